@@ -1,0 +1,25 @@
+#include "core/error.h"
+
+namespace core {
+
+Error::Error(std::string message) : rep_(std::make_shared<const Rep>(Rep{std::move(message), nullptr})) {}
+
+Error::Error(std::string message, Error cause)
+    : rep_(std::make_shared<const Rep>(Rep{std::move(message), std::move(cause.rep_)})) {}
+
+const std::string& Error::Message() const noexcept {
+  static const std::string kEmpty;
+  return rep_ ? rep_->message : kEmpty;
+}
+
+Error Error::Unwrap() const noexcept { return rep_ ? Error(rep_->cause) : Error(); }
+
+bool Is(const Error& err, const Error& target) noexcept {
+  if (!target) return !err;
+  for (Error e = err; e; e = e.Unwrap()) {
+    if (e == target) return true;
+  }
+  return false;
+}
+
+}  // namespace core

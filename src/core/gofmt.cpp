@@ -1,0 +1,1018 @@
+#include "core/gofmt.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <utf8proc.h>
+
+namespace core {
+
+// ---- UTF-8 ---------------------------------------------------------------
+
+DecodedRune DecodeRune(std::string_view s) noexcept {
+  if (s.empty()) return {kRuneError, 0};
+  const auto b0 = static_cast<uint8_t>(s[0]);
+  if (b0 < 0x80) return {b0, 1};
+  // The length of the sequence and the range its second byte must lie in
+  // (which rules out overlong forms, surrogates and values above U+10FFFF).
+  size_t n = 0;
+  uint8_t lo = 0x80, hi = 0xBF;
+  char32_t r = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 2;
+    r = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 3;
+    r = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 4;
+    r = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return {kRuneError, 1};
+  }
+  if (s.size() < n) return {kRuneError, 1};
+  const auto b1 = static_cast<uint8_t>(s[1]);
+  if (b1 < lo || b1 > hi) return {kRuneError, 1};
+  r = (r << 6) | (b1 & 0x3F);
+  for (size_t i = 2; i < n; i++) {
+    const auto b = static_cast<uint8_t>(s[i]);
+    if (b < 0x80 || b > 0xBF) return {kRuneError, 1};
+    r = (r << 6) | (b & 0x3F);
+  }
+  return {r, n};
+}
+
+void AppendRune(std::string& out, char32_t r) {
+  if (r > kMaxRune || (r >= 0xD800 && r <= 0xDFFF)) r = kRuneError;
+  if (r < 0x80) {
+    out.push_back(static_cast<char>(r));
+  } else if (r < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (r >> 6)));
+    out.push_back(static_cast<char>(0x80 | (r & 0x3F)));
+  } else if (r < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (r >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((r >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (r & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (r >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((r >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((r >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (r & 0x3F)));
+  }
+}
+
+bool IsPrint(char32_t r) noexcept {
+  if (r < 0x80) return r >= 0x20 && r < 0x7F;
+  if (r > kMaxRune) return false;
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(r))) {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LT:
+    case UTF8PROC_CATEGORY_LM:
+    case UTF8PROC_CATEGORY_LO:
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+    case UTF8PROC_CATEGORY_ME:
+    case UTF8PROC_CATEGORY_ND:
+    case UTF8PROC_CATEGORY_NL:
+    case UTF8PROC_CATEGORY_NO:
+    case UTF8PROC_CATEGORY_PC:
+    case UTF8PROC_CATEGORY_PD:
+    case UTF8PROC_CATEGORY_PS:
+    case UTF8PROC_CATEGORY_PE:
+    case UTF8PROC_CATEGORY_PI:
+    case UTF8PROC_CATEGORY_PF:
+    case UTF8PROC_CATEGORY_PO:
+    case UTF8PROC_CATEGORY_SM:
+    case UTF8PROC_CATEGORY_SC:
+    case UTF8PROC_CATEGORY_SK:
+    case UTF8PROC_CATEGORY_SO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+constexpr char kLowerHex[] = "0123456789abcdefx";
+constexpr char kUpperHex[] = "0123456789ABCDEFX";
+
+size_t RuneCount(std::string_view s) noexcept {
+  size_t n = 0;
+  while (!s.empty()) {
+    s.remove_prefix(DecodeRune(s).size);
+    n++;
+  }
+  return n;
+}
+
+// ---- Quoting -------------------------------------------------------------
+
+void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only) {
+  if (r == static_cast<char32_t>(quote) || r == '\\') {
+    out.push_back('\\');
+    out.push_back(static_cast<char>(r));
+    return;
+  }
+  if (ascii_only) {
+    if (r < 0x80 && IsPrint(r)) {
+      out.push_back(static_cast<char>(r));
+      return;
+    }
+  } else if (IsPrint(r)) {
+    AppendRune(out, r);
+    return;
+  }
+  switch (r) {
+    case '\a': out += "\\a"; return;
+    case '\b': out += "\\b"; return;
+    case '\f': out += "\\f"; return;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    case '\v': out += "\\v"; return;
+    default: break;
+  }
+  if (r < ' ' || r == 0x7F) {
+    out += "\\x";
+    out.push_back(kLowerHex[(r >> 4) & 0xF]);
+    out.push_back(kLowerHex[r & 0xF]);
+    return;
+  }
+  if (r > kMaxRune || (r >= 0xD800 && r <= 0xDFFF)) r = kRuneError;
+  if (r < 0x10000) {
+    out += "\\u";
+    for (int s = 12; s >= 0; s -= 4) out.push_back(kLowerHex[(r >> s) & 0xF]);
+  } else {
+    out += "\\U";
+    for (int s = 28; s >= 0; s -= 4) out.push_back(kLowerHex[(r >> s) & 0xF]);
+  }
+}
+
+void AppendQuotedWith(std::string& out, std::string_view s, char quote, bool ascii_only) {
+  out.push_back(quote);
+  while (!s.empty()) {
+    DecodedRune d = DecodeRune(s);
+    if (d.size == 1 && d.rune == kRuneError) {
+      out += "\\x";
+      out.push_back(kLowerHex[static_cast<uint8_t>(s[0]) >> 4]);
+      out.push_back(kLowerHex[static_cast<uint8_t>(s[0]) & 0xF]);
+    } else {
+      AppendEscapedRune(out, d.rune, quote, ascii_only);
+    }
+    s.remove_prefix(d.size);
+  }
+  out.push_back(quote);
+}
+
+void AppendQuotedRune(std::string& out, char32_t r, bool ascii_only) {
+  if (r > kMaxRune || (r >= 0xD800 && r <= 0xDFFF)) r = kRuneError;
+  out.push_back('\'');
+  AppendEscapedRune(out, r, '\'', ascii_only);
+  out.push_back('\'');
+}
+
+}  // namespace
+
+std::string Quote(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  AppendQuotedWith(out, s, '"', false);
+  return out;
+}
+
+void AppendQuote(std::string& out, std::string_view s) { AppendQuotedWith(out, s, '"', false); }
+
+std::string QuoteToASCII(std::string_view s) {
+  std::string out;
+  AppendQuotedWith(out, s, '"', true);
+  return out;
+}
+
+std::string QuoteRune(char32_t r) {
+  std::string out;
+  AppendQuotedRune(out, r, false);
+  return out;
+}
+
+bool CanBackquote(std::string_view s) noexcept {
+  while (!s.empty()) {
+    DecodedRune d = DecodeRune(s);
+    s.remove_prefix(d.size);
+    if (d.size > 1) {
+      if (d.rune == 0xFEFF) return false;
+      continue;
+    }
+    if (d.rune == kRuneError) return false;
+    if ((d.rune < ' ' && d.rune != '\t') || d.rune == '`' || d.rune == 0x7F) return false;
+  }
+  return true;
+}
+
+// ---- Floating point ------------------------------------------------------
+//
+// The digits come from std::to_chars, which gives both the shortest
+// round-trip form and correctly rounded fixed precisions (ties to even, as
+// Go's decimal rounding). The layout around them follows Go's ftoa.
+
+namespace {
+
+// A decimal value 0.d[0]d[1]... × 10^dp without leading or trailing zeros;
+// zero is no digits and dp 0.
+struct DecimalDigits {
+  std::string d;
+  int dp = 0;
+};
+
+// Reads the output of std::to_chars (fixed or scientific, no sign).
+DecimalDigits ParseCharsOutput(std::string_view s) {
+  DecimalDigits r;
+  int int_digits = 0;
+  bool seen_point = false;
+  int exp = 0;
+  for (size_t i = 0; i < s.size(); i++) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      r.d.push_back(c);
+      if (!seen_point) int_digits++;
+    } else if (c == '.') {
+      seen_point = true;
+    } else if (c == 'e') {
+      std::from_chars(s.data() + i + 1 + (s[i + 1] == '+' ? 1 : 0), s.data() + s.size(), exp);
+      break;
+    }
+  }
+  r.dp = int_digits + exp;
+  size_t lead = 0;
+  while (lead < r.d.size() && r.d[lead] == '0') lead++;
+  r.d.erase(0, lead);
+  r.dp -= static_cast<int>(lead);
+  while (!r.d.empty() && r.d.back() == '0') r.d.pop_back();
+  if (r.d.empty()) r.dp = 0;
+  return r;
+}
+
+template <class F>
+DecimalDigits ToDigits(F v, std::chars_format fmt, int prec) {
+  std::string buf(static_cast<size_t>(std::max(prec, 0)) + 400, '\0');
+  std::to_chars_result res = prec < 0 ? std::to_chars(buf.data(), buf.data() + buf.size(), v, fmt)
+                                      : std::to_chars(buf.data(), buf.data() + buf.size(), v, fmt, prec);
+  return ParseCharsOutput(std::string_view(buf.data(), static_cast<size_t>(res.ptr - buf.data())));
+}
+
+void FmtE(std::string& out, bool neg, const DecimalDigits& d, int prec, char fmt) {
+  if (neg) out.push_back('-');
+  const int nd = static_cast<int>(d.d.size());
+  out.push_back(nd != 0 ? d.d[0] : '0');
+  if (prec > 0) {
+    out.push_back('.');
+    int i = 1;
+    int m = std::min(nd, prec + 1);
+    if (i < m) {
+      out.append(d.d, static_cast<size_t>(i), static_cast<size_t>(m - i));
+      i = m;
+    }
+    for (; i <= prec; i++) out.push_back('0');
+  }
+  out.push_back(fmt);
+  int exp = nd == 0 ? 0 : d.dp - 1;
+  if (exp < 0) {
+    out.push_back('-');
+    exp = -exp;
+  } else {
+    out.push_back('+');
+  }
+  if (exp < 10) {
+    out.push_back('0');
+    out.push_back(static_cast<char>('0' + exp));
+  } else if (exp < 100) {
+    out.push_back(static_cast<char>('0' + exp / 10));
+    out.push_back(static_cast<char>('0' + exp % 10));
+  } else {
+    out.push_back(static_cast<char>('0' + exp / 100));
+    out.push_back(static_cast<char>('0' + (exp / 10) % 10));
+    out.push_back(static_cast<char>('0' + exp % 10));
+  }
+}
+
+void FmtF(std::string& out, bool neg, const DecimalDigits& d, int prec) {
+  if (neg) out.push_back('-');
+  const int nd = static_cast<int>(d.d.size());
+  if (d.dp > 0) {
+    int m = std::min(nd, d.dp);
+    out.append(d.d, 0, static_cast<size_t>(m));
+    for (; m < d.dp; m++) out.push_back('0');
+  } else {
+    out.push_back('0');
+  }
+  if (prec > 0) {
+    out.push_back('.');
+    for (int i = 1; i <= prec; i++) {
+      int j = d.dp + i - 1;
+      out.push_back(j >= 0 && j < nd ? d.d[static_cast<size_t>(j)] : '0');
+    }
+  }
+}
+
+// Rounds a double to float as IEEE conversion does, without relying on the
+// language for values beyond the float range (which round to FLT_MAX when
+// less than half a unit above it, else to infinity).
+float ToFloat32(double f) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  constexpr double kHalfUlp = 0x1p103;  // half the spacing of floats at FLT_MAX
+  if (std::isfinite(f) && std::fabs(f) > kMax) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float r = std::fabs(f) < kMax + kHalfUlp ? std::numeric_limits<float>::max() : inf;
+    return f < 0 ? -r : r;
+  }
+  return static_cast<float>(f);
+}
+
+}  // namespace
+
+void AppendFloat(std::string& out, double f, char fmt, int prec, int bitSize) {
+  if (bitSize == 32) f = static_cast<double>(ToFloat32(f));
+  if (std::isnan(f)) {
+    out += "NaN";
+    return;
+  }
+  if (std::isinf(f)) {
+    out += f < 0 ? "-Inf" : "+Inf";
+    return;
+  }
+  if (fmt != 'e' && fmt != 'E' && fmt != 'f' && fmt != 'g' && fmt != 'G') {
+    out.push_back('%');
+    out.push_back(fmt);
+    return;
+  }
+  const bool neg = std::signbit(f);
+  const double a = std::fabs(f);
+  const bool shortest = prec < 0;
+  DecimalDigits d;
+  if (shortest) {
+    d = bitSize == 32 ? ToDigits(static_cast<float>(a), std::chars_format::scientific, -1)
+                      : ToDigits(a, std::chars_format::scientific, -1);
+    const int nd = static_cast<int>(d.d.size());
+    switch (fmt) {
+      case 'e':
+      case 'E':
+        prec = std::max(nd - 1, 0);
+        break;
+      case 'f':
+        prec = std::max(nd - d.dp, 0);
+        break;
+      default:
+        prec = nd;
+        break;
+    }
+  } else if (fmt == 'f') {
+    d = ToDigits(a, std::chars_format::fixed, prec);
+  } else if (fmt == 'e' || fmt == 'E') {
+    d = ToDigits(a, std::chars_format::scientific, prec);
+  } else {
+    if (prec == 0) prec = 1;
+    d = ToDigits(a, std::chars_format::scientific, prec - 1);
+  }
+
+  switch (fmt) {
+    case 'e':
+    case 'E':
+      FmtE(out, neg, d, prec, fmt);
+      return;
+    case 'f':
+      FmtF(out, neg, d, prec);
+      return;
+    default: {
+      const int nd = static_cast<int>(d.d.size());
+      int eprec = prec;
+      if (eprec > nd && nd >= d.dp) eprec = nd;
+      // The shortest form decides between %e and %f as if for precision 6.
+      if (shortest) eprec = 6;
+      const int exp = d.dp - 1;
+      if (exp < -4 || exp >= eprec) {
+        if (prec > nd) prec = nd;
+        FmtE(out, neg, d, prec - 1, static_cast<char>(fmt + 'e' - 'g'));
+        return;
+      }
+      if (prec > d.dp) prec = nd;
+      FmtF(out, neg, d, std::max(prec - d.dp, 0));
+      return;
+    }
+  }
+}
+
+std::string FormatFloat(double f, char fmt, int prec, int bitSize) {
+  std::string out;
+  AppendFloat(out, f, fmt, prec, bitSize);
+  return out;
+}
+
+// ---- Sprintf / Errorf ----------------------------------------------------
+
+namespace gofmt_internal {
+namespace {
+
+struct Flags {
+  bool plus = false, minus = false, sharp = false, space = false, zero = false;
+  bool plus_v = false, sharp_v = false;
+  bool wid_present = false, prec_present = false;
+  int wid = 0, prec = 0;
+};
+
+// Go's fmt.pp and fmt.fmt in one: the output buffer, the flags of the verb
+// being printed and the %w state of Errorf.
+class Printer {
+ public:
+  Printer(bool wrap, Error* wrapped) : wrap_errs_(wrap), wrapped_out_(wrapped) {}
+
+  std::string DoPrintf(std::string_view format, std::span<const Arg> args);
+
+  // Element printing for lists (called through EmitFn).
+  static void EmitElement(void* ctx, const Arg& elem) {
+    auto* p = static_cast<Printer*>(ctx);
+    if (p->list_count_++ > 0) p->buf_.push_back(' ');
+    p->PrintArg(elem, p->list_verb_, p->list_depth_);
+  }
+
+ private:
+  // -- fmt level: padding and single values.
+  void WritePadding(int n) {
+    if (n <= 0) return;
+    buf_.append(static_cast<size_t>(n), f_.zero ? '0' : ' ');
+  }
+
+  void Pad(std::string_view b) {
+    if (!f_.wid_present || f_.wid == 0) {
+      buf_ += b;
+      return;
+    }
+    const int width = f_.wid - static_cast<int>(RuneCount(b));
+    if (!f_.minus) {
+      WritePadding(width);
+      buf_ += b;
+    } else {
+      buf_ += b;
+      WritePadding(width);
+    }
+  }
+
+  // Pad with the zero flag off (numbers already zero-filled, texts).
+  void PadNoZero(std::string_view b) {
+    const bool old = f_.zero;
+    f_.zero = false;
+    Pad(b);
+    f_.zero = old;
+  }
+
+  void FmtBoolean(bool v) { Pad(v ? "true" : "false"); }
+
+  void FmtInteger(uint64_t u, int base, bool is_signed, const char* digits) {
+    const bool negative = is_signed && static_cast<int64_t>(u) < 0;
+    if (negative) u = 0 - u;
+    int prec = 0;
+    if (f_.prec_present) {
+      prec = f_.prec;
+      // Precision 0 and value 0 print nothing but the padding.
+      if (prec == 0 && u == 0) {
+        const bool old = f_.zero;
+        f_.zero = false;
+        WritePadding(f_.wid);
+        f_.zero = old;
+        return;
+      }
+    } else if (f_.zero && f_.wid_present) {
+      prec = f_.wid;
+      if (negative || f_.plus || f_.space) prec--;  // room for the sign
+    }
+    std::string num;  // built reversed
+    const auto b = static_cast<uint64_t>(base);
+    while (u >= b) {
+      num.push_back(digits[u % b]);
+      u /= b;
+    }
+    num.push_back(digits[u]);
+    while (static_cast<int>(num.size()) < prec) num.push_back('0');
+    if (f_.sharp) {
+      switch (base) {
+        case 2:
+          num += "b0";
+          break;
+        case 8:
+          if (num.back() != '0') num.push_back('0');
+          break;
+        case 16:
+          num.push_back(digits[16]);
+          num.push_back('0');
+          break;
+        default:
+          break;
+      }
+    }
+    if (negative) {
+      num.push_back('-');
+    } else if (f_.plus) {
+      num.push_back('+');
+    } else if (f_.space) {
+      num.push_back(' ');
+    }
+    std::reverse(num.begin(), num.end());
+    PadNoZero(num);
+  }
+
+  void FmtUnicode(uint64_t u) {
+    std::string tail;
+    if (f_.sharp && u <= kMaxRune && IsPrint(static_cast<char32_t>(u))) {
+      tail = " '";
+      AppendRune(tail, static_cast<char32_t>(u));
+      tail.push_back('\'');
+    }
+    int prec = 4;
+    if (f_.prec_present && f_.prec > 4) prec = f_.prec;
+    std::string num;
+    while (u >= 16) {
+      num.push_back(kUpperHex[u & 0xF]);
+      prec--;
+      u >>= 4;
+    }
+    num.push_back(kUpperHex[u]);
+    prec--;
+    for (; prec > 0; prec--) num.push_back('0');
+    num += "+U";
+    std::reverse(num.begin(), num.end());
+    num += tail;
+    PadNoZero(num);
+  }
+
+  void FmtC(uint64_t c) {
+    std::string s;
+    AppendRune(s, c > kMaxRune ? kRuneError : static_cast<char32_t>(c));
+    Pad(s);
+  }
+
+  void FmtQc(uint64_t c) {
+    std::string s;
+    AppendQuotedRune(s, c > kMaxRune ? kRuneError : static_cast<char32_t>(c), f_.plus);
+    Pad(s);
+  }
+
+  std::string_view TruncateString(std::string_view s) const {
+    if (f_.prec_present) {
+      int n = f_.prec;
+      size_t i = 0;
+      while (i < s.size()) {
+        if (--n < 0) return s.substr(0, i);
+        i += DecodeRune(s.substr(i)).size;
+      }
+    }
+    return s;
+  }
+
+  void FmtS(std::string_view s) { Pad(TruncateString(s)); }
+
+  void FmtSx(std::string_view s, const char* digits) {
+    size_t length = s.size();
+    if (f_.prec_present && f_.prec < static_cast<int>(length)) length = static_cast<size_t>(f_.prec);
+    int width = 2 * static_cast<int>(length);
+    if (width > 0) {
+      if (f_.space) {
+        if (f_.sharp) width *= 2;
+        width += static_cast<int>(length) - 1;
+      } else if (f_.sharp) {
+        width += 2;
+      }
+    } else {
+      if (f_.wid_present) WritePadding(f_.wid);
+      return;
+    }
+    if (f_.wid_present && f_.wid > width && !f_.minus) WritePadding(f_.wid - width);
+    if (f_.sharp) {
+      buf_.push_back('0');
+      buf_.push_back(digits[16]);
+    }
+    for (size_t i = 0; i < length; i++) {
+      if (f_.space && i > 0) {
+        buf_.push_back(' ');
+        if (f_.sharp) {
+          buf_.push_back('0');
+          buf_.push_back(digits[16]);
+        }
+      }
+      const auto c = static_cast<uint8_t>(s[i]);
+      buf_.push_back(digits[c >> 4]);
+      buf_.push_back(digits[c & 0xF]);
+    }
+    if (f_.wid_present && f_.wid > width && f_.minus) WritePadding(f_.wid - width);
+  }
+
+  void FmtQ(std::string_view s) {
+    s = TruncateString(s);
+    if (f_.sharp && CanBackquote(s)) {
+      std::string q = "`";
+      q += s;
+      q += '`';
+      Pad(q);
+      return;
+    }
+    std::string q;
+    AppendQuotedWith(q, s, '"', f_.plus);
+    Pad(q);
+  }
+
+  void FmtFloat(double v, int size, char verb, int prec) {
+    if (f_.prec_present) prec = f_.prec;
+    std::string num = "+";
+    AppendFloat(num, v, verb, prec, size);
+    if (num[1] == '-' || num[1] == '+') {
+      num.erase(0, 1);
+    } else {
+      num[0] = '+';
+    }
+    if (f_.space && num[0] == '+' && !f_.plus) num[0] = ' ';
+    // Infinities and NaN are not numbers to pad with zeros.
+    if (num[1] == 'I' || num[1] == 'N') {
+      if (num[1] == 'N' && !f_.space && !f_.plus) num.erase(0, 1);
+      PadNoZero(num);
+      return;
+    }
+    if (f_.plus || num[0] != '+') {
+      // Zero padding goes between the sign and the digits.
+      if (f_.zero && f_.wid_present && f_.wid > static_cast<int>(num.size())) {
+        buf_.push_back(num[0]);
+        WritePadding(f_.wid - static_cast<int>(num.size()));
+        buf_.append(num, 1);
+        return;
+      }
+      Pad(num);
+      return;
+    }
+    Pad(std::string_view(num).substr(1));
+  }
+
+  // -- pp level: one argument with one verb.
+  static std::string_view TypeName(const Arg& a) {
+    if (a.kind == Kind::kError && static_cast<const Error*>(a.obj)->Unwrap()) return "*fmt.wrapError";
+    return a.type;
+  }
+
+  static bool IsNilError(const Arg& a) { return a.kind == Kind::kError && !*static_cast<const Error*>(a.obj); }
+
+  void BadVerb(char32_t verb, const Arg* a) {
+    erroring_ = true;
+    buf_ += "%!";
+    AppendRune(buf_, verb);
+    buf_.push_back('(');
+    if (a != nullptr && !IsNilError(*a)) {
+      buf_ += TypeName(*a);
+      buf_.push_back('=');
+      PrintArg(*a, 'v', 0);
+    } else {
+      buf_ += "<nil>";
+    }
+    buf_.push_back(')');
+    erroring_ = false;
+  }
+
+  void FmtIntegerVerb(const Arg& a, char32_t verb) {
+    switch (verb) {
+      case 'v':
+        if (f_.sharp_v && !a.is_signed) {
+          const bool old = f_.sharp;
+          f_.sharp = true;
+          FmtInteger(a.u, 16, false, kLowerHex);
+          f_.sharp = old;
+        } else {
+          FmtInteger(a.u, 10, a.is_signed, kLowerHex);
+        }
+        return;
+      case 'd': FmtInteger(a.u, 10, a.is_signed, kLowerHex); return;
+      case 'b': FmtInteger(a.u, 2, a.is_signed, kLowerHex); return;
+      case 'o': FmtInteger(a.u, 8, a.is_signed, kLowerHex); return;
+      case 'x': FmtInteger(a.u, 16, a.is_signed, kLowerHex); return;
+      case 'X': FmtInteger(a.u, 16, a.is_signed, kUpperHex); return;
+      case 'c': FmtC(a.u); return;
+      case 'q': FmtQc(a.u); return;
+      case 'U': FmtUnicode(a.u); return;
+      default: BadVerb(verb, &a); return;
+    }
+  }
+
+  void FmtFloatVerb(const Arg& a, char32_t verb) {
+    switch (verb) {
+      case 'v': FmtFloat(a.f, a.float_bits, 'g', -1); return;
+      case 'g':
+      case 'G': FmtFloat(a.f, a.float_bits, static_cast<char>(verb), -1); return;
+      case 'e':
+      case 'E':
+      case 'f': FmtFloat(a.f, a.float_bits, static_cast<char>(verb), 6); return;
+      case 'F': FmtFloat(a.f, a.float_bits, 'f', 6); return;
+      default: BadVerb(verb, &a); return;
+    }
+  }
+
+  void FmtString(std::string_view s, char32_t verb, const Arg& a) {
+    switch (verb) {
+      case 'v':
+        if (f_.sharp_v) {
+          FmtQ(s);
+        } else {
+          FmtS(s);
+        }
+        return;
+      case 's': FmtS(s); return;
+      case 'x': FmtSx(s, kLowerHex); return;
+      case 'X': FmtSx(s, kUpperHex); return;
+      case 'q': FmtQ(s); return;
+      default: BadVerb(verb, &a); return;
+    }
+  }
+
+  void FmtBytes(const Arg& a, char32_t verb) {
+    switch (verb) {
+      case 'v':
+      case 'd':
+        if (f_.sharp_v) {
+          buf_ += "[]byte";
+          if (a.u == 0) {
+            buf_ += "(nil)";
+            return;
+          }
+          buf_.push_back('{');
+          for (size_t i = 0; i < a.s.size(); i++) {
+            if (i > 0) buf_ += ", ";
+            const bool old = f_.sharp;
+            f_.sharp = true;
+            FmtInteger(static_cast<uint8_t>(a.s[i]), 16, false, kLowerHex);
+            f_.sharp = old;
+          }
+          buf_.push_back('}');
+          return;
+        }
+        buf_.push_back('[');
+        for (size_t i = 0; i < a.s.size(); i++) {
+          if (i > 0) buf_.push_back(' ');
+          FmtInteger(static_cast<uint8_t>(a.s[i]), 10, false, kLowerHex);
+        }
+        buf_.push_back(']');
+        return;
+      case 's': FmtS(a.s); return;
+      case 'x': FmtSx(a.s, kLowerHex); return;
+      case 'X': FmtSx(a.s, kUpperHex); return;
+      case 'q': FmtQ(a.s); return;
+      default: {
+        // Any other verb applies to each byte, as to the elements of a list.
+        buf_.push_back('[');
+        for (size_t i = 0; i < a.s.size(); i++) {
+          if (i > 0) buf_.push_back(' ');
+          Arg e{};
+          e.kind = Kind::kInt;
+          e.type = "uint8";
+          e.u = static_cast<uint8_t>(a.s[i]);
+          PrintArg(e, verb, 1);
+        }
+        buf_.push_back(']');
+        return;
+      }
+    }
+  }
+
+  // Go's handleMethods: %w, and the text of errors and String() types.
+  // Returns whether the argument was printed.
+  bool HandleMethods(const Arg& a, char32_t& verb) {
+    if (erroring_) return false;
+    if (verb == 'w') {
+      if (a.kind != Kind::kError || IsNilError(a) || !wrap_errs_ || wrapped_ != nullptr) {
+        wrapped_ = nullptr;
+        wrap_errs_ = false;
+        BadVerb(verb, &a);
+        return true;
+      }
+      wrapped_ = static_cast<const Error*>(a.obj);
+      verb = 'v';
+    }
+    if (f_.sharp_v) return false;
+    switch (verb) {
+      case 'v':
+      case 's':
+      case 'x':
+      case 'X':
+      case 'q':
+        if (a.kind == Kind::kError && !IsNilError(a)) {
+          FmtString(static_cast<const Error*>(a.obj)->Message(), verb, a);
+          return true;
+        }
+        if (a.kind == Kind::kStringer) {
+          FmtString(a.to_string(a.obj), verb, a);
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  void PrintList(const Arg& a, char32_t verb, int depth) {
+    buf_.push_back('[');
+    const char32_t old_verb = list_verb_;
+    const int old_depth = list_depth_;
+    const int old_count = list_count_;
+    list_verb_ = verb;
+    list_depth_ = depth + 1;
+    list_count_ = 0;
+    a.each(a.obj, &Printer::EmitElement, this);
+    list_verb_ = old_verb;
+    list_depth_ = old_depth;
+    list_count_ = old_count;
+    buf_.push_back(']');
+  }
+
+ public:
+  void PrintArg(const Arg& a, char32_t verb, int depth) {
+    if (depth > 0) {
+      // Elements of lists go through the method checks first, whatever
+      // their kind; a nil error element prints as <nil>.
+      if (HandleMethods(a, verb)) return;
+      if (IsNilError(a)) {
+        buf_ += "<nil>";
+        return;
+      }
+    } else if (IsNilError(a)) {
+      if (verb == 'T' || verb == 'v') {
+        Pad("<nil>");
+      } else {
+        BadVerb(verb, nullptr);
+      }
+      return;
+    }
+    if (verb == 'T') {
+      FmtS(TypeName(a));
+      return;
+    }
+    switch (a.kind) {
+      case Kind::kBool:
+        if (verb == 't' || verb == 'v') {
+          FmtBoolean(a.u != 0);
+        } else {
+          BadVerb(verb, &a);
+        }
+        return;
+      case Kind::kInt: FmtIntegerVerb(a, verb); return;
+      case Kind::kFloat: FmtFloatVerb(a, verb); return;
+      case Kind::kString: FmtString(a.s, verb, a); return;
+      case Kind::kBytes: FmtBytes(a, verb); return;
+      case Kind::kError:
+      case Kind::kStringer:
+        if (depth == 0 && HandleMethods(a, verb)) return;
+        if (erroring_) {
+          // The value inside a bad-verb report.
+          if (a.kind == Kind::kError) {
+            buf_ += "&{";
+            buf_ += static_cast<const Error*>(a.obj)->Message();
+            buf_ += "}";
+          } else {
+            buf_ += a.to_string(a.obj);
+          }
+          return;
+        }
+        BadVerb(verb, &a);
+        return;
+      case Kind::kList:
+        if (depth == 0 && HandleMethods(a, verb)) return;
+        PrintList(a, verb, depth);
+        return;
+    }
+  }
+
+ private:
+  std::string buf_;
+  Flags f_;
+  bool erroring_ = false;
+  bool wrap_errs_;
+  Error* wrapped_out_;
+  const Error* wrapped_ = nullptr;
+  char32_t list_verb_ = 'v';
+  int list_depth_ = 0;
+  int list_count_ = 0;
+};
+
+// A decimal number at s[i:end): its value, whether there was one, and the
+// index after it.
+struct ParsedNum {
+  int num = 0;
+  bool ok = false;
+  size_t next = 0;
+};
+
+ParsedNum ParseNum(std::string_view s, size_t start) {
+  ParsedNum r;
+  r.next = start;
+  if (start >= s.size()) {
+    r.next = s.size();
+    return r;
+  }
+  for (; r.next < s.size() && s[r.next] >= '0' && s[r.next] <= '9'; r.next++) {
+    if (r.num > 1000000) return {0, false, s.size()};  // absurd; Go gives up too
+    r.num = r.num * 10 + (s[r.next] - '0');
+    r.ok = true;
+  }
+  return r;
+}
+
+std::string Printer::DoPrintf(std::string_view format, std::span<const Arg> args) {
+  const size_t end = format.size();
+  size_t arg_num = 0;
+  size_t i = 0;
+  while (i < end) {
+    const size_t last = i;
+    while (i < end && format[i] != '%') i++;
+    if (i > last) buf_.append(format.substr(last, i - last));
+    if (i >= end) break;
+    i++;  // the '%'
+    f_ = Flags{};
+    for (; i < end; i++) {
+      const char c = format[i];
+      if (c == '#') {
+        f_.sharp = true;
+      } else if (c == '0') {
+        f_.zero = !f_.minus;  // zero padding only on the left
+      } else if (c == '+') {
+        f_.plus = true;
+      } else if (c == '-') {
+        f_.minus = true;
+        f_.zero = false;
+      } else if (c == ' ') {
+        f_.space = true;
+      } else {
+        break;
+      }
+    }
+    ParsedNum w = ParseNum(format, i);
+    f_.wid = w.num;
+    f_.wid_present = w.ok;
+    i = w.next;
+    if (i + 1 < end && format[i] == '.') {
+      i++;
+      ParsedNum p = ParseNum(format, i);
+      f_.prec = p.num;
+      f_.prec_present = true;  // "%.f" means precision 0
+      i = p.next;
+    }
+    if (i >= end) {
+      buf_ += "%!(NOVERB)";
+      break;
+    }
+    DecodedRune vr = DecodeRune(format.substr(i));
+    const char32_t verb = vr.rune;
+    i += vr.size;
+    if (verb == '%') {
+      buf_.push_back('%');  // takes no argument, ignores width and precision
+    } else if (arg_num >= args.size()) {
+      buf_ += "%!";
+      AppendRune(buf_, verb);
+      buf_ += "(MISSING)";
+    } else {
+      if (verb == 'v') {
+        f_.sharp_v = f_.sharp;
+        f_.sharp = false;
+        f_.plus_v = f_.plus;
+        f_.plus = false;
+      }
+      PrintArg(args[arg_num], verb, 0);
+      arg_num++;
+    }
+  }
+  if (arg_num < args.size()) {
+    f_ = Flags{};
+    buf_ += "%!(EXTRA ";
+    for (size_t k = arg_num; k < args.size(); k++) {
+      if (k > arg_num) buf_ += ", ";
+      if (IsNilError(args[k])) {
+        buf_ += "<nil>";
+      } else {
+        buf_ += TypeName(args[k]);
+        buf_.push_back('=');
+        PrintArg(args[k], 'v', 0);
+      }
+    }
+    buf_.push_back(')');
+  }
+  if (wrapped_out_ != nullptr && wrapped_ != nullptr) *wrapped_out_ = *wrapped_;
+  return std::move(buf_);
+}
+
+}  // namespace
+
+std::string Format(std::string_view format, std::span<const Arg> args, bool wrap, Error* wrapped) {
+  Printer p(wrap, wrapped);
+  return p.DoPrintf(format, args);
+}
+
+}  // namespace gofmt_internal
+}  // namespace core

@@ -1,0 +1,205 @@
+#include "core/json.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/gofmt.h"
+
+namespace core {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Bytes that go into a JSON string unchanged: printable ASCII (and DEL)
+// except `"`, `\` and the HTML characters < > &.
+constexpr bool JSONSafe(uint8_t b) {
+  return b >= 0x20 && b < 0x80 && b != '"' && b != '\\' && b != '<' && b != '>' && b != '&';
+}
+
+constexpr std::array<int8_t, 256> MakeBase64Decode() {
+  std::array<int8_t, 256> m{};
+  for (auto& v : m) v = -1;
+  for (int i = 0; i < 64; i++) m[static_cast<uint8_t>(kBase64Alphabet[i])] = static_cast<int8_t>(i);
+  return m;
+}
+constexpr std::array<int8_t, 256> kBase64Decode = MakeBase64Decode();
+
+// The JSON float layout shared by both widths: 'e' form gets its exponent
+// cleaned from "e-07" to "e-7" (but "e+21" stays).
+void AppendJSONNumber(std::string& out, double f, bool exp_form, int bits) {
+  const size_t start = out.size();
+  AppendFloat(out, f, exp_form ? 'e' : 'f', -1, bits);
+  if (exp_form) {
+    const size_t n = out.size() - start;
+    const size_t e = out.size();
+    if (n >= 4 && out[e - 4] == 'e' && out[e - 3] == '-' && out[e - 2] == '0') {
+      out[e - 2] = out[e - 1];
+      out.pop_back();
+    }
+  }
+}
+
+}  // namespace
+
+void AppendJSONString(std::string& out, std::string_view s) {
+  out.push_back('"');
+  size_t start = 0;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<uint8_t>(s[i]);
+    if (b < 0x80) {
+      if (JSONSafe(b)) {
+        i++;
+        continue;
+      }
+      out.append(s, start, i - start);
+      out.push_back('\\');
+      switch (b) {
+        case '\\':
+        case '"':
+          out.push_back(static_cast<char>(b));
+          break;
+        case '\n':
+          out.push_back('n');
+          break;
+        case '\r':
+          out.push_back('r');
+          break;
+        case '\t':
+          out.push_back('t');
+          break;
+        default:
+          out += "u00";
+          out.push_back(kHex[b >> 4]);
+          out.push_back(kHex[b & 0xF]);
+          break;
+      }
+      i++;
+      start = i;
+      continue;
+    }
+    DecodedRune d = DecodeRune(s.substr(i));
+    if (d.rune == kRuneError && d.size == 1) {
+      out.append(s, start, i - start);
+      out += "\\ufffd";
+      i++;
+      start = i;
+      continue;
+    }
+    // U+2028 and U+2029 end lines in JavaScript.
+    if (d.rune == 0x2028 || d.rune == 0x2029) {
+      out.append(s, start, i - start);
+      out += "\\u202";
+      out.push_back(kHex[d.rune & 0xF]);
+      i += d.size;
+      start = i;
+      continue;
+    }
+    i += d.size;
+  }
+  out.append(s, start, s.size() - start);
+  out.push_back('"');
+}
+
+std::string JSONString(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  AppendJSONString(out, s);
+  return out;
+}
+
+void AppendBase64(std::string& out, std::span<const uint8_t> b) {
+  out.reserve(out.size() + (b.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 3 <= b.size(); i += 3) {
+    const uint32_t v = (uint32_t{b[i]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i + 2];
+    out.push_back(kBase64Alphabet[(v >> 18) & 0x3F]);
+    out.push_back(kBase64Alphabet[(v >> 12) & 0x3F]);
+    out.push_back(kBase64Alphabet[(v >> 6) & 0x3F]);
+    out.push_back(kBase64Alphabet[v & 0x3F]);
+  }
+  const size_t rest = b.size() - i;
+  if (rest == 0) return;
+  uint32_t v = uint32_t{b[i]} << 16;
+  if (rest == 2) v |= uint32_t{b[i + 1]} << 8;
+  out.push_back(kBase64Alphabet[(v >> 18) & 0x3F]);
+  out.push_back(kBase64Alphabet[(v >> 12) & 0x3F]);
+  if (rest == 2) {
+    out.push_back(kBase64Alphabet[(v >> 6) & 0x3F]);
+  } else {
+    out.push_back('=');
+  }
+  out.push_back('=');
+}
+
+std::string Base64(std::span<const uint8_t> b) {
+  std::string out;
+  AppendBase64(out, b);
+  return out;
+}
+
+std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view src) {
+  std::vector<uint8_t> out;
+  out.reserve(src.size() / 4 * 3);
+  const auto skip_newlines = [&](size_t& si) {
+    while (si < src.size() && (src[si] == '\n' || src[si] == '\r')) si++;
+  };
+  size_t si = 0;
+  for (;;) {
+    // One group of four characters (newlines skipped), perhaps padded.
+    uint8_t q[4] = {};
+    int len = 4;
+    bool padded = false;
+    for (int j = 0; j < 4; j++) {
+      if (si == src.size()) {
+        if (j == 0) return out;
+        return std::nullopt;  // a group cut short without padding
+      }
+      const char in = src[si++];
+      const int8_t v = kBase64Decode[static_cast<uint8_t>(in)];
+      if (v >= 0) {
+        q[j] = static_cast<uint8_t>(v);
+        continue;
+      }
+      if (in == '\n' || in == '\r') {
+        j--;
+        continue;
+      }
+      if (in != '=' || j < 2) return std::nullopt;
+      if (j == 2) {
+        // "==" is expected; the first '=' is consumed.
+        skip_newlines(si);
+        if (si == src.size() || src[si] != '=') return std::nullopt;
+        si++;
+      }
+      skip_newlines(si);
+      if (si < src.size()) return std::nullopt;  // data after the padding
+      len = j;
+      padded = true;
+      break;
+    }
+    const uint32_t v = (uint32_t{q[0]} << 18) | (uint32_t{q[1]} << 12) | (uint32_t{q[2]} << 6) | q[3];
+    out.push_back(static_cast<uint8_t>(v >> 16));
+    if (len >= 3) out.push_back(static_cast<uint8_t>(v >> 8));
+    if (len == 4) out.push_back(static_cast<uint8_t>(v));
+    if (padded) return out;
+  }
+}
+
+bool AppendJSONFloat(std::string& out, double f) {
+  if (!std::isfinite(f)) return false;
+  const double a = std::fabs(f);
+  AppendJSONNumber(out, f, a != 0 && (a < 1e-6 || a >= 1e21), 64);
+  return true;
+}
+
+bool AppendJSONFloat32(std::string& out, float f) {
+  if (!std::isfinite(f)) return false;
+  const float a = std::fabs(f);
+  AppendJSONNumber(out, f, a != 0 && (a < 1e-6F || a >= 1e21F), 32);
+  return true;
+}
+
+}  // namespace core

@@ -1,0 +1,49 @@
+// core/json.h: the byte-exact text forms of Go's encoding/json for strings,
+// byte lists (base64) and floating-point numbers.
+//
+// These are the pieces a JSON document writer needs to produce the same bytes
+// as Go's json.Marshal: strings with HTML-safe escaping, []byte as padded
+// standard base64, and numbers in Go's float layout. Whole documents are
+// written by the caller (or by a JSON library through these helpers).
+//
+// Thread safety: all functions are reentrant.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// Appends `s` as a quoted JSON string exactly as Go's json.Marshal writes it:
+// `"` and `\` backslashed; \n \r \t; other bytes below 0x20 and the HTML
+// characters < > & as \u00XX (lower-case hex); U+2028 and U+2029 as \u2028
+// and \u2029; each byte of invalid UTF-8 as \ufffd; everything else as is.
+void AppendJSONString(std::string& out, std::string_view s);
+std::string JSONString(std::string_view s);
+
+// Standard base64 with padding (Go's base64.StdEncoding), as json.Marshal
+// writes a []byte (inside quotes, which the caller adds).
+void AppendBase64(std::string& out, std::span<const uint8_t> b);
+std::string Base64(std::span<const uint8_t> b);
+
+// Decodes standard padded base64 as Go's base64.StdEncoding.DecodeString:
+// "\r" and "\n" are skipped anywhere; a missing or misplaced "=", a byte
+// outside the alphabet, a final group of one character or data after the
+// padding is an error (nullopt). Unused low bits of the last group are not
+// checked (Go's non-strict mode).
+std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view s);
+
+// Appends a float64 as json.Marshal writes it: the shortest digits that read
+// back as `f`, in plain decimal, or in exponent form ("1e-7", "1.5e+21") when
+// |f| is below 1e-6 or at least 1e21. Returns false and appends nothing for
+// NaN and infinities, which JSON cannot hold.
+[[nodiscard]] bool AppendJSONFloat(std::string& out, double f);
+// The same for a float32 (shortest digits for float32, cut-offs compared in
+// float32).
+[[nodiscard]] bool AppendJSONFloat32(std::string& out, float f);
+
+}  // namespace core

@@ -1,0 +1,324 @@
+#include "ingest/entry/evblock.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "ingest/entry/enumerated_internal.h"
+
+namespace ingest::entry {
+
+namespace {
+
+// The smallest wire form of one value: the header and a one-byte name.
+constexpr size_t kMinEvSize = kEvHeaderLen + 1;
+// Room reserved up front for decoded values: a header's count is not trusted
+// beyond this, the list grows as values actually arrive.
+constexpr size_t kReserveCap = 64;
+
+core::Error CheckLimits(size_t count, uint64_t size) noexcept {
+  if (count > MaxEvBlockCount) return ErrEnumeratedValueBlockInvalidCount;
+  if (size > MaxEvBlockSize) return ErrEnumeratedValueBlockInvalidSize;
+  return {};
+}
+
+void PutHeader(uint8_t* p, uint64_t size, size_t count) noexcept {
+  core::PutU32(p, static_cast<uint32_t>(size));
+  core::PutU16(p + 4, static_cast<uint16_t>(count));
+  core::PutU16(p + 6, 0);
+}
+
+// How many values to reserve for a block whose header states `count` values
+// in `total` bytes.
+size_t ReserveFor(size_t count, size_t total) noexcept {
+  return std::min({count, (total - EVBlockHeaderLen) / kMinEvSize, kReserveCap});
+}
+
+}  // namespace
+
+core::Result<EVBlockHeader> DecodeEVBlockHeader(std::span<const uint8_t> buf) noexcept {
+  if (buf.size() < EVBlockHeaderLen) return {{}, ErrInvalidBufferSize};
+  EVBlockHeader h;
+  h.Size = core::GetU32(buf.data());
+  h.Count = core::GetU16(buf.data() + 4);
+  h.pad = core::GetU16(buf.data() + 6);
+  if (h.pad != 0 || h.Size > MaxEvBlockSize) return {h, ErrEnumeratedValueBlockCorrupt};
+  return {h, {}};
+}
+
+// ---------------------------------------------------------------------------
+// Changes.
+
+void EVBlock::Add(EnumeratedValue ev) {
+  if (size_ == 0) {
+    evs_.clear();
+    size_ = EVBlockHeaderLen + ev.Size();
+    evs_.push_back(std::move(ev));
+    return;
+  }
+  for (EnumeratedValue& cur : evs_) {
+    if (cur.Name == ev.Name) {
+      size_ = size_ - cur.Size() + ev.Size();
+      cur = std::move(ev);
+      return;
+    }
+  }
+  size_ += ev.Size();
+  evs_.push_back(std::move(ev));
+}
+
+void EVBlock::AddSet(std::span<const EnumeratedValue> evs) {
+  if (evs.empty()) return;
+  if (size_ == 0) {
+    // Taken over as given, without comparing names.
+    evs_.assign(evs.begin(), evs.end());
+    size_ = EVBlockHeaderLen;
+    for (const EnumeratedValue& ev : evs_) size_ += ev.Size();
+    return;
+  }
+  for (const EnumeratedValue& ev : evs) Add(ev);
+}
+
+void EVBlock::AddSet(std::vector<EnumeratedValue>&& evs) {
+  if (evs.empty()) return;
+  if (size_ == 0) {
+    evs_ = std::move(evs);
+    size_ = EVBlockHeaderLen;
+    for (const EnumeratedValue& ev : evs_) size_ += ev.Size();
+    return;
+  }
+  for (EnumeratedValue& ev : evs) Add(std::move(ev));
+}
+
+void EVBlock::Append(const EVBlock& other) {
+  if (&other == this) {
+    // Adding changes the list being walked; walk a copy.
+    const EVBlock copy = other;
+    Append(copy);
+    return;
+  }
+  for (const EnumeratedValue& ev : other.evs_) {
+    if (ev.Valid()) Add(ev);
+  }
+}
+
+void EVBlock::Reset() noexcept {
+  size_ = 0;
+  evs_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+const EnumeratedValue* EVBlock::Get(std::string_view name) const noexcept {
+  for (const EnumeratedValue& ev : evs_) {
+    if (ev.Name == name) return &ev;
+  }
+  return nullptr;
+}
+
+core::Error EVBlock::Valid() const noexcept { return CheckLimits(evs_.size(), size_); }
+
+EVBlock EVBlock::DeepCopy() const {
+  EVBlock out;
+  if (size_ == 0 || evs_.empty()) return out;
+  out.size_ = size_;
+  out.evs_.reserve(evs_.size());
+  for (const EnumeratedValue& ev : evs_) {
+    out.evs_.emplace_back(ev.Name, EnumeratedData::Make(ev.TypeID(), core::Bytes::Copy(ev.ValueBuff().span())));
+  }
+  return out;
+}
+
+core::Error EVBlock::Compare(const EVBlock& other) const {
+  if (size_ != other.size_) return core::Error(fmt::format("mismatch size: {} != {}", size_, other.size_));
+  if (evs_.size() != other.evs_.size()) {
+    return core::Error(fmt::format("mismatch count: {} != {}", evs_.size(), other.evs_.size()));
+  }
+  for (size_t i = 0; i < evs_.size(); ++i) {
+    if (core::Error err = evs_[i].Compare(other.evs_[i]); err) {
+      return core::Error(fmt::format("EV compare on {} failed: {}", i, err.Message()));
+    }
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// Encoding.
+
+std::expected<core::Bytes, core::Error> EVBlock::Encode() const {
+  if (core::Error err = CheckLimits(evs_.size(), size_); err) return std::unexpected(err);
+  if (evs_.empty()) return core::Bytes();
+  core::Bytes b = core::Bytes::MakeUninit(size_);
+  auto [n, err] = EncodeBuffer(b.mutable_span());
+  if (err) return std::unexpected(err);
+  (void)n;
+  return b;
+}
+
+core::Result<int64_t> EVBlock::EncodeBuffer(std::span<uint8_t> buf) const {
+  if (core::Error err = CheckLimits(evs_.size(), size_); err) return {-1, err};
+  if (evs_.empty()) return {0, {}};
+  if (buf.size() < size_) return {0, ErrInvalidBufferSize};
+  PutHeader(buf.data(), size_, evs_.size());
+  size_t off = EVBlockHeaderLen;
+  // Written within the block's own size, so that values never spill past
+  // the size the header states.
+  const std::span<uint8_t> block = buf.first(size_);
+  for (const EnumeratedValue& ev : evs_) {
+    auto [n, err] = ev.encode(block.subspan(off));
+    if (err) return {-1, err};
+    off += static_cast<size_t>(n);
+  }
+  return {static_cast<int64_t>(off), {}};
+}
+
+core::Result<int64_t> EVBlock::EncodeWriter(core::Writer& w) const {
+  if (core::Error err = CheckLimits(evs_.size(), size_); err) return {-1, err};
+  if (evs_.empty()) return {0, {}};
+  uint8_t hdr[EVBlockHeaderLen];
+  PutHeader(hdr, size_, evs_.size());
+  if (core::Error err = writeAll(w, hdr); err) return {0, err};
+  int64_t total = EVBlockHeaderLen;
+  for (const EnumeratedValue& ev : evs_) {
+    auto [n, err] = ev.EncodeWriter(w);
+    if (err) return {-1, err};
+    total += n;
+  }
+  return {total, {}};
+}
+
+// ---------------------------------------------------------------------------
+// Decoding.
+
+namespace {
+
+// Shared by Decode and DecodeAlt; `decode_one` decodes one value from the
+// given offset of the buffer.
+template <class DecodeOne>
+core::Result<int64_t> DecodeBlock(std::span<const uint8_t> buf, std::vector<EnumeratedValue>& evs, uint64_t& size,
+                                  DecodeOne decode_one) {
+  if (buf.size() < EVBlockHeaderLen) return {-1, ErrInvalidBufferSize};
+  auto [h, herr] = DecodeEVBlockHeader(buf);
+  if (herr) return {-1, herr};
+  if (buf.size() < h.Size || h.Size < EVBlockHeaderLen) return {-1, ErrEnumeratedValueBlockCorrupt};
+  evs.reserve(ReserveFor(h.Count, h.Size));
+  size_t off = EVBlockHeaderLen;
+  for (size_t i = 0; i < h.Count; ++i) {
+    EnumeratedValue& ev = evs.emplace_back();
+    auto [n, err] = decode_one(ev, off);
+    if (err) return {-1, err};
+    off += static_cast<size_t>(n);
+  }
+  if (off != h.Size) return {-1, ErrCorruptedEnumeratedValue};
+  // A block of no values is the empty block, whatever its header said.
+  size = evs.empty() ? 0 : h.Size;
+  return {static_cast<int64_t>(h.Size), {}};
+}
+
+}  // namespace
+
+core::Result<int64_t> EVBlock::Decode(std::span<const uint8_t> buf) {
+  Reset();
+  if (buf.empty()) return {0, {}};
+  auto r = DecodeBlock(buf, evs_, size_,
+                       [&](EnumeratedValue& ev, size_t off) { return ev.Decode(buf.subspan(off)); });
+  if (r.err) Reset();  // never a block whose values and size disagree
+  return r;
+}
+
+core::Result<int64_t> EVBlock::DecodeAlt(const core::Bytes& buf) {
+  Reset();
+  auto r = DecodeBlock(buf.span(), evs_, size_,
+                       [&](EnumeratedValue& ev, size_t off) { return ev.DecodeAlt(buf.Sub(off)); });
+  if (r.err) Reset();
+  return r;
+}
+
+core::Result<int64_t> EVBlock::DecodeReader(core::Reader& r) {
+  Reset();
+  uint8_t hdr[EVBlockHeaderLen];
+  if (core::Error err = readAll(r, hdr); err) return {-1, err};
+  auto [h, herr] = DecodeEVBlockHeader(hdr);
+  if (herr) return {-1, herr};
+  if (h.Size < EVBlockHeaderLen) return {-1, ErrEnumeratedValueBlockCorrupt};
+  evs_.reserve(ReserveFor(h.Count, h.Size));
+  uint64_t total = EVBlockHeaderLen;
+  for (size_t i = 0; i < h.Count; ++i) {
+    EnumeratedValue& ev = evs_.emplace_back();
+    auto [n, err] = ev.DecodeReader(r);
+    if (err) {
+      Reset();
+      return {-1, err};
+    }
+    total += static_cast<uint64_t>(n);
+    // Stop as soon as the values outgrow the stated size: a hostile count
+    // must not keep us reading.
+    if (total > h.Size) {
+      Reset();
+      return {-1, ErrCorruptedEnumeratedValue};
+    }
+  }
+  if (total != h.Size) {
+    Reset();
+    return {-1, ErrCorruptedEnumeratedValue};
+  }
+  size_ = evs_.empty() ? 0 : h.Size;
+  return {static_cast<int64_t>(h.Size), {}};
+}
+
+core::Error EVBlock::GobDecode(std::span<const uint8_t> buf) { return Decode(buf).err; }
+
+// ---------------------------------------------------------------------------
+// JSON.
+
+std::expected<std::string, core::Error> EVBlock::MarshalJSON() const {
+  if (evs_.empty()) return std::string("[]");
+  std::string out;
+  out.reserve(size_ * 2);
+  out.push_back('[');
+  for (size_t i = 0; i < evs_.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    auto v = evs_[i].MarshalJSON();
+    if (!v) return v;
+    out += *v;
+  }
+  out.push_back(']');
+  return out;
+}
+
+core::Error EVBlock::UnmarshalJSON(std::string_view json) {
+  if (json.empty()) {
+    Reset();
+    return {};
+  }
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(json);
+  } catch (const nlohmann::json::exception& e) {
+    return core::Error(e.what());
+  }
+  std::vector<EnumeratedValue> evs;
+  if (!j.is_null()) {
+    if (!j.is_array()) {
+      return core::Error(std::string("json: cannot unmarshal ") + internal::JSONKind(j) +
+                         " into Go value of type []entry.EnumeratedValue");
+    }
+    evs.reserve(j.size());
+    for (const nlohmann::json& item : j) {
+      EnumeratedValue& ev = evs.emplace_back();
+      if (core::Error err = internal::ValueFromJSON(item, ev); err) return err;
+    }
+  }
+  // Replaced only once the whole input was read.
+  evs_ = std::move(evs);
+  size_ = 0;
+  if (!evs_.empty()) {
+    size_ = EVBlockHeaderLen;
+    for (const EnumeratedValue& ev : evs_) size_ += ev.Size();
+  }
+  return {};
+}
+
+}  // namespace ingest::entry

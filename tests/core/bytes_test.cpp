@@ -1,0 +1,87 @@
+#include "core/bytes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Bytes, NilAndEmptyDiffer) {
+  struct Case {
+    const char* name;
+    core::Bytes b;
+    bool nil;
+  };
+  const core::Bytes some = core::Bytes::Copy(std::string_view("abc"));
+  const Case cases[] = {
+      {"default", core::Bytes(), true},
+      {"Empty", core::Bytes::Empty(), false},
+      {"Copy of empty", core::Bytes::Copy(std::string_view()), false},
+      {"Make(0)", core::Bytes::Make(0), false},
+      {"FromVector of empty", core::Bytes::FromVector({}), false},
+      {"Sub of nil", core::Bytes().Sub(0, 0), true},
+      {"empty Sub of data", some.Sub(3), false},
+      {"View of null pointer", core::Bytes::View(nullptr, nullptr, 0), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.b.IsNil(), c.nil) << c.name;
+    EXPECT_EQ(c.b.size(), 0u) << c.name;
+    EXPECT_TRUE(c.b.empty()) << c.name;
+    EXPECT_TRUE(core::Equal(c.b, core::Bytes())) << c.name << ": nil equals empty in content";
+  }
+}
+
+TEST(Bytes, ViewsKeepTheBufferAlive) {
+  core::Bytes sub;
+  {
+    core::Bytes whole = core::Bytes::FromVector(std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'});
+    sub = whole.Sub(1, 4);
+  }  // the only other reference is gone; the sanitizer build catches a dangling view
+  EXPECT_EQ(sub.view(), "ell");
+  EXPECT_EQ(sub.Sub(1).view(), "ll");
+
+  std::weak_ptr<const void> watch;
+  {
+    auto owner = std::make_shared<std::string>("payload");
+    watch = owner;
+    core::Bytes view = core::Bytes::View(owner, reinterpret_cast<const uint8_t*>(owner->data()) + 3, 4);
+    owner.reset();
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(view.str(), "load");
+  }
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(Bytes, SubSharesAndCopyDoesNot) {
+  core::Bytes b = core::Bytes::Copy(std::string_view("abcdef"));
+  core::Bytes s = b.Sub(2, 4);
+  core::Bytes c = core::Bytes::Copy(b.span());
+  s.mutable_data()[0] = 'X';
+  EXPECT_EQ(b.view(), "abXdef");
+  EXPECT_EQ(c.view(), "abcdef");
+  EXPECT_EQ(s.owner(), b.owner());
+  EXPECT_EQ(s.data(), b.data() + 2);
+}
+
+TEST(Bytes, FromVectorTakesTheStorage) {
+  std::vector<uint8_t> v(100, 7);
+  const uint8_t* p = v.data();
+  core::Bytes b = core::Bytes::FromVector(std::move(v));
+  EXPECT_EQ(b.data(), p);
+  EXPECT_EQ(b.size(), 100u);
+}
+
+TEST(Bytes, MakeIsZeroed) {
+  core::Bytes b = core::Bytes::Make(16);
+  for (uint8_t x : b.span()) EXPECT_EQ(x, 0);
+}
+
+TEST(Bytes, Equal) {
+  EXPECT_TRUE(core::Equal(core::Bytes::Copy(std::string_view("ab")), core::Bytes::Copy(std::string_view("ab"))));
+  EXPECT_FALSE(core::Equal(core::Bytes::Copy(std::string_view("ab")), core::Bytes::Copy(std::string_view("abc"))));
+  EXPECT_FALSE(core::Equal(core::Bytes::Copy(std::string_view("ab")), core::Bytes::Copy(std::string_view("ac"))));
+}
+
+}  // namespace

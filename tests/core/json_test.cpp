@@ -1,0 +1,71 @@
+// Direct cases of core/json.h; Go's outputs are checked in go_golden_test.cpp.
+#include "core/json.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/bytes.h"
+
+namespace {
+
+TEST(JSONString, AppendsAfterExistingText) {
+  std::string out = "{\"k\":";
+  core::AppendJSONString(out, "a<b>&\u2028\xff");
+  EXPECT_EQ(out, "{\"k\":\"a\\u003cb\\u003e\\u0026\\u2028\\ufffd\"");
+}
+
+TEST(JSONFloat, RefusesNaNAndInfinities) {
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity()}) {
+    std::string out = "keep";
+    EXPECT_FALSE(core::AppendJSONFloat(out, v));
+    EXPECT_FALSE(core::AppendJSONFloat32(out, static_cast<float>(v)));
+    EXPECT_EQ(out, "keep");
+  }
+}
+
+TEST(JSONFloat, ExponentCleanup) {
+  struct Case {
+    double v;
+    const char* want;
+  };
+  const Case cases[] = {{1e-7, "1e-7"}, {1.5e-7, "1.5e-7"}, {1e-10, "1e-10"}, {1e21, "1e+21"},
+                        {1e20, "100000000000000000000"}, {0.000001, "0.000001"}, {-0.0, "-0"}};
+  for (const Case& c : cases) {
+    std::string out;
+    ASSERT_TRUE(core::AppendJSONFloat(out, c.v));
+    EXPECT_EQ(out, c.want);
+  }
+}
+
+TEST(Base64, RoundTripsEveryLength) {
+  std::mt19937 rng(7);
+  for (size_t n = 0; n <= 64; n++) {
+    std::vector<uint8_t> b(n);
+    for (uint8_t& x : b) x = static_cast<uint8_t>(rng());
+    const std::string enc = core::Base64(b);
+    EXPECT_EQ(enc.size(), (n + 2) / 3 * 4);
+    std::optional<std::vector<uint8_t>> dec = core::DecodeBase64(enc);
+    ASSERT_TRUE(dec.has_value()) << enc;
+    EXPECT_EQ(*dec, b) << enc;
+  }
+}
+
+TEST(Base64, DecodeFailures) {
+  struct Case {
+    const char* name;
+    const char* in;
+  };
+  const Case cases[] = {
+      {"short group", "QUJDR"},      {"pad too early", "Q==="}, {"missing second pad", "QQ="},
+      {"data after pad", "QQ==QQ"}, {"url alphabet", "-_-_"},  {"space", "QU JD"},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(core::DecodeBase64(c.in).has_value()) << c.name;
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Byte streams that misbehave on purpose, for the codecs' stream loops.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "core/io.h"
+
+namespace ingest::entry::testing {
+
+// Hands out at most `chunk` bytes per read from a fixed buffer, then EOF.
+class ChunkReader final : public core::Reader {
+ public:
+  ChunkReader(std::span<const uint8_t> src, size_t chunk) : src_(src.begin(), src.end()), chunk_(chunk) {}
+  core::Result<int64_t> Read(std::span<uint8_t> p) override {
+    if (pos_ == src_.size()) return {0, core::ErrEOF};
+    const size_t n = std::min({p.size(), chunk_, src_.size() - pos_});
+    std::memcpy(p.data(), src_.data() + pos_, n);
+    pos_ += n;
+    return {static_cast<int64_t>(n), {}};
+  }
+  size_t consumed() const { return pos_; }
+
+ private:
+  std::vector<uint8_t> src_;
+  size_t chunk_;
+  size_t pos_ = 0;
+};
+
+// Returns 0 bytes and no error forever.
+class StuckReader final : public core::Reader {
+ public:
+  core::Result<int64_t> Read(std::span<uint8_t>) override { return {0, {}}; }
+};
+
+// Returns `n` bytes (zeros) together with an error on the first read.
+class BytesAndErrorReader final : public core::Reader {
+ public:
+  explicit BytesAndErrorReader(core::Error err) : err_(std::move(err)) {}
+  core::Result<int64_t> Read(std::span<uint8_t> p) override {
+    std::fill(p.begin(), p.end(), 0);
+    return {static_cast<int64_t>(p.size()), err_};
+  }
+
+ private:
+  core::Error err_;
+};
+
+// Repeats `pattern` without end and counts the bytes handed out.
+class EndlessReader final : public core::Reader {
+ public:
+  explicit EndlessReader(std::vector<uint8_t> pattern) : pattern_(std::move(pattern)) {}
+  core::Result<int64_t> Read(std::span<uint8_t> p) override {
+    for (uint8_t& b : p) {
+      b = pattern_[pos_ % pattern_.size()];
+      ++pos_;
+    }
+    return {static_cast<int64_t>(p.size()), {}};
+  }
+  uint64_t consumed() const { return pos_; }
+
+ private:
+  std::vector<uint8_t> pattern_;
+  uint64_t pos_ = 0;
+};
+
+// Accepts at most `chunk` bytes per write into a buffer; after `limit` bytes
+// in total it accepts nothing (0 bytes, no error), or fails with `err` when
+// one is given.
+class LimitedWriter final : public core::Writer {
+ public:
+  LimitedWriter(size_t chunk, size_t limit, core::Error err = {}) : chunk_(chunk), limit_(limit), err_(std::move(err)) {}
+  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
+    const size_t room = limit_ - buf_.size();
+    if (room == 0) return {0, err_};
+    const size_t n = std::min({p.size(), chunk_, room});
+    buf_.insert(buf_.end(), p.begin(), p.begin() + static_cast<ptrdiff_t>(n));
+    return {static_cast<int64_t>(n), {}};
+  }
+  const std::vector<uint8_t>& bytes() const { return buf_; }
+
+ private:
+  std::vector<uint8_t> buf_;
+  size_t chunk_;
+  size_t limit_;
+  core::Error err_;
+};
+
+}  // namespace ingest::entry::testing

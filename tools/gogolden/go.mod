@@ -1,0 +1,3 @@
+module varnetta/tools/gogolden
+
+go 1.19
