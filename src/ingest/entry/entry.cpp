@@ -137,14 +137,22 @@ std::expected<core::Bytes, core::Error> Entry::MarshallBytes() const {
 
 core::Result<int64_t> Entry::Decode(std::span<const uint8_t> buf) {
   if (buf.size() < static_cast<size_t>(ENTRY_HEADER_SIZE)) return {-1, ErrInvalidBufferSize};
-  uint32_t dlen = core::GetU32(buf.data()) & kLenMask;
+  uint32_t word = core::GetU32(buf.data());
+  uint32_t dlen = word & kLenMask;
   if (buf.size() - ENTRY_HEADER_SIZE < dlen) return {-1, ErrInvalidBufferSize};
   auto h = decodeHeader(buf.data());
-  size_t off = ENTRY_HEADER_SIZE;
-  Data = core::Bytes::Copy(buf.subspan(off, dlen));
-  off += dlen;
+  size_t off = ENTRY_HEADER_SIZE + dlen;
+  // One copy holds the data and the values' data together: one allocation
+  // instead of one per value. The copy starts at the data.
+  size_t end = off;
+  if (h.hasEVs && buf.size() - off >= EVBlockHeaderLen) {
+    end += std::min<size_t>(core::GetU32(buf.data() + off), buf.size() - off);
+  }
+  core::Bytes copy = core::Bytes::Copy(buf.subspan(ENTRY_HEADER_SIZE, end - ENTRY_HEADER_SIZE));
+  Data = copy.Sub(0, dlen);
   if (h.hasEVs) {
-    auto [n, err] = EVB.Decode(buf.subspan(off));
+    // As the copying block decoder, nothing at all after the data is an empty block.
+    auto [n, err] = end == off ? EVB.Decode({}) : EVB.DecodeAlt(copy.Sub(dlen));
     if (err) return {static_cast<int64_t>(off), err};
     off += static_cast<size_t>(n);
   }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/io.h"
+#include "fake_streams.h"
+#include "support/scoped_tz.h"
 
 namespace ingest::entry {
 namespace {
@@ -204,6 +206,11 @@ TEST(EntryBuffer, DecodersAgree) {
     EXPECT_EQ(got->EnumeratedValues()[0].Name, "host");
     EXPECT_EQ(got->EnumeratedValues()[1].Name, "n");
   }
+  // The copying decoders stand apart from the caller's buffer.
+  std::fill(padded.begin(), padded.end(), 0xEE);
+  for (const Entry* got : {&a, &c}) {
+    EXPECT_FALSE(got->Compare(&e)) << got->Compare(&e).Message();
+  }
   // The Alt decoders leave data as views of the caller's buffer; the others copy.
   EXPECT_EQ(b.Data.data(), paddedB.data() + 34);
   EXPECT_EQ(d.Data.data(), paddedB.data() + 34);
@@ -230,6 +237,15 @@ TEST(EntryBuffer, DecodeErrors) {
   EXPECT_TRUE(core::Is(x.DecodeEntry(enc.span().subspan(0, 20)), ErrInvalidBufferSize));
   EXPECT_TRUE(core::Is(x.DecodeEntryAlt(enc.Sub(0, 20)), ErrInvalidBufferSize));
 
+  // A block flag with nothing after the data reads as no values.
+  core::Bytes flagged = core::Bytes::Copy(enc.span());
+  flagged.mutable_data()[3] |= 0x40;
+  Entry f;
+  auto [nf, ef] = f.Decode(flagged.span());
+  EXPECT_FALSE(ef);
+  EXPECT_EQ(nf, 36);
+  EXPECT_EQ(f.EVCount(), 0u);
+
   // A corrupt block after good data: Decode reports how far it got.
   Entry withEV = sampleEntry();
   ASSERT_FALSE(withEV.AddEnumeratedValue(EnumeratedValue("k", StringEnumData("v"))));
@@ -255,54 +271,8 @@ TEST(EntryBuffer, EncodeErrors) {
 
 // ---------------------------------------------------------------- streams
 
-// A writer with scripted behaviour for each call.
-class ScriptWriter final : public core::Writer {
- public:
-  enum class Mode { kAll, kShort, kZero, kFail };
-  explicit ScriptWriter(std::vector<Mode> script) : script_(std::move(script)) {}
-  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
-    Mode m = calls_ < script_.size() ? script_[calls_] : Mode::kAll;
-    ++calls_;
-    switch (m) {
-      case Mode::kAll:
-        out.insert(out.end(), p.begin(), p.end());
-        return {static_cast<int64_t>(p.size()), {}};
-      case Mode::kShort:
-        out.insert(out.end(), p.begin(), p.begin() + static_cast<std::ptrdiff_t>(p.size() / 2));
-        return {static_cast<int64_t>(p.size() / 2), {}};
-      case Mode::kZero:
-        return {0, {}};
-      case Mode::kFail:
-        return {0, failure};
-    }
-    return {0, {}};
-  }
-  inline static const core::Error failure{"disk on fire"};
-  Bytes out;
-
- private:
-  std::vector<Mode> script_;
-  size_t calls_ = 0;
-};
-
-// A reader that hands out at most `chunk` bytes a call, so every read loop is exercised.
-class TrickleReader final : public core::Reader {
- public:
-  TrickleReader(std::span<const uint8_t> src, size_t chunk, core::Error atEnd = core::ErrEOF)
-      : src_(src), chunk_(chunk), atEnd_(std::move(atEnd)) {}
-  core::Result<int64_t> Read(std::span<uint8_t> p) override {
-    if (src_.empty()) return {0, atEnd_};
-    size_t n = std::min({p.size(), chunk_, src_.size()});
-    std::memcpy(p.data(), src_.data(), n);
-    src_ = src_.subspan(n);
-    return {static_cast<int64_t>(n), {}};
-  }
-
- private:
-  std::span<const uint8_t> src_;
-  size_t chunk_;
-  core::Error atEnd_;
-};
+using testing::ChunkReader;
+using testing::ScriptWriter;
 
 TEST(EntryStream, EncodeWriterAndDecodeReader) {
   Entry e = sampleEntry();
@@ -317,7 +287,7 @@ TEST(EntryStream, EncodeWriterAndDecodeReader) {
 
   for (size_t chunk : {size_t{1}, size_t{7}, size_t{1000}}) {
     SCOPED_TRACE(chunk);
-    TrickleReader r(w.bytes(), chunk);
+    ChunkReader r(w.bytes(), chunk);
     Entry d;
     ASSERT_FALSE(d.DecodeReader(r));
     EXPECT_EQ(d.SRC, core::IP::FromBytes(Bytes(16, 0)));
@@ -370,7 +340,7 @@ TEST(EntryStream, ReaderErrors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TrickleReader r(std::span(w.bytes()).subspan(0, c.keep), 5, c.atEnd);
+    ChunkReader r(std::span(w.bytes()).subspan(0, c.keep), 5, c.atEnd);
     Entry d;
     EXPECT_TRUE(core::Is(d.DecodeReader(r), c.want));
   }
@@ -404,7 +374,7 @@ TEST(EntryStream, WriterErrors) {
   auto [n, err] = e.EncodeWriter(w);
   ASSERT_FALSE(err);
   core::Bytes want = *e.MarshallBytes();
-  EXPECT_EQ(w.out, Bytes(want.span().begin(), want.span().end()));
+  EXPECT_EQ(w.bytes(), Bytes(want.span().begin(), want.span().end()));
 }
 
 TEST(EntrySlice, StreamForm) {
@@ -556,8 +526,7 @@ TEST(Entry, Compare) {
 }
 
 TEST(Entry, JSON) {
-  setenv("TZ", "UTC", 1);
-  tzset();
+  testsupport::ScopedTZ tz("UTC");
   Entry e;
   e.TS = Timestamp::UnixTime(1709294400, 500000000);
   e.SRC = core::IP::V4(1, 2, 3, 4);

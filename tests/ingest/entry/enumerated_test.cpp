@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fake_streams.h"
+#include "support/scoped_tz.h"
 
 namespace ingest::entry {
 namespace {
@@ -61,25 +62,7 @@ bool SameNative(const NativeValue& a, const NativeValue& b) {
       a);
 }
 
-class ScopedTZ {
- public:
-  explicit ScopedTZ(const char* tz) {
-    if (const char* old = getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTZ() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedTZ;
 
 // ---------------------------------------------------------------- validity
 

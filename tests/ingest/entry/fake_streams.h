@@ -11,12 +11,15 @@
 
 namespace ingest::entry::testing {
 
-// Hands out at most `chunk` bytes per read from a fixed buffer, then EOF.
+// Hands out at most `chunk` bytes per read from a fixed buffer, then `atEnd`
+// (EOF unless told otherwise; an empty error makes a read of 0 bytes without
+// an error).
 class ChunkReader final : public core::Reader {
  public:
-  ChunkReader(std::span<const uint8_t> src, size_t chunk) : src_(src.begin(), src.end()), chunk_(chunk) {}
+  ChunkReader(std::span<const uint8_t> src, size_t chunk, core::Error atEnd = core::ErrEOF)
+      : src_(src.begin(), src.end()), chunk_(chunk), atEnd_(std::move(atEnd)) {}
   core::Result<int64_t> Read(std::span<uint8_t> p) override {
-    if (pos_ == src_.size()) return {0, core::ErrEOF};
+    if (pos_ == src_.size()) return {0, atEnd_};
     const size_t n = std::min({p.size(), chunk_, src_.size() - pos_});
     std::memcpy(p.data(), src_.data() + pos_, n);
     pos_ += n;
@@ -27,6 +30,7 @@ class ChunkReader final : public core::Reader {
  private:
   std::vector<uint8_t> src_;
   size_t chunk_;
+  core::Error atEnd_;
   size_t pos_ = 0;
 };
 
@@ -87,6 +91,34 @@ class LimitedWriter final : public core::Writer {
   size_t chunk_;
   size_t limit_;
   core::Error err_;
+};
+
+// Behaves per call as its script says: writes all, half, nothing, or fails.
+class ScriptWriter final : public core::Writer {
+ public:
+  enum class Mode { kAll, kShort, kZero, kFail };
+  inline static const core::Error failure{"disk on fire"};
+
+  explicit ScriptWriter(std::vector<Mode> script) : script_(std::move(script)) {}
+  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
+    const Mode m = calls_ < script_.size() ? script_[calls_] : Mode::kAll;
+    ++calls_;
+    size_t n = 0;
+    switch (m) {
+      case Mode::kAll: n = p.size(); break;
+      case Mode::kShort: n = p.size() / 2; break;
+      case Mode::kZero: return {0, {}};
+      case Mode::kFail: return {0, failure};
+    }
+    buf_.insert(buf_.end(), p.begin(), p.begin() + static_cast<ptrdiff_t>(n));
+    return {static_cast<int64_t>(n), {}};
+  }
+  const std::vector<uint8_t>& bytes() const { return buf_; }
+
+ private:
+  std::vector<Mode> script_;
+  size_t calls_ = 0;
+  std::vector<uint8_t> buf_;
 };
 
 }  // namespace ingest::entry::testing

@@ -10,34 +10,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "support/scoped_tz.h"
 
 namespace ingest::entry {
 namespace {
 
 constexpr int64_t kSecond = 1000000000;
 
-// Sets the process's local zone for one test and restores it afterwards.
-class ScopedTZ {
- public:
-  explicit ScopedTZ(const char* tz) {
-    if (const char* old = getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTZ() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  ScopedTZ(const ScopedTZ&) = delete;
-  ScopedTZ& operator=(const ScopedTZ&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedTZ;
 
 // Seconds since year 1 of a UTC calendar time given as RFC 3339 text.
 Timestamp At(std::string_view rfc3339) {
