@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 JOBS=$(nproc)
+# Let ccache share objects between clones in different folders (CI builds a
+# fresh clone beside the work tree).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=ON >/dev/null
 ninja -C build/asan
 ctest --test-dir build/asan --output-on-failure -j "$JOBS"
