@@ -1,85 +1,94 @@
-#include "core/gotime.h"
+// Time values for core/gotime.h: construction, calendar fields, arithmetic
+// and the strict RFC 3339 reader. Layouts are in gotime_format.cpp, zones in
+// gotime_zone.cpp.
 
-#include <time.h>
+#include "core/gotime.h"
 
 #include <chrono>
 #include <limits>
-#include <map>
-#include <memory>
-#include <mutex>
+
+#include "core/gotime_internal.h"
 
 namespace core {
 
-namespace {
+namespace gotime_internal {
 
-constexpr int64_t kSecondsPerDay = 86400;
-constexpr int64_t kNanosPerSecond = 1000000000;
-// Days from 0001-01-01 to 1970-01-01 (proleptic Gregorian).
-constexpr int64_t kInternalToUnixDays = 719162;
+AbsDate AbsToDate(uint64_t abs, bool full) noexcept {
+  // Split into time and day.
+  uint64_t d = abs / static_cast<uint64_t>(kSecondsPerDay);
 
-// Signed addition that wraps like Go's instead of overflowing.
-int64_t WrapAdd(int64_t a, int64_t b) noexcept {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
+  // Account for 400 year cycles.
+  uint64_t n = d / kDaysPer400Years;
+  uint64_t y = 400 * n;
+  d -= kDaysPer400Years * n;
 
-int64_t FloorDiv(int64_t a, int64_t b) noexcept {
-  int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
+  // Cut off 100-year cycles. The last cycle has one extra leap year, so on
+  // the last day of that year, day / kDaysPer100Years will be 4 instead of 3.
+  n = d / kDaysPer100Years;
+  n -= n >> 2;
+  y += 100 * n;
+  d -= kDaysPer100Years * n;
 
-// Howard Hinnant's days_from_civil: days since 1970-01-01 of a proleptic
-// Gregorian date.
-int64_t DaysFromCivil(int64_t y, int m, int d) noexcept {
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;                                       // [0, 399]
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;     // [0, 365]
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;               // [0, 146096]
-  return era * 146097 + doe - 719468;
-}
+  // Cut off 4-year cycles. The last cycle has a missing leap year, which
+  // does not affect the computation.
+  n = d / kDaysPer4Years;
+  y += 4 * n;
+  d -= kDaysPer4Years * n;
 
-// Howard Hinnant's civil_from_days: the inverse of DaysFromCivil.
-void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) noexcept {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;                                    // [0, 146096]
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);             // [0, 365]
-  const int64_t mp = (5 * doy + 2) / 153;                                  // [0, 11]
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-}
+  // Cut off years within a 4-year cycle. The last year is a leap year, so on
+  // its last day, day / 365 will be 4 instead of 3.
+  n = d / 365;
+  n -= n >> 2;
+  y += n;
+  d -= 365 * n;
 
-bool IsLeap(int64_t y) noexcept { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+  AbsDate r{};
+  r.year = WrapAdd(static_cast<int64_t>(y), kAbsoluteZeroYear);
+  r.yday = static_cast<int>(d);
+  if (!full) return r;
 
-int DaysIn(int month, int64_t year) noexcept {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && IsLeap(year)) return 29;
-  return kDays[month - 1];
-}
-
-// Go's appendInt: a minus sign for negative values, then at least `width`
-// digits.
-void AppendInt(std::string& b, int64_t x, int width) {
-  uint64_t u = static_cast<uint64_t>(x);
-  if (x < 0) {
-    b.push_back('-');
-    u = 0 - u;
+  int day = r.yday;
+  if (IsLeap(r.year)) {
+    if (day > 31 + 29 - 1) {
+      // After leap day; pretend it wasn't there.
+      --day;
+    } else if (day == 31 + 29 - 1) {
+      r.month = 2;
+      r.day = 29;
+      return r;
+    }
   }
-  char tmp[24];
-  int n = 0;
-  do {
-    tmp[n++] = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  for (int i = n; i < width; ++i) b.push_back('0');
-  while (n > 0) b.push_back(tmp[--n]);
+  // Estimate the month on the assumption that every month has 31 days; the
+  // estimate may be too low by one.
+  int month = day / 31;
+  const int end = kDaysBefore[month + 1];
+  int begin;
+  if (day >= end) {
+    ++month;
+    begin = end;
+  } else {
+    begin = kDaysBefore[month];
+  }
+  r.month = month + 1;
+  r.day = day - begin + 1;
+  return r;
 }
 
-// Go's time.quote: printable ASCII kept (with \" and \\ escaped), every
-// other byte as \xNN.
+uint64_t DaysSinceEpoch(int64_t year) noexcept {
+  uint64_t y = static_cast<uint64_t>(WrapSub(year, kAbsoluteZeroYear));
+  uint64_t n = y / 400;
+  y -= 400 * n;
+  uint64_t d = kDaysPer400Years * n;
+  n = y / 100;
+  y -= 100 * n;
+  d += kDaysPer100Years * n;
+  n = y / 4;
+  y -= 4 * n;
+  d += kDaysPer4Years * n;
+  d += 365 * y;
+  return d;
+}
+
 std::string Quote(std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
@@ -99,86 +108,85 @@ std::string Quote(std::string_view s) {
   return out;
 }
 
-constexpr std::string_view kRFC3339 = "2006-01-02T15:04:05Z07:00";
+}  // namespace gotime_internal
 
-Error ParseError(std::string_view value, std::string_view layout_elem, std::string_view value_elem) {
-  return Error("parsing time " + Quote(value) + " as " + Quote(kRFC3339) + ": cannot parse " + Quote(value_elem) +
-               " as " + Quote(layout_elem));
-}
+namespace {
 
-Error RangeError(std::string_view value, std::string_view message) {
-  std::string text = "parsing time " + Quote(value);
-  text += message;
-  return Error(std::move(text));
-}
+using namespace gotime_internal;
 
-bool IsDigit(std::string_view s, size_t i) noexcept { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
-
-// A field of exactly `width` digits at the front of `s`; false when missing.
-bool FixedNum(std::string_view s, size_t width, int& out) noexcept {
-  if (s.size() < width) return false;
-  int v = 0;
-  for (size_t i = 0; i < width; ++i) {
-    if (!IsDigit(s, i)) return false;
-    v = v * 10 + (s[i] - '0');
+// Go's norm: hi, lo such that hi*base + lo is unchanged and 0 <= lo < base.
+void Norm(int64_t& hi, int64_t& lo, int64_t base) noexcept {
+  if (lo < 0) {
+    const int64_t n = WrapSub(0, lo);
+    const int64_t k = WrapSub(n, 1) / base + 1;
+    hi = WrapSub(hi, k);
+    lo = WrapAdd(lo, WrapMul(k, base));
   }
-  out = v;
-  return true;
+  if (lo >= base) {
+    const int64_t k = lo / base;
+    hi = WrapAdd(hi, k);
+    lo = WrapSub(lo, WrapMul(k, base));
+  }
 }
+
+struct LocAbs {
+  ZoneInfo zone;
+  uint64_t abs;
+};
+
+LocAbs LocAbsOf(const Time& t) noexcept {
+  const int64_t sec = t.Unix();
+  const ZoneInfo z = LocationAccess::Resolve(t.Loc())->Lookup(sec);
+  return LocAbs{z, UnixToAbs(sec, z.offset)};
+}
+
+uint64_t AbsOf(const Time& t) noexcept { return LocAbsOf(t).abs; }
 
 }  // namespace
 
-const Location* Location::UTC() noexcept {
-  static const Location utc(Kind::kUTC, "UTC", 0);
-  return &utc;
-}
+namespace gotime_internal {
 
-const Location* Location::Local() noexcept {
-  static const Location local(Kind::kLocal, "Local", 0);
-  return &local;
-}
+// Go's time.Date with Go's 64-bit fields.
+Time DateFull(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t min, int64_t sec, int64_t nsec,
+              const Location* loc) noexcept {
+  if (loc == nullptr) loc = Location::UTC();
 
-const Location* Location::Fixed(std::string name, int offset_seconds) {
-  // Fixed zones are interned, so that a caller (a parser, say) may ask for
-  // the same zone any number of times without the process growing.
-  static std::mutex mu;
-  static std::map<std::pair<int, std::string>, std::unique_ptr<const Location>> zones;
-  std::lock_guard<std::mutex> lock(mu);
-  auto key = std::make_pair(offset_seconds, name);
-  auto it = zones.find(key);
-  if (it == zones.end()) {
-    it = zones.emplace(std::move(key),
-                       std::unique_ptr<const Location>(new Location(Kind::kFixed, std::move(name), offset_seconds)))
-             .first;
+  // Normalise month, overflowing into year.
+  int64_t m = WrapSub(month, 1);
+  Norm(year, m, 12);
+  month = m + 1;
+
+  // Normalise nsec, sec, min, hour, overflowing into day.
+  Norm(sec, nsec, kNanosPerSecond);
+  Norm(min, sec, 60);
+  Norm(hour, min, 60);
+  Norm(day, hour, 24);
+
+  // Days since the absolute epoch, then seconds.
+  uint64_t d = DaysSinceEpoch(year);
+  d += static_cast<uint64_t>(kDaysBefore[month - 1]);
+  if (IsLeap(year) && month >= 3) ++d;  // February 29
+  d += static_cast<uint64_t>(WrapSub(day, 1));
+  uint64_t abs = d * static_cast<uint64_t>(kSecondsPerDay);
+  abs += static_cast<uint64_t>(hour * kSecondsPerHour + min * kSecondsPerMinute + sec);
+
+  int64_t unix = WrapAdd(static_cast<int64_t>(abs), kAbsoluteToInternal + kInternalToUnix);
+
+  // The zone in effect at the wall time read as UTC gives a first offset.
+  // When the instant it yields lies in another zone period (near a
+  // transition), that period's offset is the one to use. (Go compares with
+  // the bounds of the first period; looking the instant up gives the same.)
+  const Location* l = LocationAccess::Resolve(loc);
+  int offset = l->Lookup(unix).offset;
+  if (offset != 0) {
+    const int64_t utc = WrapSub(unix, offset);
+    offset = l->Lookup(utc).offset;
+    unix = WrapSub(unix, offset);
   }
-  return it->second.get();
+  return Time::FromInternal(WrapAdd(unix, kUnixToInternal), nsec, loc);
 }
 
-int Location::OffsetAt(int64_t unix_sec) const noexcept {
-  switch (kind_) {
-    case Kind::kUTC:
-      return 0;
-    case Kind::kFixed:
-      return offset_;
-    case Kind::kLocal: {
-      // Read the TZ setting once before the first conversion; later changes
-      // need an explicit tzset(), as with the C library's own functions.
-      static const bool initialised = (tzset(), true);
-      (void)initialised;
-      if constexpr (sizeof(time_t) < sizeof(int64_t)) {
-        if (unix_sec < static_cast<int64_t>(std::numeric_limits<time_t>::min()) ||
-            unix_sec > static_cast<int64_t>(std::numeric_limits<time_t>::max())) {
-          return 0;
-        }
-      }
-      const time_t t = static_cast<time_t>(unix_sec);
-      struct tm tm {};
-      if (localtime_r(&t, &tm) == nullptr) return 0;
-      return static_cast<int>(tm.tm_gmtoff);
-    }
-  }
-  return 0;
-}
+}  // namespace gotime_internal
 
 Time Time::FromInternal(int64_t sec, int64_t nsec, const Location* loc) noexcept {
   if (nsec < 0 || nsec >= kNanosPerSecond) {
@@ -207,66 +215,102 @@ Time Time::Now() noexcept {
   return Unix(0, ns, Location::Local());
 }
 
-Civil Time::ToCivil() const noexcept {
-  const Location* loc = loc_ != nullptr ? loc_ : Location::UTC();
-  const int offset = loc->OffsetAt(Unix());
-  const int64_t local = WrapAdd(sec_, offset);
-  const int64_t days = FloorDiv(local, kSecondsPerDay);
-  int64_t secs = local % kSecondsPerDay;
-  if (secs < 0) secs += kSecondsPerDay;
-  Civil c{};
-  CivilFromDays(days - kInternalToUnixDays, c.year, c.month, c.day);
-  c.hour = static_cast<int>(secs / 3600);
-  c.minute = static_cast<int>(secs / 60 % 60);
-  c.second = static_cast<int>(secs % 60);
-  c.nsec = nsec_;
-  c.offset = offset;
-  return c;
+Time Time::Date(int64_t year, int month, int day, int hour, int min, int sec, int64_t nsec,
+                const Location* loc) noexcept {
+  return DateFull(year, month, day, hour, min, sec, nsec, loc);
 }
 
-std::string Time::FormatRFC3339Nano() const {
-  const Civil c = ToCivil();
-  std::string b;
-  b.reserve(35);
-  AppendInt(b, c.year, 4);
-  b.push_back('-');
-  AppendInt(b, c.month, 2);
-  b.push_back('-');
-  AppendInt(b, c.day, 2);
-  b.push_back('T');
-  AppendInt(b, c.hour, 2);
-  b.push_back(':');
-  AppendInt(b, c.minute, 2);
-  b.push_back(':');
-  AppendInt(b, c.second, 2);
-  if (c.nsec != 0) {
-    char frac[10];
-    frac[0] = '.';
-    int32_t v = c.nsec;
-    for (int i = 9; i >= 1; --i) {
-      frac[i] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    }
-    int n = 10;
-    while (frac[n - 1] == '0') --n;
-    b.append(frac, static_cast<size_t>(n));
-  }
-  if (c.offset == 0) {
-    b.push_back('Z');
-    return b;
-  }
-  int zone = c.offset / 60;
-  if (zone < 0) {
-    b.push_back('-');
-    zone = -zone;
-  } else {
-    b.push_back('+');
-  }
-  AppendInt(b, zone / 60, 2);
-  b.push_back(':');
-  AppendInt(b, zone % 60, 2);
-  return b;
+int64_t Time::UnixNano() const noexcept { return WrapAdd(WrapMul(Unix(), kNanosPerSecond), nsec_); }
+
+int64_t Time::Year() const noexcept { return AbsToDate(AbsOf(*this), false).year; }
+int Time::Month() const noexcept { return AbsToDate(AbsOf(*this), true).month; }
+int Time::Day() const noexcept { return AbsToDate(AbsOf(*this), true).day; }
+int Time::Hour() const noexcept { return AbsToClock(AbsOf(*this)).hour; }
+int Time::Minute() const noexcept { return AbsToClock(AbsOf(*this)).min; }
+int Time::Second() const noexcept { return AbsToClock(AbsOf(*this)).sec; }
+int Time::Weekday() const noexcept { return AbsToWeekday(AbsOf(*this)); }
+int Time::YearDay() const noexcept { return AbsToDate(AbsOf(*this), false).yday + 1; }
+
+ZoneInfo Time::Zone() const noexcept { return LocationAccess::Resolve(Loc())->Lookup(Unix()); }
+
+Civil Time::ToCivil() const noexcept {
+  const LocAbs la = LocAbsOf(*this);
+  const AbsDate d = AbsToDate(la.abs, true);
+  const AbsClock c = AbsToClock(la.abs);
+  return Civil{d.year, d.month, d.day, c.hour, c.min, c.sec, nsec_, la.zone.offset};
 }
+
+Time Time::Add(int64_t d) const noexcept {
+  int64_t dsec = d / kNanosPerSecond;
+  int64_t nsec = nsec_ + d % kNanosPerSecond;
+  if (nsec >= kNanosPerSecond) {
+    ++dsec;
+    nsec -= kNanosPerSecond;
+  } else if (nsec < 0) {
+    --dsec;
+    nsec += kNanosPerSecond;
+  }
+  Time t = *this;
+  t.nsec_ = static_cast<int32_t>(nsec);
+  // Go's addSec: the seconds saturate instead of wrapping.
+  const int64_t sum = WrapAdd(sec_, dsec);
+  if ((sum > sec_) == (dsec > 0)) {
+    t.sec_ = sum;
+  } else if (dsec > 0) {
+    t.sec_ = std::numeric_limits<int64_t>::max();
+  } else {
+    t.sec_ = -std::numeric_limits<int64_t>::max();
+  }
+  return t;
+}
+
+int64_t Time::Sub(const Time& u) const noexcept {
+  const int64_t d = WrapAdd(WrapMul(WrapSub(sec_, u.sec_), kNanosPerSecond), int64_t{nsec_} - u.nsec_);
+  if (u.Add(d).Equal(*this)) return d;
+  if (Before(u)) return std::numeric_limits<int64_t>::min();
+  return std::numeric_limits<int64_t>::max();
+}
+
+Time Time::AddDate(int years, int months, int days) const noexcept {
+  const LocAbs la = LocAbsOf(*this);
+  const AbsDate d = AbsToDate(la.abs, true);
+  const AbsClock c = AbsToClock(la.abs);
+  return DateFull(WrapAdd(d.year, years), int64_t{d.month} + months, int64_t{d.day} + days, c.hour, c.min, c.sec,
+                  nsec_, Loc());
+}
+
+std::string Time::FormatRFC3339Nano() const { return Format(layout::RFC3339Nano); }
+
+// ---- Strict RFC 3339 --------------------------------------------------------
+
+namespace {
+
+Error RFC3339Error(std::string_view value, std::string_view layout_elem, std::string_view value_elem) {
+  return Error("parsing time " + Quote(value) + " as " + Quote(layout::RFC3339) + ": cannot parse " +
+               Quote(value_elem) + " as " + Quote(layout_elem));
+}
+
+Error RangeError(std::string_view value, std::string_view message) {
+  std::string text = "parsing time " + Quote(value);
+  text += message;
+  return Error(std::move(text));
+}
+
+bool IsDigit(std::string_view s, size_t i) noexcept { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+// A field of exactly `width` digits at the front of `s`; false when missing.
+bool FixedNum(std::string_view s, size_t width, int& out) noexcept {
+  if (s.size() < width) return false;
+  int v = 0;
+  for (size_t i = 0; i < width; ++i) {
+    if (!IsDigit(s, i)) return false;
+    v = v * 10 + (s[i] - '0');
+  }
+  out = v;
+  return true;
+}
+
+}  // namespace
 
 std::expected<Time, Error> ParseRFC3339(std::string_view text) {
   std::string_view s = text;
@@ -285,14 +329,14 @@ std::expected<Time, Error> ParseRFC3339(std::string_view text) {
       {"15", 2, &hour, ':', ":"},     {"04", 2, &minute, ':', ":"}, {"05", 2, &second, 0, ""},
   };
   for (const Field& f : fields) {
-    if (!FixedNum(s, f.width, *f.out)) return std::unexpected(ParseError(text, f.layout, s));
+    if (!FixedNum(s, f.width, *f.out)) return std::unexpected(RFC3339Error(text, f.layout, s));
     s.remove_prefix(f.width);
     if (f.out == &month && (month < 1 || month > 12)) return std::unexpected(RangeError(text, ": month out of range"));
     if (f.out == &hour && hour > 23) return std::unexpected(RangeError(text, ": hour out of range"));
     if (f.out == &minute && minute > 59) return std::unexpected(RangeError(text, ": minute out of range"));
     if (f.out == &second && second > 59) return std::unexpected(RangeError(text, ": second out of range"));
     if (f.sep != 0) {
-      if (s.empty() || s[0] != f.sep) return std::unexpected(ParseError(text, f.sep_layout, s));
+      if (s.empty() || s[0] != f.sep) return std::unexpected(RFC3339Error(text, f.sep_layout, s));
       s.remove_prefix(1);
     }
   }
@@ -320,7 +364,7 @@ std::expected<Time, Error> ParseRFC3339(std::string_view text) {
     int zh = 0, zm = 0;
     if (s.size() < 6 || (s[0] != '+' && s[0] != '-') || s[3] != ':' || !FixedNum(s.substr(1), 2, zh) ||
         !FixedNum(s.substr(4), 2, zm)) {
-      return std::unexpected(ParseError(text, "Z07:00", s));
+      return std::unexpected(RFC3339Error(text, "Z07:00", s));
     }
     if (zh > 23) return std::unexpected(RangeError(text, ": time zone offset hour out of range"));
     if (zm > 59) return std::unexpected(RangeError(text, ": time zone offset minute out of range"));
@@ -331,12 +375,12 @@ std::expected<Time, Error> ParseRFC3339(std::string_view text) {
   if (!s.empty()) return std::unexpected(RangeError(text, ": extra text: " + Quote(s)));
   if (day < 1 || day > DaysIn(month, year)) return std::unexpected(RangeError(text, ": day out of range"));
 
-  const int64_t days = DaysFromCivil(year, month, day) + kInternalToUnixDays;
-  const int64_t sec = days * kSecondsPerDay + hour * 3600 + minute * 60 + second - offset;
-  if (utc) return Time::FromInternal(sec, nsec, Location::UTC());
+  const Time wall = DateFull(year, month, day, hour, minute, second, nsec, Location::UTC());
+  if (utc) return wall;
+  const int64_t unix = wall.Unix() - offset;
   const Location* loc = Location::Local();
-  if (loc->OffsetAt(sec - Time::kUnixToInternal) != offset) loc = Location::Fixed("", offset);
-  return Time::FromInternal(sec, nsec, loc);
+  if (loc->OffsetAt(unix) != offset) loc = LocationAccess::ParsedFixed("", offset);
+  return Time::Unix(unix, nsec, loc != nullptr ? loc : Location::UTC());
 }
 
 }  // namespace core

@@ -1,0 +1,117 @@
+// timegrinder/timegrinder_internal.h: pieces shared by the processors, the
+// finder and the custom formats. Not part of the package's interface.
+#pragma once
+
+#include <re2/re2.h>
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/error.h"
+#include "core/gotime.h"
+#include "timegrinder/timegrinder.h"
+
+namespace timegrinder::internal {
+
+// A compiled regular expression with Go's regexp semantics as RE2
+// implements them (UTF-8, leftmost-first, Perl classes).
+class Regexp {
+ public:
+  explicit Regexp(std::unique_ptr<re2::RE2> re) : re_(std::move(re)) {
+    // The bytes a match anchored at the start can begin with, as a range.
+    std::string lo, hi;
+    if (re_->PossibleMatchRange(&lo, &hi, 1) && !lo.empty() && !hi.empty()) {
+      first_lo_ = static_cast<unsigned char>(lo[0]);
+      first_hi_ = static_cast<unsigned char>(hi[0]);
+    }
+  }
+
+  const re2::RE2& re() const noexcept { return *re_; }
+
+  // The leftmost match in `text`, as views into `text`. `sub` holds room for
+  // `n` spans (group 0 first); n == 0 only tests.
+  //
+  // A match at the very start is looked for first when the first byte
+  // allows one: it is the leftmost match whenever there is one, and an
+  // anchored search stops right after it, where an unanchored search that
+  // reports positions reads the whole text (timestamps tend to open log
+  // lines). Either way the result is the same.
+  bool Search(std::string_view text, re2::StringPiece* sub, int n) const {
+    const re2::StringPiece sp(text.data(), text.size());
+    if (n > 0 && !text.empty()) {
+      const auto c = static_cast<unsigned char>(text[0]);
+      if (c >= first_lo_ && c <= first_hi_ && re_->Match(sp, 0, text.size(), re2::RE2::ANCHOR_START, sub, n)) {
+        return true;
+      }
+    }
+    return re_->Match(sp, 0, text.size(), re2::RE2::UNANCHORED, sub, n);
+  }
+
+ private:
+  std::unique_ptr<re2::RE2> re_;
+  unsigned char first_lo_ = 0;
+  unsigned char first_hi_ = 0xff;
+};
+
+// Compiles `pattern`. A syntax error is reported in Go's words: error
+// parsing regexp: missing closing ): `(ab`.
+std::expected<std::unique_ptr<Regexp>, core::Error> CompileRegexp(std::string_view pattern);
+
+inline bool Search(const Regexp& re, std::string_view text, re2::StringPiece* sub, int n) {
+  return re.Search(text, sub, n);
+}
+
+// True when `t` lies in year 0 of its own zone. Any instant from eight days
+// into year 1 (UTC) lies in year 1 or later in every zone, which spares the
+// calendar arithmetic on the common path.
+inline bool YearIsZero(const core::Time& t) {
+  return t.InternalSeconds() < 8 * 86400 && t.Year() == 0;
+}
+
+// The year fix: a time of year 0 moves to the current year (by the window's
+// clock), or to the year before when that puts it more than 25 hours after
+// the current time. Other times are returned unchanged.
+core::Time tweakYear(const core::Time& t, const TimestampWindow& w);
+
+// The elements a date layout holds, found by scanning it as Go's layout
+// parser tokenises it.
+struct LayoutElements {
+  bool year = false;     // 2006, 06
+  bool month = false;    // Jan, January, 01, 1
+  bool day = false;      // 2, _2, 02
+  bool yearDay = false;  // __2, 002
+  bool hour = false;     // 15, 3, 03
+  bool minute = false;   // 4, 04
+  bool second = false;   // 5, 05
+  bool fraction = false; // .000, .999, ,000, ,999
+  bool weekday = false;  // Mon, Monday
+  bool ampm = false;     // PM, pm
+  bool zone = false;     // MST, -0700, Z07:00 and the other offsets
+
+  // A date or a time of day: something that fixes an instant beyond the
+  // zero value of a parse.
+  bool HasDateOrTime() const noexcept { return year || month || day || yearDay || hour || minute || second; }
+};
+LayoutElements InspectLayout(std::string_view layout);
+
+// The layout processor's search: the leftmost match of `rx` (dropping
+// candidates that are the zero instant or outside the window, moving on to
+// the next match), the exclusion expression after it, a parse with `layout`
+// in `loc`. A parse error or an exclusion match ends the search. A year-0 hit
+// is returned year-fixed. `min` is the minimum text length.
+Extraction SearchLayout(const Regexp& rx, const Regexp* exclusion, std::string_view layout, size_t min,
+                        std::string_view data, const core::Location* loc, const TimestampWindow& w);
+
+// Fresh instances of the 31 built-in formats in the finder's order.
+std::vector<std::shared_ptr<Processor>> NewBuiltins();
+
+// The leftmost match of `rx`, refused when `exclusion` matches the text
+// right after it; no length check.
+MatchSpan MatchLayout(const Regexp& rx, const Regexp* exclusion, std::string_view data);
+
+}  // namespace timegrinder::internal

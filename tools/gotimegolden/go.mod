@@ -1,0 +1,3 @@
+module varnetta/tools/gotimegolden
+
+go 1.19

@@ -1,0 +1,3 @@
+module inigolden
+
+go 1.19

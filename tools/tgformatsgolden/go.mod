@@ -1,0 +1,3 @@
+module varnetta/tools/tgformatsgolden
+
+go 1.19
