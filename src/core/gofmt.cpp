@@ -68,15 +68,35 @@ void AppendRune(std::string& out, char32_t r) {
   }
 }
 
-bool IsPrint(char32_t r) noexcept {
-  if (r < 0x80) return r >= 0x20 && r < 0x7F;
-  if (r > kMaxRune) return false;
-  switch (utf8proc_category(static_cast<utf8proc_int32_t>(r))) {
+namespace {
+
+// Lu, Ll, Lt, Lm and Lo: what Go's unicode.IsLetter accepts.
+bool IsLetterCategory(utf8proc_category_t c) noexcept {
+  switch (c) {
     case UTF8PROC_CATEGORY_LU:
     case UTF8PROC_CATEGORY_LL:
     case UTF8PROC_CATEGORY_LT:
     case UTF8PROC_CATEGORY_LM:
     case UTF8PROC_CATEGORY_LO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool IsLetter(char32_t r) noexcept {
+  if (r < 0x80) return ('a' <= r && r <= 'z') || ('A' <= r && r <= 'Z');
+  return r <= kMaxRune && IsLetterCategory(utf8proc_category(static_cast<utf8proc_int32_t>(r)));
+}
+
+bool IsPrint(char32_t r) noexcept {
+  if (r < 0x80) return r >= 0x20 && r < 0x7F;
+  if (r > kMaxRune) return false;
+  const utf8proc_category_t c = utf8proc_category(static_cast<utf8proc_int32_t>(r));
+  if (IsLetterCategory(c)) return true;
+  switch (c) {
     case UTF8PROC_CATEGORY_MN:
     case UTF8PROC_CATEGORY_MC:
     case UTF8PROC_CATEGORY_ME:

@@ -2,7 +2,8 @@
 //
 // Defines:
 //   - UTF-8 helpers with Go's semantics: `DecodeRune` (utf8.DecodeRuneInString),
-//     `AppendRune` (utf8.AppendRune), `IsPrint` (strconv.IsPrint);
+//     `AppendRune` (utf8.AppendRune), `IsLetter` (unicode.IsLetter), `IsPrint`
+//     (strconv.IsPrint);
 //   - quoting: `Quote`/`AppendQuote` (strconv.Quote), `QuoteToASCII`,
 //     `QuoteRune` (strconv.QuoteRune);
 //   - `FormatFloat`/`AppendFloat` (strconv.FormatFloat for 'e' 'E' 'f' 'g' 'G');
@@ -73,6 +74,10 @@ DecodedRune DecodeRune(std::string_view s) noexcept;
 // Appends the UTF-8 form of `r`; surrogates and values above kMaxRune are
 // written as U+FFFD (as Go's utf8.AppendRune).
 void AppendRune(std::string& out, char32_t r);
+
+// Go's unicode.IsLetter: a rune of a letter category (Lu, Ll, Lt, Lm, Lo);
+// false above kMaxRune.
+bool IsLetter(char32_t r) noexcept;
 
 // Go's strconv.IsPrint: letters, marks, numbers, punctuation, symbols and the
 // ASCII space. Other spaces, controls, surrogates and unassigned code points

@@ -11,7 +11,8 @@
 //   - Go's date layouts: `Time::Format`/`AppendFormat`, `Parse` and
 //     `ParseInLocation` with every layout element Go knows, and the layout
 //     constants of namespace `core::layout`;
-//   - `ParseRFC3339`, a strict RFC 3339 reader for entry timestamps.
+//   - `ParseRFC3339`, a strict RFC 3339 reader for entry timestamps;
+//   - `InspectLayout`: which elements a layout holds.
 //
 // Layouts are written as the reference time Mon Jan 2 15:04:05 MST 2006
 // would look:
@@ -244,6 +245,29 @@ std::expected<Time, Error> Parse(std::string_view layout, std::string_view value
 // does: parsing time "x" as "2006-01-02T15:04:05Z07:00": cannot parse "x" as
 // "2006", or parsing time "x": month out of range.
 std::expected<Time, Error> ParseRFC3339(std::string_view text);
+
+// The elements a date layout holds, as Format and Parse tokenise it (so
+// "Janet" holds no month and "_2006" holds a year).
+struct LayoutElements {
+  bool year = false;      // 2006, 06
+  bool month = false;     // Jan, January, 01, 1
+  bool day = false;       // 2, _2, 02
+  bool yearDay = false;   // __2, 002
+  bool hour = false;      // 15, 3, 03
+  bool minute = false;    // 4, 04
+  bool second = false;    // 5, 05
+  bool fraction = false;  // .000, .999, ,000, ,999
+  bool weekday = false;   // Mon, Monday
+  bool ampm = false;      // PM, pm
+  bool zone = false;      // MST, -0700, Z07:00 and the other offsets
+
+  // A date or a time of day: something that fixes an instant beyond the
+  // zero value of a parse.
+  bool HasDateOrTime() const noexcept { return year || month || day || yearDay || hour || minute || second; }
+};
+// Scans `layout` element by element; never fails (a layout without elements
+// gives all false).
+LayoutElements InspectLayout(std::string_view layout) noexcept;
 
 // Go's predefined layouts.
 namespace layout {

@@ -171,6 +171,79 @@ Chunk NextStdChunk(std::string_view layout) noexcept {
   return {n, kNone, n};
 }
 
+}  // namespace
+
+LayoutElements InspectLayout(std::string_view layout) noexcept {
+  LayoutElements e;
+  for (Chunk c = NextStdChunk(layout); c.std != kNone; c = NextStdChunk(layout)) {
+    switch (c.std & kMask) {
+      case kLongMonth:
+      case kMonth:
+      case kNumMonth:
+      case kZeroMonth:
+        e.month = true;
+        break;
+      case kLongWeekDay:
+      case kWeekDay:
+        e.weekday = true;
+        break;
+      case kDay:
+      case kUnderDay:
+      case kZeroDay:
+        e.day = true;
+        break;
+      case kUnderYearDay:
+      case kZeroYearDay:
+        e.yearDay = true;
+        break;
+      case kHour:
+      case kHour12:
+      case kZeroHour12:
+        e.hour = true;
+        break;
+      case kMinute:
+      case kZeroMinute:
+        e.minute = true;
+        break;
+      case kSecond:
+      case kZeroSecond:
+        e.second = true;
+        break;
+      case kLongYear:
+      case kYear:
+        e.year = true;
+        break;
+      case kPM:
+      case kpm:
+        e.ampm = true;
+        break;
+      case kTZ:
+      case kISO8601TZ:
+      case kISO8601SecondsTZ:
+      case kISO8601ShortTZ:
+      case kISO8601ColonTZ:
+      case kISO8601ColonSecondsTZ:
+      case kNumTZ:
+      case kNumSecondsTz:
+      case kNumShortTZ:
+      case kNumColonTZ:
+      case kNumColonSecondsTZ:
+        e.zone = true;
+        break;
+      case kFracSecond0:
+      case kFracSecond9:
+        e.fraction = true;
+        break;
+      default:
+        break;
+    }
+    layout = layout.substr(c.end);
+  }
+  return e;
+}
+
+namespace {
+
 constexpr std::string_view kLongDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                               "Thursday", "Friday", "Saturday"};
 constexpr std::string_view kShortDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -614,6 +687,16 @@ std::expected<Time, Error> ParseImpl(std::string_view layout, std::string_view v
   int64_t zone_offset = -1;
   std::string_view zone_name;
 
+  // Reads the fraction at the front of value (n bytes, separator included)
+  // into nsec and drops it from value. False for text that is no fraction; a
+  // fraction out of range sets range_err.
+  const auto take_fraction = [&](size_t n) {
+    const NanoResult r = ParseNanoseconds(value, n, nsec);
+    value.remove_prefix(n);
+    if (r == NanoResult::kRange) range_err = "fractional second";
+    return r != NanoResult::kBad;
+  };
+
   for (;;) {
     const Chunk c = NextStdChunk(layout);
     const std::string_view prefix = layout.substr(0, c.begin);
@@ -731,18 +814,7 @@ std::expected<Time, Error> ParseImpl(std::string_view layout, std::string_view v
           while (n < value.size() && IsDigitAt(value, n)) ++n;
           // As in Go, the outcome of the fraction replaces that of the
           // seconds ("12:34:.5" reads as 12:34:00.5).
-          ok = true;
-          switch (ParseNanoseconds(value, n, nsec)) {
-            case NanoResult::kOK:
-              break;
-            case NanoResult::kBad:
-              ok = false;
-              break;
-            case NanoResult::kRange:
-              range_err = "fractional second";
-              break;
-          }
-          value.remove_prefix(n);
+          ok = take_fraction(n);
         }
         break;
       }
@@ -849,17 +921,7 @@ std::expected<Time, Error> ParseImpl(std::string_view layout, std::string_view v
           ok = false;
           break;
         }
-        switch (ParseNanoseconds(value, ndigit, nsec)) {
-          case NanoResult::kOK:
-            break;
-          case NanoResult::kBad:
-            ok = false;
-            break;
-          case NanoResult::kRange:
-            range_err = "fractional second";
-            break;
-        }
-        value.remove_prefix(ndigit);
+        ok = take_fraction(ndigit);
         break;
       }
       case kFracSecond9: {
@@ -869,17 +931,7 @@ std::expected<Time, Error> ParseImpl(std::string_view layout, std::string_view v
         // Up to nine digits, however many the layout shows.
         size_t i = 0;
         while (i < 9 && i + 1 < value.size() && IsDigitAt(value, i + 1)) ++i;
-        switch (ParseNanoseconds(value, 1 + i, nsec)) {
-          case NanoResult::kOK:
-            break;
-          case NanoResult::kBad:
-            ok = false;
-            break;
-          case NanoResult::kRange:
-            range_err = "fractional second";
-            break;
-        }
-        value.remove_prefix(1 + i);
+        ok = take_fraction(1 + i);
         break;
       }
       default:

@@ -41,20 +41,6 @@ std::string FoldKey(std::string_view s) {
   return out;
 }
 
-bool IsLetter(char32_t r) {
-  if (r > core::kMaxRune) return false;
-  switch (utf8proc_category(static_cast<utf8proc_int32_t>(r))) {
-    case UTF8PROC_CATEGORY_LU:
-    case UTF8PROC_CATEGORY_LL:
-    case UTF8PROC_CATEGORY_LT:
-    case UTF8PROC_CATEGORY_LM:
-    case UTF8PROC_CATEGORY_LO:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsUpper(char32_t r) {
   return r <= core::kMaxRune && utf8proc_category(static_cast<utf8proc_int32_t>(r)) == UTF8PROC_CATEGORY_LU;
 }

@@ -17,8 +17,7 @@ bool EqualFold(std::string_view a, std::string_view b);
 // A text that is equal for two names exactly when EqualFold holds for them.
 std::string FoldKey(std::string_view s);
 
-// Go's unicode.IsLetter, IsUpper, IsLower.
-bool IsLetter(char32_t r);
+// Go's unicode.IsUpper, IsLower (IsLetter is core's).
 bool IsUpper(char32_t r);
 bool IsLower(char32_t r);
 

@@ -161,7 +161,7 @@ core::Error CustomFormat::Validate() {
     if (!parsed) return core::Errorf("Invalid time format: %w", parsed.error());
     // Decided from the layout itself: a value parsed from today's date
     // cannot tell a missing month from January.
-    const internal::LayoutElements el = internal::InspectLayout(Format);
+    const core::LayoutElements el = core::InspectLayout(Format);
     if (parsed->IsZero() || !el.HasDateOrTime()) return ErrInvalidFormat;
     yearMissing = !el.year;
     dateMissing = !el.year && !el.month && !el.day && !el.yearDay;

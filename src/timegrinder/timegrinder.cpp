@@ -24,6 +24,25 @@ constexpr std::string_view kOverrideNames[] = {
     "LDAP",        "UK",            "Ostrelix",       "Bind",             "DirectAdmin",
 };
 
+// The finder's rotation: offers each processor to `attempt` in turn, starting
+// at the current one and wrapping around, and makes the first it accepts the
+// current one. Returns that processor; when none is accepted, the rotation
+// starts again at the first and the result is null.
+template <class Attempt>
+const Processor* InTurn(const std::vector<std::shared_ptr<Processor>>& procs, size_t& curr, Attempt&& attempt) {
+  const size_t n = procs.size();
+  size_t idx = curr < n ? curr : 0;
+  for (size_t tried = 0; tried < n; ++tried) {
+    if (attempt(std::as_const(*procs[idx]))) {
+      curr = idx;
+      return procs[idx].get();
+    }
+    if (++idx == n) idx = 0;
+  }
+  curr = 0;
+  return nullptr;
+}
+
 char32_t AsciiLower(char32_t r) { return r >= 'A' && r <= 'Z' ? r + ('a' - 'A') : r; }
 
 // Unicode simple case folding against an ASCII `name`: besides the ASCII
@@ -145,17 +164,10 @@ ExtractResult TimeGrinder::Extract(std::string_view data) {
     if (r.ok) return {r.time, true, {}};
   }
   if (seed_ && setSeed(data)) seed_ = false;
-  const size_t n = procs_.size();
-  size_t idx = curr_ < n ? curr_ : 0;
-  for (size_t tried = 0; tried < n; ++tried) {
-    const Extraction r = procs_[idx]->Extract(data, loc_);
-    if (r.ok) {
-      curr_ = idx;
-      return {r.time, true, {}};
-    }
-    if (++idx == n) idx = 0;
+  Extraction r;
+  if (InTurn(procs_, curr_, [&](const Processor& p) { return (r = p.Extract(data, loc_)).ok; })) {
+    return {r.time, true, {}};
   }
-  curr_ = 0;
   return {};
 }
 
@@ -165,17 +177,8 @@ MatchSpan TimeGrinder::Match(std::string_view data) {
     if (m.ok) return m;
   }
   if (seed_ && setSeed(data)) seed_ = false;
-  const size_t n = procs_.size();
-  size_t idx = curr_ < n ? curr_ : 0;
-  for (size_t tried = 0; tried < n; ++tried) {
-    const MatchSpan m = procs_[idx]->Match(data);
-    if (m.ok) {
-      curr_ = idx;
-      return m;
-    }
-    if (++idx == n) idx = 0;
-  }
-  curr_ = 0;
+  MatchSpan m;
+  if (InTurn(procs_, curr_, [&](const Processor& p) { return (m = p.Match(data)).ok; })) return m;
   return {};
 }
 
@@ -185,17 +188,10 @@ DebugExtractResult TimeGrinder::DebugExtract(std::string_view data) {
     return {r.time, r.offset, r.ok ? std::string(override_->Name()) : std::string(), {}};
   }
   if (seed_ && setSeed(data)) seed_ = false;
-  const size_t n = procs_.size();
-  size_t idx = curr_ < n ? curr_ : 0;
-  for (size_t tried = 0; tried < n; ++tried) {
-    const Extraction r = procs_[idx]->Extract(data, loc_);
-    if (r.ok) {
-      curr_ = idx;
-      return {r.time, r.offset, std::string(procs_[idx]->Name()), {}};
-    }
-    if (++idx == n) idx = 0;
+  Extraction r;
+  if (const Processor* hit = InTurn(procs_, curr_, [&](const Processor& p) { return (r = p.Extract(data, loc_)).ok; })) {
+    return {r.time, r.offset, std::string(hit->Name()), {}};
   }
-  curr_ = 0;
   return {};
 }
 
@@ -217,16 +213,7 @@ DebugMatchResult TimeGrinder::DebugMatch(std::string_view data) {
     return out;
   }
   if (seed_ && setSeed(data)) seed_ = false;
-  const size_t n = procs_.size();
-  size_t idx = curr_ < n ? curr_ : 0;
-  for (size_t tried = 0; tried < n; ++tried) {
-    if (attempt(*procs_[idx], out)) {
-      curr_ = idx;
-      return out;
-    }
-    if (++idx == n) idx = 0;
-  }
-  curr_ = 0;
+  if (InTurn(procs_, curr_, [&](const Processor& p) { return attempt(p, out); })) return out;
   return {};
 }
 

@@ -78,26 +78,10 @@ inline bool YearIsZero(const core::Time& t) {
 // the current time. Other times are returned unchanged.
 core::Time tweakYear(const core::Time& t, const TimestampWindow& w);
 
-// The elements a date layout holds, found by scanning it as Go's layout
-// parser tokenises it.
-struct LayoutElements {
-  bool year = false;     // 2006, 06
-  bool month = false;    // Jan, January, 01, 1
-  bool day = false;      // 2, _2, 02
-  bool yearDay = false;  // __2, 002
-  bool hour = false;     // 15, 3, 03
-  bool minute = false;   // 4, 04
-  bool second = false;   // 5, 05
-  bool fraction = false; // .000, .999, ,000, ,999
-  bool weekday = false;  // Mon, Monday
-  bool ampm = false;     // PM, pm
-  bool zone = false;     // MST, -0700, Z07:00 and the other offsets
-
-  // A date or a time of day: something that fixes an instant beyond the
-  // zero value of a parse.
-  bool HasDateOrTime() const noexcept { return year || month || day || yearDay || hour || minute || second; }
-};
-LayoutElements InspectLayout(std::string_view layout);
+// The elements a date layout holds: core's scan, by the name the package's
+// tests use.
+using core::InspectLayout;
+using core::LayoutElements;
 
 // The layout processor's search: the leftmost match of `rx` (dropping
 // candidates that are the zero instant or outside the window, moving on to

@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <charconv>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -20,6 +19,7 @@
 #include "core/gofmt.h"
 #include "core/ip.h"
 #include "core/json.h"
+#include "support/tsv.h"
 
 namespace {
 
@@ -32,39 +32,22 @@ struct Row {
   std::string input_hex;
 };
 
-std::string FromHex(std::string_view h) {
-  std::string out;
-  for (size_t i = 0; i + 1 < h.size(); i += 2) {
-    unsigned v = 0;
-    std::from_chars(h.data() + i, h.data() + i + 2, v, 16);
-    out.push_back(static_cast<char>(v));
-  }
-  return out;
-}
-
-std::vector<std::string> Split(const std::string& line, char sep) {
-  std::vector<std::string> f;
-  size_t start = 0;
-  for (;;) {
-    size_t p = line.find(sep, start);
-    f.push_back(line.substr(start, p == std::string::npos ? std::string::npos : p - start));
-    if (p == std::string::npos) return f;
-    start = p + 1;
-  }
-}
+using testsupport::tsv::FromHex;
+using testsupport::tsv::Split;
 
 // The table, by kind, loaded once.
 const std::map<std::string, std::vector<Row>>& Golden() {
   static const auto* table = [] {
     auto* t = new std::map<std::string, std::vector<Row>>();
-    std::ifstream in("testdata/go_golden.tsv");
-    if (!in) ADD_FAILURE() << "cannot open testdata/go_golden.tsv (the tests run in tests/core)";
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      std::vector<std::string> f = Split(line, '\t');
+    const auto lines = testsupport::tsv::ReadLines("testdata/go_golden.tsv");
+    if (!lines) {
+      ADD_FAILURE() << "cannot open testdata/go_golden.tsv (the tests run in tests/core)";
+      return t;
+    }
+    for (const auto& line : *lines) {
+      const std::vector<std::string>& f = line.fields;
       if (f.size() != 5) {
-        ADD_FAILURE() << "bad golden row: " << line;
+        ADD_FAILURE() << "bad golden row at line " << line.number;
         continue;
       }
       (*t)[f[0]].push_back(Row{f[0], f[1], FromHex(f[2]), f[3] == "ok", FromHex(f[4]), f[2]});

@@ -74,6 +74,30 @@ TEST(AppendRune, RoundTripsAndReplacesInvalid) {
   }
 }
 
+TEST(IsLetter, LetterCategoriesOnly) {
+  struct Case {
+    const char* name;
+    char32_t r;
+    bool letter;
+  };
+  const Case cases[] = {
+      {"ASCII lower", U'q', true},
+      {"ASCII upper", U'Q', true},
+      {"digit", U'7', false},
+      {"underscore", U'_', false},
+      {"Latin-1 Lo (feminine ordinal)", U'\u00aa', true},
+      {"Latin-1 multiplication sign", U'\u00d7', false},
+      {"title case (Lt)", U'\u01c5', true},
+      {"modifier letter (Lm)", U'\u02b0', true},
+      {"CJK (Lo)", U'\u4e2d', true},
+      {"combining mark", U'\u0301', false},
+      {"Arabic-Indic digit", U'\u0663', false},
+      {"above the last rune", char32_t{0x110000}, false},
+      {"EOF cast to a rune", static_cast<char32_t>(-1), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::IsLetter(c.r), c.letter) << c.name;
+}
+
 // The float texts of enumerated values: 12 significant digits, float32
 // widened first.
 TEST(FormatFloat, TwelveSignificantDigits) {

@@ -3,54 +3,14 @@
 // every operator new), and texts naming ever new zones cannot grow the
 // process without bound.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/gotime.h"
+#include "support/count_allocations.h"
 #include "support/scoped_tz.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-
-void* CountedAlloc(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t n, std::align_val_t al) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(al);
-  if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return CountedAlloc(n); }
-void* operator new[](std::size_t n) { return CountedAlloc(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new(std::size_t n, std::align_val_t al) { return CountedAlignedAlloc(n, al); }
-void* operator new[](std::size_t n, std::align_val_t al) { return CountedAlignedAlloc(n, al); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace core {
 namespace {
@@ -78,7 +38,7 @@ TEST(GoTimeAllocations, ParseAndAppendFormatAllocateNothingOnceWarm) {
   for (const Case& c : cases) {
     auto warm = ParseInLocation(c.layout, c.value, c.loc);  // loads and interns what it needs
     ASSERT_TRUE(warm.has_value()) << c.name << ": " << warm.error().Message();
-    const long before = g_allocations.load();
+    const long before = testsupport::Allocations();
     for (int i = 0; i < 100; ++i) {
       auto t = ParseInLocation(c.layout, c.value, c.loc);
       ASSERT_TRUE(t.has_value());
@@ -86,7 +46,7 @@ TEST(GoTimeAllocations, ParseAndAppendFormatAllocateNothingOnceWarm) {
       t->AppendFormat(buf, layout::RFC3339Nano);
       t->AppendFormat(buf, "Mon Jan _2 15:04:05.000 MST 2006 -07:00:00 __2 PM");
     }
-    EXPECT_EQ(g_allocations.load() - before, 0) << c.name;
+    EXPECT_EQ(testsupport::Allocations() - before, 0) << c.name;
   }
 }
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scoped_tz.h"
+#include "support/tsv.h"
 
 namespace core {
 namespace {
@@ -34,58 +35,17 @@ struct Row {
   std::vector<std::string> f;  // unescaped fields, the kind first
 };
 
-// The generator's escapes: \\ \t \n \r \xNN.
-std::string Unescape(std::string_view s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 >= s.size()) {
-      out.push_back(s[i]);
-      continue;
-    }
-    const char c = s[++i];
-    switch (c) {
-      case 't':
-        out.push_back('\t');
-        break;
-      case 'n':
-        out.push_back('\n');
-        break;
-      case 'r':
-        out.push_back('\r');
-        break;
-      case 'x': {
-        unsigned v = 0;
-        std::from_chars(s.data() + i + 1, s.data() + i + 3, v, 16);
-        out.push_back(static_cast<char>(v));
-        i += 2;
-        break;
-      }
-      default:
-        out.push_back(c);
-        break;
-    }
-  }
-  return out;
-}
-
 const std::map<std::string, std::vector<Row>>& Golden() {
   static const auto* table = [] {
     auto* t = new std::map<std::string, std::vector<Row>>();
-    std::ifstream in("testdata/go_time_golden.tsv");
-    if (!in) ADD_FAILURE() << "cannot open testdata/go_time_golden.tsv (the tests run in tests/core)";
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-      ++n;
-      if (line.empty() || line[0] == '#') continue;
-      Row r{n, {}};
-      size_t start = 0;
-      for (;;) {
-        const size_t p = line.find('\t', start);
-        r.f.push_back(Unescape(std::string_view(line).substr(start, p == std::string::npos ? p : p - start)));
-        if (p == std::string::npos) break;
-        start = p + 1;
-      }
+    const auto lines = testsupport::tsv::ReadLines("testdata/go_time_golden.tsv");
+    if (!lines) {
+      ADD_FAILURE() << "cannot open testdata/go_time_golden.tsv (the tests run in tests/core)";
+      return t;
+    }
+    for (const auto& line : *lines) {
+      Row r{line.number, {}};
+      for (const std::string& field : line.fields) r.f.push_back(testsupport::tsv::Unescape(field));
       (*t)[r.f[0]].push_back(std::move(r));
     }
     return t;
@@ -514,6 +474,34 @@ TEST(GoTime, ParseErrorsQuoteAsGo) {
   ASSERT_FALSE(t.has_value());
   EXPECT_EQ(t.error().Message(),
             R"(parsing time "2024 J\x01\xff\"" as "2006 Jan": cannot parse "J\x01\xff\"" as "Jan")");
+}
+
+TEST(GoTime, InspectLayoutSeesWhatFormatSees) {
+  // The date and clock fields are covered with timegrinder's use of this;
+  // here the elements beside them, and text that only looks like one.
+  struct Case {
+    const char* name;
+    std::string_view layout;
+    bool fraction, weekday, ampm, zone, dateOrTime;
+  };
+  const Case cases[] = {
+      {"every zone form", "MST -0700 -070000 -07 -07:00 -07:00:00 Z0700 Z07:00:00", false, false, false, true, false},
+      {"fractions both ways", ".000 ,999", true, false, false, false, false},
+      {"fraction running into digits", ".0001", false, false, false, false, true},
+      {"weekdays and am/pm", "Monday Mon PM pm", false, true, true, false, false},
+      {"lower-case after Mon", "Monthly", false, false, false, false, false},
+      {"RFC 1123 with zone", layout::RFC1123Z, false, true, false, true, true},
+      {"kitchen", layout::Kitchen, false, false, true, false, true},
+      {"nothing", "xyz", false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const LayoutElements e = InspectLayout(c.layout);
+    EXPECT_EQ(e.fraction, c.fraction) << c.name;
+    EXPECT_EQ(e.weekday, c.weekday) << c.name;
+    EXPECT_EQ(e.ampm, c.ampm) << c.name;
+    EXPECT_EQ(e.zone, c.zone) << c.name;
+    EXPECT_EQ(e.HasDateOrTime(), c.dateOrTime) << c.name;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // packages produced (testdata/formats.tsv, see testdata/SOURCES.md).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -11,44 +9,13 @@
 
 #include "core/gotime.h"
 #include "support/fake_clock.h"
+#include "support/tsv.h"
 #include "timegrinder/timegrinder.h"
 
 namespace timegrinder {
 namespace {
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
-}
-
-// Reverses the generator's escaping: \\ \t \n \r \xNN.
-std::string Unescape(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 >= s.size()) {
-      out += s[i];
-      continue;
-    }
-    const char c = s[++i];
-    switch (c) {
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 'x':
-        out += static_cast<char>(std::strtol(s.substr(i + 1, 2).c_str(), nullptr, 16));
-        i += 2;
-        break;
-      default: out += c; break;
-    }
-  }
-  return out;
-}
+using testsupport::tsv::Unescape;
 
 struct Row {
   std::string format, location, input;
@@ -65,14 +32,12 @@ struct Table {
 
 Table LoadTable() {
   Table t;
-  std::ifstream in("testdata/formats.tsv");
-  EXPECT_TRUE(in.good()) << "testdata/formats.tsv not found";
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
-    if (line.empty() || line[0] == '#') continue;
-    const auto f = SplitTabs(line);
+  const auto lines = testsupport::tsv::ReadLines("testdata/formats.tsv");
+  EXPECT_TRUE(lines.has_value()) << "testdata/formats.tsv not found";
+  if (!lines) return t;
+  for (const auto& line : *lines) {
+    const int n = line.number;
+    const std::vector<std::string>& f = line.fields;
     if (f[0] == "now") {
       t.now = std::stoll(f[1]);
       continue;

@@ -45,6 +45,9 @@ struct Timestamp {
   // out-of-range nanoseconds carried into the seconds, in the local zone.
   core::Time StandardTime() const;
 
+  // `StandardTime` written with a Go date layout ("2006-01-02T15:04:05Z07:00"
+  // style), in the local zone; the zero Timestamp prints as year 1 in UTC.
+  std::string Format(std::string_view layout) const { return StandardTime().Format(layout); }
   // RFC 3339 in UTC with up to nine fraction digits, trailing zeros dropped.
   std::string String() const;
   // A JSON string: RFC 3339 with the local zone's offset ("Z" when zero).

@@ -8,23 +8,6 @@ namespace inibind::scanner {
 
 namespace {
 
-bool unicodeLetter(int32_t ch) {
-  switch (utf8proc_category(ch)) {
-    case UTF8PROC_CATEGORY_LU:
-    case UTF8PROC_CATEGORY_LL:
-    case UTF8PROC_CATEGORY_LT:
-    case UTF8PROC_CATEGORY_LM:
-    case UTF8PROC_CATEGORY_LO:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool isLetter(int32_t ch) {
-  return ('a' <= ch && ch <= 'z') || ('A' <= ch && ch <= 'Z') || (ch >= 0x80 && unicodeLetter(ch));
-}
-
 bool isDigit(int32_t ch) {
   return ('0' <= ch && ch <= '9') || (ch >= 0x80 && utf8proc_category(ch) == UTF8PROC_CATEGORY_ND);
 }
@@ -96,7 +79,7 @@ void Scanner::next() {
 }
 
 bool Scanner::letter(char32_t ch) const {
-  return isLetter(static_cast<int32_t>(ch)) || (regexIdent_ && ch == '_');
+  return core::IsLetter(ch) || (regexIdent_ && ch == '_');
 }
 
 std::string Scanner::scanIdentifier() {

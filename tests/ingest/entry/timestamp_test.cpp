@@ -200,6 +200,27 @@ TEST(Timestamp, StringIsUTC) {
   }
 }
 
+TEST(Timestamp, FormatUsesLocalZone) {
+  ScopedTZ tz("America/New_York");
+  struct Case {
+    const char* name;
+    Timestamp ts;
+    const char* layout;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"winter offset", Timestamp::UnixTime(1700000000, 5000000), "2006-01-02 15:04:05.000 -0700 MST",
+       "2023-11-14 17:13:20.005 -0500 EST"},
+      {"summer offset", Timestamp::UnixTime(1690000000, 0), "Jan _2 15:04:05 Z07:00", "Jul 22 00:26:40 -04:00"},
+      {"zero is year 1 in UTC", Timestamp{}, "2006-01-02T15:04:05Z07:00", "0001-01-01T00:00:00Z"},
+      {"nanoseconds carried", Timestamp::UnixTime(0, 1500000000), "15:04:05.9", "19:00:01.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.ts.Format(c.layout), c.want);
+  }
+}
+
 TEST(Timestamp, MarshalJSONUsesLocalOffset) {
   struct Case {
     const char* tz;

@@ -4,24 +4,18 @@
 #include "inibind/types/int.h"
 #include "inibind/types/scan.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/gofmt.h"
+#include "support/tsv.h"
 
 namespace {
 
 using namespace inibind::types;
-
-std::string unhex(const std::string& h) {
-  std::string out;
-  for (size_t i = 0; i + 1 < h.size(); i += 2) out += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
-  return out;
-}
+using testsupport::tsv::FromHex;
 
 template <class T>
 std::pair<core::Error, std::string> parseIntAs(const std::string& in, unsigned mode) {
@@ -42,21 +36,17 @@ std::pair<core::Error, std::string> scanFloatAs(const std::string& in) {
 }
 
 TEST(ScanGolden, MatchesGo) {
-  std::ifstream in("testdata/scan_golden.tsv");
-  ASSERT_TRUE(in) << "cannot open testdata/scan_golden.tsv (the tests run in tests/inibind)";
-  std::string line;
+  const auto lines = testsupport::tsv::ReadLines("testdata/scan_golden.tsv");
+  ASSERT_TRUE(lines) << "cannot open testdata/scan_golden.tsv (the tests run in tests/inibind)";
   int rows = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f;
-    std::stringstream ss(line);
-    for (std::string cell; std::getline(ss, cell, '\t');) f.push_back(cell);
+  for (const auto& line : *lines) {
+    std::vector<std::string> f = line.fields;
     while (f.size() < 6) f.emplace_back();
     const std::string& kind = f[0];
     const std::string& type = f[1];
-    const std::string input = unhex(f[3]);
+    const std::string input = FromHex(f[3]);
     const bool wantOK = f[4] == "ok";
-    const std::string want = unhex(f[5]);
+    const std::string want = FromHex(f[5]);
     std::pair<core::Error, std::string> got;
     if (kind == "int") {
       const unsigned mode = static_cast<unsigned>(std::stoi(f[2]));
