@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libutf8proc-dev libre2-dev
-  libabsl-dev tzdata
+  libabsl-dev tzdata uuid-dev
   clang-16 libclang-rt-16-dev
 )
 
