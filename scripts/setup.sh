@@ -9,6 +9,7 @@ PACKAGES=(
   libfmt-dev nlohmann-json3-dev libutf8proc-dev libre2-dev
   libabsl-dev tzdata uuid-dev
   clang-16 libclang-rt-16-dev
+  zlib1g-dev
 )
 
 missing=()
