@@ -1,5 +1,7 @@
 #include "core/error.h"
 
+#include <cstring>
+
 namespace core {
 
 Error::Error(std::string message) : rep_(std::make_shared<const Rep>(Rep{std::move(message), nullptr})) {}
@@ -20,6 +22,13 @@ bool Is(const Error& err, const Error& target) noexcept {
     if (e == target) return true;
   }
   return false;
+}
+
+Error SysError(std::string_view op, int errnum) {
+  std::string s(op);
+  s += ": ";
+  s += std::strerror(errnum);
+  return Error(std::move(s));
 }
 
 }  // namespace core

@@ -58,6 +58,10 @@ class [[nodiscard]] Error {
 // true only for an empty `err`.
 bool Is(const Error& err, const Error& target) noexcept;
 
+// An error for a failed system call: "op: " and the system's text for
+// `errnum` (strerror).
+Error SysError(std::string_view op, int errnum);
+
 // A value together with an error, for operations that return both (Go's
 // `(n int, err error)`): `auto [n, err] = e.Decode(buf);`.
 template <class T>

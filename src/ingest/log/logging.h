@@ -91,7 +91,7 @@ class SourceLoc {
   constexpr SourceLoc() noexcept = default;
   constexpr SourceLoc(const char* file, unsigned line) noexcept : file_(file), line_(line) {}
 #if defined(__cpp_lib_source_location)
-  constexpr SourceLoc(const SourceLoc& l) noexcept  // NOLINT: implicit
+  constexpr SourceLoc(const std::source_location& l) noexcept  // NOLINT: implicit
       : file_(l.file_name()), line_(static_cast<unsigned>(l.line())) {}
 #endif
   static constexpr SourceLoc current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) noexcept {

@@ -14,33 +14,14 @@
 
 #include "ingest/log/kvlog.h"
 #include "support/temp_dir.h"
+#include "capture.h"
 
 namespace ingest::log {
 namespace {
 
-// Every message of these tests carries this time.
-core::Time FixedNow() {
-  return core::Time::Date(2026, 1, 2, 3, 4, 5, 250000000, core::Location::Fixed("", -7 * 3600));
-}
-constexpr std::string_view kStamp = "2026-01-02T03:04:05.25-07:00";
-
-// Records each Write call as one string.
-class CaptureWriter final : public Writer {
- public:
-  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
-    std::lock_guard g(mu);
-    writes.emplace_back(reinterpret_cast<const char*>(p.data()), p.size());
-    return {static_cast<int64_t>(p.size()), fail};
-  }
-  core::Error Close() override {
-    ++closes;
-    return {};
-  }
-  std::mutex mu;
-  std::vector<std::string> writes;
-  core::Error fail;
-  int closes = 0;
-};
+using logtest::CaptureWriter;
+using logtest::FixedNow;
+using logtest::kStamp;
 
 class CaptureRelay final : public Relay {
  public:
