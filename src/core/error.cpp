@@ -1,5 +1,6 @@
 #include "core/error.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace core {
@@ -28,6 +29,21 @@ Error SysError(std::string_view op, int errnum) {
   std::string s(op);
   s += ": ";
   s += std::strerror(errnum);
+  return Error(std::move(s));
+}
+
+std::string ErrnoText(int errnum) {
+  std::string s = std::strerror(errnum);
+  if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+  return s;
+}
+
+Error PathError(std::string_view op, std::string_view path, int errnum) {
+  std::string s(op);
+  s += ' ';
+  s += path;
+  s += ": ";
+  s += ErrnoText(errnum);
   return Error(std::move(s));
 }
 

@@ -62,6 +62,13 @@ bool Is(const Error& err, const Error& target) noexcept;
 // `errnum` (strerror).
 Error SysError(std::string_view op, int errnum);
 
+// The system's text for `errnum` as Go words it: strerror with a lower-case
+// first letter ("no such file or directory").
+std::string ErrnoText(int errnum);
+// Go's os.PathError text for a failed call on a path: "op path: " and
+// ErrnoText ("open /x: no such file or directory").
+Error PathError(std::string_view op, std::string_view path, int errnum);
+
 // A value together with an error, for operations that return both (Go's
 // `(n int, err error)`): `auto [n, err] = e.Decode(buf);`.
 template <class T>

@@ -240,14 +240,6 @@ struct FileResult {
   std::string error;
 };
 
-// Go's text for a system error: the C library's message with a lower-case
-// first letter ("is a directory").
-std::string ErrnoText(int err) {
-  std::string s = std::strerror(err);
-  if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
-  return s;
-}
-
 const std::string kMalformed = "malformed time zone information";
 
 std::mutex& ZoneMutex() {

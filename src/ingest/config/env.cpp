@@ -21,8 +21,9 @@ namespace {
 constexpr size_t kMaxEnvLine = 65536;  // a first line this long or longer is refused
 constexpr off_t kMaxSecretFileSize = 16384;
 
+// "op path: " and the system's text as it stands (capital first letter).
 core::Error osError(std::string_view op, const std::string& path, int errnum) {
-  return core::Errorf("%s %s: %s", op, path, std::strerror(errnum));
+  return core::SysError(std::string(op) + " " + path, errnum);
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

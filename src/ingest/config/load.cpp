@@ -16,19 +16,10 @@
 
 namespace ingest::config {
 
-namespace config_internal {
-
-core::Error PathError(std::string_view op, std::string_view path, int errnum) {
-  std::string why = std::strerror(errnum);
-  if (!why.empty() && 'A' <= why[0] && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a');
-  return core::Errorf("%s %s: %s", op, path, why);
-}
-
-}  // namespace config_internal
 
 namespace {
 
-using config_internal::PathError;
+using core::PathError;
 
 // Closes the descriptor on every path that does not close it explicitly.
 class FdCloser {

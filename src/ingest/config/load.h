@@ -55,10 +55,4 @@ core::Error LoadConfigOverlays(T* rec, std::string_view dir) {
   return LoadConfigOverlays(rec == nullptr ? inibind::RecordRef{} : inibind::RecordRef::Of(rec), dir);
 }
 
-namespace config_internal {
-// A file-system error in the form "op path: reason" ("open /x: no such file
-// or directory"), the reason being the lower-cased text of `errnum`.
-core::Error PathError(std::string_view op, std::string_view path, int errnum);
-}  // namespace config_internal
-
 }  // namespace ingest::config

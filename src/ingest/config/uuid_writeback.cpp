@@ -17,7 +17,7 @@ namespace ingest::config {
 
 namespace {
 
-using config_internal::PathError;
+using core::PathError;
 
 constexpr std::string_view kKey = "Ingester-UUID";
 constexpr std::string_view kBOM = "\xEF\xBB\xBF";

@@ -19,13 +19,7 @@ namespace ingest::log::rotate {
 
 namespace {
 
-// "op path: reason" for a failed system call, as the standard library of
-// the system's own language words it.
-core::Error sysError(std::string_view op, std::string_view path, int errnum) {
-  std::string why = std::strerror(errnum);
-  if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
-  return core::Errorf("%s %s: %s", op, path, why);
-}
+using core::PathError;
 
 // The last "." of a name and all that follows it; "" when there is none.
 std::string_view getExt(std::string_view name) {
@@ -105,7 +99,7 @@ core::Error writeAll(int fd, const uint8_t* data, size_t len, const std::string&
     const ssize_t n = ::write(fd, data + *written, len - *written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return sysError("write", path, errno);
+      return PathError("write", path, errno);
     }
     *written += static_cast<size_t>(n);
   }
@@ -117,12 +111,12 @@ core::Error writeAll(int fd, const uint8_t* data, size_t len, const std::string&
 // target, so no broken archive joins the history.
 core::Error compressFile(const std::string& src, const std::string& dst, mode_t perm) {
   const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return sysError("open", src, errno);
+  if (in < 0) return PathError("open", src, errno);
   const int out = ::open(dst.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, perm);
   if (out < 0) {
     const int e = errno;
     ::close(in);
-    return sysError("open", dst, e);
+    return PathError("open", dst, e);
   }
   z_stream zs{};
   if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -138,7 +132,7 @@ core::Error compressFile(const std::string& src, const std::string& dst, mode_t 
     const ssize_t n = ::read(in, ibuf.data(), ibuf.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      err = sysError("read", src, errno);
+      err = PathError("read", src, errno);
       break;
     }
     const int flush = n == 0 ? Z_FINISH : Z_NO_FLUSH;
@@ -160,7 +154,7 @@ core::Error compressFile(const std::string& src, const std::string& dst, mode_t 
   }
   deflateEnd(&zs);
   ::close(in);
-  if (::close(out) != 0 && !err) err = sysError("close", dst, errno);
+  if (::close(out) != 0 && !err) err = PathError("close", dst, errno);
   if (err) {
     ::unlink(dst.c_str());
     return core::Errorf("failed to compress file %v -> %v %w", src, dst, err);
@@ -246,12 +240,12 @@ FileRotator::~FileRotator() {
 
 core::Error FileRotator::openFileNoLock() {
   const int fd = ::open(pth_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, perm_);
-  if (fd < 0) return sysError("open", pth_, errno);
+  if (fd < 0) return PathError("open", pth_, errno);
   const off_t end = ::lseek(fd, 0, SEEK_END);
   if (end < 0) {
     const int e = errno;
     ::close(fd);
-    return core::Errorf("Failed to detect filesize %w", sysError("seek", pth_, e));
+    return core::Errorf("Failed to detect filesize %w", PathError("seek", pth_, e));
   }
   fout_ = fd;
   currSize_ = static_cast<int64_t>(end);
@@ -282,7 +276,7 @@ core::Error FileRotator::Close() {
   if (fout_ < 0) return ErrAlreadyClosed;
   const int fd = fout_;
   fout_ = -1;  // POSIX leaves the descriptor unusable even when close fails
-  if (::close(fd) != 0) return sysError("close", pth_, errno);
+  if (::close(fd) != 0) return PathError("close", pth_, errno);
   return {};
 }
 
@@ -301,7 +295,7 @@ core::Error FileRotator::rotateHistoryNoLock() {
   const std::string logExt = self.ext;
 
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return core::Errorf("failed to get log history for %v %w", pth_, sysError("open", dir, errno));
+  if (d == nullptr) return core::Errorf("failed to get log history for %v %w", pth_, PathError("open", dir, errno));
   std::vector<historyFile> files;
   const std::string prefix = baseName_ + ".";
   while (const dirent* de = ::readdir(d)) {
@@ -332,7 +326,7 @@ core::Error FileRotator::rotateHistoryNoLock() {
   auto origPath = [](const historyFile& hf) { return hf.base == "." ? hf.orig : hf.base + hf.orig; };
   while (files.size() > k) {
     const std::string p = origPath(files.back());
-    if (::unlink(p.c_str()) != 0) return core::Errorf("failed to remove old file %v %w", p, sysError("remove", p, errno));
+    if (::unlink(p.c_str()) != 0) return core::Errorf("failed to remove old file %v %w", p, PathError("remove", p, errno));
     files.pop_back();
   }
   for (auto it = files.rbegin(); it != files.rend(); ++it) {
@@ -341,7 +335,7 @@ core::Error FileRotator::rotateHistoryNoLock() {
     next.historyID = it->historyID + 1;
     const std::string to = next.path();
     if (::rename(from.c_str(), to.c_str()) != 0) {
-      return core::Errorf("failed to rotate %v -> %v %w", from, to, sysError("rename", from, errno));
+      return core::Errorf("failed to rotate %v -> %v %w", from, to, PathError("rename", from, errno));
     }
   }
   return {};
@@ -359,16 +353,16 @@ core::Error FileRotator::rollCurrentNoLock() {
   if (fout_ < 0) return core::Errorf("failed to close %v %w", pth_, ErrAlreadyClosed);
   const int fd = fout_;
   fout_ = -1;
-  if (::close(fd) != 0) return core::Errorf("failed to close %v %w", pth_, sysError("close", pth_, errno));
+  if (::close(fd) != 0) return core::Errorf("failed to close %v %w", pth_, PathError("close", pth_, errno));
 
   if (compress_) {
     if (core::Error err = compressFile(pth_, target, perm_)) return err;
     if (::unlink(pth_.c_str()) != 0) {
       return core::Errorf("failed to remove original file %s after compression %w", pth_,
-                          sysError("remove", pth_, errno));
+                          PathError("remove", pth_, errno));
     }
   } else if (::rename(pth_.c_str(), target.c_str()) != 0) {
-    return core::Errorf("failed to rename %v -> %v %w", pth_, target, sysError("rename", pth_, errno));
+    return core::Errorf("failed to rename %v -> %v %w", pth_, target, PathError("rename", pth_, errno));
   }
   if (core::Error err = openFileNoLock()) {
     return core::Errorf("failed to open %v (%v) %w", pth_, modeString(perm_), err);
