@@ -9,7 +9,8 @@ PACKAGES=(
   libfmt-dev nlohmann-json3-dev libutf8proc-dev libre2-dev
   libabsl-dev tzdata uuid-dev
   clang-16 libclang-rt-16-dev
-  zlib1g-dev
+  zlib1g-dev libssl-dev openssl libsnappy-dev
+  rsyslog
 )
 
 missing=()

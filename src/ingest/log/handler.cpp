@@ -41,7 +41,11 @@ class LogHandler final : public Handler, public std::enable_shared_from_this<Log
     for (const Attr& a : r.Attrs) pairs.push_back(convertAttr(a));
     // The logger applies its own level test (the same one Enabled makes) and
     // reports ErrNotOpen when closed; the fixed pairs come first.
-    return kl_.Log(*l, Msg(r.Message, r.PC), pairs);
+    // Handler lines name the whole path of the record's source file.
+    const SourceLoc loc = r.PC.file_name() != nullptr && *r.PC.file_name() != '\0'
+                              ? SourceLoc::FullPath(r.PC.file_name(), r.PC.line())
+                              : SourceLoc();
+    return kl_.Log(*l, Msg(r.Message, loc), pairs);
   }
 
   std::shared_ptr<Handler> WithAttrs(std::span<const Attr> attrs) override {

@@ -95,7 +95,7 @@ void AppendCallLoc(std::string& out, const SourceLoc& loc) {
   if (file.empty()) return;
   std::string_view base = file;
   std::string_view dir = ".";
-  if (size_t slash = file.rfind('/'); slash != std::string_view::npos) {
+  if (size_t slash = file.rfind('/'); slash != std::string_view::npos && !loc.full_path()) {
     base = file.substr(slash + 1);
     std::string_view d = file.substr(0, slash);
     if (d.empty()) {
@@ -106,8 +106,10 @@ void AppendCallLoc(std::string& out, const SourceLoc& loc) {
       dir = d;
     }
   }
-  out.append(dir);
-  if (dir != "/") out.push_back('/');
+  if (!loc.full_path()) {
+    out.append(dir);
+    if (dir != "/") out.push_back('/');
+  }
   out.append(base);
   out.push_back(':');
   char buf[16];

@@ -97,12 +97,21 @@ class SourceLoc {
   static constexpr SourceLoc current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) noexcept {
     return SourceLoc(file, line);
   }
+  // A location that lines name by the file's whole path ("/src/a/b.cpp:7")
+  // rather than by its last directory and name.
+  static constexpr SourceLoc FullPath(const char* file, unsigned line) noexcept {
+    SourceLoc l(file, line);
+    l.full_path_ = true;
+    return l;
+  }
   constexpr const char* file_name() const noexcept { return file_; }
   constexpr unsigned line() const noexcept { return line_; }
+  constexpr bool full_path() const noexcept { return full_path_; }
 
  private:
   const char* file_ = "";
   unsigned line_ = 0;
+  bool full_path_ = false;
 };
 
 // A message text (or format) and where it was logged. Built implicitly from
@@ -120,7 +129,8 @@ struct Msg {
 
 // "dir/file.cpp:42": the last directory element of the location's file, "/",
 // the file's name, ":" and the line; "." stands for a file without directory;
-// empty when the location has no file name.
+// empty when the location has no file name. A FullPath location gives the
+// file as it stands, ":" and the line.
 std::string CallLoc(const SourceLoc& loc);
 
 class KVLogger;

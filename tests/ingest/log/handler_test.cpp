@@ -38,7 +38,9 @@ std::string Line(int pri, std::string_view loc, std::string_view sd, std::string
 }
 
 const SourceLoc kPC("/home/build/varnetta/src/feeds/reader.cpp", 42);
-constexpr std::string_view kPCLoc = "feeds/reader.cpp:42";
+// Handler lines name the whole path; the RFC 5424 MSGID keeps at most 32
+// characters of it, so a long path is cut to the file's name.
+constexpr std::string_view kPCLoc = "reader.cpp:42";
 
 TEST(Handler, EnabledOnlyForNamedLevelsTheLoggerPasses) {
   // One letter per record level: -4 0 4 8, then 2 12 9 10 -10, which no
@@ -191,7 +193,36 @@ TEST(Handler, StandardLoggerWritesAtTheLevelItWasMadeAt) {
     }
     EXPECT_EQ(n, 11);
     ASSERT_EQ(f.w->writes.size(), 1u);
-    EXPECT_EQ(f.w->writes[0], Line(c.pri, "log/handler_test.cpp:" + std::to_string(line), "-", "queue full"));
+    // The whole path of this file is longer than a MSGID may be: the line
+    // keeps the file's name.
+    EXPECT_EQ(f.w->writes[0], Line(c.pri, "handler_test.cpp:" + std::to_string(line), "-", "queue full"));
+  }
+}
+
+TEST(Handler, LocationIsTheWholePath) {
+  struct Case {
+    const char* name;
+    SourceLoc pc;
+    std::string want;  // the location as a raw line shows it
+  };
+  const Case cases[] = {
+      {"long path", kPC, "/home/build/varnetta/src/feeds/reader.cpp:42"},
+      {"relative path", SourceLoc("src/a.cpp", 7), "src/a.cpp:7"},
+      {"no location", SourceLoc(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(Level::INFO);
+    f.lg->EnableRawMode();
+    auto h = NewHandler(f.lg);
+    ASSERT_FALSE(h->Handle(Record{core::Time::Now(), RecordInfo, "m", {}, c.pc}));
+    ASSERT_EQ(f.w->writes.size(), 1u);
+    const std::string& line = f.w->writes[0];
+    if (c.want.empty()) {
+      EXPECT_EQ(line.find(".cpp"), std::string::npos) << line;
+    } else {
+      EXPECT_NE(line.find(" " + c.want + " "), std::string::npos) << line;
+    }
   }
 }
 
