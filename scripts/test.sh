@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs the whole test suite, and builds the fuzz
+# UndefinedBehaviorSanitizer, runs the whole test suite, runs the threaded
+# parts again under ThreadSanitizer, and builds the fuzz
 # targets with clang (running each once over its seed corpus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,18 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=ON >/dev/null
 ninja -C build/asan
 ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+
+# The threaded parts (contexts, channels, sockets, the transport) again under
+# ThreadSanitizer.
+TSAN_TESTS=(core_sync_test core_net_test)
+cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
+ninja -C build/tsan "${TSAN_TESTS[@]}"
+for t in "${TSAN_TESTS[@]}"; do
+  bin=$(find build/tsan/tests -type f -name "$t" | head -n 1)
+  # Run from the test's source folder, as ctest does, so testdata/ is found.
+  src=$(dirname "${bin#build/tsan/}")
+  (cd "$src" && TSAN_OPTIONS="halt_on_error=1" "$OLDPWD/$bin" --gtest_brief=1) || { echo "ThreadSanitizer run failed: $t"; exit 1; }
+done
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DVARNETTA_FUZZ=ON -DVARNETTA_TESTS=OFF >/dev/null
 ninja -C build/fuzz
