@@ -91,6 +91,36 @@ bool IsLetter(char32_t r) noexcept {
   return r <= kMaxRune && IsLetterCategory(utf8proc_category(static_cast<utf8proc_int32_t>(r)));
 }
 
+bool IsSpace(char32_t r) noexcept {
+  if (r < 0x100) return r == '\t' || r == '\n' || r == '\v' || r == '\f' || r == '\r' || r == ' ' || r == 0x85 || r == 0xA0;
+  if (r > kMaxRune) return false;
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(r))) {
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string_view TrimSpace(std::string_view s) noexcept {
+  while (!s.empty()) {
+    const auto d = DecodeRune(s);
+    if (d.rune == kRuneError || !IsSpace(d.rune)) break;
+    s.remove_prefix(d.size);
+  }
+  while (!s.empty()) {
+    // Step back to the start of the last UTF-8 sequence.
+    size_t start = s.size() - 1;
+    while (start > 0 && s.size() - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    const auto d = DecodeRune(s.substr(start));
+    if (d.size != s.size() - start || d.rune == kRuneError || !IsSpace(d.rune)) break;
+    s.remove_suffix(d.size);
+  }
+  return s;
+}
+
 bool IsPrint(char32_t r) noexcept {
   if (r < 0x80) return r >= 0x20 && r < 0x7F;
   if (r > kMaxRune) return false;

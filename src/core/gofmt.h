@@ -84,6 +84,14 @@ bool IsLetter(char32_t r) noexcept;
 // are not printable.
 bool IsPrint(char32_t r) noexcept;
 
+// Go's unicode.IsSpace: the Latin-1 spaces \t \n \v \f \r, space, U+0085,
+// U+00A0, and above Latin-1 the Unicode space separators (Zs, Zl, Zp).
+bool IsSpace(char32_t r) noexcept;
+
+// Go's strings.TrimSpace: `s` without the white space (IsSpace) at both ends;
+// bytes of invalid UTF-8 are never trimmed.
+std::string_view TrimSpace(std::string_view s) noexcept;
+
 // ---- Quoting -------------------------------------------------------------
 
 // Go's strconv.Quote: a double-quoted literal with \a \b \f \n \r \t \v \\ \"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/gofmt.h"
-#include "ingest/text_internal.h"
 
 namespace ingest {
 
@@ -167,7 +166,7 @@ core::Error StreamConfiguration::Read(core::Reader& r) {
 }
 
 core::Result<CompressionType> ParseCompression(std::string_view v) {
-  std::string s(text_internal::TrimSpace(v));
+  std::string s(core::TrimSpace(v));
   for (char& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
