@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "proto_streams.h"
+#include "support/fake_streams.h"
 
 namespace {
 
-using ingest::testing::Bytes;
-using ingest::testing::ChunkReader;
+using testsupport::Bytes;
+using testsupport::ChunkReader;
 
 TEST(IngestCommand, StringAndBuff) {
   struct Case {
@@ -154,7 +154,7 @@ TEST(StreamConfiguration, WriteIsFiveBytes) {
   ASSERT_FALSE(cfg.Write(w));
   EXPECT_EQ(w.bytes(), (std::vector<uint8_t>{0x01, 0x00, 0x00, 0x00, 0x10}));
 
-  ingest::testing::ShortWriter shortW(3);
+  testsupport::LimitedWriter shortW(3, SIZE_MAX);
   EXPECT_TRUE(core::Is(cfg.Write(shortW), ingest::errFailedConfigWrite));
 }
 

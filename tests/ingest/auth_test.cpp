@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "ingest/auth_internal.h"
-#include "proto_streams.h"
+#include "support/fake_streams.h"
 
 namespace {
 
-using ingest::testing::ChunkReader;
-using ingest::testing::ShortWriter;
+using testsupport::ChunkReader;
+using testsupport::LimitedWriter;
 
 std::vector<uint8_t> Digest(const EVP_MD* md, std::span<const uint8_t> in) {
   std::vector<uint8_t> out(EVP_MAX_MD_SIZE);
@@ -243,7 +243,7 @@ TEST(Auth, StateResponseLimits) {
   ingest::StateResponse got;
   EXPECT_TRUE(core::Is(got.Read(r), ingest::ErrInvalidStateResponseLen));
 
-  ShortWriter sw(10);
+  LimitedWriter sw(10, SIZE_MAX);
   EXPECT_TRUE(core::Is(ingest::StateResponse{1, "x"}.Write(sw), ingest::errStateResponseWrite));
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/bufio.h"
-#include "proto_streams.h"
+#include "support/fake_streams.h"
 
 namespace {
 
-using ingest::testing::Bytes;
-using ingest::testing::ChunkReader;
+using testsupport::Bytes;
+using testsupport::ChunkReader;
 
 TEST(Crc32c, KnownValues) {
   EXPECT_EQ(ingest::Crc32c(Bytes("123456789")), 0xE3069283u);

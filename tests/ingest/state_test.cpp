@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "proto_streams.h"
+#include "support/fake_streams.h"
 
 namespace {
 
-using ingest::testing::ChunkReader;
-using ingest::testing::ShortWriter;
+using testsupport::ChunkReader;
+using testsupport::LimitedWriter;
 
 ingest::RawJSON Raw(std::string s) { return std::make_shared<const std::string>(std::move(s)); }
 
@@ -187,9 +187,9 @@ TEST(IngesterState, WriteSizeLimit) {
   EXPECT_TRUE(core::Is(s.Write(w2), ingest::ErrInvalidIngestStateHeader));
   EXPECT_TRUE(w2.bytes().empty());
 
-  ShortWriter sw(2);
+  LimitedWriter sw(2, SIZE_MAX);
   EXPECT_TRUE(core::Is(ingest::IngesterState{}.Write(sw), ingest::errStateSizeWrite));
-  ShortWriter sw2(10);
+  LimitedWriter sw2(10, SIZE_MAX);
   EXPECT_TRUE(core::Is(ingest::IngesterState{}.Write(sw2), ingest::errStateBodyWrite));
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/io.h"
-#include "fake_streams.h"
+#include "support/fake_streams.h"
 #include "support/scoped_tz.h"
 
 namespace ingest::entry {
@@ -271,8 +271,8 @@ TEST(EntryBuffer, EncodeErrors) {
 
 // ---------------------------------------------------------------- streams
 
-using testing::ChunkReader;
-using testing::ScriptWriter;
+using testsupport::ChunkReader;
+using testsupport::ScriptWriter;
 
 TEST(EntryStream, EncodeWriterAndDecodeReader) {
   Entry e = sampleEntry();

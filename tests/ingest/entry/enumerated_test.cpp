@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "fake_streams.h"
+#include "support/fake_streams.h"
 #include "support/scoped_tz.h"
 
 namespace ingest::entry {
@@ -616,21 +616,21 @@ TEST(EnumeratedValue, EncodeRefusals) {
 
 TEST(EnumeratedValue, EncodeWriterLoops) {
   const EnumeratedValue ev("host", StringEnumData("abcdef"));
-  testing::LimitedWriter oneByte(1, 1000);
+  testsupport::LimitedWriter oneByte(1, 1000);
   auto [n, err] = ev.EncodeWriter(oneByte);
   ASSERT_FALSE(err);
   EXPECT_EQ(n, 18);
   EXPECT_EQ(oneByte.bytes(), Vec(ev.Encode()));
 
   // A writer that stops taking bytes without saying why.
-  testing::LimitedWriter stuck(100, 10);
+  testsupport::LimitedWriter stuck(100, 10);
   auto [sn, serr] = ev.EncodeWriter(stuck);
   EXPECT_EQ(sn, -1);
   EXPECT_TRUE(core::Is(serr, ErrFailedBodyWrite));
 
   // A writer error is passed on.
   const core::Error boom("boom");
-  testing::LimitedWriter failing(100, 10, boom);
+  testsupport::LimitedWriter failing(100, 10, boom);
   auto [fn, ferr] = ev.EncodeWriter(failing);
   EXPECT_EQ(fn, -1);
   EXPECT_TRUE(core::Is(ferr, boom));
@@ -665,7 +665,7 @@ TEST(EnumeratedValue, DecodeRoundTripsEveryType) {
     EnumeratedValue a, b, c;
     auto [an, aerr] = a.Decode(wire.span());
     auto [bn, berr] = b.DecodeAlt(wire);
-    testing::ChunkReader r(wire.span(), 3);
+    testsupport::ChunkReader r(wire.span(), 3);
     auto [cn, cerr] = c.DecodeReader(r);
     for (auto [n, err, got] : {std::tuple{an, aerr, &a}, std::tuple{bn, berr, &b}, std::tuple{cn, cerr, &c}}) {
       ASSERT_FALSE(err) << ev.Name << ": " << err.Message();
@@ -746,17 +746,17 @@ TEST(EnumeratedValue, DecodeReaderFailures) {
   };
   for (const Case& c : cases) {
     EnumeratedValue v("keep", Int8EnumData(1));
-    testing::ChunkReader r(c.stream, 4);
+    testsupport::ChunkReader r(c.stream, 4);
     auto [n, err] = v.DecodeReader(r);
     EXPECT_EQ(n, -1) << c.name;
     EXPECT_TRUE(core::Is(err, c.want)) << c.name << ": " << err.Message();
   }
   EnumeratedValue v;
-  testing::StuckReader stuck;
+  testsupport::StuckReader stuck;
   EXPECT_TRUE(core::Is(v.DecodeReader(stuck).err, ErrFailedBodyRead));
   // An error that comes with bytes still ends the read.
   const core::Error boom("boom");
-  testing::BytesAndErrorReader withError(boom);
+  testsupport::BytesAndErrorReader withError(boom);
   EXPECT_TRUE(core::Is(v.DecodeReader(withError).err, boom));
 }
 
@@ -787,21 +787,21 @@ TEST(EnumeratedValue, Compare) {
 
 TEST(StreamLoops, WriteAllAndReadAll) {
   const ByteVec data = {1, 2, 3, 4, 5, 6, 7};
-  testing::LimitedWriter w(2, 100);
+  testsupport::LimitedWriter w(2, 100);
   EXPECT_FALSE(writeAll(w, data));
   EXPECT_EQ(w.bytes(), data);
   EXPECT_FALSE(writeAll(w, {}));
 
-  testing::LimitedWriter full(2, 3);
+  testsupport::LimitedWriter full(2, 3);
   EXPECT_TRUE(core::Is(writeAll(full, data), ErrFailedBodyWrite));
 
   ByteVec out(7);
-  testing::ChunkReader r(data, 3);
+  testsupport::ChunkReader r(data, 3);
   EXPECT_FALSE(readAll(r, out));
   EXPECT_EQ(out, data);
-  testing::ChunkReader shortStream(ByteVec{1, 2}, 3);
+  testsupport::ChunkReader shortStream(ByteVec{1, 2}, 3);
   EXPECT_TRUE(core::Is(readAll(shortStream, out), core::ErrEOF));
-  testing::StuckReader stuck;
+  testsupport::StuckReader stuck;
   EXPECT_TRUE(core::Is(readAll(stuck, out), ErrFailedBodyRead));
   EXPECT_FALSE(readAll(stuck, {})) << "nothing to read is no failure";
 }

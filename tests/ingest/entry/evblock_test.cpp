@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_streams.h"
+#include "support/fake_streams.h"
 
 namespace ingest::entry {
 namespace {
@@ -292,7 +292,7 @@ TEST(EVBlock, DecodeRoundTrip) {
   EVBlock copied, shared, streamed, gob;
   auto [cn, cerr] = copied.Decode(wire.span());
   auto [sn, serr] = shared.DecodeAlt(wire);
-  testing::ChunkReader r(wire.span(), 5);
+  testsupport::ChunkReader r(wire.span(), 5);
   auto [rn, rerr] = streamed.DecodeReader(r);
   ASSERT_FALSE(gob.GobDecode(wire.span()));
   for (auto [n, err] : {std::pair{cn, cerr}, std::pair{sn, serr}, std::pair{rn, rerr}}) {
@@ -366,7 +366,7 @@ TEST(EVBlock, DecodeFailuresLeaveEmptyBlock) {
     EXPECT_TRUE(core::Is(serr, c.want)) << c.name << ": " << serr.Message();
     ExpectEmpty(s, c.name);
 
-    testing::ChunkReader reader(c.buf, 7);
+    testsupport::ChunkReader reader(c.buf, 7);
     auto [rn, rerr] = r.DecodeReader(reader);
     EXPECT_EQ(rn, -1) << c.name;
     EXPECT_TRUE(rerr) << c.name;
@@ -385,7 +385,7 @@ TEST(EVBlock, HeaderOfNoValuesIsTheEmptyBlock) {
   EVBlock a, s, r;
   EXPECT_EQ(a.Decode(buf).value, 8);
   EXPECT_EQ(s.DecodeAlt(core::Bytes::Copy(buf)).value, 8);
-  testing::ChunkReader reader(buf, 8);
+  testsupport::ChunkReader reader(buf, 8);
   EXPECT_EQ(r.DecodeReader(reader).value, 8);
   for (const EVBlock* b : {&a, &s, &r}) ExpectEmpty(*b, "no values");
 }
@@ -407,14 +407,14 @@ TEST(EVBlock, DecodeReaderErrors) {
   };
   for (const Case& c : cases) {
     EVBlock b;
-    testing::ChunkReader r(c.stream, 3);
+    testsupport::ChunkReader r(c.stream, 3);
     auto [n, err] = b.DecodeReader(r);
     EXPECT_EQ(n, -1) << c.name;
     EXPECT_TRUE(core::Is(err, c.want)) << c.name << ": " << err.Message();
     ExpectEmpty(b, c.name);
   }
   EVBlock b;
-  testing::StuckReader stuck;
+  testsupport::StuckReader stuck;
   EXPECT_TRUE(core::Is(b.DecodeReader(stuck).err, ErrFailedBodyRead));
 }
 
@@ -442,7 +442,7 @@ TEST(EVBlock, DecodeReaderStopsAtTheStatedSize) {
    private:
     ByteVec head_;
     size_t pos_ = 0;
-    testing::EndlessReader endless_;
+    testsupport::EndlessReader endless_;
   };
   HeadThenEndless r(Block(28, 65535, 0, {}), ax);
   auto [n, err] = b.DecodeReader(r);

@@ -1,24 +1,31 @@
-// Byte streams that misbehave on purpose, for the codecs' stream loops.
+// Byte streams that misbehave on purpose, for the stream loops of codecs and
+// protocol messages.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/io.h"
 
-namespace ingest::entry::testing {
+namespace testsupport {
+
+inline std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
 // Hands out at most `chunk` bytes per read from a fixed buffer, then `atEnd`
 // (EOF unless told otherwise; an empty error makes a read of 0 bytes without
-// an error).
+// an error). Counts its reads.
 class ChunkReader final : public core::Reader {
  public:
   ChunkReader(std::span<const uint8_t> src, size_t chunk, core::Error atEnd = core::ErrEOF)
       : src_(src.begin(), src.end()), chunk_(chunk), atEnd_(std::move(atEnd)) {}
+  ChunkReader(std::vector<uint8_t>&& src, size_t chunk, core::Error atEnd = core::ErrEOF)
+      : src_(std::move(src)), chunk_(chunk), atEnd_(std::move(atEnd)) {}
   core::Result<int64_t> Read(std::span<uint8_t> p) override {
+    ++reads;
     if (pos_ == src_.size()) return {0, atEnd_};
     const size_t n = std::min({p.size(), chunk_, src_.size() - pos_});
     std::memcpy(p.data(), src_.data() + pos_, n);
@@ -26,6 +33,7 @@ class ChunkReader final : public core::Reader {
     return {static_cast<int64_t>(n), {}};
   }
   size_t consumed() const { return pos_; }
+  int reads = 0;
 
  private:
   std::vector<uint8_t> src_;
@@ -121,4 +129,4 @@ class ScriptWriter final : public core::Writer {
   std::vector<uint8_t> buf_;
 };
 
-}  // namespace ingest::entry::testing
+}  // namespace testsupport
