@@ -72,7 +72,10 @@ bool NameMatches(std::string_view key, std::string_view field) noexcept {
 
 core::Error TypeError(const Json& v, std::string_view field, std::string_view type) {
   std::string what(kindName(v));
-  if (v.is_number()) what += " " + v.dump();
+  if (v.is_number()) {
+    what.push_back(' ');
+    what += v.dump();
+  }
   return core::Errorf("json: cannot unmarshal %s into Go struct field %s of type %s", what, field, type);
 }
 

@@ -1,5 +1,9 @@
 #include "ingest/snappy.h"
 
+#if defined(__aarch64__) && defined(__ARM_FEATURE_CRC32)
+#include <arm_acle.h>
+#endif
+
 #include <snappy.h>
 
 #include <algorithm>
@@ -49,7 +53,7 @@ constexpr size_t kChunkHeaderSize = 4;
 
 }  // namespace
 
-uint32_t Crc32c(std::span<const uint8_t> data, uint32_t crc) noexcept {
+uint32_t Crc32cPortable(std::span<const uint8_t> data, uint32_t crc) noexcept {
   uint32_t c = ~crc;
   const uint8_t* p = data.data();
   size_t n = data.size();
@@ -63,6 +67,58 @@ uint32_t Crc32c(std::span<const uint8_t> data, uint32_t crc) noexcept {
   }
   while (n-- > 0) c = (c >> 8) ^ kCrc.t[0][(c ^ *p++) & 0xff];
   return ~c;
+}
+
+namespace {
+
+// The processors' own CRC-32C instructions (SSE 4.2 on x86-64, the CRC
+// extension on 64-bit ARM) when the machine has them: several times faster
+// than the tables, which matters because every Snappy chunk is checksummed.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("sse4.2"))) uint32_t Crc32cHardware(std::span<const uint8_t> data, uint32_t crc) noexcept {
+  uint64_t c = ~crc;
+  const uint8_t* p = data.data();
+  size_t n = data.size();
+  while (n >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    c = __builtin_ia32_crc32di(c, w);
+    p += 8;
+    n -= 8;
+  }
+  uint32_t c32 = static_cast<uint32_t>(c);
+  while (n-- > 0) c32 = __builtin_ia32_crc32qi(c32, *p++);
+  return ~c32;
+}
+bool HaveCrcInstruction() noexcept {
+  static const bool have = __builtin_cpu_supports("sse4.2");
+  return have;
+}
+#elif defined(__aarch64__) && defined(__ARM_FEATURE_CRC32)
+uint32_t Crc32cHardware(std::span<const uint8_t> data, uint32_t crc) noexcept {
+  uint32_t c = ~crc;
+  const uint8_t* p = data.data();
+  size_t n = data.size();
+  while (n >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    c = __crc32cd(c, w);
+    p += 8;
+    n -= 8;
+  }
+  while (n-- > 0) c = __crc32cb(c, *p++);
+  return ~c;
+}
+bool HaveCrcInstruction() noexcept { return true; }
+#else
+uint32_t Crc32cHardware(std::span<const uint8_t> data, uint32_t crc) noexcept { return Crc32cPortable(data, crc); }
+bool HaveCrcInstruction() noexcept { return false; }
+#endif
+
+}  // namespace
+
+uint32_t Crc32c(std::span<const uint8_t> data, uint32_t crc) noexcept {
+  return HaveCrcInstruction() ? Crc32cHardware(data, crc) : Crc32cPortable(data, crc);
 }
 
 // ---- SnappyWriter ----------------------------------------------------------

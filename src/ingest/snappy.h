@@ -35,7 +35,10 @@ inline constexpr size_t kSnappyMaxBlockSize = 65536;
 
 // CRC-32C (Castagnoli, reflected polynomial 0x82f63b78) of `data`, or `crc`
 // extended by `data`. Crc32c("123456789") == 0xE3069283.
+// Uses the processor's CRC-32C instruction where there is one.
 uint32_t Crc32c(std::span<const uint8_t> data, uint32_t crc = 0) noexcept;
+// The same by tables alone (the fallback; tests compare the two).
+uint32_t Crc32cPortable(std::span<const uint8_t> data, uint32_t crc = 0) noexcept;
 
 // Compresses into the framing format. Bytes are gathered up to
 // kSnappyMaxBlockSize and written out as one chunk (compressed when that is

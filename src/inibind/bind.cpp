@@ -136,7 +136,7 @@ FieldRef fieldFold(RecordRef rec, std::string_view name) {
   std::string lookup;
   if (!name.empty()) {
     const char32_t r0 = core::DecodeRune(name).rune;
-    if (core::IsLetter(r0) && !IsLower(r0) && !IsUpper(r0)) lookup = "X";
+    if (core::IsLetter(r0) && !IsLower(r0) && !IsUpper(r0)) lookup.push_back('X');
   }
   for (char c : name) lookup += c == '-' ? '_' : c;
   return findField(rec, [&](const FieldInfo& f) {

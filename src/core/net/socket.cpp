@@ -228,10 +228,21 @@ class FdPoller {
         std::lock_guard lk(mu_);
         if (closed_) return ErrClosed;
         dl = deadline_[side];
+        // Counted in the same section that read the deadline: a later
+        // SetDeadline sees the waiter and kicks the pipe.
+        ++waiting_[side];
       }
-      if (Passed(dl)) return ErrTimeout;
+      if (Passed(dl)) {
+        std::lock_guard lk(mu_);
+        --waiting_[side];
+        return ErrTimeout;
+      }
       pollfd fds[2] = {{fd_, events, 0}, {wake_[side][0], POLLIN, 0}};
       const int rc = ::poll(fds, 2, PollTimeout(dl));
+      {
+        std::lock_guard lk(mu_);
+        --waiting_[side];
+      }
       if (rc < 0) {
         if (errno == EINTR) continue;
         return Errno("poll", errno);
@@ -242,12 +253,17 @@ class FdPoller {
     }
   }
 
+  // Only a call waiting in poll needs the wake-up; one that has not reached
+  // its poll yet reads the new deadline first. (Deadlines move on every
+  // frame, so the pipe write is saved on the hot path.)
   void SetDeadline(Side side, Deadline t) {
+    bool waiting = false;
     {
       std::lock_guard lk(mu_);
       deadline_[side] = t;
+      waiting = waiting_[side] > 0;
     }
-    Kick(side);
+    if (waiting) Kick(side);
   }
 
   // Marks closed, wakes both sides, waits for calls in progress to leave and
@@ -297,6 +313,7 @@ class FdPoller {
   std::condition_variable idle_;
   bool closed_ = false;
   int ops_ = 0;
+  int waiting_[2] = {0, 0};  // calls in poll, per side
   Deadline deadline_[2] = {};
 };
 
@@ -725,8 +742,15 @@ Result<std::pair<std::string, std::string>> SplitHostPort(std::string_view hostp
 }
 
 std::string JoinHostPort(std::string_view host, std::string_view port) {
-  if (host.find(':') != std::string_view::npos) return "[" + std::string(host) + "]:" + std::string(port);
-  return std::string(host) + ":" + std::string(port);
+  const bool brackets = host.find(':') != std::string_view::npos;
+  std::string out;
+  out.reserve(host.size() + port.size() + 3);
+  if (brackets) out.push_back('[');
+  out.append(host);
+  if (brackets) out.push_back(']');
+  out.push_back(':');
+  out.append(port);
+  return out;
 }
 
 }  // namespace core::net
