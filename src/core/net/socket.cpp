@@ -462,6 +462,27 @@ Error SocketConn::SetWriteBuffer(int bytes) {
   return {};
 }
 
+Error SocketConn::SetKeepAlivePeriod(Duration period) {
+  const int fd = poller_->fd();
+  if (fd < 0) return OpError("set", ErrClosed);
+  int on = 1;
+  if (::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0) {
+    return OpError("set", Errno("setsockopt", errno));
+  }
+  const Duration secs = (period + Second - 1) / Second;
+  int s = static_cast<int>(std::clamp<Duration>(secs, 1, 32767));
+#if defined(__APPLE__)
+  const int idle = TCP_KEEPALIVE;  // macOS names the idle time so
+#else
+  const int idle = TCP_KEEPIDLE;
+#endif
+  if (::setsockopt(fd, IPPROTO_TCP, idle, &s, sizeof s) != 0 ||
+      ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &s, sizeof s) != 0) {
+    return OpError("set", Errno("setsockopt", errno));
+  }
+  return {};
+}
+
 int SocketConn::Fd() const { return poller_->fd(); }
 
 // ---- Dial -----------------------------------------------------------------------

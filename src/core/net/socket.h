@@ -55,6 +55,9 @@ class SocketConn final : public Conn {
   // SO_RCVBUF / SO_SNDBUF (the kernel may round or double the size).
   Error SetReadBuffer(int bytes);
   Error SetWriteBuffer(int bytes);
+  // Go's TCPConn.SetKeepAlivePeriod: keep-alive probes on, the idle time and
+  // the probe interval set to `period` (whole seconds, at least 1).
+  Error SetKeepAlivePeriod(Duration period);
   // The socket descriptor (owned by this object; -1 after Close).
   int Fd() const;
 

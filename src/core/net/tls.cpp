@@ -208,6 +208,7 @@ class TLSConn final : public Conn {
     return raw_->Close();
   }
 
+  Conn* Raw() const noexcept { return raw_.get(); }
   Addr LocalAddr() const override { return raw_->LocalAddr(); }
   Addr RemoteAddr() const override { return raw_->RemoteAddr(); }
   Error SetDeadline(Deadline t) override { return raw_->SetDeadline(t); }
@@ -357,6 +358,11 @@ Result<std::unique_ptr<Conn>> TLSClient(std::unique_ptr<Conn> raw, const TLSConf
 
 Result<std::unique_ptr<Conn>> TLSServer(std::unique_ptr<Conn> raw, const TLSConfig& cfg, Deadline handshake_deadline) {
   return Start(std::move(raw), cfg, handshake_deadline, true);
+}
+
+Conn* TLSUnderlying(Conn& c) noexcept {
+  auto* t = dynamic_cast<TLSConn*>(&c);
+  return t != nullptr ? t->Raw() : nullptr;
 }
 
 }  // namespace core::net

@@ -50,4 +50,8 @@ Result<std::unique_ptr<Conn>> TLSClient(std::unique_ptr<Conn> raw, const TLSConf
 // The server side, with cfg.cert_file and cfg.key_file.
 Result<std::unique_ptr<Conn>> TLSServer(std::unique_ptr<Conn> raw, const TLSConfig& cfg, Deadline handshake_deadline);
 
+// The connection under a TLS connection made by TLSClient or TLSServer (to
+// reach its socket options); nullptr for any other connection.
+Conn* TLSUnderlying(Conn& c) noexcept;
+
 }  // namespace core::net
