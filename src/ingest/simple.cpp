@@ -46,19 +46,26 @@ std::string hostOf(std::string_view address) {
   return std::string(address);
 }
 
+// Completes a TCP or TLS connection whose source is the IP of its local end.
+core::Result<std::shared_ptr<IngestConnection>> completeFromLocalIP(std::shared_ptr<core::net::Conn> conn,
+                                                                    std::string_view tenant, const AuthHash& auth,
+                                                                    std::span<const std::string> tags,
+                                                                    const core::Context& ctx) {
+  auto [src, err] = localIP(*conn);
+  if (err) {
+    (void)conn->Close();  // the address error is the one to report
+    return {nullptr, err};
+  }
+  return completeIngestConnection(std::move(conn), src, tenant, auth, tags, ctx);
+}
+
 core::Result<std::shared_ptr<IngestConnection>> dialTCP(std::string_view address, std::string_view tenant,
                                                         const AuthHash& auth, std::span<const std::string> tags,
                                                         const core::Context& ctx) {
   auto [c, err] = tcpDial(address);
   if (err) return {nullptr, err};
   if (!c) return {nullptr, errNilConnection};
-  std::shared_ptr<core::net::Conn> conn = std::move(c);
-  auto [src, ierr] = localIP(*conn);
-  if (ierr) {
-    (void)conn->Close();  // the address error is the one to report
-    return {nullptr, ierr};
-  }
-  return completeIngestConnection(std::move(conn), src, tenant, auth, tags, ctx);
+  return completeFromLocalIP(std::move(c), tenant, auth, tags, ctx);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> dialTLS(std::string_view address, std::string_view tenant,
@@ -76,13 +83,7 @@ core::Result<std::shared_ptr<IngestConnection>> dialTLS(std::string_view address
   }
   auto [tc, terr] = core::net::TLSClient(std::move(raw), cfg, until);
   if (terr) return {nullptr, terr};
-  std::shared_ptr<core::net::Conn> conn = std::move(tc);
-  auto [src, ierr] = localIP(*conn);
-  if (ierr) {
-    (void)conn->Close();  // the address error is the one to report
-    return {nullptr, ierr};
-  }
-  return completeIngestConnection(std::move(conn), src, tenant, auth, tags, ctx);
+  return completeFromLocalIP(std::move(tc), tenant, auth, tags, ctx);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> dialPipe(std::string_view path, std::string_view tenant,

@@ -91,39 +91,33 @@ core::Error TokenBucket::Wait(const core::Context& ctx, int64_t n, core::Deadlin
   return {};
 }
 
-// ---- fullSpeed -----------------------------------------------------------------
+// ---- connWrapper, fullSpeed -------------------------------------------------------
 
-fullSpeed::fullSpeed(std::shared_ptr<core::net::Conn> c, core::Duration writeTimeout, int blockSize)
+connWrapper::connWrapper(std::shared_ptr<core::net::Conn> c, core::Duration writeTimeout, int blockSize)
     : c_(std::move(c)), writeTimeout_(effectiveTimeout(writeTimeout)), blockSize_(effectiveBlockSize(blockSize)) {}
 
-core::Result<int64_t> fullSpeed::Write(std::span<const uint8_t> p) {
+void connWrapper::refreshDefaults() noexcept {
   writeTimeout_ = effectiveTimeout(writeTimeout_);
   blockSize_ = effectiveBlockSize(blockSize_);
-  return writeBlocks(*c_, p, writeTimeout_, static_cast<size_t>(blockSize_), [](int64_t) { return core::Error{}; });
 }
 
-core::Error fullSpeed::SetReadTimeout(core::Duration d) { return c_->SetReadDeadline(core::DeadlineAfter(d)); }
-core::Error fullSpeed::SetWriteTimeout(core::Duration d) { return c_->SetWriteDeadline(core::DeadlineAfter(d)); }
-core::Error fullSpeed::ClearReadTimeout() { return c_->SetReadDeadline(core::Deadline{}); }
-core::Error fullSpeed::ClearWriteTimeout() { return c_->SetWriteDeadline(core::Deadline{}); }
+core::Result<int64_t> fullSpeed::Write(std::span<const uint8_t> p) {
+  refreshDefaults();
+  return writeBlocks(*c_, p, writeTimeout_, static_cast<size_t>(blockSize_), [](int64_t) { return core::Error{}; });
+}
 
 // ---- throttleConn ----------------------------------------------------------------
 
 throttleConn::throttleConn(std::shared_ptr<core::net::Conn> c, int64_t burst, std::shared_ptr<TokenBucket> lm,
                            core::Duration writeTimeout, int blockSize)
-    : c_(std::move(c)),
-      burst_(burst),
-      lm_(std::move(lm)),
-      writeTimeout_(effectiveTimeout(writeTimeout)),
-      blockSize_(effectiveBlockSize(blockSize)) {
+    : connWrapper(std::move(c), writeTimeout, blockSize), burst_(burst), lm_(std::move(lm)) {
   std::tie(ctx_, cancel_) = core::WithCancel(core::Context::Background());
 }
 
 throttleConn::~throttleConn() { cancel_(); }
 
 core::Result<int64_t> throttleConn::Write(std::span<const uint8_t> p) {
-  writeTimeout_ = effectiveTimeout(writeTimeout_);
-  blockSize_ = effectiveBlockSize(blockSize_);
+  refreshDefaults();
   if (!lm_ || burst_ <= 0) {
     return writeBlocks(*c_, p, writeTimeout_, static_cast<size_t>(blockSize_),
                        [](int64_t) { return core::Error{}; });
@@ -139,11 +133,6 @@ core::Error throttleConn::Close() {
   cancel_();
   return c_->Close();
 }
-
-core::Error throttleConn::SetReadTimeout(core::Duration d) { return c_->SetReadDeadline(core::DeadlineAfter(d)); }
-core::Error throttleConn::SetWriteTimeout(core::Duration d) { return c_->SetWriteDeadline(core::DeadlineAfter(d)); }
-core::Error throttleConn::ClearReadTimeout() { return c_->SetReadDeadline(core::Deadline{}); }
-core::Error throttleConn::ClearWriteTimeout() { return c_->SetWriteDeadline(core::Deadline{}); }
 
 void throttleConn::SetFlushTimeout(core::Duration d) {
   writeTimeout_ = d;

@@ -80,72 +80,70 @@ class conn : public core::net::Conn {
   virtual void SetFlushTimeout(core::Duration d) = 0;
 };
 
-// Writes at full speed in blocks, each with a fresh write deadline.
-class fullSpeed final : public conn {
+// What both wrappers share: the wrapped connection, to which reads, the
+// addresses and the deadlines pass unchanged, the time-outs as deadlines
+// from now, and the write time-out and block size (0 or less: 30 s and
+// 65536 bytes, when made and again on every write).
+class connWrapper : public conn {
  public:
-  // `c` must not be null.
-  fullSpeed(std::shared_ptr<core::net::Conn> c, core::Duration writeTimeout, int blockSize);
-
   core::Result<int64_t> Read(std::span<uint8_t> p) override { return c_->Read(p); }
-  core::Result<int64_t> Write(std::span<const uint8_t> p) override;
   core::Error Close() override { return c_->Close(); }
   core::net::Addr LocalAddr() const override { return c_->LocalAddr(); }
   core::net::Addr RemoteAddr() const override { return c_->RemoteAddr(); }
   core::Error SetDeadline(core::Deadline t) override { return c_->SetDeadline(t); }
   core::Error SetReadDeadline(core::Deadline t) override { return c_->SetReadDeadline(t); }
   core::Error SetWriteDeadline(core::Deadline t) override { return c_->SetWriteDeadline(t); }
-  core::Error SetReadTimeout(core::Duration d) override;
-  core::Error SetWriteTimeout(core::Duration d) override;
-  core::Error ClearReadTimeout() override;
-  core::Error ClearWriteTimeout() override;
-  void SetFlushTimeout(core::Duration d) override { writeTimeout_ = d; }
+  core::Error SetReadTimeout(core::Duration d) override { return c_->SetReadDeadline(core::DeadlineAfter(d)); }
+  core::Error SetWriteTimeout(core::Duration d) override { return c_->SetWriteDeadline(core::DeadlineAfter(d)); }
+  core::Error ClearReadTimeout() override { return c_->SetReadDeadline(core::Deadline{}); }
+  core::Error ClearWriteTimeout() override { return c_->SetWriteDeadline(core::Deadline{}); }
 
   core::Duration writeTimeout() const noexcept { return writeTimeout_; }
   int blockSize() const noexcept { return blockSize_; }
   // The wrapped connection.
   const std::shared_ptr<core::net::Conn>& wrapped() const noexcept { return c_; }
 
- private:
+ protected:
+  // `c` must not be null.
+  connWrapper(std::shared_ptr<core::net::Conn> c, core::Duration writeTimeout, int blockSize);
+  // Applies the defaults again (a time-out set to 0 since counts as 30 s).
+  void refreshDefaults() noexcept;
+
   std::shared_ptr<core::net::Conn> c_;
   core::Duration writeTimeout_;
   int blockSize_;
 };
 
+// Writes at full speed in blocks, each with a fresh write deadline.
+class fullSpeed final : public connWrapper {
+ public:
+  // `c` must not be null.
+  fullSpeed(std::shared_ptr<core::net::Conn> c, core::Duration writeTimeout, int blockSize)
+      : connWrapper(std::move(c), writeTimeout, blockSize) {}
+
+  core::Result<int64_t> Write(std::span<const uint8_t> p) override;
+  void SetFlushTimeout(core::Duration d) override { writeTimeout_ = d; }
+};
+
 // Writes in blocks of at most the burst, each charged to the shared bucket.
-class throttleConn final : public conn {
+class throttleConn final : public connWrapper {
  public:
   // A bucket that is null or a burst of 0 or less writes as fullSpeed.
   throttleConn(std::shared_ptr<core::net::Conn> c, int64_t burst, std::shared_ptr<TokenBucket> lm,
                core::Duration writeTimeout, int blockSize);
   ~throttleConn() override;
 
-  core::Result<int64_t> Read(std::span<uint8_t> p) override { return c_->Read(p); }
   core::Result<int64_t> Write(std::span<const uint8_t> p) override;
   // Ends a pending token wait, then closes the wrapped connection.
   core::Error Close() override;
-  core::net::Addr LocalAddr() const override { return c_->LocalAddr(); }
-  core::net::Addr RemoteAddr() const override { return c_->RemoteAddr(); }
-  core::Error SetDeadline(core::Deadline t) override { return c_->SetDeadline(t); }
-  core::Error SetReadDeadline(core::Deadline t) override { return c_->SetReadDeadline(t); }
-  core::Error SetWriteDeadline(core::Deadline t) override { return c_->SetWriteDeadline(t); }
-  core::Error SetReadTimeout(core::Duration d) override;
-  core::Error SetWriteTimeout(core::Duration d) override;
-  core::Error ClearReadTimeout() override;
-  core::Error ClearWriteTimeout() override;
   // Stores the time-out and passes it on when the wrapped connection is a `conn`.
   void SetFlushTimeout(core::Duration d) override;
 
-  core::Duration writeTimeout() const noexcept { return writeTimeout_; }
-  int blockSize() const noexcept { return blockSize_; }
-
  private:
-  std::shared_ptr<core::net::Conn> c_;
   int64_t burst_;
   std::shared_ptr<TokenBucket> lm_;
   core::Context ctx_;
   core::CancelFunc cancel_;
-  core::Duration writeTimeout_;
-  int blockSize_;
 };
 
 // The rate limit of one muxer, shared by all its throttled connections.
