@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/net/net_test_util.h"
 #include "core/net/socket.h"
 #include "core/net/tls.h"
 #include "ingest/auth.h"
@@ -786,6 +787,18 @@ TEST(TCPDial, LocalAddressWithoutIP) {
                                        false);
   EXPECT_TRUE(core::Is(err, ErrFailedParseLocalIP)) << err.Message();
   EXPECT_EQ(c, nullptr);
+}
+
+TEST(TCPDial, HungDialTimesOut) {
+  // An indexer address where the TCP handshake never completes: the dial
+  // gives up after DIAL_TIMEOUT with the socket's time-out error.
+  nettest::HangingAddress hang;
+  if (hang.address().empty()) GTEST_SKIP() << "connects to a full backlog do not hang here";
+  auto [c, err] = InitializeConnection("tcp://" + hang.address(), kSecret, std::vector<std::string>{"default"}, "",
+                                       "", false);
+  EXPECT_EQ(c, nullptr);
+  EXPECT_EQ(err.Message(), "dial tcp " + hang.address() + ": i/o timeout");
+  EXPECT_TRUE(core::net::IsTimeout(err));
 }
 
 TEST(TCPDial, DialErrorsComeBackAsTheyAre) {

@@ -2,7 +2,11 @@
 // two-way bulk exchange that checks every byte.
 #pragma once
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -80,5 +84,41 @@ inline void ExchangeBothWays(core::net::Conn& a, core::net::Conn& b, size_t n) {
 inline std::chrono::steady_clock::time_point After(std::chrono::milliseconds d) {
   return std::chrono::steady_clock::now() + d;
 }
+
+// A TCP address where connecting hangs: a listening socket with a backlog
+// of zero whose queue is full, so the kernel ignores further handshakes.
+// Empty when this system answers anyway.
+class HangingAddress {
+ public:
+  HangingAddress() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sa;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&sa), len) != 0 || ::listen(fd_, 0) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&sa), &len) != 0) {
+      return;
+    }
+    const std::string addr = "127.0.0.1:" + std::to_string(ntohs(sa.sin_port));
+    for (int i = 0; i < 8; ++i) {
+      auto [c, err] = core::net::Dial("tcp", addr, 100 * core::Millisecond);
+      if (core::net::IsTimeout(err)) {
+        address_ = addr;
+        return;
+      }
+      if (c) queued_.push_back(std::move(c));
+    }
+  }
+  ~HangingAddress() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  const std::string& address() const { return address_; }
+
+ private:
+  int fd_ = -1;
+  std::string address_;
+  std::vector<ConnPtr> queued_;
+};
 
 }  // namespace nettest
