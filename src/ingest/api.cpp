@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ascii.h"
 #include "core/gofmt.h"
 
 namespace ingest {
@@ -166,10 +167,7 @@ core::Error StreamConfiguration::Read(core::Reader& r) {
 }
 
 core::Result<CompressionType> ParseCompression(std::string_view v) {
-  std::string s(core::TrimSpace(v));
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string s = core::ToLowerASCII(core::TrimSpace(v));
   if (s.empty() || s == "none") return {CompressNone, {}};
   if (s == "snappy") return {CompressSnappy, {}};
   return {CompressNone, core::Errorf("Unknown compression type %q", v)};

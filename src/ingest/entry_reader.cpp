@@ -1,11 +1,11 @@
 #include "ingest/entry_reader.h"
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <utility>
 
+#include "core/ascii.h"
 #include "core/context.h"
 #include "core/gofmt.h"
 #include "core/gotime.h"
@@ -31,9 +31,7 @@ bool endsStream(const core::Error& err) {
   // Socket errors carry the system's text, in its own case or in Go's.
   const std::string pipe = core::ErrnoText(EPIPE);
   for (core::Error e = err; e; e = e.Unwrap()) {
-    std::string m = e.Message();
-    for (char& ch : m) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (m.find(pipe) != std::string::npos) return true;
+    if (core::ToLowerASCII(e.Message()).find(pipe) != std::string::npos) return true;
   }
   return false;
 }

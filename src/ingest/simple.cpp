@@ -6,11 +6,11 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
 
+#include "core/ascii.h"
 #include "core/net/socket.h"
 #include "core/net/tls.h"
 #include "ingest/tags.h"
@@ -110,10 +110,7 @@ core::Result<TargetParts> ConnectionType(std::string_view target) {
     return {{}, ErrMalformedDestination};
   }
   TargetParts out;
-  out.scheme = std::string(target.substr(0, pos));
-  std::transform(out.scheme.begin(), out.scheme.end(), out.scheme.begin(), [](unsigned char ch) {
-    return static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-  });
+  out.scheme = core::ToLowerASCII(target.substr(0, pos));
   if (out.scheme != "tcp" && out.scheme != "tls" && out.scheme != "pipe") return {{}, ErrInvalidConnectionType};
   out.address = std::string(target.substr(pos + sep.size()));
   return {std::move(out), {}};

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/ip.h"
 #include "core/json.h"
@@ -19,25 +20,6 @@ namespace {
 
 constexpr std::string_view kLogLevels[] = {"OFF", "DEBUG", "INFO", "WARN", "ERROR", "CRITICAL", "FATAL"};
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view trimSpace(std::string_view s) {
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return out;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
 
 bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -201,7 +183,7 @@ std::expected<UUID, core::Error> UUID::Parse(std::string_view text) {
       canonical = text;
       break;
     case 36 + 9:
-      if (lower(text.substr(0, 9)) != "urn:uuid:") {
+      if (core::ToLowerASCII(text.substr(0, 9)) != "urn:uuid:") {
         return std::unexpected(core::Errorf("invalid urn prefix: %q", text.substr(0, 9)));
       }
       canonical = text.substr(9);
@@ -253,11 +235,11 @@ core::Error IngestConfig::Verify() {
     if (!id) return core::Errorf("Malformed ingester UUID %v: %v", Ingester_UUID, id.error());
   }
 
-  Log_Level = upper(trimSpace(Log_Level));
+  Log_Level = core::ToUpperASCII(core::TrimASCIISpace(Log_Level));
 
   if (Max_Ingest_Cache == 0 && !Ingest_Cache_Path.empty()) Max_Ingest_Cache = CACHE_SIZE_DEFAULT;
 
-  if (std::string_view to = trimSpace(Connection_Timeout); !to.empty()) {
+  if (std::string_view to = core::TrimASCIISpace(Connection_Timeout); !to.empty()) {
     auto d = core::ParseDuration(to);
     if (!d) return d.error();
     if (*d < 0) return core::Error(ErrInvalidConnectionTimeout.Message() + " " + core::Quote(to), ErrInvalidConnectionTimeout);
@@ -300,7 +282,7 @@ core::Error IngestConfig::Verify() {
 
   if (Cache_Mode.empty()) {
     Cache_Mode = CACHE_MODE_DEFAULT;
-  } else if (std::string m = lower(Cache_Mode); m != "always" && m != "fail") {
+  } else if (std::string m = core::ToLowerASCII(Cache_Mode); m != "always" && m != "fail") {
     return core::Error("Cache-Mode must be [always,fail]");
   }
 
@@ -344,7 +326,7 @@ core::Result<int64_t> IngestConfig::RateLimit() const {
 }
 
 core::Duration IngestConfig::Timeout() const {
-  std::string_view to = trimSpace(Connection_Timeout);
+  std::string_view to = core::TrimASCIISpace(Connection_Timeout);
   if (to.empty()) return 0;
   auto d = core::ParseDuration(to);
   if (!d || *d < 0) return 0;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/ascii.h"
 #include "core/gofmt.h"
 #include "ingest/config/config.h"
 #include "ingest/config/parsers.h"
@@ -26,13 +27,6 @@ core::Error osError(std::string_view op, const std::string& path, int errnum) {
   return core::SysError(std::string(op) + " " + path, errnum);
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view trimSpace(std::string_view s) {
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 template <class T>
 bool isEmpty(const T& v) {
@@ -93,7 +87,7 @@ core::Error loadInto(T* target, std::string_view name, const EnvDefault& def) {
     std::string_view rest = text;
     while (true) {
       size_t comma = rest.find(',');
-      std::string_view piece = trimSpace(rest.substr(0, comma));
+      std::string_view piece = core::TrimASCIISpace(rest.substr(0, comma));
       if (!piece.empty()) target->emplace_back(piece);
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);

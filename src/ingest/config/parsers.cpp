@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/ip.h"
 
@@ -13,13 +14,6 @@ namespace ingest::config {
 
 namespace {
 
-std::string lowerASCII(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if ('A' <= c && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 int digitValue(char c) {
   if ('0' <= c && c <= '9') return c - '0';
@@ -167,14 +161,14 @@ core::Result<SourceValue> ParseSource(std::string_view text) {
 }
 
 core::Result<bool> ParseBool(std::string_view text) {
-  const std::string w = lowerASCII(text);
+  const std::string w = core::ToLowerASCII(text);
   if (w == "1" || w == "t" || w == "y" || w == "true" || w == "yes") return {true, {}};
   if (w == "0" || w == "f" || w == "n" || w == "false" || w == "no") return {false, {}};
   return {false, ErrUnknownBoolean};
 }
 
 core::Result<bool> ParseSectionBool(std::string_view text) {
-  const std::string w = lowerASCII(text);
+  const std::string w = core::ToLowerASCII(text);
   if (w == "1" || w == "t" || w == "true") return {true, {}};
   if (w == "0" || w == "f" || w == "false") return {false, {}};
   return {false, core::Errorf("strconv.ParseBool: parsing %q: %w", w, ErrSyntax)};
@@ -201,7 +195,7 @@ core::Result<double> ParseFloat64(std::string_view text) {
     neg = body[0] == '-';
     body.remove_prefix(1);
   }
-  const std::string lower = lowerASCII(body);
+  const std::string lower = core::ToLowerASCII(body);
   constexpr double kInf = std::numeric_limits<double>::infinity();
   if (lower == "inf" || lower == "infinity") return {neg ? -kInf : kInf, {}};
   if (lower == "nan" && body.size() == text.size()) return {std::numeric_limits<double>::quiet_NaN(), {}};

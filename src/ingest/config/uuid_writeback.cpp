@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ascii.h"
 #include "core/gofmt.h"
 #include "ingest/config/load.h"
 
@@ -22,22 +23,8 @@ using core::PathError;
 constexpr std::string_view kKey = "Ingester-UUID";
 constexpr std::string_view kBOM = "\xEF\xBB\xBF";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-char lower(char c) { return ('A' <= c && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool hasPrefixFold(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); i++) {
-    if (lower(s[i]) != lower(prefix[i])) return false;
-  }
-  return true;
+  return s.size() >= prefix.size() && core::EqualFoldASCII(s.substr(0, prefix.size()), prefix);
 }
 
 size_t findFold(std::string_view s, std::string_view needle) {
@@ -68,7 +55,7 @@ std::vector<std::string> splitLines(std::string_view content) {
 std::string_view keyView(const std::vector<std::string>& lines, size_t i) {
   std::string_view s = lines[i];
   if (i == 0 && s.starts_with(kBOM)) s.remove_prefix(kBOM.size());
-  return trim(s);
+  return core::TrimASCIISpace(s);
 }
 
 // The comment of a key line: from the first "#" or ";" outside double
@@ -96,7 +83,7 @@ core::Error updateLine(std::vector<std::string>& lines, size_t at, std::string_v
   const bool cr = line.ends_with('\r');
   if (cr) line.remove_suffix(1);
   const size_t keyAt = findFold(line, kKey);
-  if (keyAt == std::string_view::npos || !trim(line.substr(0, keyAt)).empty()) {
+  if (keyAt == std::string_view::npos || !core::TrimASCIISpace(line.substr(0, keyAt)).empty()) {
     return ErrInvalidUpdateLineParameter;
   }
   std::string out = core::Sprintf("%s%s=%s %s", line.substr(0, keyAt), kKey, core::Quote(uuidText),

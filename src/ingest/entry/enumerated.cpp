@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/ascii.h"
 #include "core/duration.h"
 #include "core/gofmt.h"
 #include "core/json.h"
@@ -105,17 +106,6 @@ std::string JSONBase64(std::span<const uint8_t> b) {
   core::AppendBase64(out, b);
   out.push_back('"');
   return out;
-}
-
-bool EqualFold(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 struct EvHeader {
@@ -645,14 +635,14 @@ core::Error internal::ValueFromJSON(const nlohmann::json& j, EnumeratedValue& ou
   }
   EnumeratedValue v = out;
   for (const auto& [key, val] : j.items()) {
-    if (EqualFold(key, "Name")) {
+    if (core::EqualFoldASCII(key, "Name")) {
       if (val.is_null()) continue;
       if (!val.is_string()) {
         return core::Error(std::string("json: cannot unmarshal ") + internal::JSONKind(val) +
                            " into Go struct field EnumeratedValue.Name of type string");
       }
       v.Name = val.get<std::string>();
-    } else if (EqualFold(key, "Value")) {
+    } else if (core::EqualFoldASCII(key, "Value")) {
       if (core::Error err = DataFromJSON(val, v.Value); err) return err;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/ascii.h"
+
 namespace ingest::log {
 
 namespace {
@@ -111,8 +113,7 @@ core::Result<Level> LevelFromString(std::string_view s) {
   if (s.size() <= 8) {
     char up[8];
     for (size_t i = 0; i < s.size(); ++i) {
-      char c = s[i];
-      up[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      up[i] = core::ToUpperASCII(s[i]);
     }
     std::string_view u(up, s.size());
     for (int i = 0; i <= 6; ++i) {

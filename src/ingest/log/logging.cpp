@@ -15,6 +15,8 @@
 #include <errno.h>  // program_invocation_name
 #endif
 
+#include "core/gofmt.h"
+
 namespace ingest::log {
 
 namespace {
@@ -117,30 +119,6 @@ void AppendCallLoc(std::string& out, const SourceLoc& loc) {
   out.append(buf, r.ptr);
 }
 
-// ASCII white space and the two Latin-1 spaces that Go's TrimSpace removes.
-std::string_view TrimSpace(std::string_view s) {
-  auto space_at_front = [](std::string_view v) -> size_t {
-    if (v.empty()) return 0;
-    unsigned char c = static_cast<unsigned char>(v[0]);
-    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
-    if (v.size() >= 2 && c == 0xC2 && (static_cast<unsigned char>(v[1]) == 0x85 || static_cast<unsigned char>(v[1]) == 0xA0)) {
-      return 2;
-    }
-    return 0;
-  };
-  while (size_t n = space_at_front(s)) s.remove_prefix(n);
-  while (!s.empty()) {
-    unsigned char c = static_cast<unsigned char>(s.back());
-    if (c == ' ' || (c >= '\t' && c <= '\r')) {
-      s.remove_suffix(1);
-    } else if (s.size() >= 2 && static_cast<unsigned char>(s[s.size() - 2]) == 0xC2 && (c == 0x85 || c == 0xA0)) {
-      s.remove_suffix(2);
-    } else {
-      break;
-    }
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -359,7 +337,7 @@ core::Error Logger::outputStructured(Level l, const SourceLoc& loc, std::string_
 }
 
 core::Error Logger::outputf(Level l, const SourceLoc& loc, std::string_view msg) {
-  return outputStructured(l, loc, TrimSpace(msg), {}, {});
+  return outputStructured(l, loc, core::TrimSpace(msg), {}, {});
 }
 
 void Logger::exitNow(int code) noexcept { std::_Exit(code); }
