@@ -152,6 +152,13 @@ class ChanCacher {
   size_t BufferSize() const { return Out.Len(); }
   // Values were written to disk since the last swap, or a replay pass runs.
   bool CacheHasData() const noexcept { return cacheModified_.load() || cacheReading_.load(); }
+  // Whether any value sent to In has not yet been received from Out: queued
+  // in In or Out, in the pump task's hands, or on disk. Values received from
+  // Out can be counted by the consumer (Out.CountReceivesInto), so a value is
+  // always either seen here or counted there.
+  bool Pending() const {
+    return In.Len() > 0 || pumpHeld_.load() > 0 || cacheModified_.load() || cacheReading_.load() || Out.Len() > 0;
+  }
   // Values that could not be encoded or written to disk (each reported).
   uint64_t Lost() const noexcept { return lost_.load() + (cache_ ? store_.Lost() : 0); }
   // Damaged regions and undecodable records skipped while replaying.
@@ -174,6 +181,7 @@ class ChanCacher {
         store_(C::kId, onError_) {}
 
   core::Error start() {
+    In.CountReceivesInto(&pumpHeld_);
     if (cache_) {
       if (core::Error err = store_.Open(cachePath_)) return err;
       if (store_.WriteNonEmpty()) cacheModified_.store(true);
@@ -267,12 +275,19 @@ class ChanCacher {
       }
       std::optional<T> v = In.Recv();
       if (!v) break;
-      if (Out.TrySend(std::move(*v))) continue;
+      // Receiving from In counted the value in pumpHeld_; it leaves the count
+      // once it is in Out or on disk.
+      if (Out.TrySend(std::move(*v))) {
+        pumpHeld_.fetch_sub(1);
+        continue;
+      }
       if (!cache_) {
         (void)Out.Send(std::move(*v));  // false only once Out is closed at destruction
+        pumpHeld_.fetch_sub(1);
         continue;
       }
       overflow(*v);
+      pumpHeld_.fetch_sub(1);
       dirty = true;
     }
     if (dirty) flushStore();
@@ -321,8 +336,10 @@ class ChanCacher {
       if (cacheIsDone_.load()) break;
       std::lock_guard l(cacheLock_);
       store_.Swap();
-      cacheModified_.store(false);
+      // Reading is raised before modified is lowered, so Pending never sees
+      // both lowered while the swapped file still holds values.
       cacheReading_.store(true);
+      cacheModified_.store(false);
     }
     replayStopped_.store(true);
     ack_.Close();
@@ -381,6 +398,7 @@ class ChanCacher {
   std::atomic<bool> replayStopped_{false};
   std::atomic<uint64_t> lost_{0};
   std::atomic<uint64_t> badValues_{0};
+  std::atomic<int64_t> pumpHeld_{0};  // values received from In, not yet in Out or on disk
 
   std::mutex waitMu_;
   std::condition_variable waitCv_;

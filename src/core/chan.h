@@ -23,6 +23,7 @@
 // every thread blocked in one. A Select is built and waited on by one thread.
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <condition_variable>
 #include <cstddef>
@@ -86,6 +87,12 @@ class ChanBase {
   void AddWaiter(Waiter* w);
   void RemoveWaiter(Waiter* w);
 
+  // Every value received from now on adds 1 to `*counter` while the
+  // channel's lock is held, so a value is always either still queued or
+  // already counted (null: stop counting). The counter must outlive the
+  // channel's use.
+  void CountReceivesInto(std::atomic<int64_t>* counter) noexcept { recvCounter_.store(counter); }
+
  protected:
   // Wakes every registered Select; mu_ held.
   void SignalWaitersLocked();
@@ -95,6 +102,7 @@ class ChanBase {
   std::condition_variable_any send_cv_;  // room appeared or the channel closed
   std::vector<Waiter*> waiters_;
   bool closed_ = false;
+  std::atomic<std::atomic<int64_t>*> recvCounter_{nullptr};
 };
 
 }  // namespace chan_internal
@@ -184,6 +192,7 @@ class Chan : public chan_internal::ChanBase {
   T PopLocked() {
     T v = std::move(q_.front());
     q_.pop_front();
+    if (std::atomic<int64_t>* c = recvCounter_.load(std::memory_order_relaxed)) c->fetch_add(1);
     send_cv_.notify_one();
     SignalWaitersLocked();
     return v;

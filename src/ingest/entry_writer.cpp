@@ -229,6 +229,23 @@ core::Result<int> EntryWriter::WriteBatch(std::span<const EntryPtr> ents) {
   return {static_cast<int>(ents.size()), {}};
 }
 
+core::Error EntryWriter::WriteTagged(const EntryPtr& ent, entry::EntryTag wireTag) {
+  std::lock_guard lk(mtx_);
+  if (core::Error err = serviceAcks(ecb_.Full())) return err;
+  return writeEntry(ent, false, nullptr, wireTag);
+}
+
+core::Result<int> EntryWriter::WriteBatchTagged(std::span<const EntryPtr> ents,
+                                                std::span<const entry::EntryTag> wireTags) {
+  std::lock_guard lk(mtx_);
+  for (size_t i = 0; i < ents.size(); ++i) {
+    const std::optional<entry::EntryTag> wire =
+        i < wireTags.size() ? std::optional<entry::EntryTag>(wireTags[i]) : std::nullopt;
+    if (core::Error err = writeEntry(ents[i], false, nullptr, wire)) return {static_cast<int>(i), err};
+  }
+  return {static_cast<int>(ents.size()), {}};
+}
+
 int EntryWriter::OpenSlots(const EntryPtr& /*ent*/) const {
   std::lock_guard lk(mtx_);
   return ecb_.Capacity() - ecb_.Count();
@@ -239,7 +256,8 @@ int EntryWriter::OptimalBatchWriteSize() const {
   return ecb_.Capacity();
 }
 
-core::Error EntryWriter::writeEntry(const EntryPtr& ent, bool doFlush, bool* flushed) {
+core::Error EntryWriter::writeEntry(const EntryPtr& ent, bool doFlush, bool* flushed,
+                                    std::optional<entry::EntryTag> wireTag) {
   if (!ent) return errNilEntry;
   if (ecb_.Full()) {
     if (core::Error err = flush()) return err;
@@ -249,12 +267,13 @@ core::Error EntryWriter::writeEntry(const EntryPtr& ent, bool doFlush, bool* flu
   // without its record would be a duplicate once the caller retries it.
   if (ecb_.Full()) return errFullBuffer;
   if (ent->Data.size() > MAX_ENTRY_SIZE) return ErrOversizedEntry;
-  if (core::Error err = encodeAndSendEntry(*ent, doFlush, flushed)) return err;
+  if (core::Error err = encodeAndSendEntry(*ent, doFlush, flushed, wireTag)) return err;
   const uint64_t sent = id_++;
   return ecb_.Add(entryConfirmation{sent, ent});
 }
 
-core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlush, bool* flushed) {
+core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlush, bool* flushed,
+                                            std::optional<entry::EntryTag> wireTag) {
   bool didFlush = false;
   entry::Entry plain;
   const entry::Entry* e = &ent;
@@ -265,6 +284,9 @@ core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlus
   core::PutU32(buff_, NEW_ENTRY_MAGIC.value);
   auto [hasEVs, herr] = e->EncodeHeader(std::span(buff_ + 4, entry::ENTRY_HEADER_SIZE));
   if (herr) return herr;
+  // The tag field of the header sits 16 bytes in (after the length word and
+  // the 12-byte timestamp).
+  if (wireTag) core::PutU16(buff_ + 4 + 16, *wireTag);
   if (hasEVs) {
     // A block that cannot be encoded is refused before any of the frame
     // reaches the buffer.
@@ -501,6 +523,16 @@ void EntryWriter::setConn(std::shared_ptr<conn> w) {
 void EntryWriter::setServerVersion(uint16_t v) {
   std::lock_guard lk(mtx_);
   serverVersion_ = v;
+}
+
+core::Duration EntryWriter::flushTimeout() const {
+  std::lock_guard lk(mtx_);
+  return flushTimeout_;
+}
+
+int EntryWriter::writeBlockSize() const {
+  std::lock_guard lk(mtx_);
+  return writeBlockSize_;
 }
 
 uint16_t EntryWriter::serverVersion() const {

@@ -189,6 +189,12 @@ class EntryWriter {
   // written, and at the first failure its index and error (the failing
   // entry and those after it are not in the ring).
   core::Result<int> WriteBatch(std::span<const EntryPtr> ents);
+  // As Write and WriteBatch, with the tag numbers to put on the wire in
+  // place of the entries' own (one per entry; entries past the end of
+  // `wireTags` keep theirs). The entries are not changed, so what
+  // ejectOutstandingEntries hands back still carries the caller's numbers.
+  core::Error WriteTagged(const EntryPtr& ent, entry::EntryTag wireTag);
+  core::Result<int> WriteBatchTagged(std::span<const EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
   int OpenSlots(const EntryPtr& ent) const;
   int OptimalBatchWriteSize() const;
   // Size in bytes of the acknowledgement input buffer.
@@ -212,6 +218,8 @@ class EntryWriter {
   // acknowledgements are still read through the first wrapper.
   void setConn(std::shared_ptr<conn> w);
   void setServerVersion(uint16_t v);
+  core::Duration flushTimeout() const;
+  int writeBlockSize() const;
   uint16_t serverVersion() const;
 
   // Closes within closeTimeout (10 s).
@@ -234,8 +242,10 @@ class EntryWriter {
  private:
   explicit EntryWriter(const EntryReaderWriterConfig& cfg);
 
-  core::Error writeEntry(const EntryPtr& ent, bool flush, bool* flushed);
-  core::Error encodeAndSendEntry(const entry::Entry& ent, bool flush, bool* flushed);
+  core::Error writeEntry(const EntryPtr& ent, bool flush, bool* flushed,
+                         std::optional<entry::EntryTag> wireTag = std::nullopt);
+  core::Error encodeAndSendEntry(const entry::Entry& ent, bool flush, bool* flushed,
+                                 std::optional<entry::EntryTag> wireTag = std::nullopt);
   core::Error writeAll(std::span<const uint8_t> p);
   core::Error flush();
   core::Error serviceAcks(bool blocking);

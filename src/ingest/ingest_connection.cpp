@@ -96,6 +96,26 @@ core::Result<int> IngestConnection::writeBatchEntry(std::span<const EntryPtr> en
   return ew_->WriteBatch(ents);
 }
 
+core::Error IngestConnection::writeEntryTagged(const EntryPtr& ent, entry::EntryTag wireTag) {
+  std::shared_lock lk(mtx_);
+  if (!running_) return errWriteNotRunning;
+  if (!ent) return errNilEntry;
+  if (ent->SRC.empty()) ent->SRC = src_;
+  return ew_->WriteTagged(ent, wireTag);
+}
+
+core::Result<int> IngestConnection::writeBatchEntryTagged(std::span<const EntryPtr> ents,
+                                                          std::span<const entry::EntryTag> wireTags) {
+  std::shared_lock lk(mtx_);
+  if (!running_) return {0, errWriteNotRunning};
+  return ew_->WriteBatchTagged(ents, wireTags);
+}
+
+void IngestConnection::setThrottle(const parent& p) {
+  std::unique_lock lk(mtx_);
+  ew_->setConn(p.newThrottleConn(conn_, ew_->flushTimeout(), ew_->writeBlockSize()));
+}
+
 core::Error IngestConnection::WriteDittoBlock(std::vector<entry::Entry> ents) {
   std::shared_lock lk(mtx_);
   if (!running_) return errWriteNotRunning;

@@ -126,6 +126,14 @@ class IngestConnection {
   // As WriteBatchEntry, with the number of entries written.
   core::Result<int> writeBatchEntry(std::span<const EntryPtr> ents);
   core::Error WriteDittoBlock(std::vector<entry::Entry> ents);
+  // The muxer's writes: the indexer's tag numbers go on the wire while the
+  // entries keep their local ones (see EntryWriter::WriteTagged). WriteTagged
+  // fills an empty source like WriteEntry; the batch form leaves sources.
+  core::Error writeEntryTagged(const EntryPtr& ent, entry::EntryTag wireTag);
+  core::Result<int> writeBatchEntryTagged(std::span<const EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
+  // Writes from now on go through a wrapper charging `p`'s shared bucket,
+  // built with the writer's flush time-out and write block size.
+  void setThrottle(const parent& p);
 
   // ---- tags ----
   // The number this indexer gave `name`; nullopt when it has none.

@@ -266,6 +266,33 @@ TEST(ChanCacher, WithoutDiskCacheIsAPlainQueue) {
   EXPECT_FALSE(cc->CacheHasData());
 }
 
+// Pending sees every value sent to In until a consumer took it from Out,
+// wherever it waits (In, the pump, the disk, Out); a consumer counting its
+// receives from Out sees the rest.
+TEST(ChanCacher, PendingUntilReceivedFromOut) {
+  testsupport::TempDir tmp;
+  auto [cc, err] = NewChanCacher<EntryPtr>(1, tmp.path(), 0);
+  ASSERT_FALSE(err);
+  std::atomic<int64_t> taken{0};
+  cc->Out.CountReceivesInto(&taken);
+  auto settle = [&] {
+    for (int i = 0; i < 300 && cc->Pending(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  settle();  // the start-up replay pass over the empty directory
+  EXPECT_FALSE(cc->Pending());
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(cc->In.Send(Numbered(i)));  // most go to disk
+  int got = 0;
+  while (got < 20) {
+    ASSERT_TRUE(cc->Pending() || taken.load() == 20);
+    if (cc->Out.RecvUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5)).value) ++got;
+  }
+  EXPECT_EQ(taken.load(), 20);
+  settle();  // the replay pass ends shortly after the last value left the disk
+  EXPECT_FALSE(cc->Pending());
+  cc->In.Close();
+  cc->Commit();
+}
+
 // The longest strictly decreasing run of values picked in order: values that
 // went through Out directly and those that went through the disk each keep
 // their order, so no three values can appear in falling order.

@@ -71,6 +71,25 @@ TEST(Chan, MoveOnlyAndSharedValues) {
   EXPECT_EQ(p.use_count(), 1);  // nothing kept inside
 }
 
+TEST(Chan, CountsReceivesIntoACounter) {
+  Chan<int> ch(4);
+  std::atomic<int64_t> n{0};
+  ch.CountReceivesInto(&n);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(ch.Send(i));
+  (void)ch.TryRecv();
+  (void)ch.Recv();
+  (void)ch.RecvUntil(std::chrono::steady_clock::now());
+  Select sel;
+  sel.Recv(ch, [](std::optional<int>) {});
+  sel.Wait();
+  EXPECT_EQ(n.load(), 4);
+  EXPECT_EQ(ch.Len(), 0u);
+  ch.CountReceivesInto(nullptr);
+  ASSERT_TRUE(ch.Send(9));
+  (void)ch.TryRecv();
+  EXPECT_EQ(n.load(), 4);
+}
+
 TEST(Chan, CloseDrainsThenReportsClosed) {
   Chan<int> ch(4);
   ASSERT_TRUE(ch.Send(1));

@@ -1,0 +1,612 @@
+// The muxer's own behaviour: construction and tag numbering, the tag cache,
+// write checks, the tag translator and emergency queue, tags added while
+// connected, synchronisation and waiting rules, state pushes, self-ingest.
+// End-to-end delivery under faults is in muxer_e2e_test.cpp.
+#include "ingest/muxer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "core/ascii.h"
+#include "inibind/inibind.h"
+#include "ingest/api.h"
+#include "support/temp_dir.h"
+#include "testindexer/testindexer.h"
+
+namespace ingest {
+
+// Reaches the muxer's private parts for the tests.
+struct MuxerTestPeer {
+  static int64_t held(const IngestMuxer& m) { return m.held_.load(); }
+  static emergencyQueue& eq(IngestMuxer& m) { return m.eq_; }
+  static size_t queueDepth(const IngestMuxer& m) { return m.eMem_ ? m.eMem_->Cap() : 0; }
+  static int64_t rate(const IngestMuxer& m) { return m.rateParent_ ? m.rateParent_->burst : 0; }
+  static int64_t maxEntrySize(const IngestMuxer& m) { return m.maxEntrySize_; }
+  static std::vector<std::string> tags(const IngestMuxer& m) {
+    std::shared_lock lk(m.mtx_);
+    return m.tags_;
+  }
+  static core::Result<IngestMuxer::stateSnapshot> trimmed(IngestMuxer& m, core::Time last, uint64_t count,
+                                                         uint64_t gen) {
+    return m.getTrimmedState(last, count, gen);
+  }
+  static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
+  static void goHot(IngestMuxer& m) { m.goHot(); }
+  static void goDead(IngestMuxer& m) { m.goDead(); }
+};
+
+namespace {
+
+#define ASSERT_OK(expr)                                           \
+  do {                                                            \
+    const core::Error ok_err_ = (expr);                           \
+    ASSERT_FALSE(ok_err_) << #expr ": " << ok_err_.Message();     \
+  } while (0)
+
+const std::string kSecret = "IngestSecrets";
+
+// Shrinks the muxer's long timers for one test.
+class FastTimers {
+ public:
+  FastTimers() {
+    save(muxBackoffStart, 20 * core::Millisecond);
+    save(muxBackoffMax, 100 * core::Millisecond);
+    save(muxIngestOKPause, 20 * core::Millisecond);
+    save(muxReconnectPause, 50 * core::Millisecond);
+    save(muxRelayTickBase, 30 * core::Millisecond);
+    save(muxRelayTickJitter, 20 * core::Millisecond);
+    save(muxRequeueTimeout, 50 * core::Millisecond);
+  }
+  ~FastTimers() {
+    for (auto& [v, old] : saved_) v->store(old);
+  }
+
+ private:
+  void save(std::atomic<core::Duration>& v, core::Duration d) {
+    saved_.emplace_back(&v, v.load());
+    v.store(d);
+  }
+  std::vector<std::pair<std::atomic<core::Duration>*, core::Duration>> saved_;
+};
+
+EntryPtr makeEntry(entry::EntryTag tag, std::string_view data) {
+  auto e = std::make_shared<entry::Entry>();
+  e->TS = entry::Timestamp::Now();
+  e->Tag = tag;
+  e->Data = core::Bytes::Copy(data);
+  return e;
+}
+
+UniformMuxerConfig baseConfig(const std::string& target, std::vector<std::string> tags) {
+  UniformMuxerConfig c;
+  c.Destinations = {target};
+  c.Tags = std::move(tags);
+  c.Auth = kSecret;
+  c.IngesterName = "muxtest";
+  return c;
+}
+
+
+struct AttachFile {
+  attach::AttachConfig Attach;
+};
+INIBIND_FIELDS(AttachFile, INIBIND_FIELD(Attach))
+
+attach::AttachConfig loadAttach(std::string_view ini) {
+  AttachFile f;
+  core::Error err = inibind::ReadStringInto(&f, ini);
+  EXPECT_FALSE(err) << err.Message();
+  return f.Attach;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A muxer connected to a fresh test indexer.
+struct Connected {
+  std::unique_ptr<testindexer::Server> srv;
+  MuxerPtr m;
+
+  explicit Connected(std::vector<std::string> tags, testindexer::Options o = {},
+                     std::function<void(UniformMuxerConfig&)> edit = {}) {
+    auto [s, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", o);
+    EXPECT_FALSE(serr) << serr.Message();
+    srv = std::move(s);
+    UniformMuxerConfig c = baseConfig(srv->Target(), std::move(tags));
+    if (edit) edit(c);
+    auto [mm, err] = NewUniformMuxer(c);
+    EXPECT_FALSE(err) << err.Message();
+    m = std::move(mm);
+    EXPECT_FALSE(m->Start());
+    core::Error werr = m->WaitForHot(5 * core::Second);
+    EXPECT_FALSE(werr) << werr.Message();
+  }
+  ~Connected() {
+    if (m) (void)m->Close();
+  }
+};
+
+TEST(MuxerBuild, WritesArriveOnceWithTheirNames) {
+  FastTimers ft;
+  Connected c({"alpha", "beta"});
+  std::vector<EntryPtr> singles;
+  for (int i = 0; i < 1000; ++i) {
+    singles.push_back(makeEntry(i % 2, "entry " + std::to_string(i)));
+    ASSERT_OK(c.m->WriteEntry(singles.back()));
+  }
+  std::vector<EntryPtr> batch;
+  for (int i = 0; i < 100; ++i) batch.push_back(makeEntry(1, "batch " + std::to_string(i)));
+  ASSERT_OK(c.m->WriteBatch(batch));
+  ASSERT_OK(c.m->Sync(5 * core::Second));
+  auto got = c.srv->Entries();
+  ASSERT_EQ(got.size(), 1100u);
+  size_t alpha = 0;
+  for (const auto& r : got) {
+    alpha += r.tag == "alpha";
+    EXPECT_TRUE(r.tag == "alpha" || r.tag == "beta") << r.tag;
+  }
+  EXPECT_EQ(alpha, 500u);
+  // The indexer numbers from 100; the entries the caller handed over keep
+  // their local numbers, and an empty source was filled with the
+  // connection's.
+  EXPECT_EQ(singles[3]->Tag, 1);
+  EXPECT_EQ(batch[7]->Tag, 1);
+  EXPECT_EQ(singles[3]->SRC, localSrc);
+  EXPECT_EQ(MuxerTestPeer::held(*c.m), 0);
+  EXPECT_EQ(c.m->EntryCount(), 1100u);
+}
+
+TEST(MuxerBuild, ConfigurationChecks) {
+  struct Case {
+    const char* name;
+    std::function<void(UniformMuxerConfig&)> edit;
+    const core::Error* want;  // null: some error with `text`
+    const char* text;
+  };
+  std::vector<std::string> tooMany;
+  for (int i = 0; i < 65536; ++i) tooMany.push_back("t" + std::to_string(i));
+  const Case cases[] = {
+      {"empty secret", [](auto& c) { c.Auth.clear(); }, &ErrEmptyAuth, nullptr},
+      {"no destination", [](auto& c) { c.Destinations.clear(); }, &ErrNoTargets, nullptr},
+      {"max entry size too big", [](auto& c) { c.MaxEntrySize = 1073741824; }, &ErrInvalidMaxEntrySize, nullptr},
+      {"max entry size negative", [](auto& c) { c.MaxEntrySize = -1; }, &ErrInvalidMaxEntrySize, nullptr},
+      {"too many tags", [&](auto& c) { c.Tags = tooMany; }, &ErrTooManyTags, nullptr},
+      {"bad tag", [](auto& c) { c.Tags = {"ok", "b*d"}; }, nullptr, "Invalid tag \"b*d\" "},
+      {"bad uuid", [](auto& c) { c.IngesterUUID = "not-a-uuid"; }, nullptr, "failed to parse ingester UUID "},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+    tc.edit(c);
+    auto [m, err] = NewUniformMuxer(c);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(m, nullptr);
+    if (tc.want != nullptr) {
+      EXPECT_TRUE(core::Is(err, *tc.want)) << err.Message();
+    } else {
+      EXPECT_EQ(err.Message().rfind(tc.text, 0), 0u) << err.Message();
+    }
+  }
+}
+
+TEST(MuxerBuild, NumbersQueueDepthAndLimits) {
+  {
+    UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"alpha", "beta", "alpha", " padded "});
+    c.RateLimitBps = 8000000;  // bits per second
+    auto [m, err] = NewUniformMuxer(c);
+    ASSERT_OK(err);
+    EXPECT_EQ(MuxerTestPeer::tags(*m), (std::vector<std::string>{"alpha", "beta", " padded "}));
+    EXPECT_EQ(m->GetTag("alpha").value, 0);
+    EXPECT_EQ(m->GetTag("beta").value, 1);
+    EXPECT_EQ(m->GetTag(" padded ").value, 2);
+    EXPECT_TRUE(core::Is(m->GetTag("padded").err, ErrTagNotFound));
+    EXPECT_EQ(m->LookupTag(1), (std::pair<std::string, bool>{"beta", true}));
+    EXPECT_EQ(m->LookupTag(entry::OstrelixTagId), (std::pair<std::string, bool>{"", false}));
+    EXPECT_EQ(MuxerTestPeer::rate(*m), 1000000);  // bytes per second
+    EXPECT_EQ(MuxerTestPeer::maxEntrySize(*m), 1073741823);
+    EXPECT_EQ(MuxerTestPeer::queueDepth(*m), 128u);
+  }
+  const std::pair<int64_t, size_t> depths[] = {{0, 128}, {-5, 128}, {10000, 4096}, {7, 7}};
+  for (auto [asked, want] : depths) {
+    UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+    c.CacheDepth = asked;
+    auto [m, err] = NewUniformMuxer(c);
+    ASSERT_OK(err);
+    EXPECT_EQ(MuxerTestPeer::queueDepth(*m), want) << asked;
+  }
+  std::vector<std::string> most;
+  for (int i = 0; i < 65535; ++i) most.push_back("t" + std::to_string(i));
+  auto [m, err] = NewUniformMuxer(baseConfig("tcp://127.0.0.1:1", most));
+  ASSERT_OK(err);
+  EXPECT_EQ(m->GetTag("t65534").value, 0xFFFE);
+  EXPECT_TRUE(core::Is(m->NegotiateTag("one-more").err, ErrTooManyTags));
+}
+
+TEST(MuxerTagCache, KeepsNumbersAndGuardsTheCache) {
+  testsupport::TempDir dir;
+  ASSERT_OK(writeTagCache({{"x", 0}, {"y", 1}}, dir.path()));
+  {
+    UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"y", "z"});
+    c.CachePath = dir.path();
+    c.CacheMode = "always";
+    auto [m, err] = NewUniformMuxer(c);
+    ASSERT_OK(err);
+    EXPECT_EQ(m->GetTag("x").value, 0);
+    EXPECT_EQ(m->GetTag("y").value, 1);
+    EXPECT_EQ(m->GetTag("z").value, 2);
+    auto [onDisk, rerr] = readTagCache(dir.path());
+    ASSERT_OK(rerr);
+    EXPECT_EQ(onDisk, (TagNumberMap{{"x", 0}, {"y", 1}, {"z", 2}}));
+    ASSERT_OK(m->Close());
+  }
+  // Closed with nothing on disk: the map went with it.
+  EXPECT_TRUE(readFile(dir.path() + "/tagcache").empty());
+
+  // Cached entries without the map that names their tags are refused.
+  testsupport::TempDir dir2;
+  ASSERT_EQ(::mkdir((dir2.path() + "/e").c_str(), 0755), 0);
+  std::ofstream(dir2.path() + "/e/cache_a") << "x";
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  c.CachePath = dir2.path();
+  auto [m, err] = NewUniformMuxer(c);
+  EXPECT_TRUE(core::Is(err, ErrCacheMissingTagMap)) << err.Message();
+  EXPECT_NE(err.Message().find("refusing to replay cache in"), std::string::npos);
+
+  // An undecodable map is an error of its own.
+  std::ofstream(dir2.path() + "/tagcache") << "\x01\x02garbage";
+  auto [m2, err2] = NewUniformMuxer(c);
+  EXPECT_EQ(err2.Message().rfind("Could not decode tagcache: ", 0), 0u) << err2.Message();
+}
+
+TEST(MuxerTagCache, FailedConstructionReleasesTheCacheDirectory) {
+  testsupport::TempDir dir;
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  c.CachePath = dir.path();
+  c.IngesterUUID = "bad";  // fails after the disk-backed queues were built
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_TRUE(err);
+  c.IngesterUUID.clear();
+  auto [m2, err2] = NewUniformMuxer(c);
+  ASSERT_OK(err2);  // the directory's lock was released
+  ASSERT_OK(m2->Close());
+}
+
+TEST(MuxerWrites, ChecksBeforeQueueing) {
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a", "b"});
+  c.MaxEntrySize = 10;
+  c.Attach = loadAttach("[Attach]\nsite = \"x\"\n");
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  EXPECT_TRUE(core::Is(m->WriteEntry(makeEntry(0, "x")), ErrNotRunning));  // not started
+  ASSERT_OK(m->Start());
+  ASSERT_OK(m->WriteEntry(nullptr));
+  EXPECT_EQ(m->EntryCount(), 0u);
+  EXPECT_TRUE(core::Is(m->WriteEntry(makeEntry(0, "eleven byte")), ErrOversizedEntry));
+  EXPECT_TRUE(core::Is(m->WriteEntry(makeEntry(7, "x")), ErrUnknownTag));
+  ASSERT_OK(m->WriteEntry(makeEntry(entry::OstrelixTagId, "system")));
+
+  struct Case {
+    const char* name;
+    EntryPtr third;
+    const core::Error& want;
+  };
+  const Case cases[] = {
+      {"absent", nullptr, ErrInvalidEntry},
+      {"oversized", makeEntry(0, "far too long"), ErrOversizedEntry},
+      {"unknown tag", makeEntry(9, "x"), ErrUnknownTag},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    std::vector<EntryPtr> b = {makeEntry(0, "1"), makeEntry(1, "2"), tc.third};
+    EXPECT_TRUE(core::Is(m->WriteBatch(b), tc.want));
+    EXPECT_FALSE(b[0]->EVB.Populated());  // the attacher never saw them
+    EXPECT_FALSE(b[1]->EVB.Populated());
+  }
+  EXPECT_EQ(m->EntryCount(), 1u);
+  ASSERT_OK(m->Close());
+  EXPECT_TRUE(core::Is(m->WriteEntry(makeEntry(0, "x")), ErrNotRunning));
+  EXPECT_TRUE(core::Is(m->WriteBatch({makeEntry(0, "x")}), ErrNotRunning));
+}
+
+TEST(MuxerWrites, FullQueueTimesOutAndCloseReleasesWaiters) {
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  c.CacheDepth = 2;
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+  ASSERT_OK(m->WriteEntry(makeEntry(0, "1")));
+  ASSERT_OK(m->WriteEntry(makeEntry(0, "2")));
+  EXPECT_TRUE(core::Is(m->WriteEntryTimeout(makeEntry(0, "3"), 50 * core::Millisecond), ErrWriteTimeout));
+  auto [ctx, cancel] = core::WithTimeout(core::Context::Background(), 50 * core::Millisecond);
+  EXPECT_TRUE(core::Is(m->WriteEntryContext(ctx, makeEntry(0, "3")), core::ErrDeadlineExceeded));
+  cancel();
+  std::atomic<bool> done{false};
+  core::Error blocked;
+  std::thread w([&] {
+    blocked = m->WriteEntry(makeEntry(0, "3"));
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(done.load());
+  ASSERT_OK(m->Close());
+  w.join();
+  EXPECT_TRUE(core::Is(blocked, ErrNotRunning));
+}
+
+TEST(MuxerWrites, CacheModes) {
+  // "always": writes never wait, what does not fit goes to disk. "fail":
+  // before the first connection nothing is cached and writers wait.
+  for (const char* mode : {"always", "ALWAYS", "fail", "Fail"}) {
+    SCOPED_TRACE(mode);
+    testsupport::TempDir dir;
+    UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+    c.CachePath = dir.path();
+    c.CacheMode = mode;
+    c.CacheDepth = 2;
+    auto [m, err] = NewUniformMuxer(c);
+    ASSERT_OK(err);
+    ASSERT_OK(m->Start());
+    const bool always = core::EqualFoldASCII(mode, "always");
+    int accepted = 0;
+    for (; accepted < 300; ++accepted) {
+      if (m->WriteEntryTimeout(makeEntry(0, "v"), 20 * core::Millisecond)) break;
+    }
+    if (always) {
+      EXPECT_EQ(accepted, 300);
+    } else {
+      EXPECT_LT(accepted, 300);
+    }
+    ASSERT_OK(m->Close());
+  }
+}
+
+TEST(MuxerTags, TranslatorRules) {
+  auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_OK(serr);
+  const std::vector<std::string> names = {"a", "b"};
+  auto [ig, err] = InitializeConnection(srv->Target(), kSecret, names, "", "", false);
+  ASSERT_OK(err);
+  ASSERT_OK(ig->IdentifyIngester("t", "1", ""));
+  ASSERT_TRUE(ig->IngestOK().value);
+  ASSERT_OK(ig->configureStream(StreamConfiguration{}));
+  auto [tt, terr] = newTagTransFor({{"a", 0}, {"b", 1}}, *ig);
+  ASSERT_OK(terr);
+  EXPECT_EQ(tt->translate(0), (std::pair<entry::EntryTag, bool>{100, true}));
+  EXPECT_EQ(tt->translate(1), (std::pair<entry::EntryTag, bool>{101, true}));
+  EXPECT_FALSE(tt->translate(2).second);
+  EXPECT_EQ(tt->translate(entry::OstrelixTagId).first, entry::OstrelixTagId);
+  EXPECT_EQ(tt->reverse(101), 1);
+  EXPECT_EQ(tt->reverse(555), 0);
+  EXPECT_EQ(tt->reverse(entry::OstrelixTagId), entry::OstrelixTagId);
+  EXPECT_TRUE(core::Is(newTagTransFor({{"a", 0}, {"b", 5}}, *ig).err, ErrTagMapInvalid));
+  EXPECT_TRUE(core::Is(newTagTransFor({{"a", 0}, {"zz", 1}}, *ig).err, ErrTagNotFound));
+
+  EXPECT_EQ(tt->registerTag(5, 200).Message(), "Cannot register tag, local tag out of sync with tag translator");
+  ASSERT_OK(tt->registerTagForNegotiation("c", 2));
+  ASSERT_OK(tt->registerTagForNegotiation("d", 3));
+  EXPECT_TRUE(tt->registerTagForNegotiation("b*d", 4));
+  // Translating a pending name negotiates every name pending, in order.
+  connSet cs{ig, tt, srv->Target(), localSrc};
+  auto [t3, e3] = cs.translateTag(3);
+  ASSERT_FALSE(e3) << e3.Message();
+  EXPECT_EQ(t3, 103);
+  EXPECT_EQ(tt->translate(2).first, 102);
+  EXPECT_TRUE(tt->pending().empty());
+  EXPECT_TRUE(core::Is(cs.translateTag(9).err, ErrUnknownTag));
+  ASSERT_OK(tt->registerTagForNegotiation("e", 4));
+  tt->clearToNegotiate(10);
+  EXPECT_TRUE(tt->pending().empty());
+  (void)ig->Close();
+}
+
+TEST(MuxerTags, TagAddedWhileConnectedIsNegotiatedBeforeItsFirstEntry) {
+  FastTimers ft;
+  Connected c({"a"});
+  auto [known, kerr] = c.m->NegotiateTag("a");
+  ASSERT_OK(kerr);
+  EXPECT_EQ(known, 0);
+  auto [num, err] = c.m->NegotiateTag("late");
+  ASSERT_OK(err);
+  EXPECT_EQ(num, 1);
+  EXPECT_EQ(c.m->LookupTag(1).first, "late");
+  ASSERT_OK(c.m->WriteEntry(makeEntry(num, "late entry")));
+  ASSERT_OK(c.m->WriteEntry(makeEntry(0, "early entry")));
+  ASSERT_OK(c.m->Sync(5 * core::Second));
+  auto got = c.srv->Entries();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].tag, "late");
+  EXPECT_EQ(got[1].tag, "a");
+}
+
+TEST(MuxerSync, CountsTheEmergencyQueue) {
+  FastTimers ft;
+  muxRelayTickBase = 300 * core::Millisecond;
+  muxRelayTickJitter = 1;
+  Connected c({"a"});
+  MuxerTestPeer::eq(*c.m).push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
+  // The next tick drains the queue; Sync must not report success before.
+  ASSERT_OK(c.m->Sync(5 * core::Second));
+  EXPECT_EQ(c.srv->Entries().size(), 3u);
+}
+
+TEST(MuxerSync, AllDownAndTimeouts) {
+  FastTimers ft;
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+  EXPECT_TRUE(core::Is(m->Sync(core::Second), ErrAllConnsDown));
+  EXPECT_TRUE(core::Is(m->WaitForHot(-1), ErrConnectionTimeout));
+  EXPECT_TRUE(core::Is(m->WaitForHot(60 * core::Millisecond), ErrConnectionTimeout));
+  // A went-live signal from a connection that died since is stale.
+  MuxerTestPeer::goHot(*m);
+  MuxerTestPeer::goDead(*m);
+  EXPECT_TRUE(core::Is(m->WaitForHot(100 * core::Millisecond), ErrConnectionTimeout));
+  EXPECT_EQ(m->SourceIP().err.Message(), "No active connections");
+  ASSERT_OK(m->Close());
+  EXPECT_TRUE(core::Is(m->WaitForHot(0), ErrNotRunning));
+  EXPECT_TRUE(core::Is(m->Hot().err, ErrNotRunning));
+}
+
+TEST(MuxerSync, AllDestinationsFailed) {
+  FastTimers ft;
+  UniformMuxerConfig c = baseConfig("udp://127.0.0.1:1", {"a"});
+  c.Destinations.push_back("bogus");
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+  core::Error werr = m->WaitForHot(0);
+  ASSERT_TRUE(werr);
+  EXPECT_EQ(werr.Message().rfind("All connections failed ", 0), 0u) << werr.Message();
+  auto dead = m->Errors();
+  ASSERT_EQ(dead.size(), 2u);
+  ASSERT_OK(m->Close());
+}
+
+TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
+  FastTimers ft;
+  auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_OK(serr);
+  auto [m, err] = NewUniformMuxer(baseConfig(srv->Target(), {"a"}));
+  ASSERT_OK(err);
+  std::vector<entry::Entry> blk(3);
+  for (auto& e : blk) e.Data = core::Bytes::Copy("d");
+  {
+    auto [ctx, cancel] = core::WithTimeout(core::Context::Background(), 50 * core::Millisecond);
+    EXPECT_TRUE(core::Is(m->DittoWriteContext(ctx, blk), core::ErrDeadlineExceeded));  // no relay yet
+    cancel();
+  }
+  blk[1].Tag = 4;
+  EXPECT_TRUE(core::Is(m->DittoWriteContext(core::Context::Background(), blk), ErrUnknownTag));
+  blk[1].Tag = 0;
+  ASSERT_OK(m->Start());
+  ASSERT_OK(m->WaitForHot(5 * core::Second));
+  ASSERT_OK(m->DittoWriteContext(core::Context::Background(), blk));
+  ASSERT_OK(m->Sync(5 * core::Second));
+  EXPECT_EQ(srv->Entries().size(), 3u);  // the abandoned block was never sent
+  EXPECT_EQ(blk[0].Tag, 0);              // the caller's entries keep their numbers
+  ASSERT_OK(m->Close());
+}
+
+TEST(MuxerState, PushRule) {
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  auto [first, ferr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
+  ASSERT_OK(ferr);
+  EXPECT_TRUE(first.push);  // the first tick always pushes
+  EXPECT_EQ(first.st.Name, "muxtest");
+  const core::Time now = core::Time::Now();
+  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, first.gen).value.push);
+  ASSERT_OK(m->SetRawConfiguration(std::nullopt));
+  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, first.gen).value.push);
+  EXPECT_TRUE(m->SetMetadata(std::string("{not json")));
+  ASSERT_OK(m->SetMetadata(std::string(R"({"k":1})")));
+  auto [changed, cerr] = MuxerTestPeer::trimmed(*m, now, 0, first.gen);
+  ASSERT_OK(cerr);
+  EXPECT_TRUE(changed.push);
+  ASSERT_NE(changed.st.Metadata, nullptr);
+  // Pushed once for the change, not at every tick after it.
+  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, changed.gen).value.push);
+  // Accepted entries push once 30 s passed; anything pushes after 300 s.
+  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now.Add(-20 * core::Second), 5, changed.gen).value.push);
+  EXPECT_TRUE(MuxerTestPeer::trimmed(*m, now.Add(-31 * core::Second), 5, changed.gen).value.push);
+  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now.Add(-299 * core::Second), 0, changed.gen).value.push);
+  EXPECT_TRUE(MuxerTestPeer::trimmed(*m, now.Add(-301 * core::Second), 0, changed.gen).value.push);
+  EXPECT_EQ(changed.st.IP, core::IP());
+}
+
+TEST(MuxerState, TrimsInOrderUntilSmallEnough) {
+  const std::string big(15000, 'x');
+  const std::string cfgJSON = "\"" + std::string(600000, 'c') + "\"";
+  struct Case {
+    const char* name;
+    bool bigOwnConfig;
+    int children;
+    bool childConfigs;
+    bool ownKept;
+    size_t childrenKept;
+  };
+  const Case cases[] = {
+      {"child configurations go first", true, 100, true, true, 100},
+      {"then the own configuration", true, 40, false, false, 40},
+      {"then all but 64 children", false, 100, false, true, 64},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    auto [m, err] = NewUniformMuxer(baseConfig("tcp://127.0.0.1:1", {"a"}));
+    ASSERT_OK(err);
+    if (tc.bigOwnConfig) ASSERT_OK(m->SetRawConfiguration(cfgJSON));
+    for (int i = 0; i < tc.children; ++i) {
+      IngesterState ch;
+      ch.Name = "child" + std::to_string(i);
+      ch.Label = tc.childConfigs ? "" : big;  // fills the report without a configuration
+      if (tc.childConfigs) ch.Configuration = std::make_shared<const std::string>("\"" + big + "\"");
+      m->RegisterChild(ch.Name, ch);
+    }
+    auto [s, serr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
+    ASSERT_OK(serr);
+    ASSERT_TRUE(s.push);
+    EXPECT_LE(s.st.EncodedSize().value, maxStateReportSize);
+    EXPECT_EQ(s.st.Configuration != nullptr, tc.ownKept && tc.bigOwnConfig);
+    EXPECT_EQ(s.st.Children.size(), tc.childrenKept);
+  }
+  // Too large whatever is trimmed.
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  c.IngesterLabel = std::string(1100000, 'L');
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  auto [s, serr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
+  EXPECT_EQ(serr.Message().rfind("failed to send ingester state, too large: post trim ", 0), 0u) << serr.Message();
+}
+
+TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
+  FastTimers ft;
+  auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_OK(serr);
+  auto [m, err] = NewUniformMuxer(baseConfig(srv->Target(), {"a"}));
+  ASSERT_OK(err);
+  const core::Time t0 = core::Time::Now();
+  for (int i = 0; i < 5000; ++i) {
+    const std::string line = "line " + std::to_string(i);
+    ASSERT_OK(m->WriteLog(t0, std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size())));
+  }
+  EXPECT_EQ(MuxerTestPeer::logKept(*m), 4096u);
+  ASSERT_OK(m->Start());
+  ASSERT_OK(m->WaitForHot(5 * core::Second));
+  const std::string last = "  \t last line \n";
+  ASSERT_OK(m->WriteLog(t0, std::span(reinterpret_cast<const uint8_t*>(last.data()), last.size())));
+  EXPECT_EQ(MuxerTestPeer::logKept(*m), 0u);
+  ASSERT_OK(m->Sync(5 * core::Second));
+  auto got = srv->Entries();
+  ASSERT_EQ(got.size(), 4097u);
+  EXPECT_EQ(got[0].ent->Data.str(), "line 904");
+  EXPECT_EQ(got[4095].ent->Data.str(), "line 4999");
+  EXPECT_EQ(got[4096].ent->Data.str(), "last line");
+  EXPECT_EQ(got[4096].ent->Tag, entry::OstrelixTagId);
+  EXPECT_EQ(got[4096].ent->TS, entry::Timestamp::FromStandard(t0));
+  ASSERT_OK(m->Close());
+}
+
+TEST(MuxerMisc, MergeError) {
+  const core::Error a("first"), b("second");
+  EXPECT_EQ(mergeError(a, a), a);
+  EXPECT_EQ(mergeError({}, b), b);
+  EXPECT_EQ(mergeError(a, {}), a);
+  const core::Error both = mergeError(a, b);
+  EXPECT_EQ(both.Message(), "first second");
+  EXPECT_TRUE(core::Is(both, a));
+}
+
+}  // namespace
+}  // namespace ingest
