@@ -23,6 +23,7 @@
 // every thread blocked in one. A Select is built and waited on by one thread.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <concepts>
 #include <condition_variable>
@@ -158,6 +159,22 @@ class Chan : public chan_internal::ChanBase {
   }
   // Blocks for a value until `t` (Deadline{}: no limit).
   RecvResult<T> RecvUntil(Deadline t) { return RecvWait(nullptr, t); }
+  // Moves up to `max` values queued right now to the end of `out`, oldest
+  // first, under one lock and with one wake-up of the waiting senders;
+  // returns how many moved (0 when empty or closed and drained).
+  size_t TryRecvMany(std::vector<T>& out, size_t max) {
+    std::lock_guard l(mu_);
+    const size_t n = std::min(max, q_.size());
+    if (n == 0) return 0;
+    for (size_t i = 0; i < n; ++i) {
+      out.push_back(std::move(q_.front()));
+      q_.pop_front();
+    }
+    if (std::atomic<int64_t>* c = recvCounter_.load(std::memory_order_relaxed)) c->fetch_add(static_cast<int64_t>(n));
+    send_cv_.notify_all();
+    SignalWaitersLocked();
+    return n;
+  }
 
   // Closes the channel: later sends fail, blocked senders return failure,
   // blocked receivers drain what is buffered and then get "closed". Calling

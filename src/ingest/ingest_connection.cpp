@@ -111,6 +111,10 @@ core::Result<int> IngestConnection::writeBatchEntryTagged(std::span<const EntryP
   return ew_->WriteBatchTagged(ents, wireTags);
 }
 
+void IngestConnection::abort() {
+  (void)conn_->Close();  // the writer reports the failure to whoever is blocked on it
+}
+
 void IngestConnection::setThrottle(const parent& p) {
   std::unique_lock lk(mtx_);
   ew_->setConn(p.newThrottleConn(conn_, ew_->flushTimeout(), ew_->writeBlockSize()));

@@ -131,6 +131,11 @@ class IngestConnection {
   // fills an empty source like WriteEntry; the batch form leaves sources.
   core::Error writeEntryTagged(const EntryPtr& ent, entry::EntryTag wireTag);
   core::Result<int> writeBatchEntryTagged(std::span<const EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
+  // Closes the network connection under everything, without waiting for
+  // the connection's lock: a write or synchronisation blocked on a peer that
+  // stopped reading fails at once. The unconfirmed entries stay in the
+  // writer for ejectOutstandingEntries; Close is still to be called.
+  void abort();
   // Writes from now on go through a wrapper charging `p`'s shared bucket,
   // built with the writer's flush time-out and write block size.
   void setThrottle(const parent& p);

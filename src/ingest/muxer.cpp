@@ -476,6 +476,24 @@ core::Error IngestMuxer::Close() {
   // queues close.
   while (writesInFlight_.load() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
+  // The relays synchronise and close their connections on their own; a
+  // connection still open after the grace period has a peer that stopped
+  // reading, and is cut so that no task stays blocked on it. Its
+  // unconfirmed entries are requeued like those of any dead connection.
+  const core::Deadline graceEnd = core::DeadlineAfter(muxCloseGrace.load());
+  while (runningConnTasks_.load() != 0 && std::chrono::steady_clock::now() < graceEnd) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (runningConnTasks_.load() != 0) {
+    std::vector<std::shared_ptr<IngestConnection>> live;
+    {
+      std::shared_lock lk(mtx_);
+      live = igst_;
+    }
+    for (auto& ig : live) {
+      if (ig) ig->abort();
+    }
+  }
   std::vector<std::jthread> tasks;
   for (;;) {
     {

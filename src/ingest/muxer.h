@@ -106,6 +106,9 @@ inline std::atomic<core::Duration> muxRelayTickJitter{1500 * core::Millisecond};
 // Synchronisation limit of a relay tick, and before a dropped connection is closed.
 inline std::atomic<core::Duration> muxTickSyncTimeout{60 * core::Second};
 inline std::atomic<core::Duration> muxDropSyncTimeout{10 * core::Second};
+// How long Close lets the relays synchronise and close their connections
+// before it cuts the connections still open (a peer that stopped reading).
+inline std::atomic<core::Duration> muxCloseGrace{5 * core::Second};
 // Close time-out of a connection given up during its set-up.
 inline std::atomic<core::Duration> muxSetupCloseTimeout{1 * core::Second};
 // How long a requeue waits for room in a muxer queue before the emergency queue.

@@ -589,23 +589,57 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
     return true;
   };
 
+  // A run of single entries taken at once; each was counted in held_ when
+  // it left the queue. Written as one batch; when a tag does not translate,
+  // each entry of the run goes the single-entry way instead.
+  auto handleRun = [&](std::vector<EntryPtr>& run) -> bool {
+    std::vector<entry::EntryTag> wire(run.size());
+    for (size_t i = 0; i < run.size(); ++i) {
+      auto [t, ok] = cs->tt->translate(run[i]->Tag);
+      if (!ok) {
+        bool alive = true;
+        for (auto& e : run) {
+          if (!alive) {
+            // The connection is going: the rest is requeued untouched.
+            recycleEntry(std::move(e));
+            held_.fetch_sub(1);
+            continue;
+          }
+          alive = handleEntry(std::move(e));
+        }
+        return alive;
+      }
+      wire[i] = t;
+      if (run[i]->SRC.empty()) run[i]->SRC = cs->src;
+    }
+    auto [n, err] = cs->ig->writeBatchEntryTagged(run, wire);
+    // What the writer took comes back through the ejection of the
+    // connection's unconfirmed entries; the rest is requeued here.
+    if (err) recycleEntryBatch(std::vector<EntryPtr>(run.begin() + n, run.end()));
+    held_.fetch_sub(static_cast<int64_t>(run.size()));
+    return !err;
+  };
+
+  constexpr size_t kRunLength = 64;
+  std::vector<EntryPtr> group;
+  group.reserve(kRunLength);
   bool eOpen = true, bOpen = true, dOpen = true;
   for (;;) {
     // Fast path: take whatever is queued without building a select, as long
-    // as nothing else wants attention.
-    bool busy = false;
+    // as nothing else wants attention. Single entries are taken in runs
+    // (one lock and one wake-up of the writers per run) and written like a
+    // batch.
     while (!ctx_.Done() && std::chrono::steady_clock::now() < tick && connC->Len() == 0) {
       if (eOpen) {
-        if (auto e = eChanOut_->TryRecv()) {
-          busy = true;
-          if (!handleEntry(std::move(*e)) && !drop(false)) return;
+        group.clear();
+        if (eChanOut_->TryRecvMany(group, kRunLength) > 0) {
+          if (!handleRun(group) && !drop(false)) return;
           if (multi && shouldSched()) std::this_thread::yield();
           continue;
         }
       }
       if (bOpen) {
         if (auto b = bChanOut_->TryRecv()) {
-          busy = true;
           if (!handleBatch(std::move(*b)) && !drop(false)) return;
           if (multi && shouldSched()) std::this_thread::yield();
           continue;
@@ -613,7 +647,6 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
       }
       break;
     }
-    (void)busy;
 
     enum { kNone, kCtx, kEntry, kBatch, kDitto, kConn, kTick } what = kNone;
     std::optional<EntryPtr> gotE;

@@ -84,10 +84,17 @@ TEST(Chan, CountsReceivesIntoACounter) {
   sel.Wait();
   EXPECT_EQ(n.load(), 4);
   EXPECT_EQ(ch.Len(), 0u);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(ch.Send(10 + i));
+  std::vector<int> many = {7};
+  EXPECT_EQ(ch.TryRecvMany(many, 2), 2u);
+  EXPECT_EQ(many, (std::vector<int>{7, 10, 11}));
+  EXPECT_EQ(ch.TryRecvMany(many, 5), 1u);
+  EXPECT_EQ(ch.TryRecvMany(many, 5), 0u);
+  EXPECT_EQ(n.load(), 7);
   ch.CountReceivesInto(nullptr);
   ASSERT_TRUE(ch.Send(9));
   (void)ch.TryRecv();
-  EXPECT_EQ(n.load(), 4);
+  EXPECT_EQ(n.load(), 7);
 }
 
 TEST(Chan, CloseDrainsThenReportsClosed) {

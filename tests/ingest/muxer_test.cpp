@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -595,6 +596,55 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   EXPECT_EQ(got[4096].ent->Data.str(), "last line");
   EXPECT_EQ(got[4096].ent->Tag, entry::OstrelixTagId);
   EXPECT_EQ(got[4096].ent->TS, entry::Timestamp::FromStandard(t0));
+  ASSERT_OK(m->Close());
+}
+
+// An indexer that stopped reading must not hold Close: after the grace
+// period the connection is cut, and what it never confirmed goes to the
+// disk cache with everything else, for the next muxer on the directory.
+TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
+  FastTimers ft;
+  const core::Duration grace = muxCloseGrace.load();
+  muxCloseGrace = 200 * core::Millisecond;
+  testsupport::TempDir dir;
+  constexpr int kEntries = 2000;
+  {
+    testindexer::Options o;
+    o.stop_reading = true;
+    auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", o);
+    ASSERT_OK(serr);
+    UniformMuxerConfig c = baseConfig(srv->Target(), {"a"});
+    c.CachePath = dir.path();
+    c.CacheMode = "always";
+    auto [m, err] = NewUniformMuxer(c);
+    ASSERT_OK(err);
+    ASSERT_OK(m->Start());
+    ASSERT_OK(m->WaitForHot(5 * core::Second));
+    const std::string body(4096, 'x');
+    for (int i = 0; i < kEntries; ++i) {
+      ASSERT_OK(m->WriteEntryTimeout(makeEntry(0, std::to_string(i) + ":" + body), 5 * core::Second));
+    }
+    ASSERT_OK(m->Close());
+  }
+  muxCloseGrace = grace;
+  auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_OK(serr);
+  UniformMuxerConfig c = baseConfig(srv->Target(), {"a"});
+  c.CachePath = dir.path();
+  c.CacheMode = "always";
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+  ASSERT_OK(m->WaitForHot(5 * core::Second));
+  ASSERT_TRUE(srv->WaitEntries(kEntries, 20 * core::Second)) << srv->Entries().size();
+  ASSERT_OK(m->Sync(5 * core::Second));
+  std::set<int> seen;
+  for (const auto& r : srv->Entries()) {
+    const std::string d = r.ent->Data.str();
+    seen.insert(std::stoi(d.substr(0, d.find(':'))));
+    EXPECT_EQ(r.tag, "a");
+  }
+  EXPECT_EQ(seen.size(), static_cast<size_t>(kEntries));
   ASSERT_OK(m->Close());
 }
 
