@@ -149,6 +149,8 @@ TEST(MuxerBuild, WritesArriveOnceWithTheirNames) {
   for (int i = 0; i < 100; ++i) batch.push_back(makeEntry(1, "batch " + std::to_string(i)));
   ASSERT_OK(c.m->WriteBatch(batch));
   ASSERT_OK(c.m->Sync(5 * core::Second));
+  // The indexer confirms an entry just before it records it.
+  ASSERT_TRUE(c.srv->WaitEntries(1100, 5 * core::Second));
   auto got = c.srv->Entries();
   ASSERT_EQ(got.size(), 1100u);
   size_t alpha = 0;
@@ -423,6 +425,7 @@ TEST(MuxerTags, TagAddedWhileConnectedIsNegotiatedBeforeItsFirstEntry) {
   ASSERT_OK(c.m->WriteEntry(makeEntry(num, "late entry")));
   ASSERT_OK(c.m->WriteEntry(makeEntry(0, "early entry")));
   ASSERT_OK(c.m->Sync(5 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(2, 5 * core::Second));
   auto got = c.srv->Entries();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].tag, "late");
@@ -437,6 +440,9 @@ TEST(MuxerSync, CountsTheEmergencyQueue) {
   MuxerTestPeer::eq(*c.m).push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
   // The next tick drains the queue; Sync must not report success before.
   ASSERT_OK(c.m->Sync(5 * core::Second));
+  EXPECT_EQ(MuxerTestPeer::eq(*c.m).len(), 0u);
+  EXPECT_EQ(MuxerTestPeer::held(*c.m), 0);
+  ASSERT_TRUE(c.srv->WaitEntries(3, 5 * core::Second));
   EXPECT_EQ(c.srv->Entries().size(), 3u);
 }
 
@@ -494,9 +500,10 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   ASSERT_OK(m->WaitForHot(5 * core::Second));
   ASSERT_OK(m->DittoWriteContext(core::Context::Background(), blk));
   ASSERT_OK(m->Sync(5 * core::Second));
+  ASSERT_OK(m->Close());
+  ASSERT_OK(srv->Stop());  // every connection thread has recorded what it read
   EXPECT_EQ(srv->Entries().size(), 3u);  // the abandoned block was never sent
   EXPECT_EQ(blk[0].Tag, 0);              // the caller's entries keep their numbers
-  ASSERT_OK(m->Close());
 }
 
 TEST(MuxerState, PushRule) {
@@ -589,6 +596,7 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   ASSERT_OK(m->WriteLog(t0, std::span(reinterpret_cast<const uint8_t*>(last.data()), last.size())));
   EXPECT_EQ(MuxerTestPeer::logKept(*m), 0u);
   ASSERT_OK(m->Sync(5 * core::Second));
+  ASSERT_TRUE(srv->WaitEntries(4097, 5 * core::Second));
   auto got = srv->Entries();
   ASSERT_EQ(got.size(), 4097u);
   EXPECT_EQ(got[0].ent->Data.str(), "line 904");

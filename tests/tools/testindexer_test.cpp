@@ -5,6 +5,8 @@
 // child process at the end.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -372,6 +374,36 @@ TEST(TestIndexer, TagErrors) {
   ASSERT_FALSE(c->w->Close());
   ASSERT_TRUE(s->WaitEntries(1, 10 * core::Second));
   EXPECT_EQ(s->Entries()[0].tag, "fine");
+}
+
+TEST(TestIndexer, TagErrorsOnceThenNumbered) {
+  Options o;
+  o.tag_errors_once = {"late"};
+  auto s = StartServer("tcp", "127.0.0.1:0", o);
+  ASSERT_TRUE(s);
+  auto c = Open(*s);
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(core::Is(c->w->NegotiateTag("late").err, ingest::errFailedNegotiateTag));
+  auto [t, err] = c->w->NegotiateTag("late");  // refused only the first time
+  ASSERT_FALSE(err) << err.Message();
+  ASSERT_FALSE(c->w->Close());
+}
+
+TEST(TestIndexer, DiscardCountsButKeepsNothing) {
+  Options o;
+  o.discard = true;
+  std::atomic<int> seen{0};
+  o.on_entry = [&](const Received&) { seen.fetch_add(1); };
+  auto s = StartServer("tcp", "127.0.0.1:0", o);
+  ASSERT_TRUE(s);
+  auto c = Open(*s);
+  ASSERT_TRUE(c);
+  for (int i = 0; i < 3; ++i) ASSERT_FALSE(c->w->WriteSync(MakeEntry(0, 100)));
+  ASSERT_FALSE(c->w->Close());
+  ASSERT_TRUE(s->WaitEntries(3, 10 * core::Second));
+  EXPECT_EQ(s->Count(), 3u);
+  EXPECT_TRUE(s->Entries().empty());
+  EXPECT_EQ(seen.load(), 3);
 }
 
 TEST(TestIndexer, Authentication) {

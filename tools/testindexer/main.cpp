@@ -4,7 +4,7 @@
 // when stopped with SIGINT or SIGTERM.
 //
 //   varnetta-testindexer [-tcp ADDR] [-tls ADDR -cert F -key F [-client-ca F]]
-//                        [-unix PATH] [-secret S] [-print]
+//                        [-unix PATH] [-secret S] [-print] [-discard]
 #include <signal.h>
 #include <unistd.h>
 
@@ -26,12 +26,13 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: varnetta-testindexer [-tcp ADDR] [-tls ADDR -cert FILE -key FILE [-client-ca FILE]]\n"
-    "                            [-unix PATH] [-secret SECRET] [-print]\n";
+    "                            [-unix PATH] [-secret SECRET] [-print] [-discard]\n";
 
 struct Flags {
   std::string tcp, tls, unix, cert, key, clientCA;
   std::string secret = testindexer::Options{}.secret;
   bool print = false;
+  bool discard = false;  // keep no entries: a long load run must not grow without bound
 };
 
 int UsageError(const std::string& msg) {
@@ -59,9 +60,11 @@ int ParseFlags(int argc, char** argv, Flags& f) {
       std::fputs(std::string(kUsage).c_str(), stdout);
       return 0;
     }
-    if (name == "print") {
-      if (value && *value != "true" && *value != "false") return UsageError("-print takes no value");
-      f.print = !value || *value == "true";
+    if (name == "print" || name == "discard") {
+      if (value && *value != "true" && *value != "false") {
+        return UsageError("-" + std::string(name) + " takes no value");
+      }
+      (name == "print" ? f.print : f.discard) = !value || *value == "true";
       continue;
     }
     auto it = valued.find(name);
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
   opts.cert_file = f.cert;
   opts.key_file = f.key;
   opts.client_ca = f.clientCA;
+  opts.discard = f.discard;
   if (f.print) {
     opts.on_entry = [&outMu](const testindexer::Received& r) {
       std::string line = r.ent->TS.Format(core::layout::RFC3339);
@@ -158,10 +162,8 @@ int main(int argc, char** argv) {
   for (auto& s : servers) {
     (void)s->Stop();  // the listeners closing now is all that matters
     conns += s->Connections();
-    for (const auto& r : s->Entries()) {
-      ++perTag[r.tag];
-      ++total;
-    }
+    total += s->Count();
+    for (const auto& r : s->Entries()) ++perTag[r.tag];
   }
   std::lock_guard g(outMu);
   std::fprintf(stderr, "varnetta-testindexer: stopped by %s: %zu connections, %zu entries\n",

@@ -95,21 +95,21 @@ class TagTable {
 
 namespace {
 
-// The reader's tag manager: the server's table, with the connection's
-// refused names.
+// The reader's tag manager: the server's table, with the names the
+// connection's options refuse.
 class ConnTags final : public ingest::TagManager {
  public:
-  ConnTags(std::shared_ptr<TagTable> table, std::set<std::string> refused)
-      : table_(std::move(table)), refused_(std::move(refused)) {}
+  ConnTags(std::shared_ptr<TagTable> table, std::function<bool(std::string_view)> refuse)
+      : table_(std::move(table)), refuse_(std::move(refuse)) {}
 
   core::Result<ingest::entry::EntryTag> GetAndPopulate(std::string_view name) override {
-    if (refused_.contains(std::string(name))) return {0, errTagRefused};
+    if (refuse_(name)) return {0, errTagRefused};
     return table_->Get(name);
   }
 
  private:
   std::shared_ptr<TagTable> table_;
-  const std::set<std::string> refused_;
+  const std::function<bool(std::string_view)> refuse_;
 };
 
 }  // namespace
@@ -165,16 +165,18 @@ struct Server::Impl {
   core::CancelFunc cancel;
   std::shared_ptr<TagTable> tags;
 
-  mutable std::mutex mu;  // guards opts, conns, refuseLeft, stopped
+  mutable std::mutex mu;  // guards opts, conns, refuseLeft, onceRefused, stopped
   Options opts;
   std::list<std::shared_ptr<ConnRec>> conns;
   int refuseLeft = 0;
+  std::set<std::string, std::less<>> onceRefused;  // names of tag_errors_once already refused
   bool stopped = false;
   std::atomic<size_t> accepted{0};
 
   mutable std::mutex entMu;
   mutable std::condition_variable entCv;
   std::vector<Received> entries;
+  size_t received = 0;  // kept and discarded entries, under entMu
 
   std::jthread acceptThread;
 
@@ -188,10 +190,19 @@ struct Server::Impl {
     --refuseLeft;
     return true;
   }
+  // Whether a request for the tag `name` is refused under `o` (the options
+  // of the asking connection); spends a refusal of tag_errors_once.
+  bool RefuseTag(const Options& o, std::string_view name) {
+    if (o.tag_errors.contains(std::string(name))) return true;
+    if (!o.tag_errors_once.contains(std::string(name))) return false;
+    std::lock_guard g(mu);
+    return onceRefused.emplace(name).second;
+  }
   void Record(Received r, const Options& opts) {
     {
       std::lock_guard g(entMu);
-      entries.push_back(r);
+      ++received;
+      if (!opts.discard) entries.push_back(r);
     }
     entCv.notify_all();
     if (opts.on_entry) opts.on_entry(r);
@@ -257,9 +268,14 @@ std::vector<Received> Server::Entries() const {
   return impl_->entries;
 }
 
+size_t Server::Count() const {
+  std::lock_guard g(impl_->entMu);
+  return impl_->received;
+}
+
 bool Server::WaitEntries(size_t n, core::Duration limit) const {
   std::unique_lock g(impl_->entMu);
-  return impl_->entCv.wait_until(g, core::DeadlineAfter(limit), [&] { return impl_->entries.size() >= n; });
+  return impl_->entCv.wait_until(g, core::DeadlineAfter(limit), [&] { return impl_->received >= n; });
 }
 
 size_t Server::Connections() const { return impl_->accepted.load(); }
@@ -272,6 +288,7 @@ void Server::SetOptions(Options opts) {
   opts.client_ca = impl_->opts.client_ca;
   opts.tag_base = impl_->opts.tag_base;
   impl_->refuseLeft = opts.refuse_ingest;
+  impl_->onceRefused.clear();
   impl_->opts = std::move(opts);
 }
 
@@ -375,7 +392,7 @@ core::Error Server::Impl::Handshake(core::net::Conn& c, const Options& opts, con
   if (core::Error err = req.Read(c)) return err;
   ingest::TagResponse tr;
   for (const std::string& name : req.Tags) {
-    if (opts.tag_errors.contains(name)) continue;
+    if (RefuseTag(opts, name)) continue;
     auto [tag, terr] = tags->Get(name);
     if (terr) continue;
     tr.Tags[name] = tag;
@@ -444,7 +461,7 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o) {
 
   ingest::EntryReaderWriterConfig cfg;
   cfg.Conn = conn;
-  cfg.TagMan = std::make_shared<ConnTags>(tags, o.tag_errors);
+  cfg.TagMan = std::make_shared<ConnTags>(tags, [this, o](std::string_view name) { return RefuseTag(o, name); });
   auto [r, rerr] = ingest::NewEntryReaderEx(cfg);
   if (rerr) {
     why = rerr;

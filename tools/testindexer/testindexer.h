@@ -49,6 +49,9 @@ struct Options {
   int refuse_ingest = 0;              // answer INGEST_OK with 0 this many times first (counted per server)
   std::set<std::string> tag_errors;   // names answered with TAG_ERROR (TAG frames) /
                                       // left out of the handshake's tag response
+  std::set<std::string> tag_errors_once;  // the same, but only the first time any connection
+                                          // asks for the name (counted per server, renewed
+                                          // by SetOptions); numbered as usual afterwards
   bool refuse_auth = false;           // answer STATE_NOT_AUTHENTICATED whatever the response
   bool no_challenge = false;          // accept the connection and never send the challenge (a hung indexer)
   core::Duration ack_delay = 0;       // hold each read entry this long before reading the next (slow acknowledgements)
@@ -57,6 +60,10 @@ struct Options {
   bool drop_with_rst = false;         // ... with RST (SO_LINGER 0) instead of FIN
   core::Duration throttle = 0;        // send THROTTLE with this duration after each entry batch
                                       // (each entry read, each ditto block)
+
+  // Load runs: count each entry and pass it to on_entry, but keep none
+  // (Entries stays empty; Count and WaitEntries still see every entry).
+  bool discard = false;
 
   // Observers (may be empty), called on the connection's thread: each entry
   // as it is recorded, and each connection's end with the reason (empty
@@ -90,8 +97,11 @@ class Server {
 
   // "tcp://127.0.0.1:PORT", "tls://127.0.0.1:PORT" or "pipe:///path".
   std::string Target() const;
-  // Every entry received so far, in arrival order (ditto blocks included).
+  // Every entry received so far, in arrival order (ditto blocks included);
+  // none that arrived while `discard` was set.
   std::vector<Received> Entries() const;
+  // The number of entries received so far, kept or discarded.
+  size_t Count() const;
   // True once at least n entries arrived; false when `limit` passes first.
   bool WaitEntries(size_t n, core::Duration limit) const;
   // Connections accepted so far.
