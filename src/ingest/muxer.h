@@ -441,6 +441,8 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   stateSnapshot getIngesterState(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
   core::Result<stateSnapshot> getTrimmedState(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
   void bumpState();
+  // Stores checked JSON text in one of the state's raw members.
+  core::Error setRawState(RawJSON IngesterState::*field, std::optional<std::string> json);
 
   // logging helpers (never called with mtx_ held)
   template <class... Ps>

@@ -23,22 +23,21 @@ core::Error checkJSON(const std::string& text) {
 
 void IngestMuxer::bumpState() { ++stateGen_; }
 
-core::Error IngestMuxer::SetRawConfiguration(std::optional<std::string> json) {
+core::Error IngestMuxer::setRawState(RawJSON IngesterState::*field, std::optional<std::string> json) {
   if (!json) return {};
   if (core::Error err = checkJSON(*json)) return err;
   std::unique_lock lk(mtx_);
-  ingesterState_.Configuration = std::make_shared<const std::string>(std::move(*json));
+  ingesterState_.*field = std::make_shared<const std::string>(std::move(*json));
   bumpState();
   return {};
 }
 
+core::Error IngestMuxer::SetRawConfiguration(std::optional<std::string> json) {
+  return setRawState(&IngesterState::Configuration, std::move(json));
+}
+
 core::Error IngestMuxer::SetMetadata(std::optional<std::string> json) {
-  if (!json) return {};
-  if (core::Error err = checkJSON(*json)) return err;
-  std::unique_lock lk(mtx_);
-  ingesterState_.Metadata = std::make_shared<const std::string>(std::move(*json));
-  bumpState();
-  return {};
+  return setRawState(&IngesterState::Metadata, std::move(json));
 }
 
 void IngestMuxer::RegisterChild(const std::string& name, IngesterState st) {

@@ -21,18 +21,12 @@
 #include "ingest/ingest_connection.h"
 #include "ingest/simple.h"
 #include "ingest/tags.h"
+#include "support/assert_ok.h"
 #include "support/temp_dir.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest {
 namespace {
-
-// An operation that must succeed; its error's text when it does not.
-#define ASSERT_OK(expr)                                 \
-  do {                                                  \
-    const core::Error ok_err_ = (expr);                 \
-    ASSERT_FALSE(ok_err_) << #expr ": " << ok_err_.Message(); \
-  } while (0)
 
 const std::string kCerts = "../core/net/testdata/";
 const std::string kSecret = "IngestSecrets";

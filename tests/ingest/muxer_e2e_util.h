@@ -97,15 +97,17 @@ class FastTimers {
   FastTimers(const FastTimers&) = delete;
   FastTimers& operator=(const FastTimers&) = delete;
 
+  // Sets one more timer for this test, restored with the others.
+  void Set(std::atomic<core::Duration>& v, core::Duration d) {
+    saved_.push_back({&v, v.load()});
+    v.store(d);
+  }
+
  private:
   struct Saved {
     std::atomic<core::Duration>* v;
     core::Duration old;
   };
-  void Set(std::atomic<core::Duration>& v, core::Duration d) {
-    saved_.push_back({&v, v.load()});
-    v.store(d);
-  }
   std::vector<Saved> saved_;
 };
 

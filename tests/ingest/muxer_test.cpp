@@ -19,6 +19,8 @@
 #include "core/ascii.h"
 #include "inibind/inibind.h"
 #include "ingest/api.h"
+#include "ingest/muxer_e2e_util.h"
+#include "support/assert_ok.h"
 #include "support/temp_dir.h"
 #include "testindexer/testindexer.h"
 
@@ -46,37 +48,9 @@ struct MuxerTestPeer {
 
 namespace {
 
-#define ASSERT_OK(expr)                                           \
-  do {                                                            \
-    const core::Error ok_err_ = (expr);                           \
-    ASSERT_FALSE(ok_err_) << #expr ": " << ok_err_.Message();     \
-  } while (0)
-
 const std::string kSecret = "IngestSecrets";
 
-// Shrinks the muxer's long timers for one test.
-class FastTimers {
- public:
-  FastTimers() {
-    save(muxBackoffStart, 20 * core::Millisecond);
-    save(muxBackoffMax, 100 * core::Millisecond);
-    save(muxIngestOKPause, 20 * core::Millisecond);
-    save(muxReconnectPause, 50 * core::Millisecond);
-    save(muxRelayTickBase, 30 * core::Millisecond);
-    save(muxRelayTickJitter, 20 * core::Millisecond);
-    save(muxRequeueTimeout, 50 * core::Millisecond);
-  }
-  ~FastTimers() {
-    for (auto& [v, old] : saved_) v->store(old);
-  }
-
- private:
-  void save(std::atomic<core::Duration>& v, core::Duration d) {
-    saved_.emplace_back(&v, v.load());
-    v.store(d);
-  }
-  std::vector<std::pair<std::atomic<core::Duration>*, core::Duration>> saved_;
-};
+using e2e::FastTimers;
 
 EntryPtr makeEntry(entry::EntryTag tag, std::string_view data) {
   auto e = std::make_shared<entry::Entry>();
@@ -434,8 +408,8 @@ TEST(MuxerTags, TagAddedWhileConnectedIsNegotiatedBeforeItsFirstEntry) {
 
 TEST(MuxerSync, CountsTheEmergencyQueue) {
   FastTimers ft;
-  muxRelayTickBase = 300 * core::Millisecond;
-  muxRelayTickJitter = 1;
+  ft.Set(muxRelayTickBase, 300 * core::Millisecond);
+  ft.Set(muxRelayTickJitter, 1);
   Connected c({"a"});
   MuxerTestPeer::eq(*c.m).push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
   // The next tick drains the queue; Sync must not report success before.
@@ -612,38 +586,37 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
 // disk cache with everything else, for the next muxer on the directory.
 TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
   FastTimers ft;
-  const core::Duration grace = muxCloseGrace.load();
-  muxCloseGrace = 200 * core::Millisecond;
+  ft.Set(muxCloseGrace, 200 * core::Millisecond);
   testsupport::TempDir dir;
   constexpr int kEntries = 2000;
+  auto startCached = [&](const std::string& target) -> MuxerPtr {
+    UniformMuxerConfig c = baseConfig(target, {"a"});
+    c.CachePath = dir.path();
+    c.CacheMode = "always";
+    auto [m, err] = NewUniformMuxer(c);
+    EXPECT_OK(err);
+    if (err) return nullptr;
+    EXPECT_OK(m->Start());
+    EXPECT_OK(m->WaitForHot(5 * core::Second));
+    return m;
+  };
   {
     testindexer::Options o;
     o.stop_reading = true;
     auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", o);
     ASSERT_OK(serr);
-    UniformMuxerConfig c = baseConfig(srv->Target(), {"a"});
-    c.CachePath = dir.path();
-    c.CacheMode = "always";
-    auto [m, err] = NewUniformMuxer(c);
-    ASSERT_OK(err);
-    ASSERT_OK(m->Start());
-    ASSERT_OK(m->WaitForHot(5 * core::Second));
+    MuxerPtr m = startCached(srv->Target());
+    ASSERT_TRUE(m);
     const std::string body(4096, 'x');
     for (int i = 0; i < kEntries; ++i) {
       ASSERT_OK(m->WriteEntryTimeout(makeEntry(0, std::to_string(i) + ":" + body), 5 * core::Second));
     }
     ASSERT_OK(m->Close());
   }
-  muxCloseGrace = grace;
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
-  UniformMuxerConfig c = baseConfig(srv->Target(), {"a"});
-  c.CachePath = dir.path();
-  c.CacheMode = "always";
-  auto [m, err] = NewUniformMuxer(c);
-  ASSERT_OK(err);
-  ASSERT_OK(m->Start());
-  ASSERT_OK(m->WaitForHot(5 * core::Second));
+  MuxerPtr m = startCached(srv->Target());
+  ASSERT_TRUE(m);
   ASSERT_TRUE(srv->WaitEntries(kEntries, 20 * core::Second)) << srv->Entries().size();
   ASSERT_OK(m->Sync(5 * core::Second));
   std::set<int> seen;
