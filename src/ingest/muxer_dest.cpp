@@ -621,6 +621,7 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
   };
 
   constexpr size_t kRunLength = 64;
+  constexpr auto kLinger = std::chrono::microseconds(50);
   std::vector<EntryPtr> group;
   group.reserve(kRunLength);
   bool eOpen = true, bOpen = true, dOpen = true;
@@ -629,10 +630,16 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
     // as nothing else wants attention. Single entries are taken in runs
     // (one lock and one wake-up of the writers per run) and written like a
     // batch.
+    //
+    // Under a steady stream (the last run held more than one entry) the
+    // relay looks again for a few microseconds before it goes to sleep:
+    // waking a sleeping relay costs the writer a system call per entry.
+    std::chrono::steady_clock::time_point lingerEnd{};
     while (!ctx_.Done() && std::chrono::steady_clock::now() < tick && connC->Len() == 0) {
       if (eOpen) {
         group.clear();
-        if (eChanOut_->TryRecvMany(group, kRunLength) > 0) {
+        if (const size_t n = eChanOut_->TryRecvMany(group, kRunLength); n > 0) {
+          if (n > 1) lingerEnd = std::chrono::steady_clock::now() + kLinger;
           if (!handleRun(group) && !drop(false)) return;
           if (multi && shouldSched()) std::this_thread::yield();
           continue;
@@ -645,7 +652,8 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
           continue;
         }
       }
-      break;
+      if (std::chrono::steady_clock::now() >= lingerEnd) break;
+      std::this_thread::yield();
     }
 
     enum { kNone, kCtx, kEntry, kBatch, kDitto, kConn, kTick } what = kNone;
