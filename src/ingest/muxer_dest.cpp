@@ -404,16 +404,14 @@ void IngestMuxer::recycleEntry(EntryPtr e) {
     eq_.push(std::move(e), {});
     return;
   }
-  core::Error err;
+  bool sent = false;
   {
     core::Select sel;
-    bool sent = false;
     sel.Send(*eChan_, e, [&](const core::Error& serr) { sent = !serr; })
         .Until(core::DeadlineAfter(load(muxRequeueTimeout)), [] {});
     sel.Wait();
-    if (sent) return;
   }
-  eq_.push(std::move(e), {});
+  if (!sent) eq_.push(std::move(e), {});
 }
 
 void IngestMuxer::recycleEntryBatch(std::vector<EntryPtr> ents) {
