@@ -1,0 +1,613 @@
+// ingesters/varnetta/decoder.cpp: the log command's JSON output, event by
+// event; and the event's own time.
+#include "ingesters/varnetta/decoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/bufio.h"
+#include "core/gofmt.h"
+
+namespace ingesters::varnetta {
+
+namespace {
+
+constexpr size_t kBufSize = 65536;
+constexpr size_t kLinePiece = 4096;  // a preamble line is read in pieces of at most this
+constexpr size_t kMaxDepth = 10000;
+constexpr int kMaxEmptyReads = 100;
+
+bool isSpace(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(uint8_t c) noexcept { return c >= '0' && c <= '9'; }
+bool isHex(uint8_t c) noexcept { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// 'x' for a printable byte, else its escape ('\n', '\x01').
+std::string quoteChar(uint8_t c) {
+  if (c == '\'') return "'\\''";
+  if (c == '"') return "'\"'";
+  if (c < 0x80) {
+    const std::string q = core::Quote(std::string_view(reinterpret_cast<const char*>(&c), 1));
+    return "'" + q.substr(1, q.size() - 2) + "'";
+  }
+  return core::Sprintf("'\\x%02x'", c);
+}
+
+core::Error syntaxError(uint8_t c, std::string_view context) {
+  return core::Error("invalid character " + quoteChar(c) + " " + std::string(context));
+}
+
+}  // namespace
+
+// ---- limitReader ------------------------------------------------------------------------------
+
+core::Result<int64_t> limitReader::Read(std::span<uint8_t> p) {
+  if (n_ <= 0) return {0, errEventTooLarge};
+  if (static_cast<int64_t>(p.size()) > n_) p = p.first(static_cast<size_t>(n_));
+  auto [n, err] = r_->Read(p);
+  if (n > 0) n_ -= n;
+  return {n, err};
+}
+
+// ---- eventDecoder -------------------------------------------------------------------------------
+
+eventDecoder::eventDecoder(core::Reader* r, int64_t maxSize, std::function<void(std::string_view)> preamble)
+    : r_(r), lr_(r, maxSize), maxSize_(maxSize), preamble_(std::move(preamble)), buf_(kBufSize) {}
+
+bool eventDecoder::fill() {
+  if (pos_ < end_) return true;
+  if (err_) return false;
+  pos_ = end_ = 0;
+  for (int i = 0; i < kMaxEmptyReads; ++i) {
+    auto [n, err] = limited_ ? lr_.Read(buf_) : r_->Read(buf_);
+    if (n > 0) {
+      end_ = static_cast<size_t>(n);
+      // An error that came with bytes is reported once they are used up.
+      if (err) err_ = err;
+      return true;
+    }
+    if (err) {
+      err_ = err;
+      return false;
+    }
+  }
+  err_ = core::ErrNoProgress;
+  return false;
+}
+
+bool eventDecoder::peek(uint8_t& c) {
+  if (pos_ >= end_ && !fill()) return false;
+  c = buf_[pos_];
+  return true;
+}
+
+bool eventDecoder::skipSpace(uint8_t& c) {
+  for (;;) {
+    if (!peek(c)) return false;
+    if (!isSpace(c)) return true;
+    ++pos_;
+  }
+}
+
+lineRead eventDecoder::readLine(int64_t max) {
+  lineRead out;
+  while (out.consumed < max) {
+    if (pos_ >= end_ && !fill()) {
+      out.err = err_;
+      return out;
+    }
+    const size_t avail = std::min(end_ - pos_, kLinePiece);
+    const uint8_t* p = buf_.data() + pos_;
+    const auto* nl = static_cast<const uint8_t*>(std::memchr(p, '\n', avail));
+    const size_t piece = nl != nullptr ? static_cast<size_t>(nl - p) + 1 : avail;
+    const int64_t room = max - static_cast<int64_t>(out.text.size());
+    if (room > 0) {
+      out.text.append(reinterpret_cast<const char*>(p), std::min<size_t>(piece, static_cast<size_t>(room)));
+    }
+    pos_ += piece;
+    out.consumed += static_cast<int64_t>(piece);
+    if (nl != nullptr) return out;
+  }
+  return out;
+}
+
+core::Error eventDecoder::start() {
+  int64_t count = 0;
+  uint8_t c = 0;
+  for (;;) {
+    if (!peek(c)) return err_;
+    if (isSpace(c)) {
+      ++pos_;
+      continue;
+    }
+    if (c == '[' || c == '{') break;
+    lineRead line = readLine(kMaxPreamble - count);
+    const std::string_view trimmed = core::TrimSpace(line.text);
+    if (!trimmed.empty() && preamble_) preamble_(trimmed);
+    if (line.err) return line.err;
+    count += line.consumed;
+    if (count >= kMaxPreamble) return errPreambleTooLarge;
+  }
+  // From here on reads go through the allowance; what is already buffered
+  // belongs to the first event and counts against it.
+  limited_ = true;
+  lr_.reset(maxSize_ - static_cast<int64_t>(end_ - pos_));
+  if (c == '[') {
+    ++pos_;
+    inArray_ = true;
+  }
+  started_ = true;
+  return {};
+}
+
+core::Result<core::Bytes> eventDecoder::Next() {
+  if (sticky_) return {core::Bytes(), sticky_};
+  auto fail = [&](core::Error err) {
+    sticky_ = err;
+    return core::Result<core::Bytes>{core::Bytes(), err};
+  };
+  if (!started_) {
+    if (core::Error err = start()) return fail(err);
+  } else {
+    lr_.reset(maxSize_);
+  }
+  uint8_t c = 0;
+  if (!skipSpace(c)) return fail(err_);
+  if (inArray_) {
+    if (c == ']') {
+      ++pos_;
+      return fail(core::ErrEOF);
+    }
+    if (c == '}') return fail(syntaxError(c, "looking for beginning of value"));
+    if (!firstElement_) {
+      if (c != ',') return fail(syntaxError(c, "after array element"));
+      ++pos_;
+    }
+    firstElement_ = false;
+  }
+  if (core::Error err = readValue()) return fail(err);
+  return {core::Bytes::Copy(std::span<const uint8_t>(scratch_.data(), scratch_.size())), {}};
+}
+
+// A value, compacted into scratch_. States say what the next significant
+// byte may be.
+core::Error eventDecoder::readValue() {
+  enum State { kValue, kObjectFirst, kObjectKey, kColon, kObjectNext, kArrayFirst, kArrayNext };
+  scratch_.clear();
+  stack_.clear();
+  State st = kValue;
+  auto eof = [&]() -> core::Error { return err_ == core::ErrEOF ? core::ErrUnexpectedEOF : err_; };
+  auto open = [&](uint8_t c) -> core::Error {
+    if (stack_.size() >= kMaxDepth) return core::Error("exceeded max depth");
+    scratch_.push_back(c);
+    stack_.push_back(c);
+    ++pos_;
+    return {};
+  };
+
+  // Scanners of the scalar values; each ends with the value complete in
+  // scratch_ or an error.
+  auto scanString = [&]() -> core::Error {
+    scratch_.push_back('"');
+    ++pos_;
+    for (;;) {
+      if (pos_ >= end_ && !fill()) return eof();
+      size_t i = pos_;
+      while (i < end_) {
+        const uint8_t b = buf_[i];
+        if (b == '"' || b == '\\' || b < 0x20) break;
+        ++i;
+      }
+      scratch_.insert(scratch_.end(), buf_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                      buf_.begin() + static_cast<std::ptrdiff_t>(i));
+      pos_ = i;
+      if (pos_ >= end_) continue;
+      const uint8_t b = buf_[pos_];
+      if (b == '"') {
+        scratch_.push_back(b);
+        ++pos_;
+        return {};
+      }
+      if (b < 0x20) return syntaxError(b, "in string literal");
+      // An escape: the backslash, then one of the allowed letters or a \u
+      // with four hexadecimal digits.
+      scratch_.push_back(b);
+      ++pos_;
+      uint8_t e = 0;
+      if (!peek(e)) return eof();
+      if (std::strchr("\"\\/bfnrt", e) != nullptr && e != 0) {
+        scratch_.push_back(e);
+        ++pos_;
+        continue;
+      }
+      if (e != 'u') return syntaxError(e, "in string escape code");
+      scratch_.push_back(e);
+      ++pos_;
+      for (int k = 0; k < 4; ++k) {
+        uint8_t h = 0;
+        if (!peek(h)) return eof();
+        if (!isHex(h)) return syntaxError(h, "in \\u hexadecimal character escape");
+        scratch_.push_back(h);
+        ++pos_;
+      }
+    }
+  };
+  // A number ends at the first byte that cannot continue it (not taken) or
+  // at the end of the output.
+  auto scanNumber = [&]() -> core::Error {
+    uint8_t b = 0;
+    auto take = [&] {
+      scratch_.push_back(b);
+      ++pos_;
+    };
+    auto more = [&]() -> bool { return peek(b); };
+    auto endOrErr = [&]() -> core::Error { return err_ == core::ErrEOF ? core::Error() : err_; };
+    (void)more();
+    if (b == '-') {
+      take();
+      if (!more()) return eof();
+      if (!isDigit(b)) return syntaxError(b, "in numeric literal");
+    }
+    if (b == '0') {
+      take();
+    } else {
+      while (isDigit(b)) {
+        take();
+        if (!more()) return endOrErr();
+      }
+    }
+    if (!more()) return endOrErr();
+    if (b == '.') {
+      take();
+      if (!more()) return eof();
+      if (!isDigit(b)) return syntaxError(b, "after decimal point in numeric literal");
+      while (isDigit(b)) {
+        take();
+        if (!more()) return endOrErr();
+      }
+    }
+    if (b == 'e' || b == 'E') {
+      take();
+      if (!more()) return eof();
+      if (b == '+' || b == '-') {
+        take();
+        if (!more()) return eof();
+      }
+      if (!isDigit(b)) return syntaxError(b, "in exponent of numeric literal");
+      while (isDigit(b)) {
+        take();
+        if (!more()) return endOrErr();
+      }
+    }
+    return {};
+  };
+  auto scanLiteral = [&](std::string_view word) -> core::Error {
+    for (size_t k = 0; k < word.size(); ++k) {
+      uint8_t b = 0;
+      if (!peek(b)) return eof();
+      if (b != static_cast<uint8_t>(word[k])) {
+        if (k == 0) return syntaxError(b, "looking for beginning of value");
+        return syntaxError(b, core::Sprintf("in literal %s (expecting %s)", word, quoteChar(word[k])));
+      }
+      scratch_.push_back(b);
+      ++pos_;
+    }
+    return {};
+  };
+
+  for (;;) {
+    uint8_t c = 0;
+    if (!skipSpace(c)) return eof();
+    bool done = false;  // a value was completed
+    switch (st) {
+      case kArrayFirst:
+        if (c == ']') {
+          scratch_.push_back(c);
+          ++pos_;
+          stack_.pop_back();
+          done = true;
+          break;
+        }
+        [[fallthrough]];
+      case kValue:
+        if (c == '{') {
+          if (core::Error err = open(c)) return err;
+          st = kObjectFirst;
+        } else if (c == '[') {
+          if (core::Error err = open(c)) return err;
+          st = kArrayFirst;
+        } else if (c == '"') {
+          if (core::Error err = scanString()) return err;
+          done = true;
+        } else if (c == '-' || isDigit(c)) {
+          if (core::Error err = scanNumber()) return err;
+          done = true;
+        } else if (c == 't' || c == 'f' || c == 'n') {
+          if (core::Error err = scanLiteral(c == 't' ? "true" : c == 'f' ? "false" : "null")) return err;
+          done = true;
+        } else {
+          return syntaxError(c, "looking for beginning of value");
+        }
+        break;
+      case kObjectFirst:
+        if (c == '}') {
+          scratch_.push_back(c);
+          ++pos_;
+          stack_.pop_back();
+          done = true;
+          break;
+        }
+        [[fallthrough]];
+      case kObjectKey:
+        if (c != '"') return syntaxError(c, "looking for beginning of object key string");
+        if (core::Error err = scanString()) return err;
+        st = kColon;
+        break;
+      case kColon:
+        if (c != ':') return syntaxError(c, "after object key");
+        scratch_.push_back(c);
+        ++pos_;
+        st = kValue;
+        break;
+      case kObjectNext:
+      case kArrayNext: {
+        const bool obj = st == kObjectNext;
+        if (c == ',') {
+          scratch_.push_back(c);
+          ++pos_;
+          st = obj ? kObjectKey : kValue;
+        } else if (c == (obj ? '}' : ']')) {
+          scratch_.push_back(c);
+          ++pos_;
+          stack_.pop_back();
+          done = true;
+        } else {
+          return syntaxError(c, obj ? "after object key:value pair" : "after array element");
+        }
+        break;
+      }
+    }
+    if (!done) continue;
+    if (stack_.empty()) return {};
+    st = stack_.back() == '{' ? kObjectNext : kArrayNext;
+  }
+}
+
+// ---- The event's time -------------------------------------------------------------------------------
+
+namespace {
+
+const core::Error errNotObject{"event is not a JSON object"};
+const core::Error errTimestampNotText{"event member \"timestamp\" is not text"};
+
+// A minimal reader of one JSON document held in memory, enough to find a
+// top-level member; every malformed input gives an error, never a crash.
+class docReader {
+ public:
+  explicit docReader(std::span<const uint8_t> d) : d_(d) {}
+
+  void space() {
+    while (i_ < d_.size() && isSpace(d_[i_])) ++i_;
+  }
+  bool at(uint8_t c) {
+    space();
+    return i_ < d_.size() && d_[i_] == c;
+  }
+  bool eat(uint8_t c) {
+    if (!at(c)) return false;
+    ++i_;
+    return true;
+  }
+  bool done() {
+    space();
+    return i_ >= d_.size();
+  }
+  // A string at the position, unescaped (invalid escapes are errors).
+  core::Result<std::string> str() {
+    if (!eat('"')) return {"", core::Error("expected a JSON string")};
+    std::string out;
+    while (i_ < d_.size()) {
+      const uint8_t c = d_[i_++];
+      if (c == '"') return {std::move(out), {}};
+      if (c != '\\') {
+        out.push_back(static_cast<char>(c));
+        continue;
+      }
+      if (i_ >= d_.size()) break;
+      const uint8_t e = d_[i_++];
+      switch (e) {
+        case '"': case '\\': case '/': out.push_back(static_cast<char>(e)); break;
+        case 'b': out.push_back('\b'); break;
+        case 'f': out.push_back('\f'); break;
+        case 'n': out.push_back('\n'); break;
+        case 'r': out.push_back('\r'); break;
+        case 't': out.push_back('\t'); break;
+        case 'u': {
+          if (i_ + 4 > d_.size()) return {"", core::Error("truncated \\u escape")};
+          uint32_t cp = 0;
+          for (int k = 0; k < 4; ++k) {
+            const uint8_t h = d_[i_++];
+            if (!isHex(h)) return {"", core::Error("bad \\u escape")};
+            cp = cp * 16 + static_cast<uint32_t>(isDigit(h) ? h - '0' : (h | 0x20) - 'a' + 10);
+          }
+          // Enough for a time text: anything outside ASCII makes it
+          // unparseable anyway, so it is kept as a replacement character.
+          if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+          } else {
+            out += "\xEF\xBF\xBD";
+          }
+          break;
+        }
+        default:
+          return {"", core::Error("bad escape in JSON string")};
+      }
+    }
+    return {"", core::ErrUnexpectedEOF};
+  }
+  // Skips any value.
+  core::Error skip(int depth = 0) {
+    if (depth > static_cast<int>(kMaxDepth)) return core::Error("exceeded max depth");
+    space();
+    if (i_ >= d_.size()) return core::ErrUnexpectedEOF;
+    const uint8_t c = d_[i_];
+    if (c == '"') return str().err;
+    if (c == '{' || c == '[') {
+      const uint8_t close = c == '{' ? '}' : ']';
+      ++i_;
+      if (eat(close)) return {};
+      for (;;) {
+        if (c == '{') {
+          if (core::Error err = str().err) return err;
+          if (!eat(':')) return core::Error("expected ':' in JSON object");
+        }
+        if (core::Error err = skip(depth + 1)) return err;
+        if (eat(',')) continue;
+        if (eat(close)) return {};
+        return core::Error("expected ',' or a closing bracket in JSON");
+      }
+    }
+    // A number or literal: the bytes up to the next delimiter.
+    const size_t from = i_;
+    while (i_ < d_.size() && !isSpace(d_[i_]) && d_[i_] != ',' && d_[i_] != '}' && d_[i_] != ']') ++i_;
+    if (i_ == from) return core::Error("expected a JSON value");
+    return {};
+  }
+  bool atNull() {
+    space();
+    if (d_.size() - i_ >= 4 && std::memcmp(d_.data() + i_, "null", 4) == 0) {
+      i_ += 4;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::span<const uint8_t> d_;
+  size_t i_ = 0;
+};
+
+bool equalFold(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+const core::Error errBadLayout{"not in the form 2006-01-02 15:04:05.000000-0700"};
+
+// "2026-12-14 13:16:51.123456-0800": date, blanks, time with an optional
+// fraction (. or ,), then Z or a four-digit offset.
+core::Result<core::Time> parseLogTime(std::string_view s) {
+  size_t i = 0;
+  auto digits = [&](size_t n, int& v) {
+    if (i + n > s.size()) return false;
+    v = 0;
+    for (size_t k = 0; k < n; ++k) {
+      const char c = s[i + k];
+      if (c < '0' || c > '9') return false;
+      v = v * 10 + (c - '0');
+    }
+    i += n;
+    return true;
+  };
+  auto lit = [&](char c) {
+    if (i >= s.size() || s[i] != c) return false;
+    ++i;
+    return true;
+  };
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!digits(4, year) || !lit('-') || !digits(2, month) || !lit('-') || !digits(2, day)) {
+    return {core::Time(), errBadLayout};
+  }
+  if (i >= s.size() || s[i] != ' ') return {core::Time(), errBadLayout};
+  while (i < s.size() && s[i] == ' ') ++i;
+  // The hour has one or two digits.
+  if (i + 1 < s.size() && s[i + 1] != ':') {
+    if (!digits(2, hour)) return {core::Time(), errBadLayout};
+  } else if (!digits(1, hour)) {
+    return {core::Time(), errBadLayout};
+  }
+  if (!lit(':') || !digits(2, minute) || !lit(':') || !digits(2, second)) return {core::Time(), errBadLayout};
+  int64_t nsec = 0;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+    ++i;
+    const size_t from = i;
+    int64_t scale = 100000000;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+      if (scale > 0) {
+        nsec += (s[i] - '0') * scale;
+        scale /= 10;
+      }
+      ++i;
+    }
+    if (i == from) return {core::Time(), errBadLayout};
+  }
+  const core::Location* loc = core::Location::UTC();
+  if (lit('Z')) {
+    // UTC
+  } else if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    const int sign = s[i] == '-' ? -1 : 1;
+    ++i;
+    int oh = 0, om = 0;
+    if (!digits(2, oh) || !digits(2, om)) return {core::Time(), errBadLayout};
+    if (oh > 23 || om > 59) return {core::Time(), core::Error("time zone offset out of range")};
+    loc = core::Location::Fixed("", sign * (oh * 3600 + om * 60));
+  } else {
+    return {core::Time(), errBadLayout};
+  }
+  if (i != s.size()) return {core::Time(), core::Error("extra text after the time")};
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return {core::Time(), core::Error("month out of range")};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) {
+    return {core::Time(), core::Error("day out of range")};
+  }
+  if (hour > 23 || minute > 59 || second > 59) return {core::Time(), core::Error("time out of range")};
+  return {core::Time::Date(year, month, day, hour, minute, second, nsec, loc), {}};
+}
+
+}  // namespace
+
+core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event) {
+  docReader d(event);
+  if (!d.eat('{')) return {core::Time(), errNotObject};
+  std::string ts;
+  bool found = false;
+  if (!d.eat('}')) {
+    for (;;) {
+      auto [key, kerr] = d.str();
+      if (kerr) return {core::Time(), kerr};
+      if (!d.eat(':')) return {core::Time(), core::Error("expected ':' in JSON object")};
+      if (equalFold(key, "timestamp")) {
+        // The last member of that name counts.
+        if (d.atNull()) {
+          ts.clear();
+          found = true;
+        } else if (d.at('"')) {
+          auto [v, verr] = d.str();
+          if (verr) return {core::Time(), verr};
+          ts = std::move(v);
+          found = true;
+        } else {
+          return {core::Time(), errTimestampNotText};
+        }
+      } else if (core::Error err = d.skip()) {
+        return {core::Time(), err};
+      }
+      if (d.eat(',')) continue;
+      if (d.eat('}')) break;
+      return {core::Time(), core::Error("expected ',' or '}' in JSON object")};
+    }
+  }
+  if (!d.done()) return {core::Time(), core::Error("extra data after the event")};
+  if (!found || ts.empty()) return {core::Time(), errNoEventTimestamp};
+  auto [t, err] = parseLogTime(ts);
+  if (err) return {core::Time(), core::Errorf("unrecognized timestamp %q: %w", ts, err)};
+  return {t, {}};
+}
+
+}  // namespace ingesters::varnetta

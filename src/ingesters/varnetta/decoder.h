@@ -1,0 +1,126 @@
+// ingesters/varnetta/decoder.h: the reader of the system log command's JSON
+// output.
+//
+// `/usr/bin/log stream --style json` may write a few lines of plain text
+// ("Filtering the log data using ...") and then its events, either as one
+// JSON array of objects (pretty-printed, possibly cut off without its "]"
+// when the command is killed) or as one JSON value after another (the
+// ndjson style). `eventDecoder` skips and reports the plain text (at most
+// 65535 bytes of it), then yields each event as compact JSON: white space
+// outside strings removed, every other byte kept exactly as written (escapes,
+// number spellings, integers beyond 2^53). It reads the output in one pass;
+// per event it allocates only the returned bytes.
+//
+// Limits: an event may pull at most `maxSize` bytes from the output (bytes
+// already read ahead while finishing the previous event do not count);
+// beyond that `Next` fails with errEventTooLarge, and keeps failing. Nesting
+// deeper than 10000 levels is a syntax error.
+//
+// Errors of Next: core::ErrEOF at the end of the output (also after the
+// array's "]", and when the output ends between two events of an array cut
+// off by a kill); core::ErrUnexpectedEOF when it ends inside an event; a
+// syntax error ("invalid character ...") for output that is not JSON where
+// an event should be; errPreambleTooLarge; errEventTooLarge; the reader's
+// own errors. The caller stops at the first error.
+//
+// `eventTimestamp` reads an event's "timestamp" member (name matched without
+// regard to case) in the unified log's form "2026-12-14 13:16:51.123456-0800".
+//
+// Thread safety: one decoder is used by one thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/bytes.h"
+#include "core/error.h"
+#include "core/gotime.h"
+#include "core/io.h"
+
+namespace ingesters::varnetta {
+
+inline const core::Error errEventTooLarge{"event exceeds maximum size"};
+inline const core::Error errPreambleTooLarge{"too much non-JSON output before the first event"};
+inline const core::Error errNoEventTimestamp{"event has no timestamp"};
+
+// Plain text before the first event is kept to fewer than this many bytes.
+inline constexpr int64_t kMaxPreamble = 65536;
+// The per-event allowance the streams use.
+inline constexpr int64_t kMaxEventSize = 16777216;
+
+// A reader that passes on at most `n` more bytes of `r`; once the allowance
+// is used up it fails with errEventTooLarge without reading.
+class limitReader final : public core::Reader {
+ public:
+  limitReader(core::Reader* r, int64_t n) : r_(r), n_(n) {}
+  core::Result<int64_t> Read(std::span<uint8_t> p) override;
+  void reset(int64_t n) noexcept { n_ = n; }
+  int64_t remaining() const noexcept { return n_; }
+
+ private:
+  core::Reader* r_;
+  int64_t n_;
+};
+
+// A line of `rd` (through the byte 10, or to the end of the output) of which
+// at most `max` bytes are kept; reading stops once `max` bytes are consumed,
+// even in the middle of a line. The kept text, the bytes consumed, and the
+// error that ended the read (none when the line end was found).
+struct lineRead {
+  std::string text;
+  int64_t consumed = 0;
+  core::Error err;
+};
+
+class eventDecoder {
+ public:
+  // `r` is the command's standard output (not owned); `maxSize` the
+  // per-event allowance; `preamble` receives each non-empty line of plain
+  // text before the first event, trimmed of white space (may be empty).
+  eventDecoder(core::Reader* r, int64_t maxSize, std::function<void(std::string_view)> preamble = {});
+
+  // The next event as compact JSON (see the top of this file for errors).
+  core::Result<core::Bytes> Next();
+
+  // For tests: whether the events come as one array.
+  bool inArray() const noexcept { return inArray_; }
+
+ private:
+  // The byte at the read position, refilling as needed; false at the end of
+  // the output or on an error (in err_).
+  bool peek(uint8_t& c);
+  bool fill();
+  lineRead readLine(int64_t max);
+  core::Error start();
+  // Skips white space; false when the output ended (err_ set).
+  bool skipSpace(uint8_t& c);
+  // Reads one complete JSON value into scratch_, compacted.
+  core::Error readValue();
+
+  core::Reader* r_;
+  limitReader lr_;
+  int64_t maxSize_;
+  std::function<void(std::string_view)> preamble_;
+  bool started_ = false;
+  bool inArray_ = false;
+  bool limited_ = false;  // reads go through the allowance (after the preamble)
+  bool firstElement_ = true;
+  core::Error sticky_;    // a failed event size or read: every later Next returns it
+  core::Error err_;       // why the last fill failed
+  std::vector<uint8_t> buf_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  std::vector<uint8_t> scratch_;
+  std::vector<uint8_t> stack_;  // open containers: '{' or '['
+};
+
+// Reads the "timestamp" member of an event. Errors: the JSON reading error
+// when the event is not an object or the member is not text;
+// errNoEventTimestamp when it is absent, null or empty; "unrecognized
+// timestamp %q: %w" when the text is not in the unified log's form.
+core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event);
+
+}  // namespace ingesters::varnetta
