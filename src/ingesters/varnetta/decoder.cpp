@@ -82,9 +82,12 @@ bool eventDecoder::peek(uint8_t& c) {
 
 bool eventDecoder::skipSpace(uint8_t& c) {
   for (;;) {
-    if (!peek(c)) return false;
-    if (!isSpace(c)) return true;
-    ++pos_;
+    while (pos_ < end_) {
+      c = buf_[pos_];
+      if (!isSpace(c)) return true;
+      ++pos_;
+    }
+    if (!fill()) return false;
   }
 }
 
@@ -401,6 +404,27 @@ class docReader {
     space();
     return i_ >= d_.size();
   }
+  // A string at the position as its raw bytes between the quotes (escapes
+  // still written), and whether it holds any escape; nothing is copied.
+  core::Result<std::pair<std::string_view, bool>> rawStr() {
+    if (!eat('"')) return {{}, core::Error("expected a JSON string")};
+    const size_t from = i_;
+    bool escaped = false;
+    while (i_ < d_.size()) {
+      const uint8_t c = d_[i_];
+      if (c == '"') {
+        const std::string_view raw(reinterpret_cast<const char*>(d_.data()) + from, i_ - from);
+        ++i_;
+        return {{raw, escaped}, {}};
+      }
+      if (c == '\\') {
+        escaped = true;
+        ++i_;
+      }
+      ++i_;
+    }
+    return {{}, core::ErrUnexpectedEOF};
+  }
   // A string at the position, unescaped (invalid escapes are errors).
   core::Result<std::string> str() {
     if (!eat('"')) return {"", core::Error("expected a JSON string")};
@@ -450,14 +474,14 @@ class docReader {
     space();
     if (i_ >= d_.size()) return core::ErrUnexpectedEOF;
     const uint8_t c = d_[i_];
-    if (c == '"') return str().err;
+    if (c == '"') return rawStr().err;
     if (c == '{' || c == '[') {
       const uint8_t close = c == '{' ? '}' : ']';
       ++i_;
       if (eat(close)) return {};
       for (;;) {
         if (c == '{') {
-          if (core::Error err = str().err) return err;
+          if (core::Error err = rawStr().err) return err;
           if (!eat(':')) return core::Error("expected ':' in JSON object");
         }
         if (core::Error err = skip(depth + 1)) return err;
@@ -472,6 +496,8 @@ class docReader {
     if (i_ == from) return core::Error("expected a JSON value");
     return {};
   }
+  size_t pos() const noexcept { return i_; }
+  void seek(size_t i) noexcept { i_ = i; }
   bool atNull() {
     space();
     if (d_.size() - i_ >= 4 && std::memcmp(d_.data() + i_, "null", 4) == 0) {
@@ -579,10 +605,21 @@ core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event) {
   bool found = false;
   if (!d.eat('}')) {
     for (;;) {
-      auto [key, kerr] = d.str();
+      // Keys are compared as written unless they hold an escape.
+      const size_t keyAt = d.pos();
+      auto [raw, kerr] = d.rawStr();
       if (kerr) return {core::Time(), kerr};
+      bool isTimestamp = false;
+      if (raw.second) {
+        d.seek(keyAt);
+        auto [key, uerr] = d.str();
+        if (uerr) return {core::Time(), uerr};
+        isTimestamp = equalFold(key, "timestamp");
+      } else {
+        isTimestamp = equalFold(raw.first, "timestamp");
+      }
       if (!d.eat(':')) return {core::Time(), core::Error("expected ':' in JSON object")};
-      if (equalFold(key, "timestamp")) {
+      if (isTimestamp) {
         // The last member of that name counts.
         if (d.atNull()) {
           ts.clear();
