@@ -214,6 +214,12 @@ class FdPoller {
     ++ops_;
     return {};
   }
+  // The descriptor for a call between Begin and End: it stays open until the
+  // call ends, even when Close has begun meanwhile (fd() then says -1).
+  int opFd() const {
+    std::lock_guard lk(mu_);
+    return fd_;
+  }
   void End() {
     std::lock_guard lk(mu_);
     if (--ops_ == 0 && closed_) idle_.notify_all();
@@ -326,15 +332,17 @@ namespace {
 // Begin/End around one I/O call.
 class OpGuard {
  public:
-  OpGuard(FdPoller& p, FdPoller::Side side) : p_(p), err_(p.Begin(side)) {}
+  OpGuard(FdPoller& p, FdPoller::Side side) : p_(p), err_(p.Begin(side)), fd_(err_ ? -1 : p.opFd()) {}
   ~OpGuard() {
     if (!err_) p_.End();
   }
   const Error& err() const { return err_; }
+  int fd() const { return fd_; }
 
  private:
   FdPoller& p_;
   Error err_;
+  int fd_;
 };
 
 }  // namespace
@@ -391,7 +399,7 @@ Result<int64_t> SocketConn::Read(std::span<uint8_t> p) {
   OpGuard g(*poller_, FdPoller::kRead);
   if (g.err()) return {0, OpError("read", g.err())};
   if (p.empty()) return {0, {}};
-  const int fd = poller_->fd();
+  const int fd = g.fd();
   for (;;) {
     const ssize_t n = ::recv(fd, p.data(), p.size(), 0);
     if (n > 0) return {n, {}};
@@ -405,7 +413,7 @@ Result<int64_t> SocketConn::Read(std::span<uint8_t> p) {
 Result<int64_t> SocketConn::Write(std::span<const uint8_t> p) {
   OpGuard g(*poller_, FdPoller::kWrite);
   if (g.err()) return {0, OpError("write", g.err())};
-  const int fd = poller_->fd();
+  const int fd = g.fd();
   int64_t done = 0;
   while (static_cast<size_t>(done) < p.size()) {
     const ssize_t n = ::send(fd, p.data() + done, p.size() - static_cast<size_t>(done), kSendFlags);
@@ -614,7 +622,7 @@ Error Listener::OpError(std::string_view op, const Error& err) const {
 Result<std::unique_ptr<SocketConn>> Listener::AcceptSocket() {
   OpGuard g(*poller_, FdPoller::kRead);
   if (g.err()) return {nullptr, OpError("accept", g.err())};
-  const int lfd = poller_->fd();
+  const int lfd = g.fd();
   for (;;) {
     const int fd = ::accept(lfd, nullptr, nullptr);
     if (fd >= 0) {
