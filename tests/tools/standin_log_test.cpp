@@ -1,0 +1,184 @@
+// The stand-in log command, run as a child process: its output has the real
+// command's shape (read back with the program's own event decoder), its
+// arguments are those of the real command, and its knobs do what they say.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ingesters/varnetta/decoder.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+  std::string out;
+  int status = -1;
+};
+
+Result runLog(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  int pipefd[2];
+  EXPECT_EQ(::pipe(pipefd), 0);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, pipefd[1], 1);
+  posix_spawn_file_actions_addclose(&fa, pipefd[0]);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  std::vector<std::string> all = {VARNETTA_LOG_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envs = env;
+  for (char** e = environ; *e != nullptr; ++e) envs.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : envs) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  EXPECT_EQ(posix_spawn(&pid, VARNETTA_LOG_PATH, &fa, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&fa);
+  ::close(pipefd[1]);
+  Result r;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(pipefd[0], buf, sizeof buf);
+    if (n <= 0) break;
+    r.out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(pipefd[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+class StringReader final : public core::Reader {
+ public:
+  explicit StringReader(const std::string& s) : s_(s) {}
+  core::Result<int64_t> Read(std::span<uint8_t> p) override {
+    if (off_ >= s_.size()) return {0, core::ErrEOF};
+    const size_t n = std::min(p.size(), s_.size() - off_);
+    std::copy_n(s_.data() + off_, n, p.data());
+    off_ += n;
+    return {static_cast<int64_t>(n), {}};
+  }
+
+ private:
+  const std::string& s_;
+  size_t off_ = 0;
+};
+
+struct Decoded {
+  std::vector<std::string> events;
+  std::vector<std::string> preamble;
+  core::Error end;
+};
+
+Decoded decode(const std::string& out) {
+  StringReader r(out);
+  Decoded d;
+  ingesters::varnetta::eventDecoder dec(&r, ingesters::varnetta::kMaxEventSize,
+                                        [&](std::string_view l) { d.preamble.emplace_back(l); });
+  for (;;) {
+    auto [ev, err] = dec.Next();
+    if (err) {
+      d.end = err;
+      return d;
+    }
+    d.events.push_back(ev.str());
+  }
+}
+
+core::Result<core::Time> timeOf(const std::string& ev) {
+  return ingesters::varnetta::eventTimestamp(std::span(reinterpret_cast<const uint8_t*>(ev.data()), ev.size()));
+}
+
+TEST(StandinLog, WritesTheRealCommandsShapes) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    size_t events;
+    std::vector<std::string> preamble;
+    std::string end;
+  };
+  const Case cases[] = {
+      {"json array", {"stream", "--style", "json"}, {"VARNETTA_LOG_COUNT=3", "VARNETTA_LOG_RATE=0"}, 3, {}, "EOF"},
+      {"filter line first",
+       {"stream", "--style", "json", "--level", "debug", "--predicate", "subsystem == \"x\"", "--process", "a",
+        "--process", "b", "--type", "logEvent", "--source"},
+       {"VARNETTA_LOG_COUNT=2", "VARNETTA_LOG_RATE=0"},
+       2,
+       {"Filtering the log data using \"subsystem == \"x\" AND process == \"a\" AND process == \"b\" AND eventType == "
+        "\"logEvent\"\""},
+       "EOF"},
+      {"ndjson", {"stream", "--style", "ndjson"}, {"VARNETTA_LOG_COUNT=4", "VARNETTA_LOG_RATE=0"}, 4, {}, "EOF"},
+      {"no events", {"stream", "--style", "json"}, {"VARNETTA_LOG_COUNT=0"}, 0, {}, "EOF"},
+      {"garbage", {"stream", "--style", "json"}, {"VARNETTA_LOG_GARBAGE=2", "VARNETTA_LOG_RATE=0"}, 2, {},
+       "invalid character '#' looking for beginning of value"},
+      {"oversize event", {"stream", "--style", "json"},
+       {"VARNETTA_LOG_COUNT=3", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_OVERSIZE=1:17000000"}, 1, {},
+       "event exceeds maximum size"},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Result r = runLog(tc.args, tc.env);
+    EXPECT_EQ(r.status, 0);
+    Decoded d = decode(r.out);
+    EXPECT_EQ(d.events.size(), tc.events);
+    EXPECT_EQ(d.preamble, tc.preamble);
+    EXPECT_EQ(d.end.Message(), tc.end);
+    for (const auto& ev : d.events) {
+      auto [t, err] = timeOf(ev);
+      EXPECT_FALSE(err) << err.Message();
+      EXPECT_LT(std::abs(t.Unix() - ::time(nullptr)), 120);
+    }
+  }
+}
+
+TEST(StandinLog, PrettyJSONAndArgumentsAsGiven) {
+  testsupport::TempDir dir;
+  const std::string argsFile = dir.path() + "/args";
+  Result r = runLog({"stream", "--style", "json", "--predicate", "a b", "--source"},
+                    {"VARNETTA_LOG_COUNT=2", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_ARGS_FILE=" + argsFile});
+  ASSERT_EQ(r.status, 0);
+  // As the real command: "[{", members one per line with " : ", "},{"
+  // between events, "}]" at the end.
+  EXPECT_NE(r.out.find("\n[{\n  \"timezoneName\" : \"\",\n"), std::string::npos) << r.out.substr(0, 200);
+  EXPECT_NE(r.out.find("\n},{\n"), std::string::npos);
+  EXPECT_EQ(r.out.substr(r.out.size() - 3), "\n}]");
+  EXPECT_NE(r.out.find("\"source\" : {\"symbol\""), std::string::npos);
+  std::ifstream f(argsFile);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(f, line);) got.push_back(line);
+  EXPECT_EQ(got, (std::vector<std::string>{"stream", "--style", "json", "--predicate", "a b", "--source"}));
+
+  Result nd = runLog({"stream", "--style", "ndjson"}, {"VARNETTA_LOG_COUNT=1", "VARNETTA_LOG_RATE=0"});
+  EXPECT_NE(nd.out.find("\"processImagePath\":\"\\/usr\\/libexec\\/netd\""), std::string::npos) << nd.out;
+
+  Result nots = runLog({"stream", "--style", "json"},
+                       {"VARNETTA_LOG_COUNT=1", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_NO_TIMESTAMP=1"});
+  Decoded d = decode(nots.out);
+  ASSERT_EQ(d.events.size(), 1u);
+  EXPECT_TRUE(core::Is(timeOf(d.events[0]).err, ingesters::varnetta::errNoEventTimestamp));
+}
+
+TEST(StandinLog, RefusesWhatTheRealCommandWouldNot) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"show"}, {"stream", "--style"}, {"stream", "--bogus"}, {"stream", "--style", "yaml"},
+           {"stream", "--level", "loud"}}) {
+    Result r = runLog(args, {});
+    EXPECT_EQ(r.status, 64);
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+}  // namespace
