@@ -1,0 +1,193 @@
+// ingest/processors/processors.h: the preprocessor chain.
+//
+// Defines:
+//   - `Processor`, the interface every preprocessor implements, and
+//     `nocloser`, the base of the preprocessors that hold nothing back and
+//     release nothing;
+//   - `Tagger`, `entWriter` and `tagWriter`: what a chain is built with (the
+//     ingest muxer, through MuxerTagWriter in muxer_writer.h) and what the
+//     preprocessors that route, forward or name tags are given;
+//   - `ProcessorSet`, one stream's chain: it runs entries through its
+//     preprocessors in order and writes the survivors into its writer;
+//   - the package's fixed errors.
+// The configuration sections and the type registry are in registry.h, the
+// timestamp bounds in tsbounds.h.
+//
+// How a call runs: entries pass synchronously, as one list from one
+// preprocessor to the next (a single entry travels as a one-element list);
+// an empty list ends the run early. A preprocessor's error fails the call and
+// nothing of it is written, except a plugin fault (plugin/fault.h), which
+// only skips the faulting preprocessor for that batch. A preprocessor that
+// throws is caught at the chain: the call fails with an error wrapping
+// ErrProcessorPanic and the chain stays usable.
+//
+// Thread safety: every ProcessorSet operation holds the set's lock for its
+// whole run, the write into the writer included, so a preprocessor
+// never runs two calls at once and a writer that blocks (a full muxer queue)
+// holds up the calling stream. Call Close once, after every other caller has
+// stopped. A writer and a Tagger may be shared by many sets
+// and must accept calls from several threads at once.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/context.h"
+#include "core/error.h"
+#include "ingest/entry/entry.h"
+
+namespace ingest::processors {
+
+// Entries are shared between the stream that makes them, the preprocessors
+// and the writer (which takes them over once written).
+using EntryPtr = std::shared_ptr<entry::Entry>;
+
+// ---- Errors --------------------------------------------------------------------------------
+
+inline const core::Error ErrNotReady{"ProcessorSet not ready"};
+inline const core::Error ErrInvalidEntry{"ErrInvalidEntry"};
+inline const core::Error ErrNotFound{"Processor not found"};
+inline const core::Error ErrUnknownProcessor{"Unknown preprocessor"};
+inline const core::Error ErrProcessorPanic{"preprocessor panicked"};
+
+// ---- Interfaces ----------------------------------------------------------------------------
+
+class Processor {
+ public:
+  virtual ~Processor() = default;
+
+  // Releases what the preprocessor holds (connections, files, programs).
+  // Called once, at shutdown, right after Flush.
+  virtual core::Error Close() = 0;
+  // Entries the preprocessor still holds back; called once, at shutdown.
+  // They pass through the rest of the chain.
+  virtual std::vector<EntryPtr> Flush() = 0;
+  // Takes a batch (never empty, no null entries) and returns the batch to
+  // pass on: the same entries (possibly changed in place), fewer (an empty
+  // list drops them all), more, or new ones. An error means nothing of the
+  // batch passes on; the one exception is a plugin fault
+  // (plugin::IsFaultError), after which the chain passes on the list the
+  // preprocessor was given (its entries as the preprocessor left them).
+  // Null entries in the result are dropped by the chain.
+  virtual core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) = 0;
+};
+
+// The base of preprocessors that hold no entries back and nothing to
+// release: Close returns no error, Flush no entries.
+class nocloser : public Processor {
+ public:
+  core::Error Close() override { return {}; }
+  std::vector<EntryPtr> Flush() override { return {}; }
+};
+
+// Tag names and numbers, as the ingest muxer keeps them. Safe for calls from
+// several threads at once.
+class Tagger {
+ public:
+  virtual ~Tagger() = default;
+  // The names of every known tag, in no fixed order.
+  virtual std::vector<std::string> KnownTags() const = 0;
+  // The name of tag number `t`, and whether there is one.
+  virtual std::pair<std::string, bool> LookupTag(entry::EntryTag t) const = 0;
+  // The number of `name`, numbering it when new; the writer's error for a
+  // name it refuses.
+  virtual core::Result<entry::EntryTag> NegotiateTag(std::string_view name) = 0;
+};
+
+// Where a chain writes. Safe for calls from several threads at once.
+class entWriter {
+ public:
+  virtual ~entWriter() = default;
+  // An empty list is accepted with no effect.
+  virtual core::Error WriteBatch(std::vector<EntryPtr> ents) = 0;
+  // As WriteBatch; the wait for room also ends when `ctx` ends.
+  virtual core::Error WriteBatchContext(const core::Context& ctx, std::vector<EntryPtr> ents) = 0;
+  virtual core::Error WriteEntry(EntryPtr ent) = 0;
+  virtual core::Error WriteEntryContext(const core::Context& ctx, EntryPtr ent) = 0;
+};
+
+// What a chain is built with: a writer that also keeps the tags.
+class tagWriter : public Tagger, public entWriter {};
+
+// ---- The chain -----------------------------------------------------------------------------
+
+class ProcessorSet {
+ public:
+  // A chain without preprocessors writing into `wtr` (null: a set that
+  // refuses every call with ErrNotReady).
+  explicit ProcessorSet(std::shared_ptr<entWriter> wtr) : wtr_(std::move(wtr)) {}
+  ProcessorSet(const ProcessorSet&) = delete;
+  ProcessorSet& operator=(const ProcessorSet&) = delete;
+
+  // One entry. ErrInvalidEntry for a null entry (before the lock),
+  // ErrNotReady without a writer; then the preprocessors' error (nothing is
+  // written) or the writer's result. Without preprocessors the entry goes
+  // to WriteEntry; otherwise the result goes to WriteEntry when it is one
+  // entry and to WriteBatch when it is any other number (none included).
+  core::Error Process(EntryPtr ent);
+  // As Process, through WriteEntryContext / WriteBatchContext.
+  core::Error ProcessContext(EntryPtr ent, const core::Context& ctx);
+  // A batch. An empty list succeeds at once (before the lock); ErrNotReady
+  // without a writer. Without preprocessors the whole list goes to
+  // WriteBatch, even a single entry; otherwise it runs through them (a list
+  // holding a null entry fails with ErrInvalidEntry and nothing is written)
+  // and the result is written as by Process.
+  core::Error ProcessBatch(std::vector<EntryPtr> ents);
+  // As ProcessBatch, except that a list meeting no preprocessor is written
+  // like a result (one entry through WriteEntryContext).
+  core::Error ProcessBatchContext(std::vector<EntryPtr> ents, const core::Context& ctx);
+
+  // Flushes and closes every preprocessor in order. The entries preprocessor
+  // i flushes run through the preprocessors after it only (any error,
+  // a plugin fault included, drops them) and what is left is written
+  // (ErrNotReady when the set has no writer). All errors of flushing,
+  // writing and closing are joined, the newest first: "<third> : <second> :
+  // <first>". Call it once every stream task has stopped; it takes the lock
+  // all the same, so a call still running finishes first. Afterwards the
+  // set refuses every call with ErrNotReady and a second Close does nothing.
+  core::Error Close();
+
+  // True when the set has at least one preprocessor and a writer.
+  bool Enabled() const;
+  // The number of preprocessors.
+  size_t Count() const;
+  // Appends a preprocessor at the end of the chain (null is ignored).
+  void AddProcessor(std::unique_ptr<Processor> p);
+
+ private:
+  // Runs `ents` through the preprocessors from `first` on. The set's lock
+  // is held (or, from Close, nothing else runs).
+  core::Result<std::vector<EntryPtr>> run(std::vector<EntryPtr> ents, size_t first, bool faultsFail);
+  core::Error processOne(EntryPtr ent, const core::Context* ctx);
+  core::Error processBatch(std::vector<EntryPtr> ents, const core::Context* ctx);
+  // Writes a result: one entry through WriteEntry(Context), any other
+  // number through WriteBatch(Context).
+  core::Error writeResult(std::vector<EntryPtr> ents, const core::Context* ctx);
+
+  mutable std::mutex mtx_;
+  std::shared_ptr<entWriter> wtr_;
+  std::vector<std::unique_ptr<Processor>> set_;  // never holds null
+  bool closed_ = false;
+};
+
+// ---- Helpers shared with the preprocessors and tests -----------------------------------------
+
+// p->Process(ents) with every exception caught: an exception becomes no
+// entries and the error "%w: %T: %v" (ErrProcessorPanic, the preprocessor's
+// type name, the exception's text). Null entries of the result are dropped.
+core::Result<std::vector<EntryPtr>> safeProcess(Processor& p, std::vector<EntryPtr> ents);
+
+// The name of the dynamic type of `p`, as C++ writes it
+// ("ingest::processors::Drop").
+std::string processorTypeName(const Processor& p);
+
+// The joined error of a close: `add` when `joined` is empty, `joined` when
+// `add` is, otherwise "%v : %v" with `add` first.
+core::Error addError(const core::Error& add, const core::Error& joined);
+
+}  // namespace ingest::processors

@@ -1,0 +1,136 @@
+#include "ingest/processors/registry.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ascii.h"
+#include "core/gofmt.h"
+#include "core/json.h"
+
+namespace ingest::processors {
+namespace {
+
+// The preprocessor types, one row each:
+//   {"<type>", <load and check>, <build>},
+// the load function mapping the section onto the type's record and applying
+// the type's own checks and defaults, the build function making the
+// preprocessor (handing it the tagger when the type routes, forwards or
+// names tags).
+const std::vector<registryRow>& primaryTypes() {
+  static const std::vector<registryRow> rows = {
+  };
+  return rows;
+}
+
+// Types whose implementation depends on the platform ("persistent-buffer").
+const std::vector<registryRow>& platformTypes() {
+  static const std::vector<registryRow> rows = {
+  };
+  return rows;
+}
+
+}  // namespace
+
+const registryRow* Registry::Find(std::string_view type) const noexcept {
+  for (const auto* table : {&primary, &platform}) {
+    for (const registryRow& row : *table) {
+      if (row.type == type) return &row;
+    }
+  }
+  return nullptr;
+}
+
+const Registry& DefaultRegistry() noexcept {
+  static const Registry reg{primaryTypes(), platformTypes()};
+  return reg;
+}
+
+std::expected<const registryRow*, core::Error> selectType(const config::VariableConfig& vc, const Registry& reg) {
+  preprocessorBase base;
+  if (core::Error err = vc.MapTo(&base)) return std::unexpected(err);
+  const std::string type = core::ToLowerASCII(core::TrimASCIISpace(base.Type));
+  const registryRow* row = type.empty() ? nullptr : reg.Find(type);
+  if (row == nullptr) return std::unexpected(ErrUnknownProcessor);
+  return row;
+}
+
+std::expected<LoadedConfig, core::Error> ProcessorLoadConfig(const config::VariableConfig& vc, const Registry& reg) {
+  auto row = selectType(vc, reg);
+  if (!row) return std::unexpected(row.error());
+  return (*row)->load(vc);
+}
+
+std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc,
+                                                                    const std::shared_ptr<Tagger>& tagger,
+                                                                    const Registry& reg) {
+  auto row = selectType(vc, reg);
+  if (!row) return std::unexpected(row.error());
+  return (*row)->build(vc, tagger);
+}
+
+// ---- ProcessorConfig ----------------------------------------------------------------------------
+
+const config::VariableConfig* ProcessorConfig::find(std::string_view name) const {
+  if (!sections_) return nullptr;
+  return sections_->Find(std::string(name));
+}
+
+core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorConfig::ProcessorSet(
+    std::shared_ptr<tagWriter> wtr, std::span<const std::string> names) const {
+  auto set = std::make_unique<processors::ProcessorSet>(wtr);
+  if (!sections_) return {std::move(set), {}};
+  const std::shared_ptr<Tagger> tagger = wtr;
+  for (const std::string& name : names) {
+    const config::VariableConfig* vc = find(name);
+    if (vc == nullptr) return {std::move(set), core::Errorf("%s %w", name, ErrNotFound)};
+    auto p = newProcessor(*vc, tagger, *reg_);
+    if (!p) return {std::move(set), core::Errorf("%s %w", name, p.error())};
+    set->AddProcessor(std::move(*p));
+  }
+  return {std::move(set), {}};
+}
+
+core::Error ProcessorConfig::Validate() const {
+  if (!sections_) return {};
+  for (const auto& [name, vc] : *sections_) {
+    auto lc = ProcessorLoadConfig(vc, *reg_);
+    if (!lc) return core::Errorf("Preprocessor %s config invalid: %w", name, lc.error());
+  }
+  return {};
+}
+
+core::Error ProcessorConfig::CheckProcessors(std::span<const std::string> names) const {
+  for (const std::string& name : names) {
+    if (find(name) == nullptr) return core::Errorf("Preprocessor %v not defined", name);
+  }
+  return {};
+}
+
+core::Error ProcessorConfig::CheckConfig(std::string_view name) const {
+  const config::VariableConfig* vc = find(name);
+  if (vc == nullptr) return ErrNotFound;
+  auto lc = ProcessorLoadConfig(*vc, *reg_);
+  return lc ? core::Error{} : lc.error();
+}
+
+std::expected<std::string, core::Error> ProcessorConfig::MarshalJSON() const {
+  if (!sections_ || sections_->empty()) return std::string("{}");
+  std::vector<std::string> names = sections_->Keys();
+  std::sort(names.begin(), names.end());  // byte order: char_traits<char> compares as unsigned
+  std::string out = "{";
+  for (const std::string& name : names) {
+    auto lc = ProcessorLoadConfig(*sections_->Find(name), *reg_);
+    if (!lc) return std::unexpected(lc.error());
+    auto js = lc->MarshalJSON();
+    if (!js) return std::unexpected(js.error());
+    if (out.size() > 1) out += ',';
+    core::AppendJSONString(out, name);
+    out += ':';
+    out += *js;
+  }
+  out += '}';
+  return out;
+}
+
+}  // namespace ingest::processors

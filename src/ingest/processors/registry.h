@@ -1,0 +1,167 @@
+// ingest/processors/registry.h: preprocessor sections, the type registry and
+// the configuration of all preprocessors.
+//
+// A preprocessor is a `Preprocessor` section of the configuration file,
+// named after the preprocessor; its key `Type` selects the type (trimmed of
+// white space and lower-cased, so "  RegexDrop " is "regexdrop") and its
+// other keys are that type's settings. The registry is one table of rows,
+// one per type: the type's name, how a section is loaded and checked into
+// the type's configuration record, and how a preprocessor is built from a
+// section. A type not in the first table is looked up in a second,
+// platform-specific one; a type in neither (a missing or empty `Type`
+// included) is ErrUnknownProcessor.
+//
+// Adding a type: its own files src/ingest/processors/<type>.{h,cpp}, one
+// row in registry.cpp, one line in CMakeLists.txt, its test beside the
+// others and a sample section in the registry test.
+//
+// Thread safety: the tables are constant; every function here is reentrant.
+// A ProcessorConfig is read-only once made.
+#pragma once
+
+#include <expected>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/error.h"
+#include "inibind/inibind.h"
+#include "ingest/config/variable.h"
+#include "ingest/processors/processors.h"
+
+namespace ingest::processors {
+
+// The record every section has.
+struct preprocessorBase {
+  std::string Type;
+};
+INIBIND_FIELDS(preprocessorBase, INIBIND_FIELD(Type))
+
+// A type's filled configuration record, whatever its type. The record must
+// have `std::expected<std::string, core::Error> MarshalJSON() const`, its
+// JSON form (fields in declaration order, under their declared names).
+class LoadedConfig {
+ public:
+  LoadedConfig() = default;
+  template <class T>
+  static LoadedConfig Of(T rec) {
+    LoadedConfig lc;
+    lc.rec_ = std::make_shared<const T>(std::move(rec));
+    lc.marshal_ = [](const void* p) { return static_cast<const T*>(p)->MarshalJSON(); };
+    lc.type_ = &typeTag<T>;
+    return lc;
+  }
+
+  // The record when it is a T; nullptr otherwise.
+  template <class T>
+  const T* As() const noexcept {
+    return type_ == &typeTag<T> ? static_cast<const T*>(rec_.get()) : nullptr;
+  }
+  bool empty() const noexcept { return rec_ == nullptr; }
+  // The record's JSON form; "null" for an empty one.
+  std::expected<std::string, core::Error> MarshalJSON() const {
+    if (!rec_) return std::string("null");
+    return marshal_(rec_.get());
+  }
+
+ private:
+  template <class T>
+  static inline const char typeTag = 0;
+
+  std::shared_ptr<const void> rec_;
+  std::expected<std::string, core::Error> (*marshal_)(const void*) = nullptr;
+  const char* type_ = nullptr;
+};
+
+// One type of the registry.
+struct registryRow {
+  std::string_view type;  // trimmed and lower-case
+  // Loads and checks a section into the type's record (key mapping and the
+  // type's own checks and defaults).
+  std::expected<LoadedConfig, core::Error> (*load)(const config::VariableConfig& vc) = nullptr;
+  // Builds a preprocessor from a section; `tagger` is handed to the types
+  // that route, forward or name tags.
+  std::expected<std::unique_ptr<Processor>, core::Error> (*build)(const config::VariableConfig& vc,
+                                                                  const std::shared_ptr<Tagger>& tagger) = nullptr;
+};
+
+// The two tables a type is looked up in, in order.
+struct Registry {
+  std::span<const registryRow> primary;
+  std::span<const registryRow> platform;
+
+  // The row of `type` (already trimmed and lower-cased), or nullptr.
+  const registryRow* Find(std::string_view type) const noexcept;
+};
+
+// The registry of every preprocessor type of this program.
+const Registry& DefaultRegistry() noexcept;
+
+// The row a section's `Type` selects: the mapping error of the section
+// (unchanged), or ErrUnknownProcessor.
+std::expected<const registryRow*, core::Error> selectType(const config::VariableConfig& vc, const Registry& reg);
+
+// Loads and checks a section into its type's record.
+std::expected<LoadedConfig, core::Error> ProcessorLoadConfig(const config::VariableConfig& vc,
+                                                             const Registry& reg = DefaultRegistry());
+
+// Builds the preprocessor a section describes.
+std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc,
+                                                                    const std::shared_ptr<Tagger>& tagger,
+                                                                    const Registry& reg = DefaultRegistry());
+
+// ---- The configuration of all preprocessors -------------------------------------------------
+
+// The `Preprocessor` sections of a configuration, by section name (compared
+// exactly, case included). Absent when the file has none, which every
+// operation treats as empty unless it says otherwise.
+class ProcessorConfig {
+ public:
+  using Sections = inibind::SectionMap<config::VariableConfig>;
+
+  // No sections (absent).
+  ProcessorConfig() = default;
+  // The sections as the configuration reader filled them. `reg` must
+  // outlive this value.
+  explicit ProcessorConfig(std::optional<Sections> sections, const Registry& reg = DefaultRegistry())
+      : sections_(std::move(sections)), reg_(&reg) {}
+
+  // Whether the file had any Preprocessor section.
+  bool Present() const noexcept { return sections_.has_value(); }
+  const std::optional<Sections>& Map() const noexcept { return sections_; }
+
+  // Builds one stream's chain, writing into `wtr`, from the named sections
+  // in order (every appearance of a name is an instance of its own).
+  // Without sections: a set without preprocessors, whatever the names.
+  // Failures: a name without section gives ErrNotFound, a section that
+  // cannot be built its type's error, each as "<name> <error>" (wrapping
+  // the error); the set built so far comes back with the error (never
+  // null), its preprocessors unclosed, for the caller to close.
+  core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorSet(std::shared_ptr<tagWriter> wtr,
+                                                                       std::span<const std::string> names) const;
+  // Loads every section, in file order; the first failure gives
+  // "Preprocessor %s config invalid: %v" (wrapping the error). No error
+  // without sections.
+  core::Error Validate() const;
+  // "Preprocessor %v not defined" for the first name without a section.
+  core::Error CheckProcessors(std::span<const std::string> names) const;
+  // ErrNotFound for a name without a section; otherwise the section's load
+  // error.
+  core::Error CheckConfig(std::string_view name) const;
+  // {"<name>":<record JSON>,...} with the names in ascending byte order;
+  // "{}" without sections. The first load or encoding error, unchanged.
+  std::expected<std::string, core::Error> MarshalJSON() const;
+
+ private:
+  const config::VariableConfig* find(std::string_view name) const;
+
+  std::optional<Sections> sections_;
+  const Registry* reg_ = &DefaultRegistry();
+};
+
+}  // namespace ingest::processors
