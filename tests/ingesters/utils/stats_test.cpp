@@ -1,0 +1,121 @@
+#include "ingesters/utils/stats.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ingesters::utils {
+namespace {
+
+// A log writer that keeps every line and lets a test wait for them.
+class Lines final : public ingest::log::Writer {
+ public:
+  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
+    std::lock_guard lk(mu_);
+    lines_.emplace_back(reinterpret_cast<const char*>(p.data()), p.size());
+    cv_.notify_all();
+    return {static_cast<int64_t>(p.size()), {}};
+  }
+  core::Error Close() override { return {}; }
+  // Waits (bounded, as a safety net) until `n` lines are there.
+  std::vector<std::string> WaitFor(size_t n) {
+    std::unique_lock lk(mu_);
+    cv_.wait_for(lk, std::chrono::seconds(30), [&] { return lines_.size() >= n; });
+    return lines_;
+  }
+  std::vector<std::string> Get() {
+    std::lock_guard lk(mu_);
+    return lines_;
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::vector<std::string> lines_;
+};
+
+std::shared_ptr<ingest::log::Logger> loggerTo(std::shared_ptr<Lines> l) { return ingest::log::New(l).value; }
+
+TEST(StatsManager, Construction) {
+  auto lines = std::make_shared<Lines>();
+  struct Case {
+    const char* name;
+    core::Duration interval;
+    bool withLogger;
+    core::Error want;
+  } cases[] = {
+      {"negative interval", -core::Second, true, ErrInvalidInterval},
+      {"no logger", core::Second, false, ErrInvalidLogger},
+      {"zero interval is fine", 0, true, {}},
+      {"positive interval", core::Second, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto [sm, err] = NewStatsManager(c.interval, c.withLogger ? loggerTo(lines) : nullptr);
+    if (c.want) {
+      EXPECT_TRUE(core::Is(err, c.want)) << err.Message();
+      EXPECT_FALSE(sm);
+    } else {
+      EXPECT_FALSE(err) << err.Message();
+      EXPECT_TRUE(sm);
+    }
+  }
+}
+
+TEST(StatsManager, StartStopLifecycle) {
+  auto lines = std::make_shared<Lines>();
+  auto [sm, err] = NewStatsManager(0, loggerTo(lines));
+  ASSERT_FALSE(err);
+  sm->Stop();  // without Start: nothing
+  ASSERT_FALSE(sm->Start());
+  EXPECT_TRUE(core::Is(sm->Start(), ErrAlreadyStarted));
+  sm->Stop();
+  sm->Stop();
+  ASSERT_FALSE(sm->Start()) << "a stopped manager starts again";
+  sm->Stop();
+  EXPECT_TRUE(lines->Get().empty()) << "an interval of 0 samples nothing";
+}
+
+TEST(StatsManager, ReportsCountersAndSkipsIdleRounds) {
+  auto lines = std::make_shared<Lines>();
+  auto [sm, err] = NewStatsManager(5 * core::Millisecond, loggerTo(lines));
+  ASSERT_FALSE(err);
+  auto a = sm->RegisterItem("entries");
+  auto b = sm->RegisterItem("bytes");
+  a->Add(3);
+  b->Add(40);
+  b->Add(2);
+  ASSERT_FALSE(sm->Start());
+  const auto got = lines->WaitFor(1);
+  sm->Stop();
+  ASSERT_GE(got.size(), 1u);
+  const std::string& l = got[0];
+  EXPECT_NE(l.find("ingest stats"), std::string::npos) << l;
+  EXPECT_NE(l.find("sample-interval-ms=\""), std::string::npos) << l;
+  EXPECT_NE(l.find("entries=\"3\""), std::string::npos) << l;
+  EXPECT_NE(l.find("bytes=\"42\""), std::string::npos) << l;
+  EXPECT_LT(l.find("entries="), l.find("bytes=")) << "items in registration order";
+  // The counters were taken: later rounds with nothing counted log nothing.
+  EXPECT_EQ(got.size(), 1u);
+  EXPECT_EQ(lines->Get().size(), 1u);
+  EXPECT_EQ(a->Last(), 3u);
+  EXPECT_EQ(b->Last(), 42u);
+}
+
+TEST(StatsManager, NoItemsLogsNothing) {
+  auto lines = std::make_shared<Lines>();
+  auto [sm, err] = NewStatsManager(core::Millisecond, loggerTo(lines));
+  ASSERT_FALSE(err);
+  ASSERT_FALSE(sm->Start());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a few rounds
+  sm->Stop();
+  EXPECT_TRUE(lines->Get().empty());
+}
+
+}  // namespace
+}  // namespace ingesters::utils
