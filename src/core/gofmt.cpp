@@ -1,9 +1,13 @@
 #include "core/gofmt.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <limits>
 
 #include <utf8proc.h>
@@ -1065,4 +1069,10 @@ std::string Format(std::string_view format, std::span<const Arg> args, bool wrap
 }
 
 }  // namespace gofmt_internal
+std::string Demangle(const std::type_info& ti) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(ti.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(ti.name());
+}
+
 }  // namespace core

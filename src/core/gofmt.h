@@ -47,6 +47,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/bytes.h"
@@ -167,6 +168,20 @@ template <>
 struct GoTypeName<IP> {
   static constexpr std::string_view value = "net.IP";
 };
+
+// The readable C++ name of a type (the compiler's name when it cannot be
+// demangled).
+std::string Demangle(const std::type_info& ti);
+
+// GoTypeName's name when one is set for T, else the readable C++ name.
+template <class T>
+std::string TypeName() {
+  if constexpr (GoTypeName<T>::value != std::string_view("?")) {
+    return std::string(GoTypeName<T>::value);
+  } else {
+    return Demangle(typeid(T));
+  }
+}
 
 // ---- Sprintf / Errorf ----------------------------------------------------
 

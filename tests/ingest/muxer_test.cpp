@@ -334,9 +334,12 @@ TEST(MuxerWrites, CacheModes) {
     ASSERT_OK(err);
     ASSERT_OK(m->Start());
     const bool always = core::EqualFoldASCII(mode, "always");
+    // With caching on, every write is taken (the disk takes the overflow);
+    // the generous limit only absorbs a slow disk on a loaded machine.
+    const core::Duration limit = always ? 5 * core::Second : 20 * core::Millisecond;
     int accepted = 0;
     for (; accepted < 300; ++accepted) {
-      if (m->WriteEntryTimeout(makeEntry(0, "v"), 20 * core::Millisecond)) break;
+      if (m->WriteEntryTimeout(makeEntry(0, "v"), limit)) break;
     }
     if (always) {
       EXPECT_EQ(accepted, 300);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ingesters/varnetta/decoder.h"
+#include "support/fake_streams.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -60,22 +61,6 @@ Result runLog(const std::vector<std::string>& args, const std::vector<std::strin
   return r;
 }
 
-class StringReader final : public core::Reader {
- public:
-  explicit StringReader(const std::string& s) : s_(s) {}
-  core::Result<int64_t> Read(std::span<uint8_t> p) override {
-    if (off_ >= s_.size()) return {0, core::ErrEOF};
-    const size_t n = std::min(p.size(), s_.size() - off_);
-    std::copy_n(s_.data() + off_, n, p.data());
-    off_ += n;
-    return {static_cast<int64_t>(n), {}};
-  }
-
- private:
-  const std::string& s_;
-  size_t off_ = 0;
-};
-
 struct Decoded {
   std::vector<std::string> events;
   std::vector<std::string> preamble;
@@ -83,7 +68,7 @@ struct Decoded {
 };
 
 Decoded decode(const std::string& out) {
-  StringReader r(out);
+  testsupport::ChunkReader r(std::vector<uint8_t>(out.begin(), out.end()), 1 << 16);
   Decoded d;
   ingesters::varnetta::eventDecoder dec(&r, ingesters::varnetta::kMaxEventSize,
                                         [&](std::string_view l) { d.preamble.emplace_back(l); });

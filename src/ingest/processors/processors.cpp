@@ -1,7 +1,5 @@
 #include "ingest/processors/processors.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -45,15 +43,7 @@ bool hasNull(const std::vector<EntryPtr>& ents) {
 
 }  // namespace
 
-std::string processorTypeName(const Processor& p) {
-  const char* mangled = typeid(p).name();
-  int status = 0;
-  char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  if (status != 0 || out == nullptr) return mangled;
-  std::string name(out);
-  std::free(out);
-  return name;
-}
+std::string processorTypeName(const Processor& p) { return core::Demangle(typeid(p)); }
 
 core::Result<std::vector<EntryPtr>> safeProcess(Processor& p, std::vector<EntryPtr> ents) {
   core::Result<std::vector<EntryPtr>> r;

@@ -1,7 +1,5 @@
 #include "ingesters/base/base.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -14,16 +12,6 @@
 #include "ingesters/version/version.h"
 
 namespace ingesters::base {
-
-namespace base_internal {
-
-std::string Demangle(const std::type_info& ti) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(ti.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(ti.name());
-}
-
-}  // namespace base_internal
 
 namespace {
 

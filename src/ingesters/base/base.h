@@ -76,17 +76,7 @@ inline constexpr int kExitUUIDWriteback = 5;
 
 namespace base_internal {
 
-// The readable name of a C++ type.
-std::string Demangle(const std::type_info& ti);
-
-template <class T>
-std::string TypeName() {
-  if constexpr (core::GoTypeName<T>::value != std::string_view("?")) {
-    return std::string(core::GoTypeName<T>::value);
-  } else {
-    return Demangle(typeid(T));
-  }
-}
+using core::TypeName;
 
 // The loaded record as the base sees it, whatever its type.
 class ConfigHolder {

@@ -179,6 +179,13 @@ core::Error eventDecoder::readValue() {
   stack_.clear();
   State st = kValue;
   auto eof = [&]() -> core::Error { return err_ == core::ErrEOF ? core::ErrUnexpectedEOF : err_; };
+  // Ends the innermost container with its closing byte; a value is then complete.
+  auto close = [&](uint8_t c) {
+    scratch_.push_back(c);
+    ++pos_;
+    stack_.pop_back();
+    return true;
+  };
   auto open = [&](uint8_t c) -> core::Error {
     if (stack_.size() >= kMaxDepth) return core::Error("exceeded max depth");
     scratch_.push_back(c);
@@ -304,10 +311,7 @@ core::Error eventDecoder::readValue() {
     switch (st) {
       case kArrayFirst:
         if (c == ']') {
-          scratch_.push_back(c);
-          ++pos_;
-          stack_.pop_back();
-          done = true;
+          done = close(c);
           break;
         }
         [[fallthrough]];
@@ -333,10 +337,7 @@ core::Error eventDecoder::readValue() {
         break;
       case kObjectFirst:
         if (c == '}') {
-          scratch_.push_back(c);
-          ++pos_;
-          stack_.pop_back();
-          done = true;
+          done = close(c);
           break;
         }
         [[fallthrough]];
@@ -359,10 +360,7 @@ core::Error eventDecoder::readValue() {
           ++pos_;
           st = obj ? kObjectKey : kValue;
         } else if (c == (obj ? '}' : ']')) {
-          scratch_.push_back(c);
-          ++pos_;
-          stack_.pop_back();
-          done = true;
+          done = close(c);
         } else {
           return syntaxError(c, obj ? "after object key:value pair" : "after array element");
         }

@@ -1,7 +1,5 @@
 #include "ingest/config/validate/validate.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,12 +18,6 @@ void Exit(const std::string& line, int status) {
   std::fputc('\n', stdout);
   std::fflush(stdout);
   std::exit(status);
-}
-
-std::string Demangle(const std::type_info& ti) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(ti.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(ti.name());
 }
 
 }  // namespace validate_internal

@@ -61,17 +61,7 @@ namespace validate_internal {
 
 // Prints `line` on standard output and ends the process with `status`.
 [[noreturn]] void Exit(const std::string& line, int status);
-// The readable name of a C++ type.
-std::string Demangle(const std::type_info& ti);
-
-template <class T>
-std::string TypeName() {
-  if constexpr (core::GoTypeName<T>::value != std::string_view("?")) {
-    return std::string(core::GoTypeName<T>::value);
-  } else {
-    return Demangle(typeid(T));
-  }
-}
+using core::TypeName;
 
 // Arity of a callable whose call operator is not overloaded; -1 otherwise.
 template <class F>
