@@ -1,0 +1,210 @@
+#include "ingesters/varnetta/program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <limits.h>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "core/gofmt.h"
+#include "debug/dump.h"
+#include "ingest/log/format.h"
+#include "ingest/processors/muxer_writer.h"
+#include "ingesters/utils/quit.h"
+
+namespace varnetta {
+
+using ingest::log::KV;
+
+ingesters::base::IngesterBaseConfig BaseConfig() {
+  ingesters::base::IngesterBaseConfig ibc;
+  ibc.IngesterName = "Varnetta";
+  ibc.AppName = "varnetta";
+  ibc.DefaultConfigLocation = "/opt/ostrelix/etc/varnetta.conf";
+  ibc.DefaultConfigOverlayLocation = "/opt/ostrelix/etc/varnetta.conf.d";
+  ibc.GetConfigFunc = GetConfig;
+  return ibc;
+}
+
+core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const ingest::processors::ProcessorConfig& pc,
+                                                                        const ingest::MuxerPtr& mux,
+                                                                        std::span<const std::string> names) {
+  auto [ps, err] = pc.ProcessorSet(ingest::processors::NewMuxerTagWriter(mux), names);
+  std::unique_ptr<processorCloser> pcl;
+  if (ps) pcl = std::make_unique<processorSetCloser>(std::move(ps));
+  return {std::move(pcl), err};
+}
+
+void waitOnlyStream(const core::Context& ctx, streamSetup&, const core::IP&, const std::string&,
+                    const std::shared_ptr<ingest::log::Logger>&) {
+  ctx.Wait();
+}
+
+namespace {
+
+void closeChains(std::vector<streamSetup>& setups, const std::shared_ptr<ingest::log::Logger>& lg) {
+  for (auto& ss : setups) {
+    if (!ss.proc) continue;
+    if (core::Error err = ss.proc->Close()) {
+      (void)lg->Error("failed to close preprocessors", KV("stream", ss.name), KV("error", err));
+    }
+  }
+}
+
+// The stream tasks' count, shared with the tasks so that a task still
+// running after a timed-out wait never refers to freed state.
+struct waitGroup {
+  std::mutex mu;
+  std::condition_variable cv;
+  size_t running = 0;
+};
+
+}  // namespace
+
+core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const ingest::MuxerPtr& mux,
+                       const tagGetter& getTag, const std::string& hostname,
+                       const std::shared_ptr<ingest::log::Logger>& lg) {
+  // The global source: the global check already refused an unparseable one.
+  core::IP globalSrc;
+  if (!cfg.Global.Source_Override.empty()) {
+    if (auto ip = core::IP::Parse(cfg.Global.Source_Override)) globalSrc = *ip->To16();
+  }
+
+  // Shared with the stream tasks: they may outlive this call when the wait
+  // for them times out.
+  auto setups = std::make_shared<std::vector<streamSetup>>();
+  const ingest::processors::ProcessorConfig pc = cfg.Processors();
+  for (const auto& [name, sc] : cfg.Stream) {
+    auto [tag, terr] = getTag(sc.Tag_Name);
+    if (terr) {
+      closeChains(*setups, lg);
+      return core::Errorf("stream %q: failed to resolve tag %q: %w", name, sc.Tag_Name, terr);
+    }
+    auto [proc, perr] = buildProcessorSet(pc, mux, sc.PreprocessorNames());
+    if (perr) {
+      if (proc) {
+        if (core::Error cerr = proc->Close()) {
+          (void)lg->Error("failed to close preprocessors", KV("stream", name), KV("error", cerr));
+        }
+      }
+      closeChains(*setups, lg);
+      return core::Errorf("stream %q: preprocessor construction error: %w", name, perr);
+    }
+    setups->push_back(streamSetup{name, sc, tag, std::move(proc)});
+  }
+
+  auto wg = std::make_shared<waitGroup>();
+  std::vector<std::thread> tasks;
+  const streamRunner run = runStream;
+  wg->running = setups->size();
+  for (size_t i = 0; i < setups->size(); ++i) {
+    tasks.emplace_back([ctx, setups, wg, i, globalSrc, hostname, lg, run] {
+      run(ctx, (*setups)[i], globalSrc, hostname, lg);
+      std::lock_guard lk(wg->mu);
+      if (--wg->running == 0) wg->cv.notify_all();
+    });
+  }
+
+  ctx.Wait();
+
+  const core::Duration limit = wgWaitTimeout.load();
+  bool done;
+  {
+    std::unique_lock lk(wg->mu);
+    done = wg->cv.wait_for(lk, std::chrono::nanoseconds(limit > 0 ? limit : 0), [&] { return wg->running == 0; });
+  }
+  if (!done) {
+    // The tasks may still use their chains: leave both alone.
+    for (auto& t : tasks) t.detach();
+    (void)lg->Error("timed out waiting for streamers to stop", KV("timeout", core::FormatDuration(limit)));
+    return {};
+  }
+  for (auto& t : tasks) t.join();
+  closeChains(*setups, lg);
+  return {};
+}
+
+core::Error checkLogCommand(std::string_view path) {
+  struct stat st;
+  const std::string p(path);
+  if (::stat(p.c_str(), &st) != 0) {
+    const int e = errno;
+    return core::Error(core::Sprintf("stat %s: %s", p, core::ErrnoText(e)));
+  }
+  return {};
+}
+
+int Run(int argc, const char* const* argv) {
+  // Serves SIGUSR1 for the rest of the process's life.
+  std::thread([] { debug::HandleDebugSignals("varnetta"); }).detach();
+
+  auto [ib, err] = ingesters::base::Init(BaseConfig(), argc, argv);
+  if (err) {
+    std::fprintf(stderr, "failed to get configuration %s\n", err.Message().c_str());
+    return 1;
+  }
+  std::shared_ptr<cfgType> cfg;
+  if (core::Error aerr = ib->AssignConfig(&cfg); aerr || !cfg) {
+    std::fprintf(stderr, "failed to assign configuration %s %s\n", core::Sprintf("%v", aerr).c_str(),
+                 cfg ? "false" : "true");
+    return 1;
+  }
+  const std::shared_ptr<ingest::log::Logger> lg = ib->Logger;
+
+  if (core::Error lerr = checkLogCommand(logCommand)) {
+    lg->FatalCode(0, "unified logging command is unavailable", KV("path", std::string(logCommand)),
+                  KV("error", lerr));
+  }
+
+  std::string hostname;
+  if (!cfg->Global.Disable_Hostname_Attach) {
+    char buf[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(buf, sizeof buf - 1) != 0) {
+      const int e = errno;
+      (void)lg->Warn("failed to resolve hostname, entries will not include a host field",
+                     KV("error", core::Error(core::ErrnoText(e))));
+    } else {
+      hostname = buf;
+    }
+  }
+
+  auto [mux, merr] = ib->GetMuxer();
+  if (merr) lg->FatalCode(0, "failed to get ingest connection", KV("error", merr));
+
+  // The quit signals are caught from here on (the waiter installs its
+  // handlers when made), so once "starting" is logged a quit signal always
+  // starts an orderly shutdown.
+  auto quit = std::make_shared<ingesters::utils::QuitWaiter>();
+  ib->AnnounceStartup();
+
+  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+  std::thread([quit, cancel] {
+    (void)quit->Wait();
+    cancel();
+  }).detach();
+
+  const tagGetter getTag = [&mux](std::string_view name) { return mux->GetTag(name); };
+  if (core::Error serr = runStreams(ctx, *cfg, mux, getTag, hostname, lg)) {
+    lg->FatalCode(0, "failed to start streams", KV("error", serr));
+  }
+
+  if (core::Error serr = mux->SyncContext(core::Context::Background(), syncTimeout.load())) {
+    (void)lg->Error("failed to sync", KV("error", serr));
+  }
+  ib->AnnounceShutdown();
+  // Log lines no longer go into the muxer once it closes.
+  (void)lg->DeleteRelay(mux);
+  if (core::Error cerr = mux->Close()) {
+    (void)lg->Error("failed to close", KV("error", cerr));
+  }
+  cancel();
+  return 0;
+}
+
+}  // namespace varnetta

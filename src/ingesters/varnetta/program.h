@@ -1,0 +1,122 @@
+// ingesters/varnetta/program.h: the program's start-up, run and shutdown.
+//
+// `Run` is the whole program: it starts the debug-signal task, hands the
+// fixed settings to the ingester base, checks that the log command exists,
+// looks up the host name, obtains the muxer, runs one task per stream until
+// the first quit signal, then stops the streams, flushes their chains,
+// synchronises and closes the muxer. Exit statuses: 1 when the base fails
+// or the record cannot be taken over; 0 otherwise, including the fatal
+// start-up failures logged at FATAL (missing log command, no muxer, a stream
+// that cannot be set up); the base's own (see ingesters/base/base.h).
+//
+// The replaceable operations (`buildProcessorSet`, `runStream`) and the
+// time limits are package-level so tests can swap them; set them before
+// `Run`/`runStreams` starts, never while it runs.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/context.h"
+#include "core/duration.h"
+#include "core/error.h"
+#include "core/ip.h"
+#include "ingest/config/variable.h"
+#include "ingest/entry/entry.h"
+#include "ingest/log/logging.h"
+#include "ingest/muxer.h"
+#include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
+#include "ingesters/base/base.h"
+#include "ingesters/varnetta/config.h"
+
+namespace varnetta {
+
+// The system log command. On hosts without a unified log the build points
+// this at the stand-in installed with the program.
+#ifdef VARNETTA_LOG_COMMAND
+inline constexpr std::string_view logCommand = VARNETTA_LOG_COMMAND;
+#else
+inline constexpr std::string_view logCommand = "/usr/bin/log";
+#endif
+
+// How long shutdown waits for the stream tasks after the quit signal.
+inline std::atomic<core::Duration> wgWaitTimeout{30 * core::Second};
+// The time limit of the muxer's final synchronisation.
+inline std::atomic<core::Duration> syncTimeout{10 * core::Second};
+
+// The program's fixed settings for the ingester base.
+ingesters::base::IngesterBaseConfig BaseConfig();
+
+// What a stream's chain offers the stream task and the shutdown.
+class processorCloser {
+ public:
+  virtual ~processorCloser() = default;
+  virtual core::Error Close() = 0;
+  virtual core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) = 0;
+};
+
+// A ProcessorSet as a processorCloser.
+class processorSetCloser final : public processorCloser {
+ public:
+  explicit processorSetCloser(std::unique_ptr<ingest::processors::ProcessorSet> ps) : ps_(std::move(ps)) {}
+  core::Error Close() override { return ps_->Close(); }
+  core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) override {
+    return ps_->ProcessContext(std::move(ent), ctx);
+  }
+
+ private:
+  std::unique_ptr<ingest::processors::ProcessorSet> ps_;
+};
+
+// Builds one stream's chain from the preprocessor sections, writing into the
+// muxer. On failure the part built so far may come back with the error (the
+// caller closes it).
+using processorBuilder = std::function<core::Result<std::unique_ptr<processorCloser>>(
+    const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux, std::span<const std::string> names)>;
+core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const ingest::processors::ProcessorConfig& pc,
+                                                                        const ingest::MuxerPtr& mux,
+                                                                        std::span<const std::string> names);
+inline processorBuilder buildProcessorSet = defaultBuildProcessorSet;
+
+// One stream as prepared for running.
+struct streamSetup {
+  std::string name;
+  streamConfig sc;
+  ingest::entry::EntryTag tag = 0;
+  std::unique_ptr<processorCloser> proc;
+};
+
+// Runs one stream until `ctx` ends. The default only waits for the
+// context: the log command's reader and event decoding are added by the
+// stream task, which replaces this operation.
+using streamRunner = std::function<void(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc,
+                                        const std::string& hostname, const std::shared_ptr<ingest::log::Logger>& lg)>;
+void waitOnlyStream(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc, const std::string& hostname,
+                    const std::shared_ptr<ingest::log::Logger>& lg);
+inline streamRunner runStream = waitOnlyStream;
+
+// Looks up each stream's tag (through `getTag`), builds its chain, runs one
+// task per stream until `ctx` ends, then waits up to wgWaitTimeout for the
+// tasks and closes the chains (left open, and the tasks left running, when
+// the wait times out). Errors, returned at once after closing the chains
+// built so far: "stream %q: failed to resolve tag %q: %w" and "stream %q:
+// preprocessor construction error: %w".
+using tagGetter = std::function<core::Result<ingest::entry::EntryTag>(std::string_view name)>;
+core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const ingest::MuxerPtr& mux,
+                       const tagGetter& getTag, const std::string& hostname,
+                       const std::shared_ptr<ingest::log::Logger>& lg);
+
+// Whether the log command at `path` exists: the error of reading its file
+// status ("stat PATH: reason").
+core::Error checkLogCommand(std::string_view path);
+
+// The whole program; returns the exit status (or ends the process itself).
+int Run(int argc, const char* const* argv);
+
+}  // namespace varnetta

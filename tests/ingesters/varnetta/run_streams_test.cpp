@@ -1,0 +1,212 @@
+// runStreams with the chain builder and the stream task replaced: set-up
+// failures close what was built, a normal stop closes every chain once the
+// tasks ended, and a wait that times out leaves the chains alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ingesters/varnetta/program.h"
+
+namespace varnetta {
+namespace {
+
+class Lines final : public ingest::log::Writer {
+ public:
+  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
+    std::lock_guard lk(mu_);
+    text_.append(reinterpret_cast<const char*>(p.data()), p.size());
+    text_ += '\n';
+    return {static_cast<int64_t>(p.size()), {}};
+  }
+  core::Error Close() override { return {}; }
+  std::string Text() {
+    std::lock_guard lk(mu_);
+    return text_;
+  }
+
+ private:
+  std::mutex mu_;
+  std::string text_;
+};
+
+// Records what happens to the chains, in order.
+struct Journal {
+  std::mutex mu;
+  std::vector<std::string> events;
+  void add(std::string e) {
+    std::lock_guard lk(mu);
+    events.push_back(std::move(e));
+  }
+  std::vector<std::string> get() {
+    std::lock_guard lk(mu);
+    return events;
+  }
+};
+
+class fakeChain final : public processorCloser {
+ public:
+  fakeChain(std::shared_ptr<Journal> j, std::string name, bool failClose)
+      : j_(std::move(j)), name_(std::move(name)), failClose_(failClose) {}
+  core::Error Close() override {
+    j_->add("close " + name_);
+    return failClose_ ? core::Error("close broke") : core::Error();
+  }
+  core::Error ProcessContext(ingest::processors::EntryPtr, const core::Context&) override { return {}; }
+
+ private:
+  std::shared_ptr<Journal> j_;
+  std::string name_;
+  bool failClose_;
+};
+
+class RunStreams : public testing::Test {
+ protected:
+  void SetUp() override {
+    journal_ = std::make_shared<Journal>();
+    lines_ = std::make_shared<Lines>();
+    lg_ = ingest::log::New(lines_).value;
+    savedBuild_ = buildProcessorSet;
+    savedRun_ = runStream;
+    savedWait_ = wgWaitTimeout.load();
+    // Chains named by their first preprocessor name; "bad" fails to build
+    // (returning a partial chain), "sticky" fails to close.
+    buildProcessorSet = [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
+                                       std::span<const std::string> names)
+        -> core::Result<std::unique_ptr<processorCloser>> {
+      const std::string n = names.empty() ? "-" : names[0];
+      auto chain = std::make_unique<fakeChain>(j, n, n == "sticky");
+      if (n == "bad") return {std::move(chain), core::Error("cannot build")};
+      return {std::move(chain), {}};
+    };
+  }
+  void TearDown() override {
+    buildProcessorSet = savedBuild_;
+    runStream = savedRun_;
+    wgWaitTimeout = savedWait_;
+  }
+
+  // Streams named s1, s2, ... with the given first preprocessor names; the
+  // record is not checked, so the names need no sections.
+  cfgType record(const std::vector<std::string>& chains) {
+    cfgType c;
+    for (size_t i = 0; i < chains.size(); ++i) {
+      streamConfig& sc = c.Stream["s" + std::to_string(i + 1)];
+      sc.Tag_Name = "tag" + std::to_string(i + 1);
+      sc.Preprocessor = std::vector<std::string>{chains[i]};
+    }
+    return c;
+  }
+
+  static core::Result<ingest::entry::EntryTag> goodTag(std::string_view) { return {7, {}}; }
+
+  std::shared_ptr<Journal> journal_;
+  std::shared_ptr<Lines> lines_;
+  std::shared_ptr<ingest::log::Logger> lg_;
+  processorBuilder savedBuild_;
+  streamRunner savedRun_;
+  core::Duration savedWait_ = 0;
+};
+
+TEST_F(RunStreams, SetUpFailuresCloseWhatWasBuilt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> chains;
+    tagGetter getTag;
+    std::string message;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"chain cannot be built",
+       {"a", "bad"},
+       goodTag,
+       "stream \"s2\": preprocessor construction error: cannot build",
+       {"close bad", "close a"}},
+      {"tag cannot be resolved",
+       {"a", "b"},
+       [](std::string_view name) -> core::Result<ingest::entry::EntryTag> {
+         if (name == "tag2") return {0, core::Error("no such tag")};
+         return {1, {}};
+       },
+       "stream \"s2\": failed to resolve tag \"tag2\": no such tag",
+       {"close a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal_->events.clear();
+    std::atomic<int> started{0};
+    runStream = [&](const core::Context&, streamSetup&, const core::IP&, const std::string&,
+                    const std::shared_ptr<ingest::log::Logger>&) { ++started; };
+    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+    const core::Error err = runStreams(ctx, record(c.chains), nullptr, c.getTag, "host", lg_);
+    EXPECT_EQ(err.Message(), c.message);
+    EXPECT_EQ(journal_->get(), c.events);
+    EXPECT_EQ(started.load(), 0) << "no stream starts when one cannot be set up";
+    cancel();
+  }
+}
+
+TEST_F(RunStreams, StopClosesEveryChainAfterTheTasksEnded) {
+  std::atomic<int> running{0};
+  std::vector<std::string> seen;
+  std::mutex mu;
+  runStream = [&](const core::Context& ctx, streamSetup& ss, const core::IP& src, const std::string& host,
+                  const std::shared_ptr<ingest::log::Logger>&) {
+    ++running;
+    {
+      std::lock_guard lk(mu);
+      seen.push_back(ss.name + " " + std::to_string(ss.tag) + " " + src.String() + " " + host);
+    }
+    ctx.Wait();
+    --running;
+  };
+  cfgType c = record({"a", "sticky", "c"});
+  c.Global.Source_Override = "192.168.1.1";
+  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+  std::thread stopper([&, cancel = cancel] {
+    while (running.load() < 3) std::this_thread::yield();
+    cancel();
+  });
+  const core::Error err = runStreams(ctx, c, nullptr, goodTag, "host1", lg_);
+  stopper.join();
+  EXPECT_FALSE(err);
+  EXPECT_EQ(running.load(), 0);
+  EXPECT_EQ(journal_->get(), (std::vector<std::string>{"close a", "close sticky", "close c"}));
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"s1 7 192.168.1.1 host1", "s2 7 192.168.1.1 host1",
+                                            "s3 7 192.168.1.1 host1"}));
+  const std::string log = lines_->Text();
+  EXPECT_NE(log.find("failed to close preprocessors"), std::string::npos) << log;
+  EXPECT_NE(log.find("s2"), std::string::npos) << log;
+  EXPECT_NE(log.find("close broke"), std::string::npos) << log;
+}
+
+TEST_F(RunStreams, TimedOutWaitLeavesChainsOpen) {
+  wgWaitTimeout = 50 * core::Millisecond;
+  // A task that ignores the context until the test lets it go.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  runStream = [release, finished](const core::Context&, streamSetup&, const core::IP&, const std::string&,
+                                  const std::shared_ptr<ingest::log::Logger>&) {
+    while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    finished->store(true);
+  };
+  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+  cancel();
+  const core::Error err = runStreams(ctx, record({"a"}), nullptr, goodTag, "", lg_);
+  EXPECT_FALSE(err);
+  EXPECT_TRUE(journal_->get().empty()) << "the chain is neither flushed nor closed";
+  const std::string log = lines_->Text();
+  EXPECT_NE(log.find("timed out waiting for streamers to stop"), std::string::npos) << log;
+  EXPECT_NE(log.find("50ms"), std::string::npos) << log;
+  // Let the stray task end so it does not outlive the test's state.
+  release->store(true);
+  while (!finished->load()) std::this_thread::yield();
+}
+
+}  // namespace
+}  // namespace varnetta
