@@ -14,6 +14,10 @@ JOBS=$(nproc)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=ON >/dev/null
 ninja -C build/asan
+# CTest keys a test's properties (its working directory) by name, so two test
+# programs with a test of the same name would run one in the other's folder.
+dups=$(ctest --test-dir build/asan -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort | uniq -d)
+if [ -n "$dups" ]; then echo "test names used by more than one test program: $dups"; exit 1; fi
 ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
 # The threaded parts (contexts, channels, sockets, the transport) again under

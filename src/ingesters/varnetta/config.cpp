@@ -10,7 +10,7 @@
 #include "ingest/entry/entry.h"
 #include "ingest/tags.h"
 
-namespace varnetta {
+namespace ingesters::varnetta {
 namespace {
 
 std::string trimmed(std::string_view s) { return std::string(core::TrimSpace(s)); }
@@ -170,4 +170,4 @@ core::Result<std::shared_ptr<cfgType>> GetConfig(std::string_view path, std::str
   return {std::move(c), {}};
 }
 
-}  // namespace varnetta
+}  // namespace ingesters::varnetta

@@ -31,7 +31,7 @@
 #include "ingest/processors/registry.h"
 #include "inibind/inibind.h"
 
-namespace varnetta {
+namespace ingesters::varnetta {
 
 // The accepted stream levels and event types, in the order the check's
 // messages list them.
@@ -118,4 +118,4 @@ INIBIND_FIELDS(cfgType, INIBIND_FIELD(Global), INIBIND_FIELD(Attach), INIBIND_FI
 // error comes back unchanged, without a record.
 core::Result<std::shared_ptr<cfgType>> GetConfig(std::string_view path, std::string_view overlayPath);
 
-}  // namespace varnetta
+}  // namespace ingesters::varnetta

@@ -2,4 +2,4 @@
 // stream per configured Stream section, into the indexers.
 #include "ingesters/varnetta/program.h"
 
-int main(int argc, char** argv) { return varnetta::Run(argc, argv); }
+int main(int argc, char** argv) { return ingesters::varnetta::Run(argc, argv); }

@@ -18,7 +18,7 @@
 #include "ingest/processors/muxer_writer.h"
 #include "ingesters/utils/quit.h"
 
-namespace varnetta {
+namespace ingesters::varnetta {
 
 using ingest::log::KV;
 
@@ -140,7 +140,7 @@ core::Error checkLogCommand(std::string_view path) {
   return {};
 }
 
-int Run(int argc, const char* const* argv) {
+int Run(int argc, const char* const* argv, std::string_view logCmd) {
   // Serves SIGUSR1 for the rest of the process's life.
   std::thread([] { debug::HandleDebugSignals("varnetta"); }).detach();
 
@@ -157,8 +157,8 @@ int Run(int argc, const char* const* argv) {
   }
   const std::shared_ptr<ingest::log::Logger> lg = ib->Logger;
 
-  if (core::Error lerr = checkLogCommand(logCommand)) {
-    lg->FatalCode(0, "unified logging command is unavailable", KV("path", std::string(logCommand)),
+  if (core::Error lerr = checkLogCommand(logCmd)) {
+    lg->FatalCode(0, "unified logging command is unavailable", KV("path", std::string(logCmd)),
                   KV("error", lerr));
   }
 
@@ -207,4 +207,4 @@ int Run(int argc, const char* const* argv) {
   return 0;
 }
 
-}  // namespace varnetta
+}  // namespace ingesters::varnetta

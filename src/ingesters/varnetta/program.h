@@ -35,7 +35,7 @@
 #include "ingesters/base/base.h"
 #include "ingesters/varnetta/config.h"
 
-namespace varnetta {
+namespace ingesters::varnetta {
 
 // The system log command. On hosts without a unified log the build points
 // this at the stand-in installed with the program.
@@ -117,6 +117,6 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
 core::Error checkLogCommand(std::string_view path);
 
 // The whole program; returns the exit status (or ends the process itself).
-int Run(int argc, const char* const* argv);
+int Run(int argc, const char* const* argv, std::string_view logCmd = logCommand);
 
-}  // namespace varnetta
+}  // namespace ingesters::varnetta

@@ -10,12 +10,12 @@
 
 #include "support/temp_dir.h"
 
-namespace varnetta {
+namespace ingesters::varnetta {
 namespace {
 
 const std::string kGlobal = "[Global]\nIngest-Secret=s3cret\nCleartext-Backend-Target=127.0.0.1:1\n";
 
-class ConfigTest : public testing::Test {
+class ProgramConfig : public testing::Test {
  protected:
   core::Result<std::shared_ptr<cfgType>> load(const std::string& body) {
     const std::string path = dir_.Write("main.conf", kGlobal + body);
@@ -24,7 +24,7 @@ class ConfigTest : public testing::Test {
   testsupport::TempDir dir_;
 };
 
-TEST_F(ConfigTest, CheckFailures) {
+TEST_F(ProgramConfig, CheckFailures) {
   struct Case {
     const char* name;
     std::string body;
@@ -51,14 +51,14 @@ TEST_F(ConfigTest, CheckFailures) {
   }
 }
 
-TEST_F(ConfigTest, ErrorsKeepTheirIdentity) {
+TEST_F(ProgramConfig, ErrorsKeepTheirIdentity) {
   auto [cfg, err] = load("");
   EXPECT_TRUE(core::Is(err, ErrNoStreams));
   auto [cfg2, err2] = load("[Stream \"a\"]\nProcess=\" \"\n");
   EXPECT_TRUE(core::Is(err2, ErrEmptyProcess)) << err2.Message();
 }
 
-TEST_F(ConfigTest, NormalisesAndSecondCheckChangesNothing) {
+TEST_F(ProgramConfig, NormalisesAndSecondCheckChangesNothing) {
   auto [cfg, err] = load(
       "[Stream \"a\"]\nTag-Name=\"  \"\nLevel=\" INFO \"\nType=\" Activity\"\nProcess=\" kernel \"\n"
       "Predicate=\" subsystem == \\\"x\\\" \"\nSource-Override=10.1.2.3\n"
@@ -82,7 +82,7 @@ TEST_F(ConfigTest, NormalisesAndSecondCheckChangesNothing) {
   EXPECT_EQ(cfg->JSON().value(), before);
 }
 
-TEST_F(ConfigTest, TagsAreDistinctAndSorted) {
+TEST_F(ProgramConfig, TagsAreDistinctAndSorted) {
   auto [cfg, err] = load(
       "[Stream \"a\"]\nTag-Name=web\n[Stream \"b\"]\nTag-Name=Zeta\n[Stream \"c\"]\nTag-Name=web\n"
       "[Stream \"d\"]\n");
@@ -96,7 +96,7 @@ TEST_F(ConfigTest, TagsAreDistinctAndSorted) {
   EXPECT_TRUE(core::Is(nerr, ErrNoTags));
 }
 
-TEST_F(ConfigTest, IngestBaseConfigIsACopy) {
+TEST_F(ProgramConfig, IngestBaseConfigIsACopy) {
   auto [cfg, err] = load("[Stream \"a\"]\n");
   ASSERT_FALSE(err) << err.Message();
   auto copy = cfg->IngestBaseConfig();
@@ -104,7 +104,7 @@ TEST_F(ConfigTest, IngestBaseConfigIsACopy) {
   EXPECT_EQ(cfg->Global.Source_Override, "");
 }
 
-TEST_F(ConfigTest, JSONForm) {
+TEST_F(ProgramConfig, JSONForm) {
   auto [cfg, err] = load(
       "Disable-Hostname-Attach=true\n"
       "[Attach]\nsite=\"a<b\"\n"
@@ -129,4 +129,4 @@ TEST_F(ConfigTest, JSONForm) {
 }
 
 }  // namespace
-}  // namespace varnetta
+}  // namespace ingesters::varnetta

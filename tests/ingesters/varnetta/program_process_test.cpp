@@ -22,14 +22,14 @@
 #include "support/temp_dir.h"
 #include "testindexer/testindexer.h"
 
-namespace varnetta {
+namespace ingesters::varnetta {
 namespace {
 
 // A running child with both output streams collected.
 class Child {
  public:
-  Child(const std::vector<std::string>& args, const std::string& tmpdir = "") {
-    std::vector<std::string> all = {VARNETTA_BIN};
+  Child(const std::vector<std::string>& args, const std::string& tmpdir = "", const char* bin = VARNETTA_BIN) {
+    std::vector<std::string> all = {bin};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -167,6 +167,9 @@ TEST_F(ProgramProcess, VersionAndValidate) {
       {"bad level", {"-validate", "-config-file", badLevel, "-config-overlays", noOverlays()}, 255,
        "Config file \"" + badLevel +
            "\" returned error stream \"s\": invalid Level \"loud\", must be one of default, info, debug\n"},
+      // A malformed command line: the usage text goes to standard error.
+      {"unknown flag", {"-no-such-flag"}, 2, ""},
+      {"flag without its value", {"-config-file"}, 2, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,6 +207,14 @@ TEST_F(ProgramProcess, NoIndexerWithinConnectionTimeout) {
   Child ch({"-config-file", config(kDeadTarget, "Connection-Timeout=200ms\n"), "-config-overlays", noOverlays()});
   EXPECT_EQ(ch.Wait(), 0) << ch.err;
   EXPECT_NE(ch.err.find("timeout waiting for backend connections"), std::string::npos) << ch.err;
+}
+
+TEST_F(ProgramProcess, MissingLogCommandIsFatalWithStatusZero) {
+  Child ch({"-config-file", config(kDeadTarget, "Connection-Timeout=200ms\n"), "-config-overlays", noOverlays()}, "",
+           VARNETTA_NOLOG_BIN);
+  EXPECT_EQ(ch.Wait(), 0) << ch.err;
+  EXPECT_NE(ch.err.find("unified logging command is unavailable"), std::string::npos) << ch.err;
+  EXPECT_NE(ch.err.find("/nonexistent/varnetta/log"), std::string::npos) << ch.err;
 }
 
 class RunningProgram : public ProgramProcess {
@@ -295,4 +306,4 @@ TEST(LogCommand, Check) {
 }
 
 }  // namespace
-}  // namespace varnetta
+}  // namespace ingesters::varnetta

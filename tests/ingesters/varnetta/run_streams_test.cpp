@@ -13,7 +13,7 @@
 
 #include "ingesters/varnetta/program.h"
 
-namespace varnetta {
+namespace ingesters::varnetta {
 namespace {
 
 class Lines final : public ingest::log::Writer {
@@ -209,4 +209,4 @@ TEST_F(RunStreams, TimedOutWaitLeavesChainsOpen) {
 }
 
 }  // namespace
-}  // namespace varnetta
+}  // namespace ingesters::varnetta
