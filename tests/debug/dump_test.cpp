@@ -20,13 +20,6 @@
 namespace debug {
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(DumpDebugFiles, WritesStackAndProfileNote) {
   testsupport::TempDir dir;
   // A named thread that waits, so the listing has something to show.
@@ -57,14 +50,14 @@ TEST(DumpDebugFiles, WritesStackAndProfileNote) {
   t.join();
 
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{std::string(kProfilesNoteFile), "stack"}));
-  const std::string stack = readFile(dir.path() + "/stack");
+  const std::string stack = testsupport::ReadFile(dir.path() + "/stack");
   EXPECT_NE(stack.find("Threads:\n"), std::string::npos) << stack;
   EXPECT_NE(stack.find("Backtrace of the thread writing this dump"), std::string::npos) << stack;
   EXPECT_NE(stack.find("  #0 "), std::string::npos) << stack;
 #if defined(__linux__)
   EXPECT_NE(stack.find("\"dumpwitness\" state S (sleeping)"), std::string::npos) << stack;
 #endif
-  EXPECT_NE(readFile(dir.path() + "/" + std::string(kProfilesNoteFile)).find("not available"), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(dir.path() + "/" + std::string(kProfilesNoteFile)).find("not available"), std::string::npos);
 }
 
 TEST(DumpDebugFiles, MissingDirectoryIsSilent) {

@@ -82,11 +82,6 @@ attach::AttachConfig loadAttach(std::string_view ini) {
   return f.Attach;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A muxer connected to a fresh test indexer.
 struct Connected {
   std::unique_ptr<testindexer::Server> srv;
@@ -227,7 +222,7 @@ TEST(MuxerTagCache, KeepsNumbersAndGuardsTheCache) {
     ASSERT_OK(m->Close());
   }
   // Closed with nothing on disk: the map went with it.
-  EXPECT_TRUE(readFile(dir.path() + "/tagcache").empty());
+  EXPECT_TRUE(testsupport::ReadFile(dir.path() + "/tagcache").empty());
 
   // Cached entries without the map that names their tags are refused.
   testsupport::TempDir dir2;

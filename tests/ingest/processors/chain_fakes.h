@@ -16,6 +16,7 @@
 
 #include "core/bytes.h"
 #include "ingest/processors/processors.h"
+#include "support/event_log.h"
 
 namespace ingest::processors::testing {
 
@@ -108,18 +109,7 @@ class FakeWriter final : public tagWriter {
 };
 
 // A shared, ordered log of what the preprocessors of a test did.
-struct EventLog {
-  std::mutex mu;
-  std::vector<std::string> events;
-  void add(std::string e) {
-    std::lock_guard lk(mu);
-    events.push_back(std::move(e));
-  }
-  std::vector<std::string> get() {
-    std::lock_guard lk(mu);
-    return events;
-  }
-};
+using EventLog = testsupport::EventLog;
 
 // A preprocessor made of functions. Every call is logged as "<name>.<op>"
 // into `log` when one is given; the batches it got are kept in `seen`.

@@ -73,13 +73,6 @@ Outcome run(const std::string& mode, const std::vector<std::string>& args) {
   return o;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::string versionReport() {
   core::BufferWriter w;
   ingesters::version::PrintVersion(w);
@@ -140,14 +133,14 @@ TEST_F(BaseProcess, ValidateUUIDConfigWritesOnceAndExits) {
   const Outcome first = run("init", {"-validate-uuid-config", "-config-file", path});
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, "configuration is valid and Ingester-UUID is populated\n");
-  const std::string written = readFile(path);
+  const std::string written = testsupport::ReadFile(path);
   const size_t at = written.find("Ingester-UUID");
   ASSERT_NE(at, std::string::npos) << written;
   EXPECT_LT(at, written.find("Ingest-Secret")) << "inserted right after the section header";
 
   const Outcome second = run("init", {"-validate-uuid-config", "-config-file", path});
   EXPECT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(readFile(path), written) << "a second run leaves the file alone";
+  EXPECT_EQ(testsupport::ReadFile(path), written) << "a second run leaves the file alone";
 }
 
 TEST_F(BaseProcess, ValidateUUIDConfigWriteFailureIsStatus5) {
@@ -170,7 +163,7 @@ TEST_F(BaseProcess, InitWritesTheUUIDIntoRecordAndFile) {
   ASSERT_TRUE(o.out.starts_with("uuid ")) << o.out;
   const std::string uuid = o.out.substr(5, 36);
   EXPECT_NE(uuid, "00000000-0000-0000-0000-000000000000");
-  EXPECT_NE(readFile(path).find(uuid), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(path).find(uuid), std::string::npos);
 }
 
 TEST_F(BaseProcess, ConnectionTimeoutIsFatalWithStatusZero) {
@@ -201,7 +194,7 @@ TEST_F(BaseProcess, StderrRedirectStaysInItsDirectory) {
   // A path that tries to climb out of the directory lands inside it.
   const Outcome o = run("muxer", {"-stderr", "../../../tmp/" + name, "-config-file", path});
   EXPECT_EQ(o.status, 0) << o.err;
-  const std::string body = readFile(target);
+  const std::string body = testsupport::ReadFile(target);
   std::filesystem::remove(target);
   ASSERT_FALSE(body.empty()) << "no redirect file at " << target;
   EXPECT_TRUE(body.starts_with(versionReport() + "API Version:\t0.9\nOS:\t\t")) << body;

@@ -42,13 +42,6 @@ namespace {
 
 using Peer = IngesterBaseTestPeer;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // ---- records of various shapes ----
 
 struct Helper {
@@ -213,7 +206,7 @@ TEST(ValidateUUID, WritesFileAndRecord) {
     ASSERT_FALSE(ib->AssignConfig(&rec));
     ingest::config::IngestConfig copy = rec->IngestBaseConfig();
     ASSERT_FALSE(Peer::ValidateUUID(*ib, path, copy));
-    const std::string after = readFile(path);
+    const std::string after = testsupport::ReadFile(path);
     if (!c.expectNew) {
       EXPECT_EQ(after, body);
       EXPECT_EQ(rec->Global.Ingester_UUID, given);
@@ -231,7 +224,7 @@ TEST(ValidateUUID, WritesFileAndRecord) {
     ASSERT_FALSE(ib2->AssignConfig(&rec2));
     ingest::config::IngestConfig copy2 = rec2->IngestBaseConfig();
     ASSERT_FALSE(Peer::ValidateUUID(*ib2, path, copy2));
-    EXPECT_EQ(readFile(path), after);
+    EXPECT_EQ(testsupport::ReadFile(path), after);
     EXPECT_EQ(rec2->Global.Ingester_UUID, rec->Global.Ingester_UUID);
   }
 }
@@ -411,7 +404,7 @@ TEST_F(StartUp, AnnouncesTheRealPlatformThroughSelfIngest) {
   auto [mux, merr] = ib->GetMuxer();
   ASSERT_FALSE(merr) << merr.Message();
   EXPECT_FALSE(ib->ID().IsZero()) << "Init wrote a UUID back; GetMuxer hands it on";
-  EXPECT_NE(readFile(path).find(ib->ID().String()), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(path).find(ib->ID().String()), std::string::npos);
   ib->AnnounceStartup();
   ASSERT_FALSE(mux->Sync(10 * core::Second));
   const auto lines = startingLines();

@@ -111,17 +111,10 @@ class Child {
   int signal_ = 0;
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // Waits (bounded, as a safety net) until the file holds `text`.
 bool waitFile(const std::string& path, const std::string& text) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (readFile(path).find(text) == std::string::npos) {
+  while (testsupport::ReadFile(path).find(text) == std::string::npos) {
     if (std::chrono::steady_clock::now() > end) return false;
     ::usleep(10000);
   }
@@ -190,7 +183,7 @@ TEST_F(ProgramProcess, ValidateUUIDConfig) {
   Child ok({"-validate-uuid-config", "-config-file", path, "-config-overlays", noOverlays()});
   EXPECT_EQ(ok.Wait(), 0) << ok.err;
   EXPECT_EQ(ok.out, "configuration is valid and Ingester-UUID is populated\n");
-  EXPECT_NE(readFile(path).find("Ingester-UUID"), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(path).find("Ingester-UUID"), std::string::npos);
 
   // The keys come from an overlay only: the main file has no global
   // section to write the UUID into.
@@ -239,10 +232,10 @@ TEST_F(RunningProgram, QuitSignalShutsDownInOrder) {
     SCOPED_TRACE(sig);
     Child ch({"-config-file", path_, "-config-overlays", noOverlays()});
     std::filesystem::remove(log_);
-    ASSERT_TRUE(waitFile(log_, "] starting")) << readFile(log_);
+    ASSERT_TRUE(waitFile(log_, "] starting")) << testsupport::ReadFile(log_);
     ch.Signal(sig);
     EXPECT_EQ(ch.Wait(), 0) << ch.err;
-    const std::string log = readFile(log_);
+    const std::string log = testsupport::ReadFile(log_);
     EXPECT_NE(log.find("] exiting"), std::string::npos) << log;
     EXPECT_EQ(log.find("failed"), std::string::npos) << log;
     EXPECT_EQ(log.find("timed out"), std::string::npos) << log;
@@ -254,7 +247,7 @@ TEST_F(RunningProgram, DebugSignalWritesDump) {
   const std::string tmp = dir_.path() + "/tmp";
   std::filesystem::create_directory(tmp);
   Child ch({"-config-file", path_, "-config-overlays", noOverlays()}, tmp);
-  ASSERT_TRUE(waitFile(log_, "] starting")) << readFile(log_);
+  ASSERT_TRUE(waitFile(log_, "] starting")) << testsupport::ReadFile(log_);
   ch.Signal(SIGUSR1);
   // The dump is written on the program's own thread: wait for the file.
   std::string stack;
@@ -271,7 +264,7 @@ TEST_F(RunningProgram, DebugSignalWritesDump) {
   EXPECT_FALSE(stack.empty()) << "no dump directory under " << tmp;
   ch.Signal(SIGTERM);
   EXPECT_EQ(ch.Wait(), 0) << ch.err;
-  EXPECT_NE(readFile(log_).find("] exiting"), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(log_).find("] exiting"), std::string::npos);
 }
 
 // An indexer that holds every entry a minute before reading the next, so
@@ -287,7 +280,7 @@ class SlowIndexer : public RunningProgram {
 
 TEST_F(SlowIndexer, SecondQuitSignalIsNotCaught) {
   Child ch({"-config-file", path_, "-config-overlays", noOverlays()});
-  ASSERT_TRUE(waitFile(log_, "] starting")) << readFile(log_);
+  ASSERT_TRUE(waitFile(log_, "] starting")) << testsupport::ReadFile(log_);
   ch.Signal(SIGTERM);
   // The first signal starts the shutdown, which then waits on the indexer;
   // any later one has its default effect.
@@ -296,7 +289,7 @@ TEST_F(SlowIndexer, SecondQuitSignalIsNotCaught) {
     ch.Signal(SIGTERM);
   }
   ch.Wait();
-  EXPECT_EQ(ch.TermSignal(), SIGTERM) << readFile(log_);
+  EXPECT_EQ(ch.TermSignal(), SIGTERM) << testsupport::ReadFile(log_);
 }
 
 TEST(LogCommand, Check) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ingesters/varnetta/program.h"
+#include "support/event_log.h"
 
 namespace ingesters::varnetta {
 namespace {
@@ -36,18 +37,7 @@ class Lines final : public ingest::log::Writer {
 };
 
 // Records what happens to the chains, in order.
-struct Journal {
-  std::mutex mu;
-  std::vector<std::string> events;
-  void add(std::string e) {
-    std::lock_guard lk(mu);
-    events.push_back(std::move(e));
-  }
-  std::vector<std::string> get() {
-    std::lock_guard lk(mu);
-    return events;
-  }
-};
+using Journal = testsupport::EventLog;
 
 class fakeChain final : public processorCloser {
  public:
