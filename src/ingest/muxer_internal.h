@@ -2,9 +2,7 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 
-#include "core/context.h"
 #include "core/duration.h"
 
 namespace ingest::muxer_internal {
@@ -13,10 +11,6 @@ namespace ingest::muxer_internal {
 // waits for room in a queue on such a thread: the thread may be the one that
 // would make the room.
 extern thread_local bool transportThread;
-
-inline core::Deadline after(core::Duration d) {
-  return std::chrono::steady_clock::now() + std::chrono::nanoseconds(d);
-}
 
 inline core::Duration load(const std::atomic<core::Duration>& v) { return v.load(std::memory_order_relaxed); }
 
