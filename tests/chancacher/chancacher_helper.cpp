@@ -7,7 +7,11 @@
 //                                   consumer; close the input; commit; print "ok"
 //   chancacher_helper fill DIR N CAP  the same with files limited to CAP bytes
 //                                   (RLIMIT_FSIZE), so that writes fail; prints
-//                                   "lost" and the number of values lost
+//                                   "lost" and the number of values lost. Each
+//                                   value is padded to 200 bytes, so N values
+//                                   can outgrow a cap that still takes one
+//                                   whole write buffer (however the pump task
+//                                   happens to gather them)
 //
 // Exit status 0 when the cacher was opened, 3 when it was locked, 1 otherwise.
 #include <signal.h>
@@ -62,7 +66,9 @@ int main(int argc, char** argv) {
       auto e = std::make_shared<ingest::entry::Entry>();
       e->TS.Sec = 1000 + i;
       e->Tag = static_cast<ingest::entry::EntryTag>(i % 7);
-      e->Data = core::Bytes::Copy("v" + std::to_string(i));
+      std::string data = "v" + std::to_string(i);
+      if (capped) data.resize(200, ' ');
+      e->Data = core::Bytes::Copy(data);
       if (!cc->In.Send(e)) return 1;
     }
     cc->In.Close();

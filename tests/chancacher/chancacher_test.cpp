@@ -629,8 +629,10 @@ TEST(CrossProcess, FailedWritesAreCountedAndLeaveASoundFile) {
   testsupport::TempDir tmp;
   int lost = -1;
   {
-    // Files may not grow past 64 KiB in the child: most writes fail.
-    Child child({"fill", tmp.path(), "2000", "65536"});
+    // Files may not grow past 200 KiB in the child while it queues about
+    // 470 KiB: the pump's writes (at most one 128 KiB buffer each) succeed
+    // at first and fail once the file is near the cap.
+    Child child({"fill", tmp.path(), "2000", "204800"});
     const std::string line = child.ReadLine();
     ASSERT_EQ(line.rfind("lost ", 0), 0u) << line;
     lost = std::stoi(line.substr(5));
