@@ -108,12 +108,16 @@ bool IsSpace(char32_t r) noexcept {
   }
 }
 
-std::string_view TrimSpace(std::string_view s) noexcept {
+std::string_view TrimLeftSpace(std::string_view s) noexcept {
   while (!s.empty()) {
     const auto d = DecodeRune(s);
     if (d.rune == kRuneError || !IsSpace(d.rune)) break;
     s.remove_prefix(d.size);
   }
+  return s;
+}
+
+std::string_view TrimRightSpace(std::string_view s) noexcept {
   while (!s.empty()) {
     // Step back to the start of the last UTF-8 sequence.
     size_t start = s.size() - 1;
@@ -124,6 +128,8 @@ std::string_view TrimSpace(std::string_view s) noexcept {
   }
   return s;
 }
+
+std::string_view TrimSpace(std::string_view s) noexcept { return TrimRightSpace(TrimLeftSpace(s)); }
 
 bool IsPrint(char32_t r) noexcept {
   if (r < 0x80) return r >= 0x20 && r < 0x7F;

@@ -92,6 +92,9 @@ bool IsSpace(char32_t r) noexcept;
 // Go's strings.TrimSpace: `s` without the white space (IsSpace) at both ends;
 // bytes of invalid UTF-8 are never trimmed.
 std::string_view TrimSpace(std::string_view s) noexcept;
+// The same at one end only (Go's TrimLeftFunc/TrimRightFunc with IsSpace).
+std::string_view TrimLeftSpace(std::string_view s) noexcept;
+std::string_view TrimRightSpace(std::string_view s) noexcept;
 
 // ---- Quoting -------------------------------------------------------------
 

@@ -41,9 +41,10 @@ core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const in
   return {std::move(pcl), err};
 }
 
-void waitOnlyStream(const core::Context& ctx, streamSetup&, const core::IP&, const std::string&,
-                    const std::shared_ptr<ingest::log::Logger>&) {
-  ctx.Wait();
+void runLogStream(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc, const std::string& hostname,
+                  const std::shared_ptr<ingest::log::Logger>& lg) {
+  streamer s = newStreamer(ss.name, ss.sc, ss.tag, globalSrc, hostname, ss.proc.get(), lg, ss.cmd);
+  s.run(ctx);
 }
 
 namespace {
@@ -69,7 +70,7 @@ struct waitGroup {
 
 core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const ingest::MuxerPtr& mux,
                        const tagGetter& getTag, const std::string& hostname,
-                       const std::shared_ptr<ingest::log::Logger>& lg) {
+                       const std::shared_ptr<ingest::log::Logger>& lg, std::string_view logCmd) {
   // The global source: the global check already refused an unparseable one.
   core::IP globalSrc;
   if (!cfg.Global.Source_Override.empty()) {
@@ -96,7 +97,7 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
       closeChains(*setups, lg);
       return core::Errorf("stream %q: preprocessor construction error: %w", name, perr);
     }
-    setups->push_back(streamSetup{name, sc, tag, std::move(proc)});
+    setups->push_back(streamSetup{name, sc, tag, std::move(proc), std::string(logCmd)});
   }
 
   auto wg = std::make_shared<waitGroup>();
@@ -190,7 +191,7 @@ int Run(int argc, const char* const* argv, std::string_view logCmd) {
   }).detach();
 
   const tagGetter getTag = [&mux](std::string_view name) { return mux->GetTag(name); };
-  if (core::Error serr = runStreams(ctx, *cfg, mux, getTag, hostname, lg)) {
+  if (core::Error serr = runStreams(ctx, *cfg, mux, getTag, hostname, lg, logCmd)) {
     lg->FatalCode(0, "failed to start streams", KV("error", serr));
   }
 

@@ -34,6 +34,7 @@
 #include "ingest/processors/registry.h"
 #include "ingesters/base/base.h"
 #include "ingesters/varnetta/config.h"
+#include "ingesters/varnetta/stream.h"
 
 namespace ingesters::varnetta {
 
@@ -54,11 +55,9 @@ inline std::atomic<core::Duration> syncTimeout{10 * core::Second};
 ingesters::base::IngesterBaseConfig BaseConfig();
 
 // What a stream's chain offers the stream task and the shutdown.
-class processorCloser {
+class processorCloser : public entryHandler {
  public:
-  virtual ~processorCloser() = default;
   virtual core::Error Close() = 0;
-  virtual core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) = 0;
 };
 
 // A ProcessorSet as a processorCloser.
@@ -90,16 +89,16 @@ struct streamSetup {
   streamConfig sc;
   ingest::entry::EntryTag tag = 0;
   std::unique_ptr<processorCloser> proc;
+  std::string cmd;  // the log command's path
 };
 
-// Runs one stream until `ctx` ends. The default only waits for the
-// context: the log command's reader and event decoding are added by the
-// stream task, which replaces this operation.
+// Runs one stream until `ctx` ends. The default runs the log command
+// (streamer::run); tests replace it.
 using streamRunner = std::function<void(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc,
                                         const std::string& hostname, const std::shared_ptr<ingest::log::Logger>& lg)>;
-void waitOnlyStream(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc, const std::string& hostname,
-                    const std::shared_ptr<ingest::log::Logger>& lg);
-inline streamRunner runStream = waitOnlyStream;
+void runLogStream(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc, const std::string& hostname,
+                  const std::shared_ptr<ingest::log::Logger>& lg);
+inline streamRunner runStream = runLogStream;
 
 // Looks up each stream's tag (through `getTag`), builds its chain, runs one
 // task per stream until `ctx` ends, then waits up to wgWaitTimeout for the
@@ -110,7 +109,7 @@ inline streamRunner runStream = waitOnlyStream;
 using tagGetter = std::function<core::Result<ingest::entry::EntryTag>(std::string_view name)>;
 core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const ingest::MuxerPtr& mux,
                        const tagGetter& getTag, const std::string& hostname,
-                       const std::shared_ptr<ingest::log::Logger>& lg);
+                       const std::shared_ptr<ingest::log::Logger>& lg, std::string_view logCmd = logCommand);
 
 // Whether the log command at `path` exists: the error of reading its file
 // status ("stat PATH: reason").

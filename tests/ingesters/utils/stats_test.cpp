@@ -9,35 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/log_lines.h"
+
 namespace ingesters::utils {
 namespace {
 
-// A log writer that keeps every line and lets a test wait for them.
-class Lines final : public ingest::log::Writer {
- public:
-  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
-    std::lock_guard lk(mu_);
-    lines_.emplace_back(reinterpret_cast<const char*>(p.data()), p.size());
-    cv_.notify_all();
-    return {static_cast<int64_t>(p.size()), {}};
-  }
-  core::Error Close() override { return {}; }
-  // Waits (bounded, as a safety net) until `n` lines are there.
-  std::vector<std::string> WaitFor(size_t n) {
-    std::unique_lock lk(mu_);
-    cv_.wait_for(lk, std::chrono::seconds(30), [&] { return lines_.size() >= n; });
-    return lines_;
-  }
-  std::vector<std::string> Get() {
-    std::lock_guard lk(mu_);
-    return lines_;
-  }
-
- private:
-  std::mutex mu_;
-  std::condition_variable cv_;
-  std::vector<std::string> lines_;
-};
+using Lines = testsupport::LogLines;
 
 std::shared_ptr<ingest::log::Logger> loggerTo(std::shared_ptr<Lines> l) { return ingest::log::New(l).value; }
 

@@ -13,28 +13,12 @@
 
 #include "ingesters/varnetta/program.h"
 #include "support/event_log.h"
+#include "support/log_lines.h"
 
 namespace ingesters::varnetta {
 namespace {
 
-class Lines final : public ingest::log::Writer {
- public:
-  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
-    std::lock_guard lk(mu_);
-    text_.append(reinterpret_cast<const char*>(p.data()), p.size());
-    text_ += '\n';
-    return {static_cast<int64_t>(p.size()), {}};
-  }
-  core::Error Close() override { return {}; }
-  std::string Text() {
-    std::lock_guard lk(mu_);
-    return text_;
-  }
-
- private:
-  std::mutex mu_;
-  std::string text_;
-};
+using Lines = testsupport::LogLines;
 
 // Records what happens to the chains, in order.
 using Journal = testsupport::EventLog;

@@ -1,0 +1,218 @@
+#include "ingesters/varnetta/stream.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "core/gofmt.h"
+#include "core/gotime.h"
+#include "ingest/entry/enumerated.h"
+#include "ingest/entry/timestamp.h"
+#include "ingest/log/format.h"
+#include "ingesters/varnetta/decoder.h"
+
+namespace ingesters::varnetta {
+
+using ingest::log::KV;
+
+// ---- standard error --------------------------------------------------------
+
+int64_t stderrRelay::Write(std::span<const uint8_t> p) {
+  buf_.append(reinterpret_cast<const char*>(p.data()), p.size());
+  std::string_view rest(buf_);
+  for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos;) {
+    std::string_view line = rest.substr(0, nl);
+    rest.remove_prefix(nl + 1);
+    while (line.size() > kChunk) {
+      emit(line.substr(0, kChunk), false);
+      line.remove_prefix(kChunk);
+    }
+    emit(line, true);
+  }
+  while (rest.size() >= kChunk) {
+    emit(rest.substr(0, kChunk), false);
+    rest.remove_prefix(kChunk);
+  }
+  buf_ = std::string(rest);
+  return static_cast<int64_t>(p.size());
+}
+
+void stderrRelay::emit(std::string_view chunk, bool final) {
+  if (!midLine_) chunk = core::TrimLeftSpace(chunk);
+  midLine_ = !final;
+  if (final) chunk = core::TrimRightSpace(chunk);
+  if (chunk.empty()) return;
+  (void)lg_.Warn("log stream stderr", KV("output", chunk));  // the logger reports its own failures
+}
+
+void stderrRelay::flush() {
+  const std::string rest = std::move(buf_);
+  buf_.clear();
+  emit(rest, true);
+}
+
+// ---- the streamer ------------------------------------------------------------
+
+std::vector<std::string> logArgs(const streamConfig& sc) {
+  std::vector<std::string> args = {"stream", "--style", "json"};
+  if (!sc.Level.empty()) args.insert(args.end(), {"--level", sc.Level});
+  if (!sc.Predicate.empty()) args.insert(args.end(), {"--predicate", sc.Predicate});
+  if (sc.Process) {
+    for (const auto& p : *sc.Process) args.insert(args.end(), {"--process", p});
+  }
+  if (sc.Type) {
+    for (const auto& t : *sc.Type) args.insert(args.end(), {"--type", t});
+  }
+  if (sc.Include_Source) args.push_back("--source");
+  return args;
+}
+
+streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::EntryTag tag, const core::IP& globalSrc,
+                     std::string host, entryHandler* proc, std::shared_ptr<ingest::log::Logger> lg, std::string cmd) {
+  streamer s;
+  s.args_ = logArgs(sc);
+  s.tag_ = tag;
+  s.src_ = sc.src.empty() ? globalSrc : sc.src;
+  s.host_ = std::move(host);
+  s.ignoreTS_ = sc.Ignore_Timestamps;
+  s.proc_ = proc;
+  s.lg_ = ingest::log::KVLogger(std::move(lg), {KV("stream", name)});
+  s.name_ = std::move(name);
+  s.minDelay_ = streamMinDelay.load();
+  s.maxDelay_ = streamMaxDelay.load();
+  s.minHealthy_ = streamMinHealthy.load();
+  s.exitDelay_ = streamExitDelay.load();
+  s.cmd_ = std::move(cmd);
+  if (!s.host_.empty()) s.hostEV_.emplace_back("host", ingest::entry::StringEnumData(s.host_));
+  return s;
+}
+
+namespace {
+
+// Go's Duration.Round(time.Millisecond) for durations that are not negative.
+core::Duration roundToMillisecond(core::Duration d) {
+  if (d <= 0) return d;
+  return (d + core::Millisecond / 2) / core::Millisecond * core::Millisecond;
+}
+
+core::Duration since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
+
+void streamer::run(const core::Context& ctx) {
+  core::Duration delay = minDelay_;
+  for (;;) {
+    const auto start = std::chrono::steady_clock::now();
+    auto [events, err] = runOnce(ctx);
+    if (ctx.Done()) return;
+    const core::Duration runtime = since(start);
+    if (runtime >= minHealthy_) delay = minDelay_;
+    (void)lg_.Error("log stream stopped, restarting", KV("events", events),
+                    KV("runtime", core::FormatDuration(roundToMillisecond(runtime))),
+                    KV("delay", core::FormatDuration(delay)), KV("error", err));
+    if (ctx.WaitFor(delay)) return;
+    delay = delay > maxDelay_ / 2 ? maxDelay_ : std::min(delay * 2, maxDelay_);
+  }
+}
+
+std::pair<int64_t, core::Error> streamer::runOnce(const core::Context& ctx) {
+  stderrRelay relay(lg_);
+  auto [cp, perr] = childProcess::Prepare(
+      ctx, cmd_, args_, [&relay](std::span<const uint8_t> b) { (void)relay.Write(b); }, exitDelay_);
+  if (perr) return {0, perr};
+  if (core::Error serr = cp->Start()) return {0, core::Errorf("failed to start %s: %w", cmd_, serr)};
+
+  std::string joined;
+  for (const auto& a : args_) {
+    if (!joined.empty()) joined += ' ';
+    joined += a;
+  }
+  (void)lg_.Info("started log stream", KV("pid", static_cast<int64_t>(cp->Pid())), KV("args", joined));
+
+  auto [count, cerr] = consume(ctx, cp->Stdout());
+  const bool outputEnded = core::Is(cerr, core::ErrEOF) || core::Is(cerr, core::ErrUnexpectedEOF);
+  core::Error werr;
+  if (outputEnded) {
+    // The child gets exitDelay to finish after its output ended.
+    std::mutex mu;
+    std::condition_variable cv;
+    bool disarmed = false;
+    std::thread timer([&] {
+      std::unique_lock lk(mu);
+      if (!cv.wait_for(lk, std::chrono::nanoseconds(exitDelay_), [&] { return disarmed; })) {
+        lk.unlock();
+        killProcess(*cp);
+      }
+    });
+    werr = cp->Wait();
+    {
+      std::lock_guard lk(mu);
+      disarmed = true;
+    }
+    cv.notify_all();
+    timer.join();
+  } else {
+    killProcess(*cp);
+    werr = cp->Wait();
+  }
+  relay.flush();
+
+  if (ctx.Done()) return {count, ctx.Err()};
+  if (!outputEnded) return {count, cerr};
+  if (werr) return {count, core::Errorf("log exited: %w", werr)};
+  return {count, core::Error("log exited")};
+}
+
+void streamer::killProcess(childProcess& cp) {
+  const core::Error err = cp.Kill();
+  if (err && !core::Is(err, ErrProcessDone)) {
+    (void)lg_.Warn("failed to kill log process", KV("pid", static_cast<int64_t>(cp.Pid())), KV("error", err));
+  }
+}
+
+std::pair<int64_t, core::Error> streamer::consume(const core::Context& ctx, core::Reader& out) {
+  eventDecoder dec(&out, kMaxEventSize,
+                   [this](std::string_view line) { (void)lg_.Info("log stream status", KV("output", line)); });
+  int64_t count = 0;
+  for (;;) {
+    auto [event, err] = dec.Next();
+    if (err) {
+      if (core::Is(err, errEventTooLarge)) err = core::Errorf("%w (%d bytes)", err, kMaxEventSize);
+      return {count, err};
+    }
+    if (core::Error perr = proc_->ProcessContext(newEntry(std::move(event)), ctx)) {
+      if (ctx.Done()) return {count, ctx.Err()};
+      (void)lg_.Error("failed to send entry", KV("error", perr));
+      continue;
+    }
+    ++count;
+  }
+}
+
+ingest::processors::EntryPtr streamer::newEntry(core::Bytes data) {
+  auto ent = std::make_shared<ingest::entry::Entry>();
+  // The event's own time, else the current time.
+  bool haveTS = false;
+  if (!ignoreTS_) {
+    auto [t, err] = eventTimestamp(data.span());
+    if (!err) {
+      ent->TS = ingest::entry::Timestamp::FromStandard(t);
+      haveTS = true;
+    } else if (!warnedTS_) {
+      warnedTS_ = true;
+      (void)lg_.Warn("failed to read event timestamp, using the current time", KV("error", err));
+    }
+  }
+  if (!haveTS) ent->TS = ingest::entry::Timestamp::Now();
+  ent->SRC = src_;
+  ent->Tag = tag_;
+  ent->Data = std::move(data);
+  if (!hostEV_.empty()) (void)ent->AddEnumeratedValues(hostEV_);  // a refusal leaves the entry without it
+  return ent;
+}
+
+}  // namespace ingesters::varnetta

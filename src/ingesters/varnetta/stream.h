@@ -1,0 +1,131 @@
+// ingesters/varnetta/stream.h: one log stream.
+//
+// A `streamer` runs the system log command in streaming mode with JSON
+// output, turns every event it writes into an entry (the event's own time
+// unless timestamps are ignored, the stream's source, tag and `host` value,
+// the compact JSON as data) and hands it to the stream's chain. When the
+// command ends, for whatever reason, the stream logs why and starts it again
+// after a delay that doubles from minDelay to maxDelay, and falls back to
+// minDelay after a run of at least minHealthy. The command's standard error
+// goes to the log line by line (`stderrRelay`).
+//
+// Stopping: when the context ends the child is killed at once and `run`
+// returns without logging. After the command's output ends the child gets
+// exitDelay to exit before it is killed; after any other ending (a decoding
+// failure, the context) it is killed at once.
+//
+// The four durations are taken by newStreamer from the package atomics
+// below, so tests can shorten them; set those before making a streamer.
+//
+// Thread safety: one task runs `run`; only it calls the chain and touches the
+// streamer. The kill timer calls killProcess beside it (signals only). The
+// logger and the chain's writer guard themselves.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/context.h"
+#include "core/duration.h"
+#include "core/error.h"
+#include "core/io.h"
+#include "core/ip.h"
+#include "ingest/entry/entry.h"
+#include "ingest/log/kvlog.h"
+#include "ingest/processors/processors.h"
+#include "ingesters/varnetta/config.h"
+#include "ingesters/varnetta/process.h"
+
+namespace ingesters::varnetta {
+
+inline std::atomic<core::Duration> streamMinDelay{1 * core::Second};
+inline std::atomic<core::Duration> streamMaxDelay{30 * core::Second};
+inline std::atomic<core::Duration> streamMinHealthy{30 * core::Second};
+inline std::atomic<core::Duration> streamExitDelay{5 * core::Second};
+
+// What a stream needs of its chain.
+class entryHandler {
+ public:
+  virtual ~entryHandler() = default;
+  virtual core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) = 0;
+};
+
+// Passes the command's standard error on to the log: each line as the WARN
+// line "log stream stderr", in chunks of at most 4096 bytes; white space
+// trimmed at the start and end of each line; blank lines dropped.
+class stderrRelay {
+ public:
+  static constexpr size_t kChunk = 4096;
+  explicit stderrRelay(ingest::log::KVLogger& lg) : lg_(lg) {}
+
+  // Takes all of `p`, logging every complete line and every 4096 bytes of a
+  // line still open.
+  int64_t Write(std::span<const uint8_t> p);
+  // Logs one chunk; `final` when it ends its line.
+  void emit(std::string_view chunk, bool final);
+  // Logs what is left as the end of its line and empties the relay.
+  void flush();
+
+ private:
+  ingest::log::KVLogger& lg_;  // the stream's logger, which outlives the relay
+  std::string buf_;
+  bool midLine_ = false;
+};
+
+// The log command's arguments for one stream section (already checked and
+// normalised): stream --style json [--level L] [--predicate P]
+// [--process X]... [--type T]... [--source].
+std::vector<std::string> logArgs(const streamConfig& sc);
+
+class streamer {
+ public:
+  // Runs the command again and again until `ctx` ends; returns only then.
+  void run(const core::Context& ctx);
+  // One run of the command: the events handed to the chain, and why the run
+  // ended ("failed to start PATH: ...", "log exited", "log exited: exit
+  // status 1", a decoding error, the context's error).
+  std::pair<int64_t, core::Error> runOnce(const core::Context& ctx);
+  // Sends the kill signal; a failure other than the child having finished is
+  // logged.
+  void killProcess(childProcess& cp);
+  // Decodes the command's output and hands every event on: the count handed
+  // on and the error that ended the reading.
+  std::pair<int64_t, core::Error> consume(const core::Context& ctx, core::Reader& out);
+  // The entry of one event; `data` becomes its data without a copy.
+  ingest::processors::EntryPtr newEntry(core::Bytes data);
+
+  const std::vector<std::string>& args() const noexcept { return args_; }
+
+ private:
+  friend streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::EntryTag tag,
+                              const core::IP& globalSrc, std::string host, entryHandler* proc,
+                              std::shared_ptr<ingest::log::Logger> lg, std::string cmd);
+  std::string name_;
+  std::vector<std::string> args_;
+  ingest::entry::EntryTag tag_ = 0;
+  core::IP src_;  // empty: none
+  std::string host_;
+  bool ignoreTS_ = false;
+  entryHandler* proc_ = nullptr;  // the stream's chain, owned by the caller
+  ingest::log::KVLogger lg_;
+  core::Duration minDelay_ = 0;
+  core::Duration maxDelay_ = 0;
+  core::Duration minHealthy_ = 0;
+  core::Duration exitDelay_ = 0;
+  bool warnedTS_ = false;
+  std::string cmd_;  // the log command's path
+  std::vector<ingest::entry::EnumeratedValue> hostEV_;  // the `host` value, or none
+};
+
+// A streamer for the section `sc` named `name`: its arguments, its source
+// (the section's own, else `globalSrc`, else none), the logger with the pair
+// `stream`, and the durations. `proc` must outlive it; `cmd` is the log
+// command's path.
+streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::EntryTag tag, const core::IP& globalSrc,
+                     std::string host, entryHandler* proc, std::shared_ptr<ingest::log::Logger> lg, std::string cmd);
+
+}  // namespace ingesters::varnetta
