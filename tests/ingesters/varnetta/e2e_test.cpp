@@ -1,0 +1,502 @@
+// The program end to end: the built `varnetta` runs the stand-in log
+// command, turns its events into entries and sends them to the in-process
+// test indexer. The cases show that every event of a run becomes exactly one
+// entry with the stream's tag, time, source and host; that nothing is lost
+// when the indexer goes away for a while and comes back on the same address
+// (the disk cache holding what cannot be sent meanwhile); and that the quit
+// signal leaves no log command running, whatever state it is in.
+//
+// The stand-in numbers its events from 0 in every run ("event N from P:
+// ..." in "eventMessage") and takes its knobs from the environment, which
+// the program passes on to it. A named pipe as its arguments file holds each
+// run at its start until the test reads from it: a test lets the runs it
+// wants through, and every later run (a restart) stays blocked, producing
+// nothing, until the program kills it.
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "core/ip.h"
+#include "ingest/api.h"
+#include "ingest/entry/entry.h"
+#include "ingest/entry/timestamp.h"
+#include "ingest/muxer_e2e_util.h"
+#include "ingesters/varnetta/process_util.h"
+#include "support/temp_dir.h"
+#include "testindexer/testindexer.h"
+
+namespace ingesters::varnetta {
+namespace {
+
+using proctest::Child;
+using proctest::waitFile;
+using ojson = nlohmann::ordered_json;
+
+// ---- Waiting --------------------------------------------------------------------------------
+
+// Polls `cond` every `every` until it holds; false when `limit` passes first
+// (a safety net, never a measure of speed).
+bool waitUntil(const std::function<bool()>& cond, std::chrono::seconds limit = std::chrono::seconds(60),
+               std::chrono::milliseconds every = std::chrono::milliseconds(20)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!cond()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(every);
+  }
+  return true;
+}
+
+// ---- The stand-in's runs ----------------------------------------------------------------------
+
+// A named pipe given to the stand-in as VARNETTA_LOG_ARGS_FILE. The stand-in
+// writes its arguments there before its first event, so opening the pipe for
+// writing holds each run until a reader is there.
+class ArgsGate {
+ public:
+  explicit ArgsGate(std::string path) : path_(std::move(path)) {
+    if (::mkfifo(path_.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path_ << ": " << std::strerror(errno);
+  }
+  const std::string& path() const { return path_; }
+
+  // Lets `runs` runs through and returns their argument lists in the order
+  // they came (fewer when the time limit passes first). Runs that arrive
+  // afterwards stay blocked. Each run writes its short list in one piece,
+  // which a pipe never interleaves with another writer's.
+  std::vector<std::vector<std::string>> Admit(size_t runs) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+      ADD_FAILURE() << "open " << path_ << ": " << std::strerror(errno);
+      return {};
+    }
+    std::string text;
+    std::vector<std::vector<std::string>> lists;
+    const auto parse = [&] {
+      lists.clear();
+      std::istringstream in(text);
+      for (std::string line; std::getline(in, line);) {
+        if (line == "stream") lists.emplace_back();
+        if (!lists.empty()) lists.back().push_back(line);
+      }
+    };
+    (void)waitUntil(
+        [&] {
+          char buf[65536];
+          for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+          parse();
+          return lists.size() >= runs;
+        },
+        std::chrono::seconds(30), std::chrono::milliseconds(5));
+    ::close(fd);
+    return lists;
+  }
+
+ private:
+  std::string path_;
+};
+
+// Process ids of the running stand-ins whose arguments hold `marker` (each
+// test puts its temporary directory into every stream's Predicate). The
+// bracket keeps the pattern from matching the shell that runs pgrep.
+std::vector<long> standins(const std::string& marker) {
+  const std::string cmd = "pgrep -f '[v]arnetta-log stream .*" + marker + "'";
+  std::vector<long> pids;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (p == nullptr) {
+    ADD_FAILURE() << "popen " << cmd;
+    return pids;
+  }
+  long pid = 0;
+  while (std::fscanf(p, "%ld", &pid) == 1) pids.push_back(pid);
+  ::pclose(p);
+  return pids;
+}
+
+// ---- What the entries hold --------------------------------------------------------------------
+
+// Nanoseconds since the Unix epoch.
+int64_t unixNanos(const ingest::entry::Timestamp& ts) {
+  return (ts.Sec - ingest::entry::kUnixToInternal) * 1000000000 + ts.Nsec;
+}
+
+// The unified log's time form "2026-12-14 13:16:51.123456-0800" as
+// nanoseconds since the Unix epoch; nullopt when the text has another form.
+std::optional<int64_t> parseLogTime(const std::string& s) {
+  int y, mo, d, h, mi, sec, consumed = 0;
+  char frac[16] = {}, zone[8] = {};
+  if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d.%15[0-9]%7[-+0-9]%n", &y, &mo, &d, &h, &mi, &sec, frac, zone,
+                  &consumed) != 8 ||
+      static_cast<size_t>(consumed) != s.size() || std::string_view(zone).size() != 5) {
+    return std::nullopt;
+  }
+  std::tm t{};
+  t.tm_year = y - 1900;
+  t.tm_mon = mo - 1;
+  t.tm_mday = d;
+  t.tm_hour = h;
+  t.tm_min = mi;
+  t.tm_sec = sec;
+  const int64_t local = ::timegm(&t);
+  int64_t nanos = 0;
+  for (size_t i = 0; i < 9; ++i) nanos = nanos * 10 + (i < std::strlen(frac) ? frac[i] - '0' : 0);
+  const int offset = ((zone[1] - '0') * 10 + (zone[2] - '0')) * 3600 + ((zone[3] - '0') * 10 + (zone[4] - '0')) * 60;
+  return (local - (zone[0] == '-' ? -offset : offset)) * 1000000000 + nanos;
+}
+
+// The stand-in's event number and process name from "event N from P: ...".
+std::optional<std::pair<uint64_t, std::string>> eventId(const std::string& message) {
+  unsigned long long n = 0;
+  char proc[64] = {};
+  if (std::sscanf(message.c_str(), "event %llu from %63[^:]:", &n, proc) != 2) return std::nullopt;
+  return std::pair<uint64_t, std::string>{n, proc};
+}
+
+// The entry's `host` value when it is text.
+std::optional<std::string> hostValue(const ingest::entry::Entry& e) {
+  auto v = e.GetEnumeratedValue("host");
+  if (!v || !std::holds_alternative<std::string>(*v)) return std::nullopt;
+  return std::get<std::string>(*v);
+}
+
+std::string hostname() {
+  char buf[HOST_NAME_MAX + 1] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0) ADD_FAILURE() << "gethostname: " << std::strerror(errno);
+  return buf;
+}
+
+// The entries of one tag.
+std::vector<testindexer::Received> withTag(const std::vector<testindexer::Received>& all, const std::string& tag) {
+  std::vector<testindexer::Received> out;
+  for (const auto& r : all) {
+    if (r.tag == tag) out.push_back(r);
+  }
+  return out;
+}
+
+// How often each event number arrived among `entries`, read from the
+// message at the front of each entry's data (compact JSON: that form is
+// checked where entries are looked at one by one); a failure for data
+// without one.
+std::map<uint64_t, size_t> eventCounts(const std::vector<testindexer::Received>& entries) {
+  static constexpr std::string_view kMessage = "\"eventMessage\":\"";
+  std::map<uint64_t, size_t> seen;
+  for (const auto& r : entries) {
+    const std::string_view data = r.ent->Data.view();
+    const size_t at = data.find(kMessage);
+    const auto id = at == std::string_view::npos
+                        ? std::nullopt
+                        : eventId(std::string(data.substr(at + kMessage.size(), 100)));
+    if (!id) {
+      ADD_FAILURE() << "not an event of the stand-in: " << data.substr(0, 200);
+      continue;
+    }
+    ++seen[id->first];
+  }
+  return seen;
+}
+
+// The lines of `text` holding every one of `parts`.
+std::vector<std::string> linesWith(const std::string& text, const std::vector<std::string>& parts) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return line.find(p) != std::string::npos; })) {
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
+// ---- The program ------------------------------------------------------------------------------
+
+// A half-hour zone west of UTC for the stand-in's times, so an offset read
+// wrongly (or taken as the runner's own zone) shows.
+constexpr const char* kZone = "TZ=<-0830>8:30";
+
+// The indexer's target without its scheme.
+std::string address(const std::string& target) { return target.substr(target.find("://") + 3); }
+
+// One run of the program, with a fresh directory for its configuration, its
+// log file and the stand-in's gate.
+class ProgramRun {
+ public:
+  ProgramRun() : gate_(dir_.path() + "/args") {}
+
+  ArgsGate& gate() { return gate_; }
+  std::string log() const { return dir_.path() + "/varnetta.log"; }
+  std::string logText() const { return testsupport::ReadFile(log()); }
+  // A Predicate that puts the run's directory into the command's
+  // arguments, where `Standins` finds it.
+  std::string predicate(const std::string& member) const { return member + " CONTAINS " + dir_.path(); }
+
+  // Writes the configuration (the global section for `target` with the log
+  // file, `extra` global keys, then the stream sections) and starts the
+  // program with the stand-in's knobs in `env`; the gate is added to them.
+  void Start(const std::string& target, const std::string& extra, const std::string& streams,
+             std::vector<std::string> env) {
+    const std::string conf =
+        dir_.Write("main.conf", "[Global]\nIngest-Secret=IngestSecrets\nCleartext-Backend-Target=" + target +
+                                    "\nLog-Level=INFO\nLog-File=" + log() + "\n" + extra + streams);
+    env.push_back("VARNETTA_LOG_ARGS_FILE=" + gate_.path());
+    child_ = std::make_unique<Child>(
+        std::vector<std::string>{"-config-file", conf, "-config-overlays", dir_.path() + "/none.d"}, "",
+        VARNETTA_BIN, env);
+  }
+  // The stand-ins of this run still running.
+  size_t Standins() const { return standins(dir_.path()).size(); }
+
+  // Sends the quit signal: the program must end with status 0, having
+  // logged no restart after the signal and left no log command running.
+  void Quit() {
+    const size_t restarts = linesWith(logText(), {"log stream stopped, restarting"}).size();
+    child_->Signal(SIGTERM);
+    EXPECT_EQ(child_->Wait(), 0) << child_->err;
+    const std::string text = logText();
+    EXPECT_NE(text.find("] exiting"), std::string::npos) << text;
+    EXPECT_EQ(linesWith(text, {"log stream stopped, restarting"}).size(), restarts) << text;
+    EXPECT_EQ(standins(dir_.path()), std::vector<long>{}) << "log commands left running";
+  }
+
+ private:
+  testsupport::TempDir dir_{"vne2e"};
+  ArgsGate gate_;
+  std::unique_ptr<Child> child_;
+};
+
+TEST(VarnettaEndToEnd, EveryEventBecomesOneEntry) {
+  constexpr uint64_t kEvents = 500;
+  const std::string host = hostname();
+  ASSERT_FALSE(host.empty());
+  struct Row {
+    const char* name;
+    std::string globalExtra;
+    bool eventTimes;       // the stand-in writes each event's "timestamp"
+    bool hostAttached;     // entries carry `host`
+    std::string otherSrc;  // SRC of the stream without its own Source-Override
+  } rows[] = {
+      // Without any override the muxer gives the entry the connection's
+      // own address.
+      {"host attached, the events' own times", "", true, true, "127.0.0.1"},
+      {"host not attached, events without times, global source",
+       "Disable-Hostname-Attach=true\nSource-Override=198.51.100.7\n", false, false, "198.51.100.7"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramRun run;
+    auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+    ASSERT_FALSE(err) << err.Message();
+    // Stream "apps" asks for a level, processes and a type (written in
+    // capitals in the file) and has its own source; stream "system" asks
+    // for the sources' locations and ignores the events' times.
+    std::vector<std::string> env = {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", kZone};
+    if (!row.eventTimes) env.push_back("VARNETTA_LOG_NO_TIMESTAMP=1");
+    const int64_t before = unixNanos(ingest::entry::Timestamp::Now());
+    run.Start(address(srv->Target()), row.globalExtra,
+              "[Stream \"apps\"]\nTag-Name=macosapps\nLevel=Info\nPredicate=\"" + run.predicate("processImagePath") +
+                  "\"\nProcess=alpha\nProcess=beta\nType=Activity\nSource-Override=192.0.2.1\n"
+                  "[Stream \"system\"]\nTag-Name=macos\nPredicate=\"" +
+                  run.predicate("senderImagePath") + "\"\nInclude-Source=true\nIgnore-Timestamps=true\n",
+              env);
+
+    // Each stream's first run, each value one argument.
+    auto args = run.gate().Admit(2);
+    std::sort(args.begin(), args.end());
+    const std::vector<std::vector<std::string>> wantArgs = {
+        {"stream", "--style", "json", "--level", "info", "--predicate", run.predicate("processImagePath"),
+         "--process", "alpha", "--process", "beta", "--type", "activity"},
+        {"stream", "--style", "json", "--predicate", run.predicate("senderImagePath"), "--source"},
+    };
+    EXPECT_EQ(args, wantArgs);
+
+    // Both runs end after their events; the restarts come to the closed
+    // gate and wait there.
+    ASSERT_TRUE(waitUntil([&] {
+      const auto all = srv->Entries();
+      return withTag(all, "macosapps").size() >= kEvents && withTag(all, "macos").size() >= kEvents;
+    })) << run.logText();
+    ASSERT_TRUE(waitUntil([&] { return run.Standins() == 2; }, std::chrono::seconds(60),
+                          std::chrono::milliseconds(100)))
+        << run.logText();
+    run.Quit();
+    const int64_t after = unixNanos(ingest::entry::Timestamp::Now());
+    const auto all = srv->Entries();
+    E2E_ASSERT_OK(srv->Stop());
+
+    struct Stream {
+      std::string tag;
+      std::vector<std::string> procs;  // the process named in event n is procs[n % size]
+      std::string src;
+      bool ownTimes;  // TS is the event's time
+    } streams[] = {
+        {"macosapps", {"alpha", "beta"}, "192.0.2.1", row.eventTimes},
+        {"macos", {"netd"}, row.otherSrc, false},
+    };
+    for (const auto& s : streams) {
+      SCOPED_TRACE(s.tag);
+      const auto got = withTag(all, s.tag);
+      EXPECT_EQ(got.size(), kEvents);
+      std::map<uint64_t, size_t> once;
+      for (uint64_t n = 0; n < kEvents; ++n) once[n] = 1;
+      EXPECT_EQ(eventCounts(got), once) << "each event exactly once";
+
+      bool someOtherTime = false;
+      for (const auto& r : got) {
+        const std::string data = r.ent->Data.str();
+        const ojson ev = ojson::parse(data, nullptr, false);
+        ASSERT_TRUE(ev.is_object()) << data.substr(0, 200);
+        // The event as compact JSON, members in the command's order.
+        EXPECT_EQ(data, ev.dump());
+        const auto id = eventId(ev.value("eventMessage", ""));
+        ASSERT_TRUE(id) << data.substr(0, 200);
+        EXPECT_EQ(id->second, s.procs[id->first % s.procs.size()]) << data.substr(0, 200);
+        EXPECT_EQ(ev.contains("source") && ev["source"].is_object(), s.tag == "macos");
+        EXPECT_EQ(r.ent->SRC.String(), s.src);
+        EXPECT_EQ(hostValue(*r.ent), row.hostAttached ? std::optional<std::string>(host) : std::nullopt);
+
+        const int64_t ts = unixNanos(r.ent->TS);
+        std::optional<int64_t> evTime;
+        if (ev.contains("timestamp")) {
+          evTime = parseLogTime(ev["timestamp"].get<std::string>());
+          ASSERT_TRUE(evTime) << ev["timestamp"];
+        }
+        EXPECT_EQ(evTime.has_value(), row.eventTimes);
+        if (s.ownTimes) {
+          ASSERT_TRUE(evTime);
+          EXPECT_EQ(ts, *evTime) << ev["timestamp"];
+          continue;
+        }
+        // The time the entry was made: within the program's run (a second
+        // of slack for the clock), and after the event was written.
+        EXPECT_GE(ts, before - 1000000000);
+        EXPECT_LE(ts, after + 1000000000);
+        if (evTime) {
+          EXPECT_GE(ts, *evTime);
+          someOtherTime = someOtherTime || ts != *evTime;
+        }
+      }
+      if (row.eventTimes && !s.ownTimes) {
+        EXPECT_TRUE(someOtherTime) << "the events' own times were used";
+      }
+    }
+
+    // A stream that reads its events' times warns once when they are
+    // missing, however many events lack them; one that ignores them never
+    // reads them.
+    const std::string text = run.logText();
+    const auto warnings = linesWith(text, {"failed to read event timestamp, using the current time"});
+    if (row.eventTimes) {
+      EXPECT_EQ(warnings, std::vector<std::string>{}) << text;
+    } else {
+      ASSERT_EQ(warnings.size(), 1u) << text;
+      EXPECT_NE(warnings[0].find("stream=\"apps\""), std::string::npos) << warnings[0];
+    }
+  }
+}
+
+// One stream writing at a steady rate while the indexer is stopped and,
+// after a pause, started again on the same address; the program has a disk
+// cache in the given mode.
+class VarnettaIndexerRestart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(VarnettaIndexerRestart, NoEventLost) {
+  constexpr uint64_t kEvents = 20000;
+  ProgramRun run;
+  auto ix = ingest::e2e::StartIndexer("tcp", "127.0.0.1:0");
+  ASSERT_TRUE(ix);
+  testsupport::TempDir cache("vne2ecache");
+  run.Start(address(ix->Target()),
+            "Ingest-Cache-Path=" + cache.path() + "\nCache-Mode=" + GetParam() + "\n",
+            "[Stream \"system\"]\nTag-Name=macos\nPredicate=\"" + run.predicate("subsystem") + "\"\n",
+            {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=2000", kZone});
+  ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
+
+  const auto received = [&] { return withTag(ix->Entries(), "macos"); };
+  ASSERT_TRUE(waitUntil([&] { return received().size() >= kEvents / 10; })) << run.logText();
+  E2E_ASSERT_OK(ix->Stop());
+  ASSERT_LT(received().size(), kEvents) << "the run had ended before the indexer stopped";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  E2E_ASSERT_OK(ix->Start());
+
+  // Every event, at least once.
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        // Counting first spares decoding every event on each look.
+        const auto got = received();
+        return got.size() >= kEvents && eventCounts(got).size() >= kEvents;
+      },
+      std::chrono::seconds(90), std::chrono::milliseconds(250)))
+      << "got " << eventCounts(received()).size() << " of " << kEvents << " events\n"
+      << run.logText();
+  run.Quit();
+  E2E_ASSERT_OK(ix->Stop());
+
+  const auto got = received();
+  const auto counts = eventCounts(got);
+  EXPECT_EQ(counts.size(), kEvents);
+  if (!counts.empty()) {
+    EXPECT_EQ(counts.rbegin()->first, kEvents - 1);
+  }
+  // Only what a lost connection had sent without confirmation comes twice.
+  const size_t inFlight = ingest::MAX_UNCONFIRMED_COUNT + 64;
+  EXPECT_LE(got.size() - counts.size(), (ix->Connections() - 1) * inFlight) << ix->Connections() << " connections";
+}
+
+INSTANTIATE_TEST_SUITE_P(CacheModes, VarnettaIndexerRestart, ::testing::Values("always", "fail"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(VarnettaEndToEnd, QuitLeavesNoLogCommandRunning) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> env;
+    bool admit;      // let the run through the gate
+    size_t entries;  // wait for this many entries before quitting
+  } rows[] = {
+      {"command streaming", {"VARNETTA_LOG_RATE=50"}, true, 5},
+      // It closed its output after its events and ignores SIGTERM: the
+      // program is in the grace it gives such a command when the quit
+      // signal comes.
+      {"command hung after its output", {"VARNETTA_LOG_COUNT=5", "VARNETTA_LOG_HANG=1"}, true, 5},
+      {"command not yet writing", {}, false, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramRun run;
+    auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+    ASSERT_FALSE(err) << err.Message();
+    run.Start(address(srv->Target()), "",
+              "[Stream \"system\"]\nTag-Name=macos\nPredicate=\"" + run.predicate("subsystem") + "\"\n", row.env);
+    if (row.admit) {
+      ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
+    }
+    ASSERT_TRUE(waitUntil([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; })) << run.logText();
+    ASSERT_TRUE(waitUntil([&] { return run.Standins() == 1; }, std::chrono::seconds(60),
+                          std::chrono::milliseconds(100)))
+        << run.logText();
+    ASSERT_TRUE(waitFile(run.log(), "started log stream")) << run.logText();
+    run.Quit();
+  }
+}
+
+}  // namespace
+}  // namespace ingesters::varnetta
