@@ -2,7 +2,6 @@
 // command's shape (read back with the program's own event decoder), its
 // arguments are those of the real command, and its knobs do what they say.
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "ingesters/varnetta/decoder.h"
+#include "support/child_process.h"
 #include "support/fake_streams.h"
 #include "support/temp_dir.h"
 
@@ -25,40 +25,13 @@ struct Result {
   int status = -1;
 };
 
+// Runs the stand-in with the test's environment and `env` on top.
 Result runLog(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  int pipefd[2];
-  EXPECT_EQ(::pipe(pipefd), 0);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, pipefd[1], 1);
-  posix_spawn_file_actions_addclose(&fa, pipefd[0]);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  std::vector<std::string> all = {VARNETTA_LOG_PATH};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
   std::vector<std::string> envs = env;
   for (char** e = environ; *e != nullptr; ++e) envs.emplace_back(*e);
-  std::vector<char*> envp;
-  for (auto& e : envs) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, VARNETTA_LOG_PATH, &fa, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&fa);
-  ::close(pipefd[1]);
-  Result r;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(pipefd[0], buf, sizeof buf);
-    if (n <= 0) break;
-    r.out.append(buf, static_cast<size_t>(n));
-  }
-  ::close(pipefd[0]);
-  int st = 0;
-  ::waitpid(pid, &st, 0);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  testsupport::Child c(VARNETTA_LOG_PATH, args, "", envs);
+  const int status = c.Wait();
+  return {c.out, status};
 }
 
 struct Decoded {

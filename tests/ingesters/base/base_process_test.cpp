@@ -16,6 +16,7 @@
 
 #include "ingesters/base/base.h"
 #include "ingesters/version/version.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace ingesters::base {
@@ -28,49 +29,11 @@ struct Outcome {
 
 // Runs base_child MODE ARGS... and collects both streams until it ends.
 Outcome run(const std::string& mode, const std::vector<std::string>& args) {
-  std::vector<std::string> all = {BASE_CHILD, mode};
+  std::vector<std::string> all = {mode};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  char* envp[] = {nullptr};
-  int out[2], err[2];
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], 1);
-    ::dup2(err[1], 2);
-    ::close(out[0]);
-    ::close(out[1]);
-    ::close(err[0]);
-    ::close(err[1]);
-    ::execve(argv[0], argv.data(), envp);
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  ::close(err[1]);
-  Outcome o;
-  struct pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  int open = 2;
-  while (open > 0) {
-    if (::poll(p, 2, -1) < 0) break;
-    for (int i = 0; i < 2; ++i) {
-      if (p[i].fd < 0 || p[i].revents == 0) continue;
-      char buf[4096];
-      const ssize_t n = ::read(p[i].fd, buf, sizeof buf);
-      if (n <= 0) {
-        ::close(p[i].fd);
-        p[i].fd = -1;
-        --open;
-        continue;
-      }
-      (i == 0 ? o.out : o.err).append(buf, static_cast<size_t>(n));
-    }
-  }
-  int ws = 0;
-  ::waitpid(pid, &ws, 0);
-  o.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-  return o;
+  testsupport::Child c(BASE_CHILD, all);
+  const int status = c.Wait();
+  return {c.out, c.err, status};
 }
 
 std::string versionReport() {
