@@ -2,7 +2,8 @@
 // whose size the first byte chooses: it must end with an error (never
 // crash or loop), every event it yields must be compact (no white space
 // outside strings) and decode again to itself, and reading an event's time
-// must never crash.
+// must never crash and give the same result with or without the decoder's
+// hint.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -63,7 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto [ev, err] = d.Next();
     if (err) return 0;
     if (!compact(ev.span())) std::abort();
-    (void)ingesters::varnetta::eventTimestamp(ev.span());
+    // The time read through the decoder's hint is the time (or the error)
+    // the full reader gives.
+    auto full = ingesters::varnetta::eventTimestamp(ev.span());
+    auto hinted = ingesters::varnetta::eventTimestampAt(ev.span(), d.hint());
+    if (full.err.Message() != hinted.err.Message()) std::abort();
+    if (!full.err && !(full.value.Equal(hinted.value) && full.value.Zone().offset == hinted.value.Zone().offset)) {
+      std::abort();
+    }
     // A compact event reads back as itself (an array would be read as a
     // list of events, so objects only).
     if (ev.size() == 0 || ev.span()[0] != '{') continue;

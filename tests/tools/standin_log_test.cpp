@@ -129,6 +129,19 @@ TEST(StandinLog, PrettyJSONAndArgumentsAsGiven) {
   EXPECT_TRUE(core::Is(timeOf(d.events[0]).err, ingesters::varnetta::errNoEventTimestamp));
 }
 
+TEST(StandinLog, RepeatWritesTheFirstEventAgainInBothStyles) {
+  for (const char* style : {"json", "ndjson"}) {
+    SCOPED_TRACE(style);
+    Result r = runLog({"stream", "--style", style},
+                      {"VARNETTA_LOG_COUNT=5", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_REPEAT=1"});
+    ASSERT_EQ(r.status, 0);
+    Decoded d = decode(r.out);
+    EXPECT_EQ(d.end.Message(), "EOF");
+    ASSERT_EQ(d.events.size(), 5u);
+    for (const auto& ev : d.events) EXPECT_EQ(ev, d.events[0]);
+  }
+}
+
 TEST(StandinLog, RefusesWhatTheRealCommandWouldNot) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {}, {"show"}, {"stream", "--style"}, {"stream", "--bogus"}, {"stream", "--style", "yaml"},

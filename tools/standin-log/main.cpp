@@ -24,6 +24,9 @@
 //                              ignoring SIGTERM and SIGINT (only SIGKILL ends it)
 //   VARNETTA_LOG_ARGS_FILE=P   write the arguments received, one per line, to P
 //   VARNETTA_LOG_NO_TIMESTAMP=1  leave the "timestamp" member out
+//   VARNETTA_LOG_REPEAT=1      write the first event's text again for every later
+//                              event (same time and counters): a source that costs
+//                              next to nothing, for throughput runs of the reader
 // Exit status: 0 after VARNETTA_LOG_COUNT events, 64 for bad arguments, 74
 // when standard output fails (a closed pipe).
 #include <signal.h>
@@ -73,6 +76,10 @@ class Out {
     buf_.append(s);
     if (buf_.size() >= 1 << 16) flush();
   }
+  // The text put since `mark` (a count of all bytes put); empty when part
+  // of it was written out already.
+  size_t mark() const { return written_ + buf_.size(); }
+  std::string since(size_t mark) const { return mark >= written_ ? buf_.substr(mark - written_) : std::string(); }
   void flush() {
     size_t off = 0;
     while (off < buf_.size()) {
@@ -80,11 +87,13 @@ class Out {
       if (n <= 0) std::_Exit(74);
       off += static_cast<size_t>(n);
     }
+    written_ += buf_.size();
     buf_.clear();
   }
 
  private:
   std::string buf_;
+  size_t written_ = 0;
 };
 
 std::string jsonString(std::string_view s, bool escapeSlash) {
@@ -236,6 +245,8 @@ int main(int argc, char** argv) {
   const int64_t stderrEvery = envInt("VARNETTA_LOG_STDERR", 0);
   const bool hang = envInt("VARNETTA_LOG_HANG", 0) != 0;
   const bool withTimestamp = envInt("VARNETTA_LOG_NO_TIMESTAMP", 0) == 0;
+  const bool repeat = envInt("VARNETTA_LOG_REPEAT", 0) != 0;
+  std::string repeated;  // the first event's text, with VARNETTA_LOG_REPEAT
   int64_t oversizeAt = -1, oversizeBytes = 0;
   if (const char* v = std::getenv("VARNETTA_LOG_OVERSIZE"); v != nullptr && *v != '\0') {
     oversizeAt = std::strtoll(v, nullptr, 10);
@@ -260,12 +271,18 @@ int main(int argc, char** argv) {
       return 0;
     }
     const size_t thisSize = n == oversizeAt ? static_cast<size_t>(oversizeBytes) : size;
-    const auto ev = makeEvent(o, static_cast<uint64_t>(n), thisSize, withTimestamp, ndjson);
-    if (ndjson) {
-      writeCompact(out, ev);
+    if (!ndjson) out.put(n == 0 ? "[{" : "},{");
+    if (!repeated.empty() && n != oversizeAt) {
+      out.put(repeated);
     } else {
-      out.put(n == 0 ? "[{" : "},{");
-      writePretty(out, ev);
+      const size_t mark = out.mark();
+      const auto ev = makeEvent(o, static_cast<uint64_t>(n), thisSize, withTimestamp, ndjson);
+      if (ndjson) {
+        writeCompact(out, ev);
+      } else {
+        writePretty(out, ev);
+      }
+      if (repeat && n != oversizeAt) repeated = out.since(mark);
     }
     if (stderrEvery > 0 && (n + 1) % stderrEvery == 0) {
       std::fprintf(stderr, "log: diagnostic after %lld events\n", static_cast<long long>(n + 1));

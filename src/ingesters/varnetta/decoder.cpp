@@ -14,6 +14,18 @@ namespace {
 
 constexpr size_t kBufSize = 65536;
 constexpr size_t kLinePiece = 4096;  // a preamble line is read in pieces of at most this
+
+// ASCII case folding, as the JSON member match does for these names.
+bool equalFold(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
 constexpr size_t kMaxDepth = 10000;
 constexpr int kMaxEmptyReads = 100;
 
@@ -177,6 +189,8 @@ core::Error eventDecoder::readValue() {
   enum State { kValue, kObjectFirst, kObjectKey, kColon, kObjectNext, kArrayFirst, kArrayNext };
   scratch_.clear();
   stack_.clear();
+  hint_ = timestampHint{};
+  bool keyIsTimestamp = false;  // the last top-level key read was "timestamp"
   State st = kValue;
   auto eof = [&]() -> core::Error { return err_ == core::ErrEOF ? core::ErrUnexpectedEOF : err_; };
   // Ends the innermost container with its closing byte; a value is then complete.
@@ -316,6 +330,7 @@ core::Error eventDecoder::readValue() {
         }
         [[fallthrough]];
       case kValue:
+        if (stack_.empty() && c != '{') hint_.usable = false;  // not an object: the full reader says why
         if (c == '{') {
           if (core::Error err = open(c)) return err;
           st = kObjectFirst;
@@ -343,13 +358,27 @@ core::Error eventDecoder::readValue() {
         [[fallthrough]];
       case kObjectKey:
         if (c != '"') return syntaxError(c, "looking for beginning of object key string");
-        if (core::Error err = scanString()) return err;
+        if (stack_.size() == 1) {
+          // A top-level key: note whether it names the event's time.
+          const size_t from = scratch_.size() + 1;
+          if (core::Error err = scanString()) return err;
+          const std::string_view key(reinterpret_cast<const char*>(scratch_.data()) + from, scratch_.size() - from - 1);
+          if (key.find('\\') != std::string_view::npos) hint_.usable = false;
+          keyIsTimestamp = equalFold(key, "timestamp");
+        } else if (core::Error err = scanString()) {
+          return err;
+        }
         st = kColon;
         break;
       case kColon:
         if (c != ':') return syntaxError(c, "after object key");
         scratch_.push_back(c);
         ++pos_;
+        // The last member of that name counts.
+        if (stack_.size() == 1 && keyIsTimestamp) {
+          if (hint_.at >= 0) hint_.usable = false;  // named twice: the full reader settles it
+          hint_.at = static_cast<int64_t>(scratch_.size());
+        }
         st = kValue;
         break;
       case kObjectNext:
@@ -510,16 +539,6 @@ class docReader {
   size_t i_ = 0;
 };
 
-bool equalFold(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 const core::Error errBadLayout{"not in the form 2006-01-02 15:04:05.000000-0700"};
 
@@ -595,6 +614,23 @@ core::Result<core::Time> parseLogTime(std::string_view s) {
 }
 
 }  // namespace
+
+core::Result<core::Time> eventTimestampAt(std::span<const uint8_t> event, const timestampHint& hint) {
+  if (!hint.usable) return eventTimestamp(event);
+  if (hint.at < 0) return {core::Time(), errNoEventTimestamp};
+  // The event is compact, valid JSON: the member's value starts right here.
+  const std::string_view rest(reinterpret_cast<const char*>(event.data()) + hint.at,
+                              event.size() - static_cast<size_t>(hint.at));
+  if (rest.starts_with("null")) return {core::Time(), errNoEventTimestamp};
+  if (!rest.starts_with('"')) return {core::Time(), errTimestampNotText};
+  const size_t end = rest.find_first_of("\\\"", 1);
+  if (end == std::string_view::npos || rest[end] == '\\') return eventTimestamp(event);  // escapes: the full reader
+  const std::string_view ts = rest.substr(1, end - 1);
+  if (ts.empty()) return {core::Time(), errNoEventTimestamp};
+  auto [t, err] = parseLogTime(ts);
+  if (err) return {core::Time(), core::Errorf("unrecognized timestamp %q: %w", ts, err)};
+  return {t, {}};
+}
 
 core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event) {
   docReader d(event);

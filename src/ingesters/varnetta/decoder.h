@@ -75,6 +75,13 @@ struct lineRead {
   core::Error err;
 };
 
+// Where the last event's top-level "timestamp" member sits, noted while
+// the event is read so that its time can be read without a second pass.
+struct timestampHint {
+  bool usable = true;  // false: the event is not an object, or a top-level key holds an escape
+  int64_t at = -1;     // offset of the last such member's value in the event; -1: none
+};
+
 class eventDecoder {
  public:
   // `r` is the command's standard output (not owned); `maxSize` the
@@ -84,6 +91,9 @@ class eventDecoder {
 
   // The next event as compact JSON (see the top of this file for errors).
   core::Result<core::Bytes> Next();
+
+  // The hint for the event Next returned last.
+  const timestampHint& hint() const noexcept { return hint_; }
 
   // For tests: whether the events come as one array.
   bool inArray() const noexcept { return inArray_; }
@@ -115,6 +125,7 @@ class eventDecoder {
   size_t end_ = 0;
   std::vector<uint8_t> scratch_;
   std::vector<uint8_t> stack_;  // open containers: '{' or '['
+  timestampHint hint_;
 };
 
 // Reads the "timestamp" member of an event. Errors: the JSON reading error
@@ -122,5 +133,10 @@ class eventDecoder {
 // errNoEventTimestamp when it is absent, null or empty; "unrecognized
 // timestamp %q: %w" when the text is not in the unified log's form.
 core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event);
+
+// The same for an event as Next returned it, with the decoder's hint for it:
+// the value is read where the hint says (falling back to eventTimestamp when
+// the hint cannot be used), with the same result.
+core::Result<core::Time> eventTimestampAt(std::span<const uint8_t> event, const timestampHint& hint);
 
 }  // namespace ingesters::varnetta

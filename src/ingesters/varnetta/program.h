@@ -68,6 +68,9 @@ class processorSetCloser final : public processorCloser {
   core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) override {
     return ps_->ProcessContext(std::move(ent), ctx);
   }
+  core::Error ProcessBatchContext(std::vector<ingest::processors::EntryPtr> ents, const core::Context& ctx) override {
+    return ps_->ProcessBatchContext(std::move(ents), ctx);
+  }
 
  private:
   std::unique_ptr<ingest::processors::ProcessorSet> ps_;

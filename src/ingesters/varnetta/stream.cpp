@@ -1,6 +1,7 @@
 #include "ingesters/varnetta/stream.h"
 
 #include <chrono>
+#include <functional>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -174,31 +175,73 @@ void streamer::killProcess(childProcess& cp) {
   }
 }
 
+namespace {
+
+// Runs `before` ahead of every read of `r`; its error ends the read.
+class hookedReader final : public core::Reader {
+ public:
+  hookedReader(core::Reader& r, std::function<core::Error()> before) : r_(r), before_(std::move(before)) {}
+  core::Result<int64_t> Read(std::span<uint8_t> p) override {
+    if (core::Error err = before_()) return {0, err};
+    return r_.Read(p);
+  }
+
+ private:
+  core::Reader& r_;
+  std::function<core::Error()> before_;
+};
+
+}  // namespace
+
 std::pair<int64_t, core::Error> streamer::consume(const core::Context& ctx, core::Reader& out) {
-  eventDecoder dec(&out, kMaxEventSize,
-                   [this](std::string_view line) { (void)lg_.Info("log stream status", KV("output", line)); });
   int64_t count = 0;
+  std::vector<ingest::processors::EntryPtr> batch;
+  batch.reserve(kStreamBatch);
+  // Hands the pending entries on; only the context's end is an error here.
+  auto flush = [&]() -> core::Error {
+    if (batch.empty()) return {};
+    std::vector<ingest::processors::EntryPtr> ents;
+    ents.swap(batch);
+    batch.reserve(kStreamBatch);
+    if (!proc_->ProcessBatchContext(ents, ctx)) {
+      count += static_cast<int64_t>(ents.size());
+      return {};
+    }
+    if (ctx.Done()) return ctx.Err();
+    for (auto& ent : ents) {
+      if (core::Error perr = proc_->ProcessContext(std::move(ent), ctx)) {
+        if (ctx.Done()) return ctx.Err();
+        (void)lg_.Error("failed to send entry", KV("error", perr));
+        continue;
+      }
+      ++count;
+    }
+    return {};
+  };
+  hookedReader in(out, flush);
+  eventDecoder dec(&in, kMaxEventSize,
+                   [this](std::string_view line) { (void)lg_.Info("log stream status", KV("output", line)); });
   for (;;) {
     auto [event, err] = dec.Next();
     if (err) {
+      if (core::Error ferr = flush()) return {count, ferr};
+      if (ctx.Done()) return {count, ctx.Err()};
       if (core::Is(err, errEventTooLarge)) err = core::Errorf("%w (%d bytes)", err, kMaxEventSize);
       return {count, err};
     }
-    if (core::Error perr = proc_->ProcessContext(newEntry(std::move(event)), ctx)) {
-      if (ctx.Done()) return {count, ctx.Err()};
-      (void)lg_.Error("failed to send entry", KV("error", perr));
-      continue;
+    batch.push_back(newEntry(std::move(event), &dec.hint()));
+    if (batch.size() >= kStreamBatch) {
+      if (core::Error ferr = flush()) return {count, ferr};
     }
-    ++count;
   }
 }
 
-ingest::processors::EntryPtr streamer::newEntry(core::Bytes data) {
+ingest::processors::EntryPtr streamer::newEntry(core::Bytes data, const timestampHint* hint) {
   auto ent = std::make_shared<ingest::entry::Entry>();
   // The event's own time, else the current time.
   bool haveTS = false;
   if (!ignoreTS_) {
-    auto [t, err] = eventTimestamp(data.span());
+    auto [t, err] = hint != nullptr ? eventTimestampAt(data.span(), *hint) : eventTimestamp(data.span());
     if (!err) {
       ent->TS = ingest::entry::Timestamp::FromStandard(t);
       haveTS = true;

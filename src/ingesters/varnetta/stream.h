@@ -38,6 +38,7 @@
 #include "ingest/log/kvlog.h"
 #include "ingest/processors/processors.h"
 #include "ingesters/varnetta/config.h"
+#include "ingesters/varnetta/decoder.h"
 #include "ingesters/varnetta/process.h"
 
 namespace ingesters::varnetta {
@@ -47,12 +48,19 @@ inline std::atomic<core::Duration> streamMaxDelay{30 * core::Second};
 inline std::atomic<core::Duration> streamMinHealthy{30 * core::Second};
 inline std::atomic<core::Duration> streamExitDelay{5 * core::Second};
 
-// What a stream needs of its chain.
+// What a stream needs of its chain: one entry, or a list written as one
+// unit (nothing of a list is written when it fails).
 class entryHandler {
  public:
   virtual ~entryHandler() = default;
   virtual core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) = 0;
+  virtual core::Error ProcessBatchContext(std::vector<ingest::processors::EntryPtr> ents,
+                                          const core::Context& ctx) = 0;
 };
+
+// Events decoded from what one read brought are handed to the chain
+// together, at most this many at a time.
+inline constexpr size_t kStreamBatch = 64;
 
 // Passes the command's standard error on to the log: each line as the WARN
 // line "log stream stderr", in chunks of at most 4096 bytes; white space
@@ -93,10 +101,14 @@ class streamer {
   // logged.
   void killProcess(childProcess& cp);
   // Decodes the command's output and hands every event on: the count handed
-  // on and the error that ended the reading.
+  // on and the error that ended the reading. The entries of the events that
+  // are already read are handed on as one list before the next read (so
+  // nothing waits on the command); a list the chain refuses is handed on
+  // again entry by entry, so a refusal costs only the entries refused.
   std::pair<int64_t, core::Error> consume(const core::Context& ctx, core::Reader& out);
-  // The entry of one event; `data` becomes its data without a copy.
-  ingest::processors::EntryPtr newEntry(core::Bytes data);
+  // The entry of one event; `data` becomes its data without a copy. `hint`:
+  // the decoder's note of where the event's time sits (none: search it).
+  ingest::processors::EntryPtr newEntry(core::Bytes data, const timestampHint* hint = nullptr);
 
   const std::vector<std::string>& args() const noexcept { return args_; }
 

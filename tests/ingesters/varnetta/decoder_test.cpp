@@ -195,7 +195,18 @@ TEST(EventDecoder, RealCaptures) {
 }
 
 core::Result<core::Time> ts(std::string_view event) {
-  return eventTimestamp(std::span(reinterpret_cast<const uint8_t*>(event.data()), event.size()));
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(event.data()), event.size());
+  // The time read through the decoder's hint agrees with the full reader.
+  core::SpanReader r(bytes);
+  eventDecoder d(&r, kMaxEventSize);
+  if (auto [ev, err] = d.Next(); !err) {
+    auto full = eventTimestamp(ev.span());
+    auto hinted = eventTimestampAt(ev.span(), d.hint());
+    EXPECT_EQ(hinted.err.Message(), full.err.Message()) << ev.str();
+    EXPECT_TRUE(hinted.value.Equal(full.value)) << ev.str();
+    EXPECT_EQ(hinted.value.Zone().offset, full.value.Zone().offset) << ev.str();
+  }
+  return eventTimestamp(bytes);
 }
 
 TEST(EventTimestamp, Forms) {
@@ -215,6 +226,9 @@ TEST(EventTimestamp, Forms) {
       {"one-digit hour, several blanks", R"({ "timestamp" : "2026-12-14   5:16:51.5+0530" })", 1797205611, 500000000,
        5 * 3600 + 1800},
       {"escaped member", R"({"timestamp":"2026-12-14 21:16:51\u005a"})", 1797283011, 0, 0},
+      {"escaped name", R"({"time\u0073tamp":"2026-12-14 21:16:51Z"})", 1797283011, 0, 0},
+      {"the last of two counts", R"({"timestamp":"2020-01-01 00:00:00Z","x":{},"Timestamp":"2026-12-14 21:16:51Z"})",
+       1797283011, 0, 0},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -243,6 +257,10 @@ TEST(EventTimestamp, Errors) {
       {"no zone", R"({"timestamp":"2026-12-14 13:16:51"})", nullptr, "unrecognized timestamp "},
       {"day out of range", R"({"timestamp":"2026-02-30 13:16:51Z"})", nullptr, "unrecognized timestamp "},
       {"a number", R"({"timestamp":12})", nullptr, "event member \"timestamp\" is not text"},
+      {"a number before text", R"({"timestamp":12,"timestamp":"2026-12-14 21:16:51Z"})", nullptr,
+       "event member \"timestamp\" is not text"},
+      {"null after text", R"({"timestamp":"2026-12-14 21:16:51Z","timestamp":null})", &errNoEventTimestamp, nullptr},
+      {"an object", R"({"timestamp":{"t":"2026-12-14 21:16:51Z"}})", nullptr, "event member \"timestamp\" is not text"},
       {"not an object", R"([1,2])", nullptr, "event is not a JSON object"},
       {"broken JSON", R"({"timestamp":"2026-12-14 13:16:51Z")", nullptr, "expected ',' or '}'"},
   };

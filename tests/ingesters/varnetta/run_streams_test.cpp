@@ -32,6 +32,9 @@ class fakeChain final : public processorCloser {
     return failClose_ ? core::Error("close broke") : core::Error();
   }
   core::Error ProcessContext(ingest::processors::EntryPtr, const core::Context&) override { return {}; }
+  core::Error ProcessBatchContext(std::vector<ingest::processors::EntryPtr>, const core::Context&) override {
+    return {};
+  }
 
  private:
   std::shared_ptr<Journal> j_;

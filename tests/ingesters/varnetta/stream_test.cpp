@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -36,7 +37,8 @@ namespace {
 using ingest::processors::EntryPtr;
 using testsupport::LogLines;
 
-// A chain that keeps every entry; it refuses those `refuse` picks.
+// A chain that keeps every entry; it refuses those `refuse` picks, and a
+// list holding any of them (writing nothing of it), as the real chain does.
 class recordingChain final : public entryHandler {
  public:
   std::function<bool(const EntryPtr&)> refuse;
@@ -46,6 +48,19 @@ class recordingChain final : public entryHandler {
     ents_.push_back(std::move(ent));
     return {};
   }
+  core::Error ProcessBatchContext(std::vector<EntryPtr> ents, const core::Context&) override {
+    for (const auto& e : ents) {
+      if (refuse && refuse(e)) return core::Error("chain refused a list");
+    }
+    std::lock_guard lk(mu_);
+    ents_.insert(ents_.end(), ents.begin(), ents.end());
+    ++batches_;
+    return {};
+  }
+  size_t batches() {
+    std::lock_guard lk(mu_);
+    return batches_;
+  }
   std::vector<EntryPtr> entries() {
     std::lock_guard lk(mu_);
     return ents_;
@@ -54,6 +69,7 @@ class recordingChain final : public entryHandler {
  private:
   std::mutex mu_;
   std::vector<EntryPtr> ents_;
+  size_t batches_ = 0;
 };
 
 class Stream : public testing::Test {
@@ -205,17 +221,42 @@ TEST_F(Stream, EntriesCarryTheEventsTimeSourceTagAndHost) {
 }
 
 TEST_F(Stream, ARefusedEntryIsLoggedAndNotCounted) {
+  // Events 2, 5 and 8 are refused; the events read together with them are
+  // handed on again one by one and get through.
   env_.Set("VARNETTA_LOG_COUNT", "10");
-  int seen = 0;
-  chain_.refuse = [&](const EntryPtr&) { return ++seen % 3 == 0; };  // the 3rd, 6th and 9th
+  auto number = [](const EntryPtr& e) {
+    const std::string d = e->Data.str();
+    const size_t at = d.find("event ");
+    return std::stoi(d.substr(at + 6));
+  };
+  chain_.refuse = [&](const EntryPtr& e) { return number(e) % 3 == 2; };
   streamer s = make(section());
   auto [n, err] = s.runOnce(core::Context::Background());
   EXPECT_EQ(n, 7);
-  EXPECT_EQ(chain_.entries().size(), 7u);
+  std::vector<int> got;
+  for (const auto& e : chain_.entries()) got.push_back(number(e));
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<int>{0, 1, 3, 4, 6, 7, 9}));
   const auto failed = lines_->Matching("failed to send entry");
   ASSERT_EQ(failed.size(), 3u);
   EXPECT_EQ(LogLines::Pair(failed[0], "error"), "chain refused");
   EXPECT_EQ(LogLines::Pair(failed[0], "stream"), "s1");
+}
+
+TEST_F(Stream, EventsReadTogetherGoToTheChainAsOneList) {
+  // 1000 events written as fast as the command can: far fewer lists than
+  // events, none longer than the limit, every event once and in order.
+  env_.Set("VARNETTA_LOG_COUNT", "1000");
+  streamer s = make(section());
+  auto [n, err] = s.runOnce(core::Context::Background());
+  EXPECT_EQ(n, 1000);
+  const auto ents = chain_.entries();
+  ASSERT_EQ(ents.size(), 1000u);
+  EXPECT_GE(chain_.batches(), 1000 / kStreamBatch);
+  EXPECT_LT(chain_.batches(), 1000u);
+  for (size_t i = 0; i < ents.size(); ++i) {
+    EXPECT_NE(ents[i]->Data.str().find("\"event " + std::to_string(i) + " "), std::string::npos) << i;
+  }
 }
 
 TEST_F(Stream, OneTimestampWarningPerStreamAcrossRuns) {

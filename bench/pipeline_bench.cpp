@@ -1,0 +1,455 @@
+// The whole pipeline under load: the stand-in log command writing ~1 KB
+// events as fast as it can -> varnetta (one stream, no preprocessor) -> the
+// test indexer (discarding, as `varnetta-testindexer -discard` does), over a
+// Unix socket (Pipe-Backend-Target) and over TCP on loopback
+// (Cleartext-Backend-Target). Baselines: the stand-in alone writing the same
+// events into /dev/null, and into a pipe drained by a reader (what
+// `varnetta-log ... | cat >/dev/null` does). The "repeat" cases run the
+// pipeline again with the stand-in writing its first event's text over and
+// over (VARNETTA_LOG_REPEAT=1): the source then costs next to nothing, and
+// what is left is the program's own ceiling.
+//
+//   cmake -S . -B build-pbench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETTA_SANITIZE=OFF -DVARNETTA_BENCH=ON
+//   ninja -C build-pbench pipeline_bench && build-pbench/bench/pipeline_bench -n 1000000 -size 1000
+//   build-pbench/bench/pipeline_bench -only unix -perf /tmp/varnetta.perf.data   # profile one case
+//
+// Flags: -n N events per case (1000000), -size BYTES the stand-in's event
+// size knob (1000), -only devnull|pipe|unix|tcp|unix-repeat|tcp-repeat
+// (repeatable; all by default), -perf FILE to run `perf record --call-graph dwarf` on varnetta
+// from its first entry on (FILE.unix, FILE.tcp).
+//
+// How it is measured:
+//   - The pipeline window runs from the first entry to the N-th entry seen by
+//     the indexer (the stand-in exits after N events and the program would
+//     restart it a second later: the run ends at the N-th entry). events/s is
+//     (N-1) / window; MB/s counts the entries' data bytes (the compact JSON of
+//     each event, 1 MB = 10^6 bytes).
+//   - Ingester CPU is varnetta's own user+sys time (all its threads, not its
+//     children: the stand-in is a separate process) read from /proc/PID/stat
+//     at the first and at the N-th entry; µs/ev is that CPU time / (N-1) and
+//     cores is that CPU time / window. The indexer runs in this process on its
+//     own threads; its CPU (getrusage of this process over the same window) is
+//     shown apart. rq_wait is the time varnetta's threads were runnable but
+//     had no CPU (/proc/PID/task/*/schedstat) / window: well above 0, the host
+//     is busy with other work and the run says little about the program.
+//   - Baselines time the stand-in from start to exit; their CPU is the
+//     stand-in's own (wait4's rusage). MB/s there counts the bytes the command
+//     writes (its pretty-printed form, larger than the compact data).
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testindexer/testindexer.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTag = "bench";
+
+struct Flags {
+  int64_t n = 1000000;
+  int64_t size = 1000;
+  std::set<std::string> only;
+  std::string perf;
+};
+
+// A process's own CPU time (user + sys of all its threads, children not
+// counted), from /proc; -1 where there is no /proc.
+double procCPU(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const auto close = s.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream in(s.substr(close + 2));
+  // Fields from the 3rd (state) on; utime and stime are the 14th and 15th.
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && in >> field; ++i) {
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Time the threads of a process spent waiting for a CPU while runnable
+// (Linux schedstat, summed over its threads), in seconds; -1 without it. A
+// busy host shows here: the figures of such a run are not the program's own.
+double procRunQueueWait(pid_t pid) {
+  const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return -1;
+  double sum = 0;
+  bool any = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    std::ifstream f(dir + "/" + e->d_name + "/schedstat");
+    unsigned long long run = 0, wait = 0;
+    if (f >> run >> wait) {
+      sum += static_cast<double>(wait) / 1e9;
+      any = true;
+    }
+  }
+  ::closedir(d);
+  return any ? sum : -1;
+}
+
+std::string loadAverage() {
+  std::ifstream f("/proc/loadavg");
+  std::string one, five;
+  if (!(f >> one >> five)) return "?";
+  return one + " " + five;
+}
+
+double cpuSeconds(const struct rusage& ru) {
+  auto sec = [](const timeval& tv) { return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6; };
+  return sec(ru.ru_utime) + sec(ru.ru_stime);
+}
+
+double selfCPU() {
+  struct rusage ru {};
+  ::getrusage(RUSAGE_SELF, &ru);
+  return cpuSeconds(ru);
+}
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The environment of the children: ours, with the stand-in's knobs set.
+class Env {
+ public:
+  Env(int64_t n, int64_t size, bool repeat) {
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (std::string_view(*e).starts_with("VARNETTA_LOG_")) continue;
+      vars_.emplace_back(*e);
+    }
+    vars_.push_back("VARNETTA_LOG_RATE=0");
+    vars_.push_back("VARNETTA_LOG_SIZE=" + std::to_string(size));
+    vars_.push_back("VARNETTA_LOG_COUNT=" + std::to_string(n));
+    if (repeat) vars_.push_back("VARNETTA_LOG_REPEAT=1");
+    for (auto& v : vars_) ptrs_.push_back(v.data());
+    ptrs_.push_back(nullptr);
+  }
+  char** envp() { return ptrs_.data(); }
+
+ private:
+  std::vector<std::string> vars_;
+  std::vector<char*> ptrs_;
+};
+
+// Starts argv with standard output on `outFd` and standard error on `errFd`
+// (-1: inherited). Returns the pid, or -1.
+pid_t spawn(std::vector<std::string> args, char** envp, int outFd, int errFd, int closeFd = -1) {
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (outFd >= 0) posix_spawn_file_actions_adddup2(&fa, outFd, 1);
+  if (errFd >= 0) posix_spawn_file_actions_adddup2(&fa, errFd, 2);
+  if (closeFd >= 0) posix_spawn_file_actions_addclose(&fa, closeFd);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) {
+    std::fprintf(stderr, "pipeline_bench: cannot start %s: %s\n", argv[0], std::strerror(rc));
+    return -1;
+  }
+  return pid;
+}
+
+struct Row {
+  std::string name;
+  int64_t events = 0;
+  double wall = 0;        // s
+  double bytes = 0;       // counted bytes
+  double ingesterCPU = -1;  // s
+  double otherCPU = -1;   // s: the stand-in (baselines) or the indexer (pipeline)
+  std::string otherName;
+  double rqWait = -1;     // s: the ingester's threads runnable but waiting for a CPU
+  std::string load;       // the host's load average (1 and 5 minutes) at the end
+};
+
+void printTable(const std::vector<Row>& rows, const Flags& f) {
+  std::printf("\nN=%lld events per case, stand-in VARNETTA_LOG_SIZE=%lld, VARNETTA_LOG_RATE=0, %ld CPUs\n",
+              static_cast<long long>(f.n), static_cast<long long>(f.size), ::sysconf(_SC_NPROCESSORS_ONLN));
+  std::printf("%-22s %9s %7s %9s %7s %7s %8s %8s %6s %7s %10s  %s\n", "case", "events", "wall_s", "events/s", "MB/s",
+              "B/event", "ing_cpu", "us/event", "cores", "rq_wait", "load", "other");
+  for (const auto& r : rows) {
+    const double n = static_cast<double>(r.events);
+    char cpu[32] = "-", per[32] = "-", cores[32] = "-", rq[32] = "-", other[96] = "";
+    if (r.ingesterCPU >= 0) {
+      std::snprintf(cpu, sizeof cpu, "%.2f", r.ingesterCPU);
+      std::snprintf(per, sizeof per, "%.2f", r.ingesterCPU * 1e6 / n);
+      std::snprintf(cores, sizeof cores, "%.2f", r.ingesterCPU / r.wall);
+    }
+    if (r.rqWait >= 0) std::snprintf(rq, sizeof rq, "%.2f", r.rqWait / r.wall);
+    if (r.otherCPU >= 0) {
+      std::snprintf(other, sizeof other, "%s %.2f cores, %.2f us/event", r.otherName.c_str(), r.otherCPU / r.wall,
+                    r.otherCPU * 1e6 / n);
+    }
+    std::printf("%-22s %9lld %7.3f %9.0f %7.1f %7.0f %8s %8s %6s %7s %10s  %s\n", r.name.c_str(),
+                static_cast<long long>(r.events), r.wall, n / r.wall, r.bytes / r.wall / 1e6, r.bytes / n, cpu, per,
+                cores, rq, r.load.c_str(), other);
+  }
+  std::printf("goals: >= 200000 events/s through one stream, ingester <= 1 core\n"
+              "rq_wait: the ingester's threads runnable but without a CPU, in cores (0 on an idle host)\n");
+}
+
+// The stand-in alone, its output into /dev/null or into a pipe we drain.
+bool baseline(const Flags& f, Env& env, bool pipe, int64_t knownBytes, Row& row) {
+  int fds[2] = {-1, -1};
+  int out = -1;
+  if (pipe) {
+    if (::pipe(fds) != 0) return false;
+    out = fds[1];
+  } else {
+    out = ::open("/dev/null", O_WRONLY);
+  }
+  const auto start = Clock::now();
+  const pid_t pid = spawn({VARNETTA_LOG_PATH, "stream", "--style", "json"}, env.envp(), out, -1, pipe ? fds[0] : -1);
+  ::close(out);
+  if (pid < 0) return false;
+  int64_t bytes = 0;
+  if (pipe) {
+    std::vector<char> buf(1 << 17);
+    for (;;) {
+      const ssize_t r = ::read(fds[0], buf.data(), buf.size());
+      if (r <= 0) break;
+      bytes += r;
+    }
+    ::close(fds[0]);
+  }
+  int ws = 0;
+  struct rusage ru {};
+  ::wait4(pid, &ws, 0, &ru);
+  const auto end = Clock::now();
+  if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0) {
+    std::fprintf(stderr, "pipeline_bench: the stand-in failed (status %d)\n", ws);
+    return false;
+  }
+  row.name = pipe ? "standin->pipe reader" : "standin->/dev/null";
+  row.events = f.n;
+  row.wall = seconds(end - start);
+  row.bytes = static_cast<double>(pipe ? bytes : knownBytes);
+  row.otherCPU = cpuSeconds(ru);
+  row.otherName = "stand-in";
+  row.load = loadAverage();
+  return true;
+}
+
+// What the indexer's entry observer records (called on the connection's
+// thread; one connection at a time in these runs).
+struct Window {
+  int64_t want = 0;
+  std::atomic<pid_t> ingester{-1};
+  std::atomic<int64_t> count{0};
+  double bytes = 0;
+  Clock::time_point first, last;
+  double cpuFirst = 0, cpuLast = 0, selfFirst = 0, selfLast = 0, rqFirst = 0, rqLast = 0;
+  std::atomic<bool> done{false};
+};
+
+std::string makeTempDir() {
+  const char* t = std::getenv("TMPDIR");
+  std::string tmpl = std::string(t != nullptr && *t != '\0' ? t : "/tmp") + "/pipeline_bench.XXXXXX";
+  if (::mkdtemp(tmpl.data()) == nullptr) return "";
+  return tmpl;
+}
+
+bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat, Row& row) {
+  const std::string dir = makeTempDir();
+  if (dir.empty()) return false;
+  Window w;
+  w.want = f.n;
+  testindexer::Options opts;
+  opts.discard = true;
+  // The program sends its own log entries too, under another tag.
+  opts.on_entry = [&w](const testindexer::Received& r) {
+    if (r.tag != kTag) return;
+    const int64_t k = w.count.fetch_add(1) + 1;
+    if (k > w.want) return;
+    w.bytes += static_cast<double>(r.ent->Data.size());
+    if (k == 1) {
+      w.first = Clock::now();
+      w.cpuFirst = procCPU(w.ingester.load());
+      w.rqFirst = procRunQueueWait(w.ingester.load());
+      w.selfFirst = selfCPU();
+    }
+    if (k == w.want) {
+      w.last = Clock::now();
+      w.cpuLast = procCPU(w.ingester.load());
+      w.rqLast = procRunQueueWait(w.ingester.load());
+      w.selfLast = selfCPU();
+      w.done = true;
+    }
+  };
+  const std::string sock = dir + "/idx.sock";
+  auto [srv, err] = network == "unix" ? testindexer::Server::Start("unix", sock, opts)
+                                      : testindexer::Server::Start("tcp", "127.0.0.1:0", opts);
+  if (err) {
+    std::fprintf(stderr, "pipeline_bench: indexer: %s\n", err.Message().c_str());
+    return false;
+  }
+  std::string target = srv->Target();
+  std::string key = "Pipe-Backend-Target=" + sock;
+  if (network == "tcp") key = "Cleartext-Backend-Target=" + target.substr(std::string_view("tcp://").size());
+  const std::string conf = dir + "/varnetta.conf";
+  {
+    std::ofstream c(conf);
+    c << "[Global]\nIngest-Secret=" << opts.secret << "\n" << key
+      << "\nLog-Level=INFO\n\n[Stream \"bench\"]\nTag-Name=" << kTag << "\n";
+  }
+  const std::string logPath = dir + "/varnetta.out";
+  const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t pid = spawn({VARNETTA_PATH, "-config-file", conf, "-config-overlays", dir + "/none.d"}, env.envp(),
+                          logFd, logFd);
+  ::close(logFd);
+  if (pid < 0) return false;
+  w.ingester = pid;
+  pid_t perfPid = -1;
+
+  // Until the N-th entry, or until the entries stop coming for 20 s or the
+  // program ends (a broken run).
+  bool ok = true, exited = false;
+  int64_t seen = 0;
+  auto moved = Clock::now();
+  while (!w.done) {
+    ::usleep(10000);
+    if (const int64_t c = w.count.load(); c != seen) {
+      seen = c;
+      moved = Clock::now();
+      // The profiler follows the threads that exist when it attaches: start
+      // it once entries flow, when the stream's threads are all there.
+      if (!f.perf.empty() && perfPid < 0) {
+        perfPid = spawn({"/usr/bin/env", "perf", "record", "--call-graph", "dwarf,16384", "-F", "999", "-q", "-o",
+                         f.perf + "." + network + (repeat ? "-repeat" : ""), "-p", std::to_string(pid)},
+                        environ, -1, -1);
+      }
+    }
+    exited = ::waitpid(pid, nullptr, WNOHANG) == pid;
+    if (exited || Clock::now() - moved > std::chrono::seconds(20)) {
+      ok = false;
+      break;
+    }
+  }
+  if (perfPid > 0) {
+    ::kill(perfPid, SIGINT);
+    ::waitpid(perfPid, nullptr, 0);
+  }
+  if (!exited) {
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+  }
+  (void)srv->Stop();  // the run is over; its errors change nothing
+  if (!ok) {
+    std::fprintf(stderr, "pipeline_bench: %s: only %lld of %lld entries arrived; varnetta's output (%s):\n",
+                 network.c_str(), static_cast<long long>(w.count.load()), static_cast<long long>(f.n),
+                 logPath.c_str());
+    std::ifstream l(logPath);
+    std::fprintf(stderr, "%s\n", std::string(std::istreambuf_iterator<char>(l), {}).c_str());
+    return false;
+  }
+  row.name = "varnetta " + std::string(network == "unix" ? "unix" : "tcp") + (repeat ? " repeat" : "");
+  row.events = f.n - 1;  // intervals between the first and the N-th entry
+  row.wall = seconds(w.last - w.first);
+  row.bytes = w.bytes * static_cast<double>(f.n - 1) / static_cast<double>(f.n);
+  if (w.cpuFirst >= 0 && w.cpuLast >= 0) row.ingesterCPU = w.cpuLast - w.cpuFirst;  // none without /proc
+  row.load = loadAverage();
+  row.otherCPU = w.selfLast - w.selfFirst;
+  row.otherName = "indexer";
+  if (w.rqFirst >= 0 && w.rqLast >= 0) row.rqWait = w.rqLast - w.rqFirst;
+  ::unlink(sock.c_str());
+  ::unlink(conf.c_str());
+  ::unlink(logPath.c_str());
+  ::rmdir(dir.c_str());
+  return true;
+}
+
+int parseFlags(int argc, char** argv, Flags& f) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (i + 1 >= argc) return 2;
+    const std::string v = argv[++i];
+    if (a == "-n") {
+      f.n = std::strtoll(v.c_str(), nullptr, 10);
+    } else if (a == "-size") {
+      f.size = std::strtoll(v.c_str(), nullptr, 10);
+    } else if (a == "-only") {
+      f.only.insert(v);
+    } else if (a == "-perf") {
+      f.perf = v;
+    } else {
+      return 2;
+    }
+  }
+  return f.n >= 2 ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Flags f;
+  if (parseFlags(argc, argv, f) != 0) {
+    std::fprintf(stderr,
+                 "usage: pipeline_bench [-n N] [-size BYTES] [-only devnull|pipe|unix|tcp|unix-repeat|tcp-repeat]... "
+                 "[-perf FILE]\n");
+    return 2;
+  }
+  ::signal(SIGPIPE, SIG_IGN);
+  Env env(f.n, f.size, false), repeatEnv(f.n, f.size, true);
+  auto want = [&f](const char* c) { return f.only.empty() || f.only.contains(c); };
+  std::vector<Row> rows;
+  int64_t pipeBytes = 0;
+  bool failed = false;
+  // The pipe run first: it counts the bytes the /dev/null run writes too.
+  Row pipeRow;
+  if (want("pipe") || want("devnull")) {
+    if (baseline(f, env, true, 0, pipeRow)) {
+      pipeBytes = static_cast<int64_t>(pipeRow.bytes);
+    } else {
+      failed = true;
+    }
+  }
+  if (want("devnull")) {
+    Row r;
+    if (baseline(f, env, false, pipeBytes, r)) {
+      rows.push_back(r);
+    } else {
+      failed = true;
+    }
+  }
+  if (want("pipe") && pipeBytes > 0) rows.push_back(pipeRow);
+  for (const auto& [c, net, repeat] : {std::tuple{"unix", "unix", false}, {"tcp", "tcp", false},
+                                       {"unix-repeat", "unix", true}, {"tcp-repeat", "tcp", true}}) {
+    if (!want(c)) continue;
+    Row r;
+    if (pipeline(f, repeat ? repeatEnv : env, net, repeat, r)) {
+      rows.push_back(r);
+    } else {
+      failed = true;
+    }
+  }
+  std::fflush(stderr);
+  printTable(rows, f);
+  return failed ? 1 : 0;
+}
