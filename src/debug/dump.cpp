@@ -1,7 +1,6 @@
 #include "debug/dump.h"
 
 #include <errno.h>
-#include <execinfo.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -94,25 +93,6 @@ void writeFile(const std::string& path, std::string_view body) {
   ::close(fd);
 }
 
-std::string backtraceText() {
-  void* frames[256];
-  const int n = ::backtrace(frames, 256);
-  std::string out;
-  std::unique_ptr<char*, void (*)(void*)> syms(::backtrace_symbols(frames, n), std::free);
-  for (int i = 0; i < n; ++i) {
-    out += "  #";
-    out += std::to_string(i);
-    out += ' ';
-    if (syms) {
-      out += syms.get()[i];
-    } else {
-      out += core::Sprintf("%#x", static_cast<uint64_t>(reinterpret_cast<uintptr_t>(frames[i])));
-    }
-    out += '\n';
-  }
-  return out;
-}
-
 std::string defaultTempDir() {
   std::error_code ec;
   auto p = std::filesystem::temp_directory_path(ec);
@@ -126,8 +106,8 @@ std::string StackText() {
                                   core::Time::Now().UTC().Format("2006-01-02T15:04:05.000000000Z07:00"));
   out += "Threads:\n";
   out += internal::ThreadList();
-  out += "\nBacktrace of the thread writing this dump (only this thread's stack can be taken safely):\n";
-  out += backtraceText();
+  out += "\nStacks (innermost frame first):\n";
+  out += internal::ThreadStacks();
   return out;
 }
 
@@ -137,8 +117,10 @@ void DumpDebugFiles(const std::string& dir) {
   writeFile(dir + "/stack", stack);
   writeFile(dir + "/" + std::string(kProfilesNoteFile),
             "Heap and CPU profiles are not available: this build has no profiler.\n"
-            "The \"stack\" file lists the threads of the process and the backtrace of the\n"
-            "thread that wrote the dump.\n");
+            "The \"stack\" file lists the threads of the process and their stacks, as far\n"
+            "as the platform allows: every thread's on Linux (a thread that blocks the\n"
+            "capture signal or does not answer in time is named without one), only the\n"
+            "stack of the thread that wrote the dump elsewhere.\n");
 }
 
 void ServeDebugSignals(const core::Context& ctx, std::string_view name, const std::string& tmpDir) {
@@ -151,11 +133,8 @@ void ServeDebugSignals(const core::Context& ctx, std::string_view name, const st
     return;
   }
   const std::string base = tmpDir.empty() ? defaultTempDir() : tmpDir;
-  // Make backtrace() load what it needs now rather than inside a dump.
-  {
-    void* f[2];
-    (void)::backtrace(f, 2);
-  }
+  // The capture handler is set up now rather than inside the first dump.
+  (void)internal::InstallStackCapture();  // without it, dumps say so
   g_slot.store(&slot);
   struct sigaction sa, old;
   std::memset(&sa, 0, sizeof sa);

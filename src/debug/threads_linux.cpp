@@ -2,8 +2,8 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,10 @@ std::string readSmall(const std::string& path) {
   return s;
 }
 
-std::string stateWord(char c) {
-  switch (c) {
+}  // namespace
+
+const char* StateWord(char state) noexcept {
+  switch (state) {
     case 'R': return "running";
     case 'S': return "sleeping";
     case 'D': return "disk sleep";
@@ -34,33 +36,41 @@ std::string stateWord(char c) {
   }
 }
 
-}  // namespace
-
-std::string ThreadList() {
+std::vector<ThreadInfo> ListThreads() {
+  std::vector<ThreadInfo> out;
   DIR* d = ::opendir("/proc/self/task");
-  if (d == nullptr) return "  (the thread list cannot be read)\n";
-  std::vector<long> tids;
+  if (d == nullptr) return out;
   while (dirent* e = ::readdir(d)) {
     char* end = nullptr;
     const long tid = std::strtol(e->d_name, &end, 10);
-    if (end != e->d_name && *end == '\0') tids.push_back(tid);
+    if (end != e->d_name && *end == '\0') out.push_back(ThreadInfo{tid, "", '?', ""});
   }
   ::closedir(d);
-  std::sort(tids.begin(), tids.end());
-  std::ostringstream out;
-  for (long tid : tids) {
-    const std::string dir = "/proc/self/task/" + std::to_string(tid);
-    const std::string comm = readSmall(dir + "/comm");
+  std::sort(out.begin(), out.end(), [](const ThreadInfo& a, const ThreadInfo& b) { return a.tid < b.tid; });
+  for (ThreadInfo& t : out) {
+    const std::string dir = "/proc/self/task/" + std::to_string(t.tid);
+    t.name = readSmall(dir + "/comm");
     // "tid (name) S ...": the name may hold ")", so the state follows the last one.
     const std::string stat = readSmall(dir + "/stat");
-    char state = '?';
-    if (const size_t rp = stat.rfind(')'); rp != std::string::npos && rp + 2 < stat.size()) state = stat[rp + 2];
-    std::string wchan = readSmall(dir + "/wchan");
-    out << "  tid " << tid << " \"" << comm << "\" state " << state << " (" << stateWord(state) << ")";
-    if (!wchan.empty() && wchan != "0") out << " waiting in " << wchan;
-    out << "\n";
+    if (const size_t rp = stat.rfind(')'); rp != std::string::npos && rp + 2 < stat.size()) t.state = stat[rp + 2];
+    t.wchan = readSmall(dir + "/wchan");
+    if (t.wchan == "0") t.wchan.clear();
   }
-  return out.str();
+  return out;
+}
+
+std::string ThreadLine(const ThreadInfo& t) {
+  std::string s = "tid " + std::to_string(t.tid) + " \"" + t.name + "\" state " + t.state + " (" + StateWord(t.state) + ")";
+  if (!t.wchan.empty()) s += " waiting in " + t.wchan;
+  return s;
+}
+
+std::string ThreadList() {
+  const std::vector<ThreadInfo> threads = ListThreads();
+  if (threads.empty()) return "  (the thread list cannot be read)\n";
+  std::string out;
+  for (const ThreadInfo& t : threads) out += "  " + ThreadLine(t) + "\n";
+  return out;
 }
 
 }  // namespace debug::internal

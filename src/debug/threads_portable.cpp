@@ -4,6 +4,12 @@
 
 namespace debug::internal {
 
+const char* StateWord(char) noexcept { return "unknown"; }
+
+std::vector<ThreadInfo> ListThreads() { return {}; }
+
+std::string ThreadLine(const ThreadInfo& t) { return "tid " + std::to_string(t.tid) + " \"" + t.name + "\""; }
+
 std::string ThreadList() { return "  (the thread list is not available on this platform)\n"; }
 
 }  // namespace debug::internal

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -26,6 +27,7 @@ TEST(DumpDebugFiles, WritesStackAndProfileNote) {
   std::mutex mu;
   std::condition_variable cv;
   bool named = false, done = false;
+  std::atomic<long> tid{0};
   std::thread t([&] {
 #if defined(__linux__)
     pthread_setname_np(pthread_self(), "dumpwitness");
@@ -34,6 +36,7 @@ TEST(DumpDebugFiles, WritesStackAndProfileNote) {
 #endif
     std::unique_lock lk(mu);
     named = true;
+    tid.store(internal::CurrentThreadId());
     cv.notify_all();
     cv.wait(lk, [&] { return done; });
   });
@@ -41,6 +44,14 @@ TEST(DumpDebugFiles, WritesStackAndProfileNote) {
     std::unique_lock lk(mu);
     cv.wait(lk, [&] { return named; });
   }
+#if defined(__linux__)
+  // The thread is asleep once it waits again (it may still be on its way).
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (bool asleep = false; !asleep && std::chrono::steady_clock::now() < until;) {
+    for (const auto& th : internal::ListThreads()) asleep = asleep || (th.tid == tid.load() && th.state == 'S');
+    if (!asleep) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+#endif
   DumpDebugFiles(dir.path());
   {
     std::lock_guard lk(mu);
@@ -52,8 +63,8 @@ TEST(DumpDebugFiles, WritesStackAndProfileNote) {
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{std::string(kProfilesNoteFile), "stack"}));
   const std::string stack = testsupport::ReadFile(dir.path() + "/stack");
   EXPECT_NE(stack.find("Threads:\n"), std::string::npos) << stack;
-  EXPECT_NE(stack.find("Backtrace of the thread writing this dump"), std::string::npos) << stack;
-  EXPECT_NE(stack.find("  #0 "), std::string::npos) << stack;
+  EXPECT_NE(stack.find("Stacks (innermost frame first):\n"), std::string::npos) << stack;
+  EXPECT_NE(stack.find("thread writing this dump:\n  #0 "), std::string::npos) << stack;
 #if defined(__linux__)
   EXPECT_NE(stack.find("\"dumpwitness\" state S (sleeping)"), std::string::npos) << stack;
 #endif

@@ -6,6 +6,7 @@
 
 #include "core/duration.h"
 #include "core/ip.h"
+#include "debug/crash.h"
 #include "ingest/config/logging.h"
 #include "ingest/log/stderrlog.h"
 #include "ingesters/base/flags.h"
@@ -134,6 +135,8 @@ core::Result<std::unique_ptr<IngesterBase>> Init(const IngesterBaseConfig& ibc, 
   // 7. Names and paths.
   if (core::Error err = ib->Logger->SetAppname(ibc.AppName)) return {nullptr, err};
   ib->Verbose = f.verbose;
+  // A crash reports the stacks of all threads, not only the failing one's.
+  debug::InstallCrashHandler();
   ib->configFile_ = f.configFile;
   ib->configOverlay_ = f.configOverlays;
 
@@ -358,7 +361,7 @@ std::string CleanPath(std::string_view p) {
 
 std::string RedirectDir() {
   std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+  if (std::filesystem::is_directory(shmDir, ec)) return shmDir;
   const auto tmp = std::filesystem::temp_directory_path(ec);
   return ec ? std::string("/tmp") : tmp.string();
 }

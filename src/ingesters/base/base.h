@@ -380,8 +380,14 @@ class IngesterBase {
 // Go's path.Clean.
 std::string CleanPath(std::string_view p);
 
-// The directory the stderr redirect goes into: "/dev/shm" when the host has
-// it, the system's temporary directory otherwise.
+// The shared-memory directory the stderr redirect prefers. A variable so
+// tests can point it at a directory of their own or at one that does not
+// exist; set it before Init, never while Init runs.
+inline std::string shmDir = "/dev/shm";
+
+// The directory the stderr redirect goes into: `shmDir` when it is a
+// directory, the system's temporary directory ($TMPDIR, else "/tmp")
+// otherwise.
 std::string RedirectDir();
 
 // The redirect file for a `stderr` flag value: empty for no redirect (an

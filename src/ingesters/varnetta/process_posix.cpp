@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/gofmt.h"
+#include "debug/dump.h"
 
 extern char** environ;
 
@@ -157,6 +158,8 @@ core::Error childProcess::Start() {
   sigemptyset(&none);
   sigemptyset(&defaults);
   for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2}) sigaddset(&defaults, sig);
+  // The signal that takes thread stacks for dumps and crash reports.
+  if (const int capture = debug::StackCaptureSignal(); capture > 0) sigaddset(&defaults, capture);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);

@@ -167,6 +167,42 @@ TEST_F(BaseProcess, StderrRedirectStaysInItsDirectory) {
   EXPECT_NE(o.err.find("timeout waiting for backend connections"), std::string::npos) << o.err;
 }
 
+// With the preferred directory pointed elsewhere: the redirect file goes
+// into it when it is a directory and into the temporary directory (the
+// child's TMPDIR) when it is not; a name that climbs out lands inside the
+// chosen directory either way.
+TEST_F(BaseProcess, StderrRedirectIntoShmOrTemporaryDirectory) {
+  const std::string shm = dir_.path() + "/shm";
+  const std::string tmp = dir_.path() + "/tmp";
+  std::filesystem::create_directory(shm);
+  std::filesystem::create_directory(tmp);
+  const std::string path = config("Connection-Timeout=100ms\n");
+  struct Case {
+    const char* name;
+    std::string shmDir;
+    std::string want;  // the directory the file must land in
+  } cases[] = {
+      {"shm directory", shm, shm},
+      {"no shm directory", dir_.path() + "/missing", tmp},
+      {"shm path is a file", path, tmp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::Child ch(BASE_CHILD, {"muxer", "-stderr", "../../../escape/child.err", "-config-file", path}, tmp,
+                          {"BASE_CHILD_SHM_DIR=" + c.shmDir});
+    EXPECT_EQ(ch.Wait(), 0) << ch.err;
+    const std::string target = c.want + "/child.err";
+    const std::string body = testsupport::ReadFile(target);
+    EXPECT_TRUE(body.starts_with(versionReport() + "API Version:\t0.9\nOS:\t\t")) << target << ":\n" << body;
+    EXPECT_NE(body.find("timeout waiting for backend connections"), std::string::npos) << body;
+    EXPECT_NE(ch.err.find("timeout waiting for backend connections"), std::string::npos) << ch.err;
+    // Only the chosen directory got the file.
+    EXPECT_EQ(testsupport::ReadFile(shm + "/child.err").empty(), c.want != shm);
+    EXPECT_EQ(testsupport::ReadFile(tmp + "/child.err").empty(), c.want != tmp);
+    std::filesystem::remove(target);
+  }
+}
+
 TEST_F(BaseProcess, StderrRedirectEmptyOrDotDoesNothing) {
   const std::string path = config();
   for (const char* v : {"", "."}) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "test_config.h"
 #include "testindexer/testindexer.h"
@@ -313,6 +314,40 @@ TEST(Redirect, DirectoryExists) {
   EXPECT_TRUE(std::filesystem::is_directory(RedirectDir(), ec)) << RedirectDir();
 }
 
+// The shared-memory directory when it is one, else the temporary directory;
+// either way a name that climbs out lands inside the chosen directory.
+TEST(Redirect, ShmDirectoryOrTemporaryDirectory) {
+  testsupport::TempDir shm("varnetta-shm"), tmp("varnetta-tmp");
+  const std::string file = shm.Write("plain-file", "");
+  testsupport::ScopedEnv env;
+  env.Set("TMPDIR", tmp.path());
+  const std::string saved = shmDir;
+  struct Case {
+    const char* name;
+    std::string shm;
+    std::string want;
+  } cases[] = {
+      {"shm directory", shm.path(), shm.path()},
+      {"shm directory with a trailing slash", shm.path() + "/", shm.path() + "/"},
+      {"no shm directory", shm.path() + "/missing", tmp.path()},
+      {"shm path is a file", file, tmp.path()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shmDir = c.shm;
+    const std::string dir = RedirectDir();
+    EXPECT_EQ(dir, c.want);
+    std::string prefix = dir;
+    if (prefix.back() != '/') prefix += '/';
+    for (const char* value : {"varnetta.err", "../../../etc/varnetta.err", "/var/tmp/varnetta.err"}) {
+      auto [target, err] = RedirectTarget(value, dir);
+      EXPECT_FALSE(err) << err.Message();
+      EXPECT_EQ(target, prefix + "varnetta.err") << value;
+    }
+  }
+  shmDir = saved;
+}
+
 TEST(CleanPath, GoCases) {
   struct Case {
     const char *in, *want;
@@ -337,6 +372,24 @@ TEST(HostInfo, NamesTheRealPlatform) {
   EXPECT_EQ(h.os, sys);
   EXPECT_EQ(h.arch, GoArch(u.machine));
   EXPECT_EQ(h.kernelVersion, u.release);
+#if defined(__APPLE__)
+  // macOS has no os-release file: the product and its version come from
+  // the kernel's sysctl.
+  EXPECT_EQ(h.family, "macOS");
+  EXPECT_FALSE(h.familyVersion.empty());
+#else
+  // The distribution as its os-release file names it ("debian", "12").
+  const std::string release = testsupport::ReadFile("/etc/os-release");
+  if (release.empty()) {
+    EXPECT_EQ(h.family, "");
+  } else {
+    ASSERT_FALSE(h.family.empty()) << release;
+    const bool named = release.find("\nID=" + h.family + "\n") != std::string::npos ||
+                       release.find("\nID=\"" + h.family + "\"\n") != std::string::npos ||
+                       release.starts_with("ID=" + h.family + "\n");
+    EXPECT_TRUE(named) << h.family << " in\n" << release;
+  }
+#endif
 }
 
 TEST(HostInfo, GoArchNames) {

@@ -17,9 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "chancacher/errors.h"
+#include "ingest/log/format.h"
+#include "ingest/muxer.h"
 #include "ingesters/varnetta/process_util.h"
 #include "ingesters/varnetta/program.h"
 #include "ingesters/version/version.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 #include "testindexer/testindexer.h"
 
@@ -37,6 +41,16 @@ std::string versionReport() {
 
 // Nobody listens on port 1.
 constexpr const char* kDeadTarget = "127.0.0.1:1";
+
+// The FATAL line of `message` on standard error, or empty.
+std::string fatalLine(const std::string& err, const std::string& message) {
+  const std::string fatal = "<" + std::to_string(ingest::log::Priority(ingest::log::Level::FATAL)) + ">1 ";
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(fatal) && testsupport::LogLines::IsMessage(line, message)) return line;
+  }
+  return "";
+}
 
 class ProgramProcess : public testing::Test {
  protected:
@@ -102,6 +116,177 @@ TEST_F(ProgramProcess, ValidateUUIDConfig) {
   Child bad({"-validate-uuid-config", "-config-file", empty, "-config-overlays", dir_.path() + "/conf.d"});
   EXPECT_EQ(bad.Wait(), 5) << bad.err;
   EXPECT_EQ(bad.out, "");
+}
+
+// A directory the program may not write into: the UUID cannot be written
+// back beside the file, so -validate-uuid-config ends with status 5. Root
+// writes whatever the modes say, so as root the program runs as an
+// unprivileged user (setpriv(1)), from a copy of the binary when that user
+// cannot reach the build directory.
+TEST_F(ProgramProcess, ValidateUUIDConfigUnwritableDirectory) {
+  // A directory of its own that any user may enter: the per-test directory
+  // may sit under one that only the test's user can.
+  std::string root = std::filesystem::temp_directory_path().string() + "/varnetta-uuid.XXXXXX";
+  ASSERT_NE(::mkdtemp(root.data()), nullptr) << root;
+  struct Cleanup {
+    std::string root;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::permissions(root + "/conf", std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ec);
+      std::filesystem::remove_all(root, ec);
+    }
+  } cleanup{root};
+  using std::filesystem::perms;
+  std::filesystem::permissions(root, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                         perms::others_exec);
+  const std::string conf = root + "/conf";
+  std::filesystem::create_directory(conf);
+  const std::string path = conf + "/main.conf";
+  const std::string body = std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget +
+                           "\n[Stream \"s\"]\nTag-Name=macos\n";
+  std::ofstream(path) << body;
+  std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  std::filesystem::permissions(conf, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                         perms::others_read | perms::others_exec);
+
+  std::string exe = VARNETTA_BIN;
+  std::vector<std::string> args;
+  if (::geteuid() == 0) {
+    std::string setpriv;
+    for (const char* p : {"/usr/bin/setpriv", "/bin/setpriv"}) {
+      if (::access(p, X_OK) == 0) setpriv = p;
+    }
+    if (setpriv.empty()) {
+      GTEST_SKIP() << "running as root without setpriv(1): no unprivileged user to run the program as, and root "
+                      "writes into any directory";
+    }
+    const std::vector<std::string> asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    // Whether that user can run `bin` and read the configuration.
+    auto runsAsNobody = [&](const std::string& bin) {
+      std::vector<std::string> a = asNobody;
+      a.insert(a.end(), {bin, "-validate", "-config-file", path, "-config-overlays", root + "/none.d"});
+      Child probe(a, "", setpriv.c_str());
+      return probe.Wait() == 0;
+    };
+    std::string bin = VARNETTA_BIN;
+    if (!runsAsNobody(bin)) {
+      bin = root + "/varnetta";
+      std::filesystem::copy_file(VARNETTA_BIN, bin);
+      std::filesystem::permissions(bin, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                            perms::others_exec);
+      if (!runsAsNobody(bin)) {
+        GTEST_SKIP() << "running as root, and setpriv(1) cannot run the program as uid 65534 with its "
+                        "configuration (not even a copy in "
+                     << root << ")";
+      }
+    }
+    exe = setpriv;
+    args = asNobody;
+    args.push_back(bin);
+  }
+  args.insert(args.end(), {"-validate-uuid-config", "-config-file", path, "-config-overlays", root + "/none.d"});
+  Child ch(args, "", exe.c_str());
+  EXPECT_EQ(ch.Wait(), 5) << ch.err;
+  EXPECT_EQ(ch.out, "");
+  const auto err = testsupport::LogLines::Pair(fatalLine(ch.err, "failed to validate and write back UUID"), "error");
+  ASSERT_TRUE(err.has_value()) << ch.err;
+  EXPECT_TRUE(err->starts_with("failed to update the ingester UUID in " + path + " - ")) << *err;
+  EXPECT_NE(err->find("permission denied"), std::string::npos) << *err;
+  EXPECT_EQ(testsupport::ReadFile(path), body);
+}
+
+// Start-up failures past the configuration check, each with its exit
+// status: a FATAL line (exact message, and a piece of its error pair) or,
+// for the failures the base hands back, the plain message on standard
+// error.
+TEST_F(ProgramProcess, StartupFailures) {
+  auto withGlobal = [&](const std::string& file, const std::string& extra) {
+    return std::vector<std::string>{
+        "-config-file",
+        dir_.Write(file, std::string("[Global]\nIngest-Secret=IngestSecrets\nCleartext-Backend-Target=") + kDeadTarget +
+                             "\nConnection-Timeout=200ms\n" + extra + "[Stream \"system\"]\nTag-Name=macos\n"),
+        "-config-overlays", noOverlays()};
+  };
+
+  // A cache directory that another process holds: this one, through a
+  // muxer of its own on the same path.
+  const std::string locked = dir_.path() + "/locked-cache";
+  ingest::UniformMuxerConfig mc;
+  mc.Destinations = {std::string("tcp://") + kDeadTarget};
+  mc.Tags = {"macos"};
+  mc.Auth = "IngestSecrets";
+  mc.CachePath = locked;
+  mc.CacheSize = 1;
+  mc.CacheMode = "fail";
+  auto [holder, herr] = ingest::NewUniformMuxer(mc);
+  ASSERT_FALSE(herr) << herr.Message();
+
+  const std::string plainFile = dir_.Write("plain-file", "not a directory\n");
+  const std::string logDir = dir_.path() + "/logs.d";
+  std::filesystem::create_directory(logDir);
+  // A label longer than DNS allows: refused by the resolver without asking
+  // any name server.
+  const std::string unresolvable = std::string(70, 'a') + ".invalid:514";
+
+  // The keys come from an overlay only, so the new UUID has no global
+  // section in the main file to go into.
+  const std::string emptyMain = dir_.Write("empty.conf", "");
+  std::filesystem::create_directory(dir_.path() + "/only.d");
+  dir_.Write("only.d/a.conf", std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget +
+                                  "\n[Stream \"s\"]\n");
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string fatal;  // the FATAL line's message; empty: no FATAL line
+    std::string has;    // in the FATAL line's error pair, else in standard error
+  } cases[] = {
+      {"cache directory locked by another process", withGlobal("locked.conf", "Ingest-Cache-Path=" + locked + "\n"),
+       255, "failed to build our ingest system", chancacher::ErrCacheLocked.Message()},
+      {"cache path is a regular file", withGlobal("file-cache.conf", "Ingest-Cache-Path=" + plainFile + "\n"), 255,
+       "failed to build our ingest system", plainFile + "/e: not a directory"},
+      {"log file is a directory", withGlobal("log-dir.conf", "Log-File=" + logDir + "\n"), 0,
+       "failed to open log file", "open " + logDir + ": is a directory"},
+      {"UDP log target cannot be resolved", withGlobal("udp.conf", "Log-UDP-Target=" + unresolvable + "\n"), 0,
+       "failed to open UDP writer", "lookup " + unresolvable + ": "},
+      {"rate limit unreadable", withGlobal("rate.conf", "Rate-Limit=fast\n"), 0,
+       "failed to get rate limit from configuration", "\"fast\""},
+      {"rate limit below 1mbit", withGlobal("slow.conf", "Rate-Limit=100kbit\n"), 0,
+       "failed to get rate limit from configuration", "Ingest cannot be limited below 1mbit"},
+      {"no indexer within the connection timeout", withGlobal("timeout.conf", ""), 0,
+       "timeout waiting for backend connections", "Connection timeout"},
+      {"statistics sampler refused", withGlobal("stats.conf", "Stats-Sample-Interval=-1s\n"), 1, "",
+       "failed to get configuration failed to get Stats Manager with interval -1s - "},
+      {"UUID cannot be written back", {"-config-file", emptyMain, "-config-overlays", dir_.path() + "/only.d"}, 1, "",
+       "failed to get configuration failed to update the ingester UUID in " + emptyMain + " - "},
+      {"start-up logger cannot be made", [&] {
+         auto a = withGlobal("redirect.conf", "");
+         a.insert(a.end(), {"-stderr", ".."});
+         return a;
+       }(),
+       1, "",
+       "Failed to get stderr logger: invalid stderr redirect name \"..\"\n"
+       "failed to get configuration invalid stderr redirect name \"..\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Child ch(c.args);
+    EXPECT_EQ(ch.Wait(), c.status) << ch.err;
+    if (c.fatal.empty()) {
+      EXPECT_NE(ch.err.find(c.has), std::string::npos) << ch.err;
+      EXPECT_EQ(ch.err.find("<"), std::string::npos) << "no log line: " << ch.err;
+      continue;
+    }
+    const std::string line = fatalLine(ch.err, c.fatal);
+    const auto err = testsupport::LogLines::Pair(line, "error");
+    EXPECT_TRUE(err.has_value()) << "no FATAL line \"" << c.fatal << "\" with an error in:\n" << ch.err;
+    if (err) {
+      EXPECT_NE(err->find(c.has), std::string::npos) << line;
+    }
+  }
+  EXPECT_FALSE(holder->Close());
 }
 
 TEST_F(ProgramProcess, NoIndexerWithinConnectionTimeout) {
