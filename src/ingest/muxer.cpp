@@ -252,6 +252,7 @@ core::Error IngestMuxer::build(MuxerConfig c) {
     eChanOut_ = &cache_->Out;
     bChan_ = &bcache_->In;
     bChanOut_ = &bcache_->Out;
+    cacheOn_ = !failMode;  // a new disk-backed queue caches until told otherwise
   } else {
     int64_t depth = c.CacheDepth;
     if (depth <= 0) depth = config::CACHE_DEPTH_DEFAULT;
@@ -412,6 +413,18 @@ core::Result<entry::EntryTag> IngestMuxer::GetTag(std::string_view name) const {
 
 // ---- Connection hooks ---------------------------------------------------------------------------
 
+void IngestMuxer::setCaching(bool on) {
+  if (!cacheEnabled_) return;
+  if (on) {
+    cache_->CacheStart();
+    bcache_->CacheStart();
+  } else {
+    cache_->CacheStop();
+    bcache_->CacheStop();
+  }
+  cacheOn_ = on;
+}
+
 void IngestMuxer::goHot() {
   {
     // The count and the caching switch change together, so two connections
@@ -419,10 +432,7 @@ void IngestMuxer::goHot() {
     std::lock_guard lk(hotMu_);
     connDead_.fetch_sub(1);
     const int32_t before = connHot_.fetch_add(1);
-    if (before == 0 && cacheEnabled_ && !cacheAlways_) {
-      cache_->CacheStop();
-      bcache_->CacheStop();
-    }
+    if (before == 0 && !cacheAlways_) setCaching(false);
   }
   (void)upChan_.TrySend(true);  // a signal already pending says the same
 }
@@ -430,10 +440,7 @@ void IngestMuxer::goHot() {
 void IngestMuxer::goDead() {
   std::lock_guard lk(hotMu_);
   const int32_t before = connHot_.fetch_sub(1);
-  if (before == 1 && cacheEnabled_ && !cacheAlways_) {
-    cache_->CacheStart();
-    bcache_->CacheStart();
-  }
+  if (before == 1 && !cacheAlways_) setCaching(true);
   connDead_.fetch_add(1);
 }
 
@@ -442,9 +449,9 @@ void IngestMuxer::goDead() {
 core::Error IngestMuxer::Start() {
   std::unique_lock lk(mtx_);
   if (state_.load() != kNew || !igst_.empty()) return ErrNotReady;
-  if (cacheEnabled_ && cacheAlways_) {
-    cache_->CacheStart();
-    bcache_->CacheStart();
+  if (cacheAlways_) {
+    std::lock_guard hl(hotMu_);
+    setCaching(true);
   }
   igst_.assign(dests_.size(), nullptr);
   tagTranslators_.assign(dests_.size(), nullptr);
@@ -512,8 +519,10 @@ core::Error IngestMuxer::Close() {
 
   std::unique_lock lk(mtx_);
   if (cacheEnabled_) {
-    cache_->CacheStart();
-    bcache_->CacheStart();
+    {
+      std::lock_guard hl(hotMu_);
+      setCaching(true);
+    }
     while (auto it = eq_.pop()) {
       if (it->e) (void)eChan_->Send(std::move(it->e));  // the disk cache takes every value
       if (!it->ents.empty()) (void)bChan_->Send(std::move(it->ents));

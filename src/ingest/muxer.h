@@ -412,6 +412,9 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   // connection hooks
   void goHot();
   void goDead();
+  // Switches the disk cache on (overflow goes to disk) or off (writers wait
+  // for room); nothing without one. Called with hotMu_ held.
+  void setCaching(bool on);
 
   // destination tasks
   void connRoutine(size_t idx);
@@ -499,6 +502,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::atomic<int32_t> connHot_{0};
   std::atomic<int32_t> connDead_{0};
   std::mutex hotMu_;  // orders the caching switches of goHot/goDead
+  bool cacheOn_ = false;  // under hotMu_: the disk cache's last switch
   std::atomic<uint64_t> entryCount_{0};
   std::atomic<uint64_t> byteCount_{0};
 

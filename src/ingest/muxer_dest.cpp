@@ -486,8 +486,10 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
   auto logTagFailure = [&](entry::EntryTag local, const core::Error& err) {
     auto [name, known] = LookupTag(local);
     if (known) {
-      logDest(log::Level::INFO, Target{cs->dst, "", ""}, false, "Got entry with new tag, need to renegotiate connection",
-              log::KV("tag", name), log::KV("tagvalue", local), log::KV("error", err));
+      (void)lgr_->LogKV(log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
+                        std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local),
+                                                 log::KV("ingester", name_), log::KV("ingesteruuid", uuid_),
+                                                 log::KV("error", err)});
     } else {
       (void)lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
                         std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", name_),

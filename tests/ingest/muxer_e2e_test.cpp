@@ -302,6 +302,46 @@ TEST_F(MuxerE2E, NothingLostWhenConnectionsDrop) {
   });
 }
 
+// Every connection numbers the tags on its own, from a base one higher than
+// the last connection's, and into the muxer's own range of local numbers:
+// an entry that came back from a dead connection still carrying a number of
+// that connection (or one turned back through another connection's
+// numbering) would arrive under another tag's name, or be dropped as unknown.
+TEST_F(MuxerE2E, RequeuedEntriesKeepTheirTagsWhenNumbersChange) {
+  testindexer::Options renumber;
+  renumber.tag_base = 1;
+  renumber.tag_base_step = 1;
+  testindexer::Options dropFin = renumber;
+  dropFin.drop_after = 300;
+  testindexer::Options dropRst = dropFin;
+  dropRst.drop_with_rst = true;
+  auto moreTags = [](UniformMuxerConfig& c) { c.Tags = {"alpha", "beta", "gamma", "delta", "epsilon"}; };
+  // Drops every connection three times; a tag is added after the first.
+  auto dropAll = [](bool rst) {
+    return [rst](FaultEnv& f) {
+      for (size_t i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(f.Connections(i));
+        ASSERT_TRUE(f.More(400));
+        f.ix.DropAll(rst);
+        if (i == 1) {
+          auto [t, err] = f.mux.NegotiateTag("zeta");
+          ASSERT_FALSE(err) << err.Message();
+          f.pool.Add("zeta", t);
+        }
+      }
+      ASSERT_TRUE(f.Connections(4));
+    };
+  };
+  RunFaultRows({
+      {"every connection dropped after 300 entries with FIN", dropFin, moreTags,
+       [](FaultEnv& f) { ASSERT_TRUE(f.Connections(5)); }},
+      {"every connection dropped after 300 entries with RST", dropRst, moreTags,
+       [](FaultEnv& f) { ASSERT_TRUE(f.Connections(5)); }},
+      {"all connections dropped mid-stream with FIN", renumber, moreTags, dropAll(false)},
+      {"all connections dropped mid-stream with RST", renumber, moreTags, dropAll(true)},
+  });
+}
+
 TEST_F(MuxerE2E, NothingLostWhenLargeFramesAreCutShort) {
   // Entries larger than the socket buffers: each drop cuts frames short.
   testindexer::Options bigFin;

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,6 +25,7 @@
 #include "ingest/api.h"
 #include "ingest/muxer_e2e_util.h"
 #include "support/assert_ok.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 #include "testindexer/testindexer.h"
 
@@ -44,6 +49,30 @@ struct MuxerTestPeer {
   static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
   static void goHot(IngestMuxer& m) { m.goHot(); }
   static void goDead(IngestMuxer& m) { m.goDead(); }
+  // Takes the muxer's lock exclusively and lets it go.
+  static void lockOnce(IngestMuxer& m) { std::unique_lock lk(m.mtx_); }
+  // The live connections, and whether the disk cache takes overflow now,
+  // read together.
+  static std::pair<int, bool> liveAndCaching(IngestMuxer& m) {
+    std::lock_guard lk(m.hotMu_);
+    return {m.connHot_.load(), m.cacheOn_};
+  }
+  // Hands `blk` to a relay as DittoWriteContext does and waits for its
+  // result, so that a test can hand the same block over again.
+  static core::Error ditto(IngestMuxer& m, const std::shared_ptr<dittoBlock>& blk) {
+    blk->state.store(0);
+    bool sent = false;
+    core::Select sel;
+    sel.Send(m.dittoChan_, blk, [&](const core::Error& err) { sent = !err; })
+        .Until(core::DeadlineAfter(10 * core::Second), [] {});
+    sel.Wait();
+    if (!sent) return core::Error("no relay took the ditto block");
+    std::unique_lock lk(blk->mu);
+    if (!blk->cv.wait_for(lk, std::chrono::seconds(10), [&] { return blk->state.load() == 3; })) {
+      return core::Error("the relay never finished the ditto block");
+    }
+    return blk->result;
+  }
 };
 
 namespace {
@@ -80,6 +109,42 @@ attach::AttachConfig loadAttach(std::string_view ini) {
   core::Error err = inibind::ReadStringInto(&f, ini);
   EXPECT_FALSE(err) << err.Message();
   return f.Attach;
+}
+
+// The names of the pairs of a structured log line, in order.
+std::vector<std::string> pairNames(std::string_view line) {
+  std::vector<std::string> names;
+  size_t i = line.find("[qz@1");
+  if (i == std::string_view::npos) return names;
+  i += 5;
+  while (i < line.size() && line[i] == ' ') {
+    const size_t eq = line.find('=', i);
+    if (eq == std::string_view::npos) break;
+    names.emplace_back(line.substr(i + 1, eq - i - 1));
+    i = eq + 2;  // past ="
+    while (i < line.size() && line[i] != '"') i += line[i] == '\\' ? 2 : 1;
+    ++i;  // past the closing quote
+  }
+  return names;
+}
+
+// Runs `body` on a thread of its own and waits for it at most `limit`. A
+// body still running then is left behind (blocked, as a deadlocked muxer
+// would leave it), so a deadlock fails the test instead of hanging it;
+// everything the body uses must therefore be its own.
+bool finishesWithin(core::Duration limit, std::function<void()> body) {
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> fut = done->get_future();
+  std::thread t([done, body = std::move(body)] {
+    body();
+    done->set_value();
+  });
+  if (fut.wait_for(std::chrono::nanoseconds(limit)) != std::future_status::ready) {
+    t.detach();
+    return false;
+  }
+  t.join();
+  return true;
 }
 
 // A muxer connected to a fresh test indexer.
@@ -345,6 +410,173 @@ TEST(MuxerWrites, CacheModes) {
   }
 }
 
+// In "fail" mode the disk cache takes overflow exactly while no connection
+// is live. Hooks of two connections racing (one going dead while the other
+// goes live) must leave the switch matching the count, whichever ran last.
+TEST(MuxerCaching, SwitchFollowsTheCountWhenHooksRace) {
+  testsupport::TempDir dir;
+  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  c.Destinations.push_back("tcp://127.0.0.1:1");
+  c.CachePath = dir.path();
+  c.CacheMode = "fail";
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  // Not started: no connection task touches the counts but the two here.
+  EXPECT_FALSE(MuxerTestPeer::liveAndCaching(*m).second);
+  enum Step { kNone, kHot, kDead };
+  struct Plan {
+    Step first, second;  // what each of the two connections does in a round
+    bool caching;        // the switch afterwards
+  };
+  // From no live connection: one goes live; the two swap twice (each swap
+  // both at once); the live one goes dead.
+  const Plan plans[] = {
+      {kHot, kNone, false}, {kDead, kHot, false}, {kHot, kDead, false}, {kDead, kNone, true},
+  };
+  std::barrier sync(3);
+  std::atomic<const Plan*> plan{nullptr};
+  auto conn = [&](bool first) {
+    for (;;) {
+      sync.arrive_and_wait();  // a round begins
+      const Plan* p = plan.load();
+      if (p == nullptr) return;
+      const Step s = first ? p->first : p->second;
+      if (s == kHot) MuxerTestPeer::goHot(*m);
+      if (s == kDead) MuxerTestPeer::goDead(*m);
+      sync.arrive_and_wait();  // the round is over
+    }
+  };
+  std::thread a(conn, true), b(conn, false);
+  int wrong = 0;
+  for (int round = 0; round < 3000; ++round) {
+    for (const Plan& p : plans) {
+      plan.store(&p);
+      sync.arrive_and_wait();
+      sync.arrive_and_wait();
+      if (MuxerTestPeer::liveAndCaching(*m).second != p.caching) ++wrong;
+    }
+  }
+  plan.store(nullptr);
+  sync.arrive_and_wait();
+  a.join();
+  b.join();
+  EXPECT_EQ(wrong, 0);
+  ASSERT_OK(m->Close());
+}
+
+// The same with real connections: two destinations in "fail" mode come and
+// go at once, over and over (both dropped, one swapped for the other, both
+// stopped and started again) while a writer keeps writing. Whenever things
+// settle the cache takes entries only while no connection is live, and in
+// the end every entry reaches an indexer.
+TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
+  FastTimers ft;
+  testsupport::TempDir dir;
+  auto ixa = e2e::StartIndexer("tcp", "127.0.0.1:0");
+  auto ixb = e2e::StartIndexer("tcp", "127.0.0.1:0");
+  ASSERT_TRUE(ixa && ixb);
+  e2e::Indexer* ix[2] = {ixa.get(), ixb.get()};
+  UniformMuxerConfig c = baseConfig(ixa->Target(), {"a"});
+  c.Destinations.push_back(ixb->Target());
+  c.CachePath = dir.path();
+  c.CacheMode = "fail";
+  c.CacheDepth = 4;
+  c.CacheSize = 64;
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+
+  std::atomic<uint64_t> next{0};
+  std::mutex acceptedMu;
+  std::vector<std::string> accepted;
+  auto write = [&](core::Duration limit) {
+    const std::string data = "e" + std::to_string(next.fetch_add(1));
+    if (m->WriteEntryTimeout(makeEntry(0, data), limit)) return false;
+    std::lock_guard lk(acceptedMu);
+    accepted.push_back(data);
+    return true;
+  };
+  // Settled when `hot` connections are live and each indexer in `fresh`
+  // has a connection made since the count in `since`.
+  auto settle = [&](int hot, std::vector<int> fresh, const size_t since[2]) {
+    return e2e::WaitFor(
+        [&] {
+          for (int i : fresh) {
+            if (ix[i]->Connections() <= since[i]) return false;
+          }
+          return m->Hot().value == hot;
+        },
+        15 * core::Second);
+  };
+  auto counts = [&](size_t out[2]) {
+    out[0] = ix[0]->Connections();
+    out[1] = ix[1]->Connections();
+  };
+  auto both = [&](auto&& f) {
+    std::thread t([&] { f(0); });
+    f(1);
+    t.join();
+  };
+  auto check = [&](const char* where, int round) {
+    const auto [live, caching] = MuxerTestPeer::liveAndCaching(*m);
+    EXPECT_EQ(caching, live == 0) << where << ", round " << round << ", " << live << " live";
+  };
+
+  size_t since[2] = {0, 0};
+  ASSERT_TRUE(settle(2, {0, 1}, since));
+  check("started", -1);
+  std::jthread writer([&](std::stop_token st) {
+    while (!st.stop_requested()) {
+      // While both are down the disk takes everything; a refused write is
+      // a fault only then, and counted there.
+      (void)write(20 * core::Millisecond);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  for (int round = 0; round < 4; ++round) {
+    // Both dropped at once, each reconnecting at its own pace.
+    counts(since);
+    both([&](int i) { ix[i]->DropAll(round % 2 == 0); });
+    ASSERT_TRUE(settle(2, {0, 1}, since));
+    check("both dropped and back", round);
+    // One stopped, then swapped for the other.
+    E2E_ASSERT_OK(ix[1]->Stop());
+    ASSERT_TRUE(settle(1, {}, since));
+    check("second stopped", round);
+    counts(since);
+    both([&](int i) {
+      if (i == 0) EXPECT_OK(ix[0]->Stop());
+      if (i == 1) EXPECT_OK(ix[1]->Start());
+    });
+    ASSERT_TRUE(settle(1, {1}, since));
+    check("swapped", round);
+    // Both down: the disk takes whatever is written.
+    E2E_ASSERT_OK(ix[1]->Stop());
+    ASSERT_TRUE(settle(0, {}, since));
+    check("both stopped", round);
+    int refused = 0;
+    for (int i = 0; i < 200 && refused == 0; ++i) refused += !write(10 * core::Second);
+    EXPECT_EQ(refused, 0) << "round " << round;
+    counts(since);
+    both([&](int i) { EXPECT_OK(ix[i]->Start()); });
+    ASSERT_TRUE(settle(2, {0, 1}, since));
+    check("both started", round);
+  }
+  writer.request_stop();
+  writer.join();
+  ASSERT_OK(e2e::SyncWithin(*m, 20 * core::Second));
+  E2E_ASSERT_OK(ixa->Stop());
+  E2E_ASSERT_OK(ixb->Stop());
+  ASSERT_OK(m->Close());
+  std::set<std::string> arrived;
+  for (auto* i : ix) {
+    for (const auto& r : i->Entries()) arrived.insert(r.ent->Data.str());
+  }
+  size_t missing = 0;
+  for (const auto& d : accepted) missing += !arrived.contains(d);
+  EXPECT_EQ(missing, 0u) << "of " << accepted.size();
+}
+
 TEST(MuxerTags, TranslatorRules) {
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
@@ -402,6 +634,50 @@ TEST(MuxerTags, TagAddedWhileConnectedIsNegotiatedBeforeItsFirstEntry) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].tag, "late");
   EXPECT_EQ(got[1].tag, "a");
+}
+
+// An entry whose tag the live connection refuses to number is requeued with
+// its local number and the connection renewed; the next handshake carries
+// the tag (each connection numbers tags differently here). The line logged
+// about it has the pairs tag, tagvalue, ingester, ingesteruuid and error,
+// in that order.
+TEST(MuxerTags, EntryWithARefusedTagWaitsForTheNextHandshake) {
+  FastTimers ft;
+  const std::string uuid = "5c0ffee0-1234-4abc-8def-0123456789ab";
+  auto lines = std::make_shared<testsupport::LogLines>();
+  auto [lg, lerr] = log::New(lines);
+  ASSERT_OK(lerr);
+  testindexer::Options o;
+  o.tag_base = 1;
+  o.tag_base_step = 1;
+  o.tag_errors_once = {"late"};
+  Connected c({"a"}, o, [&](UniformMuxerConfig& mc) {
+    mc.Logger = AdaptLogger(lg);
+    mc.IngesterUUID = uuid;
+  });
+  auto [late, err] = c.m->NegotiateTag("late");
+  ASSERT_OK(err);
+  ASSERT_EQ(late, 1);
+  ASSERT_OK(c.m->WriteEntry(makeEntry(late, "late entry")));
+  ASSERT_OK(c.m->WriteEntry(makeEntry(0, "early entry")));
+  ASSERT_TRUE(c.srv->WaitEntries(2, 10 * core::Second));
+  ASSERT_OK(c.m->Sync(5 * core::Second));
+  ASSERT_OK(c.m->Close());
+  ASSERT_OK(c.srv->Stop());
+  std::map<std::string, std::string> tagOf;
+  for (const auto& r : c.srv->Entries()) tagOf[r.ent->Data.str()] = r.tag;
+  EXPECT_EQ(tagOf, (std::map<std::string, std::string>{{"late entry", "late"}, {"early entry", "a"}}));
+  EXPECT_GE(c.srv->Connections(), 2u);
+
+  const auto found = lines->Matching("Got entry with new tag, need to renegotiate connection");
+  ASSERT_EQ(found.size(), 1u) << lines->Text();
+  EXPECT_EQ(pairNames(found[0]),
+            (std::vector<std::string>{"tag", "tagvalue", "ingester", "ingesteruuid", "error"}))
+      << found[0];
+  EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tag"), "late");
+  EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tagvalue"), "1");
+  EXPECT_EQ(testsupport::LogLines::Pair(found[0], "ingester"), "muxtest");
+  EXPECT_EQ(testsupport::LogLines::Pair(found[0], "ingesteruuid"), uuid);
 }
 
 TEST(MuxerSync, CountsTheEmergencyQueue) {
@@ -476,6 +752,69 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   ASSERT_OK(srv->Stop());  // every connection thread has recorded what it read
   EXPECT_EQ(srv->Entries().size(), 3u);  // the abandoned block was never sent
   EXPECT_EQ(blk[0].Tag, 0);              // the caller's entries keep their numbers
+}
+
+// A ditto block that fails comes back as it went in: its entries keep their
+// local numbers, so the same block handed over again (after a tag refused
+// part-way through it, or on a new connection that numbers the tags
+// differently) reaches the indexer under the right names. The numbers the
+// indexer hands out overlap the local ones, so an entry left with a
+// translated number would arrive under another name.
+TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
+  testindexer::Options refuse;
+  refuse.tag_base = 1;
+  refuse.tag_errors_once = {"late"};
+  testindexer::Options renumber;
+  renumber.tag_base = 1;
+  renumber.tag_base_step = 10;
+  // "late" is added while connected: the first entry with it negotiates it.
+  const struct Row {
+    const char* name;
+    testindexer::Options o;
+    std::vector<std::string> block;  // the tags of the block's entries
+    bool reset;                      // the indexer resets the connection before the block
+    const char* wantErr;             // start of the first attempt's error; null: any
+  } rows[] = {
+      {"a tag refused part-way through the block", refuse, {"alpha", "beta", "late", "alpha"}, false,
+       "Block contained entry with unexpected tag, aborting "},
+      {"the connection reset under the block", renumber, {"alpha", "beta", "alpha", "beta"}, true, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FastTimers ft;
+    ft.Set(muxRelayTickBase, 60 * core::Second);  // the relay meets the reset with the block
+    auto lines = std::make_shared<testsupport::LogLines>();
+    auto [lg, lerr] = log::New(lines);
+    ASSERT_OK(lerr);
+    Connected c({"alpha", "beta"}, row.o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    // The relay is done with its new connection once it says so.
+    ASSERT_EQ(lines->WaitForMatching("connected", 1).size(), 1u);
+    ASSERT_OK(c.m->NegotiateTag("late").err);
+    std::vector<entry::EntryTag> tags;
+    for (const auto& name : row.block) tags.push_back(c.m->GetTag(name).value);
+    auto blk = std::make_shared<dittoBlock>();
+    for (size_t i = 0; i < tags.size(); ++i) {
+      entry::Entry e;
+      e.TS = entry::Timestamp::Now();
+      e.Tag = tags[i];
+      e.Data = core::Bytes::Copy(std::string_view("ditto " + std::to_string(i)));
+      blk->ents.push_back(std::move(e));
+    }
+    if (row.reset) c.srv->DropAll(true);
+    const core::Error first = MuxerTestPeer::ditto(*c.m, blk);
+    ASSERT_TRUE(first);
+    if (row.wantErr != nullptr) {
+      EXPECT_EQ(first.Message().rfind(row.wantErr, 0), 0u) << first.Message();
+    }
+    for (size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(blk->ents[i].Tag, tags[i]) << "entry " << i;
+    ASSERT_OK(MuxerTestPeer::ditto(*c.m, blk));
+    ASSERT_OK(c.m->Sync(5 * core::Second));
+    ASSERT_OK(c.m->Close());
+    ASSERT_OK(c.srv->Stop());
+    std::vector<std::string> names;
+    for (const auto& r : c.srv->Entries()) names.push_back(r.tag);
+    EXPECT_EQ(names, row.block);
+  }
 }
 
 TEST(MuxerState, PushRule) {
@@ -577,6 +916,167 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   EXPECT_EQ(got[4096].ent->Tag, entry::OstrelixTagId);
   EXPECT_EQ(got[4096].ent->TS, entry::Timestamp::FromStandard(t0));
   ASSERT_OK(m->Close());
+}
+
+// A log sink that takes the muxer's lock, as the lock order lets any sink
+// do (the logger's lock comes first): a muxer task that logged while holding
+// that lock would deadlock with it.
+class MuxerLockProbe final : public log::Relay {
+ public:
+  explicit MuxerLockProbe(std::weak_ptr<IngestMuxer> m) : m_(std::move(m)) {}
+  core::Error WriteLog(const core::Time&, std::span<const uint8_t>) override {
+    if (auto m = m_.lock()) MuxerTestPeer::lockOnce(*m);
+    return {};
+  }
+
+ private:
+  std::weak_ptr<IngestMuxer> m_;
+};
+
+// Writers that keep the muxer's queue full until stopped.
+struct BusyWriters {
+  core::Context ctx;
+  core::CancelFunc stop;
+  std::vector<std::thread> threads;
+
+  BusyWriters(IngestMuxer& m, int n) {
+    std::tie(ctx, stop) = core::WithCancel(core::Context::Background());
+    for (int i = 0; i < n; ++i) {
+      threads.emplace_back([this, &m, i] {
+        for (uint64_t k = 0; !ctx.Done(); ++k) {
+          // Refused only once stopped.
+          (void)m.WriteEntryContext(ctx, makeEntry(0, "w" + std::to_string(i) + "-" + std::to_string(k)));
+        }
+      });
+    }
+  }
+  ~BusyWriters() { Join(); }
+  void Join() {
+    stop();
+    for (auto& t : threads) {
+      if (t.joinable()) t.join();
+    }
+  }
+};
+
+// The muxer as the relay of its own logger, the way an ingester sets it up,
+// while its connections are dropped over and over (so that its connection
+// and relay tasks log a lot) and writers keep its small queue full. No task
+// of the muxer may wait for room for its own log line (it may be the one
+// that makes the room), and none may log while it holds the muxer's lock (a
+// sink here takes that lock too): either would stop the muxer for good, as
+// the wait for room is made far longer than the test's limit while only the
+// muxer's own tasks log. The lines kept while they could not be queued
+// reach the indexer once it is connected, and Close returns.
+TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
+  FastTimers ft;
+  const core::Duration usualLogTimeout = logTimeout.load();
+  ft.Set(logTimeout, 3600 * core::Second);
+  for (const size_t dests : {1u, 2u}) {
+    SCOPED_TRACE(std::to_string(dests) + " destination(s)");
+    logTimeout.store(3600 * core::Second);
+    const bool finished = finishesWithin(60 * core::Second, [dests, usualLogTimeout] {
+      std::vector<std::unique_ptr<testindexer::Server>> ixs;
+      for (size_t i = 0; i < dests; ++i) {
+        testindexer::Options o;
+        o.drop_after = 40 + 25 * static_cast<int64_t>(i);
+        o.drop_with_rst = i % 2 == 1;
+        auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", o);
+        ASSERT_OK(serr);
+        ixs.push_back(std::move(srv));
+      }
+      auto lines = std::make_shared<testsupport::LogLines>();
+      auto [lg, lerr] = log::New(lines);
+      ASSERT_OK(lerr);
+      UniformMuxerConfig c = baseConfig(ixs[0]->Target(), {"alpha"});
+      for (size_t i = 1; i < dests; ++i) c.Destinations.push_back(ixs[i]->Target());
+      c.CacheDepth = 4;
+      c.Logger = AdaptLogger(lg);
+      auto [m, merr] = NewUniformMuxer(c);
+      ASSERT_OK(merr);
+      auto probe = std::make_shared<MuxerLockProbe>(m);
+      ASSERT_OK(lg->AddRelay(m));
+      ASSERT_OK(lg->AddRelay(probe));
+      // The logger and the muxer hold each other until the relays go.
+      struct Unhook {
+        std::shared_ptr<log::Logger> lg;
+        std::shared_ptr<log::Relay> a, b;
+        ~Unhook() { unhook(); }
+        void unhook() {
+          if (!lg) return;
+          (void)lg->DeleteRelay(a);  // both were added above
+          (void)lg->DeleteRelay(b);
+          lg.reset();
+        }
+      } unhook{lg, m, probe};
+      ASSERT_OK(m->Start());
+      // (WaitForHot would log from this thread: only the muxer's tasks log
+      // while the queue is full.)
+      ASSERT_TRUE(e2e::WaitFor([&] { return m->Hot().value > 0; }, 10 * core::Second));
+      auto connections = [&] {
+        size_t n = 0;
+        for (const auto& ix : ixs) n += ix->Connections();
+        return n;
+      };
+      {
+        BusyWriters writers(*m, 3);
+        EXPECT_TRUE(e2e::WaitFor([&] { return connections() >= 10 * dests; }, 30 * core::Second))
+            << connections() << " connections";
+      }
+      // Healed: the next connections stay.
+      std::vector<size_t> before;
+      for (auto& ix : ixs) {
+        ix->SetOptions({});
+        before.push_back(ix->Connections());
+        ix->DropAll(false);
+      }
+      ASSERT_TRUE(e2e::WaitFor(
+          [&] {
+            for (size_t i = 0; i < dests; ++i) {
+              if (ixs[i]->Connections() <= before[i]) return false;
+            }
+            return m->Hot().value == static_cast<int>(dests);
+          },
+          10 * core::Second));
+      // A line from outside the muxer takes the kept ones along. It may wait
+      // for room (as long as it usually may) while a relay that has just
+      // reconnected logs; the lines it could not queue are kept for the next.
+      logTimeout.store(usualLogTimeout);
+      for (int i = 0; i < 20; ++i) {
+        ASSERT_OK(lg->Info("self-ingest marker"));
+        if (MuxerTestPeer::logKept(*m) == 0) break;
+      }
+      ASSERT_OK(e2e::SyncWithin(*m, 10 * core::Second));
+      for (auto& ix : ixs) ASSERT_OK(ix->Stop());
+      unhook.unhook();
+      ASSERT_OK(m->Close());
+
+      std::multiset<std::string> arrived;
+      for (const auto& ix : ixs) {
+        for (const auto& r : ix->Entries()) {
+          if (r.ent->Tag == entry::OstrelixTagId) arrived.insert(r.ent->Data.str());
+        }
+      }
+      std::vector<std::string> logged = lines->Get();
+      const auto lastMarker = std::find_if(logged.rbegin(), logged.rend(), [](const std::string& l) {
+        return core::TrimSpace(l).ends_with(" self-ingest marker");  // a line without pairs
+      });
+      ASSERT_NE(lastMarker, logged.rend());
+      logged.erase(lastMarker.base(), logged.end());
+      EXPECT_GT(logged.size(), 10 * dests);
+      size_t missing = 0;
+      for (const auto& l : logged) {
+        auto it = arrived.find(std::string(core::TrimSpace(l)));
+        if (it == arrived.end()) {
+          if (++missing <= 5) ADD_FAILURE() << "log line never arrived: " << l;
+          continue;
+        }
+        arrived.erase(it);
+      }
+      EXPECT_EQ(missing, 0u) << "of " << logged.size() << " lines";
+    });
+    ASSERT_TRUE(finished) << "still running after 60 s: the muxer is stuck in its own logging";
+  }
 }
 
 // An indexer that stopped reading must not hold Close: after the grace

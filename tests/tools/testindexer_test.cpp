@@ -1,8 +1,8 @@
 // The test indexer against an ingester side built here from the project's
 // own pieces (the handshake messages and EntryWriter): entries and tag names
-// over TCP, TLS and a Unix socket, each fault knob, the shared numbering of
-// tags, and a Stop that joins every thread. The program itself is run as a
-// child process at the end.
+// over TCP, TLS and a Unix socket, each fault knob, the shared and the
+// per-connection numbering of tags, and a Stop that joins every thread. The
+// program itself is run as a child process at the end.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -616,6 +616,40 @@ TEST(TestIndexer, NumberingIsPerServerAndSharedByConnections) {
   EXPECT_EQ(sa->Entries()[0].tag, "z");
   EXPECT_EQ(sb->Entries()[0].tag, "x");
   for (auto* c : {ca.get(), cb.get(), ca2.get()}) ASSERT_FALSE(c->w->Close());
+}
+
+TEST(TestIndexer, NumberingPerConnectionWithAStep) {
+  Options o;
+  o.tag_base = 1;
+  o.tag_base_step = 10;
+  auto s = StartServer("tcp", "127.0.0.1:0", o);
+  ASSERT_TRUE(s);
+  ClientOpts xy;
+  xy.tags = {"x", "y"};
+  auto c1 = Open(*s, xy);
+  ASSERT_TRUE(c1);
+  EXPECT_EQ(c1->hs.tags, (std::map<std::string, EntryTag>{{"x", 1}, {"y", 2}}));
+  s->SetOptions({});  // the numbering stays as started
+  auto c2 = Open(*s, xy);
+  ASSERT_TRUE(c2);
+  EXPECT_EQ(c2->hs.tags, (std::map<std::string, EntryTag>{{"x", 11}, {"y", 12}}));
+  // A tag negotiated later continues the connection's own numbering.
+  auto [z, zerr] = c1->w->NegotiateTag("z");
+  ASSERT_FALSE(zerr) << zerr.Message();
+  EXPECT_EQ(z, 3);
+  // Each connection names numbers by its own table: 2 is "y" on the first
+  // and no tag at all on the second.
+  ASSERT_FALSE(c1->w->WriteSync(MakeEntry(0, 2)));
+  ASSERT_TRUE(s->WaitEntries(1, 10 * core::Second));
+  ASSERT_FALSE(c2->w->WriteSync(MakeEntry(1, 2)));
+  ASSERT_FALSE(c2->w->WriteSync(MakeEntry(2, 11)));
+  ASSERT_TRUE(s->WaitEntries(3, 10 * core::Second));
+  const auto got = s->Entries();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].tag, "y");
+  EXPECT_EQ(got[1].tag, "");
+  EXPECT_EQ(got[2].tag, "x");
+  for (auto* c : {c1.get(), c2.get()}) ASSERT_FALSE(c->w->Close());
 }
 
 TEST(TestIndexer, StopJoinsEveryConnection) {

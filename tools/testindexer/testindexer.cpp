@@ -181,8 +181,8 @@ struct Server::Impl {
   std::jthread acceptThread;
 
   void AcceptLoop();
-  void Serve(const std::shared_ptr<ConnRec>& rec, Options opts);
-  core::Error Handshake(core::net::Conn& c, const Options& opts, const core::Context& ctx);
+  void Serve(const std::shared_ptr<ConnRec>& rec, Options opts, size_t index);
+  core::Error Handshake(core::net::Conn& c, const Options& opts, TagTable& table, const core::Context& ctx);
   // One INGEST_OK answer; true when this one is a refusal.
   bool TakeRefusal() {
     std::lock_guard g(mu);
@@ -287,6 +287,7 @@ void Server::SetOptions(Options opts) {
   opts.key_file = impl_->opts.key_file;
   opts.client_ca = impl_->opts.client_ca;
   opts.tag_base = impl_->opts.tag_base;
+  opts.tag_base_step = impl_->opts.tag_base_step;
   impl_->refuseLeft = opts.refuse_ingest;
   impl_->onceRefused.clear();
   impl_->opts = std::move(opts);
@@ -355,14 +356,15 @@ void Server::Impl::AcceptLoop() {
         }
       }
       conns.push_back(rec);
-      accepted.fetch_add(1);
-      rec->thread = std::jthread([this, rec, o] { Serve(rec, o); });
+      const size_t index = accepted.fetch_add(1);
+      rec->thread = std::jthread([this, rec, o, index] { Serve(rec, o, index); });
     }
     for (auto& d : done) d->thread.join();
   }
 }
 
-core::Error Server::Impl::Handshake(core::net::Conn& c, const Options& opts, const core::Context& cctx) {
+core::Error Server::Impl::Handshake(core::net::Conn& c, const Options& opts, TagTable& table,
+                                    const core::Context& cctx) {
   if (opts.no_challenge) {
     // A hung indexer: hold the connection without a word until the peer
     // goes or the connection is dropped (which closes it).
@@ -393,7 +395,7 @@ core::Error Server::Impl::Handshake(core::net::Conn& c, const Options& opts, con
   ingest::TagResponse tr;
   for (const std::string& name : req.Tags) {
     if (RefuseTag(opts, name)) continue;
-    auto [tag, terr] = tags->Get(name);
+    auto [tag, terr] = table.Get(name);
     if (terr) continue;
     tr.Tags[name] = tag;
   }
@@ -405,8 +407,15 @@ core::Error Server::Impl::Handshake(core::net::Conn& c, const Options& opts, con
   return {};
 }
 
-void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o) {
+void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o, size_t index) {
   core::Error why;
+  // The server's numbering, or one of this connection's own.
+  std::shared_ptr<TagTable> table = tags;
+  if (o.tag_base_step > 0) {
+    const int64_t base = static_cast<int64_t>(o.tag_base) + static_cast<int64_t>(o.tag_base_step) *
+                                                                 static_cast<int64_t>(index);
+    table = std::make_shared<TagTable>(static_cast<int>(std::min<int64_t>(base, 0xFFFF)));
+  }
   auto finish = [&] {
     rec->Drop(false);
     if (o.on_close) o.on_close(rec->remote, why);
@@ -452,7 +461,7 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o) {
   }
 
   (void)conn->SetDeadline(core::DeadlineAfter(kHandshakeLimit));
-  if (core::Error err = Handshake(*conn, o, rec->ctx)) {
+  if (core::Error err = Handshake(*conn, o, *table, rec->ctx)) {
     why = err;
     finish();
     return;
@@ -461,7 +470,7 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o) {
 
   ingest::EntryReaderWriterConfig cfg;
   cfg.Conn = conn;
-  cfg.TagMan = std::make_shared<ConnTags>(tags, [this, o](std::string_view name) { return RefuseTag(o, name); });
+  cfg.TagMan = std::make_shared<ConnTags>(table, [this, o](std::string_view name) { return RefuseTag(o, name); });
   auto [r, rerr] = ingest::NewEntryReaderEx(cfg);
   if (rerr) {
     why = rerr;
@@ -507,14 +516,14 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o) {
         auto [block, berr] = r->GetPendingDittoBlock();
         if (berr) return berr;
         for (auto& be : block) {
-          Record({tags->Name(be->Tag), be, ingester}, o);
+          Record({table->Name(be->Tag), be, ingester}, o);
           ++count;
         }
         if (core::Error aerr = r->AckDittoBlock()) return aerr;
       } else if (err) {
         return core::Is(err, core::ErrEOF) ? core::Error{} : err;
       } else {
-        Record({tags->Name(e->Tag), e, ingester}, o);
+        Record({table->Name(e->Tag), e, ingester}, o);
         ++count;
       }
       if (core::Error aerr = afterEntries()) return aerr;

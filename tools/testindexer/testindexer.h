@@ -12,7 +12,9 @@
 //
 // Tags are numbered from Options::tag_base in order of first appearance
 // across the whole server (handshake and later TAG frames alike), so a test
-// that mixes up numbers and names sees wrong names.
+// that mixes up numbers and names sees wrong names. With
+// Options::tag_base_step each connection numbers its tags on its own instead,
+// from a base of its own, so numbers also differ between connections.
 //
 // Thread safety: every public member may be called from any thread. Each
 // accepted connection runs on its own thread; Stop (and the destructor)
@@ -44,6 +46,11 @@ struct Options {
   // client certificate is required and verified against it.
   std::string cert_file, key_file, client_ca;
   int tag_base = 100;  // tag numbers start here (not 0), so translation mistakes show
+  // > 0: each connection keeps a numbering of its own, starting at tag_base +
+  // tag_base_step * (connections accepted before it), so a number given out
+  // on one connection names another tag (or none) on the next. 0: one
+  // numbering shared by every connection of the server.
+  int tag_base_step = 0;
 
   // Fault knobs:
   int refuse_ingest = 0;              // answer INGEST_OK with 0 this many times first (counted per server)
