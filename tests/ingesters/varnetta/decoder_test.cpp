@@ -99,6 +99,45 @@ TEST(EventDecoder, Forms) {
   }
 }
 
+// Strings are scanned several bytes at a time: a quote, a backslash, a
+// control byte or a byte at or above 0x80 must be found at whatever offset
+// it sits, in every kind of run around it, also where the buffer ends.
+TEST(EventDecoder, StringBytesAtEveryOffset) {
+  struct Kind {
+    const char* name;
+    std::string special;  // as written inside the string
+    bool bad;             // a control byte, which ends the run with an error
+  };
+  const Kind kinds[] = {
+      {"escaped quote", "\\\"", false}, {"escaped backslash", "\\\\", false},
+      {"unicode escape", "\\u00e9", false},  {"two-byte UTF-8", "\xc3\xa9", false},
+      {"byte 0x7f", "\x7f", false},          {"byte 0x20", " ", false},
+      {"byte 0x1f", "\x1f", true},           {"tab", "\t", true},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.name);
+    for (size_t before = 0; before <= 17; ++before) {
+      for (size_t after : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{23}}) {
+        const std::string value = std::string(before, 'a') + k.special + std::string(after, 'b');
+        const std::string event = "{\"m\":\"" + value + "\",\"n\":1}";
+        SCOPED_TRACE(event);
+        // Whole, and in pieces that end the buffer inside a word.
+        for (size_t chunk : {size_t{1} << 20, size_t{5}}) {
+          Decoded r = decodeAll(event, chunk);
+          if (k.bad) {
+            EXPECT_TRUE(r.events.empty());
+            EXPECT_NE(r.end.Message().find("in string literal"), std::string::npos) << r.end.Message();
+          } else {
+            ASSERT_EQ(r.events.size(), 1u);
+            EXPECT_EQ(r.events[0], event);
+            EXPECT_EQ(r.end.Message(), "EOF");
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(EventDecoder, PreambleLimit) {
   // Plain text is allowed up to 65535 bytes (line ends included); a status
   // line is reported once even when it is cut.
