@@ -1075,10 +1075,12 @@ std::string Format(std::string_view format, std::span<const Arg> args, bool wrap
 }
 
 }  // namespace gofmt_internal
-std::string Demangle(const std::type_info& ti) {
+std::string Demangle(const char* mangled) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(ti.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(ti.name());
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
+
+std::string Demangle(const std::type_info& ti) { return Demangle(ti.name()); }
 
 }  // namespace core

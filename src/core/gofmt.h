@@ -176,6 +176,11 @@ struct GoTypeName<IP> {
 // demangled).
 std::string Demangle(const std::type_info& ti);
 
+// The readable form of a mangled C++ symbol or type name ("_ZN1a1bEv" ->
+// "a::b()"); `mangled` itself when it cannot be demangled. Allocates: not
+// for signal handlers.
+std::string Demangle(const char* mangled);
+
 // GoTypeName's name when one is set for T, else the readable C++ name.
 template <class T>
 std::string TypeName() {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/signame.h"
 #include "debug/dump.h"
 #include "debug/dump_internal.h"
 
@@ -68,8 +69,10 @@ void report(int sig, const siginfo_t* si, const void* uc) noexcept {
   t_reporting = true;
   {
     internal::FdWriter w(STDERR_FILENO);
-    w.Str("\nfatal signal ").Dec(sig).Str(" (").Str(internal::SignalName(sig)).Str(": ")
-        .Str(internal::SignalMeaning(sig)).Str(")");
+    const char* name = core::SignalName(sig);
+    const char* meaning = core::SignalMeaning(sig);
+    w.Str("\nfatal signal ").Dec(sig).Str(" (").Str(name != nullptr ? name : "signal").Str(": ")
+        .Str(meaning != nullptr ? meaning : "").Str(")");
     if (si != nullptr) {
       w.Str(", code ").Dec(si->si_code);
       if (si->si_code > 0) w.Str(", address ").Hex(reinterpret_cast<uintptr_t>(si->si_addr));
@@ -117,8 +120,8 @@ extern "C" void onFatalSignal(int sig, siginfo_t* si, void* uc) {
 }
 
 bool install() noexcept {
+  // Also warms up the unwinder, so the report finds it loaded.
   internal::InstallStackCapture();
-  internal::WarmUpUnwinder();
   // The former dispositions are read before ours is set, so that a signal
   // arriving meanwhile finds them.
   for (int i = 0; i < kFatalCount; ++i) g_hasPrevious[i] = ::sigaction(kFatalSignals[i], nullptr, &g_previous[i]) == 0;

@@ -11,71 +11,46 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/gofmt.h"
 #include "core/gotime.h"
+#include "core/path.h"
+#include "core/wakepipe.h"
 #include "debug/dump_internal.h"
 
 namespace debug {
 
-namespace internal {
-
-namespace {
-bool makeNonblockCloexec(int fd) {
-  const int fl = ::fcntl(fd, F_GETFD);
-  if (fl < 0 || ::fcntl(fd, F_SETFD, fl | FD_CLOEXEC) != 0) return false;
-  const int st = ::fcntl(fd, F_GETFL);
-  return st >= 0 && ::fcntl(fd, F_SETFL, st | O_NONBLOCK) == 0;
-}
-}  // namespace
-
-SignalSlot::SignalSlot() {
-  if (::pipe(fds_) != 0) {
-    err_ = core::SysError("pipe", errno);
-    fds_[0] = fds_[1] = -1;
-    return;
-  }
-  if (!makeNonblockCloexec(fds_[0]) || !makeNonblockCloexec(fds_[1])) err_ = core::SysError("fcntl", errno);
-}
-
-SignalSlot::~SignalSlot() {
-  if (fds_[0] >= 0) ::close(fds_[0]);
-  if (fds_[1] >= 0) ::close(fds_[1]);
-}
-
-bool SignalSlot::Notify() noexcept {
-  if (pending_.exchange(true)) return false;
-  const int saved = errno;
-  const char b = 1;
-  // The pipe holds at most a couple of bytes; a failed write loses nothing
-  // that a later signal would not bring again.
-  (void)!::write(fds_[1], &b, 1);
-  errno = saved;
-  return true;
-}
-
-bool SignalSlot::Take() noexcept {
-  // Clear first: a Notify between the two steps leaves its own byte behind
-  // and stays pending, so it is taken on the next round.
-  pending_.store(false);
-  char b = 0;
-  return ::read(fds_[0], &b, 1) == 1;
-}
-
-}  // namespace internal
-
 namespace {
 
-static_assert(std::atomic<internal::SignalSlot*>::is_always_lock_free);
-std::atomic<internal::SignalSlot*> g_slot{nullptr};
+// The slot SIGUSR1's handler notifies while a server runs (nullptr when
+// none does), and whether one runs.
+static_assert(std::atomic<core::WakeSlot*>::is_always_lock_free);
+std::atomic<core::WakeSlot*> g_slot{nullptr};
 std::atomic<bool> g_serving{false};
 
 extern "C" void onDebugSignal(int) {
-  if (internal::SignalSlot* s = g_slot.load()) s->Notify();
+  if (core::WakeSlot* s = g_slot.load()) s->Notify();
+}
+
+// The slot of SIGUSR1, made by the first server and kept for the process's
+// life: a handler that loaded g_slot just before a server stopped may
+// still notify it, and must find its pipe open (a closed descriptor could
+// by then be another file's). Called by the serving thread only (one at a
+// time, by g_serving); nullptr when the pipe cannot be made.
+core::WakeSlot* signalSlot() {
+  static core::WakeSlot* slot = nullptr;
+  if (slot == nullptr) {
+    auto* made = new core::WakeSlot;
+    if (made->Err()) {
+      delete made;  // never shown to a handler
+      return nullptr;
+    }
+    slot = made;
+  }
+  return slot;
 }
 
 void writeFile(const std::string& path, std::string_view body) {
@@ -93,21 +68,16 @@ void writeFile(const std::string& path, std::string_view body) {
   ::close(fd);
 }
 
-std::string defaultTempDir() {
-  std::error_code ec;
-  auto p = std::filesystem::temp_directory_path(ec);
-  return ec ? std::string("/tmp") : p.string();
-}
-
 }  // namespace
 
 std::string StackText() {
   std::string out = core::Sprintf("pid %d, %s\n\n", static_cast<int>(::getpid()),
                                   core::Time::Now().UTC().Format("2006-01-02T15:04:05.000000000Z07:00"));
+  std::vector<internal::ThreadInfo> threads = internal::ListThreads();
   out += "Threads:\n";
-  out += internal::ThreadList();
+  out += internal::ThreadList(threads);
   out += "\nStacks (innermost frame first):\n";
-  out += internal::ThreadStacks();
+  out += internal::ThreadStacks(std::move(threads));
   return out;
 }
 
@@ -126,16 +96,18 @@ void DumpDebugFiles(const std::string& dir) {
 void ServeDebugSignals(const core::Context& ctx, std::string_view name, const std::string& tmpDir) {
   bool expected = false;
   if (!g_serving.compare_exchange_strong(expected, true)) return;
-  internal::SignalSlot slot;
-  internal::SignalSlot stop;
-  if (slot.Err() || stop.Err()) {
+  core::WakeSlot* slot = signalSlot();
+  core::WakeSlot stop;
+  if (slot == nullptr || stop.Err()) {
     g_serving.store(false);
     return;
   }
-  const std::string base = tmpDir.empty() ? defaultTempDir() : tmpDir;
+  // A signal caught as the last server stopped is not this one's.
+  (void)slot->Take();
+  const std::string base = tmpDir.empty() ? core::TempDir() : tmpDir;
   // The capture handler is set up now rather than inside the first dump.
   (void)internal::InstallStackCapture();  // without it, dumps say so
-  g_slot.store(&slot);
+  g_slot.store(slot);
   struct sigaction sa, old;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = onDebugSignal;
@@ -149,20 +121,21 @@ void ServeDebugSignals(const core::Context& ctx, std::string_view name, const st
 
   auto reg = ctx.OnDone([&stop] { stop.Notify(); });
   for (;;) {
-    struct pollfd p[2] = {{slot.ReadFd(), POLLIN, 0}, {stop.ReadFd(), POLLIN, 0}};
+    struct pollfd p[2] = {{slot->ReadFd(), POLLIN, 0}, {stop.ReadFd(), POLLIN, 0}};
     const int n = ::poll(p, 2, -1);
     if (n < 0) {
       if (errno == EINTR) continue;
       break;
     }
     if (p[1].revents != 0 || ctx.Done()) break;
-    if (!slot.Take()) continue;
+    if (!slot->Take()) continue;
     std::string tmpl = base + "/" + std::string(name) + "XXXXXX";
     if (::mkdtemp(tmpl.data()) == nullptr) continue;  // nothing for this signal
     DumpDebugFiles(tmpl);
   }
   reg.Reset();
   ::sigaction(SIGUSR1, &old, nullptr);
+  // A handler that loaded the slot already still finds it (signalSlot).
   g_slot.store(nullptr);
   g_serving.store(false);
 }

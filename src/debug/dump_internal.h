@@ -5,14 +5,11 @@
 // ours; they may run inside a signal handler once WarmUpUnwinder has run.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "core/error.h"
 
 namespace debug::internal {
 
@@ -37,9 +34,10 @@ std::string ThreadLine(const ThreadInfo& t);
 // unknown letter. Async-signal-safe.
 const char* StateWord(char state) noexcept;
 
-// The "Threads:" section of the stack text: one line per thread of the
-// process, or a line saying the platform cannot list them.
-std::string ThreadList();
+// The "Threads:" section of the stack text: one line per thread of
+// `threads` (ListThreads' result), or a line saying the platform cannot
+// list them.
+std::string ThreadList(const std::vector<ThreadInfo>& threads);
 
 // ---- Frames (frames.cpp) ----
 
@@ -96,11 +94,6 @@ class FdWriter {
 // backtrace_symbols_fd is.
 void WriteFrames(int fd, void* const* frames, int n, bool firstIsPc) noexcept;
 
-// The name of a signal ("SIGSEGV") and what it means ("segmentation
-// fault"); "signal" and "" for others. Async-signal-safe.
-const char* SignalName(int sig) noexcept;
-const char* SignalMeaning(int sig) noexcept;
-
 // ---- Stacks of all threads (stacks_linux.cpp, stacks_portable.cpp) ----
 
 // How long the capture waits for one thread's answer.
@@ -111,11 +104,13 @@ inline constexpr std::chrono::milliseconds kAnswerBound{500};
 // cannot capture other threads' stacks or the set-up failed.
 bool InstallStackCapture() noexcept;
 
-// The "Stacks" section of the stack text: a header line per thread with
-// its frames, the calling thread included; threads that cannot be asked or
-// do not answer within `bound` get a line saying so. One capture at a time
-// per process (callers wait for each other).
-std::string ThreadStacks(std::chrono::milliseconds bound = kAnswerBound);
+// The "Stacks" section of the stack text: a header line per thread of
+// `threads` (ListThreads' result; platforms that cannot ask other threads
+// ignore it) with its frames, the calling thread included even when not
+// listed; threads that cannot be asked or do not answer within `bound` get
+// a line saying so. One capture at a time per process (callers wait for
+// each other).
+std::string ThreadStacks(std::vector<ThreadInfo> threads, std::chrono::milliseconds bound = kAnswerBound);
 
 // The crash report's stacks, written to `fd` from the crash handler: the
 // crashing thread's (`ucontext` is the handler's third argument, used to
@@ -127,31 +122,5 @@ void WriteCrashStacks(int fd, const void* ucontext) noexcept;
 // The id of the calling thread (the kernel's thread id on Linux, 0 where
 // there is none). Async-signal-safe.
 long CurrentThreadId() noexcept;
-
-// ---- The SIGUSR1 queue (dump.cpp) ----
-
-// A one-slot signal queue: Notify (async-signal-safe) queues a wake-up
-// unless one is pending; Take, on the serving side, consumes the pending
-// wake-up so that the next Notify queues again.
-class SignalSlot {
- public:
-  SignalSlot();
-  ~SignalSlot();
-  SignalSlot(const SignalSlot&) = delete;
-  SignalSlot& operator=(const SignalSlot&) = delete;
-
-  const core::Error& Err() const noexcept { return err_; }
-  // The descriptor that becomes readable when a wake-up is pending.
-  int ReadFd() const noexcept { return fds_[0]; }
-  // Queues a wake-up; false when one was pending already (dropped).
-  bool Notify() noexcept;
-  // Consumes the pending wake-up; false when none was pending.
-  bool Take() noexcept;
-
- private:
-  core::Error err_;
-  int fds_[2] = {-1, -1};
-  std::atomic<bool> pending_{false};
-};
 
 }  // namespace debug::internal

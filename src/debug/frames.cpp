@@ -1,10 +1,8 @@
 // Taking, naming and writing stack frames, for the dumps and the crash
 // report.
-#include <cxxabi.h>
 #include <errno.h>
 #include <execinfo.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 #include <unwind.h>
 
@@ -55,11 +53,7 @@ std::string demangleLine(std::string line) {
   if (at == std::string::npos) return line;
   const size_t end = line.find_first_of("+) ", at);
   const std::string mangled = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
-  int status = -1;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                              std::free);
-  if (status != 0 || !name) return line;
-  return line.replace(at, mangled.size(), name.get());
+  return line.replace(at, mangled.size(), core::Demangle(mangled.c_str()));
 }
 
 // The address a frame is named by: a return address one byte back.
@@ -177,28 +171,6 @@ void WriteFrames(int fd, void* const* frames, int n, bool firstIsPc) noexcept {
     }
     void* at = callSite(frames[i], i == 0 && firstIsPc);
     ::backtrace_symbols_fd(&at, 1, fd);
-  }
-}
-
-const char* SignalName(int sig) noexcept {
-  switch (sig) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
-    default: return "signal";
-  }
-}
-
-const char* SignalMeaning(int sig) noexcept {
-  switch (sig) {
-    case SIGSEGV: return "segmentation fault";
-    case SIGBUS: return "bus error";
-    case SIGILL: return "illegal instruction";
-    case SIGFPE: return "floating point exception";
-    case SIGABRT: return "aborted";
-    default: return "";
   }
 }
 

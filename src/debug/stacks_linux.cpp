@@ -18,10 +18,12 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 
+#include "core/error.h"
 #include "debug/dump.h"
 #include "debug/dump_internal.h"
 
@@ -241,29 +243,24 @@ bool install() noexcept {
   return true;
 }
 
-// Waits until `deadline` for the answer to `req`, dropping older ones.
-bool awaitDumpAnswer(uintptr_t req, int64_t deadline, answer& a) noexcept {
+// Waits until `deadline` for a record on `fd` that `wanted` accepts,
+// dropping the others (answers to requests given up on); false when none
+// came in time.
+template <class Record, class Wanted>
+bool awaitAnswer(int fd, int64_t deadline, Record& rec, Wanted wanted) noexcept {
   for (;;) {
     const int64_t left = deadline - nowMs();
-    struct pollfd p = {g_dumpPipe[0], POLLIN, 0};
+    struct pollfd p = {fd, POLLIN, 0};
     const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return false;
-    const ssize_t got = ::read(g_dumpPipe[0], &a, sizeof a);
-    if (got == static_cast<ssize_t>(sizeof a) && a.request == req) return true;
+    if (::read(fd, &rec, sizeof rec) == static_cast<ssize_t>(sizeof rec) && wanted(rec)) return true;
   }
 }
 
 bool awaitCrashDone(uintptr_t req, int64_t deadline) noexcept {
-  for (;;) {
-    const int64_t left = deadline - nowMs();
-    struct pollfd p = {g_crashPipe[0], POLLIN, 0};
-    const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    uint64_t done = 0;
-    if (::read(g_crashPipe[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done) && done == req) return true;
-  }
+  uint64_t done = 0;
+  return awaitAnswer(g_crashPipe[0], deadline, done, [req](uint64_t d) { return d == req; });
 }
 
 // The ids of the process's threads, ascending, read without allocating.
@@ -319,15 +316,14 @@ void writeThreadHeader(FdWriter& w, long tid, bool state) noexcept {
   w.Str(" state ").Str(s).Str(" (").Str(StateWord(rp[2])).Str(")");
 }
 
-std::string noAnswerBlocked() {
-  return "  (no answer: the thread blocks signal " + std::to_string(StackCaptureSignal()) +
-         ", which takes the stacks)\n";
-}
-
-std::string noAnswerLate(std::chrono::milliseconds bound) {
-  return "  (no answer within " + std::to_string(bound.count()) +
-         " ms: the thread is stuck or does not take signals now)\n";
-}
+// The lines of a thread that gives no stack, in pieces around their
+// numbers, for the dump (strings) and the crash report (FdWriter) alike.
+constexpr char kBlocksBefore[] = "  (no answer: the thread blocks signal ";  // the capture signal
+constexpr char kBlocksAfter[] = ", which takes the stacks)\n";
+constexpr char kLateBefore[] = "  (no answer within ";  // the bound in ms
+constexpr char kLateAfter[] = " ms: the thread is stuck or does not take signals now)\n";
+constexpr char kEnded[] = "  (the thread has ended)\n";
+constexpr char kNotSent[] = "  (no stack: the request could not be sent";  // the dump adds ": reason"
 
 // Room for the thread ids of a crash report (used by one crashing thread).
 constexpr int kMaxCrashThreads = 8192;
@@ -342,12 +338,11 @@ bool InstallStackCapture() noexcept {
   return ok;
 }
 
-std::string ThreadStacks(std::chrono::milliseconds bound) {
+std::string ThreadStacks(std::vector<ThreadInfo> threads, std::chrono::milliseconds bound) {
   const bool capture = InstallStackCapture();
   std::lock_guard lk(g_captureMu);
   const bool inPlace = capture && handlerInPlace();
   const long self = gettidNow();
-  std::vector<ThreadInfo> threads = ListThreads();
   bool selfListed = false;
   for (const ThreadInfo& t : threads) selfListed = selfListed || t.tid == self;
   if (!selfListed) threads.insert(threads.begin(), ThreadInfo{self, "", '?', ""});
@@ -374,18 +369,17 @@ std::string ThreadStacks(std::chrono::milliseconds bound) {
     // Asking a thread that blocks the signal would leave the request
     // queued on it for good; say so at once instead.
     if (blocksCapture(t.tid)) {
-      out += noAnswerBlocked();
+      out += kBlocksBefore + std::to_string(StackCaptureSignal()) + kBlocksAfter;
       continue;
     }
     const uintptr_t req = nextRequest(false);
     if (const int err = sendRequest(t.tid, req); err != 0) {
-      out += err == ESRCH ? "  (the thread has ended)\n"
-                          : "  (no stack: the request could not be sent: " + core::ErrnoText(err) + ")\n";
+      out += err == ESRCH ? std::string(kEnded) : kNotSent + (": " + core::ErrnoText(err)) + ")\n";
       continue;
     }
     answer a;
-    if (!awaitDumpAnswer(req, nowMs() + bound.count(), a)) {
-      out += noAnswerLate(bound);
+    if (!awaitAnswer(g_dumpPipe[0], nowMs() + bound.count(), a, [req](const answer& x) { return x.request == req; })) {
+      out += kLateBefore + std::to_string(bound.count()) + kLateAfter;
       continue;
     }
     out += FrameLines(a.frames, a.n, a.firstIsPc != 0);
@@ -424,21 +418,24 @@ void WriteCrashStacks(int fd, const void* ucontext) noexcept {
       w.Str(":\n");
     }
     if (blocksCapture(tid)) {
-      FdWriter(fd).Str("  (no answer: the thread blocks signal ").Dec(StackCaptureSignal())
-          .Str(", which takes the stacks)\n");
+      FdWriter(fd).Str(kBlocksBefore).Dec(StackCaptureSignal()).Str(kBlocksAfter);
       continue;
     }
     const uintptr_t req = nextRequest(true);
     g_crashTurn.store(req);
     if (const int err = sendRequest(tid, req); err != 0) {
       g_crashTurn.store(0);
-      FdWriter(fd).Str(err == ESRCH ? "  (the thread has ended)\n" : "  (no stack: the request could not be sent)\n");
+      if (err == ESRCH) {
+        FdWriter(fd).Str(kEnded);
+      } else {
+        FdWriter(fd).Str(kNotSent).Str(")\n");
+      }
       continue;
     }
     if (!awaitCrashDone(req, nowMs() + bound)) {
       uint64_t expected = req;
       if (g_crashTurn.compare_exchange_strong(expected, 0)) {
-        FdWriter(fd).Str("  (no answer within ").Dec(bound).Str(" ms: the thread is stuck or does not take signals now)\n");
+        FdWriter(fd).Str(kLateBefore).Dec(bound).Str(kLateAfter);
       } else if (!awaitCrashDone(req, nowMs() + bound)) {
         FdWriter(fd).Str("  (the thread's frames did not finish within ").Dec(bound).Str(" ms)\n");
       }

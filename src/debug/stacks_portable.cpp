@@ -33,7 +33,7 @@ bool InstallStackCapture() noexcept {
   return false;
 }
 
-std::string ThreadStacks(std::chrono::milliseconds) {
+std::string ThreadStacks(std::vector<ThreadInfo>, std::chrono::milliseconds) {
   InstallStackCapture();
   void* frames[kMaxFrames];
   const int n = Unwind(frames, kMaxFrames);

@@ -65,8 +65,7 @@ std::string ThreadLine(const ThreadInfo& t) {
   return s;
 }
 
-std::string ThreadList() {
-  const std::vector<ThreadInfo> threads = ListThreads();
+std::string ThreadList(const std::vector<ThreadInfo>& threads) {
   if (threads.empty()) return "  (the thread list cannot be read)\n";
   std::string out;
   for (const ThreadInfo& t : threads) out += "  " + ThreadLine(t) + "\n";

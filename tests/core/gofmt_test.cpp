@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,24 @@ TEST(Errorf, WrapsOnlyWithW) {
 
   // Sprintf never wraps: %w is a misused verb there.
   EXPECT_EQ(core::Sprintf("%w", cause), "%!w(*errors.errorString=&{cause})");
+}
+
+TEST(Demangle, SymbolsAndFallback) {
+  struct Case {
+    const char* name;
+    const char* in;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"function", "_Z3fooi", "foo(int)"},
+      {"nested name", "_ZN4core8DemangleEPKc", "core::Demangle(char const*)"},
+      {"truncated stays as given", "_ZN4core", "_ZN4core"},
+      {"plain C name stays as given", "main", "main"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::Demangle(c.in), c.want) << c.name;
+  // The type_info form goes the same way.
+  EXPECT_EQ(core::Demangle(typeid(Celsius)), "(anonymous namespace)::Celsius");
 }
 
 }  // namespace

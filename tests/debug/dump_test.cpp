@@ -76,19 +76,6 @@ TEST(DumpDebugFiles, MissingDirectoryIsSilent) {
   SUCCEED();
 }
 
-TEST(SignalSlot, HoldsOnePendingWakeUp) {
-  internal::SignalSlot s;
-  ASSERT_FALSE(s.Err());
-  EXPECT_FALSE(s.Take()) << "nothing pending";
-  EXPECT_TRUE(s.Notify());
-  EXPECT_FALSE(s.Notify()) << "a second one while pending is dropped";
-  EXPECT_FALSE(s.Notify());
-  EXPECT_TRUE(s.Take());
-  EXPECT_FALSE(s.Take()) << "the dropped ones left nothing behind";
-  EXPECT_TRUE(s.Notify()) << "once taken, the next one queues again";
-  EXPECT_TRUE(s.Take());
-}
-
 // Waits (bounded, as a safety net) until `dir` holds `n` entries.
 bool waitForEntries(const std::string& dir, size_t n) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -106,34 +93,39 @@ bool waitForEntries(const std::string& dir, size_t n) {
 }
 
 TEST(ServeDebugSignals, EachSignalMakesAPrivateDumpDirectory) {
-  testsupport::TempDir tmp;
-  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-  std::thread server([&, c = ctx] { ServeDebugSignals(c, "dumptest", tmp.path()); });
-  // The server installs its handler on its own thread; until then SIGUSR1
-  // would end the process, so wait for the handler to appear.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  for (;;) {
+  // A second server after the first stopped serves as well (the signal's
+  // pipe outlives each server).
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    testsupport::TempDir tmp;
+    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+    std::thread server([&, c = ctx] { ServeDebugSignals(c, "dumptest", tmp.path()); });
+    // The server installs its handler on its own thread; until then SIGUSR1
+    // would end the process, so wait for the handler to appear.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      struct sigaction sa;
+      ::sigaction(SIGUSR1, nullptr, &sa);
+      if (sa.sa_handler != SIG_DFL || std::chrono::steady_clock::now() > until) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(::getpid(), SIGUSR1);
+    ASSERT_TRUE(waitForEntries(tmp.path(), 1));
+    ::kill(::getpid(), SIGUSR1);
+    ASSERT_TRUE(waitForEntries(tmp.path(), 2));
+    cancel();
+    server.join();
+
+    for (const auto& e : std::filesystem::directory_iterator(tmp.path())) {
+      EXPECT_TRUE(e.path().filename().string().starts_with("dumptest")) << e.path();
+      struct stat st;
+      ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0700u) << "owner only";
+    }
     struct sigaction sa;
     ::sigaction(SIGUSR1, nullptr, &sa);
-    if (sa.sa_handler != SIG_DFL || std::chrono::steady_clock::now() > until) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(sa.sa_handler, SIG_DFL) << "the former disposition is back";
   }
-  ::kill(::getpid(), SIGUSR1);
-  ASSERT_TRUE(waitForEntries(tmp.path(), 1));
-  ::kill(::getpid(), SIGUSR1);
-  ASSERT_TRUE(waitForEntries(tmp.path(), 2));
-  cancel();
-  server.join();
-
-  for (const auto& e : std::filesystem::directory_iterator(tmp.path())) {
-    EXPECT_TRUE(e.path().filename().string().starts_with("dumptest")) << e.path();
-    struct stat st;
-    ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u) << "owner only";
-  }
-  struct sigaction sa;
-  ::sigaction(SIGUSR1, nullptr, &sa);
-  EXPECT_EQ(sa.sa_handler, SIG_DFL) << "the former disposition is back";
 }
 
 }  // namespace

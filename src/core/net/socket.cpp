@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "core/gofmt.h"
+#include "core/wakepipe.h"
 
 namespace core::net {
 
@@ -45,21 +46,13 @@ void SetNoSigPipe([[maybe_unused]] int fd) {
 #endif
 }
 
-// Non-blocking and close-on-exec, portably (no SOCK_CLOEXEC or pipe2 on macOS).
-bool PrepareFd(int fd) {
-  const int fl = ::fcntl(fd, F_GETFL);
-  if (fl < 0 || ::fcntl(fd, F_SETFL, fl | O_NONBLOCK) < 0) return false;
-  const int fdf = ::fcntl(fd, F_GETFD);
-  return fdf >= 0 && ::fcntl(fd, F_SETFD, fdf | FD_CLOEXEC) >= 0;
-}
-
 int NewSocket(int family, int& err) {
   const int fd = ::socket(family, SOCK_STREAM, 0);
   if (fd < 0) {
     err = errno;
     return -1;
   }
-  if (!PrepareFd(fd)) {
+  if (!SetNonblockCloexec(fd)) {
     err = errno;
     ::close(fd);
     return -1;
@@ -185,7 +178,7 @@ class FdPoller {
     auto p = std::unique_ptr<FdPoller>(new FdPoller(-1));
     for (auto& pipe : p->wake_) {
       if (::pipe(pipe) != 0) return {nullptr, Errno("pipe", errno)};
-      if (!PrepareFd(pipe[0]) || !PrepareFd(pipe[1])) return {nullptr, Errno("fcntl", errno)};
+      if (!SetNonblockCloexec(pipe[0]) || !SetNonblockCloexec(pipe[1])) return {nullptr, Errno("fcntl", errno)};
     }
     p->fd_ = fd;
     return {std::move(p), {}};
@@ -362,7 +355,7 @@ SocketConn::~SocketConn() {
 }
 
 Result<std::unique_ptr<SocketConn>> SocketConn::FromFd(int fd, std::string_view network) {
-  if (!PrepareFd(fd)) {
+  if (!SetNonblockCloexec(fd)) {
     Error err = Errno("fcntl", errno);
     ::close(fd);
     return {nullptr, err};

@@ -6,6 +6,7 @@
 
 #include "core/duration.h"
 #include "core/ip.h"
+#include "core/path.h"
 #include "debug/crash.h"
 #include "ingest/config/logging.h"
 #include "ingest/log/stderrlog.h"
@@ -330,44 +331,14 @@ void IngesterBase::AnnounceShutdown() {
 
 // ---- pieces of Init ----
 
-std::string CleanPath(std::string_view p) {
-  if (p.empty()) return ".";
-  const bool rooted = p[0] == '/';
-  std::vector<std::string> out;
-  size_t i = 0;
-  while (i < p.size()) {
-    size_t j = p.find('/', i);
-    if (j == std::string_view::npos) j = p.size();
-    const std::string_view el = p.substr(i, j - i);
-    i = j + 1;
-    if (el.empty() || el == ".") continue;
-    if (el == "..") {
-      if (!out.empty() && out.back() != "..") {
-        out.pop_back();
-      } else if (!rooted) {
-        out.emplace_back("..");
-      }
-      continue;
-    }
-    out.emplace_back(el);
-  }
-  std::string r = rooted ? "/" : "";
-  for (size_t k = 0; k < out.size(); ++k) {
-    if (k > 0) r += '/';
-    r += out[k];
-  }
-  return r.empty() ? "." : r;
-}
-
 std::string RedirectDir() {
   std::error_code ec;
   if (std::filesystem::is_directory(shmDir, ec)) return shmDir;
-  const auto tmp = std::filesystem::temp_directory_path(ec);
-  return ec ? std::string("/tmp") : tmp.string();
+  return core::TempDir();
 }
 
 core::Result<std::string> RedirectTarget(std::string_view value, std::string_view dir) {
-  const std::string clean = CleanPath(value);
+  const std::string clean = core::CleanPath(value);
   if (clean == ".") return {"", {}};
   const size_t slash = clean.rfind('/');
   const std::string base = slash == std::string::npos ? clean : clean.substr(slash + 1);

@@ -377,9 +377,6 @@ class IngesterBase {
 
 // ---- pieces of Init, for the program's tests and our own ----
 
-// Go's path.Clean.
-std::string CleanPath(std::string_view p);
-
 // The shared-memory directory the stderr redirect prefers. A variable so
 // tests can point it at a directory of their own or at one that does not
 // exist; set it before Init, never while Init runs.

@@ -3,28 +3,19 @@
 // distribution and its version (host_internal.h).
 #include <sys/utsname.h>
 
-#include <cctype>
 #include <string>
 
+#include "core/ascii.h"
 #include "ingesters/base/base.h"
 #include "ingesters/base/host_internal.h"
 
 namespace ingesters::base {
 
-namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
-
 HostInfo GetHostInfo() {
   HostInfo h;
   struct utsname u;
   if (::uname(&u) == 0) {
-    h.os = lower(u.sysname);
+    h.os = core::ToLowerASCII(u.sysname);
     h.arch = GoArch(u.machine);
     h.kernelVersion = u.release;
   }

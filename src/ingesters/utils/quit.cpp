@@ -1,13 +1,13 @@
 #include "ingesters/utils/quit.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
+
+#include "core/wakepipe.h"
 
 namespace ingesters::utils {
 
@@ -15,32 +15,40 @@ namespace {
 
 constexpr int kQuitSignals[] = {SIGINT, SIGQUIT, SIGTERM};
 
-// The write end of the active waiter's pipe, -1 when none is active, and the
-// first signal caught. Read by the handler, so plain lock-free atomics.
-std::atomic<int> g_writeFd{-1};
+// The active waiter's slot (nullptr when none is active) and the first
+// signal caught. Read by the handler, so plain lock-free atomics.
+static_assert(std::atomic<core::WakeSlot*>::is_always_lock_free);
+std::atomic<core::WakeSlot*> g_slot{nullptr};
 std::atomic<int> g_signal{0};
 std::atomic<bool> g_active{false};
 
 extern "C" void onQuitSignal(int sig) {
   const int saved = errno;
   int expected = 0;
-  // Only the first signal is queued; the pipe byte is only a wake-up.
+  // Only the first signal is queued; the slot is only a wake-up.
   if (g_signal.compare_exchange_strong(expected, sig)) {
-    const int fd = g_writeFd.load();
-    if (fd >= 0) {
-      const char b = 1;
-      // A full pipe cannot happen (one byte at most); nothing to do on error.
-      (void)!::write(fd, &b, 1);
-    }
+    if (core::WakeSlot* s = g_slot.load()) s->Notify();
   }
   errno = saved;
 }
 
-bool setCloexecNonblock(int fd) {
-  const int fl = ::fcntl(fd, F_GETFD);
-  if (fl < 0 || ::fcntl(fd, F_SETFD, fl | FD_CLOEXEC) != 0) return false;
-  const int st = ::fcntl(fd, F_GETFL);
-  return st >= 0 && ::fcntl(fd, F_SETFL, st | O_NONBLOCK) == 0;
+// The slot of the quit signals, made by the first waiter and kept for the
+// process's life: a handler that loaded g_slot just before a waiter
+// stopped may still notify it, and must find its pipe open (a closed
+// descriptor could by then be another file's). Called by the active waiter
+// only (g_active); nullptr, with `err` set, when the pipe cannot be made.
+core::WakeSlot* quitSlot(core::Error& err) {
+  static core::WakeSlot* slot = nullptr;
+  if (slot == nullptr) {
+    auto* made = new core::WakeSlot;
+    if (made->Err()) {
+      err = made->Err();
+      delete made;  // never shown to a handler
+      return nullptr;
+    }
+    slot = made;
+  }
+  return slot;
 }
 
 }  // namespace
@@ -51,21 +59,15 @@ QuitWaiter::QuitWaiter() {
     err_ = core::Error("a quit-signal waiter is already active");
     return;
   }
-  if (::pipe(fds_) != 0) {
-    err_ = core::SysError("pipe", errno);
+  slot_ = quitSlot(err_);
+  if (slot_ == nullptr) {
     g_active.store(false);
     return;
   }
-  if (!setCloexecNonblock(fds_[0]) || !setCloexecNonblock(fds_[1])) {
-    err_ = core::SysError("fcntl", errno);
-    ::close(fds_[0]);
-    ::close(fds_[1]);
-    fds_[0] = fds_[1] = -1;
-    g_active.store(false);
-    return;
-  }
+  // A wake-up left by a signal to an earlier waiter is not this one's.
+  (void)slot_->Take();
   g_signal.store(0);
-  g_writeFd.store(fds_[1]);
+  g_slot.store(slot_);
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = onQuitSignal;
@@ -91,23 +93,20 @@ void QuitWaiter::restore() noexcept {
   sa.sa_handler = SIG_DFL;
   sigemptyset(&sa.sa_mask);
   for (int s : kQuitSignals) ::sigaction(s, &sa, nullptr);
-  g_writeFd.store(-1);
-  ::close(fds_[0]);
-  ::close(fds_[1]);
-  fds_[0] = fds_[1] = -1;
+  // The slot stays open: a handler that loaded it already still finds it.
+  g_slot.store(nullptr);
   g_active.store(false);
 }
 
 int QuitWaiter::Wait() {
   if (got_ != 0 || !installed_) return got_;
-  // The handler writes its byte after storing the signal, so once the byte
-  // is read the handler is done with the pipe and it may be closed.
+  // The handler notifies after storing the signal, so once the wake-up is
+  // taken the signal is there to read.
   for (;;) {
-    struct pollfd p = {fds_[0], POLLIN, 0};
+    struct pollfd p = {slot_->ReadFd(), POLLIN, 0};
     const int n = ::poll(&p, 1, -1);
     if (n < 0 && errno != EINTR) break;
-    char b = 0;
-    if (::read(fds_[0], &b, 1) == 1) break;
+    if (slot_->Take()) break;
   }
   got_ = g_signal.load();
   restore();

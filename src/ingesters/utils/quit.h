@@ -8,13 +8,19 @@
 // The signal handler only stores the signal number in an atomic and writes
 // one byte to a pipe (both async-signal-safe); the waiting thread does the
 // rest. One signal is pending at most: further ones arriving before the
-// waiter reads are dropped.
+// waiter reads are dropped. The pipe is made by the first waiter and kept
+// open for the process's life, so a handler still running as a waiter stops
+// never writes to a closed descriptor.
 //
 // Thread safety: one QuitWaiter (or WaitForQuit call) at a time per
 // process; it may run on any thread.
 #pragma once
 
 #include "core/error.h"
+
+namespace core {
+class WakeSlot;
+}  // namespace core
 
 namespace ingesters::utils {
 
@@ -39,7 +45,7 @@ class QuitWaiter {
  private:
   void restore() noexcept;
   core::Error err_;
-  int fds_[2] = {-1, -1};
+  core::WakeSlot* slot_ = nullptr;  // the process's, never destroyed
   bool installed_ = false;
   int got_ = 0;
 };

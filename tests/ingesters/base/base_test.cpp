@@ -348,21 +348,6 @@ TEST(Redirect, ShmDirectoryOrTemporaryDirectory) {
   shmDir = saved;
 }
 
-TEST(CleanPath, GoCases) {
-  struct Case {
-    const char *in, *want;
-  } cases[] = {{"", "."},           {"abc", "abc"},       {"abc/def", "abc/def"}, {"a/b/c", "a/b/c"},
-               {".", "."},          {"..", ".."},         {"../..", "../.."},     {"../../abc", "../../abc"},
-               {"/abc", "/abc"},    {"/", "/"},           {"abc/", "abc"},        {"abc/def/", "abc/def"},
-               {"/abc/", "/abc"},   {"abc//def//ghi", "abc/def/ghi"},              {"//abc", "/abc"},
-               {"abc/./def", "abc/def"},                  {"/./abc/def", "/abc/def"}, {"abc/.", "abc"},
-               {"abc/def/ghi/../jkl", "abc/def/jkl"},     {"abc/def/../ghi/../jkl", "abc/jkl"},
-               {"abc/def/..", "abc"},                     {"abc/def/../..", "."},  {"/abc/def/../..", "/"},
-               {"abc/def/../../..", ".."},                {"/abc/def/../../..", "/"},
-               {"abc/def/../../../ghi/jkl/../../../mno", "../../mno"}};
-  for (const auto& c : cases) EXPECT_EQ(CleanPath(c.in), c.want) << c.in;
-}
-
 TEST(HostInfo, NamesTheRealPlatform) {
   struct utsname u;
   ASSERT_EQ(::uname(&u), 0);

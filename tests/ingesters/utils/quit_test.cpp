@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <thread>
 
 namespace ingesters::utils {
@@ -38,6 +39,24 @@ TEST(QuitWaiter, SecondSignalHasTheDefaultEffect) {
         ::_exit(4);
       },
       testing::KilledBySignal(SIGINT), "");
+}
+
+TEST(QuitWaiter, AWakeUpLeftByAnEarlierWaiterIsDropped) {
+  {
+    QuitWaiter early;
+    ASSERT_FALSE(early.Err());
+    ::raise(SIGTERM);  // caught, never waited for
+  }
+  QuitWaiter w;
+  ASSERT_FALSE(w.Err());
+  // The delay only gives a stale wake-up the chance to end Wait early; the
+  // answer must be SIGINT however the threads are scheduled.
+  std::thread t([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(::getpid(), SIGINT);
+  });
+  EXPECT_EQ(w.Wait(), SIGINT);
+  t.join();
 }
 
 TEST(QuitWaiter, SignalsArrivingTogetherGiveTheFirst) {

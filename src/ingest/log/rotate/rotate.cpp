@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/gofmt.h"
+#include "core/path.h"
 
 namespace ingest::log::rotate {
 
@@ -177,40 +178,10 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
-std::string CleanPath(std::string_view p) {
-  if (p.empty()) return ".";
-  const bool rooted = p.front() == '/';
-  std::vector<std::string_view> parts;
-  size_t i = 0;
-  while (i < p.size()) {
-    size_t j = p.find('/', i);
-    if (j == std::string_view::npos) j = p.size();
-    const std::string_view part = p.substr(i, j - i);
-    i = j + 1;
-    if (part.empty() || part == ".") continue;
-    if (part == "..") {
-      if (!parts.empty() && parts.back() != "..") {
-        parts.pop_back();
-      } else if (!rooted) {
-        parts.push_back(part);
-      }
-      continue;
-    }
-    parts.push_back(part);
-  }
-  std::string out = rooted ? "/" : "";
-  for (size_t k = 0; k < parts.size(); ++k) {
-    if (k > 0) out += '/';
-    out += parts[k];
-  }
-  if (out.empty()) return ".";
-  return out;
-}
-
 std::expected<std::unique_ptr<FileRotator>, core::Error> FileRotator::OpenEx(std::string_view path, mode_t perm,
                                                                               int64_t maxSize, uint64_t maxHistory,
                                                                               bool compress) {
-  const std::string pth = CleanPath(path);
+  const std::string pth = core::CleanPath(path);
   const auto [dir, file] = splitPath(pth);
   if (file.empty()) return std::unexpected(core::Error("file path does not contain a filename"));
   historyFile hf;

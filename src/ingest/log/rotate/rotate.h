@@ -93,8 +93,4 @@ class FileRotator : public core::Writer {
   bool compress_ = false;
 };
 
-// Lexical cleaning of a path as Go's filepath.Clean does it (repeated and
-// trailing separators, "." and resolvable ".." removed; "" becomes ".").
-std::string CleanPath(std::string_view p);
-
 }  // namespace ingest::log::rotate

@@ -59,25 +59,6 @@ std::unique_ptr<FileRotator> Open(const std::string& path, int64_t maxSize, uint
   return fr ? std::move(*fr) : nullptr;
 }
 
-TEST(CleanPath, MatchesGoClean) {
-  struct Case {
-    const char* name;
-    const char* in;
-    const char* want;
-  } cases[] = {
-      {"empty", "", "."},
-      {"plain", "app.log", "app.log"},
-      {"repeated separators", "a//b///app.log", "a/b/app.log"},
-      {"trailing separator", "a/b/", "a/b"},
-      {"dot elements", "./a/./app.log", "a/app.log"},
-      {"dot dot resolved", "a/b/../app.log", "a/app.log"},
-      {"dot dot leading kept", "../a/app.log", "../a/app.log"},
-      {"dot dot at root", "/../app.log", "/app.log"},
-      {"root", "/", "/"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(CleanPath(c.in), c.want) << c.name;
-}
-
 TEST(FileRotatorOpen, RefusesPathsWithoutNameOrExtension) {
   TempDir dir;
   auto noName = FileRotator::OpenEx("/", 0640, 0, 3, true);
