@@ -1,19 +1,17 @@
 // The stand-in log command, run as a child process: its output has the real
 // command's shape (read back with the program's own event decoder), its
 // arguments are those of the real command, and its knobs do what they say.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdlib>
+#include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "ingesters/varnetta/decode_all.h"
 #include "ingesters/varnetta/decoder.h"
 #include "support/child_process.h"
-#include "support/fake_streams.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -34,26 +32,10 @@ Result runLog(const std::vector<std::string>& args, const std::vector<std::strin
   return {c.out, status};
 }
 
-struct Decoded {
-  std::vector<std::string> events;
-  std::vector<std::string> preamble;
-  core::Error end;
-};
+using ingesters::varnetta::dectest::Decoded;
 
-Decoded decode(const std::string& out) {
-  testsupport::ChunkReader r(std::vector<uint8_t>(out.begin(), out.end()), 1 << 16);
-  Decoded d;
-  ingesters::varnetta::eventDecoder dec(&r, ingesters::varnetta::kMaxEventSize,
-                                        [&](std::string_view l) { d.preamble.emplace_back(l); });
-  for (;;) {
-    auto [ev, err] = dec.Next();
-    if (err) {
-      d.end = err;
-      return d;
-    }
-    d.events.push_back(ev.str());
-  }
-}
+// The stand-in's output read back with the program's decoder.
+Decoded decode(const std::string& out) { return ingesters::varnetta::dectest::decodeAll(out, 1 << 16); }
 
 core::Result<core::Time> timeOf(const std::string& ev) {
   return ingesters::varnetta::eventTimestamp(std::span(reinterpret_cast<const uint8_t*>(ev.data()), ev.size()));
@@ -114,10 +96,8 @@ TEST(StandinLog, PrettyJSONAndArgumentsAsGiven) {
   EXPECT_NE(r.out.find("\n},{\n"), std::string::npos);
   EXPECT_EQ(r.out.substr(r.out.size() - 3), "\n}]");
   EXPECT_NE(r.out.find("\"source\" : {\"symbol\""), std::string::npos);
-  std::ifstream f(argsFile);
-  std::vector<std::string> got;
-  for (std::string line; std::getline(f, line);) got.push_back(line);
-  EXPECT_EQ(got, (std::vector<std::string>{"stream", "--style", "json", "--predicate", "a b", "--source"}));
+  EXPECT_EQ(testsupport::ReadLines(argsFile),
+            (std::vector<std::string>{"stream", "--style", "json", "--predicate", "a b", "--source"}));
 
   Result nd = runLog({"stream", "--style", "ndjson"}, {"VARNETTA_LOG_COUNT=1", "VARNETTA_LOG_RATE=0"});
   EXPECT_NE(nd.out.find("\"processImagePath\":\"\\/usr\\/libexec\\/netd\""), std::string::npos) << nd.out;

@@ -149,7 +149,7 @@ std::vector<Member> makeEvent(const Options& o, uint64_t n, size_t size, bool wi
       {"messageType", jsonString(kind, slash)},
       {"eventType", jsonString(type, slash)},
       {"source", o.source ? "{\"symbol\":\"handle_event\",\"line\":" + std::to_string(100 + n % 50) +
-                                ",\"image\":\"" + proc + "\",\"file\":\"event.c\"}"
+                                ",\"image\":" + jsonString(proc, slash) + ",\"file\":\"event.c\"}"
                           : "null"},
       {"formatString", jsonString("%{public}s", slash)},
       {"userID", "501"},

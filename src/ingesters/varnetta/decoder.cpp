@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ascii.h"
 #include "core/bufio.h"
 #include "core/gofmt.h"
 
@@ -15,17 +16,6 @@ namespace {
 constexpr size_t kBufSize = 65536;
 constexpr size_t kLinePiece = 4096;  // a preamble line is read in pieces of at most this
 
-// ASCII case folding, as the JSON member match does for these names.
-bool equalFold(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 constexpr size_t kMaxDepth = 10000;
 constexpr int kMaxEmptyReads = 100;
 
@@ -56,19 +46,10 @@ size_t plainRun(const uint8_t* p, const uint8_t* end) noexcept {
   return static_cast<size_t>(q - p);
 }
 
-// 'x' for a printable byte, else its escape ('\n', '\x01').
-std::string quoteChar(uint8_t c) {
-  if (c == '\'') return "'\\''";
-  if (c == '"') return "'\"'";
-  if (c < 0x80) {
-    const std::string q = core::Quote(std::string_view(reinterpret_cast<const char*>(&c), 1));
-    return "'" + q.substr(1, q.size() - 2) + "'";
-  }
-  return core::Sprintf("'\\x%02x'", c);
-}
-
+// The byte is quoted as the rune of that value ('x', '\n', '\x01', 0xC3 as
+// 'Ã'), as the JSON scanner's messages show it.
 core::Error syntaxError(uint8_t c, std::string_view context) {
-  return core::Error("invalid character " + quoteChar(c) + " " + std::string(context));
+  return core::Error("invalid character " + core::QuoteRune(c) + " " + std::string(context));
 }
 
 }  // namespace
@@ -195,7 +176,6 @@ core::Result<core::Bytes> eventDecoder::Next() {
       ++pos_;
       return fail(core::ErrEOF);
     }
-    if (c == '}') return fail(syntaxError(c, "looking for beginning of value"));
     if (!firstElement_) {
       if (c != ',') return fail(syntaxError(c, "after array element"));
       ++pos_;
@@ -328,7 +308,8 @@ core::Error eventDecoder::readValue() {
       if (!peek(b)) return eof();
       if (b != static_cast<uint8_t>(word[k])) {
         if (k == 0) return syntaxError(b, "looking for beginning of value");
-        return syntaxError(b, core::Sprintf("in literal %s (expecting %s)", word, quoteChar(word[k])));
+        return syntaxError(
+            b, core::Sprintf("in literal %s (expecting %s)", word, core::QuoteRune(static_cast<uint8_t>(word[k]))));
       }
       scratch_.push_back(b);
       ++pos_;
@@ -382,7 +363,7 @@ core::Error eventDecoder::readValue() {
           if (core::Error err = scanString()) return err;
           const std::string_view key(reinterpret_cast<const char*>(scratch_.data()) + from, scratch_.size() - from - 1);
           if (key.find('\\') != std::string_view::npos) hint_.usable = false;
-          keyIsTimestamp = equalFold(key, "timestamp");
+          keyIsTimestamp = core::EqualFoldASCII(key, "timestamp");
         } else if (core::Error err = scanString()) {
           return err;
         }
@@ -666,9 +647,9 @@ core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event) {
         d.seek(keyAt);
         auto [key, uerr] = d.str();
         if (uerr) return {core::Time(), uerr};
-        isTimestamp = equalFold(key, "timestamp");
+        isTimestamp = core::EqualFoldASCII(key, "timestamp");
       } else {
-        isTimestamp = equalFold(raw.first, "timestamp");
+        isTimestamp = core::EqualFoldASCII(raw.first, "timestamp");
       }
       if (!d.eat(':')) return {core::Time(), core::Error("expected ':' in JSON object")};
       if (isTimestamp) {

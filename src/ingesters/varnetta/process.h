@@ -30,7 +30,6 @@
 
 #include <sys/types.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -110,7 +109,7 @@ class childProcess {
   std::thread stderrTask_;
   std::mutex doneMu_;
   bool stderrDone_ = false;
-  std::condition_variable_any stderrCv_;
+  std::condition_variable stderrCv_;
   core::DoneRegistration onDone_;
 };
 

@@ -12,9 +12,21 @@
 #include <utility>
 
 #include "core/gofmt.h"
+#include "core/signame.h"
 #include "debug/dump.h"
 
 extern char** environ;
+
+// glibc closes the descriptors from 3 up in the child as a file action
+// since 2.34.
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 34)
+#define VARNETTA_SPAWN_CLOSEFROM 1
+#endif
+#endif
+#ifndef VARNETTA_SPAWN_CLOSEFROM
+#define VARNETTA_SPAWN_CLOSEFROM 0
+#endif
 
 namespace ingesters::varnetta {
 
@@ -44,20 +56,8 @@ void closeFd(int& fd) noexcept {
 
 // Go's names for the signals a log command is likely to end with.
 std::string signalName(int sig) {
-  switch (sig) {
-    case SIGKILL: return "killed";
-    case SIGTERM: return "terminated";
-    case SIGINT: return "interrupt";
-    case SIGHUP: return "hangup";
-    case SIGQUIT: return "quit";
-    case SIGABRT: return "aborted";
-    case SIGSEGV: return "segmentation fault";
-    case SIGBUS: return "bus error";
-    case SIGPIPE: return "broken pipe";
-    case SIGILL: return "illegal instruction";
-    case SIGFPE: return "floating point exception";
-    default: return core::Sprintf("signal %d", sig);
-  }
+  if (const char* meaning = core::SignalMeaning(sig)) return meaning;
+  return core::Sprintf("signal %d", sig);
 }
 
 core::Error statusError(int status) {
@@ -152,6 +152,12 @@ core::Error childProcess::Start() {
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&fa, outW_, 1);
   posix_spawn_file_actions_adddup2(&fa, errW_, 2);
+  // The child gets descriptors 0-2 only (on macOS through the spawn flag
+  // below): a descriptor another thread opened without close-on-exec set at
+  // once (a socket gets it after socket()) must not reach it.
+#if VARNETTA_SPAWN_CLOSEFROM
+  posix_spawn_file_actions_addclosefrom_np(&fa, 3);
+#endif
   // The program ignores SIGPIPE and may block signals in some threads; the
   // child starts with the defaults.
   sigset_t none, defaults;
@@ -162,7 +168,11 @@ core::Error childProcess::Start() {
   if (const int capture = debug::StackCaptureSignal(); capture > 0) sigaddset(&defaults, capture);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+#if defined(__APPLE__)
+  flags = static_cast<short>(flags | POSIX_SPAWN_CLOEXEC_DEFAULT);  // only what the file actions set up is inherited
+#endif
+  posix_spawnattr_setflags(&attr, flags);
 
   int rc;
   pid_t pid = 0;

@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <limits.h>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -165,7 +164,7 @@ int Run(int argc, const char* const* argv, std::string_view logCmd) {
 
   std::string hostname;
   if (!cfg->Global.Disable_Hostname_Attach) {
-    char buf[HOST_NAME_MAX + 1] = {};
+    char buf[256] = {};  // host names are at most 255 bytes; the last byte stays 0
     if (::gethostname(buf, sizeof buf - 1) != 0) {
       const int e = errno;
       (void)lg->Warn("failed to resolve hostname, entries will not include a host field",

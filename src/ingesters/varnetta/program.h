@@ -71,6 +71,7 @@ class processorSetCloser final : public processorCloser {
   core::Error ProcessBatchContext(std::vector<ingest::processors::EntryPtr> ents, const core::Context& ctx) override {
     return ps_->ProcessBatchContext(std::move(ents), ctx);
   }
+  bool batchSafe() const override { return ps_->Count() == 0; }
 
  private:
   std::unique_ptr<ingest::processors::ProcessorSet> ps_;

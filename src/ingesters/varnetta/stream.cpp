@@ -116,7 +116,7 @@ void streamer::run(const core::Context& ctx) {
                     KV("runtime", core::FormatDuration(roundToMillisecond(runtime))),
                     KV("delay", core::FormatDuration(delay)), KV("error", err));
     if (ctx.WaitFor(delay)) return;
-    delay = delay > maxDelay_ / 2 ? maxDelay_ : std::min(delay * 2, maxDelay_);
+    delay = delay > maxDelay_ / 2 ? maxDelay_ : delay * 2;
   }
 }
 
@@ -197,18 +197,19 @@ std::pair<int64_t, core::Error> streamer::consume(const core::Context& ctx, core
   int64_t count = 0;
   std::vector<ingest::processors::EntryPtr> batch;
   batch.reserve(kStreamBatch);
+  const bool together = proc_->batchSafe();
   // Hands the pending entries on; only the context's end is an error here.
-  auto flush = [&]() -> core::Error {
-    if (batch.empty()) return {};
-    std::vector<ingest::processors::EntryPtr> ents;
-    ents.swap(batch);
-    batch.reserve(kStreamBatch);
-    if (!proc_->ProcessBatchContext(ents, ctx)) {
-      count += static_cast<int64_t>(ents.size());
-      return {};
+  auto handOn = [&]() -> core::Error {
+    if (together) {
+      // The chain gets a copy of the list: a list it refuses is handed on
+      // again entry by entry.
+      if (!proc_->ProcessBatchContext(batch, ctx)) {
+        count += static_cast<int64_t>(batch.size());
+        return {};
+      }
+      if (ctx.Done()) return ctx.Err();
     }
-    if (ctx.Done()) return ctx.Err();
-    for (auto& ent : ents) {
+    for (auto& ent : batch) {
       if (core::Error perr = proc_->ProcessContext(std::move(ent), ctx)) {
         if (ctx.Done()) return ctx.Err();
         (void)lg_.Error("failed to send entry", KV("error", perr));
@@ -217,6 +218,13 @@ std::pair<int64_t, core::Error> streamer::consume(const core::Context& ctx, core
       ++count;
     }
     return {};
+  };
+  // Empties the pending list whatever happens, keeping its room.
+  auto flush = [&]() -> core::Error {
+    if (batch.empty()) return {};
+    core::Error err = handOn();
+    batch.clear();
+    return err;
   };
   hookedReader in(out, flush);
   eventDecoder dec(&in, kMaxEventSize,

@@ -56,10 +56,15 @@ class entryHandler {
   virtual core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) = 0;
   virtual core::Error ProcessBatchContext(std::vector<ingest::processors::EntryPtr> ents,
                                           const core::Context& ctx) = 0;
+  // True when a list the chain refuses is left untouched, so its entries
+  // can be handed on again one by one (a chain without preprocessors: only
+  // the writer can refuse, and it takes a list as one unit). Preprocessors
+  // change entries in place, so a chain with any gets single entries only.
+  virtual bool batchSafe() const { return false; }
 };
 
 // Events decoded from what one read brought are handed to the chain
-// together, at most this many at a time.
+// together (as one list when it is batchSafe), at most this many at a time.
 inline constexpr size_t kStreamBatch = 64;
 
 // Passes the command's standard error on to the log: each line as the WARN
@@ -102,9 +107,10 @@ class streamer {
   void killProcess(childProcess& cp);
   // Decodes the command's output and hands every event on: the count handed
   // on and the error that ended the reading. The entries of the events that
-  // are already read are handed on as one list before the next read (so
-  // nothing waits on the command); a list the chain refuses is handed on
-  // again entry by entry, so a refusal costs only the entries refused.
+  // are already read are handed on before the next read (so nothing waits
+  // on the command): as one list when the chain is batchSafe (a list it
+  // refuses is handed on again entry by entry, so a refusal costs only the
+  // entries refused), otherwise one by one.
   std::pair<int64_t, core::Error> consume(const core::Context& ctx, core::Reader& out);
   // The entry of one event; `data` becomes its data without a copy. `hint`:
   // the decoder's note of where the event's time sits (none: search it).

@@ -24,6 +24,18 @@ class ProgramConfig : public testing::Test {
   testsupport::TempDir dir_;
 };
 
+// The example configuration shipped with the program loads and passes the
+// checks as it is (tests run in tests/ingesters/varnetta).
+TEST_F(ProgramConfig, ShippedExampleIsValid) {
+  auto [cfg, err] = GetConfig("../../../config/varnetta.conf.example", dir_.path() + "/none.d");
+  ASSERT_FALSE(err) << err.Message();
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_FALSE(cfg->Verify());
+  auto [tags, terr] = cfg->Tags();
+  ASSERT_FALSE(terr) << terr.Message();
+  EXPECT_EQ(tags, (std::vector<std::string>{"macos", "macos-network"}));
+}
+
 TEST_F(ProgramConfig, CheckFailures) {
   struct Case {
     const char* name;

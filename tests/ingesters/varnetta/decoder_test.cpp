@@ -5,48 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "support/fake_streams.h"
+#include "ingesters/varnetta/decode_all.h"
+#include "support/temp_dir.h"
 
 namespace ingesters::varnetta {
 namespace {
 
-struct Decoded {
-  std::vector<std::string> events;
-  std::vector<std::string> preamble;
-  core::Error end;  // the error that ended the run
-};
-
-Decoded decodeAll(const std::string& input, size_t chunk = 1 << 20, int64_t maxSize = kMaxEventSize) {
-  std::vector<uint8_t> bytes(input.begin(), input.end());
-  testsupport::ChunkReader r(std::move(bytes), chunk);
-  Decoded out;
-  eventDecoder d(&r, maxSize, [&](std::string_view line) { out.preamble.emplace_back(line); });
-  for (int i = 0; i < 100000; ++i) {
-    auto [ev, err] = d.Next();
-    if (err) {
-      out.end = err;
-      // Errors are final.
-      EXPECT_EQ(d.Next().err.Message(), err.Message());
-      return out;
-    }
-    out.events.push_back(ev.str());
-  }
-  ADD_FAILURE() << "decoder never ended";
-  return out;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using dectest::Decoded;
+using dectest::decodeAll;
 
 TEST(EventDecoder, Forms) {
   struct Case {
@@ -86,6 +57,7 @@ TEST(EventDecoder, Forms) {
       {"bad escape", R"({"a":"\q"})", {}, {}, "invalid character 'q' in string escape code"},
       {"trailing comma", "[{\"a\":1,}]", {}, {}, "invalid character '}' looking for beginning of object key string"},
       {"closing brace where an element should be", "[}", {}, {}, "invalid character '}' looking for beginning of value"},
+      {"closing brace after an element", "[{\"a\":1}}", {R"({"a":1})"}, {}, "invalid character '}' after array element"},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -208,7 +180,8 @@ TEST(EventDecoder, RealCaptures) {
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.file);
-    const std::string raw = readFile(std::string("testdata/macos-log/") + tc.file);
+    const std::string raw = testsupport::ReadFile(std::string("testdata/macos-log/") + tc.file);
+    ASSERT_FALSE(raw.empty()) << "no capture " << tc.file;
     Decoded r = decodeAll(raw, 97);
     EXPECT_EQ(r.end.Message(), "EOF");
     EXPECT_EQ(r.preamble.size(), tc.preamble);
@@ -226,7 +199,8 @@ TEST(EventDecoder, RealCaptures) {
     }
   }
   // The ndjson capture is already compact: it comes out byte for byte.
-  const std::string nd = readFile("testdata/macos-log/show-ndjson-coreaudio-count-trailer.ndjson");
+  const std::string nd = testsupport::ReadFile("testdata/macos-log/show-ndjson-coreaudio-count-trailer.ndjson");
+  ASSERT_FALSE(nd.empty());
   Decoded r = decodeAll(nd);
   std::string joined;
   for (const auto& e : r.events) joined += e + "\n";

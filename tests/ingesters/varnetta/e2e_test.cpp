@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -44,29 +43,25 @@
 #include "ingest/entry/timestamp.h"
 #include "ingest/muxer_e2e_util.h"
 #include "ingesters/varnetta/process_util.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingesters::varnetta {
 namespace {
 
-using proctest::Child;
 using proctest::waitFile;
+using testsupport::Child;
+using testsupport::WaitFor;
 using ojson = nlohmann::ordered_json;
 
 // ---- Waiting --------------------------------------------------------------------------------
 
-// Polls `cond` every `every` until it holds; false when `limit` passes first
-// (a safety net, never a measure of speed).
-bool waitUntil(const std::function<bool()>& cond, std::chrono::seconds limit = std::chrono::seconds(60),
-               std::chrono::milliseconds every = std::chrono::milliseconds(20)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!cond()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(every);
-  }
-  return true;
-}
+// The usual bound of a wait (a safety net, never a measure of speed) and how
+// often it looks.
+constexpr core::Duration kWaitLimit = 60 * core::Second;
+constexpr core::Duration kWaitEvery = 20 * core::Millisecond;
 
 // ---- The stand-in's runs ----------------------------------------------------------------------
 
@@ -100,14 +95,14 @@ class ArgsGate {
         if (!lists.empty()) lists.back().push_back(line);
       }
     };
-    (void)waitUntil(
+    (void)WaitFor(
         [&] {
           char buf[65536];
           for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
           parse();
           return lists.size() >= runs;
         },
-        std::chrono::seconds(30), std::chrono::milliseconds(5));
+        30 * core::Second, 5 * core::Millisecond);
     ::close(fd);
     return lists;
   }
@@ -260,8 +255,8 @@ class ProgramRun {
                                     "\nLog-Level=INFO\nLog-File=" + log() + "\n" + extra + streams);
     env.push_back("VARNETTA_LOG_ARGS_FILE=" + gate_.path());
     child_ = std::make_unique<Child>(
-        std::vector<std::string>{"-config-file", conf, "-config-overlays", dir_.path() + "/none.d"}, "",
-        VARNETTA_BIN, env);
+        VARNETTA_BIN, std::vector<std::string>{"-config-file", conf, "-config-overlays", dir_.path() + "/none.d"}, "",
+        env);
   }
   // The stand-ins of this run still running.
   size_t Standins() const { return standins(dir_.path()).size(); }
@@ -331,12 +326,14 @@ TEST(VarnettaEndToEnd, EveryEventBecomesOneEntry) {
 
     // Both runs end after their events; the restarts come to the closed
     // gate and wait there.
-    ASSERT_TRUE(waitUntil([&] {
-      const auto all = srv->Entries();
-      return withTag(all, "macosapps").size() >= kEvents && withTag(all, "macos").size() >= kEvents;
-    })) << run.logText();
-    ASSERT_TRUE(waitUntil([&] { return run.Standins() == 2; }, std::chrono::seconds(60),
-                          std::chrono::milliseconds(100)))
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const auto all = srv->Entries();
+          return withTag(all, "macosapps").size() >= kEvents && withTag(all, "macos").size() >= kEvents;
+        },
+        kWaitLimit, kWaitEvery))
+        << run.logText();
+    ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, 60 * core::Second, 100 * core::Millisecond))
         << run.logText();
     run.Quit();
     const int64_t after = unixNanos(ingest::entry::Timestamp::Now());
@@ -432,20 +429,21 @@ TEST_P(VarnettaIndexerRestart, NoEventLost) {
   ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
 
   const auto received = [&] { return withTag(ix->Entries(), "macos"); };
-  ASSERT_TRUE(waitUntil([&] { return received().size() >= kEvents / 10; })) << run.logText();
+  ASSERT_TRUE(WaitFor([&] { return received().size() >= kEvents / 10; }, kWaitLimit, kWaitEvery))
+      << run.logText();
   E2E_ASSERT_OK(ix->Stop());
   ASSERT_LT(received().size(), kEvents) << "the run had ended before the indexer stopped";
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   E2E_ASSERT_OK(ix->Start());
 
   // Every event, at least once.
-  ASSERT_TRUE(waitUntil(
+  ASSERT_TRUE(WaitFor(
       [&] {
         // Counting first spares decoding every event on each look.
         const auto got = received();
         return got.size() >= kEvents && eventCounts(got).size() >= kEvents;
       },
-      std::chrono::seconds(90), std::chrono::milliseconds(250)))
+      90 * core::Second, 250 * core::Millisecond))
       << "got " << eventCounts(received()).size() << " of " << kEvents << " events\n"
       << run.logText();
   run.Quit();
@@ -489,9 +487,10 @@ TEST(VarnettaEndToEnd, QuitLeavesNoLogCommandRunning) {
     if (row.admit) {
       ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
     }
-    ASSERT_TRUE(waitUntil([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; })) << run.logText();
-    ASSERT_TRUE(waitUntil([&] { return run.Standins() == 1; }, std::chrono::seconds(60),
-                          std::chrono::milliseconds(100)))
+    ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; }, kWaitLimit,
+                        kWaitEvery))
+        << run.logText();
+    ASSERT_TRUE(WaitFor([&] { return run.Standins() == 1; }, 60 * core::Second, 100 * core::Millisecond))
         << run.logText();
     ASSERT_TRUE(waitFile(run.log(), "started log stream")) << run.logText();
     run.Quit();

@@ -1,10 +1,12 @@
 // The log command's child process, with /bin/sh as the command: what the
 // child starts with (standard input, signals), how its end is reported, the
-// kill after it was reaped, and a standard-error pipe held open by a
-// grandchild.
+// kill after it was reaped, no inherited descriptors, and a standard-error
+// pipe held open by a grandchild.
 #include "ingesters/varnetta/process.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,26 @@ TEST(ChildProcess, StartsWithNullInputAndDefaultSignals) {
 
   ::sigaction(SIGPIPE, &oldPipe, nullptr);
   ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
+// A descriptor another thread opened without close-on-exec (a socket
+// between socket() and its fcntl) must not reach the log command, which
+// would hold that connection open for its whole life.
+TEST(ChildProcess, InheritsNoDescriptorBeyondItsStandardOnes) {
+#if defined(__GLIBC__) && !__GLIBC_PREREQ(2, 34)
+  GTEST_SKIP() << "this C library cannot close a spawned child's other descriptors";
+#endif
+  const int fd = ::open("/dev/null", O_RDONLY);  // no O_CLOEXEC, on purpose
+  ASSERT_GE(fd, 0);
+  const int high = ::fcntl(fd, F_DUPFD, 57);  // also without close-on-exec
+  ::close(fd);
+  ASSERT_GE(high, 57);
+  // ls lists its own descriptors, which it inherited from the shell.
+  const Ran r = runShell("ls /dev/fd/");
+  ::close(high);
+  EXPECT_FALSE(r.waitErr) << r.waitErr.Message() << r.err;
+  EXPECT_EQ(r.out.find(std::to_string(high) + "\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("0\n"), std::string::npos) << r.out;
 }
 
 TEST(ChildProcess, StandardErrorIsCopiedAndAGrandchildHoldingItIsNotWaitedFor) {

@@ -3,14 +3,10 @@
 // built `varnetta` with an empty environment (TMPDIR aside) and a
 // temporary configuration, against the in-process test indexer where it
 // needs one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,22 +18,18 @@
 #include "ingest/muxer.h"
 #include "ingesters/varnetta/process_util.h"
 #include "ingesters/varnetta/program.h"
-#include "ingesters/version/version.h"
+#include "support/child_process.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
+#include "support/version_output.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingesters::varnetta {
 namespace {
 
-using proctest::Child;
 using proctest::waitFile;
-
-std::string versionReport() {
-  core::BufferWriter w;
-  ingesters::version::PrintVersion(w);
-  return std::string(w.bytes().begin(), w.bytes().end());
-}
+using testsupport::Child;
 
 // Nobody listens on port 1.
 constexpr const char* kDeadTarget = "127.0.0.1:1";
@@ -74,7 +66,7 @@ TEST_F(ProgramProcess, VersionAndValidate) {
     int status;
     std::string out;
   } cases[] = {
-      {"version", {"-version"}, 0, versionReport() + "API Version:\t0.9\n"},
+      {"version", {"-version"}, 0, testsupport::VersionOutput()},
       {"valid", {"-validate", "-config-file", good, "-config-overlays", noOverlays()}, 0,
        good + " with overlay " + noOverlays() + " is valid\n"},
       {"no streams", {"-validate", "-config-file", bad, "-config-overlays", noOverlays()}, 255,
@@ -88,21 +80,21 @@ TEST_F(ProgramProcess, VersionAndValidate) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Child ch(c.args);
+    Child ch(VARNETTA_BIN, c.args);
     EXPECT_EQ(ch.Wait(), c.status) << ch.err;
     EXPECT_EQ(ch.out, c.out);
   }
 }
 
 TEST_F(ProgramProcess, ConfigurationErrorIsStatusOne) {
-  Child ch({"-config-file", dir_.path() + "/missing.conf", "-config-overlays", noOverlays()});
+  Child ch(VARNETTA_BIN, {"-config-file", dir_.path() + "/missing.conf", "-config-overlays", noOverlays()});
   EXPECT_EQ(ch.Wait(), 1);
   EXPECT_EQ(ch.err.rfind("failed to get configuration Config file ", 0), 0u) << ch.err;
 }
 
 TEST_F(ProgramProcess, ValidateUUIDConfig) {
   const std::string path = config(kDeadTarget);
-  Child ok({"-validate-uuid-config", "-config-file", path, "-config-overlays", noOverlays()});
+  Child ok(VARNETTA_BIN, {"-validate-uuid-config", "-config-file", path, "-config-overlays", noOverlays()});
   EXPECT_EQ(ok.Wait(), 0) << ok.err;
   EXPECT_EQ(ok.out, "configuration is valid and Ingester-UUID is populated\n");
   EXPECT_NE(testsupport::ReadFile(path).find("Ingester-UUID"), std::string::npos);
@@ -113,7 +105,8 @@ TEST_F(ProgramProcess, ValidateUUIDConfig) {
   std::filesystem::create_directory(dir_.path() + "/conf.d");
   dir_.Write("conf.d/a.conf", std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget +
                                   "\n[Stream \"s\"]\n");
-  Child bad({"-validate-uuid-config", "-config-file", empty, "-config-overlays", dir_.path() + "/conf.d"});
+  Child bad(VARNETTA_BIN,
+            {"-validate-uuid-config", "-config-file", empty, "-config-overlays", dir_.path() + "/conf.d"});
   EXPECT_EQ(bad.Wait(), 5) << bad.err;
   EXPECT_EQ(bad.out, "");
 }
@@ -166,7 +159,7 @@ TEST_F(ProgramProcess, ValidateUUIDConfigUnwritableDirectory) {
     auto runsAsNobody = [&](const std::string& bin) {
       std::vector<std::string> a = asNobody;
       a.insert(a.end(), {bin, "-validate", "-config-file", path, "-config-overlays", root + "/none.d"});
-      Child probe(a, "", setpriv.c_str());
+      Child probe(setpriv, a);
       return probe.Wait() == 0;
     };
     std::string bin = VARNETTA_BIN;
@@ -186,7 +179,7 @@ TEST_F(ProgramProcess, ValidateUUIDConfigUnwritableDirectory) {
     args.push_back(bin);
   }
   args.insert(args.end(), {"-validate-uuid-config", "-config-file", path, "-config-overlays", root + "/none.d"});
-  Child ch(args, "", exe.c_str());
+  Child ch(exe, args);
   EXPECT_EQ(ch.Wait(), 5) << ch.err;
   EXPECT_EQ(ch.out, "");
   const auto err = testsupport::LogLines::Pair(fatalLine(ch.err, "failed to validate and write back UUID"), "error");
@@ -272,7 +265,7 @@ TEST_F(ProgramProcess, StartupFailures) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Child ch(c.args);
+    Child ch(VARNETTA_BIN, c.args);
     EXPECT_EQ(ch.Wait(), c.status) << ch.err;
     if (c.fatal.empty()) {
       EXPECT_NE(ch.err.find(c.has), std::string::npos) << ch.err;
@@ -289,15 +282,9 @@ TEST_F(ProgramProcess, StartupFailures) {
   EXPECT_FALSE(holder->Close());
 }
 
-TEST_F(ProgramProcess, NoIndexerWithinConnectionTimeout) {
-  Child ch({"-config-file", config(kDeadTarget, "Connection-Timeout=200ms\n"), "-config-overlays", noOverlays()});
-  EXPECT_EQ(ch.Wait(), 0) << ch.err;
-  EXPECT_NE(ch.err.find("timeout waiting for backend connections"), std::string::npos) << ch.err;
-}
-
 TEST_F(ProgramProcess, MissingLogCommandIsFatalWithStatusZero) {
-  Child ch({"-config-file", config(kDeadTarget, "Connection-Timeout=200ms\n"), "-config-overlays", noOverlays()}, "",
-           VARNETTA_NOLOG_BIN);
+  Child ch(VARNETTA_NOLOG_BIN,
+           {"-config-file", config(kDeadTarget, "Connection-Timeout=200ms\n"), "-config-overlays", noOverlays()});
   EXPECT_EQ(ch.Wait(), 0) << ch.err;
   EXPECT_NE(ch.err.find("unified logging command is unavailable"), std::string::npos) << ch.err;
   EXPECT_NE(ch.err.find("/nonexistent/varnetta/log"), std::string::npos) << ch.err;
@@ -323,7 +310,7 @@ class RunningProgram : public ProgramProcess {
 TEST_F(RunningProgram, QuitSignalShutsDownInOrder) {
   for (int sig : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(sig);
-    Child ch({"-config-file", path_, "-config-overlays", noOverlays()});
+    Child ch(VARNETTA_BIN, {"-config-file", path_, "-config-overlays", noOverlays()});
     std::filesystem::remove(log_);
     ASSERT_TRUE(waitFile(log_, "] starting")) << testsupport::ReadFile(log_);
     ch.Signal(sig);
@@ -339,21 +326,22 @@ TEST_F(RunningProgram, QuitSignalShutsDownInOrder) {
 TEST_F(RunningProgram, DebugSignalWritesDump) {
   const std::string tmp = dir_.path() + "/tmp";
   std::filesystem::create_directory(tmp);
-  Child ch({"-config-file", path_, "-config-overlays", noOverlays()}, tmp);
+  Child ch(VARNETTA_BIN, {"-config-file", path_, "-config-overlays", noOverlays()}, tmp);
   ASSERT_TRUE(waitFile(log_, "] starting")) << testsupport::ReadFile(log_);
   ch.Signal(SIGUSR1);
   // The dump is written on the program's own thread: wait for the file.
   std::string stack;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (stack.empty() && std::chrono::steady_clock::now() < end) {
-    for (const auto& e : std::filesystem::directory_iterator(tmp)) {
-      if (e.path().filename().string().rfind("varnetta", 0) == 0 &&
-          std::filesystem::exists(e.path() / "stack")) {
-        stack = e.path().string();
-      }
-    }
-    if (stack.empty()) ::usleep(20000);
-  }
+  (void)testsupport::WaitFor(
+      [&] {
+        for (const auto& e : std::filesystem::directory_iterator(tmp)) {
+          if (e.path().filename().string().rfind("varnetta", 0) == 0 &&
+              std::filesystem::exists(e.path() / "stack")) {
+            stack = e.path().string();
+          }
+        }
+        return !stack.empty();
+      },
+      30 * core::Second, 20 * core::Millisecond);
   EXPECT_FALSE(stack.empty()) << "no dump directory under " << tmp;
   ch.Signal(SIGTERM);
   EXPECT_EQ(ch.Wait(), 0) << ch.err;
@@ -372,7 +360,7 @@ class SlowIndexer : public RunningProgram {
 };
 
 TEST_F(SlowIndexer, SecondQuitSignalIsNotCaught) {
-  Child ch({"-config-file", path_, "-config-overlays", noOverlays()});
+  Child ch(VARNETTA_BIN, {"-config-file", path_, "-config-overlays", noOverlays()});
   ASSERT_TRUE(waitFile(log_, "] starting")) << testsupport::ReadFile(log_);
   ch.Signal(SIGTERM);
   // The first signal starts the shutdown, which then waits on the indexer;

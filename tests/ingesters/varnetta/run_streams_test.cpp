@@ -14,11 +14,15 @@
 #include "ingesters/varnetta/program.h"
 #include "support/event_log.h"
 #include "support/log_lines.h"
+#include "support/wait_for.h"
 
 namespace ingesters::varnetta {
 namespace {
 
 using Lines = testsupport::LogLines;
+
+// The bound of a wait (a safety net, never a measure of speed).
+constexpr core::Duration kWaitLimit = 60 * core::Second;
 
 // Records what happens to the chains, in order.
 using Journal = testsupport::EventLog;
@@ -145,7 +149,8 @@ TEST_F(RunStreams, StopClosesEveryChainAfterTheTasksEnded) {
   c.Global.Source_Override = "192.168.1.1";
   auto [ctx, cancel] = core::WithCancel(core::Context::Background());
   std::thread stopper([&, cancel = cancel] {
-    while (running.load() < 3) std::this_thread::yield();
+    // Cancels even when the tasks never all start, so runStreams returns.
+    EXPECT_TRUE(testsupport::WaitFor([&] { return running.load() >= 3; }, kWaitLimit, 1 * core::Millisecond));
     cancel();
   });
   const core::Error err = runStreams(ctx, c, nullptr, goodTag, "host1", lg_);
@@ -156,10 +161,10 @@ TEST_F(RunStreams, StopClosesEveryChainAfterTheTasksEnded) {
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<std::string>{"s1 7 192.168.1.1 host1", "s2 7 192.168.1.1 host1",
                                             "s3 7 192.168.1.1 host1"}));
-  const std::string log = lines_->Text();
-  EXPECT_NE(log.find("failed to close preprocessors"), std::string::npos) << log;
-  EXPECT_NE(log.find("s2"), std::string::npos) << log;
-  EXPECT_NE(log.find("close broke"), std::string::npos) << log;
+  const auto closeFailed = lines_->Matching("failed to close preprocessors");
+  ASSERT_EQ(closeFailed.size(), 1u) << lines_->Text();
+  EXPECT_EQ(Lines::Pair(closeFailed[0], "stream"), "s2") << closeFailed[0];
+  EXPECT_EQ(Lines::Pair(closeFailed[0], "error"), "close broke") << closeFailed[0];
 }
 
 TEST_F(RunStreams, TimedOutWaitLeavesChainsOpen) {
@@ -177,12 +182,14 @@ TEST_F(RunStreams, TimedOutWaitLeavesChainsOpen) {
   const core::Error err = runStreams(ctx, record({"a"}), nullptr, goodTag, "", lg_);
   EXPECT_FALSE(err);
   EXPECT_TRUE(journal_->get().empty()) << "the chain is neither flushed nor closed";
-  const std::string log = lines_->Text();
-  EXPECT_NE(log.find("timed out waiting for streamers to stop"), std::string::npos) << log;
-  EXPECT_NE(log.find("50ms"), std::string::npos) << log;
+  const auto timedOut = lines_->Matching("timed out waiting for streamers to stop");
+  EXPECT_EQ(timedOut.size(), 1u) << lines_->Text();
+  if (!timedOut.empty()) {
+    EXPECT_EQ(Lines::Pair(timedOut[0], "timeout"), "50ms") << timedOut[0];
+  }
   // Let the stray task end so it does not outlive the test's state.
   release->store(true);
-  while (!finished->load()) std::this_thread::yield();
+  ASSERT_TRUE(testsupport::WaitFor([&] { return finished->load(); }, kWaitLimit, 1 * core::Millisecond));
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,6 +30,7 @@
 #include "support/log_lines.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 
 namespace ingesters::varnetta {
 namespace {
@@ -39,9 +40,12 @@ using testsupport::LogLines;
 
 // A chain that keeps every entry; it refuses those `refuse` picks, and a
 // list holding any of them (writing nothing of it), as the real chain does.
+// It says it is batchSafe unless `safe` is cleared.
 class recordingChain final : public entryHandler {
  public:
   std::function<bool(const EntryPtr&)> refuse;
+  bool safe = true;
+  bool batchSafe() const override { return safe; }
   core::Error ProcessContext(EntryPtr ent, const core::Context&) override {
     if (refuse && refuse(ent)) return core::Error("chain refused");
     std::lock_guard lk(mu_);
@@ -81,7 +85,7 @@ class Stream : public testing::Test {
     // The stand-in's knobs come from the environment; start from none.
     for (const char* k : {"VARNETTA_LOG_COUNT", "VARNETTA_LOG_RATE", "VARNETTA_LOG_SIZE", "VARNETTA_LOG_GARBAGE",
                           "VARNETTA_LOG_OVERSIZE", "VARNETTA_LOG_STDERR", "VARNETTA_LOG_HANG",
-                          "VARNETTA_LOG_ARGS_FILE", "VARNETTA_LOG_NO_TIMESTAMP"}) {
+                          "VARNETTA_LOG_ARGS_FILE", "VARNETTA_LOG_NO_TIMESTAMP", "VARNETTA_LOG_REPEAT"}) {
       env_.Unset(k);
     }
     env_.Set("VARNETTA_LOG_RATE", "0");
@@ -96,6 +100,15 @@ class Stream : public testing::Test {
 
   streamer make(const streamConfig& sc, std::string host = "", std::string cmd = std::string(logCommand)) {
     return newStreamer("s1", sc, 9, core::IP(), std::move(host), &chain_, lg_, std::move(cmd));
+  }
+  // Runs `s` (with its restarts) on a thread until `lines` has `n` lines
+  // with the message `msg`, then ends its context and waits for it.
+  static void runUntil(streamer& s, LogLines& lines, std::string_view msg, size_t n) {
+    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+    std::thread run([&, ctx = ctx] { s.run(ctx); });
+    (void)lines.WaitForMatching(msg, n);
+    cancel();
+    run.join();
   }
 
   testsupport::ScopedEnv env_;
@@ -159,10 +172,7 @@ TEST_F(Stream, ArgumentsReachTheCommandAsConfigured) {
     auto [n, err] = s.runOnce(core::Context::Background());
     EXPECT_EQ(n, 1);
     EXPECT_EQ(err.Message(), "log exited");
-    std::vector<std::string> got;
-    std::ifstream in(argsFile);
-    for (std::string l; std::getline(in, l);) got.push_back(l);
-    EXPECT_EQ(got, c.want);
+    EXPECT_EQ(testsupport::ReadLines(argsFile), c.want);
   }
 }
 
@@ -257,6 +267,25 @@ TEST_F(Stream, EventsReadTogetherGoToTheChainAsOneList) {
   for (size_t i = 0; i < ents.size(); ++i) {
     EXPECT_NE(ents[i]->Data.str().find("\"event " + std::to_string(i) + " "), std::string::npos) << i;
   }
+}
+
+TEST_F(Stream, AChainThatIsNotBatchSafeGetsSingleEntries) {
+  // Every event still arrives once and in order, refusals cost only the
+  // entries refused, and no list is handed on.
+  env_.Set("VARNETTA_LOG_COUNT", "200");
+  chain_.safe = false;
+  chain_.refuse = [](const EntryPtr& e) { return e->Data.str().find("\"event 7 ") != std::string::npos; };
+  streamer s = make(section());
+  auto [n, err] = s.runOnce(core::Context::Background());
+  EXPECT_EQ(n, 199);
+  EXPECT_EQ(chain_.batches(), 0u);
+  const auto ents = chain_.entries();
+  ASSERT_EQ(ents.size(), 199u);
+  for (size_t i = 0; i < ents.size(); ++i) {
+    const size_t event = i < 7 ? i : i + 1;
+    EXPECT_NE(ents[i]->Data.str().find("\"event " + std::to_string(event) + " "), std::string::npos) << i;
+  }
+  EXPECT_EQ(lines_->Matching("failed to send entry").size(), 1u);
 }
 
 TEST_F(Stream, OneTimestampWarningPerStreamAcrossRuns) {
@@ -382,7 +411,9 @@ TEST_F(Stream, HowARunEnds) {
     } else {
       EXPECT_EQ(err.Message(), c.wantError);
     }
-    if (pid_t pid = startedPid(*lines_); pid > 0 && c.cmd.empty()) EXPECT_TRUE(processGone(pid));
+    if (pid_t pid = startedPid(*lines_); pid > 0 && c.cmd.empty()) {
+      EXPECT_TRUE(processGone(pid));
+    }
   }
 }
 
@@ -396,7 +427,12 @@ TEST_F(Stream, EndingTheContextKillsTheCommandAtOnce) {
   (void)lines_->WaitForMatching("started log stream", 1);
   const pid_t pid = startedPid(*lines_);
   ASSERT_GT(pid, 0);
-  while (chain_.entries().size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const bool twoEntries = testsupport::WaitFor([&] { return chain_.entries().size() >= 2; }, 60 * core::Second);
+  if (!twoEntries) {  // end the run before the test does
+    cancel();
+    run.join();
+  }
+  ASSERT_TRUE(twoEntries) << lines_->Text();
   const auto t0 = std::chrono::steady_clock::now();
   cancel();
   run.join();
@@ -426,11 +462,7 @@ TEST_F(Stream, QuickFailuresBackOffDoublingToTheMaximum) {
   streamMaxDelay = 60 * core::Millisecond;
   streamMinHealthy = 30 * core::Second;
   streamer s = make(section(), "", "/nonexistent/log");
-  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-  std::thread run([&, ctx = ctx] { s.run(ctx); });
-  (void)lines_->WaitForMatching("log stream stopped, restarting", 6);
-  cancel();
-  run.join();
+  runUntil(s, *lines_, "log stream stopped, restarting", 6);
   const auto got = restarts(*lines_);
   ASSERT_GE(got.size(), 6u);
   const std::vector<std::string> want = {"10ms", "20ms", "40ms", "60ms", "60ms", "60ms"};
@@ -449,11 +481,7 @@ TEST_F(Stream, AHealthyRunResetsTheDelay) {
   env_.Set("VARNETTA_LOG_RATE", "100");
   env_.Set("VARNETTA_LOG_COUNT", "15");
   streamer s = make(section());
-  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-  std::thread run([&, ctx = ctx] { s.run(ctx); });
-  (void)lines_->WaitForMatching("log stream stopped, restarting", 3);
-  cancel();
-  run.join();
+  runUntil(s, *lines_, "log stream stopped, restarting", 3);
   for (const auto& r : restarts(*lines_)) {
     EXPECT_EQ(r.events, 15);
     EXPECT_EQ(r.delay, "10ms");
@@ -463,11 +491,7 @@ TEST_F(Stream, AHealthyRunResetsTheDelay) {
 TEST_F(Stream, NoRestartLineAfterTheContextEnds) {
   streamMinDelay = 30 * core::Second;  // the task must not wait this out
   streamer s = make(section(), "", "/nonexistent/log");
-  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-  std::thread run([&, ctx = ctx] { s.run(ctx); });
-  (void)lines_->WaitForMatching("log stream stopped, restarting", 1);
-  cancel();
-  run.join();
+  runUntil(s, *lines_, "log stream stopped, restarting", 1);
   EXPECT_EQ(lines_->Matching("log stream stopped, restarting").size(), 1u);
 
   // Cancelled while a command runs: no line at all.
@@ -475,11 +499,7 @@ TEST_F(Stream, NoRestartLineAfterTheContextEnds) {
   env_.Set("VARNETTA_LOG_RATE", "20");
   streamer live = newStreamer("s1", section(), 9, core::IP(), "", &chain_, ingest::log::New(lines).value,
                               std::string(logCommand));
-  auto [ctx2, cancel2] = core::WithCancel(core::Context::Background());
-  std::thread run2([&, ctx2 = ctx2] { live.run(ctx2); });
-  (void)lines->WaitForMatching("started log stream", 1);
-  cancel2();
-  run2.join();
+  runUntil(live, *lines, "started log stream", 1);
   EXPECT_TRUE(lines->Matching("log stream stopped, restarting").empty()) << lines->Text();
   EXPECT_TRUE(processGone(startedPid(*lines)));
 }
