@@ -6,13 +6,12 @@
 //   build/rel/bench/chancacher_bench
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_util.h"
 #include "chancacher/chancacher.h"
 #include "ingest/entry/entry.h"
 
@@ -32,10 +31,11 @@ EntryPtr makeEntry() {
   return e;
 }
 
-std::string makeDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "chancacher_bench.XXXXXX").string();
-  if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
-  return tmpl;
+// A fresh cache directory (removed with the object).
+std::unique_ptr<bench::TempDir> makeDir() {
+  auto dir = std::make_unique<bench::TempDir>("chancacher_bench");
+  if (dir->path().empty()) std::abort();
+  return dir;
 }
 
 // Fills `dir` with kBatch entries the way an overflowing run leaves them.
@@ -57,10 +57,10 @@ void BM_Spill(benchmark::State& state) {
   int64_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string dir = makeDir();
+    auto dir = makeDir();
     state.ResumeTiming();
-    bytes = spill(dir, e, &state);
-    std::filesystem::remove_all(dir);
+    bytes = spill(dir->path(), e, &state);
+    dir.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kBatch);
@@ -71,12 +71,12 @@ void BM_Replay(benchmark::State& state) {
   const EntryPtr e = makeEntry();
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string dir = makeDir();
-    (void)spill(dir, e, nullptr);
+    auto dir = makeDir();
+    (void)spill(dir->path(), e, nullptr);
     state.ResumeTiming();
     int n = 0;
     {
-      auto [cc, err] = chancacher::NewChanCacher<EntryPtr>(1024, dir, 0);
+      auto [cc, err] = chancacher::NewChanCacher<EntryPtr>(1024, dir->path(), 0);
       if (err) std::abort();
       cc->In.Close();
       while (std::optional<EntryPtr> v = cc->Out.Recv()) {
@@ -86,7 +86,7 @@ void BM_Replay(benchmark::State& state) {
     }
     state.PauseTiming();
     if (n != kBatch) std::abort();
-    std::filesystem::remove_all(dir);
+    dir.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kBatch);

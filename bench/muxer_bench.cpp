@@ -39,8 +39,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -51,8 +49,8 @@
 #include <atomic>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +60,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_util.h"
 #include "core/duration.h"
 #include "core/error.h"
 #include "ingest/entry/entry.h"
@@ -257,22 +256,6 @@ testindexer::Options IndexerOptions(Net net) {
   return o;
 }
 
-// A private directory for a Unix socket; removed with what is in it.
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char tmpl[] = "/tmp/varnetta-muxbench.XXXXXX";
-    if (::mkdtemp(tmpl) != nullptr) path = tmpl;
-  }
-  ~TempDir() {
-    if (path.empty()) return;
-    (void)::unlink((path + "/ingest.sock").c_str());
-    (void)::rmdir(path.c_str());
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-};
-
 // ---- Child-process indexers ---------------------------------------------------------------
 
 // The varnetta-testindexer program in a child process, entries discarded.
@@ -288,7 +271,7 @@ class ChildIndexer {
         args.insert(args.end(), {"-tcp", "127.0.0.1:0"});
         break;
       case Net::kUnix:
-        args.insert(args.end(), {"-unix", c->dir_.path + "/ingest.sock"});
+        args.insert(args.end(), {"-unix", c->dir_.path() + "/ingest.sock"});
         break;
       case Net::kTLS:
         args.insert(args.end(),
@@ -302,19 +285,10 @@ class ChildIndexer {
     }
     (void)::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     (void)::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int rc = ::posix_spawn(&c->pid_, args[0].c_str(), &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
+    c->pid_ = bench::Spawn(std::move(args), environ, bench::kDevNull, fds[1], -1, why);
     ::close(fds[1]);
-    if (rc != 0) {
+    if (c->pid_ < 0) {
       ::close(fds[0]);
-      *why = "cannot start " + args[0] + ": " + std::strerror(rc);
       return nullptr;
     }
     c->fd_ = fds[0];
@@ -367,8 +341,7 @@ class ChildIndexer {
     if (drain_.joinable()) drain_.join();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    *cpuNs = (static_cast<int64_t>(ru.ru_utime.tv_sec) + ru.ru_stime.tv_sec) * 1000000000 +
-             (static_cast<int64_t>(ru.ru_utime.tv_usec) + ru.ru_stime.tv_usec) * 1000;
+    *cpuNs = std::llround(bench::CpuSeconds(ru) * 1e9);
     std::lock_guard g(mu_);
     const size_t at = out_.find("stopped by");
     if (at == std::string::npos) return false;
@@ -396,7 +369,7 @@ class ChildIndexer {
     }
   }
 
-  TempDir dir_;
+  bench::TempDir dir_;  // for a Unix socket
   pid_t pid_ = -1;
   int fd_ = -1;
   std::string target_;
@@ -410,7 +383,7 @@ class ChildIndexer {
 void RunCase(benchmark::State& state, const Case& c) {
   for (auto _ : state) {  // exactly one iteration; the case times itself
     std::shared_ptr<Probe> probe;
-    std::vector<TempDir> dirs(static_cast<size_t>(c.dests));
+    std::vector<bench::TempDir> dirs(static_cast<size_t>(c.dests));  // for Unix sockets
     std::vector<std::unique_ptr<testindexer::Server>> servers;
     std::vector<std::unique_ptr<ChildIndexer>> children;
     std::vector<std::string> targets;
@@ -430,7 +403,7 @@ void RunCase(benchmark::State& state, const Case& c) {
         o.on_entry = [probe](const testindexer::Received& r) { probe->Observe(r); };
         const bool unixSocket = c.net == Net::kUnix;
         auto [srv, err] = testindexer::Server::Start(unixSocket ? "unix" : (c.net == Net::kTLS ? "tls" : "tcp"),
-                                                     unixSocket ? dirs[i].path + "/ingest.sock" : "127.0.0.1:0", o);
+                                                     unixSocket ? dirs[i].path() + "/ingest.sock" : "127.0.0.1:0", o);
         if (err) {
           state.SkipWithError(err.Message().c_str());
           return;

@@ -38,8 +38,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -49,14 +47,16 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "bench_util.h"
 #include "testindexer/testindexer.h"
 
 extern char** environ;
@@ -121,15 +121,10 @@ std::string loadAverage() {
   return one + " " + five;
 }
 
-double cpuSeconds(const struct rusage& ru) {
-  auto sec = [](const timeval& tv) { return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) / 1e6; };
-  return sec(ru.ru_utime) + sec(ru.ru_stime);
-}
-
 double selfCPU() {
   struct rusage ru {};
   ::getrusage(RUSAGE_SELF, &ru);
-  return cpuSeconds(ru);
+  return bench::CpuSeconds(ru);
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -159,21 +154,9 @@ class Env {
 // Starts argv with standard output on `outFd` and standard error on `errFd`
 // (-1: inherited). Returns the pid, or -1.
 pid_t spawn(std::vector<std::string> args, char** envp, int outFd, int errFd, int closeFd = -1) {
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  if (outFd >= 0) posix_spawn_file_actions_adddup2(&fa, outFd, 1);
-  if (errFd >= 0) posix_spawn_file_actions_adddup2(&fa, errFd, 2);
-  if (closeFd >= 0) posix_spawn_file_actions_addclose(&fa, closeFd);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) {
-    std::fprintf(stderr, "pipeline_bench: cannot start %s: %s\n", argv[0], std::strerror(rc));
-    return -1;
-  }
+  std::string why;
+  const pid_t pid = bench::Spawn(std::move(args), envp, outFd, errFd, closeFd, &why);
+  if (pid < 0) std::fprintf(stderr, "pipeline_bench: %s\n", why.c_str());
   return pid;
 }
 
@@ -251,7 +234,7 @@ bool baseline(const Flags& f, Env& env, bool pipe, int64_t knownBytes, Row& row)
   row.events = f.n;
   row.wall = seconds(end - start);
   row.bytes = static_cast<double>(pipe ? bytes : knownBytes);
-  row.otherCPU = cpuSeconds(ru);
+  row.otherCPU = bench::CpuSeconds(ru);
   row.otherName = "stand-in";
   row.load = loadAverage();
   return true;
@@ -269,15 +252,9 @@ struct Window {
   std::atomic<bool> done{false};
 };
 
-std::string makeTempDir() {
-  const char* t = std::getenv("TMPDIR");
-  std::string tmpl = std::string(t != nullptr && *t != '\0' ? t : "/tmp") + "/pipeline_bench.XXXXXX";
-  if (::mkdtemp(tmpl.data()) == nullptr) return "";
-  return tmpl;
-}
-
 bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat, Row& row) {
-  const std::string dir = makeTempDir();
+  const bench::TempDir tmp("pipeline_bench");
+  const std::string& dir = tmp.path();
   if (dir.empty()) return false;
   Window w;
   w.want = f.n;
@@ -378,10 +355,6 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat,
   row.otherCPU = w.selfLast - w.selfFirst;
   row.otherName = "indexer";
   if (w.rqFirst >= 0 && w.rqLast >= 0) row.rqWait = w.rqLast - w.rqFirst;
-  ::unlink(sock.c_str());
-  ::unlink(conf.c_str());
-  ::unlink(logPath.c_str());
-  ::rmdir(dir.c_str());
   return true;
 }
 

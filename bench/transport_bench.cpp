@@ -3,14 +3,13 @@
 // socket, plain and with Snappy. Bytes/s counts the entries' data.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "bench_util.h"
 #include "core/net/socket.h"
 #include "ingest/entry_reader.h"
 #include "ingest/entry_writer.h"
@@ -20,17 +19,18 @@ namespace {
 using ConnPtr = std::unique_ptr<core::net::Conn>;
 
 std::pair<ConnPtr, ConnPtr> Connect(bool unixSocket) {
+  std::optional<bench::TempDir> dir;  // for the Unix socket; gone once both ends are connected
   std::string path;
   if (unixSocket) {
-    char tmpl[] = "/tmp/varnetta-bench.XXXXXX";
-    path = std::string(::mkdtemp(tmpl)) + "/ingest.sock";
+    dir.emplace("varnetta-bench");
+    if (dir->path().empty()) return {};
+    path = dir->path() + "/ingest.sock";
   }
   auto [ln, lerr] = core::net::Listen(unixSocket ? "unix" : "tcp", unixSocket ? path : "127.0.0.1:0");
   if (lerr) return {};
   auto [c, derr] = core::net::Dial(unixSocket ? "unix" : "tcp", ln->Addr().address, core::Second * 5);
   auto [s, aerr] = ln->Accept();
   if (derr || aerr) return {};
-  if (unixSocket) ::rmdir(path.substr(0, path.rfind('/')).c_str());
   return {std::move(c), std::move(s)};
 }
 

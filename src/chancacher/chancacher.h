@@ -44,10 +44,10 @@
 // at Commit), so a crash loses at most the values in flight, as it does the
 // values still in memory.
 //
-// Thread safety: In, Out, CacheStart, CacheStop, Drain, Size, BufferSize,
-// CacheHasData, Lost and Damaged may be used from any thread. `Commit` may be
-// called from any thread, more than once (later calls do nothing); it waits
-// until `In` has been closed and drained by the pump task.
+// Thread safety: In, Out, CacheStart, CacheStop, Caching, Drain, Size,
+// BufferSize, CacheHasData, Lost and Damaged may be used from any thread.
+// `Commit` may be called from any thread, more than once (later calls do
+// nothing); it waits until `In` has been closed and drained by the pump task.
 #pragma once
 
 #include <atomic>
@@ -128,6 +128,8 @@ class ChanCacher {
     std::lock_guard l(cacheLock_);
     caching_.store(false);
   }
+  // Whether overflow goes to disk now (false without a disk cache).
+  bool Caching() const noexcept { return cache_ && caching_.load(); }
 
   // Waits, in 100 ms steps, until Out is empty.
   void Drain() {

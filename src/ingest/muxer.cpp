@@ -252,7 +252,6 @@ core::Error IngestMuxer::build(MuxerConfig c) {
     eChanOut_ = &cache_->Out;
     bChan_ = &bcache_->In;
     bChanOut_ = &bcache_->Out;
-    cacheOn_ = !failMode;  // a new disk-backed queue caches until told otherwise
   } else {
     int64_t depth = c.CacheDepth;
     if (depth <= 0) depth = config::CACHE_DEPTH_DEFAULT;
@@ -422,7 +421,6 @@ void IngestMuxer::setCaching(bool on) {
     cache_->CacheStop();
     bcache_->CacheStop();
   }
-  cacheOn_ = on;
 }
 
 void IngestMuxer::goHot() {

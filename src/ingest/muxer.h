@@ -502,7 +502,6 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::atomic<int32_t> connHot_{0};
   std::atomic<int32_t> connDead_{0};
   std::mutex hotMu_;  // orders the caching switches of goHot/goDead
-  bool cacheOn_ = false;  // under hotMu_: the disk cache's last switch
   std::atomic<uint64_t> entryCount_{0};
   std::atomic<uint64_t> byteCount_{0};
 

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -29,6 +28,7 @@
 #include "core/io.h"
 #include "ingest/entry/entry.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 
 extern char** environ;
 
@@ -110,25 +110,15 @@ size_t RecordSize() {
   return chancacher::internal::kRecordHeaderSize + rec.size();
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFile;
 void WriteFile(const std::string& path, const std::string& body) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << body;
 }
 
-// Waits (without a time-based assertion) until `cond` holds; fails after a
-// generous bound so that a fault ends the test instead of hanging it.
-template <class F>
-bool Eventually(F cond) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!cond()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::yield();
-  }
-  return true;
-}
+// The bound of a wait for a condition (testsupport::WaitFor): no time-based
+// assertion, only a generous limit so that a fault ends the test instead of
+// hanging it.
+constexpr core::Duration kWaitLimit = 60 * core::Second;
 
 // The helper program as a child process with pipes on its standard input
 // and output.
@@ -276,7 +266,7 @@ TEST(ChanCacher, PendingUntilReceivedFromOut) {
   std::atomic<int64_t> taken{0};
   cc->Out.CountReceivesInto(&taken);
   auto settle = [&] {
-    for (int i = 0; i < 300 && cc->Pending(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    (void)testsupport::WaitFor([&] { return !cc->Pending(); }, 3 * core::Second, 10 * core::Millisecond);
   };
   settle();  // the start-up replay pass over the empty directory
   EXPECT_FALSE(cc->Pending());
@@ -523,7 +513,7 @@ TEST(SizeLimit, CommitAtTheLimitDoesNotHang) {
     }
   });
   // No consumer: the files fill up and the pump task waits for room.
-  ASSERT_TRUE(Eventually([&] { return cc->Size() >= limit; }));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return cc->Size() >= limit; }, kWaitLimit));
   cc->In.Close();
   cc->Commit();
   producer.join();
@@ -562,11 +552,11 @@ TEST(Caching, SwitchingOnReleasesABlockedPump) {
   cc->CacheStop();
   ASSERT_TRUE(cc->In.Send(Numbered(0)));  // into Out
   ASSERT_TRUE(cc->In.Send(Numbered(1)));  // held by the pump task: Out is full
-  ASSERT_TRUE(Eventually([&] { return cc->Out.Len() == 1 && cc->In.Len() == 0; }));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return cc->Out.Len() == 1 && cc->In.Len() == 0; }, kWaitLimit));
   cc->CacheStart();
   // The pump task writes the value it held to disk and takes more.
   for (int i = 2; i < 10; ++i) ASSERT_TRUE(cc->In.Send(Numbered(i)));
-  ASSERT_TRUE(Eventually([&] { return cc->CacheHasData(); }));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return cc->CacheHasData(); }, kWaitLimit));
   cc->In.Close();
   std::vector<int> got;
   while (std::optional<EntryPtr> v = cc->Out.Recv()) got.push_back(Number(*v));

@@ -277,30 +277,42 @@ void RunFaultRows(const std::vector<FaultRow>& rows) {
   }
 }
 
-TEST_F(MuxerE2E, NothingLostWhenConnectionsDrop) {
-  auto dropAll = [](bool rst) {
-    return [rst](FaultEnv& f) {
+// The four rows of dropped connections: the indexer (started with `base`
+// and the drop options) drops every connection after 300 entries, with FIN
+// or RST; or the test drops all connections mid-stream three times, with
+// FIN or RST, running `afterFirstDrop` (when set) after the first time.
+// `tweak` adjusts the muxer's configuration in every row.
+std::vector<FaultRow> DropRows(const testindexer::Options& base, std::function<void(UniformMuxerConfig&)> tweak,
+                               std::function<void(FaultEnv&)> afterFirstDrop = nullptr) {
+  testindexer::Options dropFin = base;
+  dropFin.drop_after = 300;
+  testindexer::Options dropRst = dropFin;
+  dropRst.drop_with_rst = true;
+  auto dropAll = [afterFirstDrop](bool rst) {
+    return [rst, afterFirstDrop](FaultEnv& f) {
       for (size_t i = 1; i <= 3; ++i) {
         ASSERT_TRUE(f.Connections(i));
         ASSERT_TRUE(f.More(400));
         f.ix.DropAll(rst);
+        if (i == 1 && afterFirstDrop) {
+          afterFirstDrop(f);
+          if (::testing::Test::HasFatalFailure()) return;
+        }
       }
       ASSERT_TRUE(f.Connections(4));
     };
   };
-  testindexer::Options dropFin;
-  dropFin.drop_after = 300;
-  testindexer::Options dropRst = dropFin;
-  dropRst.drop_with_rst = true;
-  RunFaultRows({
-      {"every connection dropped after 300 entries with FIN", dropFin, nullptr,
+  return {
+      {"every connection dropped after 300 entries with FIN", dropFin, tweak,
        [](FaultEnv& f) { ASSERT_TRUE(f.Connections(5)); }},
-      {"every connection dropped after 300 entries with RST", dropRst, nullptr,
+      {"every connection dropped after 300 entries with RST", dropRst, tweak,
        [](FaultEnv& f) { ASSERT_TRUE(f.Connections(5)); }},
-      {"all connections dropped mid-stream with FIN", {}, nullptr, dropAll(false)},
-      {"all connections dropped mid-stream with RST", {}, nullptr, dropAll(true)},
-  });
+      {"all connections dropped mid-stream with FIN", base, tweak, dropAll(false)},
+      {"all connections dropped mid-stream with RST", base, tweak, dropAll(true)},
+  };
 }
+
+TEST_F(MuxerE2E, NothingLostWhenConnectionsDrop) { RunFaultRows(DropRows({}, nullptr)); }
 
 // Every connection numbers the tags on its own, from a base one higher than
 // the last connection's, and into the muxer's own range of local numbers:
@@ -311,35 +323,14 @@ TEST_F(MuxerE2E, RequeuedEntriesKeepTheirTagsWhenNumbersChange) {
   testindexer::Options renumber;
   renumber.tag_base = 1;
   renumber.tag_base_step = 1;
-  testindexer::Options dropFin = renumber;
-  dropFin.drop_after = 300;
-  testindexer::Options dropRst = dropFin;
-  dropRst.drop_with_rst = true;
   auto moreTags = [](UniformMuxerConfig& c) { c.Tags = {"alpha", "beta", "gamma", "delta", "epsilon"}; };
-  // Drops every connection three times; a tag is added after the first.
-  auto dropAll = [](bool rst) {
-    return [rst](FaultEnv& f) {
-      for (size_t i = 1; i <= 3; ++i) {
-        ASSERT_TRUE(f.Connections(i));
-        ASSERT_TRUE(f.More(400));
-        f.ix.DropAll(rst);
-        if (i == 1) {
-          auto [t, err] = f.mux.NegotiateTag("zeta");
-          ASSERT_FALSE(err) << err.Message();
-          f.pool.Add("zeta", t);
-        }
-      }
-      ASSERT_TRUE(f.Connections(4));
-    };
+  // A tag is added after the first mid-stream drop.
+  auto addTag = [](FaultEnv& f) {
+    auto [t, err] = f.mux.NegotiateTag("zeta");
+    ASSERT_FALSE(err) << err.Message();
+    f.pool.Add("zeta", t);
   };
-  RunFaultRows({
-      {"every connection dropped after 300 entries with FIN", dropFin, moreTags,
-       [](FaultEnv& f) { ASSERT_TRUE(f.Connections(5)); }},
-      {"every connection dropped after 300 entries with RST", dropRst, moreTags,
-       [](FaultEnv& f) { ASSERT_TRUE(f.Connections(5)); }},
-      {"all connections dropped mid-stream with FIN", renumber, moreTags, dropAll(false)},
-      {"all connections dropped mid-stream with RST", renumber, moreTags, dropAll(true)},
-  });
+  RunFaultRows(DropRows(renumber, moreTags, addTag));
 }
 
 TEST_F(MuxerE2E, NothingLostWhenLargeFramesAreCutShort) {

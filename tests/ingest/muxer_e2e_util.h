@@ -43,6 +43,7 @@
 #include "ingest/entry_writer.h"
 #include "ingest/muxer.h"
 #include "ingest/simple.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest::e2e {
@@ -561,15 +562,8 @@ inline std::unique_ptr<Indexer> StartIndexer(const std::string& network, const s
 
 // ---- Waiting ------------------------------------------------------------------------------------
 
-// Polls `cond` every 5 ms for at most `limit`; its last answer.
-inline bool WaitFor(const std::function<bool()>& cond, core::Duration limit) {
-  const auto until = core::DeadlineAfter(limit);
-  for (;;) {
-    if (cond()) return true;
-    if (core::Deadline::clock::now() >= until) return cond();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
+// Polls a condition for at most a given time (testsupport::WaitFor).
+using testsupport::WaitFor;
 
 // Sync, repeated while the muxer is still catching up after a fault, for at
 // most `limit`; the last error.

@@ -52,10 +52,13 @@ struct MuxerTestPeer {
   // Takes the muxer's lock exclusively and lets it go.
   static void lockOnce(IngestMuxer& m) { std::unique_lock lk(m.mtx_); }
   // The live connections, and whether the disk cache takes overflow now,
-  // read together.
+  // read together. The entry and the batch queue switch as one.
   static std::pair<int, bool> liveAndCaching(IngestMuxer& m) {
     std::lock_guard lk(m.hotMu_);
-    return {m.connHot_.load(), m.cacheOn_};
+    const bool entries = m.cacheEnabled_ && m.cache_->Caching();
+    const bool batches = m.cacheEnabled_ && m.bcache_->Caching();
+    EXPECT_EQ(entries, batches) << "the entry and the batch queue switched apart";
+    return {m.connHot_.load(), entries};
   }
   // Hands `blk` to a relay as DittoWriteContext does and waits for its
   // result, so that a test can hand the same block over again.

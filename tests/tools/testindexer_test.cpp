@@ -14,12 +14,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -708,12 +706,6 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::function<v
   }
   ::close(outFd);
   ::close(errFd);
-  auto slurp = [](const std::string& p) {
-    std::ifstream f(p);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  };
   RunResult rr;
   if (during) {
     // Wait for the listening line (or an early exit).
@@ -721,11 +713,11 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::function<v
       int st = 0;
       if (::waitpid(pid, &st, WNOHANG) == pid) {
         rr.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-        rr.out = slurp(outPath);
-        rr.err = slurp(errPath);
+        rr.out = testsupport::ReadFile(outPath);
+        rr.err = testsupport::ReadFile(errPath);
         return rr;
       }
-      if (slurp(errPath).find("listening on") != std::string::npos) break;
+      if (testsupport::ReadFile(errPath).find("listening on") != std::string::npos) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     during();
@@ -734,8 +726,8 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::function<v
   int st = 0;
   ::waitpid(pid, &st, 0);
   rr.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  rr.out = slurp(outPath);
-  rr.err = slurp(errPath);
+  rr.out = testsupport::ReadFile(outPath);
+  rr.err = testsupport::ReadFile(errPath);
   return rr;
 }
 

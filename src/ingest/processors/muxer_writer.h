@@ -35,8 +35,6 @@ class MuxerTagWriter final : public tagWriter {
     return m_->WriteEntryContext(ctx, std::move(ent));
   }
 
-  const MuxerPtr& Muxer() const noexcept { return m_; }
-
  private:
   MuxerPtr m_;
 };

@@ -1,6 +1,5 @@
 #include "ingest/processors/processors.h"
 
-#include <cstdlib>
 #include <exception>
 #include <string>
 #include <typeinfo>

@@ -45,7 +45,7 @@ bool tsBounds::valid(const core::Time& t) const {
 
 bool tsBounds::validUnix(int64_t sec) const {
   if (sec < 0) return false;
-  if (window.MaxFutureDelta == 0 && window.MaxPastDelta == 0) return true;
+  if (!window.Enabled()) return true;
   const core::Time now = window.CurrentTime();
   if (window.MaxFutureDelta != 0 && sec > now.Add(window.MaxFutureDelta).Unix()) return false;
   if (window.MaxPastDelta != 0 && sec < now.Add(-window.MaxPastDelta).Unix()) return false;

@@ -2,22 +2,17 @@
 // command line and checks its exit status, standard output and standard
 // error. The child gets an empty environment, so no OSTRELIX_* variable of
 // the machine running the tests leaks in.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ingesters/base/base.h"
-#include "ingesters/version/version.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/version_output.h"
 
 namespace ingesters::base {
 namespace {
@@ -36,13 +31,7 @@ Outcome run(const std::string& mode, const std::vector<std::string>& args) {
   return {c.out, c.err, status};
 }
 
-std::string versionReport() {
-  core::BufferWriter w;
-  ingesters::version::PrintVersion(w);
-  return std::string(w.bytes().begin(), w.bytes().end());
-}
-
-// A target nobody listens on: a port taken from the kernel and released.
+// A target nobody listens on: the fixed port 1.
 constexpr const char* kDeadTarget = "127.0.0.1:1";
 
 class BaseProcess : public testing::Test {
@@ -64,8 +53,8 @@ TEST_F(BaseProcess, CommandLineRequests) {
     std::string errHas;   // a piece of standard error
   } cases[] = {
       {"version ends before any configuration is read", {"-version", "-config-file", "/nonexistent"}, 0,
-       versionReport() + "API Version:\t0.9\n", ""},
-      {"version with two dashes", {"--version"}, 0, versionReport() + "API Version:\t0.9\n", ""},
+       testsupport::VersionOutput(), ""},
+      {"version with two dashes", {"--version"}, 0, testsupport::VersionOutput(), ""},
       {"undefined flag", {"-nope"}, 2, "", "flag provided but not defined: -nope\nUsage of "},
       {"missing value", {"-config-file"}, 2, "", "flag needs an argument: -config-file\n"},
       {"bad boolean", {"-v=maybe"}, 2, "", "invalid boolean value \"maybe\" for -v: parse error\n"},
@@ -160,7 +149,7 @@ TEST_F(BaseProcess, StderrRedirectStaysInItsDirectory) {
   const std::string body = testsupport::ReadFile(target);
   std::filesystem::remove(target);
   ASSERT_FALSE(body.empty()) << "no redirect file at " << target;
-  EXPECT_TRUE(body.starts_with(versionReport() + "API Version:\t0.9\nOS:\t\t")) << body;
+  EXPECT_TRUE(body.starts_with(testsupport::VersionOutput() + "OS:\t\t")) << body;
   EXPECT_NE(body.find("\nUUID:\t\t"), std::string::npos) << body;
   EXPECT_NE(body.find("timeout waiting for backend connections"), std::string::npos) << body;
   // The former standard error still gets the plain message.
@@ -193,7 +182,7 @@ TEST_F(BaseProcess, StderrRedirectIntoShmOrTemporaryDirectory) {
     EXPECT_EQ(ch.Wait(), 0) << ch.err;
     const std::string target = c.want + "/child.err";
     const std::string body = testsupport::ReadFile(target);
-    EXPECT_TRUE(body.starts_with(versionReport() + "API Version:\t0.9\nOS:\t\t")) << target << ":\n" << body;
+    EXPECT_TRUE(body.starts_with(testsupport::VersionOutput() + "OS:\t\t")) << target << ":\n" << body;
     EXPECT_NE(body.find("timeout waiting for backend connections"), std::string::npos) << body;
     EXPECT_NE(ch.err.find("timeout waiting for backend connections"), std::string::npos) << ch.err;
     // Only the chosen directory got the file.
