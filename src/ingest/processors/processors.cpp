@@ -44,10 +44,10 @@ bool hasNull(const std::vector<EntryPtr>& ents) {
 
 std::string processorTypeName(const Processor& p) { return core::Demangle(typeid(p)); }
 
-core::Result<std::vector<EntryPtr>> safeProcess(Processor& p, std::vector<EntryPtr> ents) {
+core::Result<std::vector<EntryPtr>> safeProcess(Processor& p, std::vector<EntryPtr> ents, const core::Context* ctx) {
   core::Result<std::vector<EntryPtr>> r;
   try {
-    r = p.Process(std::move(ents));
+    r = p.Process(ctx != nullptr ? *ctx : core::Context::Background(), std::move(ents));
   } catch (...) {
     return {{}, panicError(p)};
   }
@@ -62,14 +62,15 @@ core::Error addError(const core::Error& add, const core::Error& joined) {
 
 // ---- ProcessorSet ----------------------------------------------------------------------------
 
-core::Result<std::vector<EntryPtr>> ProcessorSet::run(std::vector<EntryPtr> ents, size_t first, bool faultsFail) {
+core::Result<std::vector<EntryPtr>> ProcessorSet::run(std::vector<EntryPtr> ents, size_t first, bool faultsFail,
+                                                      const core::Context* ctx) {
   for (size_t i = first; i < set_.size() && !ents.empty(); ++i) {
     Processor& p = *set_[i];
     // A plugin fault passes the batch on as this preprocessor got it, so
     // keep the list (not the entries) while it runs.
     std::vector<EntryPtr> given;
     if (!faultsFail) given = ents;
-    auto r = safeProcess(p, std::move(ents));
+    auto r = safeProcess(p, std::move(ents), ctx);
     if (r.err) {
       if (!faultsFail && plugin::IsFaultError(r.err)) {
         ents = std::move(given);
@@ -99,7 +100,7 @@ core::Error ProcessorSet::processOne(EntryPtr ent, const core::Context* ctx) {
   }
   std::vector<EntryPtr> ents;
   ents.push_back(std::move(ent));
-  auto r = run(std::move(ents), 0, false);
+  auto r = run(std::move(ents), 0, false, ctx);
   if (r.err) return r.err;
   return writeResult(std::move(r.value), ctx);
 }
@@ -114,7 +115,7 @@ core::Error ProcessorSet::processBatch(std::vector<EntryPtr> ents, const core::C
   }
   // Preprocessors are never handed a null entry.
   if (hasNull(ents)) return ErrInvalidEntry;
-  auto r = run(std::move(ents), 0, false);
+  auto r = run(std::move(ents), 0, false, ctx);
   if (r.err) return r.err;
   return writeResult(std::move(r.value), ctx);
 }
@@ -148,7 +149,7 @@ core::Error ProcessorSet::Close() {
     if (!flushed.empty()) {
       // Through the preprocessors after this one only; any error, a plugin
       // fault included, drops what was flushed.
-      auto r = run(std::move(flushed), i + 1, true);
+      auto r = run(std::move(flushed), i + 1, true, nullptr);
       if (r.err) {
         joined = addError(r.err, joined);
       } else if (!r.value.empty()) {

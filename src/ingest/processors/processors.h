@@ -75,6 +75,15 @@ class Processor {
   // preprocessor was given (its entries as the preprocessor left them).
   // Null entries in the result are dropped by the chain.
   virtual core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) = 0;
+  // As Process, for a caller whose work ends with `ctx` (a stream at
+  // shutdown): a preprocessor that waits (for a peer, a queue, a program)
+  // overrides this one and ends its wait when `ctx` ends. The chain calls
+  // this form; by default it is the plain one. A type overriding only one
+  // of the two adds `using Processor::Process;` to keep the other visible.
+  virtual core::Result<std::vector<EntryPtr>> Process(const core::Context& ctx, std::vector<EntryPtr> ents) {
+    (void)ctx;
+    return Process(std::move(ents));
+  }
 };
 
 // The base of preprocessors that hold no entries back and nothing to
@@ -162,7 +171,8 @@ class ProcessorSet {
  private:
   // Runs `ents` through the preprocessors from `first` on. The set's lock
   // is held (or, from Close, nothing else runs).
-  core::Result<std::vector<EntryPtr>> run(std::vector<EntryPtr> ents, size_t first, bool faultsFail);
+  core::Result<std::vector<EntryPtr>> run(std::vector<EntryPtr> ents, size_t first, bool faultsFail,
+                                          const core::Context* ctx);
   core::Error processOne(EntryPtr ent, const core::Context* ctx);
   core::Error processBatch(std::vector<EntryPtr> ents, const core::Context* ctx);
   // Writes a result: one entry through WriteEntry(Context), any other
@@ -177,10 +187,12 @@ class ProcessorSet {
 
 // ---- Helpers shared with the preprocessors and tests -----------------------------------------
 
-// p->Process(ents) with every exception caught: an exception becomes no
-// entries and the error "%w: %T: %v" (ErrProcessorPanic, the preprocessor's
-// type name, the exception's text). Null entries of the result are dropped.
-core::Result<std::vector<EntryPtr>> safeProcess(Processor& p, std::vector<EntryPtr> ents);
+// p->Process(ctx, ents) with every exception caught: an exception becomes
+// no entries and the error "%w: %T: %v" (ErrProcessorPanic, the
+// preprocessor's type name, the exception's text). Null entries of the
+// result are dropped. Without a context, a background one (never ends).
+core::Result<std::vector<EntryPtr>> safeProcess(Processor& p, std::vector<EntryPtr> ents,
+                                                const core::Context* ctx = nullptr);
 
 // The name of the dynamic type of `p`, as C++ writes it
 // ("ingest::processors::Drop").

@@ -16,7 +16,7 @@ namespace {
 // the load function mapping the section onto the type's record and applying
 // the type's own checks and defaults, the build function making the
 // preprocessor (handing it the tagger when the type routes, forwards or
-// names tags).
+// names tags, and the logger when it reports what it drops or loses).
 const std::vector<registryRow>& primaryTypes() {
   static const std::vector<registryRow> rows = {
   };
@@ -61,12 +61,12 @@ std::expected<LoadedConfig, core::Error> ProcessorLoadConfig(const config::Varia
   return (*row)->load(vc);
 }
 
-std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc,
-                                                                    const std::shared_ptr<Tagger>& tagger,
+std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc, BuildEnv env,
                                                                     const Registry& reg) {
   auto row = selectType(vc, reg);
   if (!row) return std::unexpected(row.error());
-  return (*row)->build(vc, tagger);
+  if (!env.logger) env.logger = log::NewDiscardLogger();
+  return (*row)->build(vc, env);
 }
 
 // ---- ProcessorConfig ----------------------------------------------------------------------------
@@ -77,14 +77,14 @@ const config::VariableConfig* ProcessorConfig::find(std::string_view name) const
 }
 
 core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorConfig::ProcessorSet(
-    std::shared_ptr<tagWriter> wtr, std::span<const std::string> names) const {
+    std::shared_ptr<tagWriter> wtr, std::span<const std::string> names, std::shared_ptr<log::Logger> lg) const {
   auto set = std::make_unique<processors::ProcessorSet>(wtr);
   if (!sections_) return {std::move(set), {}};
-  const std::shared_ptr<Tagger> tagger = wtr;
+  const BuildEnv env{wtr, lg ? std::move(lg) : log::NewDiscardLogger()};
   for (const std::string& name : names) {
     const config::VariableConfig* vc = find(name);
     if (vc == nullptr) return {std::move(set), core::Errorf("%s %w", name, ErrNotFound)};
-    auto p = newProcessor(*vc, tagger, *reg_);
+    auto p = newProcessor(*vc, env, *reg_);
     if (!p) return {std::move(set), core::Errorf("%s %w", name, p.error())};
     set->AddProcessor(std::move(*p));
   }

@@ -32,6 +32,7 @@
 #include "core/error.h"
 #include "inibind/inibind.h"
 #include "ingest/config/variable.h"
+#include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
 
 namespace ingest::processors {
@@ -78,16 +79,27 @@ class LoadedConfig {
   const char* type_ = nullptr;
 };
 
+// What a preprocessor is built with besides its section.
+struct BuildEnv {
+  // The chain's tags (the muxer); given to the types that route, forward or
+  // name tags. Null when the chain has no writer.
+  std::shared_ptr<Tagger> tagger;
+  // The process logger, for what a preprocessor reports while it runs
+  // (entries it drops, peers it loses). Never null when built through
+  // newProcessor: a discarding logger stands in when none is given.
+  std::shared_ptr<log::Logger> logger;
+};
+
 // One type of the registry.
 struct registryRow {
   std::string_view type;  // trimmed and lower-case
   // Loads and checks a section into the type's record (key mapping and the
   // type's own checks and defaults).
   std::expected<LoadedConfig, core::Error> (*load)(const config::VariableConfig& vc) = nullptr;
-  // Builds a preprocessor from a section; `tagger` is handed to the types
-  // that route, forward or name tags.
+  // Builds a preprocessor from a section; the environment's tagger is
+  // handed to the types that route, forward or name tags.
   std::expected<std::unique_ptr<Processor>, core::Error> (*build)(const config::VariableConfig& vc,
-                                                                  const std::shared_ptr<Tagger>& tagger) = nullptr;
+                                                                  const BuildEnv& env) = nullptr;
 };
 
 // The two tables a type is looked up in, in order.
@@ -110,9 +122,10 @@ std::expected<const registryRow*, core::Error> selectType(const config::Variable
 std::expected<LoadedConfig, core::Error> ProcessorLoadConfig(const config::VariableConfig& vc,
                                                              const Registry& reg = DefaultRegistry());
 
-// Builds the preprocessor a section describes.
+// Builds the preprocessor a section describes (a null logger in `env` is
+// replaced by a discarding one).
 std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc,
-                                                                    const std::shared_ptr<Tagger>& tagger,
+                                                                    BuildEnv env,
                                                                     const Registry& reg = DefaultRegistry());
 
 // ---- The configuration of all preprocessors -------------------------------------------------
@@ -141,9 +154,11 @@ class ProcessorConfig {
   // Failures: a name without section gives ErrNotFound, a section that
   // cannot be built its type's error, each as "<name> <error>" (wrapping
   // the error); the set built so far comes back with the error (never
-  // null), its preprocessors unclosed, for the caller to close.
-  core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorSet(std::shared_ptr<tagWriter> wtr,
-                                                                       std::span<const std::string> names) const;
+  // null), its preprocessors unclosed, for the caller to close. The
+  // preprocessors log through `lg` (null: nowhere).
+  core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorSet(
+      std::shared_ptr<tagWriter> wtr, std::span<const std::string> names,
+      std::shared_ptr<log::Logger> lg = nullptr) const;
   // Loads every section, in file order; the first failure gives
   // "Preprocessor %s config invalid: %v" (wrapping the error). No error
   // without sections.

@@ -33,8 +33,9 @@ ingesters::base::IngesterBaseConfig BaseConfig() {
 
 core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const ingest::processors::ProcessorConfig& pc,
                                                                         const ingest::MuxerPtr& mux,
-                                                                        std::span<const std::string> names) {
-  auto [ps, err] = pc.ProcessorSet(ingest::processors::NewMuxerTagWriter(mux), names);
+                                                                        std::span<const std::string> names,
+                                                                        const std::shared_ptr<ingest::log::Logger>& lg) {
+  auto [ps, err] = pc.ProcessorSet(ingest::processors::NewMuxerTagWriter(mux), names, lg);
   std::unique_ptr<processorCloser> pcl;
   if (ps) pcl = std::make_unique<processorSetCloser>(std::move(ps));
   return {std::move(pcl), err};
@@ -86,7 +87,7 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
       closeChains(*setups, lg);
       return core::Errorf("stream %q: failed to resolve tag %q: %w", name, sc.Tag_Name, terr);
     }
-    auto [proc, perr] = buildProcessorSet(pc, mux, sc.PreprocessorNames());
+    auto [proc, perr] = buildProcessorSet(pc, mux, sc.PreprocessorNames(), lg);
     if (perr) {
       if (proc) {
         if (core::Error cerr = proc->Close()) {

@@ -78,13 +78,15 @@ class processorSetCloser final : public processorCloser {
 };
 
 // Builds one stream's chain from the preprocessor sections, writing into the
-// muxer. On failure the part built so far may come back with the error (the
-// caller closes it).
+// muxer; its preprocessors log through `lg`. On failure the part built so
+// far may come back with the error (the caller closes it).
 using processorBuilder = std::function<core::Result<std::unique_ptr<processorCloser>>(
-    const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux, std::span<const std::string> names)>;
+    const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux, std::span<const std::string> names,
+    const std::shared_ptr<ingest::log::Logger>& lg)>;
 core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const ingest::processors::ProcessorConfig& pc,
                                                                         const ingest::MuxerPtr& mux,
-                                                                        std::span<const std::string> names);
+                                                                        std::span<const std::string> names,
+                                                                        const std::shared_ptr<ingest::log::Logger>& lg);
 inline processorBuilder buildProcessorSet = defaultBuildProcessorSet;
 
 // One stream as prepared for running.

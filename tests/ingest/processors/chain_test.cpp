@@ -481,5 +481,34 @@ TEST(ProcessorSetConcurrency, OneCallAtATimeUntilItsWriteReturns) {
   EXPECT_EQ(w->calls().size(), static_cast<size_t>(kThreads * kCalls));
 }
 
+// A preprocessor that waits sees the caller's context: the context forms of
+// the set hand theirs on, the plain forms a context that never ends.
+class ContextProbe final : public nocloser {
+ public:
+  using Processor::Process;
+  std::vector<bool> ended;
+  core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override { return {std::move(ents), {}}; }
+  core::Result<std::vector<EntryPtr>> Process(const core::Context& ctx, std::vector<EntryPtr> ents) override {
+    ended.push_back(static_cast<bool>(ctx.Err()));
+    return {std::move(ents), {}};
+  }
+};
+
+TEST(ProcessorSet, PreprocessorsSeeTheCallersContext) {
+  auto w = std::make_shared<FakeWriter>();
+  ProcessorSet set{w};
+  auto probe = std::make_unique<ContextProbe>();
+  ContextProbe* p = probe.get();
+  set.AddProcessor(std::move(probe));
+  auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+  cancel();
+  auto ent = [] { return makeEntry("x"); };
+  EXPECT_OK(set.Process(ent()));
+  EXPECT_OK(set.ProcessBatch({ent()}));
+  (void)set.ProcessContext(ent(), ctx);
+  (void)set.ProcessBatchContext({ent(), ent()}, ctx);
+  EXPECT_EQ(p->ended, (std::vector<bool>{false, false, true, true}));
+}
+
 }  // namespace
 }  // namespace ingest::processors

@@ -81,11 +81,10 @@ const registryRow kSuffixRow{
       if (!c) return std::unexpected(c.error());
       return LoadedConfig::Of(*c);
     },
-    [](const config::VariableConfig& vc,
-       const std::shared_ptr<Tagger>& t) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+    [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
       auto c = suffixLoad(vc);
       if (!c) return std::unexpected(c.error());
-      return std::make_unique<Suffix>(*c, t);
+      return std::make_unique<Suffix>(*c, env.tagger);
     },
 };
 
@@ -102,8 +101,7 @@ const registryRow kPlatformRow{
     [](const config::VariableConfig&) -> std::expected<LoadedConfig, core::Error> {
       return LoadedConfig::Of(PlatformConfig{"platform"});
     },
-    [](const config::VariableConfig&,
-       const std::shared_ptr<Tagger>&) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+    [](const config::VariableConfig&, const BuildEnv&) -> std::expected<std::unique_ptr<Processor>, core::Error> {
       return std::make_unique<FnProc>("platform", appendData("@platform"));
     },
 };
@@ -156,7 +154,7 @@ TEST(Registry, TypeSelection) {
     SCOPED_TRACE(c.name);
     config::VariableConfig vc = sectionOf(c.body);
     auto lc = ProcessorLoadConfig(vc, kTestRegistry);
-    auto p = newProcessor(vc, nullptr, kTestRegistry);
+    auto p = newProcessor(vc, BuildEnv{}, kTestRegistry);
     if (c.want) {
       ASSERT_FALSE(lc);
       EXPECT_EQ(lc.error(), c.want) << lc.error().Message();
@@ -209,7 +207,7 @@ TEST(Registry, ProgramTableIsWellFormed) {
       config::VariableConfig vc = sectionOf("Type = " + std::string(row.type) + "\n" + it->second);
       auto lc = ProcessorLoadConfig(vc);
       EXPECT_TRUE(lc) << lc.error().Message();
-      auto p = newProcessor(vc, fake);
+      auto p = newProcessor(vc, BuildEnv{fake, nullptr});
       ASSERT_TRUE(p) << p.error().Message();
       EXPECT_OK((*p)->Close());
     }

@@ -58,7 +58,8 @@ class RunStreams : public testing::Test {
     // Chains named by their first preprocessor name; "bad" fails to build
     // (returning a partial chain), "sticky" fails to close.
     buildProcessorSet = [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
-                                       std::span<const std::string> names)
+                                       std::span<const std::string> names,
+                                       const std::shared_ptr<ingest::log::Logger>&)
         -> core::Result<std::unique_ptr<processorCloser>> {
       const std::string n = names.empty() ? "-" : names[0];
       auto chain = std::make_unique<fakeChain>(j, n, n == "sticky");
