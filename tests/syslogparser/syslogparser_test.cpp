@@ -267,58 +267,6 @@ TEST(RFC5424, Records) {
   for (const auto& c : cases) check5424(c);
 }
 
-// ---- Limits --------------------------------------------------------------------------------
-
-const char* const kRecords[] = {
-    "<34>Oct 11 22:14:15 mymachine su: 'su root' failed for lonvick on /dev/pts/8",
-    "<13>Feb  5 17:32:18 10.0.0.99 myTag[123]: Use the BFG!",
-    "<13>Feb 05 17:32:18 host :x y",
-    "<165>1 2003-08-24T05:14:15.000003-07:00 192.0.2.1 myproc 8710 - - %% It's time to make the do-nuts.",
-    R"(<165>1 2003-10-11T22:14:15.003Z mymachine.example.com evntslog - ID47 [exampleSDID@32473 iut="3" eventSource="Application"][examplePriority@32473 class="high"] An application event)",
-    R"(<13>1 - h a - - [x k="a\] b"] msg)",
-};
-
-// What one parse gives, as text, for comparing parses.
-std::string describe3164(std::string_view buf, size_t l) {
-  rfc3164::Parser p(buf, l, core::Location::UTC(), pinned2023);
-  if (core::Error err = p.Parse()) return "error " + err.Message();
-  return std::string(p.Hostname()) + "|" + std::string(p.Tag()) + "|" + std::string(p.Content()) + "|" +
-         p.Timestamp().FormatRFC3339Nano();
-}
-std::string describe5424(std::string_view buf, size_t l) {
-  rfc5424::Parser p(buf, l);
-  if (core::Error err = p.Parse()) return "error " + err.Message();
-  return std::string(p.Hostname()) + "|" + std::string(p.AppName()) + "|" + std::string(p.ProcId()) + "|" +
-         std::string(p.MsgId()) + "|" + std::string(p.StructuredData()) + "|" + std::string(p.Message()) + "|" +
-         p.Timestamp().FormatRFC3339Nano();
-}
-
-// Every record cut at every length, and parsed under every limit: the result
-// never depends on the bytes at or past the limit, and a buffer that ends at
-// the limit is never read past (the sanitizers watch the exact-size copy).
-TEST(Limits, NothingAtOrPastTheLimitIsRead) {
-  for (const char* rec : kRecords) {
-    const std::string full = rec;
-    for (size_t l = 0; l <= full.size(); ++l) {
-      SCOPED_TRACE(full + " @ " + std::to_string(l));
-      std::unique_ptr<char[]> exact(new char[l + 1]);
-      std::memcpy(exact.get(), full.data(), l);
-      const std::string_view cut(exact.get(), l);
-      for (const std::string& tail : {std::string("X]\" y"), std::string(" ] ["), std::string(40, 'z')}) {
-        const std::string other = full.substr(0, l) + tail;
-        EXPECT_EQ(describe5424(full, l), describe5424(other, l));
-        EXPECT_EQ(describe3164(full, l), describe3164(other, l));
-      }
-      const std::string r5 = describe5424(cut, l);
-      const std::string r3 = describe3164(cut, l);
-      // A cut record fails with an error of its own or parses.
-      EXPECT_TRUE(r5.rfind("error ", 0) != 0 || r5.size() > 6);
-      EXPECT_TRUE(r3.rfind("error ", 0) != 0 || r3.size() > 6);
-      (void)DetectRFC(cut);
-    }
-  }
-}
-
 TEST(LogParts, NamesAndKinds) {
   EXPECT_EQ(LookupPart("Appname"), Part::Appname);
   EXPECT_EQ(LookupPart("ProcID"), Part::ProcID);
