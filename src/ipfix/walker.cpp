@@ -77,6 +77,7 @@ core::Error Walker::WalkBuffer(std::span<const uint8_t> buf, RecordCallback cb) 
 core::Error Walker::walkSets(std::span<const uint8_t> body, Record& r, bool netflow) {
   trbuf_.clear();
   fidbuf_.clear();
+  optionIDs_.clear();
   const uint8_t* p = body.data();
   const uint8_t* end = p + body.size();
   while (p < end) {
@@ -108,6 +109,7 @@ core::Error Walker::walkSet(uint16_t setID, std::span<const uint8_t> body, Recor
     if (setID == templateSet) {
       if (auto err = readTemplateRecord(p, end)) return err;
     } else if (setID == optionsSet) {
+      noteOptionsTemplates(p, end, netflow);
       p = end;
     } else if (setID < 256) {
       return ErrProtocol;
@@ -119,7 +121,12 @@ core::Error Walker::walkSet(uint16_t setID, std::span<const uint8_t> body, Recor
             break;
           }
         }
-        if (tmpl == nullptr) return ErrUnknownTemplate;
+        if (tmpl == nullptr) {
+          for (uint16_t id : optionIDs_) {
+            if (id == setID) return {};  // options data: skipped like its template
+          }
+          return ErrUnknownTemplate;
+        }
         std::span<const TemplateFieldSpecifier> fields(fidbuf_.data() + tmpl->offset, tmpl->count);
         minLen = MinRecordLength(fields);
         bool takesBytes = false;
@@ -165,6 +172,34 @@ core::Error Walker::readTemplateRecord(const uint8_t*& p, const uint8_t* end) {
   }
   trbuf_.push_back(walkTemplate{id, count, static_cast<uint32_t>(offset)});
   return {};
+}
+
+void Walker::noteOptionsTemplates(const uint8_t* p, const uint8_t* end, bool netflow) {
+  // IPFIX: ID, field count, scope field count, then the specifiers.
+  // NetFlow v9: ID, scope length, option length, then that many bytes of
+  // 4-byte specifiers. Fewer than 6 bytes left are padding; a cut-off record
+  // ends the list (the set is skipped either way).
+  while (end - p >= 6) {
+    const uint16_t id = BE16(p);
+    const uint16_t a = BE16(p + 2);
+    const uint16_t b = BE16(p + 4);
+    p += 6;
+    if (netflow) {
+      if (static_cast<size_t>(end - p) < size_t{a} + b) return;
+      p += size_t{a} + b;
+    } else {
+      for (uint16_t i = 0; i < a; i++) {
+        if (end - p < 4) return;
+        const bool enterprise = (BE16(p) & kEnterpriseBit) != 0;
+        p += 4;
+        if (enterprise) {
+          if (end - p < 4) return;
+          p += 4;
+        }
+      }
+    }
+    optionIDs_.push_back(id);
+  }
 }
 
 core::Error Walker::handleDataRecord(const walkTemplate& t, const uint8_t*& p, const uint8_t* end, Record& r) {

@@ -126,7 +126,8 @@ class Walker {
   // Walks one message. Errors: ErrNilCallback, ErrVersion (not 9 or 10),
   // ErrProtocol (reserved set IDs, the other format's template sets, a record
   // that takes no bytes), ErrUnknownTemplate (a data set whose template the
-  // message did not define before it), ErrUnexpectedEOF (a set header cut off
+  // message did not define before it; data sets of an options template
+  // defined before them are passed over without calls), ErrUnexpectedEOF (a set header cut off
   // or shorter than 4; an IPFIX Length below 16), ErrRead (a set or value
   // cut off; an IPFIX message shorter than its Length), or the callback's
   // error. Callbacks made before an error stand.
@@ -141,6 +142,7 @@ class Walker {
   core::Error walkSets(std::span<const uint8_t> body, Record& r, bool netflow);
   core::Error walkSet(uint16_t setID, std::span<const uint8_t> body, Record& r, bool netflow);
   core::Error readTemplateRecord(const uint8_t*& p, const uint8_t* end);
+  void noteOptionsTemplates(const uint8_t* p, const uint8_t* end, bool netflow);
   core::Error handleDataRecord(const walkTemplate& t, const uint8_t*& p, const uint8_t* end, Record& r);
 
   RecordCallback cb_;
@@ -149,6 +151,9 @@ class Walker {
   bool headerOnly_ = false;
   std::vector<walkTemplate> trbuf_;
   std::vector<TemplateFieldSpecifier> fidbuf_;
+  // IDs of the options templates of the current message: their data sets
+  // are passed over, as the options templates themselves are.
+  std::vector<uint16_t> optionIDs_;
 };
 
 // NewWalker of the library's interface: never fails.
