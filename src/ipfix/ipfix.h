@@ -239,6 +239,10 @@ class Session {
 std::shared_ptr<Session> NewSession(std::initializer_list<Option> options = {});
 
 namespace internal {
+// The sets of an IPFIX message in `b` whose header gives `length`: the bytes
+// from 16 to `length`. ErrUnexpectedEOF when `length` is below 16, ErrRead
+// when `b` is shorter than `length`.
+core::Error IPFIXBody(std::span<const uint8_t> b, uint16_t length, std::span<const uint8_t>& body) noexcept;
 // True when IPFIXDEBUG was set at process start.
 bool DebugEnabled() noexcept;
 // Writes one debug line (prefix and time of day added) when enabled.

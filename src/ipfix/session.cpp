@@ -27,6 +27,13 @@ std::mutex& debugMu() {
 }
 }  // namespace
 
+core::Error IPFIXBody(std::span<const uint8_t> b, uint16_t length, std::span<const uint8_t>& body) noexcept {
+  if (length < kIPFIXHeaderLen) return core::ErrUnexpectedEOF;
+  if (b.size() < length) return ErrRead;
+  body = b.subspan(kIPFIXHeaderLen, length - kIPFIXHeaderLen);
+  return {};
+}
+
 bool DebugEnabled() noexcept {
   static const bool on = [] {
     const char* v = std::getenv("IPFIXDEBUG");
@@ -348,17 +355,12 @@ core::Result<Message> Session::ParseBuffer(std::span<const uint8_t> b) {
   size_t hdrLen = ReadHeader(b, m.Header);
   version_.store(m.Header.Version, std::memory_order_relaxed);
   std::span<const uint8_t> body = b.subspan(hdrLen);
+  // The header's Length bounds an IPFIX message.
   if (m.Header.Version == 10) {
-    // The header's Length bounds an IPFIX message.
-    if (m.Header.Length < kIPFIXHeaderLen) {
-      res.err = core::ErrUnexpectedEOF;
+    if (auto err = internal::IPFIXBody(b, m.Header.Length, body)) {
+      res.err = err;
       return res;
     }
-    if (b.size() < m.Header.Length) {
-      res.err = ErrRead;
-      return res;
-    }
-    body = b.subspan(kIPFIXHeaderLen, m.Header.Length - kIPFIXHeaderLen);
   }
   res.err = readBuffer(body, m);
   return res;
@@ -373,15 +375,12 @@ core::Result<std::vector<Message>> Session::ParseBufferAll(std::span<const uint8
       res.err = ErrVersion;
       return res;
     }
-    if (m.Header.Length < kIPFIXHeaderLen) {
-      res.err = core::ErrUnexpectedEOF;
+    std::span<const uint8_t> body;
+    if (auto err = internal::IPFIXBody(b, m.Header.Length, body)) {
+      res.err = err;
       return res;
     }
-    if (b.size() < m.Header.Length) {
-      res.err = ErrRead;
-      return res;
-    }
-    if (auto err = readBuffer(b.subspan(kIPFIXHeaderLen, m.Header.Length - kIPFIXHeaderLen), m)) {
+    if (auto err = readBuffer(body, m)) {
       res.err = err;
       return res;
     }

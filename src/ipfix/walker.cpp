@@ -69,9 +69,9 @@ core::Error Walker::WalkBuffer(std::span<const uint8_t> buf, RecordCallback cb) 
   if (h.Version == 9) return walkSets(buf.subspan(hdrLen), r, true);
   if (h.Version != 10) return ErrVersion;
   // The header's Length bounds an IPFIX message.
-  if (h.Length < kIPFIXHeaderLen) return core::ErrUnexpectedEOF;
-  if (buf.size() < h.Length) return ErrRead;
-  return walkSets(buf.subspan(kIPFIXHeaderLen, h.Length - kIPFIXHeaderLen), r, false);
+  std::span<const uint8_t> body;
+  if (auto err = internal::IPFIXBody(buf, h.Length, body)) return err;
+  return walkSets(body, r, false);
 }
 
 core::Error Walker::walkSets(std::span<const uint8_t> body, Record& r, bool netflow) {
