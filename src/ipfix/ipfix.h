@@ -152,9 +152,6 @@ class Session {
 
   // 9 when the last parsed message was NetFlow v9, otherwise 10.
   uint16_t Version() const noexcept { return version_.load(std::memory_order_relaxed) == 9 ? 9 : 10; }
-  // The raw version of the last ParseBuffer (0 before the first).
-  uint16_t RawVersion() const noexcept { return version_.load(std::memory_order_relaxed); }
-  bool Aliasing() const noexcept { return withIDAliasing_; }
 
   // Parses one message. IPFIX: the header's Length bounds the message (below
   // 16: ErrUnexpectedEOF; longer than `b`: ErrRead; bytes after it are not
