@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "client/types/types.h"
 #include "support/assert_ok.h"
+#include "support/record_stream.h"
 #include "support/temp_dir.h"
 
 namespace client::types {
@@ -67,49 +67,9 @@ TEST(Stream, Bytes) {
   EXPECT_EQ(head, std::string("\xa2\x64type\x70[]StringTagEntry", 23));
 }
 
-std::string hex(std::span<const uint8_t> b) {
-  static const char* d = "0123456789abcdef";
-  std::string s;
-  for (uint8_t c : b) {
-    s += d[c >> 4];
-    s += d[c & 15];
-  }
-  return s.empty() ? "-" : s;
-}
-
-// The lines read_stream.py prints for entries read by our reader.
-std::string describe(const std::vector<StringTagEntry>& ents) {
-  std::string s = "stream " + std::to_string(ents.size()) + "\n";
-  for (const StringTagEntry& e : ents) {
-    if (e.TS.IsZero()) {
-      s += "- - -";
-    } else {
-      s += std::to_string(e.TS.Unix()) + " " + std::to_string(e.TS.Nanosecond()) + " " +
-           std::to_string(e.TS.Zone().offset);
-    }
-    s += " " + (e.Tag.empty() ? std::string("-") : e.Tag) + " " + hex(e.SRC.span()) + " " + hex(e.Data.span()) + " " +
-         std::to_string(e.Enumerated.size()) + "\n";
-  }
-  return s;
-}
-
-std::string run(const std::string& cmd) {
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int st = ::pclose(p);
-  if (st != 0) out += "exit status " + std::to_string(st);
-  return out;
-}
-
-bool haveCbor2() { return run("/usr/bin/python3 -c 'import cbor2' 2>&1").empty(); }
-
 // cbor2 reads what we write and sees the same values as our reader.
 TEST(Stream, ReadByCbor2) {
-  if (!haveCbor2()) GTEST_SKIP() << "python3-cbor2 is not installed";
+  if (!testsupport::HaveCbor2()) GTEST_SKIP() << "python3-cbor2 is not installed";
   testsupport::TempDir dir;
   std::vector<uint8_t> bb;
   EncodeStream(bb, sampleEntries());
@@ -117,8 +77,8 @@ TEST(Stream, ReadByCbor2) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bb.data()), bb.size());
   auto [out, err] = DecodeStream(bb);
   ASSERT_OK(err);
-  EXPECT_EQ(run("/usr/bin/python3 testdata/read_stream.py " + path + " 2>&1"), describe(out));
-  EXPECT_EQ(describe(out),
+  EXPECT_EQ(testsupport::RunCommand("/usr/bin/python3 testdata/read_stream.py " + path + " 2>&1"), testsupport::DescribeStream(out));
+  EXPECT_EQ(testsupport::DescribeStream(out),
             "stream 5\n"
             "1700000000 123456789 19800 syslog 0a000001 6669727374206c696e65 0\n"
             "- - - - - - 0\n"
