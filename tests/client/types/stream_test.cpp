@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,21 @@ TEST(Stream, ReadByCbor2) {
             "-31536000 5 -28800 old 20010db8000000000000000000000001 00ff01 0\n"
             "0 0 0 utc - 65706f6368 0\n"
             "1 999999999 0 ev 01020304 78 3\n");
+}
+
+// A stream cbor2 wrote (testdata/SOURCES.md).
+TEST(Stream, ReadsCbor2Output) {
+  std::ifstream f("testdata/cbor2_two_entries.cbor", std::ios::binary);
+  const std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(b.empty());
+  auto [out, err] = DecodeStream(core::AsBytes(b));
+  ASSERT_OK(err);
+  EXPECT_EQ(testsupport::DescribeStream(out),
+            "stream 2\n1700000000 5 3600 syslog 0a000001 64617461 0\n- - - - - - 1\n");
+  ASSERT_EQ(out[1].Enumerated.size(), 1u);
+  EXPECT_EQ(out[1].Enumerated[0].String(), "n:v");
+  EXPECT_EQ(out[1].Enumerated[0].RawValue.Type, 3);
+  EXPECT_EQ(out[1].Enumerated[0].RawValue.String(), "r");
 }
 
 TEST(Stream, MalformedInput) {
