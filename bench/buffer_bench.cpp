@@ -29,11 +29,19 @@ std::string record() {
   return r;
 }
 
+// A new file, filled once and emptied, so every page of the mapping has
+// been written (the first write of a page of a new file costs a fault and,
+// on some file systems, an extent conversion: a one-time cost of the file).
 std::unique_ptr<buffer::Buffer> open(const bench::TempDir& dir) {
   auto b = buffer::Buffer::Open(dir.path() + "/ring", kCap);
   if (!b) {
     fprintf(stderr, "open: %s\n", b.error().Message().c_str());
     std::abort();
+  }
+  const std::string r(kRecord, 'w');
+  while (!(*b)->Insert(r)) {
+  }
+  while (!(*b)->Pop().value.IsNil()) {
   }
   return std::move(*b);
 }

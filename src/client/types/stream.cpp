@@ -159,8 +159,8 @@ class Reader {
   }
 
   bool String(Major want, std::span<const uint8_t>& out) {
-    Major m;
-    uint64_t len;
+    Major m = kUint;
+    uint64_t len = 0;
     if (!Head(m, len)) return false;
     if (m != want) return fail(want == kText ? "text expected" : "byte string expected");
     return Payload(len, out);
@@ -172,7 +172,7 @@ class Reader {
     return true;
   }
   bool Container(Major want, uint64_t& count) {
-    Major m;
+    Major m = kUint;
     if (!Head(m, count)) return false;
     if (m != want) return fail(want == kMap ? "map expected" : "array expected");
     // Every member takes at least one byte: a count beyond the input is a lie.
@@ -180,15 +180,15 @@ class Reader {
     return true;
   }
   bool Int(int64_t& out) {
-    Major m;
-    uint64_t arg;
+    Major m = kUint;
+    uint64_t arg = 0;
     if (!Head(m, arg)) return false;
     if ((m != kUint && m != kNegInt) || arg > static_cast<uint64_t>(INT64_MAX)) return fail("integer out of range");
     out = m == kUint ? static_cast<int64_t>(arg) : -1 - static_cast<int64_t>(arg);
     return true;
   }
   bool Uint(uint64_t& out, uint64_t max) {
-    Major m;
+    Major m = kUint;
     if (!Head(m, out)) return false;
     if (m != kUint || out > max) return fail("unsigned integer out of range");
     return true;
@@ -197,8 +197,8 @@ class Reader {
   // Skips one whole item of any kind.
   bool Skip(int depth = 0) {
     if (depth > kMaxDepth) return fail("nesting too deep");
-    Major m;
-    uint64_t arg;
+    Major m = kUint;
+    uint64_t arg = 0;
     if (!Head(m, arg)) return false;
     switch (m) {
       case kUint:
@@ -233,7 +233,7 @@ class Reader {
 };
 
 bool readTime(Reader& r, core::Time& out) {
-  uint64_t n;
+  uint64_t n = 0;
   if (!r.Container(kMap, n)) return false;
   int64_t sec = 0, off = 0;
   uint64_t nsec = 0;
@@ -258,14 +258,14 @@ bool readTime(Reader& r, core::Time& out) {
 }
 
 bool readRaw(Reader& r, RawEnumeratedValue& out) {
-  uint64_t n;
+  uint64_t n = 0;
   if (!r.Container(kMap, n)) return false;
   std::string key;
   for (uint64_t i = 0; i < n; ++i) {
     if (!r.Text(key)) return false;
     bool ok;
     if (key == "Type") {
-      uint64_t t;
+      uint64_t t = 0;
       ok = r.Uint(t, 0xffff);
       out.Type = static_cast<uint16_t>(t);
     } else if (key == "Data") {
@@ -281,11 +281,11 @@ bool readRaw(Reader& r, RawEnumeratedValue& out) {
 }
 
 bool readPairs(Reader& r, std::vector<EnumeratedPair>& out) {
-  uint64_t n;
+  uint64_t n = 0;
   if (!r.Container(kArray, n)) return false;
   out.clear();
   for (uint64_t i = 0; i < n; ++i) {
-    uint64_t members;
+    uint64_t members = 0;
     if (!r.Container(kMap, members)) return false;
     EnumeratedPair& p = out.emplace_back();
     std::string key;
@@ -308,7 +308,7 @@ bool readPairs(Reader& r, std::vector<EnumeratedPair>& out) {
 }
 
 bool readEntry(Reader& r, StringTagEntry& e) {
-  uint64_t n;
+  uint64_t n = 0;
   if (!r.Container(kMap, n)) return false;
   std::string key;
   for (uint64_t i = 0; i < n; ++i) {
@@ -338,7 +338,7 @@ bool readEntry(Reader& r, StringTagEntry& e) {
 }
 
 bool readDescriptions(Reader& r) {
-  uint64_t n;
+  uint64_t n = 0;
   if (!r.Container(kMap, n)) return false;
   bool typed = false;
   std::string key;
@@ -439,7 +439,7 @@ void EncodeStream(std::vector<uint8_t>& bb, std::span<const StringTagEntry> ents
 core::Result<std::vector<StringTagEntry>> DecodeStream(std::span<const uint8_t> rec) {
   Reader r(rec);
   std::vector<StringTagEntry> out;
-  uint64_t n;
+  uint64_t n = 0;
   if (readDescriptions(r) && r.Container(kArray, n)) {
     for (uint64_t i = 0; i < n; ++i) {
       if (!readEntry(r, out.emplace_back())) break;
