@@ -1,6 +1,7 @@
 #include "client/types/stream.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -232,52 +233,55 @@ class Reader {
   core::Error err_;
 };
 
-bool readTime(Reader& r, core::Time& out) {
+// Reads a map member by member: `member` reads the value of a key it knows
+// and returns whether that worked, or nullopt for a key it does not know,
+// whose value is skipped.
+template <class F>
+bool readMap(Reader& r, F&& member) {
   uint64_t n = 0;
   if (!r.Container(kMap, n)) return false;
-  int64_t sec = 0, off = 0;
-  uint64_t nsec = 0;
   std::string key;
   for (uint64_t i = 0; i < n; ++i) {
     if (!r.Text(key)) return false;
-    bool ok;
-    if (key == "Sec") {
-      ok = r.Int(sec);
-    } else if (key == "Nsec") {
-      ok = r.Uint(nsec, 999999999);
-    } else if (key == "Offset") {
-      ok = r.Int(off) && (off > -86400 && off < 86400 ? true : r.fail("zone offset out of range"));
-    } else {
-      ok = r.Skip();
-    }
-    if (!ok) return false;
+    const std::optional<bool> ok = member(key);
+    if (!(ok ? *ok : r.Skip())) return false;
   }
+  return true;
+}
+
+bool readBytes(Reader& r, core::Bytes& out) {
+  std::span<const uint8_t> b;
+  if (!r.String(kBytes, b)) return false;
+  out = core::Bytes::Copy(b);
+  return true;
+}
+
+bool readTime(Reader& r, core::Time& out) {
+  int64_t sec = 0, off = 0;
+  uint64_t nsec = 0;
+  const bool ok = readMap(r, [&](const std::string& key) -> std::optional<bool> {
+    if (key == "Sec") return r.Int(sec);
+    if (key == "Nsec") return r.Uint(nsec, 999999999);
+    if (key == "Offset") return r.Int(off) && (off > -86400 && off < 86400 ? true : r.fail("zone offset out of range"));
+    return std::nullopt;
+  });
+  if (!ok) return false;
   const core::Location* loc = off == 0 ? core::Location::UTC() : core::Location::Fixed("", static_cast<int>(off));
   out = core::Time::Unix(sec, static_cast<int64_t>(nsec), loc);
   return true;
 }
 
 bool readRaw(Reader& r, RawEnumeratedValue& out) {
-  uint64_t n = 0;
-  if (!r.Container(kMap, n)) return false;
-  std::string key;
-  for (uint64_t i = 0; i < n; ++i) {
-    if (!r.Text(key)) return false;
-    bool ok;
+  return readMap(r, [&](const std::string& key) -> std::optional<bool> {
     if (key == "Type") {
       uint64_t t = 0;
-      ok = r.Uint(t, 0xffff);
+      const bool ok = r.Uint(t, 0xffff);
       out.Type = static_cast<uint16_t>(t);
-    } else if (key == "Data") {
-      std::span<const uint8_t> b;
-      ok = r.String(kBytes, b);
-      out.Data = core::Bytes::Copy(b);
-    } else {
-      ok = r.Skip();
+      return ok;
     }
-    if (!ok) return false;
-  }
-  return true;
+    if (key == "Data") return readBytes(r, out.Data);
+    return std::nullopt;
+  });
 }
 
 bool readPairs(Reader& r, std::vector<EnumeratedPair>& out) {
@@ -285,75 +289,46 @@ bool readPairs(Reader& r, std::vector<EnumeratedPair>& out) {
   if (!r.Container(kArray, n)) return false;
   out.clear();
   for (uint64_t i = 0; i < n; ++i) {
-    uint64_t members = 0;
-    if (!r.Container(kMap, members)) return false;
     EnumeratedPair& p = out.emplace_back();
-    std::string key;
-    for (uint64_t j = 0; j < members; ++j) {
-      if (!r.Text(key)) return false;
-      bool ok;
-      if (key == "Name") {
-        ok = r.Text(p.Name);
-      } else if (key == "Value") {
-        ok = r.Text(p.Value);
-      } else if (key == "RawValue") {
-        ok = readRaw(r, p.RawValue);
-      } else {
-        ok = r.Skip();
-      }
-      if (!ok) return false;
-    }
-  }
-  return true;
-}
-
-bool readEntry(Reader& r, StringTagEntry& e) {
-  uint64_t n = 0;
-  if (!r.Container(kMap, n)) return false;
-  std::string key;
-  for (uint64_t i = 0; i < n; ++i) {
-    if (!r.Text(key)) return false;
-    bool ok;
-    if (key == "TS") {
-      ok = readTime(r, e.TS);
-    } else if (key == "Tag") {
-      ok = r.Text(e.Tag);
-    } else if (key == "SRC") {
-      std::span<const uint8_t> b;
-      ok = r.String(kBytes, b);
-      if (ok && b.size() != 0 && b.size() != 4 && b.size() != 16) ok = r.fail("source address of a bad length");
-      if (ok) e.SRC = core::IP::FromBytes(b);
-    } else if (key == "Data") {
-      std::span<const uint8_t> b;
-      ok = r.String(kBytes, b);
-      e.Data = core::Bytes::Copy(b);
-    } else if (key == "Enumerated") {
-      ok = readPairs(r, e.Enumerated);
-    } else {
-      ok = r.Skip();
-    }
+    const bool ok = readMap(r, [&](const std::string& key) -> std::optional<bool> {
+      if (key == "Name") return r.Text(p.Name);
+      if (key == "Value") return r.Text(p.Value);
+      if (key == "RawValue") return readRaw(r, p.RawValue);
+      return std::nullopt;
+    });
     if (!ok) return false;
   }
   return true;
 }
 
-bool readDescriptions(Reader& r) {
-  uint64_t n = 0;
-  if (!r.Container(kMap, n)) return false;
-  bool typed = false;
-  std::string key;
-  for (uint64_t i = 0; i < n; ++i) {
-    if (!r.Text(key)) return false;
-    if (key == "type") {
-      std::string t;
-      if (!r.Text(t)) return false;
-      if (t != kListType) return r.fail(core::Sprintf("value of type %q", t));
-      typed = true;
-    } else if (!r.Skip()) {
-      return false;
+bool readEntry(Reader& r, StringTagEntry& e) {
+  return readMap(r, [&](const std::string& key) -> std::optional<bool> {
+    if (key == "TS") return readTime(r, e.TS);
+    if (key == "Tag") return r.Text(e.Tag);
+    if (key == "SRC") {
+      std::span<const uint8_t> b;
+      if (!r.String(kBytes, b)) return false;
+      if (b.size() != 0 && b.size() != 4 && b.size() != 16) return r.fail("source address of a bad length");
+      e.SRC = core::IP::FromBytes(b);
+      return true;
     }
-  }
-  return typed || r.fail("no value type");
+    if (key == "Data") return readBytes(r, e.Data);
+    if (key == "Enumerated") return readPairs(r, e.Enumerated);
+    return std::nullopt;
+  });
+}
+
+bool readDescriptions(Reader& r) {
+  bool typed = false;
+  const bool ok = readMap(r, [&](const std::string& key) -> std::optional<bool> {
+    if (key != "type") return std::nullopt;
+    std::string t;
+    if (!r.Text(t)) return false;
+    if (t != kListType) return r.fail(core::Sprintf("value of type %q", t));
+    typed = true;
+    return true;
+  });
+  return ok && (typed || r.fail("no value type"));
 }
 
 }  // namespace
