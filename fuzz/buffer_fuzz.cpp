@@ -30,9 +30,10 @@ void check(bool ok) {
 
 const std::string& path() {
   static const std::string p = [] {
-    char tmpl[] = "/tmp/buffer_fuzz.XXXXXX";
-    check(::mkdtemp(tmpl) != nullptr);
-    return std::string(tmpl) + "/ring";
+    // tmpfs when there is one: Sync and space reservation stay cheap.
+    std::string tmpl = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/buffer_fuzz.XXXXXX";
+    check(::mkdtemp(tmpl.data()) != nullptr);
+    return tmpl + "/ring";
   }();
   return p;
 }
