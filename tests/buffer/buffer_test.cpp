@@ -534,6 +534,26 @@ TEST(Buffer, LockedAgainstOtherOpens) {
   ASSERT_OK(third->Close());
 }
 
+// The lock comes before the file is emptied or sized: an opener that loses
+// to a holder still making its file (empty so far) leaves it as it is.
+TEST(Buffer, LosingOpenerLeavesTheFileAlone) {
+  testsupport::TempDir dir;
+  const std::string path = dir.Write("ring", "");
+  int held = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  auto b = Buffer::Open(path, 4096);
+  ASSERT_FALSE(b);
+  EXPECT_TRUE(core::Is(b.error(), ErrLocked));
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 0) << "the holder's file was sized";
+  ::close(held);
+  auto after = mustOpen(path, 4096);
+  ASSERT_TRUE(after);
+  ASSERT_OK(after->Close());
+}
+
 TEST(Buffer, FileSizeLimitFailsOpen) {
   testsupport::TempDir dir;
   const std::string path = dir.path() + "/ring";
