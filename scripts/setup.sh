@@ -12,6 +12,7 @@ PACKAGES=(
   zlib1g-dev libssl-dev openssl libsnappy-dev
   rsyslog
   python3
+  python3-cbor2
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/persistent_buffer.h"
 
 namespace ingest::processors {
 namespace {
@@ -26,6 +27,19 @@ const std::vector<registryRow>& primaryTypes() {
 // Types whose implementation depends on the platform ("persistent-buffer").
 const std::vector<registryRow>& platformTypes() {
   static const std::vector<registryRow> rows = {
+      {PersistentBufferProcessor,
+       [](const config::VariableConfig& vc) -> std::expected<LoadedConfig, core::Error> {
+         auto [c, err] = PersistentBufferLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         return LoadedConfig::Of(std::move(c));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto [c, err] = PersistentBufferLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         auto p = NewPersistentBuffer(std::move(c), env.tagger, env.logger);
+         if (!p) return std::unexpected(p.error());
+         return std::unique_ptr<Processor>(std::move(*p));
+       }},
   };
   return rows;
 }

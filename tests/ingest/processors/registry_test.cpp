@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <map>
 #include <optional>
 #include <set>
@@ -188,7 +190,11 @@ TEST(Registry, LoadedConfigKeepsItsType) {
 
 // Every type of the program's registry, with a section it builds from. A
 // new row fails this test until its sample is added here.
+// The file the persistent-buffer sample makes (removed after the walk).
+const std::string kSampleRing = ::testing::TempDir() + "registry-sample-" + std::to_string(::getpid()) + ".ring";
+
 const std::map<std::string, std::string> kSamples = {
+    {"persistent-buffer", "Filename = \"" + kSampleRing + "\"\nBufferSize = 64KB\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
@@ -213,6 +219,7 @@ TEST(Registry, ProgramTableIsWellFormed) {
     }
   }
   for (const auto& [type, body] : kSamples) EXPECT_NE(reg.Find(type), nullptr) << type << ": sample without row";
+  ::unlink(kSampleRing.c_str());
 }
 
 // ---- ProcessorConfig ------------------------------------------------------------------------

@@ -37,6 +37,8 @@
 #include <variant>
 #include <vector>
 
+#include "buffer/buffer.h"
+#include "client/types/stream.h"
 #include "core/ip.h"
 #include "ingest/api.h"
 #include "ingest/entry/entry.h"
@@ -44,6 +46,7 @@
 #include "ingest/muxer_e2e_util.h"
 #include "ingesters/varnetta/process_util.h"
 #include "support/child_process.h"
+#include "support/record_stream.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "testindexer/testindexer.h"
@@ -409,6 +412,63 @@ TEST(VarnettaEndToEnd, EveryEventBecomesOneEntry) {
       EXPECT_NE(warnings[0].find("stream=\"apps\""), std::string::npos) << warnings[0];
     }
   }
+}
+
+// A stream with a persistent-buffer preprocessor: after the run its file
+// holds the stream's batches as record streams, which our reader and cbor2
+// read as the entries the indexer got.
+TEST(VarnettaEndToEnd, PersistentBufferKeepsTheEntries) {
+  constexpr uint64_t kEvents = 300;
+  ProgramRun run;
+  auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_FALSE(err) << err.Message();
+  testsupport::TempDir files("vnpb");
+  const std::string ring = files.path() + "/ring";
+  run.Start(address(srv->Target()), "",
+            "[Stream \"apps\"]\nTag-Name=macosapps\nPredicate=\"" + run.predicate("processImagePath") +
+                "\"\nSource-Override=192.0.2.1\nPreprocessor=keep\n"
+                "[Preprocessor \"keep\"]\nType=persistent-buffer\nFilename=" + ring + "\nBufferSize=4MB\n",
+            {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", "TZ=Asia/Kolkata"});
+  ASSERT_EQ(run.gate().Admit(1).size(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents; }, kWaitLimit, kWaitEvery))
+      << run.logText();
+  run.Quit();
+  const auto got = withTag(srv->Entries(), "macosapps");
+  E2E_ASSERT_OK(srv->Stop());
+
+  auto b = buffer::Buffer::Open(ring, 0);
+  ASSERT_TRUE(b) << b.error().Message();
+  std::vector<client::types::StringTagEntry> stored;
+  std::string files_, want;
+  for (int i = 0;; ++i) {
+    auto [rec, perr] = (*b)->Pop();
+    ASSERT_FALSE(perr) << perr.Message();
+    if (rec.IsNil()) break;
+    auto [ents, derr] = client::types::DecodeStream(rec.span());
+    ASSERT_FALSE(derr) << derr.Message();
+    want += testsupport::DescribeStream(ents);
+    const std::string path = files.Write("rec" + std::to_string(i), rec.str());
+    files_ += " " + path;
+    stored.insert(stored.end(), ents.begin(), ents.end());
+  }
+  ASSERT_FALSE((*b)->Close());
+  // The indexer's entries by their data (each event's is its own).
+  std::map<std::string, int64_t> sent;
+  for (const auto& r : got) sent[r.ent->Data.str()] = unixNanos(r.ent->TS);
+  ASSERT_EQ(sent.size(), got.size());
+  ASSERT_EQ(stored.size(), got.size());
+  for (size_t i = 0; i < stored.size(); ++i) {
+    EXPECT_EQ(stored[i].Tag, "macosapps");
+    EXPECT_EQ(stored[i].SRC.String(), "192.0.2.1");
+    auto it = sent.find(stored[i].Data.str());
+    ASSERT_NE(it, sent.end()) << stored[i].Data.str().substr(0, 200);
+    EXPECT_EQ(stored[i].TS.Unix() * 1000000000 + stored[i].TS.Nanosecond(), it->second);
+    EXPECT_EQ(stored[i].TS.Zone().offset, 5 * 3600 + 1800) << "the program's local zone";
+    EXPECT_TRUE(stored[i].Enumerated.empty()) << "the host value is not stored";
+  }
+  if (!testsupport::HaveCbor2()) GTEST_SKIP() << "python3-cbor2 is not installed";
+  EXPECT_EQ(testsupport::RunCommand("/usr/bin/python3 ../../client/types/testdata/read_stream.py" + files_ + " 2>&1"),
+            want);
 }
 
 // One stream writing at a steady rate while the indexer is stopped and,
