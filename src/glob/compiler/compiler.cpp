@@ -1,5 +1,6 @@
 #include "glob/compiler/compiler.h"
 
+#include <span>
 #include <utility>
 
 #include "core/gofmt.h"
@@ -123,7 +124,7 @@ MatcherPtr optimizeMatcher(const MatcherPtr& m) {
   return NewBTree(b->Value, std::move(left), std::move(right));
 }
 
-MatcherPtr glueMatchersAsRow(const Matchers& ms) {
+MatcherPtr glueMatchersAsRow(std::span<const MatcherPtr> ms) {
   if (ms.size() <= 1) return nullptr;
   int sum = 0;
   for (const auto& m : ms) {
@@ -131,10 +132,10 @@ MatcherPtr glueMatchersAsRow(const Matchers& ms) {
     if (l == lenNo) return nullptr;
     sum += l;
   }
-  return NewRow(sum, ms);
+  return NewRow(sum, Matchers(ms.begin(), ms.end()));
 }
 
-MatcherPtr glueMatchersAsEvery(const Matchers& ms) {
+MatcherPtr glueMatchersAsEvery(std::span<const MatcherPtr> ms) {
   if (ms.size() <= 1) return nullptr;
   bool hasAny = false, hasSuper = false, hasSingle = false;
   int min = 0;
@@ -167,104 +168,227 @@ MatcherPtr glueMatchersAsEvery(const Matchers& ms) {
   return every;
 }
 
-MatcherPtr glueMatchers(const Matchers& ms) {
+MatcherPtr glueMatchers(std::span<const MatcherPtr> ms) {
   if (MatcherPtr m = glueMatchersAsEvery(ms)) return m;
   return glueMatchersAsRow(ms);
 }
 
+namespace {
+
+// The state of minimizeMatchers: the members by their first position, the
+// glued ones replacing the first member of their range and the others
+// marked dead, with the runs each live member starts.
+class Minimizer {
+ public:
+  explicit Minimizer(Matchers ms) : ms_(std::move(ms)), n_(ms_.size()), st_(n_), blocks_((n_ + kBlock - 1) / kBlock) {
+    for (size_t i = 0; i < n_; ++i) {
+      st_[i].g = Describe(ms_[i]);
+      st_[i].next = i + 1;
+      st_[i].prev = i == 0 ? kNone : i - 1;
+    }
+    for (size_t i = n_; i-- > 0;) Recompute(i);
+    for (size_t b = 0; b < blocks_.size(); ++b) RebuildBlock(b);
+  }
+
+  // Glues the winning range while there is one; returns the members left.
+  Matchers Run() {
+    for (size_t first = First(); first != kNone; first = First()) Glue(Winner(first));
+    Matchers out;
+    // The first member is never dropped: a glued range keeps its first.
+    for (size_t i = 0; i < n_; i = st_[i].next) out.push_back(std::move(ms_[i]));
+    return out;
+  }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr size_t kBlock = 64;
+
+  struct Member {
+    Gluable g;
+    bool alive = true;
+    size_t next = 0, prev = 0;  // live neighbours (n_ / kNone at the ends)
+    // The runs this member starts: members that glue as every-of with it,
+    // members of fixed length from it, and their summed length.
+    size_t everyCount = 0, fixedCount = 0;
+    long fixedSum = 0;
+    // Its candidate range: the longer run (every-of when not shorter).
+    size_t count = 0;   // 0 when fewer than two members
+    long rowLen = -1;   // the row's length, -1 for an every-of
+  };
+  struct Block {
+    size_t maxCount = 0;
+    long maxRowLen = -1;
+  };
+
+  bool Same(size_t i, size_t j) const {
+    return st_[i].g.every && st_[j].g.every && st_[i].g.excluded == st_[j].g.excluded;
+  }
+
+  // Recomputes member i from its live successor; true when it changed.
+  bool Recompute(size_t i) {
+    Member& m = st_[i];
+    const size_t s = m.next;
+    const bool everyLink = s < n_ && Same(i, s);
+    const bool fixedLink = s < n_ && m.g.len != lenNo && st_[s].g.len != lenNo;
+    const size_t everyCount = m.g.every ? 1 + (everyLink ? st_[s].everyCount : 0) : 0;
+    const size_t fixedCount = m.g.len != lenNo ? 1 + (fixedLink ? st_[s].fixedCount : 0) : 0;
+    const long fixedSum = m.g.len != lenNo ? m.g.len + (fixedLink ? st_[s].fixedSum : 0) : 0;
+    size_t count = 0;
+    long rowLen = -1;
+    if (everyCount >= 2 && everyCount >= fixedCount) {
+      count = everyCount;
+    } else if (fixedCount >= 2) {
+      count = fixedCount;
+      rowLen = fixedSum;
+    }
+    const bool changed = everyCount != m.everyCount || fixedCount != m.fixedCount || fixedSum != m.fixedSum ||
+                         count != m.count || rowLen != m.rowLen;
+    m.everyCount = everyCount;
+    m.fixedCount = fixedCount;
+    m.fixedSum = fixedSum;
+    m.count = count;
+    m.rowLen = rowLen;
+    return changed;
+  }
+
+  void RebuildBlock(size_t b) {
+    Block blk;
+    for (size_t i = b * kBlock; i < n_ && i < (b + 1) * kBlock; ++i) {
+      if (!st_[i].alive) continue;
+      if (st_[i].count > blk.maxCount) blk.maxCount = st_[i].count;
+      if (st_[i].rowLen > blk.maxRowLen) blk.maxRowLen = st_[i].rowLen;
+    }
+    blocks_[b] = blk;
+  }
+
+  // The first live member after p (from 0 when p is kNone) whose candidate
+  // has more than minCount members, or is a row longer than minRowLen.
+  template <class Pred, class BlockPred>
+  size_t FindAfter(size_t p, Pred pred, BlockPred blockPred) const {
+    size_t i = p == kNone ? 0 : p + 1;
+    while (i < n_) {
+      if (i % kBlock == 0 && !blockPred(blocks_[i / kBlock])) {
+        i += kBlock;
+        continue;
+      }
+      if (st_[i].alive && pred(st_[i])) return i;
+      ++i;
+    }
+    return kNone;
+  }
+
+  size_t First() const {
+    return FindAfter(kNone, [](const Member& m) { return m.count >= 2; }, [](const Block& b) { return b.maxCount >= 2; });
+  }
+
+  // The search over ranges in order keeps the held range unless a later
+  // one covers more members or, both being rows, is longer: follow those
+  // replacements from the first candidate.
+  size_t Winner(size_t p) const {
+    for (;;) {
+      const size_t c = st_[p].count;
+      const size_t byCount = FindAfter(p, [c](const Member& m) { return m.count > c; }, [c](const Block& b) { return b.maxCount > c; });
+      size_t byLen = kNone;
+      if (st_[p].rowLen >= 0) {
+        const long l = st_[p].rowLen;
+        byLen = FindAfter(p, [l](const Member& m) { return m.rowLen > l; }, [l](const Block& b) { return b.maxRowLen > l; });
+      }
+      const size_t next = byCount < byLen ? byCount : byLen;
+      if (next == kNone) return p;
+      p = next;
+    }
+  }
+
+  void Glue(size_t a) {
+    const size_t count = st_[a].count;
+    Matchers part;
+    part.reserve(count);
+    size_t i = a;
+    for (size_t k = 0; k < count; ++k, i = st_[i].next) part.push_back(ms_[i]);
+    const size_t end = i;  // first live member after the range
+    // Members a+1.. of the range die.
+    for (size_t j = st_[a].next; j != end; j = st_[j].next) {
+      st_[j].alive = false;
+      ms_[j].reset();
+    }
+    ms_[a] = glueMatchers(part);
+    st_[a].g = Describe(ms_[a]);
+    st_[a].next = end;
+    if (end < n_) st_[end].prev = a;
+    // Members before a see a new successor run; walk back while they change.
+    size_t lowBlock = a / kBlock;
+    Recompute(a);
+    for (size_t p = st_[a].prev; p != kNone; p = st_[p].prev) {
+      lowBlock = p / kBlock;
+      if (!Recompute(p)) break;
+    }
+    const size_t highBlock = (end == n_ ? n_ - 1 : end) / kBlock;
+    for (size_t b = lowBlock; b <= highBlock && b < blocks_.size(); ++b) RebuildBlock(b);
+  }
+
+  Matchers ms_;
+  size_t n_;
+  std::vector<Member> st_;
+  std::vector<Block> blocks_;
+};
+
+}  // namespace
+
 Matchers minimizeMatchers(Matchers ms) {
   // Only ranges inside a run of members that glue together can glue: a run
-  // of every-gluable members with the same excluded characters (glued as
-  // every-of, whose length is never fixed), or a run of fixed-length
-  // members (glued as a row, whose length is the sum). Of the ranges that
-  // start at one member, only the longest can win the comparison the
-  // search makes (a shorter one covers fewer members and is no longer), so
-  // a round looks at one range per member.
-  for (;;) {
-    const size_t n = ms.size();
-    std::vector<Gluable> g(n);
-    for (size_t i = 0; i < n; ++i) g[i] = Describe(ms[i]);
-    // everyEnd[i], fixedEnd[i]: the end of the run starting at i; fixedSum[i]
-    // the summed length from i to fixedEnd[i].
-    std::vector<size_t> everyEnd(n + 1, 0), fixedEnd(n + 1, 0);
-    std::vector<long> fixedSum(n + 1, 0);
-    everyEnd[n] = fixedEnd[n] = n;
-    for (size_t i = n; i-- > 0;) {
-      if (!g[i].every) {
-        everyEnd[i] = i;
-      } else {
-        everyEnd[i] = (i + 1 < n && g[i + 1].every && g[i + 1].excluded == g[i].excluded) ? everyEnd[i + 1] : i + 1;
-      }
-      if (g[i].len == lenNo) {
-        fixedEnd[i] = i;
-        fixedSum[i] = 0;
-      } else {
-        const bool linked = i + 1 < n && g[i + 1].len != lenNo;
-        fixedEnd[i] = linked ? fixedEnd[i + 1] : i + 1;
-        fixedSum[i] = g[i].len + (linked ? fixedSum[i + 1] : 0);
-      }
-    }
-    bool held = false, heldFixed = false;
-    long heldLen = 0;
-    size_t left = 0, right = 0, count = 0;
-    for (size_t l = 0; l < n; ++l) {
-      const size_t e = everyEnd[l], f = fixedEnd[l];
-      const size_t r = e > f ? e : f;
-      if (r < l + 2) continue;
-      const bool isRow = r > e;
-      const bool swap = !held || (heldFixed && isRow && fixedSum[l] > heldLen) || count < r - l;
-      if (swap) {
-        held = true;
-        heldFixed = isRow;
-        heldLen = isRow ? fixedSum[l] : lenNo;
-        left = l;
-        right = r;
-        count = r - l;
-      }
-    }
-    if (!held) return ms;
-    Matchers part(ms.begin() + static_cast<std::ptrdiff_t>(left), ms.begin() + static_cast<std::ptrdiff_t>(right));
-    MatcherPtr glued = glueMatchers(part);
-    Matchers next;
-    next.reserve(n - count + 1);
-    next.insert(next.end(), ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(left));
-    next.push_back(std::move(glued));
-    next.insert(next.end(), ms.begin() + static_cast<std::ptrdiff_t>(right), ms.end());
-    if (next.size() == n) return next;
-    ms = std::move(next);
-  }
+  // of every-gluable members with the same excluded characters (glued as an
+  // every-of, whose length is never fixed), or a run of fixed-length members
+  // (glued as a row, whose length is the sum). Of the ranges that start at
+  // one member only the longest can win the comparison the search makes (a
+  // shorter one covers fewer members and is no longer), so each member
+  // stands for one candidate, and a glue changes only the candidates of the
+  // members just before it.
+  if (ms.size() < 2) return ms;
+  return Minimizer(std::move(ms)).Run();
 }
 
-std::expected<MatcherPtr, core::Error> compileMatchers(const Matchers& ms) {
+namespace {
+
+// compileMatchers on a part of the list, with the members' lengths looked
+// up once (the recursion visits a member once per level).
+std::expected<MatcherPtr, core::Error> compileSpan(std::span<const MatcherPtr> ms, std::span<const int> lens) {
   if (ms.empty()) return std::unexpected(core::Error("compile error: need at least one matcher"));
   if (ms.size() == 1) return ms[0];
   if (MatcherPtr m = glueMatchers(ms)) return m;
-  std::ptrdiff_t idx = -1;
+  size_t idx = ms.size();
   int maxLen = -1;
   for (size_t i = 0; i < ms.size(); ++i) {
-    const int l = ms[i]->Len();
-    if (l != lenNo && l >= maxLen) {
-      maxLen = l;
-      idx = static_cast<std::ptrdiff_t>(i);
+    if (lens[i] != lenNo && lens[i] >= maxLen) {
+      maxLen = lens[i];
+      idx = i;
     }
   }
-  if (idx == -1) {
-    auto right = compileMatchers(Matchers(ms.begin() + 1, ms.end()));
+  if (idx == ms.size()) {
+    // No member of fixed length: the first, then the rest.
+    auto right = compileSpan(ms.subspan(1), lens.subspan(1));
     if (!right) return right;
     return NewBTree(ms[0], nullptr, *std::move(right));
   }
   MatcherPtr left, right;
   if (idx > 0) {
-    auto l = compileMatchers(Matchers(ms.begin(), ms.begin() + idx));
+    auto l = compileSpan(ms.first(idx), lens.first(idx));
     if (!l) return l;
     left = *std::move(l);
   }
-  if (static_cast<size_t>(idx) + 1 < ms.size()) {
-    auto r = compileMatchers(Matchers(ms.begin() + idx + 1, ms.end()));
+  if (idx + 1 < ms.size()) {
+    auto r = compileSpan(ms.subspan(idx + 1), lens.subspan(idx + 1));
     if (!r) return r;
     right = *std::move(r);
   }
-  return NewBTree(ms[static_cast<size_t>(idx)], std::move(left), std::move(right));
+  return NewBTree(ms[idx], std::move(left), std::move(right));
+}
+
+}  // namespace
+
+std::expected<MatcherPtr, core::Error> compileMatchers(const Matchers& ms) {
+  std::vector<int> lens(ms.size());
+  for (size_t i = 0; i < ms.size(); ++i) lens[i] = ms[i]->Len();
+  return compileSpan(ms, lens);
 }
 
 std::pair<std::vector<const Node*>, std::vector<const Node*>> commonChildren(const std::vector<const Node*>& nodes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <expected>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,9 @@ using syntax::ast::NodePtr;
 
 MatcherPtr optimizeMatcher(const MatcherPtr& m);
 // null when the members do not glue.
-MatcherPtr glueMatchers(const Matchers& ms);
-MatcherPtr glueMatchersAsRow(const Matchers& ms);
-MatcherPtr glueMatchersAsEvery(const Matchers& ms);
+MatcherPtr glueMatchers(std::span<const MatcherPtr> ms);
+MatcherPtr glueMatchersAsRow(std::span<const MatcherPtr> ms);
+MatcherPtr glueMatchersAsEvery(std::span<const MatcherPtr> ms);
 // The members with the best gluable range glued, repeated while the list
 // shrinks; found from runs of gluable members in linear time per round.
 Matchers minimizeMatchers(Matchers ms);

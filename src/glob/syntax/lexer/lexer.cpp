@@ -106,6 +106,8 @@ void Lexer::push(TokenType t, std::string raw) { tokens_.push_back(Token{t, std:
 void Lexer::fetchItem() {
   const char32_t r = read();
   if (r == eof) {
+    // An undecodable character keeps its own error.
+    if (hasErr_) return;
     if (termsLevel_ > 0) {
       errorf("unbalanced {} operators");
       return;
