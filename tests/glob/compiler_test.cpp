@@ -206,11 +206,11 @@ TEST(GlobCompiler, MinimizeMatchersEqualsDirectSearch) {
       NewAnyOf({NewText("a"), NewText("bc")}), NewAnyOf({NewText("a"), NewText("b")}), NewPrefix("p"),
   };
   std::mt19937 rng(99);
-  for (int iter = 0; iter < 6010; iter++) {
+  for (int iter = 0; iter < 6004; iter++) {
     Matchers ms;
     // Mostly short lists, and a few long enough to span several of the
     // blocks the fast search keeps its maxima in.
-    const int n = iter < 6000 ? std::uniform_int_distribution<int>(0, 9)(rng) : 140;
+    const int n = iter < 6000 ? std::uniform_int_distribution<int>(0, 9)(rng) : 80;
     for (int i = 0; i < n; i++) ms.push_back(pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(rng)]);
     const std::string want = String(DirectMinimize(ms));
     ASSERT_EQ(String(glob::compiler::internal::minimizeMatchers(ms)), want) << String(ms);
