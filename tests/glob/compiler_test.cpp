@@ -105,6 +105,9 @@ TEST(GlobCompiler, MatchRows) {
       {"{ab,ab*}", U"", {"ab", "abc"}, {"a"}},
       {"[!ab][!ab]", U"", {"cd"}, {"ca", "c"}},
       {"*.{log,txt,json}", U"/", {"a.log", "x.y.json"}, {"a/b.log", "a.csv", "log"}},
+      // An undecodable byte is U+FFFD, which may be a separator.
+      {"??", U"\uFFFDa", {"@.", "\uFFFC."}, {"\xfb@", "a.", "\uFFFD."}},
+      {"*?", U"\uFFFD", {"ab"}, {"a\xfb", "\xfb"}},
   };
   for (const Row& r : rows) {
     auto g = glob::MustCompile(r.pattern, r.seps);

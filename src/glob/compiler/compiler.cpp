@@ -63,6 +63,13 @@ Gluable Describe(const MatcherPtr& m) {
     g.counted = true;
     g.excluded = l->List_;
   }
+  // An every-of excludes characters by searching for their bytes, but an
+  // undecodable byte reads as U+FFFD without holding its bytes: a member
+  // that excludes U+FFFD is left as it is.
+  if (g.excluded.find(core::kRuneError) != std::u32string_view::npos) {
+    g.every = false;
+    g.counted = false;
+  }
   return g;
 }
 
