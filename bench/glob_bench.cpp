@@ -12,7 +12,7 @@
 namespace {
 
 // 40-byte texts.
-const std::string kHit = "var/log/system/kernel-2026-12-15.log.json";
+const std::string kHit = "var/log/system/kernel-2026-12-5.log.json";
 const std::string kMiss = "usr/share/doc/readme-for-the-package.txt";
 
 void MatchBench(benchmark::State& state, const char* pattern, std::u32string_view seps, const std::string& text,
@@ -30,9 +30,8 @@ void MatchBench(benchmark::State& state, const char* pattern, std::u32string_vie
   state.SetLabel(g.String().substr(0, 40));
 }
 
-const std::string kText = kHit;
-void BM_Text_Hit(benchmark::State& s) { MatchBench(s, "var/log/system/kernel-2026-12-15.log.json", U"/", kHit, true); }
-void BM_Text_Miss(benchmark::State& s) { MatchBench(s, "var/log/system/kernel-2026-12-15.log.jsox", U"/", kHit, false); }
+void BM_Text_Hit(benchmark::State& s) { MatchBench(s, "var/log/system/kernel-2026-12-5.log.json", U"/", kHit, true); }
+void BM_Text_Miss(benchmark::State& s) { MatchBench(s, "var/log/system/kernel-2026-12-5.log.jsox", U"/", kHit, false); }
 void BM_Prefix_Hit(benchmark::State& s) { MatchBench(s, "var/log/**", U"/", kHit, true); }
 void BM_Prefix_Miss(benchmark::State& s) { MatchBench(s, "var/log/**", U"/", kMiss, false); }
 void BM_Suffix_Hit(benchmark::State& s) { MatchBench(s, "**.json", U"/", kHit, true); }
@@ -41,8 +40,8 @@ void BM_Contains_Hit(benchmark::State& s) { MatchBench(s, "**kernel**", U"/", kH
 void BM_Contains_Miss(benchmark::State& s) { MatchBench(s, "**kernel**", U"/", kMiss, false); }
 void BM_PrefixSuffix_Hit(benchmark::State& s) { MatchBench(s, "var/**.json", U"/", kHit, true); }
 void BM_PrefixSuffix_Miss(benchmark::State& s) { MatchBench(s, "var/**.json", U"/", kMiss, false); }
-void BM_BTreeAlternatives_Hit(benchmark::State& s) { MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-15-and-more-words.log.json", true); }
-void BM_BTreeAlternatives_Miss(benchmark::State& s) { MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-15-and-more-words.log.jsox", false); }
+void BM_BTreeAlternatives_Hit(benchmark::State& s) { MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-5-and-more-words.log.json", true); }
+void BM_BTreeAlternatives_Miss(benchmark::State& s) { MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-5-and-more-words.log.jsox", false); }
 
 BENCHMARK(BM_Text_Hit);
 BENCHMARK(BM_Text_Miss);
