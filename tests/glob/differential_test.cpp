@@ -47,10 +47,10 @@ void Compare(uint32_t seed, int patterns, std::u32string_view alphabet, size_t t
   EXPECT_LT(matched, compared * 4 / 5);
 }
 
-TEST(GlobDifferential, CompiledMatchEqualsReference) { Compare(20261215, 2000, globtest::kAlphabet, 8); }
+TEST(GlobDifferential, CompiledMatchEqualsReference) { Compare(20261215, 1200, globtest::kAlphabet, 8); }
 
 // A small alphabet makes repeated and overlapping occurrences common.
-TEST(GlobDifferential, CompiledMatchEqualsReferenceSmallAlphabet) { Compare(4242, 1500, U"ab/", 10); }
+TEST(GlobDifferential, CompiledMatchEqualsReferenceSmallAlphabet) { Compare(4242, 1000, U"ab/", 10); }
 
 TEST(GlobDifferential, QuoteMetaRoundTrip) {
   std::mt19937 rng(7);

@@ -1,6 +1,7 @@
 #include "random_patterns.h"
 
 #include "core/gofmt.h"
+#include "glob/util/runes/runes.h"
 
 namespace globtest {
 
@@ -99,12 +100,7 @@ void Walk(std::mt19937& rng, const Node& n, std::string& out) {
       const auto& l = std::get<glob::syntax::ast::List>(n.Value);
       if (!l.Not) {
         // One of the listed characters.
-        std::u32string rs;
-        for (std::string_view c = l.Chars; !c.empty();) {
-          const auto d = core::DecodeRune(c);
-          rs.push_back(d.rune);
-          c.remove_prefix(d.size);
-        }
+        const std::u32string rs = glob::util::runes::Decode(l.Chars);
         core::AppendRune(out, rs[static_cast<size_t>(Pick(rng, static_cast<int>(rs.size())))]);
       } else {
         core::AppendRune(out, RandomRune(rng));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/gofmt.h"
+#include "glob/util/runes/runes.h"
 
 namespace globtest {
 
@@ -84,13 +85,7 @@ class Reference {
       case Kind::KindList: {
         const auto& l = std::get<glob::syntax::ast::List>(node.Value);
         if (i < m) {
-          // Compare by characters: decode the list.
-          bool in = false;
-          for (std::string_view c = l.Chars; !c.empty();) {
-            const auto d = core::DecodeRune(c);
-            if (d.rune == runes_[i]) in = true;
-            c.remove_prefix(d.size);
-          }
+          const bool in = glob::util::runes::Decode(l.Chars).find(runes_[i]) != std::u32string::npos;
           if (in != l.Not) out[i + 1] = 1;
         }
         break;

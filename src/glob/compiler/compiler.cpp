@@ -100,11 +100,7 @@ MatcherPtr optimizeMatcher(const MatcherPtr& m) {
     return m;
   }
   if (const auto* l = As<List>(m)) {
-    if (!l->Not && l->List_.size() == 1) {
-      std::string s;
-      core::AppendRune(s, l->List_[0]);
-      return NewText(std::move(s));
-    }
+    if (!l->Not && l->List_.size() == 1) return NewText(util::runes::String(l->List_[0]));
     return m;
   }
   const auto* b = As<BTree>(m);
@@ -167,11 +163,7 @@ MatcherPtr glueMatchersAsEvery(std::span<const MatcherPtr> ms) {
     (void)every->Add(NewMin(min));  // Add never fails
     if (!hasAny && !hasSuper) (void)every->Add(NewMax(min));
   }
-  for (char32_t r : separator) {
-    std::string s;
-    core::AppendRune(s, r);
-    (void)every->Add(NewContains(std::move(s), true));
-  }
+  for (char32_t r : separator) (void)every->Add(NewContains(util::runes::String(r), true));
   return every;
 }
 
@@ -483,16 +475,6 @@ std::expected<Matchers, core::Error> compileTreeChildren(const Node& tree, std::
   return out;
 }
 
-std::u32string RunesOf(std::string_view s) {
-  std::u32string out;
-  while (!s.empty()) {
-    const auto d = core::DecodeRune(s);
-    out.push_back(d.rune);
-    s.remove_prefix(d.size);
-  }
-  return out;
-}
-
 std::expected<MatcherPtr, core::Error> compile(const Node& tree, std::u32string_view sep) {
   MatcherPtr m;
   switch (tree.Kind) {
@@ -531,7 +513,7 @@ std::expected<MatcherPtr, core::Error> compile(const Node& tree, std::u32string_
     case Kind::KindList: {
       const auto* l = std::get_if<syntax::ast::List>(&tree.Value);
       if (l == nullptr) return std::unexpected(core::Error("could not compile tree: unknown node type"));
-      m = NewList(RunesOf(l->Chars), l->Not);
+      m = NewList(util::runes::Decode(l->Chars), l->Not);
       break;
     }
     case Kind::KindRange: {

@@ -30,18 +30,6 @@ inline Decoded At(std::string_view s, size_t i) noexcept {
 // The width of the character at byte i; 0 at the end of s.
 inline size_t WidthAt(std::string_view s, size_t i) noexcept { return i >= s.size() ? 0 : At(s, i).width; }
 
-std::string RunesText(std::u32string_view runes) {
-  std::string out;
-  for (char32_t r : runes) core::AppendRune(out, r);
-  return out;
-}
-
-std::string RuneText(char32_t r) {
-  std::string out;
-  core::AppendRune(out, r);
-  return out;
-}
-
 bool HasSeparator(std::string_view s, std::u32string_view separators) noexcept {
   return IndexAnyRunes(s, separators) != -1;
 }
@@ -104,7 +92,7 @@ IndexResult Any::Index(std::string_view s) const {
 
 bool Any::Match(std::string_view s) const { return !HasSeparator(s, Separators); }
 
-std::string Any::String() const { return "<any:![" + RunesText(Separators) + "]>"; }
+std::string Any::String() const { return "<any:![" + util::runes::String(Separators) + "]>"; }
 
 // ---- Super, Nothing --------------------------------------------------------
 
@@ -126,7 +114,7 @@ bool Single::Match(std::string_view s) const {
   return MatchOneRune(s, [this](char32_t r) { return !InList(Separators, r); });
 }
 
-std::string Single::String() const { return "<single:![" + RunesText(Separators) + "]>"; }
+std::string Single::String() const { return "<single:![" + util::runes::String(Separators) + "]>"; }
 
 IndexResult List::Index(std::string_view s) const {
   return IndexOneRune(s, [this](char32_t r) { return InList(List_, r) != Not; });
@@ -136,7 +124,7 @@ bool List::Match(std::string_view s) const {
   return MatchOneRune(s, [this](char32_t r) { return InList(List_, r) != Not; });
 }
 
-std::string List::String() const { return core::Sprintf("<list:%s[%s]>", Not ? "!" : "", RunesText(List_)); }
+std::string List::String() const { return core::Sprintf("<list:%s[%s]>", Not ? "!" : "", util::runes::String(List_)); }
 
 IndexResult Range::Index(std::string_view s) const {
   return IndexOneRune(s, [this](char32_t r) { return (r >= Lo && r <= Hi) != Not; });
@@ -147,7 +135,7 @@ bool Range::Match(std::string_view s) const {
 }
 
 std::string Range::String() const {
-  return core::Sprintf("<range:%s[%s,%s]>", Not ? "!" : "", RuneText(Lo), RuneText(Hi));
+  return core::Sprintf("<range:%s[%s,%s]>", Not ? "!" : "", util::runes::String(Lo), util::runes::String(Hi));
 }
 
 // ---- Text, Contains --------------------------------------------------------
@@ -247,7 +235,7 @@ IndexResult PrefixAny::Index(std::string_view s) const {
   return {static_cast<std::ptrdiff_t>(idx), std::move(segs)};
 }
 
-std::string PrefixAny::String() const { return "<prefix_any:" + Prefix + "![" + RunesText(Separators) + "]>"; }
+std::string PrefixAny::String() const { return "<prefix_any:" + Prefix + "![" + util::runes::String(Separators) + "]>"; }
 
 bool SuffixAny::Match(std::string_view s) const {
   return s.ends_with(Suffix) && !HasSeparator(s.substr(0, s.size() - Suffix.size()), Separators);
@@ -267,7 +255,7 @@ IndexResult SuffixAny::Index(std::string_view s) const {
   return {static_cast<std::ptrdiff_t>(start), std::move(segs)};
 }
 
-std::string SuffixAny::String() const { return "<suffix_any:![" + RunesText(Separators) + "]" + Suffix + ">"; }
+std::string SuffixAny::String() const { return "<suffix_any:![" + util::runes::String(Separators) + "]" + Suffix + ">"; }
 
 IndexResult PrefixSuffix::Index(std::string_view s) const {
   const size_t idx = s.find(Prefix);

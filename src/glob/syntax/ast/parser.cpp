@@ -4,6 +4,7 @@
 
 #include "core/gofmt.h"
 #include "glob/syntax/ast/ast.h"
+#include "glob/util/runes/runes.h"
 
 namespace glob::syntax::ast {
 
@@ -76,12 +77,6 @@ Step parserMain(Node* tree, Lexer& lex) {
   return {State::None, nullptr, core::Errorf("unexpected token: %s", token.String())};
 }
 
-std::string RuneText(char32_t r) {
-  std::string s;
-  core::AppendRune(s, r);
-  return s;
-}
-
 Step parserRange(Node* tree, Lexer& lex) {
   bool notFlag = false;
   // NUL is a character like any other, so "unset" is kept apart.
@@ -107,7 +102,7 @@ Step parserRange(Node* tree, Lexer& lex) {
         haveHi = true;
         if (hi < lo) {
           return {State::None, nullptr,
-                  core::Errorf("hi character '%s' should be greater than lo '%s'", RuneText(hi), RuneText(lo))};
+                  core::Errorf("hi character '%s' should be greater than lo '%s'", util::runes::String(hi), util::runes::String(lo))};
         }
         break;
       case TokenType::Text:

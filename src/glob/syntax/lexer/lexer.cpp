@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/gofmt.h"
+#include "glob/util/runes/runes.h"
 
 namespace glob::syntax::lexer {
 
@@ -37,12 +38,6 @@ std::string Token::String() const {
 }
 
 namespace {
-
-std::string RuneText(char32_t r) {
-  std::string s;
-  core::AppendRune(s, r);
-  return s;
-}
 
 bool InBreakers(std::u32string_view breakers, char32_t r) {
   return breakers.find(r) != std::u32string_view::npos;
@@ -173,7 +168,7 @@ void Lexer::fetchRange() {
       return;
     }
     if (wantHi) {
-      push(TokenType::RangeHi, RuneText(r));
+      push(TokenType::RangeHi, util::runes::String(r));
       wantClose = true;
       continue;
     }
@@ -186,7 +181,7 @@ void Lexer::fetchRange() {
     if (hasErr_) return;
     if (next.r == char_range_between) {
       read();
-      push(TokenType::RangeLo, RuneText(r));
+      push(TokenType::RangeLo, util::runes::String(r));
       push(TokenType::RangeBetween, "-");
       wantHi = true;
       continue;
