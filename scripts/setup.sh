@@ -13,6 +13,7 @@ PACKAGES=(
   rsyslog
   python3
   python3-cbor2
+  python3-wcmatch
 )
 
 missing=()

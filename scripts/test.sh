@@ -37,6 +37,7 @@ TSAN_TESTS=(
   debug_test
   ipfix_test
   buffer_test
+  glob_test
 )
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
