@@ -189,6 +189,7 @@ TEST(Registry, LoadedConfigKeepsItsType) {
 // Every type of the program's registry, with a section it builds from. A
 // new row fails this test until its sample is added here.
 const std::map<std::string, std::string> kSamples = {
+    {"plugin", "Plugin-Path = plugin/testdata/passthrough.go\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
