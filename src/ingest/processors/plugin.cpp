@@ -19,18 +19,6 @@ core::Error tooLarge(int64_t size) {
   return core::Errorf("Plugin file size is too large: %d > %d", size, kMaxPluginFileSize);
 }
 
-// The chain's tagger as the program sees it.
-class taggerAdapter final : public plugin::Tagger {
- public:
-  explicit taggerAdapter(std::shared_ptr<processors::Tagger> t) : t_(std::move(t)) {}
-  std::vector<std::string> KnownTags() const override { return t_->KnownTags(); }
-  std::pair<std::string, bool> LookupTag(entry::EntryTag t) const override { return t_->LookupTag(t); }
-  core::Result<entry::EntryTag> NegotiateTag(std::string_view name) override { return t_->NegotiateTag(name); }
-
- private:
-  std::shared_ptr<processors::Tagger> t_;
-};
-
 }  // namespace
 
 core::Error PluginData::add(std::string_view path) {
@@ -137,10 +125,8 @@ std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginCon
   if (core::Error err = cfg.validate()) return std::unexpected(err);
   auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug);
   if (!pp) return std::unexpected(pp.error());
-  std::shared_ptr<plugin::Tagger> tg;
-  if (tagger) tg = std::make_shared<taggerAdapter>(std::move(tagger));
   core::Error err = (*pp)->Run(kPluginRegisterTimeout);
-  if (!err) err = (*pp)->Config(cfg.vc, std::move(tg));
+  if (!err) err = (*pp)->Config(cfg.vc, std::move(tagger));
   if (!err) err = (*pp)->Start();
   if (err) {
     (void)(*pp)->Close();  // the step's error is what matters

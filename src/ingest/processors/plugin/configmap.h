@@ -1,15 +1,12 @@
-// ingest/processors/plugin/configmap.h: what a plugin program is given at
-// configuration: its preprocessor section (`ConfigMap`) and the chain's tags
-// (`Tagger`).
+// ingest/processors/plugin/configmap.h: the preprocessor section a plugin
+// program reads at configuration (`ConfigMap`).
 //
 // `ConfigMap` is the read side of a free-form section; `VariableConfigMap`
 // is the section's own implementation of it (config::VariableConfig's Get
-// operations and Names). `Tagger` has the slots of the chain's tagger; the
-// plugin preprocessor hands the chain's one through an adapter.
+// operations and Names). The program's other argument, the chain's tags,
+// is the `Tagger` of tagger.h.
 //
-// Thread safety: a ConfigMap is read-only and may be read from any thread. A
-// Tagger must accept calls from several threads at once (the program may
-// call it from tasks of its own).
+// Thread safety: a ConfigMap is read-only and may be read from any thread.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +18,7 @@
 
 #include "core/error.h"
 #include "ingest/config/variable.h"
-#include "ingest/entry/entry.h"
+#include "ingest/processors/plugin/tagger.h"
 
 namespace ingest::processors::plugin {
 
@@ -59,19 +56,6 @@ class VariableConfigMap final : public ConfigMap {
 
  private:
   config::VariableConfig vc_;
-};
-
-// Tag names and numbers, as the program sees them; the same slots as the
-// chain's tagger (the ingest muxer). Safe for calls from several threads.
-class Tagger {
- public:
-  virtual ~Tagger() = default;
-  // The names of every known tag, in no fixed order.
-  virtual std::vector<std::string> KnownTags() const = 0;
-  // The name of tag number `t`, and whether there is one.
-  virtual std::pair<std::string, bool> LookupTag(entry::EntryTag t) const = 0;
-  // The number of `name`, numbering it when new; the refusal otherwise.
-  virtual core::Result<entry::EntryTag> NegotiateTag(std::string_view name) = 0;
 };
 
 }  // namespace ingest::processors::plugin

@@ -70,7 +70,7 @@
 namespace ingest::processors::plugin {
 
 class ConfigMap;  // configmap.h
-class Tagger;     // configmap.h
+class Tagger;     // tagger.h
 struct Package;   // packages.h
 class PackageTable;  // packages.h
 
