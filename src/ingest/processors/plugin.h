@@ -89,8 +89,6 @@ class Plugin final : public Processor {
   // Closes the program; ErrNotReady without one.
   core::Error Close() override;
 
-  const PluginConfig& Config() const noexcept { return cfg_; }
-
  private:
   PluginConfig cfg_;
   std::unique_ptr<plugin::PluginProgram> pp_;
