@@ -19,6 +19,11 @@ namespace core {
 // empty input, become ".". Never fails; symbolic links are not looked at.
 std::string CleanPath(std::string_view p);
 
+// BasePath returns the last element of `p` (Go's path.Base / filepath.Base
+// with '/' separators): trailing slashes are removed first; "." for an
+// empty path, "/" for a path of slashes only.
+std::string BasePath(std::string_view p);
+
 // TempDir returns the directory for temporary files: the one
 // std::filesystem::temp_directory_path() names (from $TMPDIR and its kin
 // when set and non-empty, else "/tmp"), or "/tmp" when that call reports an

@@ -61,6 +61,19 @@ TEST(CleanPath, MatchesGoClean) {
   for (const auto& c : cases) EXPECT_EQ(CleanPath(c.in), c.want) << "CleanPath(\"" << c.in << "\")";
 }
 
+// Go's own path.Base cases.
+TEST(BasePath, MatchesGoBase) {
+  struct Case {
+    const char* in;
+    const char* want;
+  } cases[] = {
+      {"", "."},       {".", "."},     {"/.", "."},       {"/", "/"},        {"////", "/"},
+      {"x/", "x"},     {"abc", "abc"}, {"abc/def", "def"}, {"a/b/.x", ".x"}, {"a/b/c.", "c."},
+      {"a/b/c.x", "c.x"}, {"/a/b//", "b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BasePath(c.in), c.want) << "BasePath(\"" << c.in << "\")";
+}
+
 // TempDir follows $TMPDIR when it names a directory and falls back to "/tmp"
 // when it is unset, empty, missing or not a directory.
 TEST(TempDir, FollowsTmpdirElseSlashTmp) {

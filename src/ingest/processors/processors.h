@@ -40,6 +40,7 @@
 #include "core/context.h"
 #include "core/error.h"
 #include "ingest/entry/entry.h"
+#include "ingest/processors/plugin/tagger.h"
 
 namespace ingest::processors {
 
@@ -94,19 +95,9 @@ class nocloser : public Processor {
   std::vector<EntryPtr> Flush() override { return {}; }
 };
 
-// Tag names and numbers, as the ingest muxer keeps them. Safe for calls from
-// several threads at once.
-class Tagger {
- public:
-  virtual ~Tagger() = default;
-  // The names of every known tag, in no fixed order.
-  virtual std::vector<std::string> KnownTags() const = 0;
-  // The name of tag number `t`, and whether there is one.
-  virtual std::pair<std::string, bool> LookupTag(entry::EntryTag t) const = 0;
-  // The number of `name`, numbering it when new; the writer's error for a
-  // name it refuses.
-  virtual core::Result<entry::EntryTag> NegotiateTag(std::string_view name) = 0;
-};
+// Tag names and numbers, as the ingest muxer keeps them (plugin/tagger.h:
+// one interface for the chain and the plugin programs it hands it to).
+using Tagger = plugin::Tagger;
 
 // Where a chain writes. Safe for calls from several threads at once.
 class entWriter {

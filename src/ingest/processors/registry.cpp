@@ -8,6 +8,7 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/processors/persistent_buffer.h"
+#include "ingest/processors/plugin.h"
 
 namespace ingest::processors {
 namespace {
@@ -20,6 +21,19 @@ namespace {
 // names tags, and the logger when it reports what it drops or loses).
 const std::vector<registryRow>& primaryTypes() {
   static const std::vector<registryRow> rows = {
+      {"plugin",
+       [](const config::VariableConfig& vc) -> std::expected<LoadedConfig, core::Error> {
+         auto c = PluginLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         return LoadedConfig::Of(std::move(*c));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto c = PluginLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto p = NewPluginProcessor(std::move(*c), env.tagger);
+         if (!p) return std::unexpected(p.error());
+         return std::unique_ptr<Processor>(std::move(*p));
+       }},
   };
   return rows;
 }

@@ -195,6 +195,7 @@ const std::string kSampleRing = ::testing::TempDir() + "registry-sample-" + std:
 
 const std::map<std::string, std::string> kSamples = {
     {"persistent-buffer", "Filename = \"" + kSampleRing + "\"\nBufferSize = 64KB\n"},
+    {"plugin", "Plugin-Path = plugin/testdata/passthrough.go\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {

@@ -1,0 +1,138 @@
+#include "ingest/processors/plugin.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "core/ascii.h"
+#include "core/gofmt.h"
+#include "core/json.h"
+#include "core/path.h"
+
+namespace ingest::processors {
+namespace {
+
+core::Error tooLarge(int64_t size) {
+  return core::Errorf("Plugin file size is too large: %d > %d", size, kMaxPluginFileSize);
+}
+
+}  // namespace
+
+core::Error PluginData::add(std::string_view path) {
+  const std::string clean = core::CleanPath(path);
+  int fd;
+  do {
+    fd = ::open(clean.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return core::PathError("open", clean, errno);
+  struct closer {
+    int fd;
+    ~closer() { ::close(fd); }
+  } closeAtEnd{fd};
+
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return core::PathError("stat", clean, errno);
+  if (st.st_size > kMaxPluginFileSize) return tooLarge(st.st_size);
+  std::string key = core::BasePath(path);
+  if (files.contains(key)) return ErrDuplicateFile;
+
+  // Read at most one byte past the limit: a file that grew meanwhile is
+  // refused like one that was too large from the start.
+  std::string content;
+  content.resize(static_cast<size_t>(st.st_size) + 1);
+  size_t got = 0;
+  for (;;) {
+    if (got == content.size()) {
+      if (static_cast<int64_t>(got) > kMaxPluginFileSize) return tooLarge(static_cast<int64_t>(got));
+      content.resize(std::min<size_t>(content.size() * 2 + 4096, kMaxPluginFileSize + 1));
+    }
+    const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return core::PathError("read", clean, errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (static_cast<int64_t>(got) > kMaxPluginFileSize) return tooLarge(static_cast<int64_t>(got));
+  content.resize(got);
+  files.emplace(std::move(key), std::move(content));
+  return {};
+}
+
+core::Error PluginConfig::validate() {
+  const std::string engine = core::ToLowerASCII(core::TrimASCIISpace(Plugin_Engine));
+  if (!engine.empty() && engine != plugin::kEngineName) return core::Errorf("Unknown plugin engine %q", engine);
+  Plugin_Engine = std::string(plugin::kEngineName);
+  if (Plugin_Path.empty()) return ErrNoPlugins;
+  if (!pd.files.empty()) return {};
+  for (const std::string& p : Plugin_Path) {
+    if (core::Error err = pd.add(p)) return err;
+  }
+  return {};
+}
+
+std::expected<std::string, core::Error> PluginConfig::MarshalJSON() const {
+  std::string out = "{\"Plugin_Path\":";
+  if (Plugin_Path.empty()) {
+    out += "null";
+  } else {
+    out += '[';
+    for (size_t i = 0; i < Plugin_Path.size(); ++i) {
+      if (i > 0) out += ',';
+      core::AppendJSONString(out, Plugin_Path[i]);
+    }
+    out += ']';
+  }
+  out += ",\"Plugin_Engine\":";
+  core::AppendJSONString(out, Plugin_Engine);
+  out += Debug ? ",\"Debug\":true}" : ",\"Debug\":false}";
+  return out;
+}
+
+std::expected<PluginConfig, core::Error> PluginLoadConfig(const config::VariableConfig& vc) {
+  PluginConfig pc;
+  if (core::Error err = vc.MapTo(&pc)) return std::unexpected(err);
+  if (core::Error err = pc.validate()) return std::unexpected(err);
+  pc.vc = vc;
+  return pc;
+}
+
+core::Result<std::vector<EntryPtr>> Plugin::Process(std::vector<EntryPtr> ents) {
+  return Process(core::Context::Background(), std::move(ents));
+}
+
+core::Result<std::vector<EntryPtr>> Plugin::Process(const core::Context& ctx, std::vector<EntryPtr> ents) {
+  if (!pp_) return {{}, ErrNotReady};
+  return pp_->Process(std::move(ents), ctx);
+}
+
+std::vector<EntryPtr> Plugin::Flush() {
+  if (!pp_) return {};
+  return pp_->Flush();
+}
+
+core::Error Plugin::Close() {
+  if (!pp_) return ErrNotReady;
+  return pp_->Close();
+}
+
+std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg,
+                                                                       std::shared_ptr<Tagger> tagger) {
+  if (core::Error err = cfg.validate()) return std::unexpected(err);
+  auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug);
+  if (!pp) return std::unexpected(pp.error());
+  core::Error err = (*pp)->Run(kPluginRegisterTimeout);
+  if (!err) err = (*pp)->Config(cfg.vc, std::move(tagger));
+  if (!err) err = (*pp)->Start();
+  if (err) {
+    (void)(*pp)->Close();  // the step's error is what matters
+    return std::unexpected(err);
+  }
+  return std::make_unique<Plugin>(std::move(cfg), std::move(*pp));
+}
+
+}  // namespace ingest::processors

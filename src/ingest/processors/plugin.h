@@ -1,0 +1,103 @@
+// ingest/processors/plugin.h: the "plugin" preprocessor, a preprocessor
+// written by the user as a Go program.
+//
+//   [Preprocessor "mine"]
+//   Type = plugin
+//   Plugin-Path = /opt/ostrelix/plugins/mine.go   # repeat for more files
+//   Plugin-Engine = gointerp                       # optional, the one engine
+//   Debug = true                                   # print output to stdout
+//   Any-Other-Key = ...                            # the program's own settings
+//
+// Loading a section reads the program files (each at most 33554432 bytes,
+// base names unique). Building one compiles the program with the process's
+// script engine (plugin::CurrentEngine), runs it, waits up to 1 s for it to
+// register, hands it its whole section (as a ConfigMap) and the chain's
+// tagger, and starts it. Every appearance of the preprocessor in a chain is
+// a program of its own. A fault inside the program's process callback comes
+// back as a FaultError: the chain passes that batch on unchanged and calls
+// the program again with the next one.
+//
+// Thread safety: as every preprocessor, called by its chain under the
+// chain's lock; the program's main function runs on a thread of its own
+// (plugin/host.h).
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/error.h"
+#include "inibind/inibind.h"
+#include "ingest/config/variable.h"
+#include "ingest/processors/plugin/engine.h"
+#include "ingest/processors/plugin/host.h"
+#include "ingest/processors/processors.h"
+
+namespace ingest::processors {
+
+inline const core::Error ErrNoPlugins{"No plugins provided in Plugin-Path"};
+inline const core::Error ErrDuplicateFile{"dupclicate plugin file"};
+
+// The largest program file accepted, in bytes.
+inline constexpr int64_t kMaxPluginFileSize = 33554432;
+// How long a program has to register after its start.
+inline constexpr core::Duration kPluginRegisterTimeout = core::Second;
+
+// A program's source files in memory, by base name.
+struct PluginData {
+  plugin::SourceFiles files;
+
+  // Loads the file at `path` (cleaned lexically) under its base name. Errors:
+  // the file system's ("open <path>: ..."), "Plugin file size is too
+  // large: %d > %d", ErrDuplicateFile when the base name is loaded already.
+  core::Error add(std::string_view path);
+};
+
+struct PluginConfig {
+  std::vector<std::string> Plugin_Path;
+  std::string Plugin_Engine;
+  bool Debug = false;
+  // The whole section, for the program's configure callback.
+  config::VariableConfig vc;
+  // The loaded program files.
+  PluginData pd;
+
+  // Checks the engine (trimmed and lower-cased; empty becomes the engine's
+  // name; another word gives "Unknown plugin engine %q") and the paths
+  // (ErrNoPlugins), then loads the files unless loaded already.
+  core::Error validate();
+  // {"Plugin_Path":[...],"Plugin_Engine":"...","Debug":false}
+  std::expected<std::string, core::Error> MarshalJSON() const;
+};
+INIBIND_FIELDS(PluginConfig, INIBIND_FIELD(Plugin_Path), INIBIND_FIELD(Plugin_Engine), INIBIND_FIELD(Debug))
+
+// Maps and checks a section and loads its program files.
+std::expected<PluginConfig, core::Error> PluginLoadConfig(const config::VariableConfig& vc);
+
+class Plugin final : public Processor {
+ public:
+  Plugin(PluginConfig cfg, std::unique_ptr<plugin::PluginProgram> pp) : cfg_(std::move(cfg)), pp_(std::move(pp)) {}
+
+  // The program's Process; ErrNotReady without a program.
+  core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
+  core::Result<std::vector<EntryPtr>> Process(const core::Context& ctx, std::vector<EntryPtr> ents) override;
+  // The entries the program still holds (none without a program).
+  std::vector<EntryPtr> Flush() override;
+  // Closes the program; ErrNotReady without one.
+  core::Error Close() override;
+
+ private:
+  PluginConfig cfg_;
+  std::unique_ptr<plugin::PluginProgram> pp_;
+};
+
+// Compiles, runs, configures and starts the program of `cfg` with the
+// process's engine. Errors: the engine's compile error, the host's errors
+// of Run, Config and Start (the program is closed first), ErrNoEngine.
+std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg,
+                                                                       std::shared_ptr<Tagger> tagger);
+
+}  // namespace ingest::processors
