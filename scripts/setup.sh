@@ -14,6 +14,9 @@ PACKAGES=(
   python3
   python3-cbor2
   python3-wcmatch
+  # Real exporters and collectors whose output the flow tests were made
+  # from (the tests read the committed captures; the generators need these).
+  softflowd tshark nfdump pmacct python3-scapy
 )
 
 missing=()
