@@ -1,0 +1,53 @@
+// The first error of each erroneous program in errors/ against the one the
+// Go 1.19 toolchain reports (errors/errors.golden, made by gen_golden.py).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "gointerp/syntax/parser.h"
+
+namespace gointerp::syntax {
+namespace {
+
+// Programs whose first error comes from a stage not built yet. This list may
+// only shrink: the test fails when a listed program starts to pass.
+const std::set<std::string> kKnownFailures = {
+    "label_without_stmt.go",  // label checks
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(GointerpErrors, FirstErrorMatchesGo) {
+  std::ifstream golden("errors/errors.golden");
+  ASSERT_TRUE(golden.is_open());
+  std::string line;
+  int rows = 0;
+  while (std::getline(golden, line)) {
+    rows++;
+    std::string file = line.substr(0, line.find(':'));
+    std::string src = ReadFile("errors/" + file);
+    ASSERT_FALSE(src.empty()) << file;
+    Arena arena;
+    Interner names;
+    Diagnostics diags;
+    ParseFile(file, src, arena, names, diags);
+    std::string got = diags.empty() ? "(no error)" : diags[0].String();
+    if (kKnownFailures.contains(file)) {
+      EXPECT_NE(got, line) << file << " passes now: take it off the known failures";
+      continue;
+    }
+    EXPECT_EQ(got, line) << file;
+  }
+  EXPECT_GT(rows, 0);
+}
+
+}  // namespace
+}  // namespace gointerp::syntax
