@@ -15,7 +15,6 @@ namespace {
 // Programs whose first error comes from a stage not built yet. This list may
 // only shrink: the test fails when a listed program starts to pass.
 const std::set<std::string> kKnownFailures = {
-    "label_without_stmt.go",  // label checks
 };
 
 std::string ReadFile(const std::string& path) {
@@ -38,8 +37,10 @@ TEST(GointerpErrors, FirstErrorMatchesGo) {
     Arena arena;
     Interner names;
     Diagnostics diags;
-    ParseFile(file, src, arena, names, diags);
-    std::string got = diags.empty() ? "(no error)" : diags[0].String();
+    // The go command hands the compiler "./name.go", which also appears in
+    // positions inside messages; the golden lines start without "./".
+    ParseFile("./" + file, src, arena, names, diags);
+    std::string got = diags.empty() ? "(no error)" : diags[0].String().substr(2);
     if (kKnownFailures.contains(file)) {
       EXPECT_NE(got, line) << file << " passes now: take it off the known failures";
       continue;

@@ -38,9 +38,12 @@ def check_version(env):
 def strip_trace(stderr):
     # A panic's report ends with a goroutine trace whose addresses differ
     # from run to run; keep what comes before it.
-    i = stderr.find("\ngoroutine ")
-    if i >= 0:
-        stderr = stderr[: i + 1]
+    # A fatal error (stack overflow) prints the runtime's stack and its stack
+    # addresses first; keep only its message lines.
+    cuts = [i for i in (stderr.find("\ngoroutine "), stderr.find("\nruntime stack:")) if i >= 0]
+    if cuts:
+        stderr = stderr[: min(cuts) + 1]
+    stderr = re.sub(r"(?m)^runtime: sp=.*\n", "", stderr)
     # `go run` adds its own line for a non-zero exit.
     return re.sub(r"(?m)^exit status \d+\n", "", stderr)
 
@@ -90,6 +93,8 @@ def main():
         corpus = os.path.join(HERE, "corpus")
         for group in sorted(os.listdir(corpus)) if os.path.isdir(corpus) else []:
             gdir = os.path.join(corpus, group)
+            if not os.path.isdir(gdir):
+                continue
             for f in sorted(os.listdir(gdir)):
                 if f.endswith(".go"):
                     p = os.path.join(gdir, f)

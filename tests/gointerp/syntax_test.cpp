@@ -240,3 +240,106 @@ TEST(GointerpParser, TextMayGoAfterParsing) {
 
 }  // namespace
 }  // namespace gointerp::syntax
+
+namespace gointerp::syntax {
+namespace {
+
+TEST(GointerpParser, DeepNestingIsRefusedNotFatal) {
+  struct Case {
+    const char* name;
+    std::string body;
+  } cases[] = {
+      {"parentheses", "_ = " + std::string(200000, '(')},
+      {"unary operators", "_ = " + std::string(200000, '!') + "x"},
+      {"blocks", std::string(200000, '{')},
+      {"types", "var x " + std::string(200000, '*') + "int"},
+      {"else if chain", [] {
+         std::string s = "if a {}";
+         for (int i = 0; i < 20000; i++) s += " else if a {}";
+         return s;
+       }()},
+      {"binary chain", [] {
+         std::string s = "_ = 1";
+         for (int i = 0; i < 20000; i++) s += "+1";
+         return s;
+       }()},
+  };
+  for (const Case& c : cases) {
+    Arena arena;
+    Interner names;
+    Diagnostics diags;
+    EXPECT_EQ(ParseBody(arena, names, diags, c.body), nullptr) << c.name;
+    ASSERT_EQ(diags.size(), 1u) << c.name;
+    EXPECT_EQ(diags[0].msg, "exceeded max nesting depth") << c.name;
+  }
+  // Nesting within the limits parses.
+  Arena arena;
+  Interner names;
+  Diagnostics diags;
+  EXPECT_NE(ParseBody(arena, names, diags, "_ = " + std::string(300, '(') + "1" + std::string(300, ')')), nullptr);
+}
+
+}  // namespace
+}  // namespace gointerp::syntax
+
+namespace gointerp::syntax {
+namespace {
+
+TEST(GointerpParser, ErrorAtTheFirstCharacter) {
+  // The scanner reads the first character when it is made; a fault there is
+  // reported like any other.
+  struct Case {
+    std::string src;
+    std::string want;
+  } cases[] = {
+      {"\xff" "package p\n", "t.go:1:1: invalid UTF-8 encoding"},
+      {std::string("\0package p\n", 11), "t.go:1:1: invalid NUL character"},
+      {"\xef\xbb\xbfpackage p\n", ""},  // a leading BOM is skipped
+  };
+  for (const Case& c : cases) {
+    Arena arena;
+    Interner names;
+    Diagnostics diags;
+    File* f = ParseFile("t.go", c.src, arena, names, diags);
+    EXPECT_EQ(f == nullptr, !c.want.empty()) << c.want;
+    EXPECT_EQ(diags.empty() ? "" : diags[0].String(), c.want);
+  }
+}
+
+}  // namespace
+}  // namespace gointerp::syntax
+
+namespace gointerp::syntax {
+namespace {
+
+TEST(GointerpParser, BranchesGetTheirTargets) {
+  Arena arena;
+  Interner names;
+  Diagnostics diags;
+  File* f = ParseBody(arena, names, diags,
+                      "L:\n"
+                      "for {\n"
+                      "  switch {\n"
+                      "  case true:\n"
+                      "    break\n"
+                      "  }\n"
+                      "  continue L\n"
+                      "}\n"
+                      "goto M\n"
+                      "M:\n"
+                      "println()\n");
+  ASSERT_NE(f, nullptr) << diags[0].String();
+  List<Stmt> body = As<FuncDecl>(f->decls[0])->body->stmts;
+  auto* loop = As<ForStmt>(As<LabeledStmt>(body[0])->stmt);
+  ASSERT_NE(loop, nullptr);
+  auto* sw = As<SwitchStmt>(loop->body->stmts[0]);
+  auto* brk = As<BranchStmt>(sw->body[0]->body[0]);
+  EXPECT_EQ(brk->target, sw);
+  auto* cont = As<BranchStmt>(loop->body->stmts[1]);
+  EXPECT_EQ(cont->target, loop);
+  auto* go = As<BranchStmt>(body[1]);
+  EXPECT_EQ(go->target, body[2]);
+}
+
+}  // namespace
+}  // namespace gointerp::syntax

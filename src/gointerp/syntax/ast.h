@@ -319,6 +319,9 @@ struct BranchStmt : Stmt {
   GOINTERP_NODE(BranchStmt)
   Token tok;
   NameExpr* label;  // null when absent
+  // Set by CheckBranches: the ForStmt, SwitchStmt or SelectStmt a break or
+  // continue leaves, the LabeledStmt a goto jumps to; null for fallthrough.
+  Stmt* target;
 };
 
 // go / defer Call

@@ -1,9 +1,11 @@
 #include "gointerp/syntax/parser.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gointerp/syntax/branches.h"
 #include "gointerp/syntax/scanner.h"
 
 namespace gointerp::syntax {
@@ -13,6 +15,13 @@ namespace {
 // Thrown at the first error to leave the recursive descent; never escapes
 // ParseFile.
 struct Stop {};
+
+// Deeper nesting of expressions, types or blocks is refused, so that no
+// input can exhaust the stack of the parsing thread.
+constexpr int kMaxNesting = 1000;
+// Longer chains of binary operations (each one a level of the tree, which
+// later passes walk recursively) are refused too.
+constexpr int kMaxChain = 10000;
 
 class Parser {
  public:
@@ -27,12 +36,8 @@ class Parser {
   }
 
   File* Run() {
-    try {
-      Next();
-      return FileOrNull();
-    } catch (const Stop&) {
-      return nullptr;
-    }
+    Next();
+    return FileOrNull();
   }
 
  private:
@@ -49,6 +54,20 @@ class Parser {
     auto s = arena_.Copy(std::span<T* const>(v));
     return List<T>(s.data(), s.size());
   }
+
+  // Counts one level of nesting for its lifetime.
+  class Nest {
+   public:
+    explicit Nest(Parser& p) : p_(p) {
+      if (++p_.depth_ > kMaxNesting) p_.Error("exceeded max nesting depth");
+    }
+    ~Nest() { --p_.depth_; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    Parser& p_;
+  };
 
   void Next() { s_.Next(); }
   Token tok() const { return s_.tok; }
@@ -391,6 +410,9 @@ class Parser {
     fnest_++;
     BlockStmt* body = Block("");
     fnest_--;
+    // Label faults do not stop the parse; the first fault by position is
+    // reported first (ParseFile sorts).
+    CheckBranches(body, filename_, diags_);
     return body;
   }
 
@@ -399,7 +421,9 @@ class Parser {
 
   Expr* BinaryExpr(Expr* x, int prec) {
     if (x == nullptr) x = UnaryExpr();
+    int chain = 0;
     while ((tok() == Token::Operator || tok() == Token::Star) && s_.prec > prec) {
+      if (++chain > kMaxChain) Error("exceeded max nesting depth");
       auto* t = New<Operation>(pos());
       t->op = s_.op;
       int tprec = s_.prec;
@@ -412,6 +436,7 @@ class Parser {
   }
 
   Expr* UnaryExpr() {
+    Nest nest(*this);
     switch (tok()) {
       case Token::Operator:
       case Token::Star:
@@ -669,6 +694,7 @@ class Parser {
   }
 
   CompositeLit* CompositeLitOf() {
+    Nest nest(*this);
     auto* x = New<CompositeLit>(pos());
     xnest_++;
     Want(Token::Lbrace);
@@ -706,6 +732,7 @@ class Parser {
   }
 
   Expr* TypeOrNull() {
+    Nest nest(*this);
     Pos p = pos();
     switch (tok()) {
       case Token::Star:
@@ -1320,6 +1347,7 @@ class Parser {
   }
 
   Stmt* IfStmtOf() {
+    Nest nest(*this);
     auto* s = New<IfStmt>(pos());
     Header h = HeaderOf(Token::If);
     s->init = h.init;
@@ -1405,6 +1433,7 @@ class Parser {
   }
 
   Stmt* StmtOrNull() {
+    Nest nest(*this);
     if (tok() == Token::Name) {
       Expr* lhs = ExprList();
       if (auto* label = As<NameExpr>(lhs); label != nullptr && tok() == Token::Colon) {
@@ -1591,6 +1620,7 @@ class Parser {
   Name dot_ = nullptr;
   int xnest_ = 0;  // expression nesting; -1 in statement headers (no composite literals)
   int fnest_ = 0;  // function nesting
+  int depth_ = 0;  // nesting counted by Nest
   uint32_t groups_ = 0;
 };
 
@@ -1598,8 +1628,18 @@ class Parser {
 
 File* ParseFile(std::string_view filename, std::string_view src, Arena& arena, Interner& names,
                 Diagnostics& diags) {
-  Parser p(filename, src, arena, names, diags);
-  return p.Run();
+  size_t first = diags.size();
+  File* f = nullptr;
+  try {
+    // The scanner reads the first character, and may report it, at once.
+    Parser p(filename, src, arena, names, diags);
+    f = p.Run();
+  } catch (const Stop&) {
+  }
+  if (diags.size() == first) return f;
+  std::stable_sort(diags.begin() + static_cast<std::ptrdiff_t>(first), diags.end(),
+                   [](const Diagnostic& a, const Diagnostic& b) { return a.pos < b.pos; });
+  return nullptr;
 }
 
 }  // namespace gointerp::syntax

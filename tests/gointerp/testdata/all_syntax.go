@@ -41,6 +41,10 @@ func (p *Pt) M(a, b int, c ...string) (r int, err error) {
 	}
 	switch t := x.(type) {
 	case int, string:
+	default:
+	}
+	switch y {
+	case 1:
 		fallthrough
 	default:
 	}
