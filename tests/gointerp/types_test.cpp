@@ -99,3 +99,41 @@ TEST(GointerpTypes, IdentityAndSpelling) {
 
 }  // namespace
 }  // namespace gointerp::types
+
+#include "gointerp/types/object.h"
+
+namespace gointerp::types {
+namespace {
+
+TEST(GointerpTypes, UniverseAndScopes) {
+  syntax::Interner names;
+  Universe u(names);
+  const Scope& uni = u.scope();
+  Object* byte = uni.Lookup(names.Intern("byte"));
+  ASSERT_NE(byte, nullptr);
+  EXPECT_EQ(byte->type, Typ(BasicKind::Uint8));
+  EXPECT_EQ(uni.Lookup(names.Intern("rune"))->type, Typ(BasicKind::Int32));
+  Object* t = uni.Lookup(names.Intern("true"));
+  ASSERT_EQ(t->kind, ObjKind::Const);
+  EXPECT_TRUE(t->value.BoolVal());
+  EXPECT_EQ(uni.Lookup(names.Intern("len"))->builtin, BuiltinId::Len);
+  EXPECT_EQ(uni.Lookup(names.Intern("nil"))->kind, ObjKind::Nil);
+  EXPECT_EQ(TypeString(Underlying(uni.Lookup(names.Intern("error"))->type)), "interface{Error() string}");
+  EXPECT_EQ(uni.Lookup(names.Intern("main")), nullptr);
+
+  // A package scope shadows the universe; a duplicate is refused.
+  Scope pkg(&uni);
+  Object mine{ObjKind::Var, names.Intern("len"), Typ(BasicKind::Int)};
+  EXPECT_EQ(pkg.Insert(&mine), nullptr);
+  EXPECT_EQ(pkg.Lookup(names.Intern("len")), &mine);
+  EXPECT_EQ(pkg.Lookup(names.Intern("cap"))->kind, ObjKind::Builtin);
+  Object again{ObjKind::Func, names.Intern("len")};
+  EXPECT_EQ(pkg.Insert(&again), &mine);
+  Scope inner(&pkg);
+  EXPECT_EQ(inner.LookupLocal(names.Intern("len")), nullptr);
+  EXPECT_EQ(inner.Lookup(names.Intern("len")), &mine);
+  ASSERT_EQ(pkg.Objects().size(), 1u);
+}
+
+}  // namespace
+}  // namespace gointerp::types
