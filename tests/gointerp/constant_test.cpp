@@ -113,10 +113,12 @@ TEST(GointerpConstant, MatchesGoConstant) {
 }
 
 TEST(GointerpConstant, OverflowAndDivisionByZeroAreUnknown) {
-  Value big = Shift(Value::Int64(1), Op::Shl, 511);
+  Value big = Shift(Value::Int64(1), Op::Shl, 65535);
   EXPECT_TRUE(big.known());
-  EXPECT_FALSE(BinaryOp(big, Op::Add, big, false).known());  // 513 bits
-  EXPECT_FALSE(Shift(Value::Int64(1), Op::Shl, 600).known());
+  EXPECT_FALSE(BinaryOp(big, Op::Add, big, false).known());  // beyond 2^16 bits
+  EXPECT_FALSE(BinaryOp(big, Op::Mul, big, false).known());
+  EXPECT_FALSE(Shift(Value::Int64(1), Op::Shl, 70000).known());
+  EXPECT_TRUE(Shift(Value::Int64(1), Op::Shl, 600).known());
   EXPECT_FALSE(BinaryOp(Value::Int64(1), Op::Div, Value::Int64(0), true).known());
   EXPECT_FALSE(BinaryOp(Value::Int64(1), Op::Rem, Value::Int64(0), true).known());
   EXPECT_FALSE(BinaryOp(Value::Float64(1.5), Op::Div, Value::Float64(0), false).known());

@@ -48,12 +48,18 @@ def strip_trace(stderr):
     return re.sub(r"(?m)^exit status \d+\n", "", stderr)
 
 
-def corpus_result(path, tmp, env):
+def fresh_copy(path, tmp, sub):
+    """Copies path alone into a fresh folder tmp/sub; returns (folder, name)."""
     name = os.path.basename(path)
-    work = os.path.join(tmp, "run")
+    work = os.path.join(tmp, sub)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     shutil.copy(path, os.path.join(work, name))
+    return work, name
+
+
+def corpus_result(path, tmp, env):
+    work, name = fresh_copy(path, tmp, "run")
     exe = os.path.join(work, "prog")
     b = subprocess.run(["go", "build", "-o", exe, name], cwd=work, capture_output=True, env=env)
     if b.returncode != 0:
@@ -68,11 +74,7 @@ def corpus_result(path, tmp, env):
 
 
 def first_error(path, tmp, env):
-    name = os.path.basename(path)
-    work = os.path.join(tmp, "err")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    shutil.copy(path, os.path.join(work, name))
+    work, name = fresh_copy(path, tmp, "err")
     b = subprocess.run(["go", "build", "-o", os.devnull, name], cwd=work, capture_output=True, env=env)
     if b.returncode == 0:
         sys.exit("gen_golden: %s builds without error" % path)

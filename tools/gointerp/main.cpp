@@ -6,6 +6,7 @@
 //   gointerp run FILE.go...     compile and run the program
 //
 // Status 2 for a usage error or an unreadable file.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "gointerp/syntax/parser.h"
+#include "gointerp/types/checker.h"
 
 namespace {
 
@@ -40,13 +42,29 @@ bool Check(const std::vector<const char*>& files) {
   syn::Arena arena;
   syn::Interner names;
   syn::Diagnostics diags;
+  std::vector<syn::File*> parsed;
   for (const char* path : files) {
     std::string src;
     if (!ReadAll(path, src)) {
       std::fprintf(stderr, "gointerp: cannot read %s\n", path);
       std::exit(2);
     }
-    syn::ParseFile(path, src, arena, names, diags);
+    if (syn::File* f = syn::ParseFile(path, src, arena, names, diags)) parsed.push_back(f);
+  }
+  if (diags.empty()) {
+    gointerp::types::TypeTable types;
+    gointerp::types::Checker check(names, types, diags);
+    check.CheckPackage(parsed);
+    // The faults of each file by position, files in the order given.
+    std::stable_sort(diags.begin(), diags.end(), [&](const syn::Diagnostic& a, const syn::Diagnostic& b) {
+      if (a.file != b.file) {
+        for (const char* p : files) {
+          if (a.file == p) return true;
+          if (b.file == p) return false;
+        }
+      }
+      return a.pos < b.pos;
+    });
   }
   for (size_t i = 0; i < diags.size() && i < kMaxErrors; i++) {
     std::fprintf(stderr, "%s\n", diags[i].String().c_str());

@@ -1394,12 +1394,15 @@ class Parser {
     return s;
   }
 
-  CaseClause* CaseClauseOf() {
-    auto* c = New<CaseClause>(pos());
+  // "case ...:" or "default:" and the statements after it; `parse_case`
+  // reads what follows "case".
+  template <class Clause, class F>
+  Clause* ClauseOf(F parse_case) {
+    auto* c = New<Clause>(pos());
     switch (tok()) {
       case Token::Case:
         Next();
-        c->cases = ExprList();
+        parse_case(c);
         break;
       case Token::Default:
         Next();
@@ -1413,23 +1416,12 @@ class Parser {
     return c;
   }
 
+  CaseClause* CaseClauseOf() {
+    return ClauseOf<CaseClause>([this](CaseClause* c) { c->cases = ExprList(); });
+  }
+
   CommClause* CommClauseOf() {
-    auto* c = New<CommClause>(pos());
-    switch (tok()) {
-      case Token::Case:
-        Next();
-        c->comm = SimpleStmt(nullptr, Token::None);
-        break;
-      case Token::Default:
-        Next();
-        break;
-      default:
-        SyntaxError("expecting case or default or }");
-    }
-    c->colon = pos();
-    Want(Token::Colon);
-    c->body = StmtList();
-    return c;
+    return ClauseOf<CommClause>([this](CommClause* c) { c->comm = SimpleStmt(nullptr, Token::None); });
   }
 
   Stmt* StmtOrNull() {

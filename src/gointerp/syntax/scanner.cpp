@@ -544,10 +544,7 @@ void Scanner::Number(bool seen_point) {
     k = LitKind::Imag;
     NextCh();
   }
-  nlsemi_ = true;
-  lit = Segment();
-  kind = k;
-  tok = Token::Literal;
+  SetLit(k, ok);  // lit is used below
   if (k == LitKind::Int && invalid >= 0 && ok) {
     ErrorAt(static_cast<size_t>(invalid),
             core::Sprintf("invalid digit %s in %s literal",
@@ -562,6 +559,14 @@ void Scanner::Number(bool seen_point) {
       ok = false;
     }
   }
+  bad = !ok;
+}
+
+void Scanner::SetLit(LitKind k, bool ok) {
+  nlsemi_ = true;
+  lit = Segment();
+  kind = k;
+  tok = Token::Literal;
   bad = !ok;
 }
 
@@ -670,11 +675,7 @@ void Scanner::RuneLit() {
     }
     NextCh();
   }
-  nlsemi_ = true;
-  lit = Segment();
-  kind = LitKind::Rune;
-  tok = Token::Literal;
-  bad = !ok;
+  SetLit(LitKind::Rune, ok);
 }
 
 void Scanner::StdString() {
@@ -702,11 +703,7 @@ void Scanner::StdString() {
     }
     NextCh();
   }
-  nlsemi_ = true;
-  lit = Segment();
-  kind = LitKind::String;
-  tok = Token::Literal;
-  bad = !ok;
+  SetLit(LitKind::String, ok);
 }
 
 void Scanner::RawString() {
@@ -724,11 +721,7 @@ void Scanner::RawString() {
     }
     NextCh();
   }
-  nlsemi_ = true;
-  lit = Segment();
-  kind = LitKind::String;
-  tok = Token::Literal;
-  bad = !ok;
+  SetLit(LitKind::String, ok);
 }
 
 void Scanner::SkipLine() {

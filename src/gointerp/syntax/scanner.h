@@ -55,6 +55,8 @@ class Scanner {
   Pos CurPos() const { return Pos{line_ + 1, col_ + 1}; }
   std::string_view Segment() const { return src_.substr(start_, r_ - chw_ - start_); }
 
+  // Ends a literal token of kind `k`; `ok` false marks it bad.
+  void SetLit(LitKind k, bool ok);
   void Ident();
   bool AtIdentChar(bool first);
   void Number(bool seen_point);

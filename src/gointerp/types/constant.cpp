@@ -12,7 +12,9 @@ namespace {
 
 using syntax::Op;
 
-constexpr size_t kMaxIntBits = 512;
+// Safety bounds only: the checker refuses integers beyond 512 bits itself,
+// with its own messages, after each operation.
+constexpr size_t kMaxIntBits = size_t{1} << 16;
 constexpr size_t kMaxRatBits = size_t{1} << 16;
 
 size_t Bits(const mpz_class& z) { return z == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2); }

@@ -3,9 +3,10 @@
 // A `Value` is an untyped or typed constant's value during checking: a
 // boolean, a string, an integer of any size, or a rational (floating-point
 // constants are exact rationals, as Go's spec asks of constant arithmetic),
-// or a complex number of two rationals. Integers beyond 512 bits and
-// rationals beyond an exponent of 2^16 are refused as overflow by the
-// operations (`Unknown` result), as the Go compiler refuses them.
+// or a complex number of two rationals. As a safety bound, integers and
+// rational parts beyond 2^16 bits are refused as overflow by the operations
+// (`Unknown` result); the checker applies Go's 512-bit limit of untyped
+// integer constants itself.
 //
 // Thread safety: values are immutable once made; copies may cross threads.
 #pragma once
