@@ -1,8 +1,10 @@
-// Fuzzes the Go interpreter's front end with untrusted source texts.
+// Fuzzes the Go interpreter's front end (scanner, parser, checker) with
+// untrusted source texts.
 //
-// Checks: nothing crashes or hangs; a parse either gives a tree or exactly
-// one error, whose position lies inside the text (or just after its end);
-// printing every top-level declaration's expressions does not crash.
+// Checks: nothing crashes or hangs; a failed parse gives errors whose lines
+// lie inside the text; a tree is checked, and every error of the checker
+// lies inside the text too; printing every top-level declaration's
+// expressions does not crash.
 //
 //   clang build:  cmake -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DVARNETTA_FUZZ=ON -DVARNETTA_TESTS=OFF
 //   run:          mkdir -p /tmp/gocorpus && build/fuzz/fuzz/gointerp_fuzz -max_total_time=60 /tmp/gocorpus fuzz/corpus/gointerp_fuzz
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "gointerp/syntax/parser.h"
+#include "gointerp/types/checker.h"
 
 namespace {
 
@@ -27,14 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   syn::Interner names;
   syn::Diagnostics diags;
   syn::File* f = syn::ParseFile("f.go", src, arena, names, diags);
+  uint32_t lines = 1;
+  for (char c : src) lines += c == '\n';
+  auto inside = [&] {
+    for (const auto& d : diags) check(d.pos.line >= 1 && d.pos.line <= lines);
+  };
   if (f == nullptr) {
-    check(diags.size() == 1);
-    uint32_t lines = 1;
-    for (char c : src) lines += c == '\n';
-    check(diags[0].pos.line >= 1 && diags[0].pos.line <= lines);
+    check(!diags.empty());
+    inside();
     return 0;
   }
   check(diags.empty());
+  gointerp::types::TypeTable types;
+  gointerp::types::Checker checker(names, types, diags);
+  syn::File* const files[] = {f};
+  checker.CheckPackage(files);
+  inside();
   for (const syn::Decl* d : f->decls) {
     if (auto* v = syn::As<syn::VarDecl>(d); v != nullptr && v->values != nullptr) {
       (void)syn::String(v->values);

@@ -91,5 +91,16 @@ TEST(GointerpChecker, GenericsAndRedeclarationsAcrossFiles) {
             "f2.go:1:9: package q; expected p\n");
 }
 
+TEST(GointerpChecker, LongOperatorChainsDoNotExhaustTheStack) {
+  // 9999 additions, left-deep: checked and printed in loops.
+  std::string sum = "1";
+  for (int i = 0; i < 9999; i++) sum += " + 1";
+  Checked c({"package p\nconst n = " + sum + "\nconst m int8 = " + sum + "\n"});
+  EXPECT_EQ(c.Obj("n")->value.ExactString(), "10000");
+  ASSERT_EQ(c.diags.size(), 1u);
+  EXPECT_TRUE(c.diags[0].msg.starts_with("cannot use 1 + 1 + 1")) << c.diags[0].msg.substr(0, 80);
+  EXPECT_TRUE(c.diags[0].msg.ends_with(" + 1 (untyped int constant 10000) as int8 value in constant declaration (overflows)"));
+}
+
 }  // namespace
 }  // namespace gointerp::types

@@ -258,6 +258,11 @@ TEST(GointerpParser, DeepNestingIsRefusedNotFatal) {
          for (int i = 0; i < 20000; i++) s += " else if a {}";
          return s;
        }()},
+      {"selector chain", [] {
+         std::string s = "_ = a";
+         for (int i = 0; i < 5000; i++) s += ".b";
+         return s;
+       }()},
       {"binary chain", [] {
          std::string s = "_ = 1";
          for (int i = 0; i < 20000; i++) s += "+1";

@@ -1,6 +1,7 @@
 #include "gointerp/syntax/ast.h"
 
 #include <string>
+#include <vector>
 
 namespace gointerp::syntax {
 
@@ -155,12 +156,22 @@ class Printer {
         if (o->y == nullptr) {
           out += OpString(o->op);
           Print(o->x);
-        } else {
-          Print(o->x);
+          return;
+        }
+        // A left-deep chain (a + b + c ...) is printed in a loop: it may be
+        // long.
+        std::vector<const Operation*> chain;
+        const Node* left = o;
+        for (auto* b = o; b != nullptr && b->y != nullptr; b = As<Operation>(b->x)) {
+          chain.push_back(b);
+          left = b->x;
+        }
+        Print(left);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
           out += ' ';
-          out += OpString(o->op);
+          out += OpString((*it)->op);
           out += ' ';
-          Print(o->y);
+          Print((*it)->y);
         }
         return;
       }

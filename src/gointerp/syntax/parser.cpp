@@ -16,8 +16,9 @@ namespace {
 // ParseFile.
 struct Stop {};
 
-// Deeper nesting of expressions, types or blocks is refused, so that no
-// input can exhaust the stack of the parsing thread.
+// Deeper nesting of expressions, types or blocks, and longer chains of
+// selectors, indices and calls, are refused, so that no input can exhaust
+// the stack of the threads that walk the tree.
 constexpr int kMaxNesting = 1000;
 // Longer chains of binary operations (each one a level of the tree, which
 // later passes walk recursively) are refused too.
@@ -557,8 +558,13 @@ class Parser {
 
   Expr* PrimaryExpr(Expr* x, bool keep_parens) {
     if (x == nullptr) x = Operand(keep_parens);
+    int chain = 0;  // selectors, indices, calls: each a level of the tree
     for (;;) {
       Pos p = pos();
+      if ((tok() == Token::Dot || tok() == Token::Lbrack || tok() == Token::Lparen || tok() == Token::Lbrace) &&
+          ++chain > kMaxNesting) {
+        Error("exceeded max nesting depth");
+      }
       switch (tok()) {
         case Token::Dot:
           Next();

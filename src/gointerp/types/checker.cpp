@@ -639,9 +639,22 @@ void Checker::Overflow(Operand& x, syntax::Pos op_pos) {
 }
 
 void Checker::Binary(Operand& x, const syntax::Operation* e) {
-  Operand y;
-  Expr(x, e->x);
-  Expr(y, e->y);
+  // A left-deep chain (a + b + c ...) is checked in a loop: it may be long.
+  std::vector<const syntax::Operation*> chain;
+  const syntax::Expr* left = e;
+  for (auto* b = e; b != nullptr && b->y != nullptr; b = syntax::As<syntax::Operation>(b->x)) {
+    chain.push_back(b);
+    left = b->x;
+  }
+  Expr(x, left);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    Operand y;
+    Expr(y, (*it)->y);
+    BinaryStep(x, y, *it);
+  }
+}
+
+void Checker::BinaryStep(Operand& x, Operand& y, const syntax::Operation* e) {
   if (x.mode == Mode::Invalid) return;
   if (y.mode == Mode::Invalid) {
     x.mode = Mode::Invalid;

@@ -80,6 +80,8 @@ class Checker {
   void Ident(Operand& x, const syntax::NameExpr* e);
   void Unary(Operand& x, const syntax::Operation* e);
   void Binary(Operand& x, const syntax::Operation* e);
+  // x op y with both operands checked.
+  void BinaryStep(Operand& x, Operand& y, const syntax::Operation* e);
   void Shift(Operand& x, Operand& y, const syntax::Operation* e);
   void Comparison(Operand& x, Operand& y, const syntax::Operation* e);
   void Call(Operand& x, const syntax::CallExpr* e);
