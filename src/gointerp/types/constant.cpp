@@ -151,6 +151,16 @@ std::string RatString(const mpq_class& q) {
   return core::FormatFloat(m, 'g', 6, 64) + core::Sprintf("e%+d", e);
 }
 
+// "(re + imi)", as go/constant writes complex values.
+std::string ComplexString(const std::string& re, const std::string& im) {
+  std::string out = "(";
+  out += re;
+  out += " + ";
+  out += im;
+  out += "i)";
+  return out;
+}
+
 std::string DigitsOnly(std::string_view s) {
   std::string out;
   for (char c : s) {
@@ -381,7 +391,7 @@ std::string Value::String() const {
     case Kind::String: return ShortString(*s_);
     case Kind::Int: return i_.get_str();
     case Kind::Float: return RatString(re_);
-    case Kind::Complex: return "(" + RatString(re_) + " + " + RatString(im_) + "i)";
+    case Kind::Complex: return ComplexString(RatString(re_), RatString(im_));
   }
   return "";
 }
@@ -391,7 +401,7 @@ std::string Value::ExactString() const {
   switch (kind_) {
     case Kind::String: return core::Quote(*s_);
     case Kind::Float: return rat(re_);
-    case Kind::Complex: return "(" + rat(re_) + " + " + rat(im_) + "i)";
+    case Kind::Complex: return ComplexString(rat(re_), rat(im_));
     default: return String();
   }
 }
