@@ -17,6 +17,7 @@ PACKAGES=(
   # Real exporters and collectors whose output the flow tests were made
   # from (the tests read the committed captures; the generators need these).
   softflowd tshark nfdump pmacct python3-scapy
+  libgmp-dev
 )
 
 missing=()

@@ -1,0 +1,97 @@
+// gointerp/types/object.h: named language entities and the scopes that
+// hold them.
+//
+// An `Object` is what a name denotes: a constant, a type name, a variable, a
+// function, a builtin function, an imported package, a label or `nil`.
+// A `Scope` maps names to objects and links to its parent; `Universe` is the
+// outermost scope with Go's predeclared identifiers (the basic types, `byte`,
+// `rune`, `error`, `any`, `true`, `false`, `iota`, `nil` and the builtin
+// functions).
+//
+// Thread safety: a universe and the scopes of one program belong to the
+// checker of that program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "gointerp/syntax/ast.h"
+#include "gointerp/syntax/intern.h"
+#include "gointerp/types/constant.h"
+#include "gointerp/types/type.h"
+
+namespace gointerp::types {
+
+enum class ObjKind : uint8_t { Const, TypeName, Var, Func, Builtin, PkgName, Label, Nil };
+
+enum class BuiltinId : uint8_t {
+  Append,
+  Cap,
+  Close,
+  Complex,
+  Copy,
+  Delete,
+  Imag,
+  Len,
+  Make,
+  New,
+  Panic,
+  Print,
+  Println,
+  Real,
+  Recover,
+};
+
+struct Object {
+  ObjKind kind;
+  syntax::Name name;
+  const Type* type = nullptr;      // null while not yet checked
+  syntax::Pos pos = {};            // where declared (unknown for predeclared)
+  const syntax::Node* decl = nullptr;  // the declaring node, if any
+  constant::Value value = {};      // Const: its value
+  BuiltinId builtin{};             // Builtin: which
+  bool used = false;               // Var, PkgName, Label: referenced
+};
+
+class Scope {
+ public:
+  explicit Scope(const Scope* parent) : parent_(parent) {}
+
+  const Scope* parent() const noexcept { return parent_; }
+  // The object named `name` in this scope only.
+  Object* LookupLocal(syntax::Name name) const;
+  // The object named `name` here or in an enclosing scope.
+  Object* Lookup(syntax::Name name) const;
+  // Adds `obj`; returns the object already declared under its name (and
+  // leaves the scope unchanged) or null.
+  Object* Insert(Object* obj);
+  // The objects in declaration order.
+  const std::vector<Object*>& Objects() const noexcept { return order_; }
+
+ private:
+  const Scope* parent_;
+  std::unordered_map<syntax::Name, Object*> map_;
+  std::vector<Object*> order_;
+};
+
+// The universe: Go's predeclared identifiers, interned in `names` (the
+// program's interner, so lookups compare names by address). Each program
+// has its own: a few dozen small objects; the basic types themselves are
+// shared singletons.
+class Universe {
+ public:
+  explicit Universe(syntax::Interner& names);
+  const Scope& scope() const noexcept { return scope_; }
+  // The predeclared `error` interface (a named type).
+  const Named* ErrorType() const noexcept { return error_; }
+
+ private:
+  Scope scope_{nullptr};
+  std::vector<std::unique_ptr<Object>> objects_;
+  TypeTable types_;
+  const Named* error_ = nullptr;
+};
+
+}  // namespace gointerp::types

@@ -1,0 +1,227 @@
+// gointerp/types/type.h: Go's types as the checker and compiler see them.
+//
+// `Type` is the base of the type kinds: `Basic` (the predeclared types and
+// the untyped kinds of constants), `Pointer`, `Slice`, `Array`, `Map`,
+// `Chan`, `Struct`, `Tuple` (results of calls), `Signature`, `Interface` and
+// `Named` (a declared type with its methods). Basic types are immutable
+// singletons (`Typ`); the other types are made by a `TypeTable`, which owns
+// them for the life of one program.
+//
+// `Identical` is Go's type identity; `Underlying` follows named types;
+// `Representable` tells whether a constant fits a basic type (and gives the
+// value rounded to it).
+//
+// Thread safety: types are built by one thread (the checker) and then only
+// read.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gointerp/syntax/intern.h"
+#include "gointerp/types/constant.h"
+
+namespace gointerp::types {
+
+enum class TypeKind : uint8_t { Basic, Pointer, Slice, Array, Map, Chan, Struct, Tuple, Signature, Interface, Named };
+
+class Type {
+ public:
+  explicit Type(TypeKind k) : kind(k) {}
+  virtual ~Type() = default;
+  Type(const Type&) = delete;
+  Type& operator=(const Type&) = delete;
+
+  const TypeKind kind;
+};
+
+enum class BasicKind : uint8_t {
+  Invalid,
+  Bool,
+  Int,
+  Int8,
+  Int16,
+  Int32,
+  Int64,
+  Uint,
+  Uint8,
+  Uint16,
+  Uint32,
+  Uint64,
+  Uintptr,
+  Float32,
+  Float64,
+  Complex64,
+  Complex128,
+  String,
+  UnsafePointer,
+  UntypedBool,
+  UntypedInt,
+  UntypedRune,
+  UntypedFloat,
+  UntypedComplex,
+  UntypedString,
+  UntypedNil,
+  Count_,
+};
+
+// Properties of basic types.
+enum BasicInfo : uint16_t {
+  kIsBoolean = 1 << 0,
+  kIsInteger = 1 << 1,
+  kIsUnsigned = 1 << 2,
+  kIsFloat = 1 << 3,
+  kIsComplex = 1 << 4,
+  kIsString = 1 << 5,
+  kIsUntyped = 1 << 6,
+  kIsOrdered = kIsInteger | kIsFloat | kIsString,
+  kIsNumeric = kIsInteger | kIsFloat | kIsComplex,
+  kIsConstType = kIsBoolean | kIsNumeric | kIsString,
+};
+
+class Basic final : public Type {
+ public:
+  Basic(BasicKind k, uint16_t info, const char* name, unsigned size)
+      : Type(TypeKind::Basic), basic(k), info(info), name(name), size(size) {}
+  const BasicKind basic;
+  const uint16_t info;
+  const char* const name;  // "int", "untyped float", ...
+  const unsigned size;     // bytes; 0 for untyped kinds
+};
+
+// The predeclared basic type or untyped kind `k` ("byte" and "rune" are
+// Uint8 and Int32).
+const Basic* Typ(BasicKind k);
+
+class Pointer final : public Type {
+ public:
+  explicit Pointer(const Type* elem) : Type(TypeKind::Pointer), elem(elem) {}
+  const Type* const elem;
+};
+
+class Slice final : public Type {
+ public:
+  explicit Slice(const Type* elem) : Type(TypeKind::Slice), elem(elem) {}
+  const Type* const elem;
+};
+
+class Array final : public Type {
+ public:
+  Array(const Type* elem, int64_t len) : Type(TypeKind::Array), elem(elem), len(len) {}
+  const Type* const elem;
+  const int64_t len;
+};
+
+class Map final : public Type {
+ public:
+  Map(const Type* key, const Type* elem) : Type(TypeKind::Map), key(key), elem(elem) {}
+  const Type* const key;
+  const Type* const elem;
+};
+
+enum class ChanDir : uint8_t { Both, Send, Recv };
+
+class Chan final : public Type {
+ public:
+  Chan(ChanDir dir, const Type* elem) : Type(TypeKind::Chan), dir(dir), elem(elem) {}
+  const ChanDir dir;
+  const Type* const elem;
+};
+
+// A struct field, function parameter or result.
+struct Var {
+  syntax::Name name;  // null for unnamed parameters
+  const Type* type;
+  bool embedded = false;
+  std::string tag = {};
+};
+
+class Struct final : public Type {
+ public:
+  explicit Struct(std::vector<Var> fields) : Type(TypeKind::Struct), fields(std::move(fields)) {}
+  const std::vector<Var> fields;
+};
+
+class Tuple final : public Type {
+ public:
+  explicit Tuple(std::vector<Var> vars) : Type(TypeKind::Tuple), vars(std::move(vars)) {}
+  const std::vector<Var> vars;
+};
+
+class Signature final : public Type {
+ public:
+  Signature(const Tuple* params, const Tuple* results, bool variadic)
+      : Type(TypeKind::Signature), params(params), results(results), variadic(variadic) {}
+  const Tuple* const params;
+  const Tuple* const results;
+  const bool variadic;  // the last parameter is ...T (its type is []T)
+};
+
+struct Method {
+  syntax::Name name;
+  const Signature* sig;
+};
+
+class Interface final : public Type {
+ public:
+  // `methods` sorted by name (the complete method set, embedded interfaces
+  // flattened).
+  explicit Interface(std::vector<Method> methods) : Type(TypeKind::Interface), methods(std::move(methods)) {}
+  const std::vector<Method> methods;
+};
+
+class Named final : public Type {
+ public:
+  explicit Named(syntax::Name name) : Type(TypeKind::Named), name(name) {}
+  const syntax::Name name;
+  const Type* underlying = nullptr;  // set once the declaration is checked
+  std::vector<Method> methods;       // declared methods, in order
+  std::vector<bool> pointer_recv;    // per method: receiver is *T
+};
+
+// Owns the composite and named types of one program. Types are made once and
+// never freed before the table.
+class TypeTable {
+ public:
+  template <class T, class... Args>
+  T* New(Args&&... args) {
+    auto p = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = p.get();
+    types_.push_back(std::move(p));
+    return raw;
+  }
+  size_t size() const noexcept { return types_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<Type>> types_;
+};
+
+// The underlying type: a named type's declared type, any other type itself.
+const Type* Underlying(const Type* t);
+
+// Go's type identity.
+bool Identical(const Type* x, const Type* y);
+
+// The basic type under `t`, or null.
+const Basic* AsBasic(const Type* t);
+bool IsUntyped(const Type* t);
+// The property bits of the basic type under `t` (0 for other types).
+uint16_t Info(const Type* t);
+
+// The default type of an untyped kind (int, rune=int32, float64, complex128,
+// string, bool); other types unchanged.
+const Type* Default(const Type* t);
+
+// Whether constant `x` can be represented by basic type `t`; when it can and
+// `rounded` is given, it receives x as a value of t (floats rounded to the
+// type's precision, integers made Int). An unknown `x` (a fault already
+// reported) is representable by every type.
+bool Representable(const constant::Value& x, const Basic* t, constant::Value* rounded);
+
+// The Go spelling of a type as the compiler prints it ("[]int",
+// "map[string]*T", "func(int) (string, error)", "struct{x int}").
+std::string TypeString(const Type* t);
+
+}  // namespace gointerp::types

@@ -1,0 +1,9 @@
+package main
+
+import "fmt"
+
+func main() {
+	a, b := 1, 0
+	defer fmt.Println("deferred runs")
+	fmt.Println(a / b)
+}

@@ -1,0 +1,85 @@
+// Runs every program of corpus/<group>/<name>.go through the gointerp
+// command and compares its standard output, standard error and exit status
+// with what Go 1.19 gives (corpus/<group>/<name>.out, made by
+// gen_golden.py). corpus/known_failures.txt lists the programs that do not
+// pass yet; it may only shrink: a listed program that passes fails the test,
+// so that it is taken off the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Expected {
+  std::string out, err;
+  int status = -1;
+};
+
+// Splits a .out file into its "-- stdout --", "-- stderr --" and "-- exit --"
+// sections.
+bool ParseExpected(const std::string& text, Expected* e) {
+  const std::string kOut = "-- stdout --\n", kErr = "-- stderr --\n", kExit = "-- exit --\n";
+  size_t o = text.find(kOut), r = text.find(kErr), x = text.find(kExit);
+  if (o != 0 || r == std::string::npos || x == std::string::npos || r > x) return false;
+  e->out = text.substr(kOut.size(), r - kOut.size());
+  e->err = text.substr(r + kErr.size(), x - r - kErr.size());
+  e->status = std::stoi(text.substr(x + kExit.size()));
+  return true;
+}
+
+std::string Strip(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
+  namespace fs = std::filesystem;
+  std::set<std::string> known;
+  for (const std::string& line : testsupport::ReadLines("corpus/known_failures.txt")) {
+    std::string l = Strip(line);
+    if (!l.empty() && l[0] != '#') known.insert(l);
+  }
+  std::vector<std::string> programs;
+  for (const auto& group : fs::directory_iterator("corpus")) {
+    if (!group.is_directory()) continue;
+    for (const auto& f : fs::directory_iterator(group.path())) {
+      if (f.path().extension() == ".go") programs.push_back(f.path().lexically_relative("corpus").string());
+    }
+  }
+  std::sort(programs.begin(), programs.end());
+  ASSERT_FALSE(programs.empty());
+
+  size_t passed = 0;
+  for (const std::string& name : programs) {
+    std::string path = "corpus/" + name;
+    Expected want;
+    ASSERT_TRUE(ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &want)) << name;
+    testsupport::Child child(GOINTERP_TOOL, {"run", path});
+    int status = child.Wait();
+    bool ok = status == want.status && child.out == want.out && child.err == want.err;
+    passed += ok;
+    if (known.contains(name)) {
+      EXPECT_FALSE(ok) << name << " passes now: take it off corpus/known_failures.txt";
+      continue;
+    }
+    EXPECT_EQ(child.out, want.out) << name;
+    EXPECT_EQ(child.err, want.err) << name;
+    EXPECT_EQ(status, want.status) << name;
+  }
+  for (const std::string& k : known) {
+    EXPECT_TRUE(std::find(programs.begin(), programs.end(), k) != programs.end())
+        << k << " is listed as a known failure but does not exist";
+  }
+  std::printf("gointerp corpus: %zu of %zu programs pass\n", passed, programs.size());
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+package main
+
+/* open
+func main() {}

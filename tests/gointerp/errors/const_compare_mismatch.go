@@ -1,0 +1,5 @@
+package main
+
+const c = "x" < 1
+
+func main() {}

@@ -1,0 +1,5 @@
+package main
+
+const d = 1 / 0
+
+func main() {}

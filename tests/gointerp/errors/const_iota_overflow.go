@@ -1,0 +1,10 @@
+package main
+
+const (
+	a = iota * 2
+	b
+	c uint8 = iota * 100
+	d
+)
+
+func main() {}

@@ -1,0 +1,5 @@
+package main
+
+const e = "a" + 1
+
+func main() {}

@@ -1,0 +1,7 @@
+package main
+
+const (
+	n, o = 1
+)
+
+func main() {}

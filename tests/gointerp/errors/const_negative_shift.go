@@ -1,0 +1,6 @@
+package main
+
+const c = -1 << 3 >> 70
+const d = 1 << -1
+
+func main() {}

@@ -1,0 +1,5 @@
+package main
+
+const t = !1
+
+func main() {}

@@ -1,0 +1,7 @@
+package main
+
+var q = []int{}
+
+const r = q
+
+func main() {}

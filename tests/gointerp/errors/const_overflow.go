@@ -1,0 +1,5 @@
+package main
+
+const c uint8 = 256
+
+func main() {}

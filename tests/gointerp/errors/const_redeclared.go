@@ -1,0 +1,6 @@
+package main
+
+const g = 1
+const g = 2
+
+func main() {}

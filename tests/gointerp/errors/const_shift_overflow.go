@@ -1,0 +1,5 @@
+package main
+
+const i = 1 << 600
+
+func main() {}

@@ -1,0 +1,5 @@
+package main
+
+const f int = "s"
+
+func main() {}

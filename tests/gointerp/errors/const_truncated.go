@@ -1,0 +1,5 @@
+package main
+
+const p int = 2.5
+
+func main() {}

@@ -1,0 +1,5 @@
+package main
+
+const k = int32(1) << 40
+
+func main() {}

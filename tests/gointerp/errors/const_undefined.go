@@ -1,0 +1,5 @@
+package main
+
+const h = x
+
+func main() {}

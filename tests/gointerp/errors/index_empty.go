@@ -1,0 +1,4 @@
+package main
+
+var a = []int{1}
+var b = a[]

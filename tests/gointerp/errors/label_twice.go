@@ -1,0 +1,11 @@
+package main
+
+func main() {
+L:
+	for {
+	}
+L:
+	for {
+		break L
+	}
+}

@@ -1,0 +1,3 @@
+package main
+
+const main = 1

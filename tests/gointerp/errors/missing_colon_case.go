@@ -1,0 +1,7 @@
+package main
+
+func main() {
+	switch 1 {
+	case 1
+	}
+}

@@ -1,0 +1,4 @@
+package main
+
+var a = []int{1, 2, 3}
+var b = a[1:2:]

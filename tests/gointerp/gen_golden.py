@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Regenerates the expected results of the gointerp tests with the Go 1.19
+toolchain (Debian's golang-go):
+
+  corpus/<group>/<name>.go  ->  corpus/<group>/<name>.out
+      the program's standard output, standard error without the goroutine
+      trace that follows a panic, and its exit status (`go run`);
+  errors/<name>.go          ->  errors/errors.golden
+      one line per program: the first error `go build` reports for it.
+
+Run from anywhere: python3 tests/gointerp/gen_golden.py [--check]
+With --check nothing is written; the script fails when a result differs.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def go_env(tmp):
+    env = dict(os.environ)
+    env.update(GOCACHE=os.path.join(tmp, "cache"), GOPATH=os.path.join(tmp, "gopath"),
+               GO111MODULE="off", GOFLAGS="", GOTOOLCHAIN="local", CGO_ENABLED="0",
+               HOME=tmp)
+    return env
+
+
+def check_version(env):
+    out = subprocess.run(["go", "version"], capture_output=True, text=True, env=env).stdout
+    if "go1.19" not in out:
+        sys.exit("gen_golden: needs Go 1.19, found: " + out.strip())
+
+
+def strip_trace(stderr):
+    # A panic's report ends with a goroutine trace whose addresses differ
+    # from run to run; keep what comes before it.
+    # A fatal error (stack overflow) prints the runtime's stack and its stack
+    # addresses first; keep only its message lines.
+    cuts = [i for i in (stderr.find("\ngoroutine "), stderr.find("\nruntime stack:")) if i >= 0]
+    if cuts:
+        stderr = stderr[: min(cuts) + 1]
+    stderr = re.sub(r"(?m)^runtime: sp=.*\n", "", stderr)
+    # `go run` adds its own line for a non-zero exit.
+    return re.sub(r"(?m)^exit status \d+\n", "", stderr)
+
+
+def fresh_copy(path, tmp, sub):
+    """Copies path alone into a fresh folder tmp/sub; returns (folder, name)."""
+    name = os.path.basename(path)
+    work = os.path.join(tmp, sub)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    shutil.copy(path, os.path.join(work, name))
+    return work, name
+
+
+def corpus_result(path, tmp, env):
+    work, name = fresh_copy(path, tmp, "run")
+    exe = os.path.join(work, "prog")
+    b = subprocess.run(["go", "build", "-o", exe, name], cwd=work, capture_output=True, env=env)
+    if b.returncode != 0:
+        sys.exit("gen_golden: %s does not build:\n%s" % (path, b.stderr.decode()))
+    r = subprocess.run([exe], cwd=work, capture_output=True, env=env, timeout=60)
+    out = r.stdout.decode("utf-8", "surrogateescape")
+    err = strip_trace(r.stderr.decode("utf-8", "surrogateescape"))
+    for what, text in (("stdout", out), ("stderr", err)):
+        if text and not text.endswith("\n"):
+            sys.exit("gen_golden: %s: %s must end with a newline" % (path, what))
+    return "-- stdout --\n%s-- stderr --\n%s-- exit --\n%d\n" % (out, err, r.returncode)
+
+
+def first_error(path, tmp, env):
+    work, name = fresh_copy(path, tmp, "err")
+    b = subprocess.run(["go", "build", "-o", os.devnull, name], cwd=work, capture_output=True, env=env)
+    if b.returncode == 0:
+        sys.exit("gen_golden: %s builds without error" % path)
+    for line in b.stderr.decode("utf-8", "surrogateescape").splitlines():
+        if line.startswith("#"):
+            continue
+        return line[2:] if line.startswith("./") else line
+    sys.exit("gen_golden: %s: no error line" % path)
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    failed = False
+    with tempfile.TemporaryDirectory() as tmp:
+        env = go_env(tmp)
+        check_version(env)
+        results = {}
+        corpus = os.path.join(HERE, "corpus")
+        for group in sorted(os.listdir(corpus)) if os.path.isdir(corpus) else []:
+            gdir = os.path.join(corpus, group)
+            if not os.path.isdir(gdir):
+                continue
+            for f in sorted(os.listdir(gdir)):
+                if f.endswith(".go"):
+                    p = os.path.join(gdir, f)
+                    results[p[:-3] + ".out"] = corpus_result(p, tmp, env)
+        errdir = os.path.join(HERE, "errors")
+        lines = [first_error(os.path.join(errdir, f), tmp, env) + "\n"
+                 for f in sorted(os.listdir(errdir)) if f.endswith(".go")]
+        results[os.path.join(errdir, "errors.golden")] = "".join(lines)
+        for path, text in results.items():
+            old = open(path, encoding="utf-8", errors="surrogateescape").read() if os.path.exists(path) else None
+            if old == text:
+                continue
+            if check:
+                print("gen_golden: differs: " + os.path.relpath(path, HERE))
+                failed = True
+            else:
+                with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
+                    f.write(text)
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
