@@ -62,6 +62,23 @@ func quoting() {
 	}
 }
 
+func unquoting() {
+	inputs := []string{
+		`""`, `"abc"`, `"a\"b"`, `"\a\b\f\n\r\t\v\\\""`, `"\x41\x7f\xff"`, `"\101\377"`, `"\400"`,
+		`"\u00e9\U0001F600"`, `"\uD800"`, `"\U00110000"`, `"\'"`, `"\q"`, `"\x4"`, `"a`, `"a"b"`, "\"a\nb\"",
+		"`raw\\n`", "`a\rb`", "`a`b`", `'a'`, `'\''`, `'\n'`, `'ab'`, `'"'`, `''`, `"'"`, `a.b`, `"a.b"`, `"é"`,
+		"\"\xff\"", `"\"`, `"`, ``, `'`, "`", "'\xff'", `'\u00e9'`, `"\0"`, `"\07"`, `"\007"`,
+	}
+	for _, s := range inputs {
+		u, err := strconv.Unquote(s)
+		if err != nil {
+			row("unquote", "", []byte(s), false, nil)
+		} else {
+			row("unquote", "", []byte(s), true, []byte(u))
+		}
+	}
+}
+
 func unicodeTables() {
 	emit := func(kind string, f func(rune) bool) {
 		start := rune(-1)
@@ -453,5 +470,6 @@ func main() {
 	ips()
 	sprintfs()
 	unicodeTables()
+	unquoting()
 	out.Flush()
 }
