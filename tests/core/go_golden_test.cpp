@@ -88,6 +88,12 @@ TEST(GoGolden, Unquote) {
   }
 }
 
+TEST(GoGolden, JSONValid) {
+  for (const Row& r : Rows("jsonvalid")) {
+    EXPECT_EQ(core::ValidJSON(r.input) ? "true" : "false", r.output) << "input " << r.input_hex.substr(0, 200);
+  }
+}
+
 TEST(GoGolden, Quote) {
   for (const Row& r : Rows("quote")) EXPECT_EQ(core::Quote(r.input), r.output) << "input " << r.input_hex;
   for (const Row& r : Rows("quoteascii")) EXPECT_EQ(core::QuoteToASCII(r.input), r.output) << "input " << r.input_hex;

@@ -28,6 +28,7 @@ import (
 	"os"
 	"runtime"
 	"strconv"
+	"strings"
 	"time"
 	"unicode"
 )
@@ -76,6 +77,21 @@ func unquoting() {
 		} else {
 			row("unquote", "", []byte(s), true, []byte(u))
 		}
+	}
+}
+
+func jsonValid() {
+	inputs := []string{
+		``, ` `, `1`, ` 1 `, `-`, `-0`, `01`, `1.`, `.5`, `1.5e`, `1e+5`, `1E-05`, `-0.0e0`, `+1`, `0x1`,
+		`true`, `tru`, `nulls`, `null null`, `"a"`, `"a`, `"\u00e9\uD800"`, `"\x"`, "\"\t\"", "\"a\x01\"", "\"\xff\xfe\"",
+		`"\/\b\f\n\r\t\\\""`, `"\u12"`, `[]`, `[ ]`, `[1,]`, `[,1]`, `[1 2]`, `[[[]]]`, `[[]`, `{}`, `{"a":1}`,
+		`{"a":1,}`, `{"a" 1}`, `{1:2}`, `{"a":{"b":[1,{"c":null}]}}`, `{"a":1}}`, "\t{\"a\"\r\n:\n[true , false]}\n",
+		`{"a":"b\"c"}`, `["a\\"]`, `["a\\\"]`, `{"a":[}`, `[1]x`,
+		strings.Repeat("[", 10000) + strings.Repeat("]", 10000), strings.Repeat("[", 10001) + strings.Repeat("]", 10001),
+		strings.Repeat(`{"a":`, 500) + "1" + strings.Repeat("}", 500),
+	}
+	for _, s := range inputs {
+		row("jsonvalid", "", []byte(s), true, []byte(strconv.FormatBool(json.Valid([]byte(s)))))
 	}
 }
 
@@ -471,5 +487,6 @@ func main() {
 	sprintfs()
 	unicodeTables()
 	unquoting()
+	jsonValid()
 	out.Flush()
 }
