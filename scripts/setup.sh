@@ -11,6 +11,7 @@ PACKAGES=(
   clang-16 libclang-rt-16-dev
   zlib1g-dev libssl-dev openssl libsnappy-dev
   rsyslog
+  libhighwayhash-dev
 )
 
 missing=()

@@ -189,6 +189,10 @@ TEST(Registry, LoadedConfigKeepsItsType) {
 // Every type of the program's registry, with a section it builds from. A
 // new row fails this test until its sample is added here.
 const std::map<std::string, std::string> kSamples = {
+    {"jsonextract", "Extractions = a.b,c\nDrop-Misses = true\n"},
+    {"jsonarraysplit", "Extraction = items\nAdditional-Fields = host\n"},
+    {"jsontimeextract", "Path = ts\nTimestamp-Override = RFC3339\n"},
+    {"jsonfilter", "Field-Filter = user,testdata/jsonfilter/users.txt\nMatch-Logic = or\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
