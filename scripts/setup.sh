@@ -18,6 +18,7 @@ PACKAGES=(
   # from (the tests read the committed captures; the generators need these).
   softflowd tshark nfdump pmacct python3-scapy
   libgmp-dev
+  libhighwayhash-dev
 )
 
 missing=()

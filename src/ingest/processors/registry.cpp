@@ -9,6 +9,10 @@
 #include "core/json.h"
 #include "ingest/processors/persistent_buffer.h"
 #include "ingest/processors/plugin.h"
+#include "ingest/processors/jsonarraysplit.h"
+#include "ingest/processors/jsonextract.h"
+#include "ingest/processors/jsonfilter.h"
+#include "ingest/processors/jsontimeextract.h"
 
 namespace ingest::processors {
 namespace {
@@ -34,6 +38,14 @@ const std::vector<registryRow>& primaryTypes() {
          if (!p) return std::unexpected(p.error());
          return std::unique_ptr<Processor>(std::move(*p));
        }},
+      {JsonExtractProcessor, jsonLoadRow<JsonExtractConfig, JsonExtractLoadConfig>,
+       jsonBuildRow<JsonExtractConfig, JsonExtractLoadConfig, JsonExtractor>},
+      {JsonArraySplitProcessor, jsonLoadRow<JsonArraySplitConfig, JsonArraySplitLoadConfig>,
+       jsonBuildRow<JsonArraySplitConfig, JsonArraySplitLoadConfig, JsonArraySplitter>},
+      {JsonTimestampProcessor, jsonLoadRow<JsonTimestampConfig, JsonTimestampLoadConfig>,
+       jsonBuildRow<JsonTimestampConfig, JsonTimestampLoadConfig, JsonTimestamp>},
+      {JsonFilterProcessor, jsonLoadRow<JsonFilterConfig, JsonFilterLoadConfig>,
+       jsonBuildRow<JsonFilterConfig, JsonFilterLoadConfig, JsonFilter>},
   };
   return rows;
 }
