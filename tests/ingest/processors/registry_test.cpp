@@ -189,6 +189,16 @@ TEST(Registry, LoadedConfigKeepsItsType) {
 // Every type of the program's registry, with a section it builds from. A
 // new row fails this test until its sample is added here.
 const std::map<std::string, std::string> kSamples = {
+    {"drop", ""},
+    {"attach", "site = lab\n"},
+    {"csvrouter", "Route-Extraction = 1\nRoute = web:webtag\n"},
+    {"regexrouter", "Regex = \"app=(?P<app>\\\\w+)\"\nRoute-Extraction = app\nRoute = web:webtag\n"},
+    {"tagrouter", "Route = web:webtag\n"},
+    {"srcrouter", "Route = \"10.0.0.0/8:lab\"\n"},
+    {"regexdrop", "Regex = debug\n"},
+    {"regexextract", "Regex = \"user=(?P<user>\\\\w+)\"\nTemplate = ${user}\n"},
+    {"regexreplace", "Regex = secret\nReplacement = ***\n"},
+    {"regextimestamp", "Regex = \"^(?P<ts>\\\\S+)\"\nTS-Match-Name = ts\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
