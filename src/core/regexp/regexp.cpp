@@ -198,6 +198,11 @@ void Regexp::Expand(std::string& dst, std::string_view tmpl, std::string_view sr
 
 std::string Regexp::ReplaceAll(std::string_view src, std::string_view repl) const {
   std::string out;
+  AppendReplaceAll(out, src, repl);
+  return out;
+}
+
+void Regexp::AppendReplaceAll(std::string& out, std::string_view src, std::string_view repl) const {
   const bool expand = repl.find('$') != std::string_view::npos;
   const int ncap = expand ? static_cast<int>(names_.size()) : 1;
   std::vector<re2::StringPiece> sub(static_cast<size_t>(ncap));
@@ -239,7 +244,6 @@ std::string Regexp::ReplaceAll(std::string_view src, std::string_view repl) cons
     }
   }
   out.append(src.substr(lastMatchEnd));
-  return out;
 }
 
 std::expected<std::unique_ptr<Regexp>, Error> CompileRegexp(std::string_view pattern) {

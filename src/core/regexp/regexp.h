@@ -81,6 +81,8 @@ class Regexp {
   // from the start (an empty match right after the previous match is not
   // replaced), is replaced by `repl` expanded with Expand.
   std::string ReplaceAll(std::string_view src, std::string_view repl) const;
+  // The same, appended to `dst` (a buffer the caller reuses).
+  void AppendReplaceAll(std::string& dst, std::string_view src, std::string_view repl) const;
   // Go's Expand: appends `tmpl` to `dst`, with "$$" as "$", and "$name",
   // "${name}", "$1", "${1}" as the text of that group of `match` (spans
   // into `src`; the name is the longest run of letters, digits and '_');

@@ -73,4 +73,17 @@ core::Result<const T*> configAs(const LoadedConfig& v, std::string_view unknownF
   return {c, {}};
 }
 
+// Keeps the present entries for which `keep` (which may change the entry)
+// returns true, in order, compacted in the list given.
+template <class Fn>
+core::Result<std::vector<EntryPtr>> keepEntries(std::vector<EntryPtr> ents, Fn&& keep) {
+  size_t n = 0;
+  for (EntryPtr& e : ents) {
+    if (!e || !keep(*e)) continue;
+    ents[n++] = std::move(e);
+  }
+  ents.resize(n);
+  return {std::move(ents), {}};
+}
+
 }  // namespace ingest::processors

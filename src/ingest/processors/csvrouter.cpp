@@ -41,16 +41,11 @@ core::Error CSVRouter::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg)
 
 core::Result<std::vector<EntryPtr>> CSVRouter::Process(std::vector<EntryPtr> ents) {
   const auto col = static_cast<uint64_t>(cfg_.Route_Extraction);
-  size_t n = 0;
-  for (EntryPtr& e : ents) {
-    if (!e) continue;
+  return keepEntries(std::move(ents), [&](entry::Entry& e) {
     std::optional<std::string_view> val;
-    if (core::ReadCSVFirstRecord(e->Data.view(), fields_) && col < fields_.size()) val = fields_[col];
-    if (!routes_.apply(*e, val, cfg_.Drop_Misses)) continue;
-    ents[n++] = std::move(e);
-  }
-  ents.resize(n);
-  return {std::move(ents), {}};
+    if (core::ReadCSVFirstRecord(e.Data.view(), fields_) && col < fields_.size()) val = fields_[col];
+    return routes_.apply(e, val, cfg_.Drop_Misses);
+  });
 }
 
 }  // namespace ingest::processors

@@ -47,13 +47,7 @@ core::Error RegexDropper::Config(const LoadedConfig& v) {
 }
 
 core::Result<std::vector<EntryPtr>> RegexDropper::Process(std::vector<EntryPtr> ents) {
-  size_t n = 0;
-  for (EntryPtr& e : ents) {
-    if (!e) continue;
-    if (rx_->Match(e->Data.view()) == cfg_.Invert) ents[n++] = std::move(e);
-  }
-  ents.resize(n);
-  return {std::move(ents), {}};
+  return keepEntries(std::move(ents), [&](entry::Entry& e) { return rx_->Match(e.Data.view()) == cfg_.Invert; });
 }
 
 }  // namespace ingest::processors

@@ -101,13 +101,7 @@ bool RegexExtractor::processEntry(entry::Entry& ent) {
 }
 
 core::Result<std::vector<EntryPtr>> RegexExtractor::Process(std::vector<EntryPtr> ents) {
-  size_t n = 0;
-  for (EntryPtr& e : ents) {
-    if (!e || !processEntry(*e)) continue;
-    ents[n++] = std::move(e);
-  }
-  ents.resize(n);
-  return {std::move(ents), {}};
+  return keepEntries(std::move(ents), [&](entry::Entry& e) { return processEntry(e); });
 }
 
 }  // namespace ingest::processors

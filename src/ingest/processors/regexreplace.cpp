@@ -61,7 +61,9 @@ core::Result<std::vector<EntryPtr>> RegexReplacer::Process(std::vector<EntryPtr>
     // The enumerated values travel with the data (the host name among them).
     ne->EVB = e->EVB;
     const std::string_view data = e->Data.view();
-    ne->Data = data.empty() ? core::Bytes::Copy(data) : core::Bytes::Copy(re_->ReplaceAll(data, cfg_.Replacement));
+    buf_.clear();
+    if (!data.empty()) re_->AppendReplaceAll(buf_, data, cfg_.Replacement);
+    ne->Data = core::Bytes::Copy(buf_);
     out.push_back(std::move(ne));
   }
   return {std::move(out), {}};

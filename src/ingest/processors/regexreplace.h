@@ -67,6 +67,7 @@ class RegexReplacer final : public nocloser {
   core::Error init(RegexReplaceConfig cfg);
   RegexReplaceConfig cfg_;
   std::unique_ptr<core::Regexp> re_;
+  std::string buf_;  // the new data, reused per entry
 };
 
 }  // namespace ingest::processors

@@ -48,20 +48,15 @@ core::Error RegexRouter::Config(const LoadedConfig& v, std::shared_ptr<Tagger> t
 }
 
 core::Result<std::vector<EntryPtr>> RegexRouter::Process(std::vector<EntryPtr> ents) {
-  size_t n = 0;
-  for (EntryPtr& e : ents) {
-    if (!e) continue;
+  return keepEntries(std::move(ents), [&](entry::Entry& e) {
     std::optional<std::string_view> val;
     sub_.assign(matchIdx_ + 1, re2::StringPiece());
-    if (rxp_->Search(e->Data.view(), sub_.data(), static_cast<int>(sub_.size()))) {
+    if (rxp_->Search(e.Data.view(), sub_.data(), static_cast<int>(sub_.size()))) {
       const re2::StringPiece g = sub_[matchIdx_];
       val = g.data() == nullptr ? std::string_view() : std::string_view(g.data(), g.size());
     }
-    if (!routes_.apply(*e, val, cfg_.Drop_Misses)) continue;
-    ents[n++] = std::move(e);
-  }
-  ents.resize(n);
-  return {std::move(ents), {}};
+    return routes_.apply(e, val, cfg_.Drop_Misses);
+  });
 }
 
 }  // namespace ingest::processors

@@ -84,14 +84,10 @@ void RegexTimestamp::processItem(entry::Entry& ent) {
 }
 
 core::Result<std::vector<EntryPtr>> RegexTimestamp::Process(std::vector<EntryPtr> ents) {
-  size_t n = 0;
-  for (EntryPtr& e : ents) {
-    if (!e) continue;
-    processItem(*e);
-    ents[n++] = std::move(e);
-  }
-  ents.resize(n);
-  return {std::move(ents), {}};
+  return keepEntries(std::move(ents), [&](entry::Entry& e) {
+    processItem(e);
+    return true;
+  });
 }
 
 }  // namespace ingest::processors

@@ -230,22 +230,14 @@ core::Error SrcRouter::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg)
 }
 
 core::Result<std::vector<EntryPtr>> SrcRouter::Process(std::vector<EntryPtr> ents) {
-  size_t n = 0;
-  for (EntryPtr& e : ents) {
-    if (!e) continue;
+  return keepEntries(std::move(ents), [&](entry::Entry& e) {
     std::optional<uint32_t> v;
-    if (!e->SRC.empty()) v = tree_->find(e->SRC);
-    if (!v) {
-      if (cfg_.Drop_Misses) continue;
-    } else if (*v == kDropMark) {
-      continue;
-    } else {
-      e->Tag = static_cast<entry::EntryTag>(*v);
-    }
-    ents[n++] = std::move(e);
-  }
-  ents.resize(n);
-  return {std::move(ents), {}};
+    if (!e.SRC.empty()) v = tree_->find(e.SRC);
+    if (!v) return !cfg_.Drop_Misses;
+    if (*v == kDropMark) return false;
+    e.Tag = static_cast<entry::EntryTag>(*v);
+    return true;
+  });
 }
 
 }  // namespace ingest::processors
