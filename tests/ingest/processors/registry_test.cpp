@@ -200,6 +200,16 @@ const std::map<std::string, std::string> kSamples = {
     {"jsonarraysplit", "Extraction = items\nAdditional-Fields = host\n"},
     {"jsontimeextract", "Path = ts\nTimestamp-Override = RFC3339\n"},
     {"jsonfilter", "Field-Filter = user,testdata/jsonfilter/users.txt\nMatch-Logic = or\n"},
+    {"drop", ""},
+    {"attach", "site = lab\n"},
+    {"csvrouter", "Route-Extraction = 1\nRoute = web:webtag\n"},
+    {"regexrouter", "Regex = \"app=(?P<app>\\\\w+)\"\nRoute-Extraction = app\nRoute = web:webtag\n"},
+    {"tagrouter", "Route = web:webtag\n"},
+    {"srcrouter", "Route = \"10.0.0.0/8:lab\"\n"},
+    {"regexdrop", "Regex = debug\n"},
+    {"regexextract", "Regex = \"user=(?P<user>\\\\w+)\"\nTemplate = ${user}\n"},
+    {"regexreplace", "Regex = secret\nReplacement = ***\n"},
+    {"regextimestamp", "Regex = \"^(?P<ts>\\\\S+)\"\nTS-Match-Name = ts\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {

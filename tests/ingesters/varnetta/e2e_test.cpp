@@ -523,6 +523,49 @@ TEST_P(VarnettaIndexerRestart, NoEventLost) {
 INSTANTIATE_TEST_SUITE_P(CacheModes, VarnettaIndexerRestart, ::testing::Values("always", "fail"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// Two streams through routers, configured as a user would: the "apps"
+// stream's entries are tagged by the process named in the event (alpha's to
+// "app-alpha", beta's dropped), the "system" stream's by their source's
+// network.
+TEST(VarnettaEndToEnd, RoutersRetagAndDrop) {
+  constexpr uint64_t kEvents = 200;
+  ProgramRun run;
+  auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_FALSE(err) << err.Message();
+  run.Start(address(srv->Target()), "",
+            "[Stream \"apps\"]\nTag-Name=macosapps\nPredicate=\"" + run.predicate("processImagePath") +
+                "\"\nProcess=alpha\nProcess=beta\nPreprocessor=by-process\n"
+                "[Stream \"system\"]\nTag-Name=macos\nSource-Override=198.51.100.9\nPredicate=\"" +
+                run.predicate("senderImagePath") + "\"\nPreprocessor=by-network\n"
+                "[Preprocessor \"by-process\"]\nType=regexrouter\n"
+                "Regex=\"\\\"eventMessage\\\":\\\"event \\\\d+ from (?P<proc>\\\\w+):\"\n"
+                "Route-Extraction=proc\nRoute=alpha:app-alpha\nRoute=beta:\n"
+                "[Preprocessor \"by-network\"]\nType=srcrouter\nRoute=198.51.100.0/24:dmz\nRoute=10.0.0.0/8:lab\n",
+            {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", kZone});
+  run.gate().Admit(2);
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const auto all = srv->Entries();
+        return withTag(all, "app-alpha").size() >= kEvents / 2 && withTag(all, "dmz").size() >= kEvents;
+      },
+      kWaitLimit, kWaitEvery))
+      << run.logText();
+  ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, 60 * core::Second, 100 * core::Millisecond))
+      << run.logText();
+  run.Quit();
+  const auto all = srv->Entries();
+  E2E_ASSERT_OK(srv->Stop());
+
+  const auto alpha = withTag(all, "app-alpha");
+  std::map<uint64_t, size_t> evens;
+  for (uint64_t n = 0; n < kEvents; n += 2) evens[n] = 1;
+  EXPECT_EQ(eventCounts(alpha), evens) << "alpha's events once each, beta's dropped";
+  EXPECT_EQ(eventCounts(withTag(all, "dmz")).size(), kEvents);
+  EXPECT_TRUE(withTag(all, "macosapps").empty());
+  EXPECT_TRUE(withTag(all, "macos").empty());
+  EXPECT_TRUE(withTag(all, "lab").empty());
+}
+
 TEST(VarnettaEndToEnd, QuitLeavesNoLogCommandRunning) {
   struct Row {
     const char* name;
