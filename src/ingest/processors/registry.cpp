@@ -15,6 +15,7 @@
 #include "ingest/processors/regexrouter.h"
 #include "ingest/processors/regextimestamp.h"
 #include "ingest/processors/srcrouter.h"
+#include "ingest/processors/syslogrouter.h"
 #include "ingest/processors/tagrouter.h"
 
 namespace ingest::processors {
@@ -108,6 +109,11 @@ const std::vector<registryRow>& primaryTypes() {
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          return buildWith<RegexTimestampConfig, mapKeys<RegexTimestampConfig>>(
              vc, [](RegexTimestampConfig c) { return RegexTimestamp::New(std::move(c)); });
+       }},
+      {"syslogrouter", loadWith<SyslogRouterConfig, SyslogRouterLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         return buildWith<SyslogRouterConfig, SyslogRouterLoadConfig>(
+             vc, [&](SyslogRouterConfig c) { return SyslogRouter::New(std::move(c), env.tagger); });
        }},
   };
   return rows;
