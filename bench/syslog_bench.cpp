@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gotime.h"
+#include "ingest/processors/syslogrouter.h"
 #include "syslogparser/syslogparser.h"
 
 namespace {
@@ -71,5 +72,41 @@ void BM_DetectRFC(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * k5424.size());
 }
 BENCHMARK(BM_DetectRFC);
+
+// A tagger that knows every name at once (the router asks only for new ones).
+class countingTagger final : public ingest::processors::Tagger {
+ public:
+  std::vector<std::string> KnownTags() const override { return names_; }
+  std::pair<std::string, bool> LookupTag(ingest::entry::EntryTag t) const override {
+    return t < names_.size() ? std::pair{names_[t], true} : std::pair{std::string(), false};
+  }
+  core::Result<ingest::entry::EntryTag> NegotiateTag(std::string_view name) override {
+    names_.emplace_back(name);
+    return {static_cast<ingest::entry::EntryTag>(names_.size() - 1), {}};
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+// The syslog router on batches of 64 records, its names resolved: entries/s.
+void BM_SyslogRouter(benchmark::State& state) {
+  ingest::processors::SyslogRouterConfig c;
+  c.Template = "syslog_${Appname}";
+  auto r = ingest::processors::SyslogRouter::New(c, std::make_shared<countingTagger>());
+  std::vector<ingest::processors::EntryPtr> batch;
+  for (size_t i = 0; i < 64; ++i) {
+    const std::string& rec = (i % 2 == 0 ? k3164 : k5424)[i % 3];
+    auto e = std::make_shared<ingest::entry::Entry>();
+    e->Data = core::Bytes::Copy(rec);
+    batch.push_back(std::move(e));
+  }
+  for (auto _ : state) {
+    auto res = (*r)->Process(batch);
+    benchmark::DoNotOptimize(res.value.data());
+  }
+  state.SetItemsProcessed(state.iterations() * batch.size());
+}
+BENCHMARK(BM_SyslogRouter);
 
 }  // namespace

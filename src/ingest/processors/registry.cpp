@@ -21,6 +21,7 @@
 #include "ingest/processors/regexrouter.h"
 #include "ingest/processors/regextimestamp.h"
 #include "ingest/processors/srcrouter.h"
+#include "ingest/processors/syslogrouter.h"
 #include "ingest/processors/tagrouter.h"
 
 namespace ingest::processors {
@@ -87,44 +88,60 @@ const std::vector<registryRow>& primaryTypes() {
       {"drop", loadWith<DropConfig, mapKeys<DropConfig>>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          auto c = mapKeys<DropConfig>(vc);
+         if (!c) return std::unexpected(c.error());
          return std::make_unique<Drop>();
+       }},
       {"attach", loadWith<attach::AttachConfig, AttachLoadConfig>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          return buildWith<attach::AttachConfig, AttachLoadConfig>(vc, [](attach::AttachConfig c) {
            return AttachProc::New(std::move(c));
          });
+       }},
       {"csvrouter", loadWith<CSVRouteConfig, mapKeys<CSVRouteConfig>>,
        [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
          return buildWith<CSVRouteConfig, mapKeys<CSVRouteConfig>>(
              vc, [&](CSVRouteConfig c) { return CSVRouter::New(std::move(c), env.tagger); });
+       }},
       {"srcrouter", loadWith<SrcRouteConfig, mapKeys<SrcRouteConfig>>,
        [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
          return buildWith<SrcRouteConfig, mapKeys<SrcRouteConfig>>(
              vc, [&](SrcRouteConfig c) { return SrcRouter::New(std::move(c), env.tagger); });
+       }},
       {"tagrouter", loadWith<TagSrcRouterConfig, TagSrcRouterLoadConfig>,
        [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
          return buildWith<TagSrcRouterConfig, TagSrcRouterLoadConfig>(
              vc, [&](TagSrcRouterConfig c) { return TagSrcRouter::New(std::move(c), env.tagger); });
+       }},
       {"regexdrop", loadWith<RegexDropConfig, RegexDropLoadConfig>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          return buildWith<RegexDropConfig, mapKeys<RegexDropConfig>>(
              vc, [](RegexDropConfig c) { return RegexDropper::New(std::move(c)); });
+       }},
       {"regexrouter", loadWith<RegexRouteConfig, mapKeys<RegexRouteConfig>>,
        [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
          return buildWith<RegexRouteConfig, mapKeys<RegexRouteConfig>>(
              vc, [&](RegexRouteConfig c) { return RegexRouter::New(std::move(c), env.tagger); });
+       }},
       {"regexextract", loadWith<RegexExtractConfig, RegexExtractLoadConfig>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          return buildWith<RegexExtractConfig, RegexExtractLoadConfig>(
              vc, [](RegexExtractConfig c) { return RegexExtractor::New(std::move(c)); });
+       }},
       {"regexreplace", loadWith<RegexReplaceConfig, RegexReplaceLoadConfig>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          return buildWith<RegexReplaceConfig, mapKeys<RegexReplaceConfig>>(
              vc, [](RegexReplaceConfig c) { return RegexReplacer::New(std::move(c)); });
+       }},
       {"regextimestamp", loadWith<RegexTimestampConfig, RegexTimestampLoadConfig>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          return buildWith<RegexTimestampConfig, mapKeys<RegexTimestampConfig>>(
              vc, [](RegexTimestampConfig c) { return RegexTimestamp::New(std::move(c)); });
+       }},
+      {"syslogrouter", loadWith<SyslogRouterConfig, SyslogRouterLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         return buildWith<SyslogRouterConfig, SyslogRouterLoadConfig>(
+             vc, [&](SyslogRouterConfig c) { return SyslogRouter::New(std::move(c), env.tagger); });
+       }},
   };
   return rows;
 }

@@ -210,6 +210,7 @@ const std::map<std::string, std::string> kSamples = {
     {"regexextract", "Regex = \"user=(?P<user>\\\\w+)\"\nTemplate = ${user}\n"},
     {"regexreplace", "Regex = secret\nReplacement = ***\n"},
     {"regextimestamp", "Regex = \"^(?P<ts>\\\\S+)\"\nTS-Match-Name = ts\n"},
+    {"syslogrouter", "Template = ${Appname}\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
