@@ -131,7 +131,11 @@ core::Error Buffer::insertLocked(std::span<const uint8_t> b) noexcept {
   const uint64_t size = hsize();
   if (size + n + kMinCapacity > cap_) return errOverflow;
   const uint64_t w = woff();
-  const uint64_t r = roff();
+  // A read offset at cap means the next record is read from 48 (a record
+  // that ended exactly at cap was popped); compare with where it reads, or
+  // a record that ends exactly at cap would be taken for an overwrite.
+  uint64_t r = roff();
+  if (r == cap_) r = kHeaderSize;
   uint64_t e = w + kLengthSize + n;
   if (e >= cap_) e = e - cap_ + kHeaderSize;
   if (r < w) {
