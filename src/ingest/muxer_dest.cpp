@@ -348,6 +348,9 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       (void)ig->closeTimeout(load(muxSetupCloseTimeout));
       logDest(log::Level::ERROR, tgt, true, "fatal connection error, failed to get get tag translation map",
               log::KV("error", terr));
+      // A map that is not dense is our own inconsistency: every later
+      // attempt would meet it again, so the destination ends for good.
+      if (core::Is(terr, ErrTagMapInvalid)) return {Pair{}, terr};
       if (backOff()) return {Pair{}, errMuxerClosing};
       continue;
     }

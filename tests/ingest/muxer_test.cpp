@@ -27,6 +27,7 @@
 #include "support/assert_ok.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest {
@@ -47,6 +48,11 @@ struct MuxerTestPeer {
     return m.getTrimmedState(last, count, gen);
   }
   static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
+  // Moves a known name's number past the end of the map (a gap).
+  static void breakTagMap(IngestMuxer& m, const std::string& name) {
+    std::unique_lock lk(m.mtx_);
+    m.tagMap_[name] = static_cast<entry::EntryTag>(m.tagMap_.size() + 5);
+  }
   static void goHot(IngestMuxer& m) { m.goHot(); }
   static void goDead(IngestMuxer& m) { m.goDead(); }
   // Takes the muxer's lock exclusively and lets it go.
@@ -753,6 +759,22 @@ TEST(MuxerConnections, LostConnectionIsLoggedWithItsCause) {
         << found[0];
     (void)c.m->Close();
   }
+}
+
+// A tag map that is not dense is the muxer's own fault, which no retry can
+// mend: the destination ends for good with ErrTagMapInvalid instead of
+// reconnecting for ever.
+TEST(MuxerConnections, BrokenTagMapEndsTheDestination) {
+  FastTimers ft;
+  Connected c({"a", "b"});
+  MuxerTestPeer::breakTagMap(*c.m, "b");
+  c.srv->DropAll(false);
+  ASSERT_TRUE(testsupport::WaitFor([&] { return !c.m->Errors().empty(); }, 60 * core::Second));
+  const auto errs = c.m->Errors();
+  ASSERT_EQ(errs.size(), 1u);
+  EXPECT_EQ(errs[0].Address, c.srv->Target());
+  EXPECT_TRUE(core::Is(errs[0].Error, ErrTagMapInvalid)) << errs[0].Error.Message();
+  (void)c.m->Close();
 }
 
 TEST(MuxerSync, CountsTheEmergencyQueue) {
