@@ -341,7 +341,8 @@ TEST(Auth, TagMessageLengthLimits) {
 // A peer's answer nested far deeper than any real one is refused before it
 // is read into a document: 1 MB of 100,000 levels, and just past the bound.
 TEST(Auth, DeeplyNestedAnswersAreRefused) {
-  const std::string deep = R"({"Count":1,"Tags":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string deep = R"({"Count":1,"Pad":")" + std::string(800000, 'x') + R"(","Tags":)" +
+                           std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::string past = std::string(core::kMaxJSONDepth + 1, '[') + std::string(core::kMaxJSONDepth + 1, ']');
   const std::string within = R"({"Count":1,"Tags":{"a":)" + std::string(core::kMaxJSONDepth - 2, '[') +
                              std::string(core::kMaxJSONDepth - 2, ']') + "}}";
