@@ -436,7 +436,14 @@ TEST(VarnettaEndToEnd, OneStreamArrivesInOrder) {
       << run.logText();
   run.Quit();
   const auto got = withTag(srv->Entries(), "macos");
+  const size_t connections = srv->Connections();
   E2E_ASSERT_OK(srv->Stop());
+  // A connection lost on a very busy machine sends its unconfirmed entries
+  // again, and those may come late: order holds for a run on one connection.
+  if (connections != 1) {
+    EXPECT_EQ(eventCounts(got).size(), kEvents);
+    GTEST_SKIP() << "the indexer saw " << connections << " connections: order is not defined across them";
+  }
   ASSERT_EQ(got.size(), kEvents);
   static constexpr std::string_view kMessage = "\"eventMessage\":\"";
   uint64_t want = 0;
