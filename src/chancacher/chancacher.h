@@ -312,11 +312,12 @@ class ChanCacher {
       internal::RecordReader::Status st;
       while ((st = store_.ReadNext(payload)) == internal::RecordReader::Status::kRecord) {
         auto [v, err] = C::Decode(payload);
+        const size_t recordSize = payload.size();
         payload = core::Bytes();
         if (maxSize_ > 0) wake();  // bytes left the disk
         if (err) {
           badValues_.fetch_add(1);
-          report(core::Errorf("%w: %s", ErrCacheDamaged, err));
+          report(core::Errorf("%w: %s, %d bytes lost", ErrCacheDamaged, err, recordSize));
           continue;
         }
         if (C::Empty(v)) continue;

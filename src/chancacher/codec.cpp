@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/gofmt.h"
 #include "core/io.h"
 
 namespace chancacher {
@@ -94,15 +95,17 @@ core::Result<Codec<std::vector<std::shared_ptr<Entry>>>::Value> Codec<std::vecto
   // Every stored entry takes at least its length word and fixed part, which
   // bounds the count before anything is reserved.
   constexpr size_t kMinStored = 4 + kFixed + ingest::entry::ENTRY_HEADER_SIZE;
-  if (count > (payload.size() - pos) / kMinStored) return {{}, ErrBadCacheValue};
+  // Says how many entries the damaged list claimed to hold.
+  auto bad = [count] { return core::Errorf("%w (a list of %d entries)", ErrBadCacheValue, count); };
+  if (count > (payload.size() - pos) / kMinStored) return {{}, bad()};
   out.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
-    if (payload.size() - pos < 4) return {{}, ErrBadCacheValue};
+    if (payload.size() - pos < 4) return {{}, bad()};
     const uint32_t len = core::GetU32(payload.data() + pos);
     pos += 4;
-    if (len > payload.size() - pos) return {{}, ErrBadCacheValue};
+    if (len > payload.size() - pos) return {{}, bad()};
     auto [e, err] = DecodeEntry(payload.Sub(pos, pos + len));
-    if (err) return {{}, err};
+    if (err) return {{}, bad()};
     out.push_back(std::move(e));
     pos += len;
   }

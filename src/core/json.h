@@ -16,7 +16,21 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error.h"
+
 namespace core {
+
+// The deepest nesting of arrays and objects a JSON document read from
+// outside (a peer, a cache file) may have; the documents exchanged are
+// nearly flat, and a reader spends time and memory on every level.
+inline constexpr size_t kMaxJSONDepth = 256;
+inline const Error ErrJSONTooDeep{"json: document nested more than 256 levels deep"};
+
+// ErrJSONTooDeep when arrays and objects in the JSON text `s` nest deeper
+// than kMaxJSONDepth (brackets inside strings do not count), else no error.
+// One pass over the bytes, stopping at the first level too deep; the text is
+// not otherwise checked, which is left to the reader that follows.
+[[nodiscard]] Error CheckJSONDepth(std::string_view s) noexcept;
 
 // Appends `s` as a quoted JSON string exactly as Go's json.Marshal writes it:
 // `"` and `\` backslashed; \n \r \t; other bytes below 0x20 and the HTML

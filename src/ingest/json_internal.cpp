@@ -1,11 +1,16 @@
 #include "ingest/json_internal.h"
 
 #include "core/gofmt.h"
+#include "core/json.h"
 
 namespace ingest::json_internal {
 
 core::Error Parse(std::span<const uint8_t> text, Json& out) {
   if (text.empty()) return core::Error("unexpected end of JSON input");
+  if (core::Error err = core::CheckJSONDepth(
+          std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))) {
+    return err;
+  }
   try {
     out = Json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {

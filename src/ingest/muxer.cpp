@@ -16,6 +16,7 @@
 
 #include "core/ascii.h"
 #include "core/gofmt.h"
+#include "core/json.h"
 #include "ingest/api.h"
 #include "ingest/muxer_internal.h"
 #include "ingest/tags.h"
@@ -42,6 +43,26 @@ std::string hostName() {
   return buf;
 }
 
+// Why a map read from the tag cache cannot name this muxer's tags, or
+// empty: numbers must be exactly 0 to n-1 (the relays' translation needs
+// them dense, and two names on one number would misfile one stream's
+// entries under the other), and every name must pass CheckTag.
+std::string tagMapFault(const TagNumberMap& m) {
+  std::vector<const std::string*> byNumber(m.size(), nullptr);
+  for (const auto& [name, num] : m) {
+    if (core::Error err = CheckTag(name)) return core::Sprintf("invalid tag %q %v", name, err);
+    if (num >= m.size()) {
+      return core::Sprintf("tag %q has number %d, but %d names must use 0 to %d", name, num, m.size(),
+                           m.size() - 1);
+    }
+    if (byNumber[num] != nullptr) {
+      return core::Sprintf("tags %q and %q share number %d", *byNumber[num], name, num);
+    }
+    byNumber[num] = &name;
+  }
+  return "";
+}
+
 }  // namespace
 
 core::Error mergeError(const core::Error& a, const core::Error& b) {
@@ -65,7 +86,9 @@ core::Result<TagNumberMap> readTagCache(const std::string& dir) {
   ss << in.rdbuf();
   TagNumberMap m;
   try {
-    const nlohmann::json j = nlohmann::json::parse(ss.str());
+    const std::string text = ss.str();
+    if (core::Error err = core::CheckJSONDepth(text)) throw std::runtime_error(err.Message());
+    const nlohmann::json j = nlohmann::json::parse(text);
     if (!j.is_object()) throw std::runtime_error("not a map of tag names");
     for (const auto& [name, v] : j.items()) {
       if (!v.is_number_unsigned() || v.get<uint64_t>() >= 0xFFFF) {
@@ -216,6 +239,11 @@ core::Error IngestMuxer::build(MuxerConfig c) {
   if (cacheEnabled_) {
     auto [m, err] = readTagCache(c.CachePath);
     if (err) return err;
+    if (const std::string fault = tagMapFault(m); !fault.empty()) {
+      return core::Errorf(
+          "%w (%s), refusing to replay cache in %q; move the cache directory aside to start without it",
+          ErrCacheBadTagMap, fault, c.CachePath);
+    }
     if (m.empty()) {
       auto [has, herr] = cacheHasData(c.CachePath);
       if (herr) return herr;

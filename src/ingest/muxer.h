@@ -86,6 +86,7 @@ inline const core::Error ErrEmptyAuth{"Ingest key is empty"};
 inline const core::Error ErrNoTargets{"No connections specified"};
 inline const core::Error ErrInvalidMaxEntrySize{"Invalid Max-Entry-Size, max 1GB"};
 inline const core::Error ErrCacheMissingTagMap{"Cache contains entries but the tagcache file is missing or empty"};
+inline const core::Error ErrCacheBadTagMap{"Cache tag map is damaged"};
 inline const core::Error ErrTagMapInvalid{"Tag map invalid"};
 inline const core::Error ErrTagNotFound{"Tag not found"};
 // What every destination records when the muxer closes during its set-up.

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "core/duration.h"
 #include "core/gofmt.h"
 #include "core/net/conn.h"
 #include "ingest/api.h"
@@ -347,6 +348,9 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       (void)ig->closeTimeout(load(muxSetupCloseTimeout));
       logDest(log::Level::ERROR, tgt, true, "fatal connection error, failed to get get tag translation map",
               log::KV("error", terr));
+      // A map that is not dense is our own inconsistency: every later
+      // attempt would meet it again, so the destination ends for good.
+      if (core::Is(terr, ErrTagMapInvalid)) return {Pair{}, terr};
       if (backOff()) return {Pair{}, errMuxerClosing};
       continue;
     }
@@ -476,9 +480,26 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
   if (!cs) return;
   core::Deadline tick = tickAt();
 
+  // Why the current connection is being given up, when it failed; logged
+  // once, with the destination and the pause ahead, before the connection
+  // task reconnects.
+  core::Error cause;
+  auto logLost = [&](bool pause) {
+    if (!cause) return;
+    const Target t{cs->dst, "", ""};
+    if (pause) {
+      logDest(log::Level::WARN, t, false, "indexer connection lost, pausing before reconnecting",
+              log::KV("error", cause), log::KV("pause", core::FormatDuration(load(muxReconnectPause))));
+    } else {
+      logDest(log::Level::WARN, t, false, "indexer connection lost, reconnecting", log::KV("error", cause));
+    }
+    cause = {};
+  };
+
   // Gives the current connection back and waits for the next; false when
   // the connection task ended.
   auto drop = [&](bool pause) {
+    logLost(pause);
     syncAndCloseConnection(*cs);
     cs = getNewConnSet(false, pause);
     return cs.has_value();
@@ -511,7 +532,8 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
       if (logTagFailure(e->Tag, err)) recycleEntry(std::move(e));
       return false;
     }
-    if (cs->ig->writeEntryTagged(e, t)) {
+    if (core::Error werr = cs->ig->writeEntryTagged(e, t)) {
+      cause = werr;
       recycleEntry(std::move(e));  // it still carries its local tag
       return false;
     }
@@ -535,6 +557,7 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
     }
     auto [n, err] = cs->ig->writeBatchEntryTagged(b, wire);
     if (err) {
+      cause = err;
       recycleEntryBatch(std::vector<EntryPtr>(b.begin() + n, b.end()));
       return false;
     }
@@ -556,6 +579,7 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
       if (e.SRC.empty()) e.SRC = cs->src;
     }
     if (core::Error err = cs->ig->WriteDittoBlock(std::move(wire))) {
+      cause = err;
       blk->finish(err);
       return false;
     }
@@ -566,6 +590,8 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
   // The timer's work; false when the connection task ended.
   auto runTick = [&]() -> bool {
     if (core::Error err = cs->ig->syncTimeout(load(muxTickSyncTimeout))) {
+      cause = err;
+      logLost(isTimeout(err));
       held_.fetch_add(1);
       (void)cs->ig->closeTimeout(closeTimeout.load());
       recycleConnection(*cs);
@@ -575,7 +601,8 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
     }
     auto [snap, serr] = getTrimmedState(lastPush, lastCount, lastGen);
     if (snap.push && !serr) {
-      if (cs->ig->SendIngesterState(snap.st)) {
+      if (core::Error werr = cs->ig->SendIngesterState(snap.st)) {
+        cause = werr;
         if (!drop(false)) return false;
       } else {
         lastPush = core::Time::Now();
@@ -613,6 +640,7 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
       if (run[i]->SRC.empty()) run[i]->SRC = cs->src;
     }
     auto [n, err] = cs->ig->writeBatchEntryTagged(run, wire);
+    if (err) cause = err;
     // What the writer took comes back through the ejection of the
     // connection's unconfirmed entries; the rest is requeued here.
     if (err) recycleEntryBatch(std::vector<EntryPtr>(run.begin() + n, run.end()));

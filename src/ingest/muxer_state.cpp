@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/gofmt.h"
+#include "core/json.h"
 #include "ingest/muxer.h"
 #include "ingest/muxer_internal.h"
 
@@ -15,6 +16,7 @@ using muxer_internal::load;
 namespace {
 
 core::Error checkJSON(const std::string& text) {
+  if (core::Error err = core::CheckJSONDepth(text)) return err;
   if (!nlohmann::json::accept(text)) return core::Errorf("json: invalid JSON value %q", text);
   return {};
 }

@@ -107,7 +107,7 @@ class customProcessor final : public Processor {
       if (!internal::Search(*rx_, rest, &m, 1)) return {};
       const size_t start = base + static_cast<size_t>(m.data() - rest.data());
       size_t end = start + m.size();
-      auto t = core::ParseInLocation(cf_.Format, data.substr(start, end - start), loc);
+      auto t = internal::ParseCandidate(cf_.Format, data.substr(start, end - start), loc);
       if (!t) return {};
       if (!t->IsZero()) {
         const core::Time done = Complete(*t);

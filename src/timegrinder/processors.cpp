@@ -77,6 +77,29 @@ bool Acceptable(const core::Time& t, const TimestampWindow& w) {
 
 }  // namespace
 
+std::expected<core::Time, core::Error> ParseCandidate(std::string_view layout, std::string_view text,
+                                                      const core::Location* loc) {
+  auto t = core::ParseInLocation(layout, text, loc);
+  if (t) return t;
+  constexpr size_t kMaxFractionDigits = 9;
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string cut;
+  bool changed = false;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i++];
+    cut.push_back(c);
+    // A fraction follows a digit of the seconds.
+    if ((c != '.' && c != ',') || i < 2 || !isDigit(text[i - 2])) continue;
+    size_t n = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++n) {
+      if (n < kMaxFractionDigits) cut.push_back(text[i]);
+    }
+    changed = changed || n > kMaxFractionDigits;
+  }
+  if (!changed) return t;
+  return core::ParseInLocation(layout, cut, loc);
+}
+
 Extraction SearchLayout(const Regexp& rx, const Regexp* exclusion, std::string_view layout, size_t min,
                         std::string_view data, const core::Location* loc, const TimestampWindow& w) {
   if (data.size() < min) return {};
@@ -88,7 +111,7 @@ Extraction SearchLayout(const Regexp& rx, const Regexp* exclusion, std::string_v
     const size_t start = base + static_cast<size_t>(m.data() - rest.data());
     size_t end = start + m.size();
     if (exclusion != nullptr && end < data.size() && Search(*exclusion, data.substr(end), nullptr, 0)) return {};
-    auto t = core::ParseInLocation(layout, data.substr(start, end - start), loc);
+    auto t = ParseCandidate(layout, data.substr(start, end - start), loc);
     if (!t) return {};
     if (Acceptable(*t, w)) {
       return Extraction{tweakYear(*t, w), true, static_cast<int64_t>(start)};

@@ -42,6 +42,13 @@ core::Time tweakYear(const core::Time& t, const TimestampWindow& w);
 using core::InspectLayout;
 using core::LayoutElements;
 
+// Parses a candidate with `layout` in `loc`. A layout's fraction element
+// takes at most nine digits, but a timestamp may carry more: when the plain
+// parse fails, every fraction longer than nine digits is cut to nine (the
+// nanoseconds are kept, finer digits dropped) and the text parsed again.
+std::expected<core::Time, core::Error> ParseCandidate(std::string_view layout, std::string_view text,
+                                                      const core::Location* loc);
+
 // The layout processor's search: the leftmost match of `rx` (dropping
 // candidates that are the zero instant or outside the window, moving on to
 // the next match), the exclusion expression after it, a parse with `layout`

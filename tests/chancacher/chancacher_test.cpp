@@ -462,6 +462,45 @@ TEST(Damage, DamagedRecordsAreSkippedAndTheRestReplayed) {
   }
 }
 
+// A whole record whose list does not decode is skipped, and the report says
+// how much went with it: the entries the list held and the record's bytes.
+TEST(Damage, UndecodableListSaysWhatWasLost) {
+  using List = std::vector<EntryPtr>;
+  using ListCodec = chancacher::Codec<List>;
+  testsupport::TempDir tmp;
+  size_t badSize = 0;
+  {
+    chancacher::internal::Store s(ListCodec::kId, nullptr);
+    ASSERT_FALSE(s.Open(tmp.path()));
+    for (int first : {0, 3, 6}) {
+      std::vector<uint8_t> rec(chancacher::internal::kRecordHeaderSize);
+      ASSERT_FALSE(ListCodec::Encode(List{Numbered(first), Numbered(first + 1), Numbered(first + 2)}, rec));
+      if (first == 3) {
+        // The second entry's source length: neither 0, 4 nor 16.
+        const size_t second = chancacher::internal::kRecordHeaderSize + 4 + 4 + core::GetU32(rec.data() + chancacher::internal::kRecordHeaderSize + 4) + 4;
+        rec[second] = 7;
+        badSize = rec.size() - chancacher::internal::kRecordHeaderSize;
+      }
+      ASSERT_FALSE(s.Append(rec));
+    }
+    ASSERT_FALSE(s.SyncAndClose());
+  }
+  Reports reports;
+  auto [cc, err] = NewChanCacher<List>(4, tmp.path(), 0, reports.Handler());
+  ASSERT_FALSE(err) << err.Message();
+  cc->In.Close();
+  std::vector<int> got;
+  while (std::optional<List> v = cc->Out.Recv()) {
+    for (const auto& e : *v) got.push_back(Number(e));
+  }
+  cc->Commit();
+  EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 6, 7, 8}));
+  ASSERT_EQ(reports.Count(chancacher::ErrCacheDamaged), 1u);
+  std::lock_guard l(reports.mu);
+  EXPECT_EQ(reports.errs[0].Message(), "damaged cache record skipped: cached value cannot be decoded (a list of 3 entries), " +
+                                           std::to_string(badSize) + " bytes lost");
+}
+
 TEST(Damage, MergeSkipsDamageAndKeepsBothFiles) {
   testsupport::TempDir tmp;
   WriteRecords(tmp.path(), Range(0, 6));

@@ -68,4 +68,30 @@ TEST(Base64, DecodeFailures) {
   for (const Case& c : cases) EXPECT_FALSE(core::DecodeBase64(c.in).has_value()) << c.name;
 }
 
+TEST(JSONDepth, CountsBracketsOutsideStrings) {
+  const size_t max = core::kMaxJSONDepth;
+  auto nest = [](size_t n) { return std::string(n, '[') + std::string(n, ']'); };
+  struct Case {
+    const char* name;
+    std::string text;
+    bool refused;
+  } cases[] = {
+      {"flat", R"({"a":[1,2,{"b":3}]})", false},
+      {"at the bound", nest(max), false},
+      {"one past", nest(max + 1), true},
+      {"objects count too", std::string(max + 1, '{'), true},
+      {"unclosed but shallow", std::string(max, '['), false},
+      {"brackets in a string", "[\"" + std::string(2 * max, '[') + "\"]", false},
+      {"escaped quote keeps the string open", "[\"\\\"" + std::string(2 * max, '{') + "\"]", false},
+      {"siblings do not add up", "[" + nest(max - 1) + "," + nest(max - 1) + "]", false},
+      {"stray closers do not lend depth", std::string(10, ']') + nest(max + 1), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Error err = core::CheckJSONDepth(c.text);
+    EXPECT_EQ(core::Is(err, core::ErrJSONTooDeep), c.refused) << err.Message();
+    EXPECT_EQ(static_cast<bool>(err), c.refused);
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "core/json.h"
 #include "ingest/auth_internal.h"
 #include "support/fake_streams.h"
 
@@ -335,6 +336,30 @@ TEST(Auth, TagMessageLengthLimits) {
   ChunkReader r2(wire, 4);
   ingest::TagResponse resp;
   EXPECT_TRUE(core::Is(resp.Read(r2), ingest::ErrInvalidTagResponseLen));
+}
+
+// A peer's answer nested far deeper than any real one is refused before it
+// is read into a document: 1 MB of 100,000 levels, and just past the bound.
+TEST(Auth, DeeplyNestedAnswersAreRefused) {
+  const std::string deep = R"({"Count":1,"Pad":")" + std::string(800000, 'x') + R"(","Tags":)" +
+                           std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string past = std::string(core::kMaxJSONDepth + 1, '[') + std::string(core::kMaxJSONDepth + 1, ']');
+  const std::string within = R"({"Count":1,"Tags":{"a":)" + std::string(core::kMaxJSONDepth - 2, '[') +
+                             std::string(core::kMaxJSONDepth - 2, ']') + "}}";
+  for (const std::string& json : {deep, past}) {
+    ChunkReader r(JSONWire(json, 4), 1 << 20);
+    ingest::TagResponse resp;
+    EXPECT_TRUE(core::Is(resp.Read(r), core::ErrJSONTooDeep));
+    ChunkReader r2(JSONWire(json, 4), 1 << 20);
+    ingest::TagRequest req;
+    EXPECT_TRUE(core::Is(req.Read(r2), core::ErrJSONTooDeep));
+  }
+  // Within the bound the document is read, and the wrong shape named.
+  ChunkReader r(JSONWire(within, 4), 1 << 20);
+  ingest::TagResponse resp;
+  const core::Error err = resp.Read(r);
+  EXPECT_TRUE(err);
+  EXPECT_FALSE(core::Is(err, core::ErrJSONTooDeep)) << err.Message();
 }
 
 TEST(Auth, NewChallenge) {

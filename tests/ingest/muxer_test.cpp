@@ -27,6 +27,7 @@
 #include "support/assert_ok.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest {
@@ -47,6 +48,11 @@ struct MuxerTestPeer {
     return m.getTrimmedState(last, count, gen);
   }
   static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
+  // Moves a known name's number past the end of the map (a gap).
+  static void breakTagMap(IngestMuxer& m, const std::string& name) {
+    std::unique_lock lk(m.mtx_);
+    m.tagMap_[name] = static_cast<entry::EntryTag>(m.tagMap_.size() + 5);
+  }
   static void goHot(IngestMuxer& m) { m.goHot(); }
   static void goDead(IngestMuxer& m) { m.goDead(); }
   // Takes the muxer's lock exclusively and lets it go.
@@ -306,6 +312,33 @@ TEST(MuxerTagCache, KeepsNumbersAndGuardsTheCache) {
   std::ofstream(dir2.path() + "/tagcache") << "\x01\x02garbage";
   auto [m2, err2] = NewUniformMuxer(c);
   EXPECT_EQ(err2.Message().rfind("Could not decode tagcache: ", 0), 0u) << err2.Message();
+}
+
+// A map that cannot name the cached entries' tags (two names on one
+// number, a gap, a name the check refuses) is refused like a missing one:
+// entries must never go out under another stream's name.
+TEST(MuxerTagCache, RefusesMapsThatCannotNameTheCache) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* why;
+  } cases[] = {
+      {"shared number", R"({"s1": 0, "zz": 0})", "tags \"s1\" and \"zz\" share number 0"},
+      {"gap", R"({"s1": 8})", "tag \"s1\" has number 8, but 1 names must use 0 to 0"},
+      {"bad name", R"({"a b": 0})", "invalid tag \"a b\""},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() + "/tagcache") << tc.file;
+    UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"s1"});
+    c.CachePath = dir.path();
+    auto [m, err] = NewUniformMuxer(c);
+    EXPECT_TRUE(core::Is(err, ErrCacheBadTagMap)) << err.Message();
+    EXPECT_NE(err.Message().find(tc.why), std::string::npos) << err.Message();
+    EXPECT_NE(err.Message().find("refusing to replay cache in"), std::string::npos) << err.Message();
+    EXPECT_EQ(testsupport::ReadFile(dir.path() + "/tagcache"), tc.file);  // left as found
+  }
 }
 
 TEST(MuxerTagCache, FailedConstructionReleasesTheCacheDirectory) {
@@ -681,6 +714,67 @@ TEST(MuxerTags, EntryWithARefusedTagWaitsForTheNextHandshake) {
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tagvalue"), "1");
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "ingester"), "muxtest");
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "ingesteruuid"), uuid);
+}
+
+// A live connection that ends is logged once with its destination and the
+// cause before the next attempt; after a timed-out confirmation the line
+// also says how long the pause before reconnecting is.
+TEST(MuxerConnections, LostConnectionIsLoggedWithItsCause) {
+  testindexer::Options reset;
+  reset.drop_after = 3;
+  reset.drop_with_rst = true;
+  testindexer::Options silent;
+  silent.stop_reading = true;
+  const struct Row {
+    const char* name;
+    testindexer::Options o;
+    const char* msg;
+    std::vector<std::string> causes;  // the error holds one of these
+    bool pause;
+  } rows[] = {
+      {"reset by the indexer", reset, "indexer connection lost, reconnecting",
+       {"connection reset by peer", "broken pipe"}, false},
+      {"confirmation never arrives", silent, "indexer connection lost, pausing before reconnecting",
+       {"timeout", "Timeout", "deadline"}, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FastTimers ft;
+    ft.Set(muxTickSyncTimeout, 300 * core::Millisecond);
+    ft.Set(muxReconnectPause, 1500 * core::Millisecond);
+    auto lines = std::make_shared<testsupport::LogLines>();
+    auto [lg, lerr] = log::New(lines);
+    ASSERT_OK(lerr);
+    Connected c({"a"}, row.o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    for (int i = 0; i < 20; ++i) ASSERT_OK(c.m->WriteEntry(makeEntry(0, "entry " + std::to_string(i))));
+    const auto found = lines->WaitForMatching(row.msg, 1);
+    ASSERT_FALSE(found.empty()) << lines->Text();
+    EXPECT_EQ(testsupport::LogLines::Pair(found[0], "indexer"), c.srv->Target());
+    const std::string cause = testsupport::LogLines::Pair(found[0], "error").value_or("");
+    EXPECT_TRUE(std::any_of(row.causes.begin(), row.causes.end(),
+                            [&](const std::string& w) { return cause.find(w) != std::string::npos; }))
+        << found[0];
+    EXPECT_EQ(testsupport::LogLines::Pair(found[0], "pause"),
+              row.pause ? std::optional<std::string>("1.5s") : std::nullopt)
+        << found[0];
+    (void)c.m->Close();
+  }
+}
+
+// A tag map that is not dense is the muxer's own fault, which no retry can
+// mend: the destination ends for good with ErrTagMapInvalid instead of
+// reconnecting for ever.
+TEST(MuxerConnections, BrokenTagMapEndsTheDestination) {
+  FastTimers ft;
+  Connected c({"a", "b"});
+  MuxerTestPeer::breakTagMap(*c.m, "b");
+  c.srv->DropAll(false);
+  ASSERT_TRUE(testsupport::WaitFor([&] { return !c.m->Errors().empty(); }, 60 * core::Second));
+  const auto errs = c.m->Errors();
+  ASSERT_EQ(errs.size(), 1u);
+  EXPECT_EQ(errs[0].Address, c.srv->Target());
+  EXPECT_TRUE(core::Is(errs[0].Error, ErrTagMapInvalid)) << errs[0].Error.Message();
+  (void)c.m->Close();
 }
 
 TEST(MuxerSync, CountsTheEmergencyQueue) {

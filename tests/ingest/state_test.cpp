@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json.h"
 #include "support/fake_streams.h"
 
 namespace {
@@ -245,13 +246,14 @@ TEST(IngesterState, DeeplyNestedInputIsRefusedSafely) {
   for (int i = 0; i < 5000; ++i) deep += "}}";
   ChunkReader r(Framed(deep), 1 << 20);
   ingest::IngesterState got;
-  EXPECT_EQ(got.Read(r).Message(), "json: exceeded max depth");
+  EXPECT_TRUE(core::Is(got.Read(r), core::ErrJSONTooDeep));
   EXPECT_TRUE(got.Children.empty());
 
-  // A deep value in an ignored member costs no recursion either.
+  // A deep value in an ignored member is refused before it is read, too.
   std::string arrays = R"({"Other":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
   ChunkReader r2(Framed(arrays), 1 << 20);
-  EXPECT_FALSE(got.Read(r2));
+  EXPECT_TRUE(core::Is(got.Read(r2), core::ErrJSONTooDeep));
 }
 
 }  // namespace
+

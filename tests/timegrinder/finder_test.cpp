@@ -313,6 +313,29 @@ TEST(TimeGrinder, UnifiedLogLineIsReadAsDPKG) {
   EXPECT_EQ(RFC3339(r.time), "2026-12-14T13:16:51-08:00");
 }
 
+// A fraction may have any number of digits: the nanoseconds are kept and
+// finer digits dropped (a layout alone takes at most nine).
+TEST(TimeGrinder, LongFractionsAreFound) {
+  struct Case {
+    const char* text;
+    const char* want;
+    int64_t offset;
+  } cases[] = {
+      {"2026-12-14T13:16:51.1234567890123Z", "2026-12-14T13:16:51.123456789Z", 0},
+      {"at 2026-12-14T13:16:51.1234567891234+01:00 x", "2026-12-14T13:16:51.123456789+01:00", 3},
+      {"started=2026-10-10T10:10:10.1010101010", "2026-10-10T10:10:10.101010101Z", 8},
+      {"2026-12-14T13:16:51.1234567890Z and nine more", "2026-12-14T13:16:51.123456789Z", 0},
+  };
+  TimeGrinder tg = MustNew();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DebugExtractResult r = tg.DebugExtract(c.text);
+    ASSERT_FALSE(r.name.empty());
+    EXPECT_EQ(RFC3339(r.time), c.want);
+    EXPECT_EQ(r.offset, c.offset);
+  }
+}
+
 TEST(TimeGrinder, EmptyFinderFindsNothing) {
   TimeGrinder tg;
   EXPECT_FALSE(tg.Extract("2021-01-02 03:04:05").ok);

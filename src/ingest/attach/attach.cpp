@@ -10,6 +10,7 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/entry/enumerated.h"
+#include "ingest/entry/evblock.h"
 #include "ingest/entry/timestamp.h"
 
 namespace ingest::attach {
@@ -17,6 +18,8 @@ namespace ingest::attach {
 namespace {
 
 using ingest::entry::EnumeratedValue;
+using ingest::entry::MaxEvBlockCount;
+using ingest::entry::MaxEvBlockSize;
 using ingest::entry::MaxEvDataLength;
 using ingest::entry::MaxEvNameLength;
 
@@ -56,7 +59,30 @@ core::Result<std::vector<attachItem>> AttachConfig::Attachments() const {
 
 core::Error AttachConfig::Verify() const {
   if (Names().empty()) return {};
-  return Attachments().err;
+  auto [items, err] = Attachments();
+  if (err) return err;
+  // What every entry would carry: the values an attacher adds (a name or a
+  // fixed text over an entry's limits is left out with a warning), and the
+  // fewest bytes they take (texts filled in later count as empty). A set
+  // beyond an entry's limits could never be sent.
+  size_t count = 0;
+  uint64_t size = ingest::entry::EVBlockHeaderLen;
+  for (const attachItem& it : items) {
+    if (it.key.size() > MaxEvNameLength) continue;
+    const bool special = it.value.starts_with("$");
+    if (!special && it.value.size() > MaxEvDataLength) continue;
+    ++count;
+    size += ingest::entry::kEvHeaderLen + it.key.size() + (special ? 0 : it.value.size());
+  }
+  if (count > MaxEvBlockCount) {
+    return core::Errorf("Attach section has %d values, more than the %d an entry can carry", count,
+                        MaxEvBlockCount);
+  }
+  if (size > MaxEvBlockSize) {
+    return core::Errorf("Attach section's values take at least %d bytes, more than the %d an entry can carry", size,
+                        MaxEvBlockSize);
+  }
+  return {};
 }
 
 std::expected<std::string, core::Error> AttachConfig::MarshalJSON() const {

@@ -491,6 +491,7 @@ core::Error internal::DataFromJSON(const nlohmann::json& j, EnumeratedData& out)
 
 core::Error EnumeratedData::UnmarshalJSON(std::string_view json) {
   nlohmann::json j;
+  if (core::Error err = core::CheckJSONDepth(json)) return err;
   try {
     j = nlohmann::json::parse(json);
   } catch (const nlohmann::json::exception& e) {
@@ -652,6 +653,7 @@ core::Error internal::ValueFromJSON(const nlohmann::json& j, EnumeratedValue& ou
 
 core::Error EnumeratedValue::UnmarshalJSON(std::string_view json) {
   nlohmann::json j;
+  if (core::Error err = core::CheckJSONDepth(json)) return err;
   try {
     j = nlohmann::json::parse(json);
   } catch (const nlohmann::json::exception& e) {

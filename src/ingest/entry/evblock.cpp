@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/json.h"
 #include "ingest/entry/enumerated_internal.h"
 
 namespace ingest::entry {
@@ -294,6 +295,7 @@ core::Error EVBlock::UnmarshalJSON(std::string_view json) {
     return {};
   }
   nlohmann::json j;
+  if (core::Error err = core::CheckJSONDepth(json)) return err;
   try {
     j = nlohmann::json::parse(json);
   } catch (const nlohmann::json::exception& e) {
@@ -322,3 +324,4 @@ core::Error EVBlock::UnmarshalJSON(std::string_view json) {
 }
 
 }  // namespace ingest::entry
+

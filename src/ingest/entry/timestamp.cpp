@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/io.h"
+#include "core/json.h"
 
 namespace ingest::entry {
 
@@ -103,6 +104,7 @@ core::Error Timestamp::UnmarshalJSON(std::string_view json) {
     return UnmarshalText(s.substr(1, s.size() - 2));
   }
   nlohmann::json doc;
+  if (core::Error err = core::CheckJSONDepth(s)) return err;
   try {
     doc = nlohmann::json::parse(s);
   } catch (const nlohmann::json::exception& e) {

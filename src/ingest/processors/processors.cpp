@@ -105,19 +105,26 @@ core::Error ProcessorSet::processOne(EntryPtr ent, const core::Context* ctx) {
   return writeResult(std::move(r.value), ctx);
 }
 
+// What came as a list is written as a list, whatever its size: the muxer
+// keeps single entries and lists in separate queues, and a relay may take a
+// single entry before a list queued earlier, so a caller that hands its
+// entries on in lists (one list of one among them) would see them reach the
+// indexer out of order.
 core::Error ProcessorSet::processBatch(std::vector<EntryPtr> ents, const core::Context* ctx) {
   if (ents.empty()) return {};
   std::lock_guard lk(mtx_);
   if (!wtr_ || closed_) return ErrNotReady;
-  if (set_.empty()) {
-    // The writer judges the list itself (the muxer refuses null entries).
-    return ctx != nullptr ? writeResult(std::move(ents), ctx) : wtr_->WriteBatch(std::move(ents));
-  }
+  auto writeList = [&](std::vector<EntryPtr> list) {
+    return ctx != nullptr ? wtr_->WriteBatchContext(*ctx, std::move(list)) : wtr_->WriteBatch(std::move(list));
+  };
+  // Without preprocessors the writer judges the list itself (the muxer
+  // refuses null entries).
+  if (set_.empty()) return writeList(std::move(ents));
   // Preprocessors are never handed a null entry.
   if (hasNull(ents)) return ErrInvalidEntry;
   auto r = run(std::move(ents), 0, false, ctx);
   if (r.err) return r.err;
-  return writeResult(std::move(r.value), ctx);
+  return writeList(std::move(r.value));
 }
 
 core::Error ProcessorSet::Process(EntryPtr ent) { return processOne(std::move(ent), nullptr); }

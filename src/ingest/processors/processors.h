@@ -138,10 +138,11 @@ class ProcessorSet {
   // without a writer. Without preprocessors the whole list goes to
   // WriteBatch, even a single entry; otherwise it runs through them (a list
   // holding a null entry fails with ErrInvalidEntry and nothing is written)
-  // and the result is written as by Process.
+  // and the result goes to WriteBatch whatever its size, so that entries
+  // handed on in lists keep their order (the muxer queues single entries
+  // apart from lists).
   core::Error ProcessBatch(std::vector<EntryPtr> ents);
-  // As ProcessBatch, except that a list meeting no preprocessor is written
-  // like a result (one entry through WriteEntryContext).
+  // As ProcessBatch, through WriteBatchContext.
   core::Error ProcessBatchContext(std::vector<EntryPtr> ents, const core::Context& ctx);
 
   // Flushes and closes every preprocessor in order. The entries preprocessor

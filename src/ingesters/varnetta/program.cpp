@@ -190,10 +190,29 @@ int Run(int argc, const char* const* argv, std::string_view logCmd) {
     cancel();
   }).detach();
 
+  // A destination that ended on the muxer's own inconsistency (a tag map
+  // that is not dense) fails the same way at every attempt and on every
+  // destination: end the program rather than run on delivering nothing.
+  auto [watchCtx, stopWatch] = core::WithCancel(ctx);
+  std::thread watch([mux, lg, watchCtx = watchCtx] {
+    for (;;) {
+      for (const auto& te : mux->Errors()) {
+        if (core::Is(te.Error, ingest::ErrTagMapInvalid)) {
+          lg->FatalCode(-1, "ingest connection failed for good", KV("indexer", te.Address), KV("error", te.Error));
+        }
+      }
+      core::Select sel;
+      sel.Done(watchCtx, [] {}).Until(core::DeadlineAfter(core::Second), [] {});
+      sel.Wait();
+      if (watchCtx.Done()) return;
+    }
+  });
+
   const tagGetter getTag = [&mux](std::string_view name) { return mux->GetTag(name); };
-  if (core::Error serr = runStreams(ctx, *cfg, mux, getTag, hostname, lg, logCmd)) {
-    lg->FatalCode(0, "failed to start streams", KV("error", serr));
-  }
+  const core::Error serr = runStreams(ctx, *cfg, mux, getTag, hostname, lg, logCmd);
+  stopWatch();
+  watch.join();
+  if (serr) lg->FatalCode(0, "failed to start streams", KV("error", serr));
 
   if (core::Error serr = mux->SyncContext(core::Context::Background(), syncTimeout.load())) {
     (void)lg->Error("failed to sync", KV("error", serr));

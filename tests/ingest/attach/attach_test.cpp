@@ -81,6 +81,34 @@ TEST(AttachConfig, AttachmentsAndErrors) {
   }
 }
 
+// A section whose values no entry could carry is refused by the check;
+// values an attacher would leave out (a name or a fixed text too long) do
+// not count.
+TEST(AttachConfig, VerifyRefusesWhatNoEntryCanCarry) {
+  auto many = [](size_t n, const std::string& value) {
+    std::string ini = "[Attach]\n";
+    ini.reserve(n * (value.size() + 12));
+    for (size_t i = 0; i < n; ++i) ini += "k" + std::to_string(i) + " = " + value + "\n";
+    return ini;
+  };
+  struct Case {
+    const char* name;
+    std::string ini;
+    const char* err;
+  } cases[] = {
+      {"most values, and two an attacher leaves out",
+       many(65535, "v") + std::string(1025, 'n') + " = 1\nlong = " + std::string(64504, 'x') + "\n", ""},
+      {"one value too many", many(65536, "$NOW"),
+       "Attach section has 65536 values, more than the 65535 an entry can carry"},
+      {"too many bytes", many(521, std::string(64503, 'x')),
+       "Attach section's values take at least 33612213 bytes, more than the 33554432 an entry can carry"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Load(c.ini).Verify().Message(), c.err);
+  }
+}
+
 TEST(AttachConfig, MarshalJSON) {
   EXPECT_EQ(Load("[Attach]\n").MarshalJSON().value(), "{}");
   EXPECT_EQ(Load("[Attach]\nb = $NOW\na = \"x<y\"\n").MarshalJSON().value(), R"({"a":"x\u003cy","b":"$NOW"})");

@@ -68,7 +68,9 @@ TEST(ProcessorSet, WithoutPreprocessorsWritesStraightThrough) {
       {"ProcessContext", Call::kProcessContext, 1, "WriteEntryContext"},
       {"ProcessBatch of one still a batch", Call::kBatch, 1, "WriteBatch"},
       {"ProcessBatch of three", Call::kBatch, 3, "WriteBatch"},
-      {"ProcessBatchContext of one as a single entry", Call::kBatchContext, 1, "WriteEntryContext"},
+      // A list stays a list even of one: lists and single entries take
+      // separate queues in the muxer, which would reorder them.
+      {"ProcessBatchContext of one still a batch", Call::kBatchContext, 1, "WriteBatchContext"},
       {"ProcessBatchContext of three", Call::kBatchContext, 3, "WriteBatchContext"},
   };
   for (const auto& c : cases) {
@@ -100,7 +102,8 @@ TEST(ProcessorSet, ResultIsWrittenByItsSize) {
       {"three from one, context", Call::kProcessContext, 3, "WriteBatchContext"},
       {"none: an empty batch", Call::kProcess, 0, "WriteBatch"},
       {"none: an empty batch, context", Call::kBatchContext, 0, "WriteBatchContext"},
-      {"batch of one that stays one", Call::kBatch, 1, "WriteEntry"},
+      {"batch of one that stays one", Call::kBatch, 1, "WriteBatch"},
+      {"batch of one that stays one, context", Call::kBatchContext, 1, "WriteBatchContext"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -469,6 +470,50 @@ TEST(VarnettaEndToEnd, PersistentBufferKeepsTheEntries) {
   if (!testsupport::HaveCbor2()) GTEST_SKIP() << "python3-cbor2 is not installed";
   EXPECT_EQ(testsupport::RunCommand("/usr/bin/python3 ../../client/types/testdata/read_stream.py" + files_ + " 2>&1"),
             want);
+// The entries of one stream reach the indexer in the order the log command
+// wrote the events, however the reads split them into lists (a read that
+// ends one event past a full list hands on a list of one).
+//
+// VARNETTA_E2E_ORDER_EVENTS sets another count (a million for a long run).
+TEST(VarnettaEndToEnd, OneStreamArrivesInOrder) {
+  const char* count = std::getenv("VARNETTA_E2E_ORDER_EVENTS");
+  const uint64_t kEvents = count != nullptr ? std::strtoull(count, nullptr, 10) : 20000;
+  ProgramRun run;
+  // Slow acknowledgements keep both of the muxer's queues filled, where a
+  // relay choosing between them could take entries out of turn.
+  testindexer::Options slow;
+  slow.ack_delay = 20 * core::Microsecond;
+  auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", slow);
+  ASSERT_FALSE(err) << err.Message();
+  run.Start(address(srv->Target()), "",
+            "[Stream \"system\"]\nTag-Name=macos\nPredicate=\"" + run.predicate("subsystem") + "\"\n",
+            {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_SIZE=1000", kZone});
+  ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
+  ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= kEvents; }, 5 * kWaitLimit,
+                      100 * core::Millisecond))
+      << run.logText();
+  run.Quit();
+  const auto got = withTag(srv->Entries(), "macos");
+  const size_t connections = srv->Connections();
+  E2E_ASSERT_OK(srv->Stop());
+  // A connection lost on a very busy machine sends its unconfirmed entries
+  // again, and those may come late: order holds for a run on one connection.
+  if (connections != 1) {
+    EXPECT_EQ(eventCounts(got).size(), kEvents);
+    GTEST_SKIP() << "the indexer saw " << connections << " connections: order is not defined across them";
+  }
+  ASSERT_EQ(got.size(), kEvents);
+  static constexpr std::string_view kMessage = "\"eventMessage\":\"";
+  uint64_t want = 0;
+  for (const auto& r : got) {
+    const std::string_view data = r.ent->Data.view();
+    const size_t at = data.find(kMessage);
+    ASSERT_NE(at, std::string_view::npos) << data.substr(0, 200);
+    const auto id = eventId(std::string(data.substr(at + kMessage.size(), 100)));
+    ASSERT_TRUE(id) << data.substr(0, 200);
+    ASSERT_EQ(id->first, want) << "entry " << want << " of the stream arrived out of order";
+    ++want;
+  }
 }
 
 // One stream writing at a steady rate while the indexer is stopped and,

@@ -60,6 +60,10 @@ TEST_F(ProgramProcess, VersionAndValidate) {
   const std::string bad = dir_.Write("bad.conf", "[Global]\nIngest-Secret=s\nCleartext-Backend-Target=a:1\n");
   const std::string badLevel =
       dir_.Write("level.conf", "[Global]\nIngest-Secret=s\nCleartext-Backend-Target=a:1\n[Stream \"s\"]\nLevel=loud\n");
+  std::string attach = "[Attach]\n";
+  for (int i = 0; i < 65536; ++i) attach += "k" + std::to_string(i) + "=v\n";
+  const std::string manyAttach = dir_.Write("attach.conf", std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") +
+                                                              kDeadTarget + "\n[Stream \"s\"]\n" + attach);
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -71,6 +75,10 @@ TEST_F(ProgramProcess, VersionAndValidate) {
        good + " with overlay " + noOverlays() + " is valid\n"},
       {"no streams", {"-validate", "-config-file", bad, "-config-overlays", noOverlays()}, 255,
        "Config file \"" + bad + "\" returned error no Stream stanzas specified\n"},
+      {"more attach values than an entry carries",
+       {"-validate", "-config-file", manyAttach, "-config-overlays", noOverlays()}, 255,
+       "Config file \"" + manyAttach +
+           "\" returned error Attach section has 65536 values, more than the 65535 an entry can carry\n"},
       {"bad level", {"-validate", "-config-file", badLevel, "-config-overlays", noOverlays()}, 255,
        "Config file \"" + badLevel +
            "\" returned error stream \"s\": invalid Level \"loud\", must be one of default, info, debug\n"},
@@ -215,6 +223,12 @@ TEST_F(ProgramProcess, StartupFailures) {
   auto [holder, herr] = ingest::NewUniformMuxer(mc);
   ASSERT_FALSE(herr) << herr.Message();
 
+  // A cache directory holding only a "tagcache" file with `body`.
+  auto tagCache = [&](const std::string& name, const std::string& body) {
+    std::filesystem::create_directory(dir_.path() + "/" + name);
+    dir_.Write(name + "/tagcache", body);
+    return dir_.path() + "/" + name;
+  };
   const std::string plainFile = dir_.Write("plain-file", "not a directory\n");
   const std::string logDir = dir_.path() + "/logs.d";
   std::filesystem::create_directory(logDir);
@@ -240,6 +254,12 @@ TEST_F(ProgramProcess, StartupFailures) {
        255, "failed to build our ingest system", chancacher::ErrCacheLocked.Message()},
       {"cache path is a regular file", withGlobal("file-cache.conf", "Ingest-Cache-Path=" + plainFile + "\n"), 255,
        "failed to build our ingest system", plainFile + "/e: not a directory"},
+      {"tag cache with two names on one number", withGlobal("dup.conf", "Ingest-Cache-Path=" + tagCache("dup", R"({"macos": 0, "zz": 0})") + "\n"),
+       255, "failed to build our ingest system", "tags \"macos\" and \"zz\" share number 0), refusing to replay cache in"},
+      {"tag cache with a gap", withGlobal("gap.conf", "Ingest-Cache-Path=" + tagCache("gap", R"({"macos": 8})") + "\n"),
+       255, "failed to build our ingest system", "tag \"macos\" has number 8"},
+      {"tag cache with a bad name", withGlobal("badname.conf", "Ingest-Cache-Path=" + tagCache("badname", R"({"a|b": 0})") + "\n"),
+       255, "failed to build our ingest system", "invalid tag \"a|b\""},
       {"log file is a directory", withGlobal("log-dir.conf", "Log-File=" + logDir + "\n"), 0,
        "failed to open log file", "open " + logDir + ": is a directory"},
       {"UDP log target cannot be resolved", withGlobal("udp.conf", "Log-UDP-Target=" + unresolvable + "\n"), 0,

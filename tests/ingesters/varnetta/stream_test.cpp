@@ -395,9 +395,13 @@ TEST_F(Stream, HowARunEnds) {
        2,
        "log exited: signal: killed"},
   };
-  streamExitDelay = 300 * core::Millisecond;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // The grace after the output ends: the hung command must use it up, so
+    // it is short there; a command that exits by itself ends the wait at
+    // once, so a long grace costs nothing and holds on a busy machine.
+    const bool hangs = std::any_of(c.env.begin(), c.env.end(), [](const auto& kv) { return kv.first == "VARNETTA_LOG_HANG"; });
+    streamExitDelay = hangs ? 300 * core::Millisecond : 60 * core::Second;
     testsupport::ScopedEnv env;
     for (const auto& [k, v] : c.env) env.Set(k, v);
     streamConfig sc;
