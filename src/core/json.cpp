@@ -222,7 +222,7 @@ size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept {
 
 namespace {
 
-constexpr size_t kMaxJSONDepth = 10000;
+constexpr size_t kMaxValidJSONDepth = 10000;
 
 inline bool jsonBlank(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 inline bool jsonDigit(uint8_t c) noexcept { return c >= '0' && c <= '9'; }
@@ -302,7 +302,7 @@ class validator {
     return true;
   }
   bool push(bool object) {
-    if (depth_ >= kMaxJSONDepth) return false;
+    if (depth_ >= kMaxValidJSONDepth) return false;
     const size_t w = depth_ / 64, b = depth_ % 64;
     if (object) {
       stack_[w] |= uint64_t{1} << b;
@@ -370,7 +370,7 @@ class validator {
   const uint8_t* p_;
   const uint8_t* end_;
   size_t depth_ = 0;
-  uint64_t stack_[(kMaxJSONDepth + 63) / 64] = {};
+  uint64_t stack_[(kMaxValidJSONDepth + 63) / 64] = {};
 };
 
 }  // namespace

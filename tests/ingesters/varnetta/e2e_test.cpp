@@ -470,6 +470,8 @@ TEST(VarnettaEndToEnd, PersistentBufferKeepsTheEntries) {
   if (!testsupport::HaveCbor2()) GTEST_SKIP() << "python3-cbor2 is not installed";
   EXPECT_EQ(testsupport::RunCommand("/usr/bin/python3 ../../client/types/testdata/read_stream.py" + files_ + " 2>&1"),
             want);
+}
+
 // The entries of one stream reach the indexer in the order the log command
 // wrote the events, however the reads split them into lists (a read that
 // ends one event past a full list hands on a list of one).
