@@ -379,6 +379,8 @@ bool ValidJSON(std::string_view s) noexcept {
   const auto* p = reinterpret_cast<const uint8_t*>(s.data());
   validator v(p, p + s.size());
   return v.run();
+}
+
 Error CheckJSONDepth(std::string_view s) noexcept {
   size_t depth = 0;
   bool inString = false;
