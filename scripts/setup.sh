@@ -13,6 +13,7 @@ PACKAGES=(
   rsyslog
   python3
   python3-cbor2
+  libhighwayhash-dev
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <limits>
 
 #include <utf8proc.h>
@@ -255,6 +256,140 @@ std::string QuoteToASCII(std::string_view s) {
   std::string out;
   AppendQuotedWith(out, s, '"', true);
   return out;
+}
+
+namespace {
+
+int unhexDigit(char c) noexcept {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Go's strconv.UnquoteChar: decodes the first character or escape of `s`
+// inside a literal quoted with `quote`, appending it to `out`; the rest of
+// `s`, or nullopt for a syntax error.
+std::optional<std::string_view> unquoteChar(std::string_view s, char quote, std::string& out) {
+  if (s.empty()) return std::nullopt;
+  const char c = s[0];
+  if (c == quote && (quote == '\'' || quote == '"')) return std::nullopt;
+  if (static_cast<unsigned char>(c) >= 0x80) {
+    const DecodedRune d = DecodeRune(s);
+    AppendRune(out, d.rune);
+    return s.substr(d.size);
+  }
+  if (c != '\\') {
+    out += c;
+    return s.substr(1);
+  }
+  if (s.size() <= 1) return std::nullopt;
+  const char e = s[1];
+  s.remove_prefix(2);
+  switch (e) {
+    case 'a': out += '\a'; break;
+    case 'b': out += '\b'; break;
+    case 'f': out += '\f'; break;
+    case 'n': out += '\n'; break;
+    case 'r': out += '\r'; break;
+    case 't': out += '\t'; break;
+    case 'v': out += '\v'; break;
+    case '\\': out += '\\'; break;
+    case 'x':
+    case 'u':
+    case 'U': {
+      const size_t n = e == 'x' ? 2 : e == 'u' ? 4 : 8;
+      if (s.size() < n) return std::nullopt;
+      uint32_t v = 0;
+      for (size_t j = 0; j < n; ++j) {
+        const int x = unhexDigit(s[j]);
+        if (x < 0) return std::nullopt;
+        v = v << 4 | static_cast<uint32_t>(x);
+      }
+      s.remove_prefix(n);
+      if (e == 'x') {
+        out += static_cast<char>(v);
+        break;
+      }
+      if (v > kMaxRune || (v >= 0xD800 && v <= 0xDFFF)) return std::nullopt;
+      AppendRune(out, v);
+      break;
+    }
+    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+      uint32_t v = static_cast<uint32_t>(e - '0');
+      if (s.size() < 2) return std::nullopt;
+      for (size_t j = 0; j < 2; ++j) {
+        if (s[j] < '0' || s[j] > '7') return std::nullopt;
+        v = v << 3 | static_cast<uint32_t>(s[j] - '0');
+      }
+      s.remove_prefix(2);
+      if (v > 255) return std::nullopt;
+      out += static_cast<char>(v);
+      break;
+    }
+    case '\'':
+    case '"':
+      if (e != quote) return std::nullopt;
+      out += e;
+      break;
+    default:
+      return std::nullopt;
+  }
+  return s;
+}
+
+bool validUTF8(std::string_view s) noexcept {
+  while (!s.empty()) {
+    const DecodedRune d = DecodeRune(s);
+    if (d.rune == kRuneError && d.size == 1) return false;
+    s.remove_prefix(d.size);
+  }
+  return true;
+}
+
+}  // namespace
+
+Result<std::string> Unquote(std::string_view in) {
+  if (in.size() < 2) return {{}, ErrSyntax};
+  const char quote = in[0];
+  const size_t q = in.find(quote, 1);
+  if (q == std::string_view::npos) return {{}, ErrSyntax};
+  const size_t end = q + 1;  // just past the first closing quote
+  if (quote == '`') {
+    if (end != in.size()) return {{}, ErrSyntax};
+    std::string out;
+    for (char c : in.substr(1, end - 2)) {
+      if (c != '\r') out += c;
+    }
+    return {std::move(out), {}};
+  }
+  if (quote != '"' && quote != '\'') return {{}, ErrSyntax};
+  const std::string_view head = in.substr(0, end);
+  if (head.find('\\') == std::string_view::npos && head.find('\n') == std::string_view::npos) {
+    const std::string_view body = in.substr(1, end - 2);
+    bool valid = false;
+    if (quote == '"') {
+      valid = validUTF8(body);
+    } else {
+      const DecodedRune d = DecodeRune(body);
+      valid = d.size + 2 == end && (d.rune != kRuneError || d.size != 1);
+    }
+    if (valid) {
+      if (end != in.size()) return {{}, ErrSyntax};
+      return {std::string(body), {}};
+    }
+  }
+  std::string out;
+  std::string_view rest = in.substr(1);
+  while (!rest.empty() && rest[0] != quote) {
+    if (rest[0] == '\n') return {{}, ErrSyntax};
+    auto tail = unquoteChar(rest, quote, out);
+    if (!tail) return {{}, ErrSyntax};
+    rest = *tail;
+    if (quote == '\'') break;
+  }
+  if (rest.empty() || rest[0] != quote || rest.size() != 1) return {{}, ErrSyntax};
+  return {std::move(out), {}};
 }
 
 std::string QuoteRune(char32_t r) {

@@ -112,6 +112,15 @@ std::string QuoteRune(char32_t r);
 // Go's strconv.CanBackquote.
 bool CanBackquote(std::string_view s) noexcept;
 
+// Go's strconv.ErrSyntax.
+inline const Error ErrSyntax{"invalid syntax"};
+// Go's strconv.Unquote: the text that the double-quoted, backquoted or
+// single-quoted literal `s` denotes (escapes \a \b \f \n \r \t \v \\, the
+// quote's own, \xNN, octal \NNN up to 255, \uNNNN and \UNNNNNNNN of valid
+// runes; carriage returns dropped from a backquoted one). ErrSyntax for
+// anything that is not exactly one such literal.
+Result<std::string> Unquote(std::string_view s);
+
 // ---- Floating point ------------------------------------------------------
 
 // Go's strconv.FormatFloat for fmt 'e', 'E', 'f', 'g' and 'G'. `prec` is the

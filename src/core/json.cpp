@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/gofmt.h"
 
@@ -200,6 +201,184 @@ bool AppendJSONFloat32(std::string& out, float f) {
   const float a = std::fabs(f);
   AppendJSONNumber(out, f, a != 0 && (a < 1e-6F || a >= 1e21F), 32);
   return true;
+}
+
+size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  const uint8_t* q = p;
+  while (end - q >= 8) {
+    uint64_t w;
+    std::memcpy(&w, q, 8);
+    const uint64_t quote = w ^ (kOnes * '"');
+    const uint64_t slash = w ^ (kOnes * '\\');
+    const uint64_t hit = ((w - kOnes * 0x20) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash);
+    if ((hit & kHighs) != 0) break;
+    q += 8;
+  }
+  while (q < end && *q != '"' && *q != '\\' && *q >= 0x20) ++q;
+  return static_cast<size_t>(q - p);
+}
+
+namespace {
+
+constexpr size_t kMaxJSONDepth = 10000;
+
+inline bool jsonBlank(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool jsonDigit(uint8_t c) noexcept { return c >= '0' && c <= '9'; }
+inline bool jsonHex(uint8_t c) noexcept {
+  return jsonDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A validating scanner over [p, end): one value at a time, containers kept
+// as a bit stack (1: object) so nothing is allocated.
+class validator {
+ public:
+  validator(const uint8_t* p, const uint8_t* end) : p_(p), end_(end) {}
+
+  bool run() {
+    skip();
+    if (!value()) return false;
+    skip();
+    return p_ == end_;
+  }
+
+ private:
+  void skip() {
+    while (p_ < end_ && jsonBlank(*p_)) ++p_;
+  }
+  bool lit(std::string_view w) {
+    if (static_cast<size_t>(end_ - p_) < w.size() || std::memcmp(p_, w.data(), w.size()) != 0) return false;
+    p_ += w.size();
+    return true;
+  }
+  bool string() {
+    ++p_;  // the opening quote
+    while (true) {
+      p_ += JSONPlainRun(p_, end_);
+      if (p_ == end_) return false;
+      const uint8_t c = *p_;
+      if (c == '"') {
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      // A backslash.
+      if (end_ - p_ < 2) return false;
+      switch (p_[1]) {
+        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+          p_ += 2;
+          break;
+        case 'u':
+          if (end_ - p_ < 6 || !jsonHex(p_[2]) || !jsonHex(p_[3]) || !jsonHex(p_[4]) || !jsonHex(p_[5])) return false;
+          p_ += 6;
+          break;
+        default:
+          return false;
+      }
+    }
+  }
+  bool number() {
+    if (*p_ == '-') ++p_;
+    if (p_ == end_) return false;
+    if (*p_ == '0') {
+      ++p_;
+    } else if (jsonDigit(*p_)) {
+      while (p_ < end_ && jsonDigit(*p_)) ++p_;
+    } else {
+      return false;
+    }
+    if (p_ < end_ && *p_ == '.') {
+      ++p_;
+      if (p_ == end_ || !jsonDigit(*p_)) return false;
+      while (p_ < end_ && jsonDigit(*p_)) ++p_;
+    }
+    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !jsonDigit(*p_)) return false;
+      while (p_ < end_ && jsonDigit(*p_)) ++p_;
+    }
+    return true;
+  }
+  bool push(bool object) {
+    if (depth_ >= kMaxJSONDepth) return false;
+    const size_t w = depth_ / 64, b = depth_ % 64;
+    if (object) {
+      stack_[w] |= uint64_t{1} << b;
+    } else {
+      stack_[w] &= ~(uint64_t{1} << b);
+    }
+    ++depth_;
+    return true;
+  }
+  bool top() const { return (stack_[(depth_ - 1) / 64] >> ((depth_ - 1) % 64)) & 1; }
+
+  // One value, containers included, without recursion.
+  bool value() {
+    while (true) {
+      // Read a value's start.
+      if (p_ == end_) return false;
+      const uint8_t c = *p_;
+      if (c == '{' || c == '[') {
+        if (!push(c == '{')) return false;
+        ++p_;
+        skip();
+        if (p_ < end_ && *p_ == (c == '{' ? '}' : ']')) {
+          ++p_;
+          --depth_;
+        } else if (c == '{') {
+          if (!member()) return false;
+          continue;
+        } else {
+          continue;
+        }
+      } else if (c == '"') {
+        if (!string()) return false;
+      } else if (c == '-' || jsonDigit(c)) {
+        if (!number()) return false;
+      } else if (!lit("true") && !lit("false") && !lit("null")) {
+        return false;
+      }
+      // After a value: close containers or move to the next element.
+      while (true) {
+        if (depth_ == 0) return true;
+        skip();
+        if (p_ == end_) return false;
+        if (*p_ == ',') {
+          ++p_;
+          skip();
+          if (top() && !member()) return false;
+          break;
+        }
+        if (*p_ != (top() ? '}' : ']')) return false;
+        ++p_;
+        --depth_;
+      }
+    }
+  }
+  // A member's name and colon; leaves p_ at the value.
+  bool member() {
+    if (p_ == end_ || *p_ != '"' || !string()) return false;
+    skip();
+    if (p_ == end_ || *p_ != ':') return false;
+    ++p_;
+    skip();
+    return true;
+  }
+
+  const uint8_t* p_;
+  const uint8_t* end_;
+  size_t depth_ = 0;
+  uint64_t stack_[(kMaxJSONDepth + 63) / 64] = {};
+};
+
+}  // namespace
+
+bool ValidJSON(std::string_view s) noexcept {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  validator v(p, p + s.size());
+  return v.run();
 }
 
 }  // namespace core

@@ -46,4 +46,19 @@ std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view s);
 // float32).
 [[nodiscard]] bool AppendJSONFloat32(std::string& out, float f);
 
+// The length of the run of plain string bytes at the start of [p, end):
+// bytes that are neither '"' nor '\\' nor control bytes (below 0x20).
+// Eight bytes at a time: a word is plain when none of its bytes is below
+// 0x20 or equal to either special byte (the usual exact "has a byte less
+// than n" and "has a zero byte" tests); the word holding the first
+// special byte is then searched byte by byte.
+size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept;
+
+// Go's json.Valid: `s` is exactly one JSON value with optional blanks
+// (space, tab, line feed, carriage return) around it. Strings may hold any
+// byte from 0x20 up (invalid UTF-8 included) and the escapes \" \\ \/ \b
+// \f \n \r \t \uXXXX; numbers follow JSON's grammar; nesting deeper than
+// 10000 levels is invalid. One pass, no allocation.
+bool ValidJSON(std::string_view s) noexcept;
+
 }  // namespace core

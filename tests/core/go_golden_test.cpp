@@ -76,6 +76,24 @@ int64_t ParseI64(std::string_view s) {
   return v;
 }
 
+TEST(GoGolden, Unquote) {
+  for (const Row& r : Rows("unquote")) {
+    auto [s, err] = core::Unquote(r.input);
+    if (r.ok) {
+      EXPECT_FALSE(err) << "input " << r.input_hex;
+      EXPECT_EQ(s, r.output) << "input " << r.input_hex;
+    } else {
+      EXPECT_TRUE(core::Is(err, core::ErrSyntax)) << "input " << r.input_hex;
+    }
+  }
+}
+
+TEST(GoGolden, JSONValid) {
+  for (const Row& r : Rows("jsonvalid")) {
+    EXPECT_EQ(core::ValidJSON(r.input) ? "true" : "false", r.output) << "input " << r.input_hex.substr(0, 200);
+  }
+}
+
 TEST(GoGolden, Quote) {
   for (const Row& r : Rows("quote")) EXPECT_EQ(core::Quote(r.input), r.output) << "input " << r.input_hex;
   for (const Row& r : Rows("quoteascii")) EXPECT_EQ(core::QuoteToASCII(r.input), r.output) << "input " << r.input_hex;

@@ -28,6 +28,7 @@ import (
 	"os"
 	"runtime"
 	"strconv"
+	"strings"
 	"time"
 	"unicode"
 )
@@ -59,6 +60,38 @@ func quoting() {
 	runes := []rune{'a', '\'', '"', '\\', '\n', 0, 0x7f, 0xa0, 0xe9, 0x2028, 0xD800, 0xDFFF, 0xFFFD, 0x1F600, 0x10FFFF, 0x110000, 0x7FFFFFFF}
 	for _, r := range runes {
 		row("quoterune", strconv.Itoa(int(r)), nil, true, []byte(strconv.QuoteRune(r)))
+	}
+}
+
+func unquoting() {
+	inputs := []string{
+		`""`, `"abc"`, `"a\"b"`, `"\a\b\f\n\r\t\v\\\""`, `"\x41\x7f\xff"`, `"\101\377"`, `"\400"`,
+		`"\u00e9\U0001F600"`, `"\uD800"`, `"\U00110000"`, `"\'"`, `"\q"`, `"\x4"`, `"a`, `"a"b"`, "\"a\nb\"",
+		"`raw\\n`", "`a\rb`", "`a`b`", `'a'`, `'\''`, `'\n'`, `'ab'`, `'"'`, `''`, `"'"`, `a.b`, `"a.b"`, `"é"`,
+		"\"\xff\"", `"\"`, `"`, ``, `'`, "`", "'\xff'", `'\u00e9'`, `"\0"`, `"\07"`, `"\007"`,
+	}
+	for _, s := range inputs {
+		u, err := strconv.Unquote(s)
+		if err != nil {
+			row("unquote", "", []byte(s), false, nil)
+		} else {
+			row("unquote", "", []byte(s), true, []byte(u))
+		}
+	}
+}
+
+func jsonValid() {
+	inputs := []string{
+		``, ` `, `1`, ` 1 `, `-`, `-0`, `01`, `1.`, `.5`, `1.5e`, `1e+5`, `1E-05`, `-0.0e0`, `+1`, `0x1`,
+		`true`, `tru`, `nulls`, `null null`, `"a"`, `"a`, `"\u00e9\uD800"`, `"\x"`, "\"\t\"", "\"a\x01\"", "\"\xff\xfe\"",
+		`"\/\b\f\n\r\t\\\""`, `"\u12"`, `[]`, `[ ]`, `[1,]`, `[,1]`, `[1 2]`, `[[[]]]`, `[[]`, `{}`, `{"a":1}`,
+		`{"a":1,}`, `{"a" 1}`, `{1:2}`, `{"a":{"b":[1,{"c":null}]}}`, `{"a":1}}`, "\t{\"a\"\r\n:\n[true , false]}\n",
+		`{"a":"b\"c"}`, `["a\\"]`, `["a\\\"]`, `{"a":[}`, `[1]x`,
+		strings.Repeat("[", 10000) + strings.Repeat("]", 10000), strings.Repeat("[", 10001) + strings.Repeat("]", 10001),
+		strings.Repeat(`{"a":`, 500) + "1" + strings.Repeat("}", 500),
+	}
+	for _, s := range inputs {
+		row("jsonvalid", "", []byte(s), true, []byte(strconv.FormatBool(json.Valid([]byte(s)))))
 	}
 }
 
@@ -453,5 +486,7 @@ func main() {
 	ips()
 	sprintfs()
 	unicodeTables()
+	unquoting()
+	jsonValid()
 	out.Flush()
 }

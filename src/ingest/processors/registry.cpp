@@ -8,6 +8,10 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/processors/persistent_buffer.h"
+#include "ingest/processors/jsonarraysplit.h"
+#include "ingest/processors/jsonextract.h"
+#include "ingest/processors/jsonfilter.h"
+#include "ingest/processors/jsontimeextract.h"
 
 namespace ingest::processors {
 namespace {
@@ -20,6 +24,14 @@ namespace {
 // names tags, and the logger when it reports what it drops or loses).
 const std::vector<registryRow>& primaryTypes() {
   static const std::vector<registryRow> rows = {
+      {JsonExtractProcessor, jsonLoadRow<JsonExtractConfig, JsonExtractLoadConfig>,
+       jsonBuildRow<JsonExtractConfig, JsonExtractLoadConfig, JsonExtractor>},
+      {JsonArraySplitProcessor, jsonLoadRow<JsonArraySplitConfig, JsonArraySplitLoadConfig>,
+       jsonBuildRow<JsonArraySplitConfig, JsonArraySplitLoadConfig, JsonArraySplitter>},
+      {JsonTimestampProcessor, jsonLoadRow<JsonTimestampConfig, JsonTimestampLoadConfig>,
+       jsonBuildRow<JsonTimestampConfig, JsonTimestampLoadConfig, JsonTimestamp>},
+      {JsonFilterProcessor, jsonLoadRow<JsonFilterConfig, JsonFilterLoadConfig>,
+       jsonBuildRow<JsonFilterConfig, JsonFilterLoadConfig, JsonFilter>},
   };
   return rows;
 }

@@ -8,6 +8,7 @@
 #include "core/ascii.h"
 #include "core/bufio.h"
 #include "core/gofmt.h"
+#include "core/json.h"
 
 namespace ingesters::varnetta {
 
@@ -22,29 +23,6 @@ constexpr int kMaxEmptyReads = 100;
 bool isSpace(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(uint8_t c) noexcept { return c >= '0' && c <= '9'; }
 bool isHex(uint8_t c) noexcept { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// The length of the run of plain string bytes at the start of [p, end):
-// bytes that are neither '"' nor '\\' nor control bytes (below 0x20).
-// Eight bytes at a time: a word is plain when none of its bytes is below
-// 0x20 or equal to either special byte (the usual exact "has a byte less
-// than n" and "has a zero byte" tests); the word holding the first
-// special byte is then searched byte by byte.
-size_t plainRun(const uint8_t* p, const uint8_t* end) noexcept {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  const uint8_t* q = p;
-  while (end - q >= 8) {
-    uint64_t w;
-    std::memcpy(&w, q, 8);
-    const uint64_t quote = w ^ (kOnes * '"');
-    const uint64_t slash = w ^ (kOnes * '\\');
-    const uint64_t hit = ((w - kOnes * 0x20) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash);
-    if ((hit & kHighs) != 0) break;
-    q += 8;
-  }
-  while (q < end && *q != '"' && *q != '\\' && *q >= 0x20) ++q;
-  return static_cast<size_t>(q - p);
-}
 
 // The byte is quoted as the rune of that value ('x', '\n', '\x01', 0xC3 as
 // 'Ã'), as the JSON scanner's messages show it.
@@ -218,7 +196,7 @@ core::Error eventDecoder::readValue() {
     ++pos_;
     for (;;) {
       if (pos_ >= end_ && !fill()) return eof();
-      const size_t i = pos_ + plainRun(buf_.data() + pos_, buf_.data() + end_);
+      const size_t i = pos_ + core::JSONPlainRun(buf_.data() + pos_, buf_.data() + end_);
       scratch_.insert(scratch_.end(), buf_.begin() + static_cast<std::ptrdiff_t>(pos_),
                       buf_.begin() + static_cast<std::ptrdiff_t>(i));
       pos_ = i;

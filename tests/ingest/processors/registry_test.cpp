@@ -195,6 +195,10 @@ const std::string kSampleRing = ::testing::TempDir() + "registry-sample-" + std:
 
 const std::map<std::string, std::string> kSamples = {
     {"persistent-buffer", "Filename = \"" + kSampleRing + "\"\nBufferSize = 64KB\n"},
+    {"jsonextract", "Extractions = a.b,c\nDrop-Misses = true\n"},
+    {"jsonarraysplit", "Extraction = items\nAdditional-Fields = host\n"},
+    {"jsontimeextract", "Path = ts\nTimestamp-Override = RFC3339\n"},
+    {"jsonfilter", "Field-Filter = user,testdata/jsonfilter/users.txt\nMatch-Logic = or\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {

@@ -1,0 +1,1095 @@
+#include "jsonparser/jsonparser.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <unordered_set>
+
+#include "core/gofmt.h"
+#include "core/json.h"
+
+namespace jsonparser {
+
+namespace {
+
+constexpr size_t kStackBuf = 64;  // member names up to this length unescape without allocation
+constexpr size_t kStackPaths = 128;
+
+inline bool isBlank(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+inline std::string_view asText(ByteView b) noexcept {
+  return {reinterpret_cast<const char*>(b.data()), b.size()};
+}
+
+// The offset of the first non-blank byte of data[from:], relative to `from`;
+// -1 when there is none.
+inline int64_t nextToken(ByteView d, size_t from = 0) noexcept {
+  for (size_t i = from; i < d.size(); ++i) {
+    if (!isBlank(d[i])) return static_cast<int64_t>(i - from);
+  }
+  return -1;
+}
+
+// The offset of the last non-blank byte, or -1.
+inline int64_t lastToken(ByteView d) noexcept {
+  for (size_t i = d.size(); i > 0; --i) {
+    if (!isBlank(d[i - 1])) return static_cast<int64_t>(i - 1);
+  }
+  return -1;
+}
+
+struct strEnd {
+  int64_t end;   // just past the closing quote, relative to the start; -1: none
+  bool escaped;  // a backslash came before the closing quote
+};
+
+// Started just after an opening quote: the end of the string. A quote
+// preceded by an odd run of backslashes does not end it.
+inline strEnd stringEnd(const uint8_t* p, size_t n) noexcept {
+  size_t i = 0;
+  bool escaped = false;
+  while (i < n) {
+    const void* q = std::memchr(p + i, '"', n - i);
+    if (q == nullptr) return {-1, escaped};
+    const size_t j = static_cast<size_t>(static_cast<const uint8_t*>(q) - p);
+    if (!escaped) {
+      if (std::memchr(p + i, '\\', j - i) == nullptr) return {static_cast<int64_t>(j + 1), false};
+      escaped = true;
+    }
+    size_t k = j;
+    while (k > 0 && p[k - 1] == '\\') --k;
+    if (((j - k) & 1) == 0) return {static_cast<int64_t>(j + 1), true};
+    i = j + 1;
+  }
+  return {-1, escaped};
+}
+
+inline strEnd stringEnd(ByteView d, size_t from) noexcept { return stringEnd(d.data() + from, d.size() - from); }
+
+// Started at an opening bracket: just past the bracket that closes it
+// (strings skipped; the other kind of bracket is not counted), or -1.
+int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  int64_t level = 0;
+  size_t i = from;
+  while (i < n) {
+    const uint8_t c = p[i];
+    if (c == '"') {
+      const strEnd se = stringEnd(p + i + 1, n - i - 1);
+      if (se.end == -1) return -1;
+      i += static_cast<size_t>(se.end) + 1;
+      continue;
+    }
+    if (c == open) {
+      ++level;
+    } else if (c == close) {
+      if (--level == 0) return static_cast<int64_t>(i + 1 - from);
+    }
+    ++i;
+  }
+  return -1;
+}
+
+// The offset (relative to `from`) of the first byte that is blank, ",", "]"
+// or "}"; the data's remaining length when there is none.
+inline size_t tokenEnd(ByteView d, size_t from) noexcept {
+  for (size_t i = from; i < d.size(); ++i) {
+    const uint8_t c = d[i];
+    if (isBlank(c) || c == ',' || c == ']' || c == '}') return i - from;
+  }
+  return d.size() - from;
+}
+
+struct typed {
+  ValueType type;
+  int64_t end;  // just past the value; its start on error
+  core::Error err;
+};
+
+// Reads the value starting at the non-blank byte d[off].
+typed getType(ByteView d, size_t off) {
+  const uint8_t c = d[off];
+  if (c == '"') {
+    const strEnd se = stringEnd(d, off + 1);
+    if (se.end == -1) return {ValueType::String, static_cast<int64_t>(off), MalformedStringError};
+    return {ValueType::String, static_cast<int64_t>(off + 1) + se.end, {}};
+  }
+  if (c == '[') {
+    const int64_t e = blockEnd(d, off, '[', ']');
+    if (e == -1) return {ValueType::Array, static_cast<int64_t>(off), MalformedArrayError};
+    return {ValueType::Array, static_cast<int64_t>(off) + e, {}};
+  }
+  if (c == '{') {
+    const int64_t e = blockEnd(d, off, '{', '}');
+    if (e == -1) return {ValueType::Object, static_cast<int64_t>(off), MalformedObjectError};
+    return {ValueType::Object, static_cast<int64_t>(off) + e, {}};
+  }
+  const size_t len = tokenEnd(d, off);
+  const std::string_view tok = asText(d.subspan(off, len));
+  const int64_t end = static_cast<int64_t>(off + len);
+  switch (c) {
+    case 't':
+    case 'f':
+      if (tok == trueLiteral || tok == falseLiteral) return {ValueType::Boolean, end, {}};
+      return {ValueType::Unknown, static_cast<int64_t>(off), UnknownValueTypeError};
+    case 'u':
+    case 'n':
+      if (tok == nullLiteral) return {ValueType::Null, end, {}};
+      return {ValueType::Unknown, static_cast<int64_t>(off), UnknownValueTypeError};
+    case '-':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+      return {ValueType::Number, end, {}};
+    default:
+      return {ValueType::Unknown, static_cast<int64_t>(off), UnknownValueTypeError};
+  }
+}
+
+inline bool isHex(uint8_t c) noexcept { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+inline uint32_t hexVal(uint8_t c) noexcept {
+  if (c <= '9') return c - '0';
+  if (c >= 'a') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
+
+// The four hexadecimal digits at p[0..3], or -1.
+inline int32_t hex4(const uint8_t* p) noexcept {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (!isHex(p[i])) return -1;
+    v = v << 4 | hexVal(p[i]);
+  }
+  return static_cast<int32_t>(v);
+}
+
+inline size_t putRune(uint8_t* out, uint32_t r) noexcept {
+  if (r < 0x80) {
+    out[0] = static_cast<uint8_t>(r);
+    return 1;
+  }
+  if (r < 0x800) {
+    out[0] = static_cast<uint8_t>(0xC0 | (r >> 6));
+    out[1] = static_cast<uint8_t>(0x80 | (r & 0x3F));
+    return 2;
+  }
+  if (r < 0x10000) {
+    out[0] = static_cast<uint8_t>(0xE0 | (r >> 12));
+    out[1] = static_cast<uint8_t>(0x80 | ((r >> 6) & 0x3F));
+    out[2] = static_cast<uint8_t>(0x80 | (r & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<uint8_t>(0xF0 | (r >> 18));
+  out[1] = static_cast<uint8_t>(0x80 | ((r >> 12) & 0x3F));
+  out[2] = static_cast<uint8_t>(0x80 | ((r >> 6) & 0x3F));
+  out[3] = static_cast<uint8_t>(0x80 | (r & 0x3F));
+  return 4;
+}
+
+// Decodes the escaped `in` into `out` (room for in.size() bytes); the
+// decoded length, or -1 for a bad escape. Never writes more than in.size().
+int64_t unescapeInto(ByteView in, uint8_t* out) noexcept {
+  const uint8_t* p = in.data();
+  const size_t n = in.size();
+  size_t i = 0, o = 0;
+  while (i < n) {
+    const void* bs = std::memchr(p + i, '\\', n - i);
+    const size_t j = bs == nullptr ? n : static_cast<size_t>(static_cast<const uint8_t*>(bs) - p);
+    std::memcpy(out + o, p + i, j - i);
+    o += j - i;
+    i = j;
+    if (i == n) break;
+    if (n - i < 2) return -1;
+    const uint8_t e = p[i + 1];
+    uint8_t one = 0;
+    switch (e) {
+      case '"': one = 0x22; break;
+      case '\\': one = 0x5C; break;
+      case '/': one = 0x2F; break;
+      case 'b': one = 0x08; break;
+      case 'f': one = 0x0C; break;
+      case 'n': one = 0x0A; break;
+      case 'r': one = 0x0D; break;
+      case 't': one = 0x09; break;
+      case 'u': {
+        if (n - i < 6) return -1;
+        const int32_t v = hex4(p + i + 2);
+        if (v < 0) return -1;
+        if (v < 0xD800 || v > 0xDFFF) {
+          o += putRune(out + o, static_cast<uint32_t>(v));
+          i += 6;
+          continue;
+        }
+        // Only a high half followed by "\u" and a low half makes a pair.
+        if (v > 0xDBFF || n - i < 12 || p[i + 6] != '\\' || p[i + 7] != 'u') return -1;
+        const int32_t w = hex4(p + i + 8);
+        if (w < 0xDC00 || w > 0xDFFF) return -1;
+        const uint32_t r = (static_cast<uint32_t>(v) - 0xD800) * 0x400 + (static_cast<uint32_t>(w) - 0xDC00) + 0x10000;
+        o += putRune(out + o, r);
+        i += 12;
+        continue;
+      }
+      default:
+        return -1;
+    }
+    out[o++] = one;
+    i += 2;
+  }
+  return static_cast<int64_t>(o);
+}
+
+// A member name, unescaped when escaped, in a stack buffer when it fits.
+class nameBuf {
+ public:
+  // False for a bad escape.
+  bool set(ByteView raw, bool escaped) {
+    if (!escaped) {
+      view_ = asText(raw);
+      return true;
+    }
+    uint8_t* out = stack_.data();
+    if (raw.size() > stack_.size()) {
+      heap_.resize(raw.size());
+      out = heap_.data();
+    }
+    const int64_t n = unescapeInto(raw, out);
+    if (n < 0) return false;
+    view_ = std::string_view(reinterpret_cast<const char*>(out), static_cast<size_t>(n));
+    return true;
+  }
+  std::string_view view() const noexcept { return view_; }
+
+ private:
+  std::array<uint8_t, kStackBuf> stack_;
+  std::vector<uint8_t> heap_;
+  std::string_view view_;
+};
+
+// An index element ("[n]"): its value, or false when it is not one (fewer
+// than three bytes, no closing "]", not a decimal integer with an optional
+// sign, out of range).
+bool parseIndex(std::string_view k, int64_t* idx) noexcept {
+  if (k.size() < 3 || k.front() != '[' || k.back() != ']') return false;
+  std::string_view num = k.substr(1, k.size() - 2);
+  bool neg = false;
+  if (num.front() == '+' || num.front() == '-') {
+    neg = num.front() == '-';
+    num.remove_prefix(1);
+  }
+  if (num.empty()) return false;
+  int64_t v = 0;
+  auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
+  if (ec != std::errc() || ptr != num.data() + num.size()) return false;
+  *idx = neg ? -v : v;
+  return true;
+}
+
+inline bool isIndexElem(std::string_view k) noexcept { return !k.empty() && k.front() == '['; }
+
+int64_t searchKeys(ByteView d, KeyPath keys);
+
+// Walks the array whose "[" is d[from] and finds element `idx`: its start
+// (relative to `from`, a string's opening quote) and end. False when there
+// is no such element.
+bool arrayElement(ByteView d, size_t from, int64_t idx, size_t* start, size_t* end);
+
+int64_t searchKeys(ByteView d, KeyPath keys) {
+  const size_t lk = keys.size();
+  if (lk == 0) return 0;
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  size_t keyLevel = 0;
+  int64_t level = 0;
+  bool lastMatched = true;
+  nameBuf name;
+  size_t i = 0;
+  while (i < n) {
+    switch (p[i]) {
+      case '"': {
+        ++i;
+        const size_t keyBegin = i;
+        const strEnd se = stringEnd(p + i, n - i);
+        if (se.end == -1) return -1;
+        i += static_cast<size_t>(se.end);
+        const size_t keyEnd = i - 1;
+        const int64_t vo = nextToken(d, i);
+        if (vo == -1) return -1;
+        i += static_cast<size_t>(vo);
+        if (p[i] != ':') continue;  // not a name: resume at that token
+        if (level < 1) return -1;
+        if (!name.set(d.subspan(keyBegin, keyEnd - keyBegin), se.escaped)) return -1;
+        if (static_cast<size_t>(level) > lk) return -1;
+        if (name.view() == keys[static_cast<size_t>(level) - 1]) {
+          lastMatched = true;
+          if (keyLevel == static_cast<size_t>(level) - 1) {
+            if (++keyLevel == lk) return static_cast<int64_t>(i + 1);
+          }
+        } else {
+          lastMatched = false;
+        }
+        break;
+      }
+      case '{':
+        if (!lastMatched) {
+          const int64_t e = blockEnd(d, i, '{', '}');
+          if (e == -1) return -1;
+          i += static_cast<size_t>(e) - 1;
+        } else {
+          ++level;
+        }
+        break;
+      case '}':
+        --level;
+        if (level >= 0 && static_cast<size_t>(level) == keyLevel && keyLevel > 0) --keyLevel;
+        break;
+      case '[': {
+        if (level >= 0 && static_cast<size_t>(level) == keyLevel && keyLevel < lk && isIndexElem(keys[keyLevel])) {
+          int64_t idx = 0;
+          if (!parseIndex(keys[keyLevel], &idx)) return -1;
+          size_t es = 0, ee = 0;
+          if (!arrayElement(d, i, idx, &es, &ee)) return -1;
+          const ByteView elem = d.subspan(i + es, ee - es);
+          const int64_t sub = searchKeys(elem, keys.subspan(keyLevel + 1));
+          if (sub < 0) return -1;
+          return static_cast<int64_t>(i + es) + sub;
+        }
+        const int64_t e = blockEnd(d, i, '[', ']');
+        if (e == -1) return -1;
+        i += static_cast<size_t>(e) - 1;
+        break;
+      }
+      case ':':
+        return -1;
+      default:
+        break;
+    }
+    ++i;
+  }
+  return -1;
+}
+
+struct internal {
+  ByteView value;
+  ValueType type = ValueType::NotExist;
+  int64_t start = -1;  // the value's first byte (a string's quote)
+  int64_t end = -1;    // just past the value
+  core::Error err;
+};
+
+internal internalGet(ByteView d, KeyPath keys) {
+  internal r;
+  int64_t off = 0;
+  if (!keys.empty()) {
+    off = searchKeys(d, keys);
+    if (off == -1) {
+      r.err = KeyPathNotFoundError;
+      return r;
+    }
+  }
+  const int64_t nt = nextToken(d, static_cast<size_t>(off));
+  if (nt == -1) {
+    r.start = off;
+    r.err = MalformedJsonError;
+    return r;
+  }
+  off += nt;
+  r.start = off;
+  typed t = getType(d, static_cast<size_t>(off));
+  r.type = t.type;
+  r.end = t.end;
+  if (t.err) {
+    r.err = std::move(t.err);
+    return r;
+  }
+  size_t vs = static_cast<size_t>(off), ve = static_cast<size_t>(t.end);
+  if (t.type == ValueType::String) {
+    ++vs;
+    --ve;
+  }
+  r.value = d.subspan(vs, ve - vs);
+  return r;
+}
+
+bool arrayElement(ByteView d, size_t from, int64_t idx, size_t* start, size_t* end) {
+  if (idx < 0) return false;
+  int64_t cur = 0;
+  bool found = false;
+  const ByteView sub = d.subspan(from);
+  // The walk stops at the first error; elements before it still count.
+  auto res = ArrayEach(sub, [&](ByteView value, ValueType type, int64_t offset, const core::Error&) {
+    if (cur == idx && !found) {
+      found = true;
+      size_t s = static_cast<size_t>(offset);
+      size_t e = s + value.size();
+      if (type == ValueType::String) {
+        s -= 2;
+        e = s + value.size() + 2;
+      }
+      *start = s;
+      *end = e;
+    }
+    ++cur;
+  });
+  (void)res;  // a walk that fails after the element still found it
+  return found;
+}
+
+std::string notA(std::string_view what, ByteView v) {
+  std::string s = "Value is not a ";
+  s += what;
+  s += ": ";
+  s += asText(v);
+  return s;
+}
+
+}  // namespace
+
+std::string_view String(ValueType vt) noexcept {
+  switch (vt) {
+    case ValueType::NotExist: return "non-existent";
+    case ValueType::String: return "string";
+    case ValueType::Number: return "number";
+    case ValueType::Object: return "object";
+    case ValueType::Array: return "array";
+    case ValueType::Boolean: return "boolean";
+    case ValueType::Null: return "null";
+    case ValueType::Unknown: return "unknown";
+  }
+  return "unknown";
+}
+
+// ---- Lookups ---------------------------------------------------------------------------------
+
+GetResult Get(ByteView data, KeyPath keys) {
+  internal r = internalGet(data, keys);
+  if (r.err) {
+    if (core::Is(r.err, KeyPathNotFoundError) || core::Is(r.err, MalformedJsonError)) {
+      return {{}, ValueType::NotExist, -1, std::move(r.err)};
+    }
+    return {{}, r.type, r.end, std::move(r.err)};
+  }
+  return {r.value, r.type, r.end, {}};
+}
+
+core::Result<std::string_view> GetUnsafeString(ByteView data, KeyPath keys) {
+  GetResult r = Get(data, keys);
+  if (r.err) return {{}, std::move(r.err)};
+  return {asText(r.value), {}};
+}
+
+core::Result<std::string> GetString(ByteView data, KeyPath keys) {
+  GetResult r = Get(data, keys);
+  if (r.err) return {{}, std::move(r.err)};
+  switch (r.type) {
+    case ValueType::String:
+      if (std::memchr(r.value.data(), '\\', r.value.size()) == nullptr) return {std::string(asText(r.value)), {}};
+      return ParseString(r.value);
+    case ValueType::Null:
+      return {{}, NullValueError};
+    default:
+      return {{}, core::Error(notA("string", r.value))};
+  }
+}
+
+core::Result<int64_t> GetInt(ByteView data, KeyPath keys) {
+  GetResult r = Get(data, keys);
+  if (r.err) return {0, std::move(r.err)};
+  if (r.type == ValueType::Number) return ParseInt(r.value);
+  if (r.type == ValueType::Null) return {0, NullValueError};
+  return {0, core::Error(notA("number", r.value))};
+}
+
+core::Result<double> GetFloat(ByteView data, KeyPath keys) {
+  GetResult r = Get(data, keys);
+  if (r.err) return {0, std::move(r.err)};
+  if (r.type == ValueType::Number) return ParseFloat(r.value);
+  if (r.type == ValueType::Null) return {0, NullValueError};
+  return {0, core::Error(notA("number", r.value))};
+}
+
+core::Result<bool> GetBoolean(ByteView data, KeyPath keys) {
+  GetResult r = Get(data, keys);
+  if (r.err) return {false, std::move(r.err)};
+  if (r.type == ValueType::Boolean) return ParseBoolean(r.value);
+  if (r.type == ValueType::Null) return {false, NullValueError};
+  return {false, core::Error(notA("boolean", r.value))};
+}
+
+core::Result<int64_t> ArrayEach(ByteView data, const ArrayCallback& cb, KeyPath keys) {
+  if (data.empty()) return {-1, MalformedObjectError};
+  const int64_t nt = nextToken(data);
+  if (nt == -1) return {-1, MalformedJsonError};
+  int64_t offset = nt + 1;
+  if (!keys.empty()) {
+    offset = searchKeys(data, keys);
+    if (offset == -1) return {-1, KeyPathNotFoundError};
+    const int64_t no = nextToken(data, static_cast<size_t>(offset));
+    if (no == -1) return {offset, MalformedJsonError};
+    offset += no;
+    if (data[static_cast<size_t>(offset)] != '[') return {offset, MalformedArrayError};
+    ++offset;
+  }
+  const int64_t no = nextToken(data, static_cast<size_t>(offset));
+  if (no == -1) return {offset, MalformedJsonError};
+  offset += no;
+  if (data[static_cast<size_t>(offset)] == ']') return {offset, {}};
+  while (true) {
+    GetResult r = Get(data.subspan(static_cast<size_t>(offset)));
+    if (r.err) return {offset, std::move(r.err)};
+    if (r.offset == 0) break;
+    if (r.type != ValueType::NotExist) {
+      cb(r.value, r.type, offset + r.offset - static_cast<int64_t>(r.value.size()), core::Error{});
+    }
+    offset += r.offset;
+    const int64_t skip = nextToken(data, static_cast<size_t>(offset));
+    if (skip == -1) return {offset, MalformedArrayError};
+    offset += skip;
+    const uint8_t c = data[static_cast<size_t>(offset)];
+    if (c == ']') break;
+    if (c != ',') return {offset, MalformedArrayError};
+    ++offset;
+  }
+  return {offset, {}};
+}
+
+core::Error ObjectEach(ByteView data, const ObjectCallback& cb, KeyPath keys) {
+  size_t offset = 0;
+  if (!keys.empty()) {
+    const int64_t off = searchKeys(data, keys);
+    if (off == -1) return KeyPathNotFoundError;
+    offset = static_cast<size_t>(off);
+  }
+  int64_t nt = nextToken(data, offset);
+  if (nt == -1) return MalformedObjectError;
+  offset += static_cast<size_t>(nt);
+  if (data[offset] != '{') return MalformedObjectError;
+  ++offset;
+  nt = nextToken(data, offset);
+  if (nt == -1) return MalformedJsonError;
+  offset += static_cast<size_t>(nt);
+  if (data[offset] == '}') return {};
+  nameBuf name;
+  while (offset < data.size()) {
+    const uint8_t c = data[offset];
+    if (c == '}') return {};
+    if (c != '"') return MalformedObjectError;
+    ++offset;
+    const strEnd se = stringEnd(data, offset);
+    if (se.end == -1) return MalformedJsonError;
+    const ByteView rawKey = data.subspan(offset, static_cast<size_t>(se.end) - 1);
+    offset += static_cast<size_t>(se.end);
+    if (!name.set(rawKey, se.escaped)) return MalformedStringEscapeError;
+    nt = nextToken(data, offset);
+    if (nt == -1) return MalformedJsonError;
+    offset += static_cast<size_t>(nt);
+    if (data[offset] != ':') return MalformedJsonError;
+    ++offset;
+    GetResult r = Get(data.subspan(offset));
+    if (r.err) return r.err;
+    if (core::Error err = cb(StringToBytes(name.view()), r.value, r.type, static_cast<int64_t>(offset) + r.offset)) {
+      return err;
+    }
+    offset += static_cast<size_t>(r.offset);
+    nt = nextToken(data, offset);
+    if (nt == -1) return MalformedObjectError;
+    offset += static_cast<size_t>(nt);
+    if (data[offset] == '}') return {};
+    if (data[offset] != ',') return MalformedObjectError;
+    ++offset;
+    nt = nextToken(data, offset);
+    if (nt == -1) return MalformedObjectError;
+    offset += static_cast<size_t>(nt);
+  }
+  return MalformedObjectError;
+}
+
+// ---- EachKey -----------------------------------------------------------------------------------
+
+namespace {
+
+// Flags and small tables that live on the stack up to kStackPaths entries.
+template <class T>
+class smallArray {
+ public:
+  explicit smallArray(size_t n) : n_(n) {
+    if (n > kStackPaths) heap_ = std::make_unique<T[]>(n);
+    std::fill(data(), data() + n, T{});
+  }
+  T* data() noexcept { return n_ > kStackPaths ? heap_.get() : stack_.data(); }
+  T& operator[](size_t i) noexcept { return data()[i]; }
+
+ private:
+  size_t n_;
+  std::array<T, kStackPaths> stack_;
+  std::unique_ptr<T[]> heap_;
+};
+
+bool sameTree(const std::vector<std::string_view>& p, smallArray<std::string_view>& road, size_t n) {
+  for (size_t k = 0; k < n; ++k) {
+    if (p[k] != road[k]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::vector<std::string_view>> paths) {
+  const size_t np = paths.size();
+  size_t maxPath = 0;
+  for (const auto& pth : paths) maxPath = std::max(maxPath, pth.size());
+  smallArray<bool> answered(np);
+  smallArray<std::string_view> road(maxPath);
+  // Unescaped names stay alive for the road: one buffer per depth.
+  std::vector<std::string> roadStore;
+  size_t matched = 0;
+  int64_t level = 0;
+  const uint8_t* p = data.data();
+  const size_t n = data.size();
+  nameBuf name;
+  size_t i = 0;
+  while (i < n) {
+    switch (p[i]) {
+      case '"': {
+        ++i;
+        const size_t keyBegin = i;
+        const strEnd se = stringEnd(p + i, n - i);
+        if (se.end == -1) return -1;
+        i += static_cast<size_t>(se.end);
+        const size_t keyEnd = i - 1;
+        const int64_t vo = nextToken(data, i);
+        if (vo == -1) return -1;
+        i += static_cast<size_t>(vo);
+        if (p[i] != ':') continue;
+        if (!name.set(data.subspan(keyBegin, keyEnd - keyBegin), se.escaped)) return -1;
+        if (level <= static_cast<int64_t>(maxPath)) {
+          if (level < 1) {
+            cb(-1, {}, ValueType::Unknown, MalformedJsonError);
+            return -1;
+          }
+          const size_t lv = static_cast<size_t>(level);
+          std::string_view nm = name.view();
+          if (se.escaped) {
+            // The unescaped name lives in a reused buffer: keep a copy.
+            if (roadStore.size() < maxPath) roadStore.resize(maxPath);
+            roadStore[lv - 1].assign(nm);
+            nm = roadStore[lv - 1];
+          }
+          road[lv - 1] = nm;
+          for (size_t pi = 0; pi < np; ++pi) {
+            const auto& pth = paths[pi];
+            if (answered[pi] || pth.size() != lv || pth[lv - 1] != nm || !sameTree(pth, road, lv - 1)) continue;
+            answered[pi] = true;
+            ++matched;
+            GetResult r = Get(data.subspan(i + 1));
+            cb(static_cast<int>(pi), r.value, r.type, r.err);
+          }
+          if (matched == np) return static_cast<int64_t>(i);
+        }
+        break;
+      }
+      case '{':
+        ++level;
+        break;
+      case '}':
+      case ']':
+        --level;
+        break;
+      case '[': {
+        if (level < 0) {
+          cb(-1, {}, ValueType::Unknown, MalformedJsonError);
+          return -1;
+        }
+        const size_t lv = static_cast<size_t>(level);
+        smallArray<bool> waiting(np);
+        smallArray<int64_t> want(np);
+        std::unordered_set<int64_t> indices;
+        for (size_t pi = 0; pi < np; ++pi) {
+          const auto& pth = paths[pi];
+          if (answered[pi] || pth.size() < lv + 1 || !isIndexElem(pth[lv]) || !sameTree(pth, road, lv)) continue;
+          int64_t idx = 0;
+          if (!parseIndex(pth[lv], &idx) || idx < 0) continue;  // never matches
+          indices.insert(idx);
+          waiting[pi] = true;
+          want[pi] = idx;
+        }
+        if (indices.empty()) {
+          const int64_t e = blockEnd(data, i, '[', ']');
+          if (e == -1) return -1;
+          i += static_cast<size_t>(e);
+          continue;
+        }
+        ++level;
+        int64_t cur = 0;
+        const ByteView arr = data.subspan(i);
+        auto [arrOff, walkErr] = ArrayEach(arr, [&](ByteView value, ValueType type, int64_t offset, const core::Error&) {
+          if (indices.contains(cur)) {
+            // A string element is searched with its quotes.
+            ByteView elem = value;
+            if (type == ValueType::String) elem = arr.subspan(static_cast<size_t>(offset) - 2, value.size() + 2);
+            for (size_t pi = 0; pi < np; ++pi) {
+              if (!waiting[pi] || want[pi] != cur || answered[pi]) continue;
+              const auto& pth = paths[pi];
+              const std::span<const std::string_view> rest(pth.data() + lv + 1, pth.size() - lv - 1);
+              const int64_t of = searchKeys(elem, rest);
+              answered[pi] = true;
+              ++matched;
+              if (of == -1) continue;
+              if (type == ValueType::String && rest.empty()) {
+                cb(static_cast<int>(pi), value, ValueType::String, {});
+              } else {
+                GetResult r = Get(elem.subspan(static_cast<size_t>(of)));
+                cb(static_cast<int>(pi), r.value, r.type, r.err);
+              }
+            }
+          }
+          ++cur;
+        });
+        (void)walkErr;  // scanning goes on where the walk ended
+        if (matched == np) return static_cast<int64_t>(i);
+        // Go on at the walk's end (its "]" for a well-formed array); always forward.
+        i += arrOff > 0 ? static_cast<size_t>(arrOff) : 1;
+        continue;
+      }
+      default:
+        break;
+    }
+    ++i;
+  }
+  return -1;
+}
+
+// ---- Set and Delete ------------------------------------------------------------------------------
+
+namespace {
+
+// Appends the nested form of `keys` around `value`: "[" for an index, "{"
+// and the quoted name and ":" for a member; then the value and the closers.
+void appendNested(std::string& out, KeyPath keys, ByteView value) {
+  for (std::string_view k : keys) {
+    if (isIndexElem(k)) {
+      out += '[';
+    } else {
+      out += '{';
+      core::AppendJSONString(out, k);
+      out += ':';
+    }
+  }
+  out += asText(value);
+  for (size_t i = keys.size(); i > 0; --i) out += isIndexElem(keys[i - 1]) ? ']' : '}';
+}
+
+core::Bytes splice(ByteView d, size_t cutFrom, std::string_view insert, size_t resumeAt) {
+  core::Bytes out = core::Bytes::MakeUninit(cutFrom + insert.size() + (d.size() - resumeAt));
+  uint8_t* w = out.mutable_data();
+  if (cutFrom > 0) std::memcpy(w, d.data(), cutFrom);
+  if (!insert.empty()) std::memcpy(w + cutFrom, insert.data(), insert.size());
+  if (d.size() > resumeAt) std::memcpy(w + cutFrom + insert.size(), d.data() + resumeAt, d.size() - resumeAt);
+  return out;
+}
+
+// Whether the container starting at d[start] (a "{" or "[") holds nothing
+// but blanks before its closing bracket.
+bool emptyContainer(ByteView d, size_t start) {
+  const int64_t nt = nextToken(d, start + 1);
+  if (nt == -1) return false;  // a bracket with nothing after it counts as non-empty
+  const uint8_t c = d[start + 1 + static_cast<size_t>(nt)];
+  return c == (d[start] == '{' ? '}' : ']');
+}
+
+}  // namespace
+
+core::Result<core::Bytes> Set(ByteView data, ByteView setValue, KeyPath keys) {
+  if (keys.empty()) return {{}, KeyPathNotFoundError};
+  internal whole = internalGet(data, keys);
+  if (!whole.err) {
+    return {splice(data, static_cast<size_t>(whole.start), asText(setValue), static_cast<size_t>(whole.end)), {}};
+  }
+  if (!core::Is(whole.err, KeyPathNotFoundError)) return {{}, whole.err};
+  size_t depth = 0;
+  int64_t start = -1, end = -1;
+  for (size_t k = 0; k < keys.size(); ++k) {
+    internal sub = internalGet(data, keys.first(k + 1));
+    if (sub.err) break;
+    start = sub.start;
+    end = sub.end;
+    ++depth;
+  }
+  const KeyPath rest = keys.subspan(depth);
+  const std::string_view first = rest.front();
+  std::string comp;
+  comp.reserve(setValue.size() + 16 * rest.size() + 4);
+  if (depth == 0) {
+    const int64_t ft = nextToken(data);
+    if (ft == -1) return {{}, KeyPathNotFoundError};
+    const size_t fs = static_cast<size_t>(ft);
+    const bool isIdx = isIndexElem(first);
+    // A top-level array takes a new element at an index; a top-level object
+    // a new member at a name; nothing else can be extended.
+    if ((data[fs] == '{') == isIdx || (data[fs] != '{' && data[fs] != '[')) return {{}, KeyPathNotFoundError};
+    const int64_t lt = lastToken(data);
+    if (!emptyContainer(data, fs)) comp += ',';
+    if (isIdx) {
+      appendNested(comp, rest.subspan(1), setValue);
+    } else {
+      core::AppendJSONString(comp, first);
+      comp += ':';
+      appendNested(comp, rest.subspan(1), setValue);
+    }
+    return {splice(data, static_cast<size_t>(lt), comp, static_cast<size_t>(lt)), {}};
+  }
+  const size_t vs = static_cast<size_t>(start), ve = static_cast<size_t>(end);
+  const uint8_t open = data[vs];
+  if (isIndexElem(first)) {
+    if (open == '[') {
+      // An index past the end: one new element at the end of the array.
+      if (!emptyContainer(data, vs)) comp += ',';
+      appendNested(comp, rest.subspan(1), setValue);
+      return {splice(data, ve - 1, comp, ve - 1), {}};
+    }
+    appendNested(comp, rest, setValue);
+    return {splice(data, vs, comp, ve), {}};
+  }
+  if (open == '{' && !emptyContainer(data, vs)) {
+    comp += ',';
+    core::AppendJSONString(comp, first);
+    comp += ':';
+    appendNested(comp, rest.subspan(1), setValue);
+    return {splice(data, ve - 1, comp, ve - 1), {}};
+  }
+  appendNested(comp, rest, setValue);
+  return {splice(data, vs, comp, ve), {}};
+}
+
+namespace {
+
+// Scanning back from the end of `d`: the offset of the first ",", or 0 at
+// a "[" or "{" (or the start).
+size_t findTokenStart(ByteView d, uint8_t token) {
+  for (size_t i = d.size(); i > 0; --i) {
+    const uint8_t c = d[i - 1];
+    if (c == token) return i - 1;
+    if (c == '[' || c == '{') return 0;
+  }
+  return 0;
+}
+
+// The offset of the opening quote of member `key` in the object region
+// `d`, or -1.
+int64_t findKeyStart(ByteView d, std::string_view key) {
+  int64_t nt = nextToken(d);
+  if (nt == -1) return -1;
+  size_t i = static_cast<size_t>(nt);
+  const size_t n = d.size();
+  if (d[i] == '{' || d[i] == '[') ++i;
+  std::vector<uint8_t> kbuf;
+  std::string keyUnesc(key);
+  if (auto [ku, err] = Unescape(StringToBytes(key), kbuf); !err) keyUnesc.assign(asText(ku));
+  nameBuf name;
+  while (i < n) {
+    const uint8_t c = d[i];
+    if (c == '"') {
+      ++i;
+      const size_t keyBegin = i;
+      const strEnd se = stringEnd(d, i);
+      if (se.end == -1) return -1;
+      i += static_cast<size_t>(se.end);
+      const size_t keyEnd = i - 1;
+      const int64_t vo = nextToken(d, i);
+      if (vo == -1) return -1;
+      i += static_cast<size_t>(vo);
+      if (d[i] == ':' && name.set(d.subspan(keyBegin, keyEnd - keyBegin), se.escaped) && name.view() == keyUnesc) {
+        return static_cast<int64_t>(keyBegin - 1);
+      }
+      continue;
+    }
+    if (c == '[' || c == '{') {
+      const int64_t e = blockEnd(d, i, c, c == '[' ? ']' : '}');
+      if (e != -1) i += static_cast<size_t>(e);
+    }
+    ++i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+core::Bytes Delete(ByteView data, KeyPath keys) {
+  if (keys.empty()) return core::Bytes::Empty();
+  const auto unchanged = [&] { return core::Bytes::Copy(data); };
+  const size_t n = data.size();
+  size_t keyOffset = 0, endOffset = 0;
+  if (!isIndexElem(keys.back())) {
+    size_t rs = 0, re = n;
+    if (keys.size() > 1) {
+      internal parent = internalGet(data, keys.first(keys.size() - 1));
+      if (parent.err) return unchanged();
+      rs = static_cast<size_t>(parent.start);
+      re = static_cast<size_t>(parent.end);
+    }
+    const ByteView region = data.subspan(rs, re - rs);
+    const int64_t ks = findKeyStart(region, keys.back());
+    if (ks == -1) return unchanged();
+    keyOffset = rs + static_cast<size_t>(ks);
+    internal member = internalGet(region, keys.last(1));
+    if (member.err) return unchanged();
+    endOffset = rs + static_cast<size_t>(member.end);
+    const size_t te = endOffset + tokenEnd(data, endOffset);
+    if (te >= n) return unchanged();
+    const size_t ts = findTokenStart(data.first(keyOffset), ',');
+    if (data[te] == ',') {
+      endOffset = te + 1;
+    } else if (data[te] == ' ' && te + 1 < n && data[te + 1] == ',') {
+      endOffset = te + 2;
+    } else if (data[te] == '}' && data[ts] == ',') {
+      keyOffset = ts;
+    }
+  } else {
+    internal elem = internalGet(data, keys);
+    if (elem.err) return unchanged();
+    keyOffset = static_cast<size_t>(elem.start);
+    endOffset = static_cast<size_t>(elem.end);
+    const size_t te = endOffset + tokenEnd(data, endOffset);
+    if (te >= n) return unchanged();
+    const size_t ts = findTokenStart(data.first(keyOffset), ',');
+    if (data[te] == ',') {
+      endOffset = te + 1;
+    } else if (data[te] == ']' && data[ts] == ',') {
+      keyOffset = ts;
+    }
+  }
+  const int64_t prev = lastToken(data.first(keyOffset));
+  size_t cut = 0;
+  if (prev >= 0) {
+    const int64_t nt = nextToken(data, endOffset);
+    const bool closes = nt != -1 && data[endOffset + static_cast<size_t>(nt)] == '}';
+    cut = closes && data[static_cast<size_t>(prev)] == ',' ? static_cast<size_t>(prev) : static_cast<size_t>(prev) + 1;
+  }
+  return splice(data, cut, {}, endOffset);
+}
+
+// ---- Value parsers -------------------------------------------------------------------------------
+
+core::Result<bool> ParseBoolean(ByteView b) {
+  const std::string_view s = asText(b);
+  if (s == trueLiteral) return {true, {}};
+  if (s == falseLiteral) return {false, {}};
+  return {false, MalformedValueError};
+}
+
+core::Result<std::string> ParseString(ByteView b) {
+  std::vector<uint8_t> buf;
+  buf.reserve(std::max(b.size(), kStackBuf));
+  auto [v, err] = Unescape(b, buf);
+  if (err) return {{}, MalformedValueError};
+  return {std::string(asText(v)), {}};
+}
+
+core::Result<double> ParseFloat(ByteView b) {
+  const char* s = reinterpret_cast<const char*>(b.data());
+  const char* e = s + b.size();
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(s, e, v);
+  if (b.empty() || ec != std::errc() || ptr != e) return {0, MalformedValueError};
+  return {v, {}};
+}
+
+core::Result<int64_t> ParseInt(ByteView b) {
+  if (b.empty()) return {0, MalformedValueError};
+  bool neg = false;
+  size_t i = 0;
+  if (b[0] == '-') {
+    neg = true;
+    i = 1;
+    if (b.size() == 1) return {0, MalformedValueError};
+  }
+  constexpr uint64_t kCut = UINT64_MAX / 10;
+  uint64_t n = 0;
+  for (; i < b.size(); ++i) {
+    const uint8_t c = b[i];
+    if (c < '0' || c > '9') return {0, MalformedValueError};
+    if (n > kCut) return {0, OverflowIntegerError};
+    const uint64_t m = n * 10;
+    const uint64_t s = m + (c - '0');
+    if (s < m) return {0, OverflowIntegerError};
+    n = s;
+  }
+  constexpr uint64_t kMax = static_cast<uint64_t>(INT64_MAX);
+  if (n > kMax) {
+    if (neg && n == kMax + 1) return {INT64_MIN, {}};
+    return {0, OverflowIntegerError};
+  }
+  const int64_t v = static_cast<int64_t>(n);
+  return {neg ? -v : v, {}};
+}
+
+core::Result<ByteView> Unescape(ByteView in, std::vector<uint8_t>& out) {
+  if (std::memchr(in.data(), '\\', in.size()) == nullptr) return {in, {}};
+  out.resize(in.size());
+  const int64_t n = unescapeInto(in, out.data());
+  if (n < 0) return {{}, MalformedStringEscapeError};
+  return {ByteView(out.data(), static_cast<size_t>(n)), {}};
+}
+
+size_t WriteToBuffer(std::span<uint8_t> buf, std::string_view s) noexcept {
+  const size_t n = std::min(buf.size(), s.size());
+  if (n > 0) std::memcpy(buf.data(), s.data(), n);
+  return s.size();
+}
+
+// ---- Fuzz entry points ---------------------------------------------------------------------------
+
+namespace {
+constexpr std::string_view kTest[] = {"test"};
+}
+
+int FuzzParseString(ByteView data) {
+  auto [s, err] = ParseString(data);
+  return !err && !s.empty() ? 1 : 0;
+}
+int FuzzParseFloat(ByteView data) { return ParseFloat(data).err ? 0 : 1; }
+int FuzzParseInt(ByteView data) { return ParseInt(data).err ? 0 : 1; }
+int FuzzParseBool(ByteView data) { return ParseBoolean(data).err ? 0 : 1; }
+int FuzzGetString(ByteView data) { return GetString(data, KeyPath(kTest)).err ? 0 : 1; }
+int FuzzGetFloat(ByteView data) { return GetFloat(data, KeyPath(kTest)).err ? 0 : 1; }
+int FuzzGetInt(ByteView data) { return GetInt(data, KeyPath(kTest)).err ? 0 : 1; }
+int FuzzGetBoolean(ByteView data) { return GetBoolean(data, KeyPath(kTest)).err ? 0 : 1; }
+int FuzzGetUnsafeString(ByteView data) { return GetUnsafeString(data, KeyPath(kTest)).err ? 0 : 1; }
+int FuzzSet(ByteView data) {
+  return Set(data, StringToBytes("\"new value\""), KeyPath(kTest)).err ? 0 : 1;
+}
+int FuzzDelete(ByteView data) {
+  (void)Delete(data, KeyPath(kTest));
+  return 1;
+}
+int FuzzObjectEach(ByteView data) {
+  (void)ObjectEach(data, [](ByteView, ByteView, ValueType, int64_t) { return core::Error{}; });
+  return 1;
+}
+int FuzzEachKey(ByteView data) {
+  static const std::vector<std::vector<std::string_view>> paths = {
+      {"name"},          {"order"},          {"nested", "a"},       {"nested", "b"},
+      {"nested2", "a"},  {"nested", "nested3", "b"}, {"arr", "[1]", "b"}, {"arrInt", "[3]"},
+      {"arrInt", "[5]"}, {"nested"},         {"arr", "["},          {"a\n", "b\n"},
+  };
+  (void)EachKey(data, [](int, ByteView, ValueType, const core::Error&) {}, paths);
+  return 1;
+}
+int FuzzTokenStart(ByteView data) {
+  for (size_t i = data.size(); i > 0; --i) {
+    const uint8_t c = data[i - 1];
+    if (c == '\t' || c == '\n' || c == '\r' || c == ',' || c == '[' || c == '{') break;
+  }
+  return 1;
+}
+
+}  // namespace jsonparser
