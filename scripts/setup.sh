@@ -14,6 +14,7 @@ PACKAGES=(
   python3
   python3-cbor2
   libhighwayhash-dev
+  python3-wcmatch
 )
 
 missing=()
