@@ -37,8 +37,8 @@ TSAN_TESTS=(
   debug_test
   ipfix_test
   buffer_test
+  glob_test
 )
-TSAN_TESTS=(core_sync_test core_net_test ingest_writer_test ingest_reader_test ingest_transport_test chancacher_test testindexer_test ingest_muxer_test ingest_muxer_e2e_test ingest_processors_test varnetta_stream_test debug_test glob_test)
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
 for t in "${TSAN_TESTS[@]}"; do
