@@ -12,6 +12,8 @@
 #include "ingest/processors/jsonextract.h"
 #include "ingest/processors/jsonfilter.h"
 #include "ingest/processors/jsontimeextract.h"
+#include "ingest/processors/gzip.h"
+#include "ingest/processors/vpc.h"
 
 namespace ingest::processors {
 namespace {
@@ -32,6 +34,22 @@ const std::vector<registryRow>& primaryTypes() {
        jsonBuildRow<JsonTimestampConfig, JsonTimestampLoadConfig, JsonTimestamp>},
       {JsonFilterProcessor, jsonLoadRow<JsonFilterConfig, JsonFilterLoadConfig>,
        jsonBuildRow<JsonFilterConfig, JsonFilterLoadConfig, JsonFilter>},
+      {GzipProcessor, jsonLoadRow<GzipDecompressorConfig, GzipLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto c = GzipLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto [p, err] = GzipDecompressor::New(*c, env.logger);
+         if (err) return std::unexpected(err);
+         return std::unique_ptr<Processor>(std::move(p));
+       }},
+      {VpcProcessor, jsonLoadRow<VpcConfig, VpcLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto c = VpcLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto [p, err] = Vpc::New(std::move(*c), env.logger);
+         if (err) return std::unexpected(err);
+         return std::unique_ptr<Processor>(std::move(p));
+       }},
   };
   return rows;
 }

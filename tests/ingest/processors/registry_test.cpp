@@ -199,6 +199,8 @@ const std::map<std::string, std::string> kSamples = {
     {"jsonarraysplit", "Extraction = items\nAdditional-Fields = host\n"},
     {"jsontimeextract", "Path = ts\nTimestamp-Override = RFC3339\n"},
     {"jsonfilter", "Field-Filter = user,testdata/jsonfilter/users.txt\nMatch-Logic = or\n"},
+    {"gzip", "Passthrough-Non-Gzip = true\nMin-Buff-MB = 1\n"},
+    {"vpc", "Extract-JSON = true\nTimestamp-Max-Past-Delta = 48h\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
