@@ -14,6 +14,7 @@
 #include "ingest/processors/jsontimeextract.h"
 #include "ingest/processors/gzip.h"
 #include "ingest/processors/vpc.h"
+#include "ingest/processors/corelight.h"
 
 namespace ingest::processors {
 namespace {
@@ -47,6 +48,14 @@ const std::vector<registryRow>& primaryTypes() {
          auto c = VpcLoadConfig(vc);
          if (!c) return std::unexpected(c.error());
          auto [p, err] = Vpc::New(std::move(*c), env.logger);
+         if (err) return std::unexpected(err);
+         return std::unique_ptr<Processor>(std::move(p));
+       }},
+      {CorelightProcessor, jsonLoadRow<CorelightConfig, CorelightLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto c = CorelightLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto [p, err] = Corelight::New(std::move(*c), env.tagger);
          if (err) return std::unexpected(err);
          return std::unique_ptr<Processor>(std::move(p));
        }},
