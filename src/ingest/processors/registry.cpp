@@ -15,6 +15,7 @@
 #include "ingest/processors/gzip.h"
 #include "ingest/processors/vpc.h"
 #include "ingest/processors/corelight.h"
+#include "ingest/processors/cisco_ise.h"
 
 namespace ingest::processors {
 namespace {
@@ -59,6 +60,8 @@ const std::vector<registryRow>& primaryTypes() {
          if (err) return std::unexpected(err);
          return std::unique_ptr<Processor>(std::move(p));
        }},
+      {CiscoISEProcessor, jsonLoadRow<CiscoISEConfig, CiscoISELoadConfig>,
+       jsonBuildRow<CiscoISEConfig, CiscoISELoadConfig, CiscoISE>},
   };
   return rows;
 }

@@ -200,6 +200,7 @@ const std::map<std::string, std::string> kSamples = {
     {"jsontimeextract", "Path = ts\nTimestamp-Override = RFC3339\n"},
     {"jsonfilter", "Field-Filter = user,testdata/jsonfilter/users.txt\nMatch-Logic = or\n"},
     {"gzip", "Passthrough-Non-Gzip = true\nMin-Buff-MB = 1\n"},
+    {"cisco_ise", "Enable-Multipart-Reassembly = true\nOutput-Format = CEF\nAttribute-Drop-Filter = Step=*\n"},
     {"corelight", "Prefix = zk\nCustom-Format = newlog:ts,uid\n"},
     {"vpc", "Extract-JSON = true\nTimestamp-Max-Past-Delta = 48h\n"},
 };
