@@ -10,6 +10,7 @@ PACKAGES=(
   libabsl-dev tzdata uuid-dev
   clang-16 libclang-rt-16-dev
   zlib1g-dev libssl-dev openssl libsnappy-dev
+  libcurl4-openssl-dev
   rsyslog
   python3
   python3-cbor2

@@ -16,6 +16,7 @@
 #include "ingest/processors/vpc.h"
 #include "ingest/processors/corelight.h"
 #include "ingest/processors/cisco_ise.h"
+#include "ingest/processors/vector.h"
 
 namespace ingest::processors {
 namespace {
@@ -62,6 +63,8 @@ const std::vector<registryRow>& primaryTypes() {
        }},
       {CiscoISEProcessor, jsonLoadRow<CiscoISEConfig, CiscoISELoadConfig>,
        jsonBuildRow<CiscoISEConfig, CiscoISELoadConfig, CiscoISE>},
+      {VectorProcessor, jsonLoadRow<VectorConfig, VectorLoadConfig>,
+       jsonBuildRow<VectorConfig, VectorLoadConfig, VectorProc>},
   };
   return rows;
 }
