@@ -7,6 +7,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/corelight.h"
 #include "ingest/processors/jsonpaths.h"
 
 namespace ingest::processors {
@@ -183,16 +184,7 @@ std::expected<std::string, core::Error> CiscoISEConfig::MarshalJSON() const {
   out += ",\"Output_Format\":";
   core::AppendJSONString(out, Output_Format);
   out += ",\"Attribute_Drop_Filter\":";
-  if (Attribute_Drop_Filter.empty()) {
-    out += "null";
-  } else {
-    out += '[';
-    for (size_t i = 0; i < Attribute_Drop_Filter.size(); ++i) {
-      if (i) out += ',';
-      core::AppendJSONString(out, Attribute_Drop_Filter[i]);
-    }
-    out += ']';
-  }
+  appendJSONStrings(out, Attribute_Drop_Filter);
   out += ",\"Attribute_Strip_Header\":";
   out += b(Attribute_Strip_Header);
   out += ",\"Timestamp_Max_Past_Delta\":";

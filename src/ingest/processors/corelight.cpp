@@ -132,6 +132,19 @@ void emitLine(std::string& out, int64_t nanos, const json& rec, const std::vecto
 
 }  // namespace
 
+void appendJSONStrings(std::string& out, const std::vector<std::string>& list) {
+  if (list.empty()) {
+    out += "null";
+    return;
+  }
+  out += '[';
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i) out += ',';
+    core::AppendJSONString(out, list[i]);
+  }
+  out += ']';
+}
+
 const std::map<std::string, std::string>& tagHeaders() {
   static const std::map<std::string, std::string> rows = {
       {"bacnet", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,bvlc_function,bvlc_len,apdu_type,service_choice,data"},
@@ -205,16 +218,7 @@ std::expected<std::string, core::Error> CorelightConfig::MarshalJSON() const {
   std::string out = "{\"Prefix\":";
   core::AppendJSONString(out, Prefix);
   out += ",\"Custom_Format\":";
-  if (Custom_Format.empty()) {
-    out += "null";
-  } else {
-    out += '[';
-    for (size_t i = 0; i < Custom_Format.size(); ++i) {
-      if (i) out += ',';
-      core::AppendJSONString(out, Custom_Format[i]);
-    }
-    out += ']';
-  }
+  appendJSONStrings(out, Custom_Format);
   out += ",\"Timestamp_Max_Past_Delta\":";
   core::AppendJSONString(out, Timestamp_Max_Past_Delta);
   out += ",\"Timestamp_Max_Future_Delta\":";

@@ -63,6 +63,9 @@ std::expected<CorelightConfig, core::Error> CorelightLoadConfig(const config::Va
 // The custom formats, in order; the first error.
 core::Result<std::vector<corelightSpec>> loadCustomFormats(const std::vector<std::string>& values);
 
+// A list of texts in JSON ("null" when empty, as for an unset list).
+void appendJSONStrings(std::string& out, const std::vector<std::string>& list);
+
 // The built-in kinds: _path to comma-joined columns.
 const std::map<std::string, std::string>& tagHeaders();
 
