@@ -16,13 +16,13 @@ namespace {
 
 const re2::RE2& remoteHeaderRE() {
   static const re2::RE2 re(
-      R"(^(?P<ts>\S+\s{1,2}\d+\s\d+\:\d+\:\d+)(\s[-+]?\d+:\d+)?\s(?P<host>\S+)\s(?P<cat>\S+)\s(?P<msgid>\d+)\s(?P<total>\d+)\s(?P<seq>\d+)\s(?P<body>.+)$)");
+      R"(^(?P<ts>\S+\s{1,2}\d+\s\d+\:\d+\:\d+)(\s[-+]?\d+:\d+)?\s(?P<host>\S+)\s(?P<cat>\S+)\s(?P<msgid>\d+)\s(?P<total>\d+)\s(?P<seq>\d+)\s)");
   return re;
 }
 
 const re2::RE2& iseHeaderRE() {
   static const re2::RE2 re(
-      R"(^(?P<ts>\d+\-\d+\-\d+\s\d+\:\d+\:\d+(\.\d+)?(\s[-+]?\d+:\d+)?)\s(?P<seq>\d+)\s(?P<ode>\S+)\s(?P<sev>\S+)\s(?P<class>[^\:]+)\:\s(?P<body>.+)$)");
+      R"(^(?P<ts>\d+\-\d+\-\d+\s\d+\:\d+\:\d+(\.\d+)?(\s[-+]?\d+:\d+)?)\s(?P<seq>\d+)\s(?P<ode>\S+)\s(?P<sev>\S+)\s(?P<class>[^\:]+)\:\s)");
   return re;
 }
 
@@ -30,6 +30,15 @@ const re2::RE2& iseHeaderRE() {
 [[maybe_unused]] const bool kCompiled = (remoteHeaderRE(), iseHeaderRE(), true);
 
 std::string_view sv(const re2::StringPiece& p) { return {p.data(), p.size()}; }
+
+// Matches `re` (the header up to its body) at the start of `data`; the body
+// is the rest, which must be one or more characters other than a line feed.
+// Matching the body outside the expression keeps the captures cheap.
+bool matchHeader(const re2::RE2& re, std::string_view data, re2::StringPiece* m, int n, std::string_view& body) {
+  if (!re.Match(re2::StringPiece(data.data(), data.size()), 0, data.size(), re2::RE2::ANCHOR_START, m, n)) return false;
+  body = data.substr(m[0].size());
+  return !body.empty() && body.find('\n') == std::string_view::npos;
+}
 
 template <class T>
 bool parseUint(std::string_view s, T& v) {
@@ -205,23 +214,23 @@ std::expected<CiscoISEConfig, core::Error> CiscoISELoadConfig(const config::Vari
 // ---- Parsing --------------------------------------------------------------------------------
 
 core::Error remoteISE::Parse(std::string_view data) {
-  re2::StringPiece m[9];
-  if (!remoteHeaderRE().Match(re2::StringPiece(data.data(), data.size()), 0, data.size(), re2::RE2::UNANCHORED, m, 9))
-    return ErrInvalidRemoteISEHeader;
+  re2::StringPiece m[8];
+  std::string_view rest;
+  if (!matchHeader(remoteHeaderRE(), data, m, 8, rest)) return ErrInvalidRemoteISEHeader;
   key.host = std::string(sv(m[3]));
   key.cat = std::string(sv(m[4]));
   if (!parseUint(sv(m[5]), key.id)) return core::Errorf("%w %v", ErrInvalidRemoteISEHeader, core::Quote(sv(m[5])));
   if (!parseUint(sv(m[6]), total)) return core::Errorf("%w %v", ErrInvalidRemoteISEHeader, core::Quote(sv(m[6])));
   if (!parseUint(sv(m[7]), seq)) return core::Errorf("%w %v", ErrInvalidRemoteISEHeader, core::Quote(sv(m[7])));
   if (seq > total) return core::Errorf("%w sequence %d > total %d", ErrInvalidRemoteISESeq, seq, total);
-  body = sv(m[8]);
+  body = rest;
   return {};
 }
 
 core::Error iseMessage::Parse(std::string_view data, const std::vector<glob::Glob>& filters, bool strip) {
-  re2::StringPiece m[9];
-  if (!iseHeaderRE().Match(re2::StringPiece(data.data(), data.size()), 0, data.size(), re2::RE2::UNANCHORED, m, 9))
-    return ErrInvalidISEHeader;
+  re2::StringPiece m[8];
+  std::string_view body;
+  if (!matchHeader(iseHeaderRE(), data, m, 8, body)) return ErrInvalidISEHeader;
   auto t = parseISETime(sv(m[1]));
   if (!t) return t.error();
   ts = *t;
@@ -229,7 +238,6 @@ core::Error iseMessage::Parse(std::string_view data, const std::vector<glob::Glo
   ode = std::string(sv(m[5]));
   sev = std::string(sv(m[6]));
   cls = std::string(sv(m[7]));
-  std::string_view body = sv(m[8]);
   attrs.clear();
   const size_t c = indexOfNonEscaped(body, ',');
   if (c == std::string_view::npos) {
