@@ -196,11 +196,7 @@ std::expected<std::string, core::Error> CiscoISEConfig::MarshalJSON() const {
   appendJSONStrings(out, Attribute_Drop_Filter);
   out += ",\"Attribute_Strip_Header\":";
   out += b(Attribute_Strip_Header);
-  out += ",\"Timestamp_Max_Past_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Past_Delta);
-  out += ",\"Timestamp_Max_Future_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Future_Delta);
-  out += '}';
+  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
   return out;
 }
 

@@ -145,6 +145,14 @@ void appendJSONStrings(std::string& out, const std::vector<std::string>& list) {
   out += ']';
 }
 
+void appendTSDeltasJSON(std::string& out, std::string_view past, std::string_view future) {
+  out += ",\"Timestamp_Max_Past_Delta\":";
+  core::AppendJSONString(out, past);
+  out += ",\"Timestamp_Max_Future_Delta\":";
+  core::AppendJSONString(out, future);
+  out += '}';
+}
+
 const std::map<std::string, std::string>& tagHeaders() {
   static const std::map<std::string, std::string> rows = {
       {"bacnet", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,bvlc_function,bvlc_len,apdu_type,service_choice,data"},
@@ -219,11 +227,7 @@ std::expected<std::string, core::Error> CorelightConfig::MarshalJSON() const {
   core::AppendJSONString(out, Prefix);
   out += ",\"Custom_Format\":";
   appendJSONStrings(out, Custom_Format);
-  out += ",\"Timestamp_Max_Past_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Past_Delta);
-  out += ",\"Timestamp_Max_Future_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Future_Delta);
-  out += '}';
+  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/json.h"
+#include "ingest/processors/corelight.h"
 #include "ingest/processors/jsonpaths.h"
 #include "jsonparser/jsonparser.h"
 
@@ -28,11 +29,7 @@ std::expected<std::string, core::Error> VpcConfig::MarshalJSON() const {
   out += ",\"Max_Buff_MB\":" + std::to_string(Max_Buff_MB);
   out += ",\"Extract_JSON\":";
   out += Extract_JSON ? "true" : "false";
-  out += ",\"Timestamp_Max_Past_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Past_Delta);
-  out += ",\"Timestamp_Max_Future_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Future_Delta);
-  out += '}';
+  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
   return out;
 }
 
