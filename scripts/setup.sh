@@ -10,6 +10,7 @@ PACKAGES=(
   libabsl-dev tzdata uuid-dev
   clang-16 libclang-rt-16-dev
   zlib1g-dev libssl-dev openssl libsnappy-dev
+  libcurl4-openssl-dev
   rsyslog
   python3
   python3-cbor2
@@ -19,6 +20,8 @@ PACKAGES=(
   softflowd tshark nfdump pmacct python3-scapy
   libgmp-dev
   libhighwayhash-dev
+  libhighwayhash-dev
+  python3-wcmatch
 )
 
 missing=()

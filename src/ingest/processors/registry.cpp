@@ -23,6 +23,11 @@
 #include "ingest/processors/srcrouter.h"
 #include "ingest/processors/syslogrouter.h"
 #include "ingest/processors/tagrouter.h"
+#include "ingest/processors/gzip.h"
+#include "ingest/processors/vpc.h"
+#include "ingest/processors/corelight.h"
+#include "ingest/processors/cisco_ise.h"
+#include "ingest/processors/vector.h"
 
 namespace ingest::processors {
 namespace {
@@ -142,6 +147,34 @@ const std::vector<registryRow>& primaryTypes() {
          return buildWith<SyslogRouterConfig, SyslogRouterLoadConfig>(
              vc, [&](SyslogRouterConfig c) { return SyslogRouter::New(std::move(c), env.tagger); });
        }},
+      {GzipProcessor, jsonLoadRow<GzipDecompressorConfig, GzipLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto c = GzipLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto [p, err] = GzipDecompressor::New(*c, env.logger);
+         if (err) return std::unexpected(err);
+         return std::unique_ptr<Processor>(std::move(p));
+       }},
+      {VpcProcessor, jsonLoadRow<VpcConfig, VpcLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto c = VpcLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto [p, err] = Vpc::New(std::move(*c), env.logger);
+         if (err) return std::unexpected(err);
+         return std::unique_ptr<Processor>(std::move(p));
+       }},
+      {CorelightProcessor, jsonLoadRow<CorelightConfig, CorelightLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         auto c = CorelightLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto [p, err] = Corelight::New(std::move(*c), env.tagger);
+         if (err) return std::unexpected(err);
+         return std::unique_ptr<Processor>(std::move(p));
+       }},
+      {CiscoISEProcessor, jsonLoadRow<CiscoISEConfig, CiscoISELoadConfig>,
+       jsonBuildRow<CiscoISEConfig, CiscoISELoadConfig, CiscoISE>},
+      {VectorProcessor, jsonLoadRow<VectorConfig, VectorLoadConfig>,
+       jsonBuildRow<VectorConfig, VectorLoadConfig, VectorProc>},
   };
   return rows;
 }

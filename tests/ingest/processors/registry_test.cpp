@@ -211,6 +211,11 @@ const std::map<std::string, std::string> kSamples = {
     {"regexreplace", "Regex = secret\nReplacement = ***\n"},
     {"regextimestamp", "Regex = \"^(?P<ts>\\\\S+)\"\nTS-Match-Name = ts\n"},
     {"syslogrouter", "Template = ${Appname}\n"},
+    {"gzip", "Passthrough-Non-Gzip = true\nMin-Buff-MB = 1\n"},
+    {"cisco_ise", "Enable-Multipart-Reassembly = true\nOutput-Format = CEF\nAttribute-Drop-Filter = Step=*\n"},
+    {"vector", "Model = m1\nEndpoint = http://127.0.0.1:9/v1/embeddings\nToken = secret\n"},
+    {"corelight", "Prefix = zk\nCustom-Format = newlog:ts,uid\n"},
+    {"vpc", "Extract-JSON = true\nTimestamp-Max-Past-Delta = 48h\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {

@@ -1,0 +1,322 @@
+#include "ingest/processors/corelight.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "core/ascii.h"
+#include "core/gofmt.h"
+#include "core/json.h"
+#include "ingest/processors/jsonpaths.h"
+#include "ingest/tags.h"
+
+namespace ingest::processors {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::vector<std::string> loadHeaders(std::string_view s) {
+  std::vector<std::string> out;
+  s = core::TrimSpace(s);
+  for (;;) {
+    const size_t c = s.find(',');
+    out.emplace_back(core::TrimSpace(s.substr(0, c)));
+    if (c == std::string_view::npos) break;
+    s.remove_prefix(c + 1);
+  }
+  return out;
+}
+
+// A string value: tabs become spaces, other control bytes and DEL \xNN.
+void appendText(std::string& out, const std::string& s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (const char ch : s) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b == '\t') {
+      out += ' ';
+    } else if (b < 0x20 || b == 0x7f) {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xf];
+    } else {
+      out += ch;
+    }
+  }
+}
+
+double numberOf(const json& v) {
+  if (v.is_number_unsigned()) return static_cast<double>(v.get<uint64_t>());
+  if (v.is_number_integer()) return static_cast<double>(v.get<int64_t>());
+  return v.get<double>();
+}
+
+// Go's generic (%v) form of a decoded JSON value.
+void appendGeneric(std::string& out, const json& v) {
+  switch (v.type()) {
+    case json::value_t::null:
+      out += "<nil>";
+      return;
+    case json::value_t::boolean:
+      out += v.get<bool>() ? "true" : "false";
+      return;
+    case json::value_t::string:
+      out += v.get_ref<const std::string&>();
+      return;
+    case json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const json& e : v) {
+        if (!first) out += ' ';
+        first = false;
+        appendGeneric(out, e);
+      }
+      out += ']';
+      return;
+    }
+    case json::value_t::object: {
+      out += "map[";
+      bool first = true;
+      for (auto it = v.begin(); it != v.end(); ++it) {  // names in ascending order
+        if (!first) out += ' ';
+        first = false;
+        out += it.key();
+        out += ':';
+        appendGeneric(out, it.value());
+      }
+      out += ']';
+      return;
+    }
+    default:
+      core::AppendFloat(out, numberOf(v), 'g', -1, 64);
+      return;
+  }
+}
+
+void appendValue(std::string& out, const json& v) {
+  if (v.is_number()) {
+    const double f = numberOf(v);
+    char buf[400];
+    if (f != std::trunc(f)) {
+      std::snprintf(buf, sizeof buf, "%.5f", f);
+      out += buf;
+    } else if (f >= -9223372036854775808.0 && f < 9223372036854775808.0) {
+      out += std::to_string(static_cast<int64_t>(f));
+    } else {
+      // Outside the signed 64-bit range: the double's exact integer value.
+      core::AppendFloat(out, f, 'f', 0, 64);
+    }
+    return;
+  }
+  if (v.is_string()) {
+    appendText(out, v.get_ref<const std::string&>());
+    return;
+  }
+  appendGeneric(out, v);
+}
+
+void emitLine(std::string& out, int64_t nanos, const json& rec, const std::vector<std::string>& headers) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", static_cast<double>(nanos) / 1e9);
+  out += buf;
+  for (size_t i = 1; i < headers.size(); ++i) {
+    out += '\t';
+    auto it = rec.find(headers[i]);
+    if (it == rec.end()) {
+      out += '-';
+    } else {
+      appendValue(out, *it);
+    }
+  }
+}
+
+}  // namespace
+
+void appendJSONStrings(std::string& out, const std::vector<std::string>& list) {
+  if (list.empty()) {
+    out += "null";
+    return;
+  }
+  out += '[';
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i) out += ',';
+    core::AppendJSONString(out, list[i]);
+  }
+  out += ']';
+}
+
+void appendTSDeltasJSON(std::string& out, std::string_view past, std::string_view future) {
+  out += ",\"Timestamp_Max_Past_Delta\":";
+  core::AppendJSONString(out, past);
+  out += ",\"Timestamp_Max_Future_Delta\":";
+  core::AppendJSONString(out, future);
+  out += '}';
+}
+
+const std::map<std::string, std::string>& tagHeaders() {
+  static const std::map<std::string, std::string> rows = {
+      {"bacnet", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,bvlc_function,bvlc_len,apdu_type,service_choice,data"},
+      {"conn_long", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,service,duration,orig_bytes,resp_bytes,conn_state,local_orig,local_resp,missed_bytes,history,orig_pkts,orig_ip_bytes,resp_pkts,resp_ip_bytes,corelight_shunted"},
+      {"conn", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,service,duration,orig_bytes,resp_bytes,conn_state,local_orig,local_resp,missed_bytes,history,orig_pkts,orig_ip_bytes,resp_pkts,resp_ip_bytes,tunnel_parents,vlan"},
+      {"dhcp", "ts,uids,client_addr,server_addr,mac,host_name,client_fqdn,domain,requested_addr,assigned_addr,lease_time,client_message,server_message,msg_types,duration"},
+      {"dns", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,trans_id,rtt,query,qclass,qclass_name,qtype,qtype_name,rcode,rcode_name,AA,TC,RD,RA,Z,answers,TTLs,rejected"},
+      {"dpd", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,analyzer,failure_reason,packet_segment"},
+      {"encrypted_dns", "ts,uid,resp_h,sni,match"},
+      {"etc_viz", "ts,uid,server_a,server_p,service,viz_stat,c2s_viz.size,c2s_viz.enc_dev,c2s_viz.enc_frac,c2s_viz.pdu1_enc,c2s_viz.clr_frac,s2c_viz.size,s2c_viz.enc_dev,s2c_viz.enc_frac,s2c_viz.pdu1_enc,s2c_viz.clr_frac"},
+      {"files", "ts,fuid,tx_hosts,rx_hosts,conn_uids,source,depth,analyzers,mime_type,filename,duration,local_orig,is_orig,seen_bytes,total_bytes,missing_bytes,overflow_bytes,timedout,parent_fuid,md5,sha1,sha256,extracted,extracted_cutoff,extracted_size"},
+      {"ftp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,user,password,command,arg,mime_type,file_size,reply_code,reply_msg,data_channel.passive,data_channel.orig_h,data_channel.resp_h,data_channel.resp_p,fuid"},
+      {"http", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,method,host,uri,referrer,version,user_agent,origin,request_body_len,response_body_len,status_code,status_msg,info_code,info_msg,tags,username,password,proxied,orig_fuids,orig_filenames,orig_mime_types,resp_fuids,resp_filenames,resp_mime_types"},
+      {"intel", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,seen.indicator,seen.indicator_type,seen.where,seen.node,matched,sources,fuid,file_mime_type,file_desc"},
+      {"irc", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,nick,user,command,value,addl,dcc_file_name,dcc_file_size,dcc_mime_type,fuid"},
+      {"kerberos", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,request_type,client,service,success,error_msg,from,till,cipher,forwardable,renewable,client_cert_subject,client_cert_fuid,server_cert_subject,server_cert_fuid"},
+      {"modbus", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,func,exception"},
+      {"mysql", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,cmd,arg,success,rows,response"},
+      {"notice", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,file_mime_type,file_desc,proto,note,msg,sub,src,dst,p,n,peer_descr,actions,suppress_for,remote_location.destination_country_code,remote_location.destination_region,remote_location.destination_city,remote_location.destination_latitude,remote_location.destination_longitude,dropped"},
+      {"ntp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,mode,stratum,poll,precision,root_delay,root_disp,ref_id,ref_time,org_time,rec_time,xmt_time,num_exts"},
+      {"pe", "ts,id,machine,compile_ts,os,subsystem,is_exe,is_64bit,uses_aslr,uses_dep,uses_code_integrity,uses_seh,has_import_table,has_cert_table,has_debug_data,section_names"},
+      {"radius", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,username,mac,framed_addr,tunnel_client,connect_info,reply_msg,result,ttl,logged"},
+      {"rdp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,cookie,result,security_protocol,client_channels,keyboard_layout,client_build,client_name,client_dig_product_id,desktop_width,desktop_height,requested_color_depth,cert_type,cert_count,cert_permanent,encryption_level,encryption_method"},
+      {"reporter", "ts,level,message,location"},
+      {"rfb", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,client_major_version,client_minor_version,server_major_version,server_minor_version,authentication_method,auth,share_flag,desktop_name,width,height"},
+      {"signature", "ts,uid,src_addr,src_port,dst_addr,dst_port,note,sig_id,event_msg,sub_msg,sig_count,host_count"},
+      {"sip", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,method,uri,date,request_from,request_to,response_from,response_to,reply_to,call_id,seq,subject,request_path,response_path,user_agent,status_code,status_msg,warning,request_body_len,response_body_len,content_type"},
+      {"smb_files", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,action,path,name,size,prev_name,times.modified,times.accessed,times.created,times.changed"},
+      {"smb_mapping", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,path,service,native_file_system,share_type"},
+      {"smtp_links", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,link"},
+      {"smtp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,helo,mailfrom,rcptto,date,from,to,cc,reply_to,msg_id,in_reply_to,subject,x_originating_ip,first_received,second_received,last_reply,path,user_agent,tls"},
+      {"snmp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,duration,version,community,get_requests,get_bulk_requests,get_responses,set_requests,display_string,up_since"},
+      {"socks", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,user,password,status,request,request.host,request.name,request_p,bound.host,bound.name,bound_p"},
+      {"software", "ts,host,host_p,software_type,name,version.major,version.minor,version.minor2,version.minor3,version.addl,unparsed_version"},
+      {"ssh", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,auth_success,auth_attempts,direction,client,server,cipher_alg,mac_alg,compression_alg,kex_alg,host_key_alg,host_key,inferences"},
+      {"ssl", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,cipher,curve,server_name,resumed,last_alert,next_protocol,established,cert_chain_fuids,client_cert_chain_fuids,subject,issuer,client_subject,client_issuer,validation_status"},
+      {"suricata_corelight", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,suri_id,service,flow_id,tx_id,pcap_cnt,alert.action,alert.gid,alert.signature_id,alert.rev,alert.signature,alert.category,alert.severity,alert.metadata,community_id,metadata"},
+      {"syslog", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,facility,severity,message"},
+      {"traceroute", "ts,src,dst,proto"},
+      {"tunnel", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,tunnel_type,action"},
+      {"weird", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,name,addl,notice,peer,source"},
+      {"x509", "ts,id,certificate.version,certificate.serial,certificate.subject,certificate.issuer,certificate.not_valid_before,certificate.not_valid_after,certificate.key_alg,certificate.sig_alg,certificate.key_type,certificate.key_length,certificate.exponent,certificate.curve,san.dns,san.uri,san.email,san.ip,basic_constraints.ca,basic_constraints.path_len"},
+      {"dnp3", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fc_request,fc_reply,iin"},
+  };
+  return rows;
+}
+
+core::Result<std::vector<corelightSpec>> loadCustomFormats(const std::vector<std::string>& values) {
+  std::vector<corelightSpec> out;
+  for (const std::string& raw : values) {
+    const std::string_view v = core::TrimSpace(raw);
+    const size_t colon = v.find(':');
+    if (colon == std::string_view::npos) return {{}, core::Errorf("%q custom format is invalid", v)};
+    const std::string_view path = core::TrimSpace(v.substr(0, colon));
+    if (path.empty()) return {{}, core::Errorf("%q custom format is invalid", v)};
+    if (core::Error err = CheckTag(path)) return {{}, core::Errorf("%q custom format is invalid %w", v, err)};
+    out.push_back(corelightSpec{std::string(path), loadHeaders(v.substr(colon + 1))});
+  }
+  return {std::move(out), {}};
+}
+
+core::Error CorelightConfig::Validate() {
+  if (Prefix.empty()) Prefix = corelightDefaultPrefix;
+  if (core::Error err = CheckTag(Prefix)) return core::Errorf("prefix %q is invalid %w", Prefix, err);
+  auto [specs, err] = loadCustomFormats(Custom_Format);
+  (void)specs;
+  return err;
+}
+
+std::expected<std::string, core::Error> CorelightConfig::MarshalJSON() const {
+  std::string out = "{\"Prefix\":";
+  core::AppendJSONString(out, Prefix);
+  out += ",\"Custom_Format\":";
+  appendJSONStrings(out, Custom_Format);
+  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
+  return out;
+}
+
+std::expected<CorelightConfig, core::Error> CorelightLoadConfig(const config::VariableConfig& vc) {
+  CorelightConfig c;
+  if (core::Error err = vc.MapTo(&c)) return std::unexpected(err);
+  if (core::Error err = c.Validate()) return std::unexpected(err);
+  return c;
+}
+
+core::Result<std::unique_ptr<Corelight>> Corelight::New(CorelightConfig c, std::shared_ptr<Tagger> tg,
+                                                        std::function<core::Time()> now) {
+  std::unique_ptr<Corelight> p(new Corelight());
+  auto [grinder, gerr] = timegrinder::New(timegrinder::Config{});
+  if (gerr) return {nullptr, gerr};
+  p->timegrind_ = std::move(grinder);
+  p->now_ = std::move(now);
+  if (core::Error err = p->init(std::move(c), std::move(tg))) return {nullptr, err};
+  return {std::move(p), {}};
+}
+
+core::Error Corelight::init(CorelightConfig c, std::shared_ptr<Tagger> tg) {
+  if (core::Error err = c.Validate()) return err;
+  auto b = newTSBounds(c.Timestamp_Max_Past_Delta, c.Timestamp_Max_Future_Delta, now_);
+  if (!b) return b.error();
+  if (!tg) return core::Error("corelight needs a tagger to name its tags");
+  auto [custom, cerr] = loadCustomFormats(c.Custom_Format);
+  if (cerr) return cerr;
+  std::vector<corelightSpec> specs;
+  for (const auto& [path, cols] : tagHeaders()) specs.push_back(corelightSpec{path, loadHeaders(cols)});
+  for (corelightSpec& s : custom) specs.push_back(std::move(s));
+  std::map<std::string, std::vector<std::string>, std::less<>> fields;
+  std::map<std::string, entry::EntryTag, std::less<>> tags;
+  for (corelightSpec& s : specs) {
+    std::string name = c.Prefix + s.prefix;
+    auto [tag, err] = tg->NegotiateTag(name);
+    if (err) return err;
+    tags[name] = tag;
+    fields[name] = std::move(s.headers);
+  }
+  c_ = std::move(c);
+  bounds_ = std::move(*b);
+  tg_ = std::move(tg);
+  tagFields_ = std::move(fields);
+  tags_ = std::move(tags);
+  return {};
+}
+
+void Corelight::convert(entry::Entry& ent) {
+  const std::string_view data = ent.Data.view();
+  const size_t brace = data.find('{');
+  if (brace == std::string_view::npos) return;
+  const json rec = json::parse(data.substr(brace), nullptr, false);
+  if (rec.is_discarded() || !rec.is_object()) return;
+  const auto path = rec.find("_path");
+  const auto ts = rec.find("ts");
+  if (path == rec.end() || ts == rec.end() || !path->is_string() || !ts->is_string()) return;
+  const timegrinder::ExtractResult t = timegrind_.Extract(ts->get_ref<const std::string&>());
+  if (!t.ok) return;
+  std::string name = c_.Prefix;
+  name += path->get_ref<const std::string&>();
+  const auto cols = tagFields_.find(name);
+  if (cols == tagFields_.end()) return;
+  std::string line;
+  emitLine(line, t.time.UnixNano(), rec, cols->second);
+  ent.Tag = tags_.find(name)->second;
+  bounds_.apply(ent, t.time);
+  ent.Data = core::Bytes::Copy(line);
+}
+
+core::Result<std::vector<EntryPtr>> Corelight::Process(std::vector<EntryPtr> ents) {
+  for (const EntryPtr& e : ents) {
+    if (e && e->Data.size() != 0) convert(*e);
+  }
+  return {std::move(ents), {}};
+}
+
+core::Error Corelight::Config(const std::any& v, std::shared_ptr<Tagger> tg) {
+  auto [c, err] = configRecord<CorelightConfig>(v);
+  if (err) return err;
+  return init(*c, std::move(tg));
+}
+
+std::string corelightLine(int64_t nanos, std::string_view rec, const std::vector<std::string>& headers) {
+  const json j = json::parse(rec, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return {};
+  std::string out;
+  emitLine(out, nanos, j, headers);
+  return out;
+}
+
+}  // namespace ingest::processors

@@ -1,0 +1,108 @@
+// ingest/processors/corelight.h: the "corelight" preprocessor, which turns
+// Zeek log records written as JSON into Zeek's tab-separated line form,
+// tagged per log kind.
+//
+//   [Preprocessor "zeek"]
+//   Type = corelight
+//   Prefix = zeek                        ; tag = prefix + the record's _path
+//   Custom-Format = newlog:ts,uid,note   ; more kinds or replaced columns
+//   Timestamp-Max-Past-Delta = 8760h
+//   Timestamp-Max-Future-Delta = 24h
+//
+// An entry converts when its data, from the first "{", is one JSON object
+// with string members "_path" (a known kind) and "ts" (a time the time
+// grinder reads). Its data becomes the columns of its kind joined by tabs:
+// the time as Unix seconds with six decimals, then each member ("-" when
+// missing; numbers with a fraction to five decimals, whole ones as integers;
+// strings with tabs as spaces and other control bytes as \xNN; other values
+// in Go's generic form). Its tag becomes the kind's, its time the record's
+// (within the bounds). Entries that do not convert pass on unchanged.
+//
+// Thread safety: one task at a time (the chain's lock).
+#pragma once
+
+#include <any>
+#include <expected>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inibind/inibind.h"
+#include "ingest/config/variable.h"
+#include "ingest/processors/processors.h"
+#include "ingest/processors/tsbounds.h"
+#include "timegrinder/timegrinder.h"
+
+namespace ingest::processors {
+
+inline constexpr std::string_view CorelightProcessor = "corelight";
+inline constexpr std::string_view corelightDefaultPrefix = "zeek";
+
+struct corelightSpec {
+  std::string prefix;                // the _path value
+  std::vector<std::string> headers;  // the columns; the first is the time
+};
+
+struct CorelightConfig {
+  std::string Prefix;
+  std::vector<std::string> Custom_Format;
+  std::string Timestamp_Max_Past_Delta;
+  std::string Timestamp_Max_Future_Delta;
+
+  // Defaults the prefix and checks it and the custom formats.
+  core::Error Validate();
+  std::expected<std::string, core::Error> MarshalJSON() const;
+};
+INIBIND_FIELDS(CorelightConfig, INIBIND_FIELD(Prefix), INIBIND_FIELD(Custom_Format),
+               INIBIND_FIELD(Timestamp_Max_Past_Delta), INIBIND_FIELD(Timestamp_Max_Future_Delta))
+
+std::expected<CorelightConfig, core::Error> CorelightLoadConfig(const config::VariableConfig& vc);
+
+// The custom formats, in order; the first error.
+core::Result<std::vector<corelightSpec>> loadCustomFormats(const std::vector<std::string>& values);
+
+// A list of texts in JSON ("null" when empty, as for an unset list).
+void appendJSONStrings(std::string& out, const std::vector<std::string>& list);
+
+// The two timestamp-bound members of a record's JSON form, and its closing
+// brace.
+void appendTSDeltasJSON(std::string& out, std::string_view past, std::string_view future);
+
+// The built-in kinds: _path to comma-joined columns.
+const std::map<std::string, std::string>& tagHeaders();
+
+class Corelight final : public nocloser {
+ public:
+  using Processor::Process;
+  // The configuration and bounds errors, a time grinder error, or the
+  // first tag negotiation error. `now` is the bounds' clock (empty: real).
+  static core::Result<std::unique_ptr<Corelight>> New(CorelightConfig c, std::shared_ptr<Tagger> tg,
+                                                      std::function<core::Time()> now = {});
+
+  // Converts in place; never fails.
+  core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
+  // Runs the set-up again with the record's formats and bounds.
+  core::Error Config(const std::any& v, std::shared_ptr<Tagger> tg);
+
+ private:
+  Corelight() = default;
+  core::Error init(CorelightConfig c, std::shared_ptr<Tagger> tg);
+  void convert(entry::Entry& ent);
+
+  CorelightConfig c_;
+  timegrinder::TimeGrinder timegrind_;
+  tsBounds bounds_;
+  std::function<core::Time()> now_;
+  std::shared_ptr<Tagger> tg_;
+  std::map<std::string, std::vector<std::string>, std::less<>> tagFields_;
+  std::map<std::string, entry::EntryTag, std::less<>> tags_;
+};
+
+// The line for one record, without the time grinder: `nanos` the record's
+// time since the Unix epoch, `rec` the parsed JSON object text. Exposed for
+// the fuzz target and tests; empty on a record that is not an object.
+std::string corelightLine(int64_t nanos, std::string_view rec, const std::vector<std::string>& headers);
+
+}  // namespace ingest::processors
