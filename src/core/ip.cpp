@@ -223,4 +223,115 @@ std::string IPString(std::span<const uint8_t> p) {
   return out;
 }
 
+std::optional<ParsedCIDR> ParseCIDR(std::string_view text) noexcept {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::string_view addr = text.substr(0, slash);
+  const std::string_view len = text.substr(slash + 1);
+  auto ip = IP::Parse(addr);
+  if (!ip) return std::nullopt;
+  const int bits = ip->size() == IP::kV4Len ? 32 : 128;
+  // Go's dtoi: decimal digits only, at least one, below 0xFFFFFF.
+  if (len.empty()) return std::nullopt;
+  int n = 0;
+  for (char c : len) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+    if (n >= 0xFFFFFF) return std::nullopt;
+  }
+  if (n > bits) return std::nullopt;
+  uint8_t mask[16] = {};
+  const size_t nbytes = static_cast<size_t>(bits / 8);
+  for (size_t i = 0; i < nbytes; ++i) {
+    const int left = n - static_cast<int>(i) * 8;
+    mask[i] = left >= 8 ? 0xff : left <= 0 ? 0 : static_cast<uint8_t>(0xff << (8 - left));
+  }
+  uint8_t net[16] = {};
+  for (size_t i = 0; i < nbytes; ++i) net[i] = ip->data()[i] & mask[i];
+  ParsedCIDR out;
+  out.ip = *ip;
+  out.net.ip = IP::FromBytes(std::span<const uint8_t>(net, nbytes));
+  out.net.mask = IP::FromBytes(std::span<const uint8_t>(mask, nbytes));
+  return out;
+}
+
+namespace {
+
+// Go's networkNumberAndMask: the network number (4 bytes for an IPv4 or
+// IPv4-mapped one) and the mask bytes that go with it; false when the two
+// do not fit together.
+bool networkNumberAndMask(const IPNet& n, IP& nn, const uint8_t*& m, size_t& mlen) {
+  if (auto v4 = n.ip.To4()) {
+    nn = *v4;
+  } else if (n.ip.size() == IP::kV6Len) {
+    nn = n.ip;
+  } else {
+    return false;
+  }
+  m = n.mask.data();
+  mlen = n.mask.size();
+  if (mlen == IP::kV4Len) return nn.size() == IP::kV4Len;
+  if (mlen != IP::kV6Len) return false;
+  if (nn.size() == IP::kV4Len) {
+    m += 12;
+    mlen = 4;
+  }
+  return true;
+}
+
+int maskOnes(const uint8_t* m, size_t len) {
+  int n = 0;
+  size_t i = 0;
+  for (; i < len && m[i] == 0xff; ++i) n += 8;
+  if (i < len) {
+    uint8_t v = m[i];
+    while (v & 0x80) {
+      ++n;
+      v = static_cast<uint8_t>(v << 1);
+    }
+    if (v != 0) return -1;
+    for (++i; i < len; ++i) {
+      if (m[i] != 0) return -1;
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+bool IPNet::Contains(const IP& addr) const noexcept {
+  IP nn;
+  const uint8_t* m = nullptr;
+  size_t mlen = 0;
+  if (!networkNumberAndMask(*this, nn, m, mlen)) return false;
+  IP a = addr;
+  if (auto v4 = addr.To4()) a = *v4;
+  if (a.size() != nn.size() || a.empty()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if ((nn.data()[i] & m[i]) != (a.data()[i] & m[i])) return false;
+  }
+  return true;
+}
+
+int IPNet::Ones() const noexcept { return maskOnes(mask.data(), mask.size()); }
+
+std::string IPNet::String() const {
+  IP nn;
+  const uint8_t* m = nullptr;
+  size_t mlen = 0;
+  if (!networkNumberAndMask(*this, nn, m, mlen)) return "<nil>";
+  std::string out = nn.String();
+  const int ones = maskOnes(m, mlen);
+  if (ones < 0) {
+    static const char hex[] = "0123456789abcdef";
+    out.push_back('/');
+    for (size_t i = 0; i < mlen; ++i) {
+      out.push_back(hex[m[i] >> 4]);
+      out.push_back(hex[m[i] & 15]);
+    }
+    return out;
+  }
+  return out + "/" + std::to_string(ones);
+}
+
 }  // namespace core

@@ -71,6 +71,34 @@ class IP {
   uint8_t len_ = 0;
 };
 
+// An IP network (Go's net.IPNet): the network number and a mask of the same
+// length (4 or 16 bytes).
+struct IPNet {
+  IP ip;
+  IP mask;
+
+  // Go's IPNet.Contains: IPv4 addresses and IPv4 networks match also in
+  // their IPv4-mapped forms; an absent address is in no network.
+  bool Contains(const IP& addr) const noexcept;
+  // The number of leading one bits of the mask, or -1 when it is not
+  // canonical.
+  int Ones() const noexcept;
+  // Go's IPNet.String: "10.0.0.0/8", "2001:db8::/32".
+  std::string String() const;
+};
+
+// The address and network of a CIDR text, as Go's net.ParseCIDR: an IPv4
+// address in dotted form or an IPv6 address, "/", a decimal prefix length
+// of at most 32 (dotted) or 128 (IPv6). The address keeps its host bits;
+// the network has them cleared (4 bytes for a dotted address, 16 for an
+// IPv6 one, IPv4-mapped included). nullopt for any other text (Go's error
+// is "invalid CIDR address: " and the text).
+struct ParsedCIDR {
+  IP ip;
+  IPNet net;
+};
+std::optional<ParsedCIDR> ParseCIDR(std::string_view text) noexcept;
+
 // Go's net.IP(b).String() for a byte slice of any length.
 std::string IPString(std::span<const uint8_t> b);
 

@@ -29,43 +29,6 @@ namespace internal {
 
 namespace {
 
-std::string_view GoRegexpErrorCode(re2::RE2::ErrorCode code) {
-  switch (code) {
-    case re2::RE2::NoError:
-    case re2::RE2::ErrorInternal:
-      return "regexp/syntax: internal error";
-    case re2::RE2::ErrorBadEscape:
-      return "invalid escape sequence";
-    case re2::RE2::ErrorBadCharClass:
-      return "invalid character class";
-    case re2::RE2::ErrorBadCharRange:
-      return "invalid character class range";
-    case re2::RE2::ErrorMissingBracket:
-      return "missing closing ]";
-    case re2::RE2::ErrorMissingParen:
-      return "missing closing )";
-    case re2::RE2::ErrorUnexpectedParen:
-      return "unexpected )";
-    case re2::RE2::ErrorTrailingBackslash:
-      return "trailing backslash at end of expression";
-    case re2::RE2::ErrorRepeatArgument:
-      return "missing argument to repetition operator";
-    case re2::RE2::ErrorRepeatSize:
-      return "invalid repeat count";
-    case re2::RE2::ErrorRepeatOp:
-      return "invalid nested repetition operator";
-    case re2::RE2::ErrorBadPerlOp:
-      return "invalid or unsupported Perl syntax";
-    case re2::RE2::ErrorBadUTF8:
-      return "invalid UTF-8";
-    case re2::RE2::ErrorBadNamedCapture:
-      return "invalid named capture";
-    case re2::RE2::ErrorPatternTooLarge:
-      return "expression too large";
-  }
-  return "regexp/syntax: internal error";
-}
-
 // Built-in expressions are fixed; one that does not compile is a defect of
 // this file, caught by the first test that builds a finder.
 std::unique_ptr<Regexp> MustCompile(std::string_view pattern) {
@@ -79,17 +42,6 @@ std::unique_ptr<Regexp> MustCompile(std::string_view pattern) {
 }
 
 }  // namespace
-
-std::expected<std::unique_ptr<Regexp>, core::Error> CompileRegexp(std::string_view pattern) {
-  re2::RE2::Options opts;
-  opts.set_log_errors(false);
-  auto re = std::make_unique<re2::RE2>(re2::StringPiece(pattern.data(), pattern.size()), opts);
-  if (!re->ok()) {
-    return std::unexpected(core::Error(core::Sprintf("error parsing regexp: %s: `%s`",
-                                                     GoRegexpErrorCode(re->error_code()), re->error_arg())));
-  }
-  return std::make_unique<Regexp>(std::move(re));
-}
 
 namespace {
 

@@ -2,8 +2,6 @@
 // finder and the custom formats. Not part of the package's interface.
 #pragma once
 
-#include <re2/re2.h>
-
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -14,53 +12,14 @@
 
 #include "core/error.h"
 #include "core/gotime.h"
+#include "core/regexp/regexp.h"
 #include "timegrinder/timegrinder.h"
 
 namespace timegrinder::internal {
 
-// A compiled regular expression with Go's regexp semantics as RE2
-// implements them (UTF-8, leftmost-first, Perl classes).
-class Regexp {
- public:
-  explicit Regexp(std::unique_ptr<re2::RE2> re) : re_(std::move(re)) {
-    // The bytes a match anchored at the start can begin with, as a range.
-    std::string lo, hi;
-    if (re_->PossibleMatchRange(&lo, &hi, 1) && !lo.empty() && !hi.empty()) {
-      first_lo_ = static_cast<unsigned char>(lo[0]);
-      first_hi_ = static_cast<unsigned char>(hi[0]);
-    }
-  }
-
-  const re2::RE2& re() const noexcept { return *re_; }
-
-  // The leftmost match in `text`, as views into `text`. `sub` holds room for
-  // `n` spans (group 0 first); n == 0 only tests.
-  //
-  // A match at the very start is looked for first when the first byte
-  // allows one: it is the leftmost match whenever there is one, and an
-  // anchored search stops right after it, where an unanchored search that
-  // reports positions reads the whole text (timestamps tend to open log
-  // lines). Either way the result is the same.
-  bool Search(std::string_view text, re2::StringPiece* sub, int n) const {
-    const re2::StringPiece sp(text.data(), text.size());
-    if (n > 0 && !text.empty()) {
-      const auto c = static_cast<unsigned char>(text[0]);
-      if (c >= first_lo_ && c <= first_hi_ && re_->Match(sp, 0, text.size(), re2::RE2::ANCHOR_START, sub, n)) {
-        return true;
-      }
-    }
-    return re_->Match(sp, 0, text.size(), re2::RE2::UNANCHORED, sub, n);
-  }
-
- private:
-  std::unique_ptr<re2::RE2> re_;
-  unsigned char first_lo_ = 0;
-  unsigned char first_hi_ = 0xff;
-};
-
-// Compiles `pattern`. A syntax error is reported in Go's words: error
-// parsing regexp: missing closing ): `(ab`.
-std::expected<std::unique_ptr<Regexp>, core::Error> CompileRegexp(std::string_view pattern);
+// Compiled expressions with Go's regexp semantics (core/regexp).
+using Regexp = core::Regexp;
+using core::CompileRegexp;
 
 inline bool Search(const Regexp& re, std::string_view text, re2::StringPiece* sub, int n) {
   return re.Search(text, sub, n);

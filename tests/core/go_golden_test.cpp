@@ -14,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "core/bytes.h"
+#include "core/csv.h"
 #include "core/duration.h"
 #include "core/error.h"
 #include "core/gofmt.h"
 #include "core/ip.h"
 #include "core/json.h"
+#include "core/regexp/regexp.h"
 #include "support/tsv.h"
 
 namespace {
@@ -433,6 +435,87 @@ TEST(GoGolden, Errorf) {
     }
   }
   for (const auto& [name, fn] : cases) EXPECT_TRUE(seen.contains(name)) << "no Go row for case " << name;
+}
+
+// Splits a golden input at its NUL bytes.
+std::vector<std::string> nulFields(const std::string& s) {
+  std::vector<std::string> out(1);
+  for (char c : s) {
+    if (c == '\0') {
+      out.emplace_back();
+    } else {
+      out.back().push_back(c);
+    }
+  }
+  return out;
+}
+
+TEST(GoGolden, RegexpReplaceAll) {
+  for (const Row& r : Rows("regexreplace")) {
+    const auto f = nulFields(r.input);
+    ASSERT_EQ(f.size(), 3u);
+    SCOPED_TRACE("pattern " + f[0] + " text " + f[1] + " template " + f[2]);
+    auto re = core::CompileRegexp(f[0]);
+    if (!r.ok) {
+      ASSERT_FALSE(re);
+      EXPECT_EQ(re.error().Message(), r.output);
+      continue;
+    }
+    ASSERT_TRUE(re) << re.error().Message();
+    EXPECT_EQ((*re)->ReplaceAll(f[1], f[2]), r.output);
+  }
+}
+
+TEST(GoGolden, RegexpSubmatchIndexAndNames) {
+  for (const Row& r : Rows("regexsubmatch")) {
+    const auto f = nulFields(r.input);
+    ASSERT_EQ(f.size(), 2u);
+    auto re = core::CompileRegexp(f[0]);
+    ASSERT_TRUE(re);
+    const auto m = (*re)->FindSubmatchIndex(f[1]);
+    std::string got = m.empty() ? "nil" : "";
+    for (size_t i = 0; i < m.size(); ++i) {
+      if (i > 0) got += ',';
+      got += std::to_string(m[i].begin) + "," + std::to_string(m[i].end);
+    }
+    EXPECT_EQ(got, r.output) << "pattern " << f[0] << " text " << f[1];
+  }
+  for (const Row& r : Rows("regexnames")) {
+    auto re = core::CompileRegexp(r.input);
+    ASSERT_TRUE(re);
+    std::string got;
+    for (size_t i = 0; i < (*re)->SubexpNames().size(); ++i) got += (i ? "," : "") + (*re)->SubexpNames()[i];
+    EXPECT_EQ(got, r.output) << "pattern " << r.input;
+  }
+}
+
+TEST(GoGolden, CSVFirstRecord) {
+  std::vector<std::string> fields;
+  for (const Row& r : Rows("csvfirst")) {
+    const bool ok = core::ReadCSVFirstRecord(r.input, fields);
+    EXPECT_EQ(ok, r.ok) << "input " << r.input_hex << " Go: " << r.output;
+    if (!ok || !r.ok) continue;
+    EXPECT_EQ(std::to_string(fields.size()), r.param) << "input " << r.input_hex;
+    std::string joined;
+    for (size_t i = 0; i < fields.size(); ++i) joined += (i ? std::string(1, '\0') : std::string()) + fields[i];
+    EXPECT_EQ(joined, r.output) << "input " << r.input_hex;
+  }
+}
+
+TEST(GoGolden, ParseCIDRAndContains) {
+  for (const Row& r : Rows("parsecidr")) {
+    auto c = core::ParseCIDR(r.input);
+    EXPECT_EQ(c.has_value(), r.ok) << r.input;
+    if (!c || !r.ok) continue;
+    EXPECT_EQ(c->ip.String() + " " + c->net.String(), r.output) << r.input;
+  }
+  for (const Row& r : Rows("cidrcontains")) {
+    const size_t sp = r.input.find(' ');
+    auto c = core::ParseCIDR(r.input.substr(0, sp));
+    auto ip = core::IP::Parse(r.input.substr(sp + 1));
+    ASSERT_TRUE(c && ip) << r.input;
+    EXPECT_EQ(c->net.Contains(*ip) ? "true" : "false", r.output) << r.input;
+  }
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ inline const core::Error ErrInvalidEntry{"ErrInvalidEntry"};
 inline const core::Error ErrNotFound{"Processor not found"};
 inline const core::Error ErrUnknownProcessor{"Unknown preprocessor"};
 inline const core::Error ErrProcessorPanic{"preprocessor panicked"};
+// A preprocessor's Config given no configuration.
+inline const core::Error ErrNilConfig{"Nil configuration"};
 
 // ---- Interfaces ----------------------------------------------------------------------------
 

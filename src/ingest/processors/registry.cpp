@@ -8,9 +8,47 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/processors/persistent_buffer.h"
+#include "ingest/processors/attach.h"
+#include "ingest/processors/csvrouter.h"
+#include "ingest/processors/regexdrop.h"
+#include "ingest/processors/regexextract.h"
+#include "ingest/processors/regexreplace.h"
+#include "ingest/processors/regexrouter.h"
+#include "ingest/processors/regextimestamp.h"
+#include "ingest/processors/srcrouter.h"
+#include "ingest/processors/tagrouter.h"
 
 namespace ingest::processors {
 namespace {
+
+using LoadResult = std::expected<LoadedConfig, core::Error>;
+using BuildResult = std::expected<std::unique_ptr<Processor>, core::Error>;
+
+// Key mapping alone onto a record of type C.
+template <class C>
+std::expected<C, core::Error> mapKeys(const config::VariableConfig& vc) {
+  C c;
+  if (core::Error err = vc.MapTo(&c)) return std::unexpected(err);
+  return c;
+}
+
+// The load column from a function giving the record.
+template <class C, std::expected<C, core::Error> (*Load)(const config::VariableConfig&)>
+LoadResult loadWith(const config::VariableConfig& vc) {
+  auto c = Load(vc);
+  if (!c) return std::unexpected(c.error());
+  return LoadedConfig::Of(std::move(*c));
+}
+
+// The build column: the record from `Load`, then the type's constructor.
+template <class C, std::expected<C, core::Error> (*Load)(const config::VariableConfig&), class New>
+BuildResult buildWith(const config::VariableConfig& vc, New&& make) {
+  auto c = Load(vc);
+  if (!c) return std::unexpected(c.error());
+  auto p = make(std::move(*c));
+  if (!p) return std::unexpected(p.error());
+  return std::unique_ptr<Processor>(std::move(*p));
+}
 
 // The preprocessor types, one row each:
 //   {"<type>", <load and check>, <build>},
@@ -20,6 +58,58 @@ namespace {
 // names tags, and the logger when it reports what it drops or loses).
 const std::vector<registryRow>& primaryTypes() {
   static const std::vector<registryRow> rows = {
+      {"drop", loadWith<DropConfig, mapKeys<DropConfig>>,
+       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
+         auto c = mapKeys<DropConfig>(vc);
+         if (!c) return std::unexpected(c.error());
+         return std::make_unique<Drop>();
+       }},
+      {"attach", loadWith<attach::AttachConfig, AttachLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
+         return buildWith<attach::AttachConfig, AttachLoadConfig>(vc, [](attach::AttachConfig c) {
+           return AttachProc::New(std::move(c));
+         });
+       }},
+      {"csvrouter", loadWith<CSVRouteConfig, mapKeys<CSVRouteConfig>>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         return buildWith<CSVRouteConfig, mapKeys<CSVRouteConfig>>(
+             vc, [&](CSVRouteConfig c) { return CSVRouter::New(std::move(c), env.tagger); });
+       }},
+      {"srcrouter", loadWith<SrcRouteConfig, mapKeys<SrcRouteConfig>>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         return buildWith<SrcRouteConfig, mapKeys<SrcRouteConfig>>(
+             vc, [&](SrcRouteConfig c) { return SrcRouter::New(std::move(c), env.tagger); });
+       }},
+      {"tagrouter", loadWith<TagSrcRouterConfig, TagSrcRouterLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         return buildWith<TagSrcRouterConfig, TagSrcRouterLoadConfig>(
+             vc, [&](TagSrcRouterConfig c) { return TagSrcRouter::New(std::move(c), env.tagger); });
+       }},
+      {"regexdrop", loadWith<RegexDropConfig, RegexDropLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
+         return buildWith<RegexDropConfig, mapKeys<RegexDropConfig>>(
+             vc, [](RegexDropConfig c) { return RegexDropper::New(std::move(c)); });
+       }},
+      {"regexrouter", loadWith<RegexRouteConfig, mapKeys<RegexRouteConfig>>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         return buildWith<RegexRouteConfig, mapKeys<RegexRouteConfig>>(
+             vc, [&](RegexRouteConfig c) { return RegexRouter::New(std::move(c), env.tagger); });
+       }},
+      {"regexextract", loadWith<RegexExtractConfig, RegexExtractLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
+         return buildWith<RegexExtractConfig, RegexExtractLoadConfig>(
+             vc, [](RegexExtractConfig c) { return RegexExtractor::New(std::move(c)); });
+       }},
+      {"regexreplace", loadWith<RegexReplaceConfig, RegexReplaceLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
+         return buildWith<RegexReplaceConfig, mapKeys<RegexReplaceConfig>>(
+             vc, [](RegexReplaceConfig c) { return RegexReplacer::New(std::move(c)); });
+       }},
+      {"regextimestamp", loadWith<RegexTimestampConfig, RegexTimestampLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
+         return buildWith<RegexTimestampConfig, mapKeys<RegexTimestampConfig>>(
+             vc, [](RegexTimestampConfig c) { return RegexTimestamp::New(std::move(c)); });
+       }},
   };
   return rows;
 }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/gofmt.h"
 #include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
@@ -55,6 +56,7 @@ class LoadedConfig {
     lc.rec_ = std::make_shared<const T>(std::move(rec));
     lc.marshal_ = [](const void* p) { return static_cast<const T*>(p)->MarshalJSON(); };
     lc.type_ = &typeTag<T>;
+    lc.typeName_ = &typeNameOf<T>;
     return lc;
   }
 
@@ -64,6 +66,8 @@ class LoadedConfig {
     return type_ == &typeTag<T> ? static_cast<const T*>(rec_.get()) : nullptr;
   }
   bool empty() const noexcept { return rec_ == nullptr; }
+  // The record's type name, as %T prints it; "" for an empty one.
+  std::string TypeName() const { return typeName_ ? typeName_() : std::string(); }
   // The record's JSON form; "null" for an empty one.
   std::expected<std::string, core::Error> MarshalJSON() const {
     if (!rec_) return std::string("null");
@@ -73,10 +77,15 @@ class LoadedConfig {
  private:
   template <class T>
   static inline const char typeTag = 0;
+  template <class T>
+  static std::string typeNameOf() {
+    return core::TypeName<T>();
+  }
 
   std::shared_ptr<const void> rec_;
   std::expected<std::string, core::Error> (*marshal_)(const void*) = nullptr;
   const char* type_ = nullptr;
+  std::string (*typeName_)() = nullptr;
 };
 
 // What a preprocessor is built with besides its section.

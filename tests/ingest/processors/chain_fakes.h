@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "core/bytes.h"
 #include "ingest/processors/processors.h"
+#include "ingest/tags.h"
 #include "support/event_log.h"
 
 namespace ingest::processors::testing {
@@ -46,10 +48,13 @@ struct WriteCall {
 };
 
 // Records every write; fails them with `fail` when set. Tags: names are
-// numbered in the order first negotiated.
+// numbered in the order first negotiated, after the muxer's CheckTag; a name
+// in `refuse` is refused with `refuseErr`.
 class FakeWriter final : public tagWriter {
  public:
   core::Error fail;
+  std::set<std::string> refuse;
+  core::Error refuseErr{"tag refused"};
   // Called inside every write (after it is recorded).
   std::function<void()> onWrite;
 
@@ -64,6 +69,9 @@ class FakeWriter final : public tagWriter {
   }
   core::Result<entry::EntryTag> NegotiateTag(std::string_view name) override {
     std::lock_guard lk(mu_);
+    ++negotiations_[std::string(name)];
+    if (core::Error err = ingest::CheckTag(name)) return {0, err};
+    if (refuse.contains(std::string(name))) return {0, refuseErr};
     for (size_t i = 0; i < names_.size(); ++i) {
       if (names_[i] == name) return {static_cast<entry::EntryTag>(i), {}};
     }
@@ -78,6 +86,21 @@ class FakeWriter final : public tagWriter {
   core::Error WriteEntry(EntryPtr ent) override { return record("WriteEntry", {std::move(ent)}); }
   core::Error WriteEntryContext(const core::Context&, EntryPtr ent) override {
     return record("WriteEntryContext", {std::move(ent)});
+  }
+
+  // How often `name` was negotiated (refusals included).
+  int negotiations(const std::string& name) const {
+    std::lock_guard lk(mu_);
+    auto it = negotiations_.find(name);
+    return it == negotiations_.end() ? 0 : it->second;
+  }
+  // The number of `name`, which must be known.
+  entry::EntryTag tagOf(std::string_view name) const {
+    std::lock_guard lk(mu_);
+    for (size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i] == name) return static_cast<entry::EntryTag>(i);
+    }
+    return 0xFFFF;
   }
 
   std::vector<WriteCall> calls() const {
@@ -106,6 +129,7 @@ class FakeWriter final : public tagWriter {
   mutable std::mutex mu_;
   std::vector<WriteCall> calls_;
   std::vector<std::string> names_;
+  std::map<std::string, int> negotiations_;
 };
 
 // A shared, ordered log of what the preprocessors of a test did.

@@ -195,6 +195,16 @@ const std::string kSampleRing = ::testing::TempDir() + "registry-sample-" + std:
 
 const std::map<std::string, std::string> kSamples = {
     {"persistent-buffer", "Filename = \"" + kSampleRing + "\"\nBufferSize = 64KB\n"},
+    {"drop", ""},
+    {"attach", "site = lab\n"},
+    {"csvrouter", "Route-Extraction = 1\nRoute = web:webtag\n"},
+    {"regexrouter", "Regex = \"app=(?P<app>\\\\w+)\"\nRoute-Extraction = app\nRoute = web:webtag\n"},
+    {"tagrouter", "Route = web:webtag\n"},
+    {"srcrouter", "Route = \"10.0.0.0/8:lab\"\n"},
+    {"regexdrop", "Regex = debug\n"},
+    {"regexextract", "Regex = \"user=(?P<user>\\\\w+)\"\nTemplate = ${user}\n"},
+    {"regexreplace", "Regex = secret\nReplacement = ***\n"},
+    {"regextimestamp", "Regex = \"^(?P<ts>\\\\S+)\"\nTS-Match-Name = ts\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {

@@ -1,0 +1,59 @@
+#include "ingest/processors/attach.h"
+
+#include <utility>
+
+#include "core/ascii.h"
+
+namespace ingest::processors {
+
+namespace {
+
+core::Error checkNoUUID(const attach::AttachConfig& ac) {
+  for (const auto& [idx, vals] : ac.Vals) {
+    for (const std::string& v : vals) {
+      if (v == "$UUID") return ErrAttachUUIDNotSupported;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::expected<attach::AttachConfig, core::Error> AttachLoadConfig(const config::VariableConfig& vc) {
+  if (!vc.Vals) return std::unexpected(config::ErrBadMap);
+  attach::AttachConfig ac;
+  for (const std::string& name : vc.Names()) {
+    if (core::EqualFoldASCII(name, "Type")) continue;
+    const std::vector<std::string>* vals = vc.Vals->Find(vc.Idx(name));
+    ac.Add(name);
+    ac.Vals[ac.Idx(name)] = vals ? *vals : std::vector<std::string>{};
+  }
+  if (core::Error err = checkNoUUID(ac)) return std::unexpected(err);
+  if (!ac.Names().empty()) {
+    if (core::Error err = ac.Attachments().err) return std::unexpected(err);
+  }
+  return ac;
+}
+
+std::expected<std::unique_ptr<AttachProc>, core::Error> AttachProc::New(attach::AttachConfig cfg,
+                                                                         attach::AttacherOptions opts) {
+  if (!cfg.Names().empty()) {
+    if (core::Error err = cfg.Attachments().err) return std::unexpected(err);
+  }
+  if (core::Error err = checkNoUUID(cfg)) return std::unexpected(err);
+  auto [attacher, err] = attach::NewAttacher(cfg, config::UUID{}, std::move(opts));
+  if (err) return std::unexpected(err);
+  std::unique_ptr<AttachProc> p(new AttachProc());
+  p->cfg_ = std::move(cfg);
+  p->attacher_ = std::move(attacher);
+  return p;
+}
+
+core::Result<std::vector<EntryPtr>> AttachProc::Process(std::vector<EntryPtr> ents) {
+  for (const EntryPtr& e : ents) {
+    if (e) attacher_->Attach(e.get());
+  }
+  return {std::move(ents), {}};
+}
+
+}  // namespace ingest::processors

@@ -1,0 +1,48 @@
+#include "ingest/processors/route.h"
+
+#include "core/gofmt.h"
+
+namespace ingest::processors {
+
+std::expected<route, core::Error> getRoute(std::string_view spec) {
+  const size_t colon = spec.rfind(':');
+  if (colon == std::string_view::npos) return std::unexpected(core::Errorf("Malformed route specification: %s", spec));
+  route r;
+  r.val = std::string(core::TrimSpace(spec.substr(0, colon)));
+  r.tag = std::string(core::TrimSpace(spec.substr(colon + 1)));
+  r.drop = r.tag.empty();
+  return r;
+}
+
+std::expected<valueRoutes, core::Error> valueRoutes::Build(std::span<const std::string> specs, Tagger& tg) {
+  std::vector<route> parsed;
+  parsed.reserve(specs.size());
+  for (const std::string& spec : specs) {
+    auto r = getRoute(spec);
+    if (!r) return std::unexpected(r.error());
+    parsed.push_back(std::move(*r));
+  }
+  valueRoutes vr;
+  for (const route& r : parsed) {
+    if (r.drop) {
+      vr.drops_.insert(r.val);
+      continue;
+    }
+    auto [tag, err] = tg.NegotiateTag(r.tag);
+    if (err) return std::unexpected(core::Errorf("Failed to get tag %s for %s: %v", r.tag, r.val, err));
+    vr.routes_.insert_or_assign(r.val, tag);
+  }
+  return vr;
+}
+
+bool valueRoutes::apply(entry::Entry& ent, std::optional<std::string_view> val, bool dropMisses) const {
+  if (!val) return !dropMisses;
+  if (auto it = routes_.find(*val); it != routes_.end()) {
+    ent.Tag = it->second;
+    return true;
+  }
+  if (dropMisses) return false;
+  return !drops_.contains(*val);
+}
+
+}  // namespace ingest::processors

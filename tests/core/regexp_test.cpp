@@ -1,0 +1,53 @@
+// The regular-expression layer beyond what the Go table covers: group
+// participation, name lookups and the match-only test.
+#include "core/regexp/regexp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Regexp, SpansTellAbsentGroupsFromEmptyOnes) {
+  auto re = core::CompileRegexp(R"((?P<a>x)?(?P<b>y*)z)");
+  ASSERT_TRUE(re);
+  const auto m = (*re)->FindSubmatchIndex("--z");
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0], (core::Span{2, 3}));
+  EXPECT_FALSE(m[1].matched()) << "the optional group took no part";
+  EXPECT_EQ(m[2], (core::Span{2, 2})) << "matched the empty text";
+  std::vector<re2::StringPiece> sub;
+  ASSERT_TRUE((*re)->FindSubmatch("--z", sub));
+  EXPECT_EQ(sub[1].data(), nullptr);
+  EXPECT_NE(sub[2].data(), nullptr);
+  EXPECT_TRUE((*re)->FindSubmatchIndex("--").empty());
+}
+
+TEST(Regexp, NamesAndMatchOnly) {
+  auto re = core::CompileRegexp(R"((\d+)-(?P<n>\w+)(?P<m>\w)?)");
+  ASSERT_TRUE(re);
+  EXPECT_EQ((*re)->NumSubexp(), 3);
+  EXPECT_EQ((*re)->SubexpIndex("n"), 2);
+  EXPECT_EQ((*re)->LastSubexpIndex("m"), 3);
+  EXPECT_EQ((*re)->SubexpIndex(""), -1) << "the whole match has no name to find it by";
+  EXPECT_EQ((*re)->SubexpIndex("nosuch"), -1);
+  EXPECT_TRUE((*re)->Match("x 12-ab"));
+  EXPECT_FALSE((*re)->Match("x 12-"));
+  // Two groups of one name, as Go allows.
+  auto dup = core::CompileRegexp(R"((?P<a>x)(?P<a>y))");
+  ASSERT_TRUE(dup);
+  EXPECT_EQ((*dup)->SubexpNames(), (std::vector<std::string>{"", "a", "a"}));
+  EXPECT_EQ((*dup)->SubexpIndex("a"), 1);
+  EXPECT_EQ((*dup)->LastSubexpIndex("a"), 2);
+}
+
+TEST(Regexp, ExpandTakesTheFirstParticipatingGroupOfAName) {
+  auto re = core::CompileRegexp(R"((?P<v>a)|(?P<v>b))");
+  ASSERT_TRUE(re);
+  std::string out;
+  (*re)->Expand(out, "[$v][${2}][$3][$]", "b", (*re)->FindSubmatchIndex("b"));
+  EXPECT_EQ(out, "[b][b][][$]");
+}
+
+}  // namespace
