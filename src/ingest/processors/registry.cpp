@@ -17,6 +17,7 @@
 #include "ingest/processors/regextimestamp.h"
 #include "ingest/processors/srcrouter.h"
 #include "ingest/processors/tagrouter.h"
+#include "ingest/processors/forwarder.h"
 
 namespace ingest::processors {
 namespace {
@@ -109,6 +110,19 @@ const std::vector<registryRow>& primaryTypes() {
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          return buildWith<RegexTimestampConfig, mapKeys<RegexTimestampConfig>>(
              vc, [](RegexTimestampConfig c) { return RegexTimestamp::New(std::move(c)); });
+       }},
+      {ForwarderProcessor,
+       [](const config::VariableConfig& vc) -> LoadResult {
+         auto [c, err] = ForwarderLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         return LoadedConfig::Of(std::move(c));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         auto [c, err] = ForwarderLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         auto p = Forwarder::New(std::move(c), env.tagger, env.logger);
+         if (!p) return std::unexpected(p.error());
+         return std::unique_ptr<Processor>(std::move(*p));
        }},
   };
   return rows;

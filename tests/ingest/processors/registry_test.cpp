@@ -205,6 +205,7 @@ const std::map<std::string, std::string> kSamples = {
     {"regexextract", "Regex = \"user=(?P<user>\\\\w+)\"\nTemplate = ${user}\n"},
     {"regexreplace", "Regex = secret\nReplacement = ***\n"},
     {"regextimestamp", "Regex = \"^(?P<ts>\\\\S+)\"\nTS-Match-Name = ts\n"},
+    {"forwarder", "Target = 127.0.0.1:9\nProtocol = udp\nFormat = json\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
