@@ -18,6 +18,8 @@
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/forwarder_encoders.h"
 #include "ingest/processors/section.h"
+#include "core/net/tls.h"
+#include "support/scoped_env.h"
 #include "support/scoped_tz.h"
 #include "support/temp_dir.h"
 #include "support/udp_receiver.h"
@@ -498,6 +500,90 @@ TEST(ForwarderDelivery, ConcurrentClosesStopOnce) {
     for (auto& t : ts) t.join();
     EXPECT_EQ(second.load(), 2);
   }
+}
+
+// A TLS listener with the test server certificate (names localhost,
+// 127.0.0.1 and ::1) on all IPv4 addresses; keeps what it reads.
+class TLSSink {
+ public:
+  TLSSink() {
+    auto [l, err] = core::net::Listen("tcp", "0.0.0.0:0");
+    EXPECT_FALSE(err);
+    ln_ = std::move(l);
+    port_ = std::to_string(ln_->Addr().port);
+    th_ = std::thread([this] {
+      for (;;) {
+        auto [c, aerr] = ln_->Accept();
+        if (aerr) return;
+        core::net::TLSConfig tc;
+        tc.cert_file = kCerts + "server.pem";
+        tc.key_file = kCerts + "server.key";
+        auto [t, terr] = core::net::TLSServer(std::move(c), tc, core::DeadlineAfter(10 * Second));
+        if (terr) continue;
+        uint8_t buf[4096];
+        for (;;) {
+          auto [n, rerr] = t->Read(buf);
+          if (n > 0) {
+            std::lock_guard lk(mu_);
+            got_.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
+          }
+          if (rerr) break;
+        }
+      }
+    });
+  }
+  ~TLSSink() {
+    (void)ln_->Close();  // ends Accept
+    th_.join();
+  }
+  std::string Target(const std::string& host) const { return host + ":" + port_; }
+  std::string Got() {
+    std::lock_guard lk(mu_);
+    return got_;
+  }
+
+  static inline const std::string kCerts = "../../core/net/testdata/";
+
+ private:
+  std::unique_ptr<core::net::Listener> ln_;
+  std::string port_;
+  std::thread th_;
+  std::mutex mu_;
+  std::string got_;
+};
+
+TEST(ForwarderDelivery, TLSVerifiesTheTargetHost) {
+  TLSSink sink;
+  {
+    // Against the system's roots the test authority is unknown.
+    auto f = Forwarder::New(cfgFor(sink.Target("127.0.0.1"), "tls"), std::make_shared<FakeWriter>());
+    ASSERT_FALSE(f);
+    EXPECT_NE(f.error().Message().find("certificate verify failed"), std::string::npos) << f.error().Message();
+  }
+  {
+    // Insecure: any certificate.
+    ForwarderConfig c = cfgFor(sink.Target("127.0.0.1"), "tls");
+    c.Insecure_Skip_TLS_Verify = true;
+    auto f = mustNew(c);
+    ASSERT_NE(f, nullptr);
+    (void)f->Process({makeEntry("insecure")});
+    EXPECT_FALSE(f->Close());
+  }
+  testsupport::ScopedEnv env;
+  env.Set("SSL_CERT_FILE", TLSSink::kCerts + "ca.pem");
+  {
+    // Trusted authority, the host of Target on the certificate.
+    auto f = mustNew(cfgFor(sink.Target("127.0.0.1"), "tls"));
+    ASSERT_NE(f, nullptr);
+    (void)f->Process({makeEntry("verified")});
+    EXPECT_FALSE(f->Close());
+  }
+  {
+    // Trusted authority, but 127.0.0.2 is not a name of the certificate.
+    auto f = Forwarder::New(cfgFor(sink.Target("127.0.0.2"), "tls"), std::make_shared<FakeWriter>());
+    EXPECT_FALSE(f);
+  }
+  EXPECT_TRUE(testsupport::WaitFor([&] { return sink.Got() == "insecure\nverified\n"; }, 20 * Second)) << sink.Got();
 }
 
 }  // namespace
