@@ -31,7 +31,7 @@ inline const Error ErrTimeout{"i/o timeout"};
 // True when `err` is (or wraps) ErrTimeout.
 bool IsTimeout(const Error& err) noexcept;
 
-// The address of one end of a connection. `network` is "tcp" or "unix";
+// The address of one end of a connection. `network` is "tcp", "udp" or "unix";
 // `address` is "host:port" (IPv6 hosts in brackets) or the socket's path
 // (empty for an unnamed Unix socket). `ip` and `port` are set for TCP only.
 struct Addr {

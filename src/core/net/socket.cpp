@@ -46,8 +46,8 @@ void SetNoSigPipe([[maybe_unused]] int fd) {
 #endif
 }
 
-int NewSocket(int family, int& err) {
-  const int fd = ::socket(family, SOCK_STREAM, 0);
+int NewSocket(int family, int& err, int type = SOCK_STREAM) {
+  const int fd = ::socket(family, type, 0);
   if (fd < 0) {
     err = errno;
     return -1;
@@ -415,6 +415,7 @@ Result<int64_t> SocketConn::Write(std::span<const uint8_t> p) {
       continue;
     }
     if (errno == EINTR) continue;
+    if (errno == EMSGSIZE) return {done, OpError("write", Error("write: " + ErrnoText(EMSGSIZE), ErrMessageTooLong))};
     if (errno != EAGAIN && errno != EWOULDBLOCK) return {done, OpError("write", Errno("write", errno))};
     if (Error err = poller_->Wait(FdPoller::kWrite, POLLOUT)) return {done, OpError("write", err)};
   }
@@ -496,7 +497,8 @@ namespace {
 Result<std::unique_ptr<SocketConn>> ConnectOne(const Context& ctx, std::string_view network, const sockaddr* sa,
                                                 socklen_t len, Deadline dl) {
   int serr = 0;
-  const int fd = NewSocket(sa->sa_family, serr);
+  const bool datagram = network == "udp";
+  const int fd = NewSocket(sa->sa_family, serr, datagram ? SOCK_DGRAM : SOCK_STREAM);
   if (fd < 0) return {nullptr, Errno("socket", serr)};
   // An interrupted connect goes on in the background, as one in progress.
   if (::connect(fd, sa, len) != 0 && errno != EINPROGRESS && errno != EINTR && errno != EAGAIN) {
@@ -556,9 +558,11 @@ Result<std::unique_ptr<SocketConn>> DialWith(const Context& ctx, std::string_vie
     if (err) return {nullptr, Error("dial unix " + std::string(address) + ": " + err.Message(), err)};
     return {std::move(conn), {}};
   }
-  if (network != "tcp" && network != "tcp4" && network != "tcp6") {
+  const bool udp = network == "udp" || network == "udp4" || network == "udp6";
+  if (!udp && network != "tcp" && network != "tcp4" && network != "tcp6") {
     return {nullptr, Error("dial " + net + ": unknown network " + net)};
   }
+  const char* base = udp ? "udp" : "tcp";
   auto [hp, serr] = SplitHostPort(address);
   if (serr) return {nullptr, Error("dial " + net + ": " + serr.Message(), serr)};
   if (ctx.Done()) return ended(net + " " + std::string(address));
@@ -569,12 +573,13 @@ Result<std::unique_ptr<SocketConn>> DialWith(const Context& ctx, std::string_vie
   Error first;
   for (const addrinfo* p = ai.list; p != nullptr; p = p->ai_next) {
     if ((network == "tcp4" && p->ai_family != AF_INET) || (network == "tcp6" && p->ai_family != AF_INET6)) continue;
+    if ((network == "udp4" && p->ai_family != AF_INET) || (network == "udp6" && p->ai_family != AF_INET6)) continue;
     sockaddr_storage ss{};
     std::memcpy(&ss, p->ai_addr, p->ai_addrlen);
-    const Addr target = AddrFromSockaddr("tcp", ss, p->ai_addrlen);
-    auto [conn, err] = ConnectOne(ctx, "tcp", p->ai_addr, p->ai_addrlen, dl);
+    const Addr target = AddrFromSockaddr(base, ss, p->ai_addrlen);
+    auto [conn, err] = ConnectOne(ctx, base, p->ai_addr, p->ai_addrlen, dl);
     if (!err) return {std::move(conn), {}};
-    if (!first) first = Error("dial tcp " + target.address + ": " + err.Message(), err);
+    if (!first) first = Error(std::string("dial ") + base + " " + target.address + ": " + err.Message(), err);
     // Out of time or called off: the other addresses would fare no better.
     if (IsTimeout(err) || ctx.Done()) break;
   }

@@ -32,7 +32,12 @@ class FdPoller;
 // processes, for instance).
 void IgnoreSIGPIPE();
 
-// A connected TCP or Unix stream socket.
+// Wrapped into the error of a Write on a datagram socket whose message is
+// larger than the path allows (EMSGSIZE): nothing of it was sent.
+inline const Error ErrMessageTooLong{"message too long"};
+
+// A connected TCP or Unix stream socket, or a connected UDP socket (network
+// "udp"), on which every Write sends one datagram.
 class SocketConn final : public Conn {
  public:
   // Takes ownership of `fd`, a connected stream socket of the given network
@@ -72,8 +77,9 @@ class SocketConn final : public Conn {
 };
 
 // Connects to `address` on `network`: "tcp" ("host:port", IPv6 hosts in
-// brackets, names resolved with getaddrinfo and tried in turn) or "unix" (a
-// path). `timeout` bounds the whole dial (name resolution excepted); 0 or
+// brackets, names resolved with getaddrinfo and tried in turn), "udp" (the
+// same form; a connected datagram socket, which succeeds without a peer) or
+// "unix" (a path). `timeout` bounds the whole dial (name resolution excepted); 0 or
 // less means none. Errors read as Go's: "dial tcp 127.0.0.1:1: connect:
 // connection refused", "dial tcp 10.0.0.1:80: i/o timeout" (IsTimeout),
 // "dial tcp: lookup nosuch.invalid: no such host".

@@ -28,6 +28,7 @@
 #include "ingest/processors/corelight.h"
 #include "ingest/processors/cisco_ise.h"
 #include "ingest/processors/vector.h"
+#include "ingest/processors/forwarder.h"
 
 namespace ingest::processors {
 namespace {
@@ -175,6 +176,19 @@ const std::vector<registryRow>& primaryTypes() {
        jsonBuildRow<CiscoISEConfig, CiscoISELoadConfig, CiscoISE>},
       {VectorProcessor, jsonLoadRow<VectorConfig, VectorLoadConfig>,
        jsonBuildRow<VectorConfig, VectorLoadConfig, VectorProc>},
+      {ForwarderProcessor,
+       [](const config::VariableConfig& vc) -> LoadResult {
+         auto [c, err] = ForwarderLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         return LoadedConfig::Of(std::move(c));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         auto [c, err] = ForwarderLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         auto p = Forwarder::New(std::move(c), env.tagger, env.logger);
+         if (!p) return std::unexpected(p.error());
+         return std::unique_ptr<Processor>(std::move(*p));
+       }},
   };
   return rows;
 }

@@ -16,6 +16,7 @@
 #include "core/gofmt.h"
 #include "net_test_util.h"
 #include "support/temp_dir.h"
+#include "support/udp_receiver.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ TEST(Dial, Failures) {
       {"no socket file", "unix", missing, "dial unix " + missing + ": connect: no such file or directory"},
       {"missing port", "tcp", "127.0.0.1", "dial tcp: address 127.0.0.1: missing port in address"},
       {"too many colons", "tcp", "::1:80", "dial tcp: address ::1:80: too many colons in address"},
-      {"unknown network", "udp", "127.0.0.1:80", "dial udp: unknown network udp"},
+      {"unknown network", "ip", "127.0.0.1:80", "dial ip: unknown network ip"},
       {"no such host", "tcp", "no-such-host.invalid:80", "dial tcp: lookup no-such-host.invalid: no such host"},
   };
   for (const auto& c : cases) {
@@ -410,3 +411,33 @@ TEST(HostPort, SplitAndJoin) {
 }
 
 }  // namespace
+
+namespace core::net {
+namespace {
+
+TEST(DialUDP, OneWriteIsOneDatagramAndOversizeIsRecognisable) {
+  testsupport::UdpReceiver rx;
+  auto [c, err] = Dial("udp", rx.Target(), 0);
+  ASSERT_FALSE(err) << err.Message();
+  EXPECT_EQ(c->RemoteAddr().address, rx.Target());
+  EXPECT_EQ(c->LocalAddr().network, "udp");
+  const std::string a(5000, 'a');
+  auto w = c->Write({reinterpret_cast<const uint8_t*>(a.data()), a.size()});
+  EXPECT_FALSE(w.err);
+  EXPECT_EQ(w.value, 5000);
+  EXPECT_EQ(rx.Recv(), a);
+  const std::string big(70 * 1024, 'b');
+  auto w2 = c->Write({reinterpret_cast<const uint8_t*>(big.data()), big.size()});
+  ASSERT_TRUE(w2.err);
+  EXPECT_TRUE(Is(w2.err, ErrMessageTooLong)) << w2.err.Message();
+  EXPECT_EQ(w2.value, 0);
+  // Nothing of it went out; the next datagram follows as usual.
+  ASSERT_FALSE(c->Write({reinterpret_cast<const uint8_t*>("x"), 1}).err);
+  EXPECT_EQ(rx.Recv(), "x");
+  // No listener needed to connect.
+  auto [d, derr] = Dial("udp", "127.0.0.1:9", 0);
+  EXPECT_FALSE(derr);
+}
+
+}  // namespace
+}  // namespace core::net

@@ -216,6 +216,7 @@ const std::map<std::string, std::string> kSamples = {
     {"vector", "Model = m1\nEndpoint = http://127.0.0.1:9/v1/embeddings\nToken = secret\n"},
     {"corelight", "Prefix = zk\nCustom-Format = newlog:ts,uid\n"},
     {"vpc", "Extract-JSON = true\nTimestamp-Max-Past-Delta = 48h\n"},
+    {"forwarder", "Target = 127.0.0.1:9\nProtocol = udp\nFormat = json\n"},
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
