@@ -20,8 +20,6 @@ PACKAGES=(
   softflowd tshark nfdump pmacct python3-scapy
   libgmp-dev
   libhighwayhash-dev
-  libhighwayhash-dev
-  python3-wcmatch
 )
 
 missing=()
