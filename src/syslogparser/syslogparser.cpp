@@ -50,28 +50,32 @@ bool LogParts::Has(Part p) const noexcept {
   return false;
 }
 
-LogParts PartsOf(const rfc3164::Parser& p) {
+namespace {
+
+// The parts both kinds of record have.
+LogParts commonParts(RFC rfc, const parsercommon::Priority& pri, const core::Time& ts, std::string_view host) {
   LogParts lp;
-  lp.rfc = RFC::RFC_3164;
-  lp.Priority = p.Priority().P;
-  lp.Facility = p.Priority().F.Value;
-  lp.Severity = p.Priority().S.Value;
-  lp.Timestamp = p.Timestamp();
-  lp.Hostname = p.Hostname();
+  lp.rfc = rfc;
+  lp.Priority = pri.P;
+  lp.Facility = pri.F.Value;
+  lp.Severity = pri.S.Value;
+  lp.Timestamp = ts;
+  lp.Hostname = host;
+  return lp;
+}
+
+}  // namespace
+
+LogParts PartsOf(const rfc3164::Parser& p) {
+  LogParts lp = commonParts(RFC::RFC_3164, p.Priority(), p.Timestamp(), p.Hostname());
   lp.Appname = p.Tag();
   lp.Message = p.Content();
   return lp;
 }
 
 LogParts PartsOf(const rfc5424::Parser& p) {
-  LogParts lp;
-  lp.rfc = RFC::RFC_5424;
-  lp.Priority = p.Priority().P;
-  lp.Facility = p.Priority().F.Value;
-  lp.Severity = p.Priority().S.Value;
+  LogParts lp = commonParts(RFC::RFC_5424, p.Priority(), p.Timestamp(), p.Hostname());
   lp.Version = p.Version();
-  lp.Timestamp = p.Timestamp();
-  lp.Hostname = p.Hostname();
   lp.Appname = p.AppName();
   lp.ProcID = p.ProcId();
   lp.MsgID = p.MsgId();
