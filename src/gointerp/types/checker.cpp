@@ -195,7 +195,7 @@ void Checker::CheckPackage(std::span<syntax::File* const> files) {
 
 void Checker::Collect(syntax::File* file) {
   int first = -1;  // index of the first ConstDecl of the current group
-  const syntax::ConstDecl* last = nullptr;  // the spec whose values repeat
+  const syntax::ConstDecl* last = nullptr;  // the declaration whose values repeat
   auto declare_pkg_obj = [&](syntax::NameExpr* id, Object* obj, DeclInfo d) {
     if (id->name == init_) {
       Error(id->pos, "cannot declare init - must be func");

@@ -1,6 +1,6 @@
-// ingest/processors/route.h: route specifications, internal to the package.
+// ingest/processors/route.h: route rules, internal to the package.
 //
-// A route specification is a value, a colon and a tag name: the tag is what
+// A route is a value, a colon and a tag name: the tag is what
 // follows the last colon, the value everything before it (so a value may
 // itself hold colons, such as an IPv6 address), both trimmed of white
 // space. An empty tag makes a drop route: entries with that value are
@@ -32,20 +32,20 @@
 
 namespace ingest::processors {
 
-// One parsed route specification.
+// One parsed route.
 struct route {
   std::string val;
   std::string tag;
   bool drop = false;  // the tag is empty
 };
 
-// Parses a specification; "Malformed route specification: %s" (the whole
+// Parses one route; "Malformed route specification: %s" (the whole
 // text) when it has no colon.
 std::expected<route, core::Error> getRoute(std::string_view spec);
 
 class valueRoutes {
  public:
-  // Parses every specification in order (the first malformed one ends the
+  // Parses every route in order (the first malformed one ends the
   // build with its error) and negotiates every tag with `tg`: "Failed to
   // get tag %s for %s: %v" (tag, value, error). A later route for the same
   // value replaces the earlier one.

@@ -88,7 +88,7 @@ struct srcroute {
   bool drop = false;
 };
 
-// Parses one specification: "Malformed route specification: %s" without a
+// Parses one route: "Malformed route specification: %s" without a
 // colon, "Invalid IP specification: %v" for a value that is neither a
 // network nor an address. A network is kept as written; an address becomes
 // "<address>/32" (IPv4, also from IPv4-mapped text) or "<address>/128".
