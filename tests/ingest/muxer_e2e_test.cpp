@@ -152,6 +152,14 @@ TEST(E2EChecker, SeesLossDuplicatesAndDamage) {
 // ---- No faults ----------------------------------------------------------------------------------
 
 TEST_F(MuxerE2E, EveryEntryExactlyOnce) {
+  // No fault is injected here, so the waits that give up on a connection
+  // keep long values: on a loaded machine the short ones of the fault tests
+  // could end a healthy connection, and the one-connection check below
+  // would then fail for the machine's sake.
+  timers_.Set(muxTickSyncTimeout, 60 * core::Second);
+  timers_.Set(commandResponseTimeout, 60 * core::Second);
+  timers_.Set(commandReadTimeout, 60 * core::Second);
+  timers_.Set(negotiateTimeout, 60 * core::Second);
   struct Row {
     const char* name;
     const char* network;
