@@ -12,6 +12,7 @@
 #include "ingest/processors/jsonarraysplit.h"
 #include "ingest/processors/jsonextract.h"
 #include "ingest/processors/jsonfilter.h"
+#include "ingest/processors/jsonrouter.h"
 #include "ingest/processors/jsontimeextract.h"
 #include "ingest/processors/attach.h"
 #include "ingest/processors/csvrouter.h"
@@ -91,6 +92,14 @@ const std::vector<registryRow>& primaryTypes() {
        jsonBuildRow<JsonTimestampConfig, JsonTimestampLoadConfig, JsonTimestamp>},
       {JsonFilterProcessor, jsonLoadRow<JsonFilterConfig, JsonFilterLoadConfig>,
        jsonBuildRow<JsonFilterConfig, JsonFilterLoadConfig, JsonFilter>},
+      {"jsonrouter", jsonLoadRow<JsonRouteConfig, JsonRouteLoadConfig>,
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         auto c = JsonRouteLoadConfig(vc);
+         if (!c) return std::unexpected(c.error());
+         auto [p, err] = JsonRouter::New(std::move(*c), env.tagger);
+         if (err) return std::unexpected(err);
+         return std::unique_ptr<Processor>(std::move(p));
+       }},
       {"drop", loadWith<DropConfig, mapKeys<DropConfig>>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
          auto c = mapKeys<DropConfig>(vc);

@@ -14,7 +14,8 @@ std::expected<route, core::Error> getRoute(std::string_view spec) {
   return r;
 }
 
-std::expected<valueRoutes, core::Error> valueRoutes::Build(std::span<const std::string> specs, Tagger& tg) {
+std::expected<valueRoutes, core::Error> valueRoutes::Build(std::span<const std::string> specs, Tagger& tg,
+                                                           bool unique) {
   std::vector<route> parsed;
   parsed.reserve(specs.size());
   for (const std::string& spec : specs) {
@@ -24,6 +25,9 @@ std::expected<valueRoutes, core::Error> valueRoutes::Build(std::span<const std::
   }
   valueRoutes vr;
   for (const route& r : parsed) {
+    if (unique && (vr.routes_.contains(r.val) || vr.drops_.contains(r.val))) {
+      return std::unexpected(core::Errorf("Duplicate route value %s", r.val));
+    }
     if (r.drop) {
       vr.drops_.insert(r.val);
       continue;

@@ -48,8 +48,10 @@ class valueRoutes {
   // Parses every route in order (the first malformed one ends the
   // build with its error) and negotiates every tag with `tg`: "Failed to
   // get tag %s for %s: %v" (tag, value, error). A later route for the same
-  // value replaces the earlier one.
-  static std::expected<valueRoutes, core::Error> Build(std::span<const std::string> specs, Tagger& tg);
+  // value replaces the earlier one, unless `unique`: then a value routed
+  // twice, or routed and dropped, fails with "Duplicate route value %s".
+  static std::expected<valueRoutes, core::Error> Build(std::span<const std::string> specs, Tagger& tg,
+                                                       bool unique = false);
 
   // Routes one entry by the value found in it (nullopt: a miss): true when
   // it passes on (its tag changed when the value has a route), false when

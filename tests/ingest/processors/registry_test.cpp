@@ -199,6 +199,7 @@ const std::map<std::string, std::string> kSamples = {
     {"jsonextract", "Extractions = a.b,c\nDrop-Misses = true\n"},
     {"jsonarraysplit", "Extraction = items\nAdditional-Fields = host\n"},
     {"jsontimeextract", "Path = ts\nTimestamp-Override = RFC3339\n"},
+    {"jsonrouter", "Route-Key = host\nRoute = web1:webtag\nRoute = noisy:\n"},
     {"jsonfilter", "Field-Filter = user,testdata/jsonfilter/users.txt\nMatch-Logic = or\n"},
     {"drop", ""},
     {"attach", "site = lab\n"},
