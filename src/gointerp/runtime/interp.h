@@ -1,0 +1,304 @@
+// gointerp/runtime/interp.h: compiled functions, the dispatch loop,
+// programs and tasks.
+//
+// A function is a flat array of `Instr`s, each {handler, a, b, c}: `handler`
+// is a C++ function specialised for its operand types, `a` and `b` are slot
+// numbers of the current frame (or small immediates), `c` a 64-bit
+// immediate, a third slot number or a pointer to side data. The loop is
+//
+//     while (ip) ip = ip->handler(task, ip);
+//
+// Jump targets are relative: a jump to `ip + ip->b`.
+//
+// Frames are windows of one contiguous slot stack. A frame holds the
+// parameters at slots [0, paramSlots), then the function's own slots, then a
+// call area where arguments for a callee are moved just before a call; the
+// callee's frame starts there, so arguments become its parameters without a
+// copy, and it leaves its results at its slots [0, resultSlots) when it
+// returns. Go calls never recurse on the C++ stack.
+//
+// The contract with the code generator:
+// - Every slot that can hold a reference is declared with its type
+//   (`FuncBuilder::Local`), and only ever holds values of that type; the
+//   frame's references are released when it is left (return or unwinding).
+//   Slots are zeroed on entry.
+// - The call area is not typed. Values are moved into it (`Move`, no
+//   retain: ownership moves) only after everything that could panic for
+//   that call, and the results are moved out right after the call returns.
+// - Functions that defer end every return path with `RunDefers` before
+//   `Return`, and name with `SetRecover` the epilogue where a recovered panic
+//   resumes (it runs the remaining defers and returns the named results).
+// - Backward jumps are plain `Jump`s (the builder turns them into jumps
+//   that test for cancellation).
+//
+// Thread safety: a `Program` and its `Task` are used by one thread at a
+// time; only `Program::Cancel` may be called from any thread.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gointerp/runtime/value.h"
+
+namespace gointerp::runtime {
+
+struct Instr;
+using Handler = const Instr* (*)(Task* t, const Instr* ip);
+
+struct Instr {
+  Handler h;
+  int32_t a;
+  int32_t b;
+  int64_t c;
+};
+
+template <class T>
+inline const T* Aux(const Instr* ip) {
+  return reinterpret_cast<const T*>(static_cast<intptr_t>(ip->c));
+}
+inline int64_t AuxArg(const void* p) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(p)); }
+
+// A native function: arguments at `args` (owned by the caller: do not
+// release them), results to be written (owned) at `results`. It reports a
+// panic with `t->Throw...` and returns.
+using NativeFn = void (*)(Task* t, Slot* args, Slot* results, const void* data);
+
+struct Func {
+  std::string name;  // "main.f", "main.T.M", "main.f.func1"
+  std::vector<Instr> code;
+  uint32_t paramSlots = 0;
+  uint32_t resultSlots = 0;
+  uint32_t frameSlots = 0;          // params + locals + call area
+  std::vector<RefSlot> refs;        // reference slots of the frame
+  int64_t recover = -1;             // instruction index of the recovery epilogue
+  NativeFn native = nullptr;
+  const void* nativeData = nullptr;
+  const TypeDesc* type = nullptr;   // the signature, when known
+};
+
+// Where a panic stands.
+struct PanicRec {
+  Slot value[2];  // an interface value (owned)
+  bool recovered = false;
+  bool aborted = false;
+  bool sigsegv = false;  // a nil dereference (gc prints a signal line)
+  std::string text;      // the value as printed, filled when the panic escapes
+};
+
+enum class Status { Ok, Panicked, Fatal, Cancelled };
+
+class Program;
+
+// One program's thread of execution: the slot stack and the call frames.
+class Task {
+ public:
+  struct CallInfo {
+    const Func* fn;
+    const Instr* ret;   // where the caller resumes
+    Slot* base;
+    Object* closure;    // retained for the call
+    uint32_t deferBase;
+    int32_t panicIdx;   // >= 0: a deferred call run by panic number panicIdx
+    bool entry;         // the first frame of one Run
+  };
+
+  Task(Program& p, size_t stackSlots, size_t maxFrames);
+  ~Task();
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+
+  // Calls `fn` (or the closure `clo`, which supplies fn) with `args` (copied,
+  // retained), leaving its results (owned by the caller) in `results`. Calls
+  // from native functions re-enter the loop.
+  Status Call(const Func* fn, const Slot* args, Slot* results, Object* clo = nullptr);
+  Status CallClosure(Object* clo, const Slot* args, Slot* results) {
+    return Call(static_cast<const Func*>(clo->slots()[0].cp), args, results, clo);
+  }
+
+  // The failure of the last Call that did not return Ok: the panic chain as
+  // gc prints it ("panic: ...\n" lines, "[recovered]" marks), or the fatal
+  // error's text. Empty after Ok.
+  std::string FailureText() const { return failure_; }
+  // The panic value of the last panicking Call (an interface), retained for
+  // the caller, or nil.
+  void TakePanicValue(Slot out[2]);
+
+  // ---- used by handlers ----
+  Slot* base;
+  CallInfo* ci;
+  Program& prog;
+  Heap& heap;
+  Types& types;
+  const std::atomic<bool>* cancel;
+
+  // Starts a panic with `value` (an owned interface value); returns where
+  // the loop continues (a deferred call, or null to leave Run).
+  const Instr* Panic(Slot value[2], bool sigsegv = false);
+  // Runtime errors, with gc's texts.
+  const Instr* PanicRuntime(std::string_view msg);   // "runtime error: " + msg, boundsError
+  const Instr* PanicIndex(int64_t i, uint64_t len);
+  // A bounds error from gc's form ("slice bounds out of range [:%x] with
+  // capacity %y"), "runtime error: " prefixed.
+  const Instr* PanicSlice(std::string_view form, int64_t x, int64_t y);
+  const Instr* PanicNil();
+  const Instr* PanicDivide();
+  const Instr* PanicPlain(std::string_view msg);     // "assignment to entry in nil map"
+  const Instr* PanicAssert(const TypeDesc* iface, const TypeDesc* have, const TypeDesc* want,
+                           std::string_view missing);
+  const Instr* PanicUncomparable(const TypeDesc* t, bool hash);
+  // Ends the task at once without running deferred calls.
+  const Instr* Fatal(std::string msg);
+  const Instr* Cancelled();
+
+  // Frames: enter `fn` with its frame at `nb` (arguments already there);
+  // returns its first instruction, or the stack-overflow outcome.
+  const Instr* Enter(const Func* fn, Slot* nb, const Instr* ret, Object* clo);
+  const Instr* Leave(const Instr* ip, uint32_t resStart, uint32_t resCount);
+  const Instr* CallNative(const Func* fn, Slot* nb, const Instr* next, bool entry = false);
+  const Instr* Unwind();
+  const Instr* AfterPanicDefer();
+  const Instr* RunDefers(const Instr* ip);
+  void PushDefer(Object* closure) { defers_.push_back(closure); }
+  // recover(): the current panic's value when called by a deferred call
+  // that a panic runs, else nil.
+  void Recover(Slot out[2]);
+
+  std::vector<PanicRec> panics;
+  Status status = Status::Ok;
+
+ private:
+  void PopFrame();
+  void Escaped();
+  std::string PanicText(PanicRec& p);
+
+  int inNative_ = 0;
+  bool pending_ = false;
+  bool pendingSegv_ = false;
+  Slot pendingValue_[2] = {};
+
+  std::unique_ptr<Slot, void (*)(void*)> stack_;
+  size_t stackSlots_;
+  std::unique_ptr<CallInfo, void (*)(void*)> frames_;
+  size_t maxFrames_;
+  std::vector<Object*> defers_;
+  std::string failure_;
+  Slot panicValue_[2] = {};
+};
+
+// A program: its types, heap, functions, globals and task. Destroying it
+// frees everything it allocated.
+class Program {
+ public:
+  struct Options {
+    size_t stackSlots = size_t{1} << 22;  // 32 MiB of slots
+    size_t maxFrames = 100000;
+  };
+  Program();
+  explicit Program(Options o);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Types& types() { return *types_; }
+  Heap& heap() { return *heap_; }
+  Task& task() { return *task_; }
+
+  Func* NewFunc(std::string name);
+  Func* NewNative(std::string name, NativeFn fn, uint32_t paramSlots, uint32_t resultSlots,
+                  std::vector<RefSlot> paramRefs, const void* data = nullptr);
+  // Program-lifetime storage for literal bytes (the operand of ConstStr).
+  const std::string_view* Literal(std::string_view s);
+  // Global variables: `slots` zeroed slots whose references `refs` (offsets
+  // relative to the returned index) are released at destruction.
+  uint32_t AddGlobal(const TypeDesc* t);
+  Slot* globals() { return globals_.data(); }
+
+  // Cancels the running program: it stops at the next call or backward jump
+  // with Status::Cancelled. Any thread.
+  void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
+  void ResetCancel() { cancel_.store(false, std::memory_order_relaxed); }
+  const std::atomic<bool>& cancelFlag() const { return cancel_; }
+
+  // The sink of the print builtins (standard error by default).
+  std::function<void(std::string_view)> print;
+
+  // Types of runtime error values (Error() is their message).
+  const TypeDesc* boundsErrorType() const { return boundsError_; }
+  const TypeDesc* errorStringType() const { return errorString_; }
+  const TypeDesc* plainErrorType() const { return plainError_; }
+  const TypeDesc* assertErrorType() const { return assertError_; }
+  const TypeDesc* errorType() const { return error_; }
+  const TypeDesc* stringType() const { return types_->Basic(Kind::String); }
+
+ private:
+  void MakeRuntimeTypes();
+  std::unique_ptr<Types> types_;
+  std::unique_ptr<Heap> heap_;
+  std::vector<std::unique_ptr<Func>> funcs_;
+  std::deque<std::string> literals_;
+  std::deque<std::string_view> views_;
+  std::vector<Slot> globals_;
+  std::vector<std::pair<uint32_t, const TypeDesc*>> globalTypes_;
+  std::atomic<bool> cancel_{false};
+  std::unique_ptr<Task> task_;
+  const TypeDesc* boundsError_ = nullptr;
+  const TypeDesc* errorString_ = nullptr;
+  const TypeDesc* plainError_ = nullptr;
+  const TypeDesc* assertError_ = nullptr;
+  const TypeDesc* error_ = nullptr;
+};
+
+// Assembles one function. Slots are allocated in order: parameters first
+// (`Param`), then locals and temporaries (`Local`); the call area is the
+// largest `CallArea` requested, placed after every local.
+class FuncBuilder {
+ public:
+  struct Label {
+    int32_t id;
+  };
+  FuncBuilder(Program& p, std::string name);
+
+  // Slots for a parameter / local of type `t`; returns the first slot.
+  int32_t Param(const TypeDesc* t);
+  int32_t Local(const TypeDesc* t);
+  // A slot holding a bare object reference (a map iterator).
+  int32_t ObjLocal();
+  // Declares the result slots count (results are returned from any slots).
+  void Results(uint32_t slots) { fn_->resultSlots = slots; }
+  // The first slot of the call area; its size is at least `slots` (a
+  // callee's max(paramSlots, resultSlots)). Valid after all locals.
+  int32_t CallArea(uint32_t slots);
+
+  Label NewLabel();
+  void Bind(Label l);
+  void SetRecover(Label l);
+  // Emits {h, a, b, c}; returns its index.
+  size_t Emit(Handler h, int32_t a = 0, int32_t b = 0, int64_t c = 0);
+  // Emits a jump-like instruction whose target (field b) is `l`.
+  size_t EmitJump(Handler h, Label l, int32_t a = 0, int64_t c = 0);
+  size_t Here() const { return fn_->code.size(); }
+
+  // Resolves labels and returns the function (owned by the program).
+  Func* Finish();
+  Func* func() { return fn_; }
+
+ private:
+  Program& p_;
+  Func* fn_;
+  uint32_t next_ = 0;
+  uint32_t callArea_ = 0;
+  bool params_ = true;
+  std::vector<int64_t> labels_;
+  std::vector<std::pair<size_t, int32_t>> fixups_;
+  int32_t recoverLabel_ = -1;
+};
+
+}  // namespace gointerp::runtime

@@ -1,0 +1,599 @@
+// Slices, arrays, pointers, maps, interfaces and closures.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "gointerp/runtime/map.h"
+#include "gointerp/runtime/ops.h"
+#include "gointerp/runtime/ops_internal.h"
+
+namespace gointerp::runtime::op {
+
+#define S(x) (t->base[(x)])
+
+// ---- bounds ----
+
+const Instr* BoundsIndex(Task* t, int64_t i, uint64_t len) {
+  if (i < 0) return t->PanicSlice("index out of range [%x]", i, 0);
+  return t->PanicIndex(i, len);
+}
+
+const Instr* BoundsSlice(Task* t, Bounds b, int64_t x, uint64_t y) {
+  static const char* const kPos[] = {
+      "index out of range [%x] with length %y", "slice bounds out of range [:%x] with length %y",
+      "slice bounds out of range [:%x] with capacity %y", "slice bounds out of range [%x:%y]",
+      "slice bounds out of range [::%x] with length %y", "slice bounds out of range [::%x] with capacity %y",
+      "slice bounds out of range [:%x:%y]", "slice bounds out of range [%x:%y:]"};
+  static const char* const kNeg[] = {"index out of range [%x]",         "slice bounds out of range [:%x]",
+                                     "slice bounds out of range [:%x]", "slice bounds out of range [%x:]",
+                                     "slice bounds out of range [::%x]", "slice bounds out of range [::%x]",
+                                     "slice bounds out of range [:%x:]", "slice bounds out of range [%x::]"};
+  auto i = static_cast<size_t>(b);
+  std::string_view form = x < 0 ? kNeg[i] : kPos[i];
+  return t->PanicSlice(form, x, static_cast<int64_t>(y));
+}
+
+// ---- growth ----
+
+namespace {
+constexpr uint16_t kSizeClasses[] = {
+    0,    8,    16,   24,   32,   48,   64,    80,    96,    112,   128,   144,   160,   176,
+    192,  208,  224,  240,  256,  288,  320,   352,   384,   416,   448,   480,   512,   576,
+    640,  704,  768,  896,  1024, 1152, 1280,  1408,  1536,  1792,  2048,  2304,  2688,  3072,
+    3200, 3456, 4096, 4864, 5376, 6144, 6528,  6784,  6912,  8192,  9472,  9728,  10240, 10880,
+    12288, 13568, 14336, 16384, 18432, 19072, 20480, 21760, 24576, 27264, 28672, 32768};
+
+uint64_t RoundUpSize(uint64_t size) {
+  if (size <= 32768) {
+    for (uint16_t c : kSizeClasses)
+      if (c >= size) return c;
+  }
+  constexpr uint64_t kPage = 8192;
+  return (size + kPage - 1) / kPage * kPage;
+}
+}  // namespace
+
+uint64_t GrowCap(uint64_t oldCap, uint64_t needed, uint64_t elemSize) {
+  uint64_t newcap = oldCap;
+  uint64_t doublecap = newcap + newcap;
+  if (needed > doublecap) {
+    newcap = needed;
+  } else {
+    constexpr uint64_t kThreshold = 256;
+    if (oldCap < kThreshold) {
+      newcap = doublecap;
+    } else {
+      while (newcap < needed) newcap += (newcap + 3 * kThreshold) / 4;
+    }
+  }
+  if (elemSize == 0) return newcap;
+  return RoundUpSize(newcap * elemSize) / elemSize;
+}
+
+// ---- slices ----
+
+namespace {
+inline uint8_t* ElemPtr(const Slot* s, uint64_t i, const TypeDesc* elem) {
+  return static_cast<uint8_t*>(s[0].p) + i * elem->ElemBytes();
+}
+
+// Loads into `dst` (holding a value of `ty`), releasing the old value only
+// after the new one is retained (the old one may own the source).
+void LoadInto(const TypeDesc* ty, Slot* dst, const uint8_t* from) {
+  if (ty->refs.empty()) {
+    LoadElem(ty, from, dst);
+    return;
+  }
+  Slot small[16];
+  std::vector<Slot> big;
+  Slot* tmp = small;
+  if (ty->slots > 16) {
+    big.resize(ty->slots);
+    tmp = big.data();
+  }
+  LoadElem(ty, from, tmp);
+  ReleaseValue(ty, dst);
+  std::memcpy(dst, tmp, size_t{ty->slots} * 8);
+}
+
+void SetPtr(Slot* d, void* addr, Object* obj) {
+  Retain(obj);
+  Release(static_cast<Object*>(d[1].p));
+  d[0].p = addr;
+  d[1].p = obj;
+}
+}  // namespace
+
+const Instr* MakeSlice(Task* t, const Instr* ip) {
+  const TypeDesc* elem = Aux<TypeDesc>(ip);
+  int64_t len = S(ip->b).i, cap = (&S(ip->b))[1].i;
+  if (len < 0 || len > (int64_t{1} << 40)) return t->PanicRuntime("makeslice: len out of range");
+  if (cap < len || cap > (int64_t{1} << 40)) return t->PanicRuntime("makeslice: cap out of range");
+  Object* o = t->heap.NewData(elem, static_cast<uint64_t>(cap));
+  Slot r[4];
+  r[0].p = o->bytes();
+  r[1].i = len;
+  r[2].i = cap;
+  r[3].p = o;
+  SetSlice(&S(ip->a), r);
+  return ip + 1;
+}
+
+const Instr* SliceLoad(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  const Slot* s = &S(ip->b);
+  int64_t i = S(e->slot).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  LoadInto(e->type, &S(ip->a), ElemPtr(s, static_cast<uint64_t>(i), e->type));
+  return ip + 1;
+}
+
+const Instr* SliceStore(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  const Slot* s = &S(ip->a);
+  int64_t i = S(ip->b).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  StoreElem(e->type, ElemPtr(s, static_cast<uint64_t>(i), e->type), &S(e->slot));
+  return ip + 1;
+}
+
+const Instr* SliceLoadW(Task* t, const Instr* ip) {
+  const Slot* s = &S(ip->b);
+  int64_t i = S(ip->c).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  S(ip->a) = static_cast<const Slot*>(s[0].cp)[i];
+  return ip + 1;
+}
+
+const Instr* SliceStoreW(Task* t, const Instr* ip) {
+  const Slot* s = &S(ip->a);
+  int64_t i = S(ip->b).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  static_cast<Slot*>(s[0].p)[i] = S(ip->c);
+  return ip + 1;
+}
+
+const Instr* SliceLoadU8(Task* t, const Instr* ip) {
+  const Slot* s = &S(ip->b);
+  int64_t i = S(ip->c).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  S(ip->a).u = static_cast<const uint8_t*>(s[0].cp)[i];
+  return ip + 1;
+}
+
+const Instr* SliceStoreU8(Task* t, const Instr* ip) {
+  const Slot* s = &S(ip->a);
+  int64_t i = S(ip->b).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  static_cast<uint8_t*>(s[0].p)[i] = static_cast<uint8_t>(S(ip->c).u);
+  return ip + 1;
+}
+
+const Instr* SliceElemAddr(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  const Slot* s = &S(ip->b);
+  int64_t i = S(e->slot).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  SetPtr(&S(ip->a), ElemPtr(s, static_cast<uint64_t>(i), e->type), static_cast<Object*>(s[3].p));
+  return ip + 1;
+}
+
+namespace {
+// Cuts [lo:hi:max] out of storage at `data` with capacity `cap` owned by
+// `obj`; `isSlice` picks gc's "capacity" or "length" wording.
+const Instr* Cut(Task* t, const Instr* ip, const SliceArg* a, uint8_t* data, uint64_t len, uint64_t cap,
+                 Object* obj, const TypeDesc* elem, bool isSlice) {
+  int64_t lo = a->lo < 0 ? 0 : S(a->lo).i;
+  int64_t hi = a->hi < 0 ? static_cast<int64_t>(len) : S(a->hi).i;
+  int64_t max = static_cast<int64_t>(cap);
+  if (a->max >= 0) {
+    max = S(a->max).i;
+    if (max < 0 || static_cast<uint64_t>(max) > cap)
+      return BoundsSlice(t, isSlice ? Bounds::Slice3Acap : Bounds::Slice3Alen, max, cap);
+    if (hi < 0 || hi > max) return BoundsSlice(t, Bounds::Slice3B, hi, static_cast<uint64_t>(max));
+    if (lo < 0 || lo > hi) return BoundsSlice(t, Bounds::Slice3C, lo, static_cast<uint64_t>(hi));
+  } else {
+    if (hi < 0 || static_cast<uint64_t>(hi) > cap)
+      return BoundsSlice(t, isSlice ? Bounds::SliceAcap : Bounds::SliceAlen, hi, cap);
+    if (lo < 0 || lo > hi) return BoundsSlice(t, Bounds::SliceB, lo, static_cast<uint64_t>(hi));
+  }
+  Slot r[4];
+  r[0].p = data == nullptr ? nullptr : data + static_cast<uint64_t>(lo) * elem->ElemBytes();
+  r[1].i = hi - lo;
+  r[2].i = max - lo;
+  r[3].p = obj;
+  Retain(obj);
+  SetSlice(&S(ip->a), r);
+  return ip + 1;
+}
+}  // namespace
+
+const Instr* SliceExpr(Task* t, const Instr* ip) {
+  const SliceArg* a = Aux<SliceArg>(ip);
+  const Slot* s = &S(ip->b);
+  const TypeDesc* elem = a->elem;
+  return Cut(t, ip, a, static_cast<uint8_t*>(s[0].p), s[1].u, s[2].u, static_cast<Object*>(s[3].p), elem, true);
+}
+
+const Instr* ArraySliceExpr(Task* t, const Instr* ip) {
+  const SliceArg* a = Aux<SliceArg>(ip);
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  return Cut(t, ip, a, static_cast<uint8_t*>(p[0].p), a->len, a->len, static_cast<Object*>(p[1].p), a->elem,
+             false);
+}
+
+namespace {
+// Makes room for `extra` more elements in slice `s`, moving it to a new
+// backing array when its capacity is short.
+void Grow(Task* t, Slot* s, const TypeDesc* elem, uint64_t extra) {
+  uint64_t len = s[1].u, cap = s[2].u;
+  if (len + extra <= cap) return;
+  uint64_t ncap = GrowCap(cap, len + extra, elem->goSize);
+  Object* o = t->heap.NewData(elem, ncap);
+  if (len > 0) {
+    std::memcpy(o->bytes(), s[0].p, len * elem->ElemBytes());
+    if (!elem->refs.empty())
+      for (uint64_t i = 0; i < len; ++i) RetainValue(elem, o->slots() + i * elem->slots);
+  }
+  Release(static_cast<Object*>(s[3].p));
+  s[0].p = o->bytes();
+  s[2].u = ncap;
+  s[3].p = o;
+}
+}  // namespace
+
+const Instr* Append1(Task* t, const Instr* ip) {
+  const TypeDesc* elem = Aux<TypeDesc>(ip);
+  Slot* s = &S(ip->a);
+  const Slot* v = &S(ip->b);
+  if (s[1].u == s[2].u) {
+    // The value may live in the old backing array (append(s, s[0])):
+    // retain it across the move.
+    Slot small[16];
+    std::vector<Slot> big;
+    Slot* tmp = small;
+    if (elem->slots > 16) {
+      big.resize(elem->slots);
+      tmp = big.data();
+    }
+    std::memcpy(tmp, v, size_t{elem->slots} * 8);
+    RetainValue(elem, tmp);
+    Grow(t, s, elem, 1);
+    StoreElem(elem, ElemPtr(s, s[1].u, elem), tmp);
+    ReleaseValue(elem, tmp);
+  } else {
+    StoreElem(elem, ElemPtr(s, s[1].u, elem), v);
+  }
+  s[1].u += 1;
+  return ip + 1;
+}
+
+namespace {
+const Instr* AppendRaw(Task* t, const Instr* ip, const TypeDesc* elem, const uint8_t* src, uint64_t n,
+                       Object* srcObj) {
+  Slot* s = &S(ip->a);
+  if (n == 0) return ip + 1;
+  Retain(srcObj);  // the source may be this slice's own backing array
+  Grow(t, s, elem, n);
+  uint8_t* dst = ElemPtr(s, s[1].u, elem);
+  if (elem->refs.empty()) {
+    std::memmove(dst, src, n * elem->ElemBytes());
+  } else {
+    for (uint64_t i = 0; i < n; ++i)
+      StoreElem(elem, dst + i * elem->ElemBytes(), reinterpret_cast<const Slot*>(src + i * elem->ElemBytes()));
+  }
+  s[1].u += n;
+  Release(srcObj);
+  return ip + 1;
+}
+}  // namespace
+
+const Instr* AppendSlice(Task* t, const Instr* ip) {
+  const Slot* o = &S(ip->b);
+  return AppendRaw(t, ip, Aux<TypeDesc>(ip), static_cast<const uint8_t*>(o[0].cp), o[1].u,
+                   static_cast<Object*>(o[3].p));
+}
+
+const Instr* AppendStr(Task* t, const Instr* ip) {
+  const Slot* o = &S(ip->b);
+  return AppendRaw(t, ip, t->types.Basic(Kind::Uint8), static_cast<const uint8_t*>(o[0].cp), o[1].u,
+                   static_cast<Object*>(o[2].p));
+}
+
+const Instr* CopySlice(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  const Slot* d = &S(ip->b);
+  const Slot* s = &S(e->slot);
+  const TypeDesc* elem = e->type->kind == Kind::String ? t->types.Basic(Kind::Uint8) : e->type->elem;
+  uint64_t n = std::min(d[1].u, s[1].u);
+  if (n > 0) {
+    uint64_t bytes = n * elem->ElemBytes();
+    if (!elem->refs.empty()) {
+      for (uint64_t i = 0; i < n; ++i) RetainValue(elem, static_cast<const Slot*>(s[0].cp) + i * elem->slots);
+      for (uint64_t i = 0; i < n; ++i) ReleaseValue(elem, static_cast<Slot*>(d[0].p) + i * elem->slots);
+    }
+    std::memmove(d[0].p, s[0].cp, bytes);
+  }
+  S(ip->a).u = n;
+  return ip + 1;
+}
+
+// ---- arrays and pointers ----
+
+const Instr* ArrayLoad(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  int64_t i = S(e->slot).i;
+  if (static_cast<uint64_t>(i) >= e->len) return BoundsIndex(t, i, e->len);
+  auto* base = reinterpret_cast<const uint8_t*>(&S(ip->b));
+  LoadInto(e->type, &S(ip->a), base + static_cast<uint64_t>(i) * e->type->ElemBytes());
+  return ip + 1;
+}
+
+const Instr* ArrayStore(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  int64_t i = S(e->slot).i;
+  if (static_cast<uint64_t>(i) >= e->len) return BoundsIndex(t, i, e->len);
+  auto* base = reinterpret_cast<uint8_t*>(&S(ip->a));
+  StoreElem(e->type, base + static_cast<uint64_t>(i) * e->type->ElemBytes(), &S(ip->b));
+  return ip + 1;
+}
+
+const Instr* ArrayElemAddr(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  int64_t i = S(e->slot).i;
+  if (static_cast<uint64_t>(i) >= e->len) return BoundsIndex(t, i, e->len);
+  SetPtr(&S(ip->a), static_cast<uint8_t*>(p[0].p) + static_cast<uint64_t>(i) * e->type->ElemBytes(),
+         static_cast<Object*>(p[1].p));
+  return ip + 1;
+}
+
+const Instr* New(Task* t, const Instr* ip) {
+  Object* o = t->heap.NewData(Aux<TypeDesc>(ip), 1);
+  Slot* d = &S(ip->a);
+  Release(static_cast<Object*>(d[1].p));
+  d[0].p = o->bytes();
+  d[1].p = o;
+  return ip + 1;
+}
+
+const Instr* Load(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  LoadInto(Aux<TypeDesc>(ip), &S(ip->a), static_cast<const uint8_t*>(p[0].cp));
+  return ip + 1;
+}
+
+const Instr* Store(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->a);
+  if (p[0].p == nullptr) return t->PanicNil();
+  StoreElem(Aux<TypeDesc>(ip), static_cast<uint8_t*>(p[0].p), &S(ip->b));
+  return ip + 1;
+}
+
+const Instr* LoadW(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  S(ip->a) = *static_cast<const Slot*>(p[0].cp);
+  return ip + 1;
+}
+
+const Instr* StoreW(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->a);
+  if (p[0].p == nullptr) return t->PanicNil();
+  *static_cast<Slot*>(p[0].p) = S(ip->b);
+  return ip + 1;
+}
+
+const Instr* FieldAddr(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  SetPtr(&S(ip->a), static_cast<Slot*>(p[0].p) + ip->c, static_cast<Object*>(p[1].p));
+  return ip + 1;
+}
+
+const Instr* NilCheck(Task* t, const Instr* ip) {
+  if (S(ip->a).p == nullptr) return t->PanicNil();
+  return ip + 1;
+}
+
+const Instr* ValueEqual(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  const TypeDesc* bad = nullptr;
+  bool eq = e->type->equal(e->type, &S(ip->b), &S(e->slot), &bad);
+  if (bad != nullptr) return t->PanicUncomparable(bad, false);
+  S(ip->a).u = eq;
+  return ip + 1;
+}
+
+// ---- maps ----
+
+const Instr* MakeMap(Task* t, const Instr* ip) {
+  const TypeDesc* mt = Aux<TypeDesc>(ip);
+  Object* o = NewMap(t->heap, mt->key, mt->elem);
+  Slot* d = &S(ip->a);
+  Release(static_cast<Object*>(d->p));
+  d->p = o;
+  return ip + 1;
+}
+
+const Instr* MapLoad(Task* t, const Instr* ip) {
+  const MapArg* m = Aux<MapArg>(ip);
+  auto* o = static_cast<Object*>(S(ip->b).p);
+  const TypeDesc* vt = m->type->elem;
+  Slot* found = nullptr;
+  if (o != nullptr) {
+    const TypeDesc* bad = nullptr;
+    found = MapOf(o)->Find(&S(m->slot), &bad);
+    if (bad != nullptr) return t->PanicUncomparable(bad, true);
+  }
+  if (found != nullptr) {
+    CopyValue(vt, &S(ip->a), found);
+  } else {
+    ClearValue(vt, &S(ip->a));
+  }
+  if (m->ok >= 0) S(m->ok).u = found != nullptr;
+  return ip + 1;
+}
+
+const Instr* MapStore(Task* t, const Instr* ip) {
+  const MapArg* m = Aux<MapArg>(ip);
+  auto* o = static_cast<Object*>(S(ip->a).p);
+  if (o == nullptr) return t->PanicPlain("assignment to entry in nil map");
+  const TypeDesc* bad = nullptr;
+  Slot* v = MapOf(o)->Insert(&S(ip->b), &bad);
+  if (bad != nullptr) return t->PanicUncomparable(bad, true);
+  CopyValue(m->type->elem, v, &S(m->slot));
+  return ip + 1;
+}
+
+const Instr* MapDelete(Task* t, const Instr* ip) {
+  auto* o = static_cast<Object*>(S(ip->a).p);
+  if (o == nullptr) return ip + 1;
+  const TypeDesc* bad = nullptr;
+  MapOf(o)->Delete(&S(ip->b), &bad);
+  if (bad != nullptr) return t->PanicUncomparable(bad, true);
+  return ip + 1;
+}
+
+const Instr* MapLen(Task* t, const Instr* ip) {
+  auto* o = static_cast<Object*>(S(ip->b).p);
+  S(ip->a).u = o == nullptr ? 0 : MapOf(o)->Len();
+  return ip + 1;
+}
+
+const Instr* MapIterInit(Task* t, const Instr* ip) {
+  auto* m = static_cast<Object*>(S(ip->b).p);
+  Slot* d = &S(ip->a);
+  Release(static_cast<Object*>(d->p));
+  d->p = m == nullptr ? nullptr : NewMapIter(t->heap, m);
+  return ip + 1;
+}
+
+const Instr* MapIterNext(Task* t, const Instr* ip) {
+  const IterArg* a = Aux<IterArg>(ip);
+  auto* it = static_cast<Object*>(S(ip->a).p);
+  size_t pos;
+  if (it == nullptr || !MapIterOf(it)->Next(&pos)) return ip + ip->b;
+  Map* m = MapIterOf(it)->map();
+  if (a->key >= 0) CopyValue(a->type->key, &S(a->key), m->KeyAt(pos));
+  if (a->val >= 0) CopyValue(a->type->elem, &S(a->val), m->ValAt(pos));
+  return ip + 1;
+}
+
+// ---- interfaces ----
+
+namespace {
+void SetIface(Slot* d, const TypeDesc* ty, Slot data) {
+  auto* old = static_cast<const TypeDesc*>(d[0].cp);
+  if (old != nullptr && old->ifaceRep != IfaceRep::Inline) Release(static_cast<Object*>(d[1].p));
+  d[0].cp = ty;
+  d[1] = data;
+}
+
+// The first method of `iface` that `ty` lacks, or null when it has them all.
+const Method* Missing(const TypeDesc* ty, const TypeDesc* iface) {
+  for (const Method& m : iface->imethods) {
+    const Method* have = ty->FindMethod(m.name);
+    if (have == nullptr || (m.type != nullptr && have->type != nullptr && have->type != m.type)) return &m;
+  }
+  return nullptr;
+}
+}  // namespace
+
+const Instr* MakeIface(Task* t, const Instr* ip) {
+  const TypeDesc* ty = Aux<TypeDesc>(ip);
+  Slot data = IfaceData(t->heap, ty, &S(ip->b));
+  SetIface(&S(ip->a), ty, data);
+  return ip + 1;
+}
+
+const Instr* AssertType(Task* t, const Instr* ip) {
+  const AssertArg* a = Aux<AssertArg>(ip);
+  const Slot* v = &S(ip->b);
+  auto* have = static_cast<const TypeDesc*>(v[0].cp);
+  Slot* d = &S(ip->a);
+  if (have == a->want) {
+    Slot data = v[1];
+    ReleaseValue(a->want, d);
+    IfaceValue(a->want, data, d);
+    if (a->ok >= 0) S(a->ok).u = 1;
+    return ip + 1;
+  }
+  if (a->ok < 0) return t->PanicAssert(a->iface, have, a->want, "");
+  ClearValue(a->want, d);
+  S(a->ok).u = 0;
+  return ip + 1;
+}
+
+const Instr* AssertIface(Task* t, const Instr* ip) {
+  const AssertArg* a = Aux<AssertArg>(ip);
+  const Slot* v = &S(ip->b);
+  auto* have = static_cast<const TypeDesc*>(v[0].cp);
+  const Method* miss = have == nullptr ? nullptr : Missing(have, a->want);
+  if (have != nullptr && miss == nullptr) {
+    Slot data = v[1];
+    if (have->ifaceRep != IfaceRep::Inline) Retain(static_cast<Object*>(data.p));
+    SetIface(&S(ip->a), have, data);
+    if (a->ok >= 0) S(a->ok).u = 1;
+    return ip + 1;
+  }
+  if (a->ok < 0) return t->PanicAssert(nullptr, have, a->want, miss == nullptr ? "" : miss->name);
+  SetIface(&S(ip->a), nullptr, Slot{});
+  S(a->ok).u = 0;
+  return ip + 1;
+}
+
+const Instr* TypeIs(Task* t, const Instr* ip) {
+  S(ip->a).u = S(ip->b).cp == reinterpret_cast<const void*>(static_cast<intptr_t>(ip->c));
+  return ip + 1;
+}
+
+const Instr* Implements(Task* t, const Instr* ip) {
+  auto* have = static_cast<const TypeDesc*>(S(ip->b).cp);
+  S(ip->a).u = have != nullptr && Missing(have, Aux<TypeDesc>(ip)) == nullptr;
+  return ip + 1;
+}
+
+namespace {
+template <bool Eq>
+const Instr* IfaceCmp(Task* t, const Instr* ip) {
+  const TypeDesc* bad = nullptr;
+  bool e = IfaceEqual(&S(ip->b), &S(ip->c), &bad);
+  if (bad != nullptr) return t->PanicUncomparable(bad, false);
+  S(ip->a).u = Eq ? e : !e;
+  return ip + 1;
+}
+}  // namespace
+
+Handler IfaceCompare(Cmp c) { return c == Cmp::Eq ? IfaceCmp<true> : IfaceCmp<false>; }
+
+// ---- closures ----
+
+const Instr* MakeClosure(Task* t, const Instr* ip) {
+  const ClosureArg* a = Aux<ClosureArg>(ip);
+  Object* o = t->heap.NewClosure(a->fn, a->ncap);
+  Slot* caps = o->slots() + 1;
+  for (uint32_t i = 0; i < a->ncap; ++i) {
+    auto* cell = static_cast<Object*>(S(ip->b + 2 * static_cast<int32_t>(i) + 1).p);
+    Retain(cell);
+    caps[i].p = cell;
+  }
+  Slot* d = &S(ip->a);
+  Release(static_cast<Object*>(d->p));
+  d->p = o;
+  return ip + 1;
+}
+
+const Instr* CapturePtr(Task* t, const Instr* ip) {
+  Object* clo = t->ci->closure;
+  auto* cell = static_cast<Object*>(clo->slots()[1 + ip->b].p);
+  SetPtr(&S(ip->a), cell->bytes(), cell);
+  return ip + 1;
+}
+
+#undef S
+
+}  // namespace gointerp::runtime::op

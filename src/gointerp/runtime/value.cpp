@@ -1,0 +1,777 @@
+#include "gointerp/runtime/value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "gointerp/runtime/map.h"
+
+namespace gointerp::runtime {
+
+// ---- heap ----
+
+Heap::Heap() { head_.prev = head_.next = &head_; }
+
+namespace {
+
+void DestroyPayload(Object* o) {
+  switch (o->okind) {
+    case ObjKind::Adopted:
+      reinterpret_cast<core::Bytes*>(o->slots())->~Bytes();
+      break;
+    case ObjKind::Map:
+      reinterpret_cast<Map*>(o->slots())->~Map();
+      break;
+    case ObjKind::MapIter:
+      reinterpret_cast<MapIter*>(o->slots())->~MapIter();
+      break;
+    case ObjKind::Data:
+    case ObjKind::Bytes:
+    case ObjKind::Closure:
+      break;
+  }
+}
+
+// Releases what `o` references.
+void DropChildren(Object* o) {
+  switch (o->okind) {
+    case ObjKind::Data: {
+      const TypeDesc* t = o->type;
+      if (t->refs.empty()) return;
+      Slot* s = o->slots();
+      for (uint64_t i = 0; i < o->count; ++i, s += t->slots) ReleaseValue(t, s);
+      return;
+    }
+    case ObjKind::Closure: {
+      Slot* s = o->slots() + 1;
+      for (uint64_t i = 0; i < o->count; ++i) Release(static_cast<Object*>(s[i].p));
+      return;
+    }
+    case ObjKind::Map:
+      reinterpret_cast<Map*>(o->slots())->ReleaseAll();
+      return;
+    case ObjKind::MapIter:
+      reinterpret_cast<MapIter*>(o->slots())->Detach();
+      return;
+    case ObjKind::Bytes:
+    case ObjKind::Adopted:
+      return;
+  }
+}
+
+}  // namespace
+
+Heap::~Heap() {
+  Object* o = head_.next;
+  while (o != &head_) {
+    Object* next = o->next;
+    DestroyPayload(o);
+    std::free(o);
+    o = next;
+  }
+}
+
+Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
+  o->refs = 1;
+  o->okind = k;
+  o->type = t;
+  o->count = count;
+  o->prev = &head_;
+  o->next = head_.next;
+  head_.next->prev = o;
+  head_.next = o;
+  return o;
+}
+
+namespace {
+Object* Alloc(size_t payload) {
+  payload = (payload + 7) & ~size_t{7};
+  void* p = std::calloc(1, sizeof(Object) + payload);
+  if (p == nullptr) throw std::bad_alloc();
+  return static_cast<Object*>(p);
+}
+}  // namespace
+
+size_t Heap::Live() const {
+  size_t n = 0;
+  for (const Object* o = head_.next; o != &head_; o = o->next) ++n;
+  return n;
+}
+
+Object* Heap::NewData(const TypeDesc* elem, uint64_t n) {
+  if (IsByteKind(elem->kind)) return NewBytes(n);
+  return Link(Alloc(n * elem->slots * 8), ObjKind::Data, elem, n);
+}
+
+Object* Heap::NewBytes(uint64_t n) { return Link(Alloc(n), ObjKind::Bytes, nullptr, n); }
+
+Object* Heap::Adopt(const core::Bytes& b) {
+  Object* o = Link(Alloc(sizeof(core::Bytes)), ObjKind::Adopted, nullptr, b.size());
+  new (o->slots()) core::Bytes(b);
+  return o;
+}
+
+Object* Heap::NewClosure(const Func* fn, uint32_t ncap) {
+  Object* o = Link(Alloc((1 + size_t{ncap}) * 8), ObjKind::Closure, nullptr, ncap);
+  o->slots()[0].cp = fn;
+  return o;
+}
+
+void FreeObject(Object* o) {
+  thread_local std::vector<Object*> pending;
+  thread_local bool busy = false;
+  pending.push_back(o);
+  if (busy) return;
+  busy = true;
+  while (!pending.empty()) {
+    Object* x = pending.back();
+    pending.pop_back();
+    DropChildren(x);
+    DestroyPayload(x);
+    x->prev->next = x->next;
+    x->next->prev = x->prev;
+    std::free(x);
+  }
+  busy = false;
+}
+
+// ---- value helpers ----
+
+void RetainValue(const TypeDesc* t, const Slot* v) {
+  for (const RefSlot& r : t->refs) {
+    if (r.kind == RefKind::Obj) {
+      Retain(static_cast<Object*>(v[r.offset].p));
+    } else {
+      auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
+      if (dt != nullptr && dt->ifaceRep != IfaceRep::Inline) Retain(static_cast<Object*>(v[r.offset].p));
+    }
+  }
+}
+
+void ReleaseValue(const TypeDesc* t, Slot* v) {
+  for (const RefSlot& r : t->refs) {
+    if (r.kind == RefKind::Obj) {
+      Release(static_cast<Object*>(v[r.offset].p));
+    } else {
+      auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
+      if (dt != nullptr && dt->ifaceRep != IfaceRep::Inline) Release(static_cast<Object*>(v[r.offset].p));
+    }
+  }
+}
+
+void ClearValue(const TypeDesc* t, Slot* v) {
+  ReleaseValue(t, v);
+  std::memset(v, 0, size_t{t->slots} * 8);
+}
+
+void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src) {
+  if (dst == src) return;
+  if (t->refs.empty()) {
+    std::memmove(dst, src, size_t{t->slots} * 8);
+    return;
+  }
+  RetainValue(t, src);
+  ReleaseValue(t, dst);
+  std::memmove(dst, src, size_t{t->slots} * 8);
+}
+
+void LoadElem(const TypeDesc* elem, const uint8_t* from, Slot* to) {
+  if (elem->kind == Kind::Uint8) {
+    to->u = *from;
+    return;
+  }
+  if (elem->kind == Kind::Int8) {
+    to->i = static_cast<int8_t>(*from);
+    return;
+  }
+  const Slot* s = reinterpret_cast<const Slot*>(from);
+  RetainValue(elem, s);
+  std::memcpy(to, s, size_t{elem->slots} * 8);
+}
+
+void StoreElem(const TypeDesc* elem, uint8_t* to, const Slot* from) {
+  if (IsByteKind(elem->kind)) {
+    *to = static_cast<uint8_t>(from->u);
+    return;
+  }
+  CopyValue(elem, reinterpret_cast<Slot*>(to), from);
+}
+
+Slot IfaceData(Heap& h, const TypeDesc* t, const Slot* v) {
+  Slot d{};
+  if (t == nullptr) return d;
+  switch (t->ifaceRep) {
+    case IfaceRep::Inline:
+      if (t->slots == 1) d = v[0];
+      return d;
+    case IfaceRep::Ref:
+      d = v[0];
+      Retain(static_cast<Object*>(d.p));
+      return d;
+    case IfaceRep::Boxed: {
+      Object* box = h.NewData(t, 1);
+      if (IsByteKind(t->kind)) {
+        box->bytes()[0] = static_cast<uint8_t>(v[0].u);
+      } else {
+        RetainValue(t, v);
+        std::memcpy(box->slots(), v, size_t{t->slots} * 8);
+      }
+      d.p = box;
+      return d;
+    }
+  }
+  return d;
+}
+
+void IfaceValue(const TypeDesc* t, Slot data, Slot* out) {
+  switch (t->ifaceRep) {
+    case IfaceRep::Inline:
+      if (t->slots == 1) out[0] = data;
+      return;
+    case IfaceRep::Ref:
+      Retain(static_cast<Object*>(data.p));
+      out[0] = data;
+      return;
+    case IfaceRep::Boxed:
+      LoadElem(t, static_cast<Object*>(data.p)->bytes(), out);
+      return;
+  }
+}
+
+namespace {
+// The slots of an interface's value without copying (boxed values are read
+// in place; byte kinds widened into `tmp`).
+const Slot* IfacePeek(const TypeDesc* t, const Slot* data, Slot* tmp) {
+  if (t->ifaceRep != IfaceRep::Boxed) return data;
+  Object* box = static_cast<Object*>(data->p);
+  if (IsByteKind(t->kind)) {
+    tmp->u = t->kind == Kind::Int8 ? static_cast<uint64_t>(static_cast<int8_t>(box->bytes()[0]))
+                                   : box->bytes()[0];
+    return tmp;
+  }
+  return box->slots();
+}
+}  // namespace
+
+bool IfaceEqual(const Slot* a, const Slot* b, const TypeDesc** bad) {
+  auto* ta = static_cast<const TypeDesc*>(a[0].cp);
+  auto* tb = static_cast<const TypeDesc*>(b[0].cp);
+  if (ta != tb) return false;
+  if (ta == nullptr) return true;
+  if (!ta->comparable) {
+    *bad = ta;
+    return false;
+  }
+  Slot t1, t2;
+  return ta->equal(ta, IfacePeek(ta, &a[1], &t1), IfacePeek(tb, &b[1], &t2), bad);
+}
+
+void NewString(Heap& h, Slot* dst, std::string_view bytes) {
+  if (bytes.empty()) {
+    StaticString(dst, "");
+    return;
+  }
+  Object* o = h.NewBytes(bytes.size());
+  std::memcpy(o->bytes(), bytes.data(), bytes.size());
+  dst[0].p = o->bytes();
+  dst[1].u = bytes.size();
+  dst[2].p = o;
+}
+
+// ---- hashing and equality ----
+
+namespace {
+inline uint64_t Mix(uint64_t a, uint64_t b) {
+  __uint128_t r = static_cast<__uint128_t>(a) * b;
+  return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+constexpr uint64_t kP0 = 0xa0761d6478bd642fULL, kP1 = 0xe7037ed1a0b428dbULL;
+
+uint64_t HashWord(uint64_t w, uint64_t seed) { return Mix(w ^ kP0, seed ^ kP1); }
+
+uint64_t HashScalar(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) {
+  return HashWord(v->u, seed);
+}
+bool EqualScalar(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc**) { return a->u == b->u; }
+
+uint64_t FloatBits(double f, uint64_t seed, bool* nan) {
+  if (f == 0) return HashWord(0, seed);  // +0 and -0 are equal keys
+  if (std::isnan(f)) {
+    *nan = true;
+    static thread_local uint64_t n = 0;
+    return HashWord(++n, seed ^ 0x5555);
+  }
+  uint64_t u;
+  std::memcpy(&u, &f, 8);
+  return HashWord(u, seed);
+}
+uint64_t HashFloat(const TypeDesc* t, const Slot* v, uint64_t seed, const TypeDesc**) {
+  bool nan = false;
+  uint64_t h = FloatBits(v[0].f, seed, &nan);
+  if (t->slots == 2) h = FloatBits(v[1].f, h, &nan);
+  return h;
+}
+bool EqualFloat(const TypeDesc* t, const Slot* a, const Slot* b, const TypeDesc**) {
+  if (a[0].f != b[0].f) return false;
+  return t->slots == 1 || a[1].f == b[1].f;
+}
+uint64_t HashString(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) {
+  return HashBytes(v[0].cp, v[1].u, seed);
+}
+bool EqualString(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc**) {
+  return a[1].u == b[1].u && (a[0].cp == b[0].cp || std::memcmp(a[0].cp, b[0].cp, a[1].u) == 0);
+}
+uint64_t HashPointer(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) {
+  return HashWord(v[0].u, seed);
+}
+uint64_t HashIface(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc** bad) {
+  auto* dt = static_cast<const TypeDesc*>(v[0].cp);
+  if (dt == nullptr) return HashWord(0, seed);
+  if (!dt->comparable) {
+    *bad = dt;
+    return 0;
+  }
+  Slot tmp;
+  return dt->hash(dt, IfacePeek(dt, &v[1], &tmp), HashWord(reinterpret_cast<uintptr_t>(dt), seed), bad);
+}
+bool EqualIface(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc** bad) {
+  return IfaceEqual(a, b, bad);
+}
+uint64_t HashStruct(const TypeDesc* t, const Slot* v, uint64_t seed, const TypeDesc** bad) {
+  for (const Field& f : t->fields) {
+    if (f.name == "_") continue;
+    seed = f.type->hash(f.type, v + f.offset, seed, bad);
+  }
+  return seed;
+}
+bool EqualStruct(const TypeDesc* t, const Slot* a, const Slot* b, const TypeDesc** bad) {
+  for (const Field& f : t->fields) {
+    if (f.name == "_") continue;
+    if (!f.type->equal(f.type, a + f.offset, b + f.offset, bad)) return false;
+  }
+  return true;
+}
+uint64_t HashArray(const TypeDesc* t, const Slot* v, uint64_t seed, const TypeDesc** bad) {
+  if (IsByteKind(t->elem->kind)) return HashBytes(v, t->len, seed);
+  for (uint64_t i = 0; i < t->len; ++i) seed = t->elem->hash(t->elem, v + i * t->elem->slots, seed, bad);
+  return seed;
+}
+bool EqualArray(const TypeDesc* t, const Slot* a, const Slot* b, const TypeDesc** bad) {
+  if (IsByteKind(t->elem->kind)) return std::memcmp(a, b, t->len) == 0;
+  for (uint64_t i = 0; i < t->len; ++i) {
+    uint64_t o = i * t->elem->slots;
+    if (!t->elem->equal(t->elem, a + o, b + o, bad)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+uint64_t HashBytes(const void* p, size_t n, uint64_t seed) {
+  auto* s = static_cast<const uint8_t*>(p);
+  uint64_t h = seed ^ Mix(n, kP0);
+  while (n >= 8) {
+    uint64_t w;
+    std::memcpy(&w, s, 8);
+    h = Mix(h ^ w, kP1);
+    s += 8;
+    n -= 8;
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    std::memcpy(&w, s, n);
+    h = Mix(h ^ w, kP0 ^ n);
+  }
+  return Mix(h, kP1);
+}
+
+// ---- type descriptors ----
+
+namespace {
+std::string_view BasicName(Kind k) {
+  switch (k) {
+    case Kind::Bool: return "bool";
+    case Kind::Int: return "int";
+    case Kind::Int8: return "int8";
+    case Kind::Int16: return "int16";
+    case Kind::Int32: return "int32";
+    case Kind::Int64: return "int64";
+    case Kind::Uint: return "uint";
+    case Kind::Uint8: return "uint8";
+    case Kind::Uint16: return "uint16";
+    case Kind::Uint32: return "uint32";
+    case Kind::Uint64: return "uint64";
+    case Kind::Uintptr: return "uintptr";
+    case Kind::Float32: return "float32";
+    case Kind::Float64: return "float64";
+    case Kind::Complex64: return "complex64";
+    case Kind::Complex128: return "complex128";
+    case Kind::String: return "string";
+    case Kind::UnsafePointer: return "unsafe.Pointer";
+    case Kind::Pointer:
+    case Kind::Slice:
+    case Kind::Array:
+    case Kind::Struct:
+    case Kind::Map:
+    case Kind::Chan:
+    case Kind::Func:
+    case Kind::Interface: break;
+  }
+  return "";
+}
+
+void SigString(const TypeDesc* t, std::string& out) {
+  out += '(';
+  for (size_t i = 0; i < t->params.size(); ++i) {
+    if (i > 0) out += ", ";
+    if (t->variadic && i + 1 == t->params.size()) {
+      out += "...";
+      out += t->params[i]->elem->String();
+    } else {
+      out += t->params[i]->String();
+    }
+  }
+  out += ')';
+  if (t->results.size() == 1) {
+    out += ' ';
+    out += t->results[0]->String();
+  } else if (!t->results.empty()) {
+    out += " (";
+    for (size_t i = 0; i < t->results.size(); ++i) {
+      if (i > 0) out += ", ";
+      out += t->results[i]->String();
+    }
+    out += ')';
+  }
+}
+}  // namespace
+
+std::string TypeDesc::String() const {
+  if (Named()) return pkg.empty() ? name : pkg + "." + name;
+  std::string s;
+  switch (kind) {
+    case Kind::Pointer: return "*" + elem->String();
+    case Kind::Slice: return "[]" + elem->String();
+    case Kind::Array: return "[" + std::to_string(len) + "]" + elem->String();
+    case Kind::Map: return "map[" + key->String() + "]" + elem->String();
+    case Kind::Chan: return "chan " + elem->String();
+    case Kind::Func:
+      s = "func";
+      SigString(this, s);
+      return s;
+    case Kind::Interface:
+      if (imethods.empty()) return "interface {}";
+      s = "interface { ";
+      for (size_t i = 0; i < imethods.size(); ++i) {
+        if (i > 0) s += "; ";
+        s += imethods[i].name;
+        SigString(imethods[i].type, s);
+      }
+      return s + " }";
+    case Kind::Struct:
+      if (fields.empty()) return "struct {}";
+      s = "struct { ";
+      for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) s += "; ";
+        if (!fields[i].embedded) s += fields[i].name + " ";
+        s += fields[i].type->String();
+        if (!fields[i].tag.empty()) {
+          s += " \"";
+          for (char c : fields[i].tag) {
+            if (c == '"' || c == '\\') s += '\\';
+            s += c;
+          }
+          s += '"';
+        }
+      }
+      return s + " }";
+    default: return std::string(BasicName(kind));
+  }
+}
+
+const Method* TypeDesc::FindMethod(std::string_view n) const {
+  auto it = std::lower_bound(methods.begin(), methods.end(), n,
+                             [](const Method& m, std::string_view x) { return m.name < x; });
+  return it != methods.end() && it->name == n ? &*it : nullptr;
+}
+
+namespace {
+void SetGoSize(TypeDesc* t) {
+  switch (t->kind) {
+    case Kind::Bool:
+    case Kind::Int8:
+    case Kind::Uint8: t->goSize = t->goAlign = 1; return;
+    case Kind::Int16:
+    case Kind::Uint16: t->goSize = t->goAlign = 2; return;
+    case Kind::Int32:
+    case Kind::Uint32:
+    case Kind::Float32: t->goSize = t->goAlign = 4; return;
+    case Kind::Complex64: t->goSize = 8; t->goAlign = 4; return;
+    case Kind::Complex128: t->goSize = 16; t->goAlign = 8; return;
+    case Kind::String:
+    case Kind::Interface: t->goSize = 16; t->goAlign = 8; return;
+    case Kind::Slice: t->goSize = 24; t->goAlign = 8; return;
+    case Kind::Array:
+      t->goSize = t->len * t->elem->goSize;
+      t->goAlign = t->elem->goAlign;
+      return;
+    case Kind::Struct: {
+      uint64_t off = 0, align = 1;
+      for (const Field& f : t->fields) {
+        uint64_t a = f.type->goAlign;
+        off = (off + a - 1) / a * a + f.type->goSize;
+        align = std::max(align, a);
+      }
+      // A trailing zero-size field gets a byte of padding, as gc lays it out.
+      if (!t->fields.empty() && t->fields.back().type->goSize == 0 && off > 0) off += 1;
+      t->goSize = (off + align - 1) / align * align;
+      t->goAlign = align;
+      return;
+    }
+    default: t->goSize = t->goAlign = 8; return;
+  }
+}
+}  // namespace
+
+void Finish(TypeDesc* t) {
+  t->refs.clear();
+  t->comparable = true;
+  switch (t->kind) {
+    case Kind::Bool:
+    case Kind::Int:
+    case Kind::Int8:
+    case Kind::Int16:
+    case Kind::Int32:
+    case Kind::Int64:
+    case Kind::Uint:
+    case Kind::Uint8:
+    case Kind::Uint16:
+    case Kind::Uint32:
+    case Kind::Uint64:
+    case Kind::Uintptr:
+    case Kind::UnsafePointer:
+      t->slots = 1;
+      t->hash = HashScalar;
+      t->equal = EqualScalar;
+      break;
+    case Kind::Float32:
+    case Kind::Float64:
+      t->slots = 1;
+      t->hash = HashFloat;
+      t->equal = EqualFloat;
+      break;
+    case Kind::Complex64:
+    case Kind::Complex128:
+      t->slots = 2;
+      t->hash = HashFloat;
+      t->equal = EqualFloat;
+      break;
+    case Kind::String:
+      t->slots = 3;
+      t->refs = {{2, RefKind::Obj}};
+      t->hash = HashString;
+      t->equal = EqualString;
+      break;
+    case Kind::Pointer:
+      t->slots = 2;
+      t->refs = {{1, RefKind::Obj}};
+      t->hash = HashPointer;
+      t->equal = EqualScalar;
+      break;
+    case Kind::Slice:
+      t->slots = 4;
+      t->refs = {{3, RefKind::Obj}};
+      t->comparable = false;
+      break;
+    case Kind::Map:
+    case Kind::Func:
+      t->slots = 1;
+      t->refs = {{0, RefKind::Obj}};
+      t->comparable = false;
+      break;
+    case Kind::Chan:
+      t->slots = 1;
+      t->refs = {{0, RefKind::Obj}};
+      t->hash = HashScalar;
+      t->equal = EqualScalar;
+      break;
+    case Kind::Interface:
+      t->slots = 2;
+      t->refs = {{1, RefKind::IfaceData}};
+      t->hash = HashIface;
+      t->equal = EqualIface;
+      break;
+    case Kind::Array: {
+      const TypeDesc* e = t->elem;
+      if (IsByteKind(e->kind)) {
+        t->slots = static_cast<uint32_t>((t->len + 7) / 8);
+      } else {
+        t->slots = static_cast<uint32_t>(t->len * e->slots);
+        for (uint64_t i = 0; i < t->len; ++i)
+          for (const RefSlot& r : e->refs)
+            t->refs.push_back({static_cast<uint32_t>(i * e->slots + r.offset), r.kind});
+      }
+      t->comparable = e->comparable;
+      t->hash = HashArray;
+      t->equal = EqualArray;
+      break;
+    }
+    case Kind::Struct: {
+      uint32_t off = 0;
+      for (Field& f : t->fields) {
+        f.offset = off;
+        // A byte-kind field still takes a whole slot: fields are slot-aligned.
+        off += f.type->slots;
+        for (const RefSlot& r : f.type->refs) t->refs.push_back({f.offset + r.offset, r.kind});
+        if (!f.type->comparable) t->comparable = false;
+      }
+      t->slots = off;
+      t->hash = HashStruct;
+      t->equal = EqualStruct;
+      break;
+    }
+  }
+  SetGoSize(t);
+  if (t->slots == 1 && t->refs.empty() && !IsByteKind(t->kind)) {
+    t->ifaceRep = IfaceRep::Inline;
+  } else if (t->slots == 0) {
+    t->ifaceRep = IfaceRep::Inline;
+  } else if (t->slots == 1 && t->refs.size() == 1 && t->refs[0].kind == RefKind::Obj) {
+    t->ifaceRep = IfaceRep::Ref;
+  } else {
+    t->ifaceRep = IfaceRep::Boxed;
+  }
+  // A lone byte in an interface is inline too (widened into the word).
+  if (IsByteKind(t->kind)) t->ifaceRep = IfaceRep::Inline;
+}
+
+Types::Types() = default;
+Types::~Types() = default;
+
+TypeDesc* Types::Own(std::unique_ptr<TypeDesc> t) {
+  all_.push_back(std::move(t));
+  return all_.back().get();
+}
+
+const TypeDesc* Types::Intern(std::string key, std::unique_ptr<TypeDesc> t) {
+  for (auto& [k, v] : interned_)
+    if (k == key) return v;
+  Finish(t.get());
+  TypeDesc* p = Own(std::move(t));
+  interned_.emplace_back(std::move(key), p);
+  return p;
+}
+
+namespace {
+std::string Ptr(const void* p) { return std::to_string(reinterpret_cast<uintptr_t>(p)); }
+}  // namespace
+
+const TypeDesc* Types::Basic(Kind k) {
+  auto i = static_cast<size_t>(k);
+  if (basic_[i] == nullptr) {
+    auto t = std::make_unique<TypeDesc>();
+    t->kind = k;
+    Finish(t.get());
+    basic_[i] = Own(std::move(t));
+  }
+  return basic_[i];
+}
+
+const TypeDesc* Types::PointerTo(const TypeDesc* elem) {
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Pointer;
+  t->elem = elem;
+  return Intern("*" + Ptr(elem), std::move(t));
+}
+const TypeDesc* Types::SliceOf(const TypeDesc* elem) {
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Slice;
+  t->elem = elem;
+  return Intern("[]" + Ptr(elem), std::move(t));
+}
+const TypeDesc* Types::ArrayOf(const TypeDesc* elem, uint64_t n) {
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Array;
+  t->elem = elem;
+  t->len = n;
+  return Intern("[" + std::to_string(n) + "]" + Ptr(elem), std::move(t));
+}
+const TypeDesc* Types::MapOf(const TypeDesc* key, const TypeDesc* val) {
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Map;
+  t->key = key;
+  t->elem = val;
+  return Intern("map" + Ptr(key) + "," + Ptr(val), std::move(t));
+}
+const TypeDesc* Types::ChanOf(const TypeDesc* elem) {
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Chan;
+  t->elem = elem;
+  return Intern("chan" + Ptr(elem), std::move(t));
+}
+const TypeDesc* Types::FuncOf(std::vector<const TypeDesc*> params, std::vector<const TypeDesc*> results,
+                              bool variadic) {
+  std::string key = variadic ? "func..." : "func";
+  for (auto* p : params) key += Ptr(p) + ",";
+  key += ";";
+  for (auto* p : results) key += Ptr(p) + ",";
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Func;
+  t->params = std::move(params);
+  t->results = std::move(results);
+  t->variadic = variadic;
+  return Intern(std::move(key), std::move(t));
+}
+const TypeDesc* Types::StructOf(std::vector<Field> fields) {
+  std::string key = "struct";
+  for (auto& f : fields)
+    key += f.name + "\x01" + Ptr(f.type) + "\x01" + f.tag + (f.embedded ? "\x02" : "\x03");
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Struct;
+  t->fields = std::move(fields);
+  return Intern(std::move(key), std::move(t));
+}
+const TypeDesc* Types::InterfaceOf(std::vector<Method> methods) {
+  std::sort(methods.begin(), methods.end(), [](const Method& a, const Method& b) { return a.name < b.name; });
+  std::string key = "iface";
+  for (auto& m : methods) key += m.name + "\x01" + Ptr(m.type) + ",";
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = Kind::Interface;
+  t->imethods = std::move(methods);
+  return Intern(std::move(key), std::move(t));
+}
+
+TypeDesc* Types::Named(std::string pkg, std::string name, const TypeDesc* underlying) {
+  TypeDesc* t = Declare(std::move(pkg), std::move(name));
+  SetUnderlying(t, underlying);
+  return t;
+}
+
+TypeDesc* Types::Declare(std::string pkg, std::string name) {
+  auto t = std::make_unique<TypeDesc>();
+  t->pkg = std::move(pkg);
+  t->name = std::move(name);
+  return Own(std::move(t));
+}
+
+void Types::SetUnderlying(TypeDesc* t, const TypeDesc* u) {
+  t->kind = u->kind;
+  t->elem = u->elem;
+  t->key = u->key;
+  t->len = u->len;
+  t->fields = u->fields;
+  t->imethods = u->imethods;
+  t->params = u->params;
+  t->results = u->results;
+  t->variadic = u->variadic;
+  t->underlying = u->underlying;
+  Finish(t);
+}
+
+void Types::SetMethods(TypeDesc* t, std::vector<Method> methods) {
+  std::sort(methods.begin(), methods.end(), [](const Method& a, const Method& b) { return a.name < b.name; });
+  t->methods = std::move(methods);
+}
+
+}  // namespace gointerp::runtime

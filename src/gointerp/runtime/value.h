@@ -1,0 +1,310 @@
+// gointerp/runtime/value.h: slots, heap objects and type descriptors.
+//
+// Every Go value lives in one or more 8-byte `Slot`s. The sizes in slots:
+//   bool, integers, floats, unsafe.Pointer        1
+//   complex64/complex128                          2 (real, imaginary as doubles)
+//   string                                        3 (data, length, owner object)
+//   pointer                                       2 (address, owner object)
+//   slice                                         4 (data, length, capacity, owner)
+//   map, chan, func                               1 (the object, or null for nil)
+//   interface                                     2 (dynamic type, data word)
+//   array                                         elements' slots, laid end to end;
+//                                                 [N]int8/[N]uint8 pack bytes into
+//                                                 ceil(N/8) slots
+//   struct                                        the fields' slots at their offsets
+// Strings and pointers carry the object that owns their bytes, so a
+// substring or an interior pointer (&s.f, &a[i]) keeps its object alive
+// without copying. String literals and other program-lifetime storage have
+// a null owner.
+//
+// Elements of backing arrays (slices, arrays behind pointers, boxes, cells)
+// are laid out as in slots, except that int8/uint8 elements are packed one
+// byte each, so []byte and string share one byte layout.
+//
+// Interfaces: slot 0 is the dynamic `TypeDesc*` (null for a nil interface),
+// slot 1 the data word, whose meaning the dynamic type's `ifaceRep` gives:
+//   Inline  a one-slot value without references, stored as is
+//   Ref     a one-slot reference (map, chan, func): the object itself
+//   Boxed   any other value: a `Box` object holding a copy of its slots
+//
+// Heap objects carry a non-atomic reference count (a program runs on one
+// thread at a time) and are linked into their `Heap`, which frees all that
+// remain when it is destroyed, reference cycles included; without cycles,
+// memory is freed as soon as the last reference goes.
+//
+// Thread safety: none; a `Heap` and its objects belong to one program, used
+// by one thread at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/bytes.h"
+
+namespace gointerp::runtime {
+
+union Slot {
+  int64_t i;
+  uint64_t u;
+  double f;
+  void* p;
+  const void* cp;
+};
+static_assert(sizeof(Slot) == 8);
+
+enum class Kind : uint8_t {
+  Bool,
+  Int,
+  Int8,
+  Int16,
+  Int32,
+  Int64,
+  Uint,
+  Uint8,
+  Uint16,
+  Uint32,
+  Uint64,
+  Uintptr,
+  Float32,
+  Float64,
+  Complex64,
+  Complex128,
+  String,
+  UnsafePointer,
+  Pointer,
+  Slice,
+  Array,
+  Struct,
+  Map,
+  Chan,
+  Func,
+  Interface,
+};
+
+// True for the byte-sized integer kinds whose elements are packed.
+constexpr bool IsByteKind(Kind k) { return k == Kind::Int8 || k == Kind::Uint8; }
+
+struct TypeDesc;
+struct Func;
+class Heap;
+class Task;
+
+// ---- heap objects ----
+
+enum class ObjKind : uint8_t {
+  Data,     // `count` elements of `type` (cells, boxes, backing arrays)
+  Bytes,    // `count` packed bytes (strings, []byte, [N]byte backing)
+  Adopted,  // bytes owned by a core::Bytes buffer (no copy)
+  Map,
+  MapIter,
+  Closure,  // slot 0: const Func*; then `count` captured references
+};
+
+struct Object {
+  uint32_t refs;
+  ObjKind okind;
+  const TypeDesc* type;  // element type for Data; null otherwise
+  uint64_t count;        // elements (Data), bytes (Bytes), captures (Closure)
+  Object* prev;
+  Object* next;
+
+  Slot* slots() { return reinterpret_cast<Slot*>(this + 1); }
+  uint8_t* bytes() { return reinterpret_cast<uint8_t*>(this + 1); }
+};
+static_assert(sizeof(Object) % 8 == 0);
+
+inline void Retain(Object* o) {
+  if (o != nullptr) ++o->refs;
+}
+// Drops one reference; frees the object (and what only it kept alive) when
+// it was the last. Iterative: long chains do not recurse.
+void FreeObject(Object* o);
+inline void Release(Object* o) {
+  if (o != nullptr && --o->refs == 0) FreeObject(o);
+}
+
+// The allocator of one program. Every object is linked in; destroying the
+// heap frees every object still linked, without running reference releases
+// (so cycles go too).
+class Heap {
+ public:
+  Heap();
+  ~Heap();
+  Heap(const Heap&) = delete;
+  Heap& operator=(const Heap&) = delete;
+
+  // `n` zeroed elements of `elem` (elem->slots each, or bytes for byte kinds).
+  Object* NewData(const TypeDesc* elem, uint64_t n);
+  // `n` zeroed bytes.
+  Object* NewBytes(uint64_t n);
+  // Bytes of `b` kept alive by its buffer (not copied). `*data` receives the
+  // address of the first byte.
+  Object* Adopt(const core::Bytes& b);
+  // A closure over `fn` with `ncap` captured references (null, to be set).
+  Object* NewClosure(const Func* fn, uint32_t ncap);
+  // Objects still alive (walks the list); for tests.
+  size_t Live() const;
+
+  // Used by the map code.
+  Object* Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count);
+
+ private:
+  friend void FreeObject(Object* o);
+  Object head_{};
+};
+
+// ---- type descriptors ----
+
+enum class IfaceRep : uint8_t { Inline, Ref, Boxed };
+
+enum class RefKind : uint8_t {
+  Obj,        // the slot holds an Object* (or null)
+  IfaceData,  // interface data word; the slot before holds its TypeDesc*
+};
+struct RefSlot {
+  uint32_t offset;
+  RefKind kind;
+};
+
+struct Field {
+  std::string name;
+  const TypeDesc* type = nullptr;
+  uint32_t offset = 0;  // in slots
+  std::string tag;
+  bool embedded = false;
+  bool exported = true;
+};
+
+// A method of a type's method set. `fn` takes the receiver (the value's
+// slots) first, then the parameters.
+struct Method {
+  std::string name;
+  const TypeDesc* type = nullptr;  // the signature without receiver (Kind::Func)
+  const Func* fn = nullptr;
+};
+
+using HashFn = uint64_t (*)(const TypeDesc* t, const Slot* v, uint64_t seed, const TypeDesc** bad);
+using EqualFn = bool (*)(const TypeDesc* t, const Slot* a, const Slot* b, const TypeDesc** bad);
+
+struct TypeDesc {
+  Kind kind = Kind::Int;
+  uint32_t slots = 1;
+  std::string name;  // the declared name of a named type ("T"), else empty
+  std::string pkg;   // its package name ("main")
+  const TypeDesc* elem = nullptr;  // pointer, slice, array, map value, chan
+  const TypeDesc* key = nullptr;   // map key
+  uint64_t len = 0;                // array length
+  std::vector<Field> fields;       // struct
+  std::vector<Method> methods;     // method set, sorted by name (named types, pointers to them)
+  std::vector<Method> imethods;    // interface methods, sorted by name (fn unused)
+  std::vector<const TypeDesc*> params, results;  // func
+  bool variadic = false;
+  std::vector<RefSlot> refs;  // the slots of a value that hold references
+  bool comparable = true;
+  IfaceRep ifaceRep = IfaceRep::Inline;
+  HashFn hash = nullptr;
+  EqualFn equal = nullptr;
+  const TypeDesc* underlying = this;
+  uint64_t goSize = 8;   // Go's size in bytes (for append's growth rule)
+  uint64_t goAlign = 8;
+
+  bool Named() const { return !name.empty(); }
+  bool IsInterface() const { return kind == Kind::Interface; }
+  // The element stride of backing arrays of this element type, in bytes.
+  uint64_t ElemBytes() const { return IsByteKind(kind) ? 1 : uint64_t{slots} * 8; }
+  // The type as Go's reflect/%T prints it: "main.T", "[]int",
+  // "map[string]int", "interface {}", "func(int) string", "struct { X int }".
+  std::string String() const;
+  // The method named `n` of the method set, or null.
+  const Method* FindMethod(std::string_view n) const;
+};
+
+// Builds and owns the type descriptors of one program. Structural types are
+// made once per identity (SliceOf(t) twice gives the same descriptor);
+// named types are distinct by construction.
+class Types {
+ public:
+  Types();
+  ~Types();
+  Types(const Types&) = delete;
+  Types& operator=(const Types&) = delete;
+
+  const TypeDesc* Basic(Kind k);  // bool, numbers, string, unsafe.Pointer
+  const TypeDesc* PointerTo(const TypeDesc* elem);
+  const TypeDesc* SliceOf(const TypeDesc* elem);
+  const TypeDesc* ArrayOf(const TypeDesc* elem, uint64_t n);
+  const TypeDesc* MapOf(const TypeDesc* key, const TypeDesc* val);
+  const TypeDesc* ChanOf(const TypeDesc* elem);
+  const TypeDesc* FuncOf(std::vector<const TypeDesc*> params, std::vector<const TypeDesc*> results,
+                         bool variadic);
+  // Fields' offsets are computed here.
+  const TypeDesc* StructOf(std::vector<Field> fields);
+  // Methods need not be sorted.
+  const TypeDesc* InterfaceOf(std::vector<Method> methods);
+  const TypeDesc* EmptyInterface() { return InterfaceOf({}); }
+  // A new named type over `underlying`'s layout. Its methods are set later
+  // with SetMethods (they may refer to the type itself).
+  TypeDesc* Named(std::string pkg, std::string name, const TypeDesc* underlying);
+  // A named type whose underlying type is given later with SetUnderlying
+  // (recursive types: type L struct{ next *L }).
+  TypeDesc* Declare(std::string pkg, std::string name);
+  void SetUnderlying(TypeDesc* named, const TypeDesc* underlying);
+  static void SetMethods(TypeDesc* t, std::vector<Method> methods);
+
+ private:
+  TypeDesc* Own(std::unique_ptr<TypeDesc> t);
+  const TypeDesc* Intern(std::string key, std::unique_ptr<TypeDesc> t);
+  std::vector<std::unique_ptr<TypeDesc>> all_;
+  std::vector<std::pair<std::string, const TypeDesc*>> interned_;
+  const TypeDesc* basic_[32] = {};
+};
+
+// Fills in slots, refs, comparability, hash/equal and ifaceRep from the
+// kind and the element/field types.
+void Finish(TypeDesc* t);
+
+// ---- value helpers ----
+
+// Copies a value of type `t` from `src` to `dst`, retaining what the copy
+// references and releasing what `dst` held (Go's assignment).
+void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src);
+// Retains / releases every reference of a value of type `t` at `v`.
+void RetainValue(const TypeDesc* t, const Slot* v);
+void ReleaseValue(const TypeDesc* t, Slot* v);
+// Releases and zeroes (the zero value).
+void ClearValue(const TypeDesc* t, Slot* v);
+
+// Loads an element of a backing array (bytes are widened into one slot).
+void LoadElem(const TypeDesc* elem, const uint8_t* from, Slot* to);
+// Stores with retain/release.
+void StoreElem(const TypeDesc* elem, uint8_t* to, const Slot* from);
+
+// Interfaces: makes the data word for a value of dynamic type `t` at `v`
+// (retaining or boxing as needed). `t` null gives a nil interface.
+Slot IfaceData(Heap& h, const TypeDesc* t, const Slot* v);
+// The slots of the value an interface holds: copies (retained) into `out`.
+void IfaceValue(const TypeDesc* t, Slot data, Slot* out);
+// Interface equality (Go's ==); `*bad` gets an uncomparable dynamic type.
+bool IfaceEqual(const Slot* a, const Slot* b, const TypeDesc** bad);
+
+// Strings: a view of the bytes of a string value.
+inline std::string_view StrView(const Slot* s) {
+  return {static_cast<const char*>(s[0].cp), static_cast<size_t>(s[1].u)};
+}
+// Sets `dst` (3 slots, assumed empty) to a new string holding `bytes`.
+void NewString(Heap& h, Slot* dst, std::string_view bytes);
+// Sets `dst` to a string over program-lifetime bytes (no owner).
+inline void StaticString(Slot* dst, std::string_view s) {
+  dst[0].cp = s.data();
+  dst[1].u = s.size();
+  dst[2].p = nullptr;
+}
+
+// Hash helpers.
+uint64_t HashBytes(const void* p, size_t n, uint64_t seed);
+
+}  // namespace gointerp::runtime
