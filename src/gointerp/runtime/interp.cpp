@@ -268,7 +268,7 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
     Fatal("runtime: goroutine stack exceeds 1000000000-byte limit\nfatal error: stack overflow");
     return status;
   }
-  std::memcpy(nb, args, size_t{fn->paramSlots} * sizeof(Slot));
+  if (fn->paramSlots > 0) std::memcpy(nb, args, size_t{fn->paramSlots} * sizeof(Slot));
   for (const RefSlot& r : fn->refs) {
     if (r.offset >= fn->paramSlots) continue;
     if (r.kind == RefKind::Obj) {
@@ -296,7 +296,7 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
   while (ci != saved) PopFrame();
   Status st = status;
   if (st == Status::Ok) {
-    std::memcpy(results, nb, size_t{fn->resultSlots} * sizeof(Slot));
+    if (fn->resultSlots > 0) std::memcpy(results, nb, size_t{fn->resultSlots} * sizeof(Slot));
     status = outer;
   } else if (saved == frames_.get()) {
     if (st == Status::Cancelled) failure_ = "context canceled\n";
@@ -594,6 +594,12 @@ int32_t FuncBuilder::ObjLocal() {
   auto at = static_cast<int32_t>(next_);
   fn_->refs.push_back({next_, RefKind::Obj});
   next_ += 1;
+  return at;
+}
+
+int32_t FuncBuilder::ObjParam() {
+  int32_t at = ObjLocal();
+  fn_->paramSlots = next_;
   return at;
 }
 

@@ -269,8 +269,10 @@ class FuncBuilder {
   // Slots for a parameter / local of type `t`; returns the first slot.
   int32_t Param(const TypeDesc* t);
   int32_t Local(const TypeDesc* t);
-  // A slot holding a bare object reference (a map iterator).
+  // A slot holding a bare object reference (a map iterator; a boxed
+  // receiver's data word).
   int32_t ObjLocal();
+  int32_t ObjParam();
   // Declares the result slots count (results are returned from any slots).
   void Results(uint32_t slots) { fn_->resultSlots = slots; }
   // The first slot of the call area; its size is at least `slots` (a

@@ -16,7 +16,7 @@
 namespace gointerp::runtime::op {
 
 // ---- moves and constants ----
-const Instr* Move(Task* t, const Instr* ip);       // slots [a, a+c) <- [b, b+c); ownership moves
+const Instr* Move(Task* t, const Instr* ip);       // slots [a, a+c) <- [b, b+c); ownership moves (the source is zeroed)
 const Instr* Mov1(Task* t, const Instr* ip);       // slot a <- slot b
 const Instr* Copy(Task* t, const Instr* ip);       // x@a = x@b of type aux TypeDesc (retain/release)
 const Instr* CopyStr(Task* t, const Instr* ip);    // string a = string b
@@ -101,8 +101,8 @@ struct ElemArg {
 };
 struct SliceArg {
   int32_t lo = -1, hi = -1, max = -1;  // slots, -1 when absent
-  const TypeDesc* elem = nullptr;      // for slicing through a pointer to array
-  uint64_t len = 0;                    // that array's length
+  const TypeDesc* elem = nullptr;      // the element type
+  uint64_t len = 0;                    // the array's length (ArraySliceExpr)
 };
 const Instr* MakeSlice(Task* t, const Instr* ip);   // a = make([]aux, b (len), b+1 (cap))
 const Instr* SliceLoad(Task* t, const Instr* ip);   // a = b[i]; aux ElemArg{i}
@@ -157,6 +157,8 @@ struct AssertArg {
 const Instr* MakeIface(Task* t, const Instr* ip);   // interface a = x@b of dynamic type aux
 const Instr* AssertType(Task* t, const Instr* ip);  // x@a = b.(concrete); aux AssertArg
 const Instr* AssertIface(Task* t, const Instr* ip); // interface a = b.(interface); aux AssertArg
+// x@a = the value in the box object b (an interface's data word) of type aux
+const Instr* Unbox(Task* t, const Instr* ip);
 const Instr* TypeIs(Task* t, const Instr* ip);      // a = dynamic type of b is aux (null: nil)
 const Instr* Implements(Task* t, const Instr* ip);  // a = b's dynamic type implements aux
 Handler IfaceCompare(Cmp c);                        // a = b ==/!= c

@@ -546,6 +546,12 @@ const Instr* AssertIface(Task* t, const Instr* ip) {
   return ip + 1;
 }
 
+const Instr* Unbox(Task* t, const Instr* ip) {
+  auto* box = static_cast<Object*>(S(ip->b).p);
+  LoadInto(Aux<TypeDesc>(ip), &S(ip->a), box->bytes());
+  return ip + 1;
+}
+
 const Instr* TypeIs(Task* t, const Instr* ip) {
   S(ip->a).u = S(ip->b).cp == reinterpret_cast<const void*>(static_cast<intptr_t>(ip->c));
   return ip + 1;

@@ -15,6 +15,11 @@ namespace gointerp::runtime::op {
 
 const Instr* Move(Task* t, const Instr* ip) {
   std::memmove(&S(ip->a), &S(ip->b), static_cast<size_t>(ip->c) * sizeof(Slot));
+  // The source gives its references up: zero what the destination does not cover.
+  for (int64_t j = 0; j < ip->c; ++j) {
+    int64_t at = ip->b + j;
+    if (at < ip->a || at >= ip->a + ip->c) S(at).u = 0;
+  }
   return ip + 1;
 }
 const Instr* Mov1(Task* t, const Instr* ip) {
