@@ -565,6 +565,7 @@ TEST(GointerpRuntimeInterp, MapWordCount) {
   b.Local(f.I);
   b.Local(f.I);
   int32_t m = b.Local(mt), i = b.Local(f.I), w = b.Local(f.S), c = b.Local(f.I), n = b.Local(f.I);
+  b.Local(f.I);
   int32_t it = b.ObjLocal(), k = b.Local(f.S), after = b.Local(f.I), the = b.Local(f.I);
   itarg.key = k;
   b.Emit(MakeMap, m, 0, AuxArg(mt));
@@ -579,6 +580,20 @@ TEST(GointerpRuntimeInterp, MapWordCount) {
   b.EmitJump(Jump, top);
   b.Bind(done);
   b.Emit(MapLen, n, m);
+  // m["the"] += 10; m["new"]++ through references into the map
+  int32_t ref = b.Local(f.ty.PointerTo(f.I));
+  b.Emit(ConstStr, w, 0, f.Lit("the"));
+  b.Emit(MapRef, ref, m, f.MapA(w, mt));
+  b.Emit(LoadW, c, ref);
+  b.Emit(IntBinaryImm(IntOp::Add, Kind::Int), c, c, 10);
+  b.Emit(StoreW, ref, c);
+  b.Emit(ConstStr, w, 0, f.Lit("new"));
+  b.Emit(MapRef, ref, m, f.MapA(w, mt));
+  b.Emit(LoadW, c, ref);
+  b.Emit(IntBinaryImm(IntOp::Add, Kind::Int), c, c, 1);
+  b.Emit(StoreW, ref, c);
+  b.Emit(MapLen, n + 1, m);
+  b.Emit(IntBinary(IntOp::Add, Kind::Int), n, n, n + 1);  // 5 + 6
   b.Emit(ConstStr, w, 0, f.Lit("the"));
   b.Emit(MapLoad, the, m, f.MapA(w, mt));
   auto rtop = b.NewLabel(), rdone = b.NewLabel();
@@ -601,8 +616,8 @@ TEST(GointerpRuntimeInterp, MapWordCount) {
   Slot args[4] = {{.p = arr->slots()}, {.u = 8}, {.u = 8}, {.p = arr}};
   Slot res[3];
   ASSERT_EQ(f.p.task().Call(fn, args, res), Status::Ok);
-  EXPECT_EQ(res[0].i, 5);
-  EXPECT_EQ(res[1].i, 3);
+  EXPECT_EQ(res[0].i, 11);
+  EXPECT_EQ(res[1].i, 13);
   EXPECT_EQ(res[2].i, 0);
   Release(arr);
   EXPECT_EQ(f.p.heap().Live(), 0u);

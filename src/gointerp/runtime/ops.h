@@ -143,6 +143,10 @@ struct IterArg {
 const Instr* MakeMap(Task* t, const Instr* ip);     // a = make(aux map TypeDesc)
 const Instr* MapLoad(Task* t, const Instr* ip);     // a = b[key]; aux MapArg{key, ok}
 const Instr* MapStore(Task* t, const Instr* ip);    // a[b] = value; aux MapArg{value}
+// pointer a = &b[key] for `m[k] op= v` and `m[k]++`, inserting a zero value
+// when absent; aux MapArg{key}. The pointer holds the map, but its address
+// is valid only until the map's next insertion: use it at once.
+const Instr* MapRef(Task* t, const Instr* ip);
 const Instr* MapDelete(Task* t, const Instr* ip);   // delete(a, b); aux map TypeDesc
 const Instr* MapLen(Task* t, const Instr* ip);      // a = len(map b)
 const Instr* MapIterInit(Task* t, const Instr* ip); // iterator slot a over map b

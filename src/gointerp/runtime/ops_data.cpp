@@ -84,6 +84,10 @@ void LoadInto(const TypeDesc* ty, Slot* dst, const uint8_t* from) {
     LoadElem(ty, from, dst);
     return;
   }
+  if (ty->kind == Kind::String) {
+    CopyValue(ty, dst, reinterpret_cast<const Slot*>(from));
+    return;
+  }
   Slot small[16];
   std::vector<Slot> big;
   Slot* tmp = small;
@@ -446,6 +450,17 @@ const Instr* MapStore(Task* t, const Instr* ip) {
   Slot* v = MapOf(o)->Insert(&S(ip->b), &bad);
   if (bad != nullptr) return t->PanicUncomparable(bad, true);
   CopyValue(m->type->elem, v, &S(m->slot));
+  return ip + 1;
+}
+
+const Instr* MapRef(Task* t, const Instr* ip) {
+  const MapArg* m = Aux<MapArg>(ip);
+  auto* o = static_cast<Object*>(S(ip->b).p);
+  if (o == nullptr) return t->PanicPlain("assignment to entry in nil map");
+  const TypeDesc* bad = nullptr;
+  Slot* v = MapOf(o)->Insert(&S(m->slot), &bad);
+  if (bad != nullptr) return t->PanicUncomparable(bad, true);
+  SetPtr(&S(ip->a), v, o);
   return ip + 1;
 }
 

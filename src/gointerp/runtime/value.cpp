@@ -168,6 +168,18 @@ void ClearValue(const TypeDesc* t, Slot* v) {
 
 void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src) {
   if (dst == src) return;
+  if (t->slots == 1 && t->refs.empty()) {
+    *dst = *src;
+    return;
+  }
+  if (t->kind == Kind::String) {
+    Retain(static_cast<Object*>(src[2].p));
+    Release(static_cast<Object*>(dst[2].p));
+    dst[0] = src[0];
+    dst[1] = src[1];
+    dst[2] = src[2];
+    return;
+  }
   if (t->refs.empty()) {
     std::memmove(dst, src, size_t{t->slots} * 8);
     return;
@@ -187,6 +199,17 @@ void LoadElem(const TypeDesc* elem, const uint8_t* from, Slot* to) {
     return;
   }
   const Slot* s = reinterpret_cast<const Slot*>(from);
+  if (elem->kind == Kind::String) {
+    Retain(static_cast<Object*>(s[2].p));
+    to[0] = s[0];
+    to[1] = s[1];
+    to[2] = s[2];
+    return;
+  }
+  if (elem->slots == 1 && elem->refs.empty()) {
+    *to = *s;
+    return;
+  }
   RetainValue(elem, s);
   std::memcpy(to, s, size_t{elem->slots} * 8);
 }
@@ -370,20 +393,43 @@ bool EqualArray(const TypeDesc* t, const Slot* a, const Slot* b, const TypeDesc*
 
 uint64_t HashBytes(const void* p, size_t n, uint64_t seed) {
   auto* s = static_cast<const uint8_t*>(p);
-  uint64_t h = seed ^ Mix(n, kP0);
-  while (n >= 8) {
+  auto load8 = [](const uint8_t* q) {
     uint64_t w;
-    std::memcpy(&w, s, 8);
-    h = Mix(h ^ w, kP1);
-    s += 8;
-    n -= 8;
+    std::memcpy(&w, q, 8);
+    return w;
+  };
+  auto load4 = [](const uint8_t* q) {
+    uint32_t w;
+    std::memcpy(&w, q, 4);
+    return uint64_t{w};
+  };
+  uint64_t h = seed ^ Mix(n ^ kP1, kP0);
+  uint64_t a, b;
+  if (n <= 16) {
+    if (n >= 8) {
+      a = load8(s);
+      b = load8(s + n - 8);
+    } else if (n >= 4) {
+      a = load4(s);
+      b = load4(s + n - 4);
+    } else if (n > 0) {
+      // Short tails without a variable-length copy.
+      a = (uint64_t{s[0]} << 16) | (uint64_t{s[n >> 1]} << 8) | s[n - 1];
+      b = 0;
+    } else {
+      a = b = 0;
+    }
+  } else {
+    size_t i = n;
+    while (i > 16) {
+      h = Mix(load8(s) ^ kP1, load8(s + 8) ^ h);
+      s += 16;
+      i -= 16;
+    }
+    a = load8(s + i - 16);
+    b = load8(s + i - 8);
   }
-  if (n > 0) {
-    uint64_t w = 0;
-    std::memcpy(&w, s, n);
-    h = Mix(h ^ w, kP0 ^ n);
-  }
-  return Mix(h, kP1);
+  return Mix(kP1 ^ n, Mix(a ^ kP1, b ^ h));
 }
 
 // ---- type descriptors ----
