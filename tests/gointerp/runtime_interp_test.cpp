@@ -2,6 +2,9 @@
 // code generator will emit them, run on a Program's task.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,7 @@ namespace {
 using namespace op;  // NOLINT: the instruction set reads best unqualified
 
 struct Fx {
-  Program p;
+  Program p{Program::Options{size_t{1} << 16, 20000}};
   Types& ty = p.types();
   const TypeDesc* I = ty.Basic(Kind::Int);
   const TypeDesc* S = ty.Basic(Kind::String);
@@ -162,6 +165,72 @@ TEST(GointerpRuntimeInterp, IntegerArithmeticWraps) {
     ASSERT_EQ(f.Run(b.Finish(), &res), Status::Ok);
     EXPECT_EQ(res[0].i, c.want);
   }
+}
+
+// Floats, complex numbers and conversions; expectations from Go 1.19.
+TEST(GointerpRuntimeInterp, FloatsComplexAndConversions) {
+  Fx f;
+  const TypeDesc* F = f.ty.Basic(Kind::Float64);
+  const TypeDesc* C = f.ty.Basic(Kind::Complex128);
+  auto bits = [](double d) { return std::bit_cast<int64_t>(d); };
+  FuncBuilder b(f.p, "main.nums");
+  b.Results(12);
+  int32_t r = b.Local(F);  // 12 result slots
+  for (int k = 1; k < 12; ++k) b.Local(F);
+  int32_t x = b.Local(F), y = b.Local(F), c1 = b.Local(C), c2 = b.Local(C), c3 = b.Local(C), i = b.Local(f.I);
+  // float32(0.1) + float32(0.2), seen as float64
+  b.Emit(Const, x, 0, bits(0.1));
+  b.Emit(FloatConv(Kind::Float32), x, x);
+  b.Emit(Const, y, 0, bits(0.2));
+  b.Emit(FloatConv(Kind::Float32), y, y);
+  b.Emit(FloatBinary(FloatOp::Add, Kind::Float32), r, x, y);
+  // int64(-1.9)
+  b.Emit(Const, x, 0, bits(-1.9));
+  b.Emit(FloatToInt(Kind::Float64, Kind::Int64), r + 1, x);
+  // float32(int32(16777217))
+  b.Emit(Const, i, 0, 16777217);
+  b.Emit(IntToFloat(Kind::Int32, Kind::Float32), r + 2, i);
+  // complex(1, 2) / complex(0, 0) and (0+0i) / (0+0i)
+  b.Emit(Const, c1, 0, bits(1));
+  b.Emit(Const, c1 + 1, 0, bits(2));
+  b.Emit(ComplexBinary(FloatOp::Div, Kind::Complex128), r + 3, c1, c2);
+  b.Emit(ComplexBinary(FloatOp::Div, Kind::Complex128), r + 5, c2, c2);
+  // (1+1i) * (1-1i)
+  b.Emit(Const, c3, 0, bits(1));
+  b.Emit(Const, c3 + 1, 0, bits(1));
+  b.Emit(Const, c1 + 1, 0, bits(-1));
+  b.Emit(ComplexBinary(FloatOp::Mul, Kind::Complex128), r + 7, c3, c1);
+  // int8(int64(200)), float32(uint64(1<<63 + 5))
+  b.Emit(Const, i, 0, 200);
+  b.Emit(IntConv(Kind::Int8), r + 9, i);
+  b.Emit(Const, i, 0, static_cast<int64_t>((uint64_t{1} << 63) + 5));
+  b.Emit(IntToFloat(Kind::Uint64, Kind::Float32), r + 10, i);
+  // inf / (2+3i)
+  b.Emit(Const, c1, 0, bits(INFINITY));
+  b.Emit(Const, c1 + 1, 0, bits(0));
+  b.Emit(Const, c3, 0, bits(2));
+  b.Emit(Const, c3 + 1, 0, bits(3));
+  b.Emit(ComplexBinary(FloatOp::Div, Kind::Complex128), x, c1, c3);
+  b.Emit(Mov1, r + 11, x + 1);  // its imaginary part
+  b.Emit(Return, r, 12);
+  std::vector<Slot> out;
+  ASSERT_EQ(f.Run(b.Finish(), &out), Status::Ok);
+  EXPECT_EQ(out[0].f, 0.30000001192092896);
+  EXPECT_EQ(out[1].i, -1);
+  EXPECT_EQ(out[2].f, 16777216.0);
+  EXPECT_EQ(out[3].f, INFINITY);
+  EXPECT_EQ(out[4].f, INFINITY);
+  EXPECT_TRUE(std::isnan(out[5].f) && std::isnan(out[6].f));
+  EXPECT_EQ(out[7].f, 2.0);
+  EXPECT_EQ(out[8].f, 0.0);
+  EXPECT_EQ(out[9].i, -56);
+  EXPECT_EQ(out[10].f, 9.223372e+18f);
+  EXPECT_EQ(out[11].f, -INFINITY);
+  std::string printed;
+  op::AppendPrintFloat(printed, 1.5);
+  op::AppendPrintFloat(printed, -0.0);
+  op::AppendPrintFloat(printed, 1e-300);
+  EXPECT_EQ(printed, "+1.500000e+000-0.000000e+000+1.000000e-300");
 }
 
 // Runs a function expected to panic and returns the printed chain.

@@ -523,13 +523,9 @@ const std::string_view* Program::Literal(std::string_view s) {
   return &views_.back();
 }
 
-uint32_t Program::AddGlobal(const TypeDesc* t) {
-  auto at = static_cast<uint32_t>(globals_.size());
-  if (globals_.size() + t->slots > globals_.capacity() && !globals_.empty())
-    throw std::logic_error("globals must be declared before the program runs");
-  globals_.resize(globals_.size() + t->slots);
-  globalTypes_.emplace_back(at, t);
-  return at;
+Slot* Program::AddGlobal(const TypeDesc* t) {
+  globals_.push_back(std::make_unique<Slot[]>(std::max<uint32_t>(1, t->slots)));
+  return globals_.back().get();
 }
 
 namespace {

@@ -198,7 +198,7 @@ class Task {
 class Program {
  public:
   struct Options {
-    size_t stackSlots = size_t{1} << 22;  // 32 MiB of slots
+    size_t stackSlots = size_t{1} << 20;  // 8 MiB of slots
     size_t maxFrames = 100000;
   };
   Program();
@@ -216,10 +216,10 @@ class Program {
                   std::vector<RefSlot> paramRefs, const void* data = nullptr);
   // Program-lifetime storage for literal bytes (the operand of ConstStr).
   const std::string_view* Literal(std::string_view s);
-  // Global variables: `slots` zeroed slots whose references `refs` (offsets
-  // relative to the returned index) are released at destruction.
-  uint32_t AddGlobal(const TypeDesc* t);
-  Slot* globals() { return globals_.data(); }
+  // A global variable of type `t`: zeroed slots at a fixed address for the
+  // program's life (reach it with op::GlobalAddr). What it references goes
+  // with the heap.
+  Slot* AddGlobal(const TypeDesc* t);
 
   // Cancels the running program: it stops at the next call or backward jump
   // with Status::Cancelled. Any thread.
@@ -245,8 +245,7 @@ class Program {
   std::vector<std::unique_ptr<Func>> funcs_;
   std::deque<std::string> literals_;
   std::deque<std::string_view> views_;
-  std::vector<Slot> globals_;
-  std::vector<std::pair<uint32_t, const TypeDesc*>> globalTypes_;
+  std::vector<std::unique_ptr<Slot[]>> globals_;
   std::atomic<bool> cancel_{false};
   std::unique_ptr<Task> task_;
   const TypeDesc* boundsError_ = nullptr;

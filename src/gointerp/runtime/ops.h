@@ -127,6 +127,7 @@ const Instr* Store(Task* t, const Instr* ip);       // *a = b; aux TypeDesc
 const Instr* LoadW(Task* t, const Instr* ip);       // a = *b, one slot without references
 const Instr* StoreW(Task* t, const Instr* ip);      // *a = b, same
 const Instr* FieldAddr(Task* t, const Instr* ip);   // pointer a = &b.field at slot offset c
+const Instr* GlobalAddr(Task* t, const Instr* ip); // pointer a = the global at aux (Program::AddGlobal)
 const Instr* NilCheck(Task* t, const Instr* ip);    // panics when pointer a is nil
 const Instr* ValueEqual(Task* t, const Instr* ip);  // a = x@b == x@i; aux ElemArg{i, type}
 
@@ -157,6 +158,7 @@ struct AssertArg {
   const TypeDesc* want;   // concrete or interface type
   const TypeDesc* iface;  // the operand's static type (for the message)
   int32_t ok = -1;        // comma-ok destination
+  mutable const TypeDesc* lastOk = nullptr;  // the last dynamic type that passed
 };
 const Instr* MakeIface(Task* t, const Instr* ip);   // interface a = x@b of dynamic type aux
 const Instr* AssertType(Task* t, const Instr* ip);  // x@a = b.(concrete); aux AssertArg

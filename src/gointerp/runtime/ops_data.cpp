@@ -398,6 +398,11 @@ const Instr* FieldAddr(Task* t, const Instr* ip) {
   return ip + 1;
 }
 
+const Instr* GlobalAddr(Task* t, const Instr* ip) {
+  SetPtr(&S(ip->a), const_cast<Slot*>(Aux<Slot>(ip)), nullptr);
+  return ip + 1;
+}
+
 const Instr* NilCheck(Task* t, const Instr* ip) {
   if (S(ip->a).p == nullptr) return t->PanicNil();
   return ip + 1;
@@ -547,7 +552,11 @@ const Instr* AssertIface(Task* t, const Instr* ip) {
   const AssertArg* a = Aux<AssertArg>(ip);
   const Slot* v = &S(ip->b);
   auto* have = static_cast<const TypeDesc*>(v[0].cp);
-  const Method* miss = have == nullptr ? nullptr : Missing(have, a->want);
+  const Method* miss = nullptr;
+  if (have != nullptr && have != a->lastOk) {
+    miss = Missing(have, a->want);
+    if (miss == nullptr) a->lastOk = have;
+  }
   if (have != nullptr && miss == nullptr) {
     Slot data = v[1];
     if (have->ifaceRep != IfaceRep::Inline) Retain(static_cast<Object*>(data.p));

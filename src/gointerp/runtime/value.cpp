@@ -701,11 +701,11 @@ TypeDesc* Types::Own(std::unique_ptr<TypeDesc> t) {
 }
 
 const TypeDesc* Types::Intern(std::string key, std::unique_ptr<TypeDesc> t) {
-  for (auto& [k, v] : interned_)
-    if (k == key) return v;
+  auto it = interned_.find(key);
+  if (it != interned_.end()) return it->second;
   Finish(t.get());
   TypeDesc* p = Own(std::move(t));
-  interned_.emplace_back(std::move(key), p);
+  interned_.emplace(std::move(key), p);
   return p;
 }
 

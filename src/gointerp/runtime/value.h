@@ -41,6 +41,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/bytes.h"
@@ -259,7 +260,7 @@ class Types {
   TypeDesc* Own(std::unique_ptr<TypeDesc> t);
   const TypeDesc* Intern(std::string key, std::unique_ptr<TypeDesc> t);
   std::vector<std::unique_ptr<TypeDesc>> all_;
-  std::vector<std::pair<std::string, const TypeDesc*>> interned_;
+  std::unordered_map<std::string, const TypeDesc*> interned_;
   const TypeDesc* basic_[32] = {};
 };
 
