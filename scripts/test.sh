@@ -38,6 +38,7 @@ TSAN_TESTS=(
   ipfix_test
   buffer_test
   glob_test
+  gointerp_test
 )
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
