@@ -525,6 +525,94 @@ TEST(GointerpRuntimeInterp, InterfaceMethodCalls) {
   EXPECT_EQ(f.p.heap().Live(), 0u);
 }
 
+// var e interface{} = T{}; e.(I) fails naming the missing method; a
+// recovered runtime error asserts to error and its Error method runs
+// through an interface call.
+TEST(GointerpRuntimeInterp, InterfaceAssertions) {
+  Fx f;
+  const TypeDesc* sig = f.ty.FuncOf({}, {f.S}, false);
+  const TypeDesc* stringer = f.ty.Named("fmt", "Stringer", f.ty.InterfaceOf({{"String", sig, nullptr}}));
+  TypeDesc* t = f.ty.Named("main", "T", f.ty.StructOf({}));
+  {
+    FuncBuilder b(f.p, "main.bad");
+    int32_t v = b.Local(t), e = b.Local(f.E), i = b.Local(stringer), ok = b.Local(f.I);
+    b.Emit(MakeIface, e, v, AuxArg(t));
+    b.Emit(AssertIface, i, e, f.Assert(stringer, f.E, ok));  // comma-ok: no panic
+    b.Emit(AssertIface, i, e, f.Assert(stringer, f.E));
+    b.Emit(Return, 0, 0);
+    EXPECT_EQ(PanicOf(f, b.Finish()), "panic: interface conversion: main.T is not fmt.Stringer: missing method String\n");
+  }
+  // func g() (s string) {
+  //   defer func() { s = recover().(error).Error() }()
+  //   var a []int; i := 7; _ = a[i]
+  // }
+  CallSite site{f.p.errorType(), 0};
+  FuncBuilder d(f.p, "main.g.func1");
+  int32_t r = d.Local(f.E), err = d.Local(f.p.errorType()), sp = d.Local(f.ty.PointerTo(f.S));
+  int32_t ca = d.CallArea(3);
+  d.Emit(Recover, r);
+  d.Emit(AssertIface, err, r, f.Assert(f.p.errorType(), f.E));
+  d.Emit(CallIface, err, ca, AuxArg(&site));
+  d.Emit(CapturePtr, sp, 0);
+  d.Emit(Store, sp, ca, AuxArg(f.S));
+  d.Emit(Clear, ca, 0, AuxArg(f.S));  // the result's reference, given up after the copy
+  d.Emit(Return, 0, 0);
+  Func* deferred = d.Finish();
+  FuncBuilder b(f.p, "main.g");
+  b.Results(3);
+  int32_t sp2 = b.Local(f.ty.PointerTo(f.S)), clo = b.Local(f.ty.FuncOf({}, {}, false));
+  int32_t a = b.Local(f.ty.SliceOf(f.I)), i = b.Local(f.I), v = b.Local(f.I), res = b.Local(f.S);
+  auto epi = b.NewLabel();
+  b.Emit(New, sp2, 0, AuxArg(f.S));
+  b.Emit(MakeClosure, clo, sp2, f.Clo(deferred, 1));
+  b.Emit(Defer, clo);
+  b.Emit(Const, i, 0, 7);
+  b.Emit(SliceLoadW, v, a, i);
+  b.Bind(epi);
+  b.SetRecover(epi);
+  b.Emit(RunDefers);
+  b.Emit(Load, res, sp2, AuxArg(f.S));
+  b.Emit(Return, res, 3);
+  std::vector<Slot> out;
+  ASSERT_EQ(f.Run(b.Finish(), &out), Status::Ok);
+  EXPECT_EQ(StrView(out.data()), "runtime error: index out of range [7] with length 0");
+  ReleaseValue(f.S, out.data());
+  EXPECT_EQ(f.p.heap().Live(), 0u);
+}
+
+// p := &s[1]; s = nil: the element stays reachable through p. Entry bytes
+// adopted without a copy stay shared with the host's buffer.
+TEST(GointerpRuntimeInterp, InteriorPointersAndAdoptedBytes) {
+  Fx f;
+  const TypeDesc* sl = f.ty.SliceOf(f.I);
+  FuncBuilder b(f.p, "main.main");
+  b.Results(1);
+  int32_t r = b.Local(f.I), s = b.Local(sl), n = b.Local(f.I), p = b.Local(f.ty.PointerTo(f.I)), i = b.Local(f.I);
+  b.Local(f.I);
+  b.Emit(Const, n, 0, 3);
+  b.Emit(Const, n + 1, 0, 3);
+  b.Emit(MakeSlice, s, n, AuxArg(f.I));
+  b.Emit(Const, i, 0, 1);
+  b.Emit(Const, r, 0, 99);
+  b.Emit(SliceStoreW, s, i, r);
+  b.Emit(SliceElemAddr, p, s, f.Elem(i, f.I));
+  b.Emit(Clear, s, 0, AuxArg(sl));
+  b.Emit(LoadW, r, p);
+  b.Emit(Return, r, 1);
+  std::vector<Slot> out;
+  ASSERT_EQ(f.Run(b.Finish(), &out), Status::Ok);
+  EXPECT_EQ(out[0].i, 99);
+
+  core::Bytes data = core::Bytes::Copy(std::string_view("host entry data"));
+  Object* o = f.p.heap().Adopt(data);
+  EXPECT_EQ(data.owner().use_count(), 2);  // `data` and the object
+  Slot str[3] = {{.cp = data.data()}, {.u = data.size()}, {.p = o}};
+  EXPECT_EQ(StrView(str), "host entry data");
+  Release(o);
+  EXPECT_EQ(data.owner().use_count(), 1);
+  EXPECT_EQ(f.p.heap().Live(), 0u);
+}
+
 // func counter() func() int { n := 0; return func() int { n++; return n } }
 TEST(GointerpRuntimeInterp, ClosuresShareCapturedVariables) {
   Fx f;

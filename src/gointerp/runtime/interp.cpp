@@ -281,6 +281,8 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
   if (saved == frames_.get()) {
     status = Status::Ok;
     failure_.clear();
+    ReleaseValue(prog.types().EmptyInterface(), panicValue_);
+    panicValue_[0].p = panicValue_[1].p = nullptr;
   }
   Status outer = status;
   status = Status::Ok;

@@ -127,8 +127,8 @@ class Task {
   // gc prints it ("panic: ...\n" lines, "[recovered]" marks), or the fatal
   // error's text. Empty after Ok.
   std::string FailureText() const { return failure_; }
-  // The panic value of the last panicking Call (an interface), retained for
-  // the caller, or nil.
+  // The panic value of the last panicking Call (an interface), handed to
+  // the caller (owned), or nil. The next Call drops a value not taken.
   void TakePanicValue(Slot out[2]);
 
   // ---- used by handlers ----
