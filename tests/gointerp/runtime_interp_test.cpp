@@ -292,6 +292,24 @@ TEST(GointerpRuntimeInterp, RuntimeErrorTexts) {
          b.Emit(StrSlice, s, s, static_cast<int64_t>(lo) | (static_cast<int64_t>(hi) << 32));
        },
        "panic: runtime error: slice bounds out of range [3:2]\n"},
+      {"makeslice len",
+       [](Fx& f, FuncBuilder& b) {
+         int32_t s = b.Local(f.ty.SliceOf(f.I)), n = b.Local(f.I);
+         b.Local(f.I);
+         b.Emit(Const, n, 0, -1);
+         b.Emit(Const, n + 1, 0, 10);
+         b.Emit(MakeSlice, s, n, AuxArg(f.I));
+       },
+       "panic: runtime error: makeslice: len out of range\n"},
+      {"makeslice cap",
+       [](Fx& f, FuncBuilder& b) {
+         int32_t s = b.Local(f.ty.SliceOf(f.I)), n = b.Local(f.I);
+         b.Local(f.I);
+         b.Emit(Const, n, 0, 1);
+         b.Emit(Const, n + 1, 0, int64_t{1} << 50);
+         b.Emit(MakeSlice, s, n, AuxArg(f.I));
+       },
+       "panic: runtime error: makeslice: cap out of range\n"},
       {"nil map write",
        [](Fx& f, FuncBuilder& b) {
          const TypeDesc* mt = f.ty.MapOf(f.S, f.I);

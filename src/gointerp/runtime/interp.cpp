@@ -294,7 +294,15 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
     ip = Enter(fn, nb, &kExit, clo);
     if (ip != nullptr) ci->entry = true;
   }
-  while (ip) ip = ip->h(this, ip);
+  try {
+    while (ip) ip = ip->h(this, ip);
+  } catch (const std::bad_alloc&) {
+    // The machine's memory ran out inside a handler: end the task as Go
+    // does, releasing the frames above this call.
+    inNative_ = 0;
+    pending_ = false;
+    Fatal("fatal error: out of memory");
+  }
   while (ci != saved) PopFrame();
   Status st = status;
   if (st == Status::Ok) {

@@ -111,8 +111,13 @@ void SetPtr(Slot* d, void* addr, Object* obj) {
 const Instr* MakeSlice(Task* t, const Instr* ip) {
   const TypeDesc* elem = Aux<TypeDesc>(ip);
   int64_t len = S(ip->b).i, cap = (&S(ip->b))[1].i;
-  if (len < 0 || len > (int64_t{1} << 40)) return t->PanicRuntime("makeslice: len out of range");
-  if (cap < len || cap > (int64_t{1} << 40)) return t->PanicRuntime("makeslice: cap out of range");
+  // Go refuses sizes past its largest allocation (2^48 bytes on 64-bit
+  // machines) with these texts; smaller ones that do not fit are a fatal
+  // out-of-memory error.
+  constexpr uint64_t kMaxAlloc = uint64_t{1} << 48;
+  uint64_t es = std::max<uint64_t>(1, elem->goSize);
+  if (len < 0 || static_cast<uint64_t>(len) > kMaxAlloc / es) return t->PanicRuntime("makeslice: len out of range");
+  if (cap < len || static_cast<uint64_t>(cap) > kMaxAlloc / es) return t->PanicRuntime("makeslice: cap out of range");
   Object* o = t->heap.NewData(elem, static_cast<uint64_t>(cap));
   Slot r[4];
   r[0].p = o->bytes();
