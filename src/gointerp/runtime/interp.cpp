@@ -27,6 +27,18 @@ inline void ReleaseRef(Slot* b, const RefSlot& r) {
   }
 }
 
+// Small frames are the common case: a plain loop beats a call to memset.
+inline void ZeroSlots(Slot* s, uint32_t n) {
+  if (n > 16) {
+    std::memset(s, 0, size_t{n} * sizeof(Slot));
+    return;
+  }
+  for (uint32_t i = 0; i < n; ++i) {
+    s[i].u = 0;
+    asm("" ::: "memory");  // keep the loop a loop (not a memset call)
+  }
+}
+
 void* CallocOrThrow(size_t n, size_t size) {
   void* p = std::calloc(n, size);
   if (p == nullptr) throw std::bad_alloc();
@@ -87,7 +99,7 @@ const Instr* Task::Enter(const Func* fn, Slot* nb, const Instr* ret, Object* clo
   ci->deferBase = static_cast<uint32_t>(defers_.size());
   ci->panicIdx = -1;
   ci->entry = false;
-  std::memset(nb + fn->paramSlots, 0, size_t{fn->frameSlots - fn->paramSlots} * sizeof(Slot));
+  ZeroSlots(nb + fn->paramSlots, fn->frameSlots - fn->paramSlots);
   base = nb;
   return fn->code.data();
 }
@@ -136,7 +148,11 @@ const Instr* Task::Leave(const Instr*, uint32_t resStart, uint32_t resCount) {
     if (r.offset >= resStart && r.offset < resEnd) continue;
     ReleaseRef(b, r);
   }
-  std::memmove(b, b + resStart, size_t{resCount} * sizeof(Slot));
+  if (resCount == 1) {
+    b[0] = b[resStart];
+  } else if (resStart != 0) {
+    std::memmove(b, b + resStart, size_t{resCount} * sizeof(Slot));
+  }
   Release(ci->closure);
   const Instr* ret = ci->ret;
   --ci;
