@@ -350,6 +350,14 @@ TEST(GointerpRuntimeInterp, RuntimeErrorTexts) {
          b.Emit(MapStore, m, k, f.MapA(v, mt));
        },
        "panic: runtime error: hash of unhashable type []int\n"},
+      {"uncomparable interfaces",
+       [](Fx& f, FuncBuilder& b) {
+         const TypeDesc* sl = f.ty.SliceOf(f.I);
+         int32_t s = b.Local(sl), e = b.Local(f.E), r = b.Local(f.I);
+         b.Emit(MakeIface, e, s, AuxArg(sl));
+         b.Emit(IfaceCompare(Cmp::Eq), r, e, e);
+       },
+       "panic: runtime error: comparing uncomparable type []int\n"},
       {"custom string type",
        [](Fx& f, FuncBuilder& b) {
          const TypeDesc* ms = f.ty.Named("main", "MyS", f.S);
@@ -725,6 +733,102 @@ TEST(GointerpRuntimeInterp, StringsAndSlicesShareStorage) {
   EXPECT_EQ(out[8].i, 'h' + 0xe9 + 'l' + 'l' + 'o');
   ReleaseValue(f.S, &out[0]);
   ReleaseValue(f.S, &out[3]);
+  EXPECT_EQ(f.p.heap().Live(), 0u);
+}
+
+// Arrays by value and behind pointers, append of slices and strings
+// (including a slice appended to itself), copy, string comparison,
+// interface comparison and the print builtins.
+TEST(GointerpRuntimeInterp, ArraysAppendCopyAndPrint) {
+  Fx f;
+  std::string printed;
+  f.p.print = [&](std::string_view s) { printed += s; };
+  const TypeDesc* arr5 = f.ty.ArrayOf(f.U8, 5);
+  const TypeDesc* arr3 = f.ty.ArrayOf(f.S, 3);
+  const TypeDesc* bsl = f.ty.SliceOf(f.U8);
+  const TypeDesc* isl = f.ty.SliceOf(f.I);
+  FuncBuilder b(f.p, "main.main");
+  b.Results(6);
+  int32_t r = b.Local(f.I);
+  for (int k = 1; k < 6; ++k) b.Local(f.I);
+  int32_t arr = b.Local(arr3), str = b.Local(f.S), i = b.Local(f.I), ch = b.Local(f.I);
+  int32_t pa = b.Local(f.ty.PointerTo(arr5)), q = b.Local(f.ty.PointerTo(f.U8)), bs = b.Local(bsl);
+  int32_t lo = b.Local(f.I), hi = b.Local(f.I), x = b.Local(isl), y = b.Local(isl), n = b.Local(f.I);
+  b.Local(f.I);
+  int32_t e1 = b.Local(f.E), e2 = b.Local(f.E), fl = b.Local(f.ty.Basic(Kind::Float64)), tmp = b.Local(f.S);
+  // arr[1] = "x"; r[0] = arr[1] == "x"
+  b.Emit(ConstStr, str, 0, f.Lit("x"));
+  b.Emit(Const, i, 0, 1);
+  b.Emit(ArrayStore, arr, str, f.Elem(i, f.S, 3));
+  b.Emit(ConstStr, str, 0, f.Lit("other"));
+  b.Emit(ArrayLoad, str, arr, f.Elem(i, f.S, 3));
+  b.Emit(ConstStr, tmp, 0, f.Lit("x"));
+  b.Emit(StrCompare(Cmp::Eq), r, str, tmp);
+  // pa := new([5]byte); pa[i] = 'a'+i; bs = pa[1:4]
+  b.Emit(New, pa, 0, AuxArg(arr5));
+  for (int k = 0; k < 5; ++k) {
+    b.Emit(Const, i, 0, k);
+    b.Emit(Const, ch, 0, 'a' + k);
+    b.Emit(ArrayElemAddr, q, pa, f.Elem(i, f.U8, 5));
+    b.Emit(Store, q, ch, AuxArg(f.U8));
+  }
+  b.Emit(Const, lo, 0, 1);
+  b.Emit(Const, hi, 0, 4);
+  f.slices.push_back(std::make_unique<SliceArg>(SliceArg{lo, hi, -1, f.U8, 5}));
+  b.Emit(ArraySliceExpr, bs, pa, AuxArg(f.slices.back().get()));
+  // bs = append(bs, "xyz"...); n = copy(bs, "QQ"); str = string(bs)
+  b.Emit(ConstStr, str, 0, f.Lit("xyz"));
+  b.Emit(AppendStr, bs, str);
+  b.Emit(Mov1, r + 1, bs + 1);
+  b.Emit(Mov1, r + 2, bs + 2);
+  b.Emit(ConstStr, str, 0, f.Lit("QQ"));
+  b.Emit(CopySlice, r + 3, bs, f.Elem(str, f.S));
+  b.Emit(StrFromBytes, str, bs);
+  // x := []int{1, 2, 3}; y = append(x[:1], x...)
+  b.Emit(Const, n, 0, 3);
+  b.Emit(Const, n + 1, 0, 3);
+  b.Emit(MakeSlice, x, n, AuxArg(f.I));
+  for (int k = 0; k < 3; ++k) {
+    b.Emit(Const, i, 0, k);
+    b.Emit(Const, ch, 0, k + 1);
+    b.Emit(SliceStoreW, x, i, ch);
+  }
+  b.Emit(Const, hi, 0, 1);
+  b.Emit(SliceExpr, y, x, f.Cut(f.I, -1, hi));
+  b.Emit(AppendSlice, y, x, AuxArg(f.I));
+  // println(len(y), y[3], str, 1.5, true)
+  b.Emit(Const, i, 0, 3);
+  b.Emit(SliceLoadW, n, y, i);
+  b.Emit(PrintValue, y + 1, 0, AuxArg(f.I));
+  b.Emit(PrintSpace);
+  b.Emit(PrintValue, n, 0, AuxArg(f.I));
+  b.Emit(PrintSpace);
+  b.Emit(PrintValue, str, 0, AuxArg(f.S));
+  b.Emit(PrintSpace);
+  b.Emit(Const, fl, 0, std::bit_cast<int64_t>(1.5));
+  b.Emit(PrintValue, fl, 0, AuxArg(f.ty.Basic(Kind::Float64)));
+  b.Emit(PrintSpace);
+  b.Emit(Const, ch, 0, 1);
+  b.Emit(PrintValue, ch, 0, AuxArg(f.ty.Basic(Kind::Bool)));
+  b.Emit(PrintNewline);
+  // interface{}(3) == interface{}(3)
+  b.Emit(Const, ch, 0, 3);
+  b.Emit(MakeIface, e1, ch, AuxArg(f.I));
+  b.Emit(MakeIface, e2, ch, AuxArg(f.I));
+  b.Emit(IfaceCompare(Cmp::Eq), r + 4, e1, e2);
+  // str < "QR"
+  b.Emit(ConstStr, tmp, 0, f.Lit("QR"));
+  b.Emit(StrCompare(Cmp::Lt), r + 5, str, tmp);
+  b.Emit(Return, r, 6);
+  std::vector<Slot> out;
+  ASSERT_EQ(f.Run(b.Finish(), &out), Status::Ok);
+  EXPECT_EQ(out[0].i, 1);
+  EXPECT_EQ(out[1].i, 6);  // len(pa[1:4]) + 3
+  EXPECT_EQ(out[2].i, 8);  // its capacity of 4 grown by Go's rule
+  EXPECT_EQ(out[3].i, 2);
+  EXPECT_EQ(out[4].i, 1);
+  EXPECT_EQ(out[5].i, 1);
+  EXPECT_EQ(printed, "4 3 QQdxyz +1.500000e+000 true\n");
   EXPECT_EQ(f.p.heap().Live(), 0u);
 }
 
