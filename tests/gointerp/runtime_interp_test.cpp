@@ -467,6 +467,20 @@ TEST(GointerpRuntimeInterp, PanicChains) {
   EXPECT_EQ(f.p.heap().Live(), 0u);
 }
 
+TEST(GointerpRuntimeInterp, DeferredNilFuncPanicsWhenCalled) {
+  // var f func(); defer f(); panic("x")
+  Fx f;
+  FuncBuilder b(f.p, "main.main");
+  int32_t fv = b.Local(f.ty.FuncOf({}, {}, false));
+  b.Emit(Defer, fv);
+  f.EmitPanicStr(b, "x");
+  b.Emit(Return, 0, 0);
+  EXPECT_EQ(PanicOf(f, b.Finish()),
+            "panic: x\n\tpanic: runtime error: invalid memory address or nil pointer dereference\n"
+            "[signal SIGSEGV: segmentation violation code=0x1 addr=0x0 pc=0x0]\n");
+  EXPECT_EQ(f.p.heap().Live(), 2u);  // the last panic's value, kept for TakePanicValue
+}
+
 TEST(GointerpRuntimeInterp, ErrorValuesPrintThroughTheirMethod) {
   // type E struct{}; func (E) Error() string { return "custom err" }; panic(E{})
   Fx f;

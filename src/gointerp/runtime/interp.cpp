@@ -209,7 +209,12 @@ const Instr* Task::Unwind() {
     if (defers_.size() > ci->deferBase) {
       Object* d = defers_.back();
       defers_.pop_back();
-      if (d == nullptr) continue;  // a deferred nil func: gc panics again; we skip it
+      if (d == nullptr) {
+        // Calling a deferred nil func panics anew; the panic it interrupts
+        // is aborted, as when a deferred call panics.
+        panics.back().aborted = true;
+        return PanicNil();
+      }
       auto* fn = static_cast<const Func*>(d->slots()[0].cp);
       const Instr* next = Enter(fn, base + ci->fn->frameSlots, &kAfterPanicDefer, d);
       if (next == nullptr || fn->native != nullptr) return next;

@@ -93,6 +93,8 @@ struct PanicRec {
   std::string text;      // the value as printed, filled when the panic escapes
 };
 
+// How a Call ended. A program whose main ends Panicked or Fatal exits with
+// status 2 after writing FailureText to standard error, as gc's do.
 enum class Status { Ok, Panicked, Fatal, Cancelled };
 
 class Program;
