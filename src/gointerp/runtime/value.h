@@ -142,8 +142,8 @@ class Heap {
   Object* NewData(const TypeDesc* elem, uint64_t n);
   // `n` zeroed bytes.
   Object* NewBytes(uint64_t n);
-  // Bytes of `b` kept alive by its buffer (not copied). `*data` receives the
-  // address of the first byte.
+  // An owner object for the bytes of `b`, which stay in `b`'s buffer (not
+  // copied): a string or []byte over them is {b.data(), b.size(), object}.
   Object* Adopt(const core::Bytes& b);
   // A closure over `fn` with `ncap` captured references (null, to be set).
   Object* NewClosure(const Func* fn, uint32_t ncap);
