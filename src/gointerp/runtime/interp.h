@@ -67,8 +67,10 @@ inline const T* Aux(const Instr* ip) {
 inline int64_t AuxArg(const void* p) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(p)); }
 
 // A native function: arguments at `args` (owned by the caller: do not
-// release them), results to be written (owned) at `results`. It reports a
-// panic with `t->Throw...` and returns.
+// release them), results to be written (owned) at `results`. It raises a
+// panic through the task's Panic* calls (taken up when it returns) and
+// returns; when a Task::Call it makes into the program does not end Ok, it
+// returns at once, and the panic or stop goes on from its frame.
 using NativeFn = void (*)(Task* t, Slot* args, Slot* results, const void* data);
 
 struct Func {
