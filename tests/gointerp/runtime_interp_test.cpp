@@ -969,6 +969,37 @@ TEST(GointerpRuntimeInterp, CancellationStopsLoops) {
   EXPECT_EQ(out[0].i, 610);
 }
 
+// A native function raising a runtime error: called from the program, the
+// panic unwinds from its frame; called by the host directly, the Call ends
+// Panicked.
+TEST(GointerpRuntimeInterp, NativePanics) {
+  Fx f;
+  Func* fail = f.p.NewNative(
+      "host.fail", [](Task* t, Slot*, Slot*, const void*) { (void)t->PanicIndex(9, 2); }, 0, 0, {});
+  std::vector<Slot> res;
+  EXPECT_EQ(f.Run(fail, &res), Status::Panicked);
+  EXPECT_EQ(f.p.task().FailureText(), "panic: runtime error: index out of range [9] with length 2\n");
+
+  FuncBuilder b(f.p, "main.main");
+  int32_t ca = b.CallArea(0);
+  b.Emit(CallDirect, ca, 0, AuxArg(fail));
+  b.Emit(Return, 0, 0);
+  Func* direct = b.Finish();
+  FuncBuilder o(f.p, "main.outer");
+  int32_t fv = o.Local(f.ty.FuncOf({}, {}, false));
+  int32_t oca = o.CallArea(0);
+  o.Emit(MakeClosure, fv, 0, f.Clo(direct, 0));
+  o.Emit(CallFunc, fv, oca);
+  o.Emit(Return, 0, 0);
+  EXPECT_EQ(PanicOf(f, o.Finish()), "panic: runtime error: index out of range [9] with length 2\n");
+  EXPECT_EQ(f.p.heap().Live(), 2u);  // the panic's value, kept for TakePanicValue
+  Slot v[2];
+  f.p.task().TakePanicValue(v);
+  EXPECT_EQ(static_cast<const TypeDesc*>(v[0].cp)->String(), "runtime.boundsError");
+  ReleaseValue(f.E, v);
+  EXPECT_EQ(f.p.heap().Live(), 0u);
+}
+
 // Cancel from another thread, as the host's context does: the running loop
 // stops at a backward jump.
 TEST(GointerpRuntimeInterp, CancellationFromAnotherThread) {
