@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -44,6 +45,9 @@ def strip_trace(stderr):
     if cuts:
         stderr = stderr[: min(cuts) + 1]
     stderr = re.sub(r"(?m)^runtime: sp=.*\n", "", stderr)
+    # A nil dereference adds the signal's line with a program counter that
+    # depends on the build; an interpreter raises no signal, so it is left out.
+    stderr = re.sub(r"(?m)^\[signal .*\]\n", "", stderr)
     # `go run` adds its own line for a non-zero exit.
     return re.sub(r"(?m)^exit status \d+\n", "", stderr)
 
@@ -59,7 +63,7 @@ def fresh_copy(path, tmp, sub):
 
 
 def corpus_result(path, tmp, env):
-    work, name = fresh_copy(path, tmp, "run")
+    work, name = fresh_copy(path, tmp, "run-" + os.path.relpath(path, HERE).replace(os.sep, "-"))
     exe = os.path.join(work, "prog")
     b = subprocess.run(["go", "build", "-o", exe, name], cwd=work, capture_output=True, env=env)
     if b.returncode != 0:
@@ -74,7 +78,7 @@ def corpus_result(path, tmp, env):
 
 
 def first_error(path, tmp, env):
-    work, name = fresh_copy(path, tmp, "err")
+    work, name = fresh_copy(path, tmp, "err-" + os.path.basename(path))
     b = subprocess.run(["go", "build", "-o", os.devnull, name], cwd=work, capture_output=True, env=env)
     if b.returncode == 0:
         sys.exit("gen_golden: %s builds without error" % path)
@@ -93,17 +97,21 @@ def main():
         check_version(env)
         results = {}
         corpus = os.path.join(HERE, "corpus")
+        programs = []
         for group in sorted(os.listdir(corpus)) if os.path.isdir(corpus) else []:
             gdir = os.path.join(corpus, group)
             if not os.path.isdir(gdir):
                 continue
-            for f in sorted(os.listdir(gdir)):
-                if f.endswith(".go"):
-                    p = os.path.join(gdir, f)
-                    results[p[:-3] + ".out"] = corpus_result(p, tmp, env)
+            programs += [os.path.join(gdir, f) for f in sorted(os.listdir(gdir)) if f.endswith(".go")]
         errdir = os.path.join(HERE, "errors")
-        lines = [first_error(os.path.join(errdir, f), tmp, env) + "\n"
-                 for f in sorted(os.listdir(errdir)) if f.endswith(".go")]
+        broken = [os.path.join(errdir, f) for f in sorted(os.listdir(errdir)) if f.endswith(".go")]
+        # Each program builds in a folder of its own, so a few build at once
+        # (GEN_JOBS, 3 by default); the results are the same in any order.
+        with ThreadPoolExecutor(max_workers=int(os.environ.get("GEN_JOBS", "3"))) as pool:
+            outs = list(pool.map(lambda p: corpus_result(p, tmp, env), programs))
+            lines = list(pool.map(lambda p: first_error(p, tmp, env) + "\n", broken))
+        for p, text in zip(programs, outs):
+            results[p[:-3] + ".out"] = text
         results[os.path.join(errdir, "errors.golden")] = "".join(lines)
         for path, text in results.items():
             old = open(path, encoding="utf-8", errors="surrogateescape").read() if os.path.exists(path) else None
