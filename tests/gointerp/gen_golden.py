@@ -4,7 +4,8 @@ toolchain (Debian's golang-go):
 
   corpus/<group>/<name>.go  ->  corpus/<group>/<name>.out
       the program's standard output, standard error without the goroutine
-      trace that follows a panic, and its exit status (`go run`);
+      trace that follows a panic, and its exit status (`go build`, then the
+      program run; `varnetta/ingest/entry` is the stand-in in plugins/host);
   errors/<name>.go          ->  errors/errors.golden
       one line per program: the first error `go build` reports for it.
   plugins/cases/<plugin>_<case>.txt  ->  plugins/cases/<plugin>_<case>.out
@@ -68,6 +69,8 @@ def fresh_copy(path, tmp, sub):
 
 def corpus_result(path, tmp, env):
     work, name = fresh_copy(path, tmp, "run-" + os.path.relpath(path, HERE).replace(os.sep, "-"))
+    # The entries group imports the stand-in of the host's entry package.
+    env = dict(env, GOPATH=os.path.join(HERE, "plugins", "host"))
     exe = os.path.join(work, "prog")
     b = subprocess.run(["go", "build", "-o", exe, name], cwd=work, capture_output=True, env=env)
     if b.returncode != 0:

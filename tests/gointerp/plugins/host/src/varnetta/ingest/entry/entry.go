@@ -13,18 +13,22 @@ import (
 // EntryTag is the number of a tag.
 type EntryTag uint16
 
-// Timestamp is a point in time in seconds and nanoseconds since the Unix epoch.
+// Timestamp is a point in time: seconds since 0001-01-01 00:00:00 UTC and
+// nanoseconds within the second.
 type Timestamp struct {
 	Sec  int64
 	Nsec int64
 }
 
-// UnixTime makes a Timestamp.
-func UnixTime(s, ns int64) Timestamp { return Timestamp{Sec: s, Nsec: ns} }
+// unixToInternal is the number of seconds from year 1 to the Unix epoch.
+const unixToInternal = 62135596800
+
+// UnixTime makes a Timestamp from Unix seconds and nanoseconds.
+func UnixTime(s, ns int64) Timestamp { return Timestamp{Sec: s + unixToInternal, Nsec: ns} }
 
 // String is the point in time in UTC as RFC 3339 with up to nine fraction digits.
 func (t Timestamp) String() string {
-	return time.Unix(t.Sec, t.Nsec).UTC().Format(time.RFC3339Nano)
+	return time.Unix(t.Sec-unixToInternal, t.Nsec).UTC().Format(time.RFC3339Nano)
 }
 
 // EnumeratedValue is one named value attached to an entry.
