@@ -5,17 +5,32 @@ import (
 	"sort"
 )
 
-type byLen []string
+type Person struct {
+	Name string
+	Age  int
+}
 
-func (b byLen) Len() int           { return len(b) }
-func (b byLen) Less(i, j int) bool { return len(b[i]) < len(b[j]) }
-func (b byLen) Swap(i, j int)      { b[i], b[j] = b[j], b[i] }
+type People []Person
+
+func (p People) Len() int      { return len(p) }
+func (p People) Swap(i, j int) { p[i], p[j] = p[j], p[i] }
+
+// ByName and ByAge get Len and Swap from the embedded People and add Less.
+type ByName struct{ People }
+
+func (b ByName) Less(i, j int) bool { return b.People[i].Name < b.People[j].Name }
+
+type ByAge struct{ People }
+
+func (b ByAge) Less(i, j int) bool { return b.People[i].Age < b.People[j].Age }
 
 func main() {
-	s := []string{"ccc", "a", "bb", "dddd", "e"}
-	sort.Stable(byLen(s))
-	fmt.Println(s)
-	sort.Sort(sort.Reverse(byLen(s)))
-	fmt.Println(len(s[0]), len(s[4]))
-	fmt.Println(sort.IsSorted(byLen(s)))
+	ps := People{{"cy", 20}, {"al", 40}, {"bo", 31}}
+	var s sort.Interface = ByName{ps}
+	sort.Sort(s)
+	fmt.Println(ps)
+	sort.Sort(ByAge{ps})
+	fmt.Println(ps, sort.IsSorted(ByName{ps}), sort.IsSorted(ByAge{ps}))
+	sort.Sort(sort.Reverse(ByAge{ps}))
+	fmt.Println(ps[0].Name, s.Len())
 }

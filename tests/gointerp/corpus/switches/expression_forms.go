@@ -2,21 +2,21 @@ package main
 
 import "fmt"
 
-func classify(n int) string {
+func grade(score int) string {
 	switch {
-	case n < 0:
-		return "negative"
-	case n == 0:
-		return "zero"
-	case n%2 == 0:
-		return "even"
+	case score >= 90:
+		return "A"
+	case score >= 75 && score < 90:
+		return "B"
+	case score < 0, score > 100:
+		return "invalid"
 	}
-	return "odd"
+	return "C"
 }
 
 func main() {
-	for _, n := range []int{-3, 0, 4, 7} {
-		fmt.Print(classify(n), " ")
+	for _, s := range []int{95, 80, 10, -3, 101} {
+		fmt.Print(grade(s), " ")
 	}
 	fmt.Println()
 	switch x := 5; x {
