@@ -496,7 +496,11 @@ core::Error IngestMuxer::Start() {
 
 core::Error IngestMuxer::Close() {
   if (!built_) return {};  // a failed construction: the members release themselves
-  (void)lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+  // The program closes the muxer and its destructor closes it again: the
+  // line is written by the first call only.
+  if (!exitLogged_.exchange(true)) {
+    (void)lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+  }
   if (state_.load() == kRunning) (void)SyncContext(core::Context::Background(), core::Second);  // best effort
   {
     std::unique_lock lk(mtx_);

@@ -317,9 +317,9 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   // ErrNotReady unless new. Starts one connection and one relay task per
   // destination.
   core::Error Start();
-  // Logs "Ingester exiting", tries to synchronise for 1 s, stops every task,
-  // moves what is left into the disk cache when there is one. Always succeeds;
-  // later calls do nothing more.
+  // Logs "Ingester exiting" (the first call only), tries to synchronise for
+  // 1 s, stops every task, moves what is left into the disk cache when there
+  // is one. Always succeeds; later calls do nothing more.
   core::Error Close();
   // Live connections / destinations without one / destinations still alive;
   // -1 and ErrNotRunning unless running.
@@ -421,6 +421,10 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   void connRoutine(size_t idx);
   core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTrans>>> getConnection(
       const Target& tgt);
+  // Publishes a new connection of destination `idx` and queues the names
+  // numbered since its handshake for negotiation on it; the error of a name
+  // that cannot be queued.
+  core::Error handOver(size_t idx, const std::shared_ptr<IngestConnection>& ig, const std::shared_ptr<tagTrans>& tt);
   void connFailed(const std::string& dst, const core::Error& err);
   bool quitableSleep(core::Duration d) const;
   void writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>* notifyC);
@@ -480,6 +484,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::mutex tasksMu_;
   std::vector<std::jthread> tasks_;
   std::atomic<int> runningConnTasks_{0};
+  std::atomic<bool> exitLogged_{false};
 
   // ---- queues ----
   std::unique_ptr<core::Chan<EntryPtr>> eMem_;

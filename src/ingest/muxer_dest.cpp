@@ -295,16 +295,37 @@ void IngestMuxer::connRoutine(size_t idx) {
       connFailed(tgt.Address, serr);
       break;
     }
-    {
-      std::unique_lock lk(mtx_);
-      igst_[idx] = pr.first;
-      tagTranslators_[idx] = pr.second;
+    if (core::Error herr = handOver(idx, pr.first, pr.second)) {
+      // The connection cannot carry every name: it is closed, and the relay
+      // finds it dead and asks for a new one, whose handshake names them all.
+      logDest(log::Level::ERROR, tgt, false, "failed to queue new tags for negotiation", log::KV("error", herr));
+      (void)pr.first->Close();  // being renewed; its close result changes nothing
     }
     goHot();
     ig = pr.first;
     (void)connC->Send(connSet{pr.first, pr.second, tgt.Address, src});  // never closed by the relay
   }
   connC->Close();
+}
+
+core::Error IngestMuxer::handOver(size_t idx, const std::shared_ptr<IngestConnection>& ig,
+                                  const std::shared_ptr<tagTrans>& tt) {
+  std::unique_lock lk(mtx_);
+  igst_[idx] = ig;
+  tagTranslators_[idx] = tt;
+  // Numbers are dense and only grow: the names numbered at or past what the
+  // translator covers came after the handshake's copy, and are negotiated,
+  // in number order, before the connection's first entry with one of them.
+  const size_t covered = tt->activeLen();
+  std::vector<std::pair<entry::EntryTag, const std::string*>> late;
+  for (const auto& [name, num] : tagMap_) {
+    if (num >= covered) late.emplace_back(num, &name);
+  }
+  std::sort(late.begin(), late.end());
+  for (const auto& [num, name] : late) {
+    if (core::Error err = tt->registerTagForNegotiation(*name, num)) return err;
+  }
+  return {};
 }
 
 core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTrans>>> IngestMuxer::getConnection(
@@ -319,10 +340,19 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
   for (;;) {
     if (ctx_.Done()) return {Pair{}, errMuxerClosing};
     logDest(log::Level::INFO, tgt, true, "initializing connection");
-    std::shared_lock lk(mtx_);
-    auto [ig, err] = initConnection(tgt, tags_, pubKey_, privKey_, verifyCert_, ctx_);
+    // The dial and the handshake can take up to their deadlines, so they run
+    // on a copy of the names: the muxer's lock stays free for the other
+    // destinations, new names and Close. Names added meanwhile are queued for
+    // negotiation when the connection is handed over (see connRoutine).
+    std::vector<std::string> tags;
+    TagNumberMap tagMap;
+    {
+      std::shared_lock lk(mtx_);
+      tags = tags_;
+      tagMap = tagMap_;
+    }
+    auto [ig, err] = initConnection(tgt, tags, pubKey_, privKey_, verifyCert_, ctx_);
     if (err) {
-      lk.unlock();
       if (fatalSetupError(err)) {
         logDest(log::Level::ERROR, tgt, true, "fatal connection error", log::KV("error", err));
         return {Pair{}, err};
@@ -332,7 +362,6 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       continue;
     }
     if (minVersion_ != 0 && ig->serverVersion() < minVersion_) {
-      lk.unlock();
       const uint16_t sv = ig->serverVersion();
       (void)ig->closeTimeout(load(muxSetupCloseTimeout));
       logDest(log::Level::WARN, tgt, true,
@@ -342,8 +371,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       continue;
     }
     if (rateParent_) ig->setThrottle(*rateParent_);
-    auto [tt, terr] = newTagTransFor(tagMap_, *ig);
-    lk.unlock();
+    auto [tt, terr] = newTagTransFor(tagMap, *ig);
     if (terr) {
       (void)ig->closeTimeout(load(muxSetupCloseTimeout));
       logDest(log::Level::ERROR, tgt, true, "fatal connection error, failed to get get tag translation map",

@@ -1224,6 +1224,71 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
   ASSERT_OK(m->Close());
 }
 
+// An indexer that accepts the connection and never answers (a black hole)
+// beside a healthy one: its handshake, allowed far longer than the test runs,
+// holds up neither the healthy destination going live, nor a tag added
+// meanwhile, nor Close. The healthy indexer approves ingest only once the
+// black hole holds its connection, so the healthy hand-over always meets the
+// dead destination mid-handshake.
+TEST(MuxerSetup, BlackHoleIndexerDelaysNeitherStartNorTagsNorClose) {
+  FastTimers ft;
+  ft.Set(negotiateTimeout, 3600 * core::Second);
+  testindexer::Options hole;
+  hole.no_challenge = true;
+  std::atomic<int> holeEnded{0};
+  hole.on_close = [&](std::string_view, const core::Error&) { holeEnded.fetch_add(1); };
+  auto [dead, derr] = testindexer::Server::Start("tcp", "127.0.0.1:0", hole);
+  ASSERT_OK(derr);
+  testindexer::Options slow;
+  slow.refuse_ingest = 1 << 30;
+  auto [live, lerr] = testindexer::Server::Start("tcp", "127.0.0.1:0", slow);
+  ASSERT_OK(lerr);
+
+  UniformMuxerConfig c = baseConfig(dead->Target(), {"early"});
+  c.Destinations.push_back(live->Target());
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+  ASSERT_TRUE(testsupport::WaitFor([&] { return dead->Connections() >= 1; }, 30 * core::Second));
+  live->SetOptions({});
+
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->WaitForHot(0)); }))
+      << "the healthy destination waited for the black hole's handshake";
+  auto late = std::make_shared<std::atomic<entry::EntryTag>>(0);
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m, late] {
+    auto [t, terr] = m->NegotiateTag("late");
+    EXPECT_OK(terr);
+    late->store(t);
+  })) << "a new tag waited for the black hole's handshake";
+  ASSERT_OK(m->WriteEntry(makeEntry(0, "early entry")));
+  ASSERT_OK(m->WriteEntry(makeEntry(late->load(), "late entry")));
+  ASSERT_TRUE(live->WaitEntries(2, 30 * core::Second));
+  EXPECT_EQ(holeEnded.load(), 0) << "the black hole's connection ended before the checks";
+
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->Close()); }))
+      << "Close waited for the black hole's handshake";
+  EXPECT_TRUE(testsupport::WaitFor([&] { return holeEnded.load() >= 1; }, 30 * core::Second))
+      << "Close left the black hole's connection open";
+  std::map<std::string, std::string> tagOf;
+  for (const auto& r : live->Entries()) tagOf[r.ent->Data.str()] = r.tag;
+  EXPECT_EQ(tagOf, (std::map<std::string, std::string>{{"early entry", "early"}, {"late entry", "late"}}));
+}
+
+// The program closes the muxer and its destructor closes it again; the
+// exit is logged once.
+TEST(MuxerClose, ExitLoggedOnce) {
+  FastTimers ft;
+  auto lines = std::make_shared<testsupport::LogLines>();
+  auto [lg, lerr] = log::New(lines);
+  ASSERT_OK(lerr);
+  {
+    Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    ASSERT_OK(c.m->Close());
+    ASSERT_OK(c.m->Close());
+  }  // ~Connected closes once more, and the muxer's destructor after it
+  EXPECT_EQ(lines->Matching("Ingester exiting").size(), 1u) << lines->Text();
+}
+
 TEST(MuxerMisc, MergeError) {
   const core::Error a("first"), b("second");
   EXPECT_EQ(mergeError(a, a), a);

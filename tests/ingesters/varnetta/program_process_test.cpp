@@ -71,8 +71,8 @@ TEST_F(ProgramProcess, VersionAndValidate) {
     std::string out;
   } cases[] = {
       {"version", {"-version"}, 0, testsupport::VersionOutput()},
-      {"valid", {"-validate", "-config-file", good, "-config-overlays", noOverlays()}, 0,
-       good + " with overlay " + noOverlays() + " is valid\n"},
+      // The overlay folder does not exist: it was not read, so it is not named.
+      {"valid", {"-validate", "-config-file", good, "-config-overlays", noOverlays()}, 0, good + " is valid\n"},
       {"no streams", {"-validate", "-config-file", bad, "-config-overlays", noOverlays()}, 255,
        "Config file \"" + bad + "\" returned error no Stream stanzas specified\n"},
       {"more attach values than an entry carries",
