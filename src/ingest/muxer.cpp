@@ -23,8 +23,6 @@
 
 namespace ingest {
 
-using muxer_internal::load;
-
 namespace {
 
 constexpr const char* kTagCacheFile = "tagcache";
@@ -169,6 +167,7 @@ core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c) {
   mc.Attach = c.Attach;
   mc.MinVersion = c.MinVersion;
   mc.MaxEntrySize = c.MaxEntrySize;
+  mc.Timers = c.Timers;
   return NewMuxer(mc);
 }
 
@@ -359,6 +358,7 @@ core::Error IngestMuxer::build(MuxerConfig c) {
   uuid_ = c.IngesterUUID;
   minVersion_ = c.MinVersion;
   maxEntrySize_ = c.MaxEntrySize;
+  timers_ = c.Timers;
   cachePath_ = c.CachePath;
   logSourceOverride_ = c.LogSourceOverride;
   built_ = true;
@@ -517,7 +517,7 @@ core::Error IngestMuxer::Close() {
   // connection still open after the grace period has a peer that stopped
   // reading, and is cut so that no task stays blocked on it. Its
   // unconfirmed entries are requeued like those of any dead connection.
-  const core::Deadline graceEnd = core::DeadlineAfter(muxCloseGrace.load());
+  const core::Deadline graceEnd = core::DeadlineAfter(timers_.CloseGrace);
   while (runningConnTasks_.load() != 0 && std::chrono::steady_clock::now() < graceEnd) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -20,8 +20,6 @@ namespace muxer_internal {
 thread_local bool transportThread = false;
 }  // namespace muxer_internal
 
-using muxer_internal::load;
-
 namespace {
 
 // The relay timer's jitter comes from one generator per thread, seeded from
@@ -282,7 +280,7 @@ void IngestMuxer::connRoutine(size_t idx) {
       connFailed(tgt.Address, core::Error("Closed"));
       break;
     }
-    if (*pause) (void)quitableSleep(load(muxReconnectPause));  // the loop goes on either way
+    if (*pause) (void)quitableSleep(timers_.ReconnectPause);  // the loop goes on either way
     logDest(log::Level::WARN, tgt, false, "reconnecting");
     auto [pr, err] = getConnection(tgt);
     if (err) {
@@ -291,7 +289,7 @@ void IngestMuxer::connRoutine(size_t idx) {
     }
     auto [src, serr] = pr.first->Source();
     if (serr) {
-      (void)pr.first->closeTimeout(load(muxSetupCloseTimeout));
+      (void)pr.first->closeTimeout(timers_.SetupCloseTimeout);
       connFailed(tgt.Address, serr);
       break;
     }
@@ -333,7 +331,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
   core::Duration backoff = 0;
   // Waits the next back-off pause; true when the muxer closed meanwhile.
   auto backOff = [&] {
-    backoff = backoff == 0 ? load(muxBackoffStart) : std::min(backoff * 2, load(muxBackoffMax));
+    backoff = backoff == 0 ? timers_.BackoffStart : std::min(backoff * 2, timers_.BackoffMax);
     return quitableSleep(backoff);
   };
   using Pair = std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTrans>>;
@@ -363,7 +361,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
     }
     if (minVersion_ != 0 && ig->serverVersion() < minVersion_) {
       const uint16_t sv = ig->serverVersion();
-      (void)ig->closeTimeout(load(muxSetupCloseTimeout));
+      (void)ig->closeTimeout(timers_.SetupCloseTimeout);
       logDest(log::Level::WARN, tgt, true,
               "indexer server version is less than specified minimum API level, refusing to connect",
               log::KV("server-version", sv), log::KV("min-version", minVersion_));
@@ -373,7 +371,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
     if (rateParent_) ig->setThrottle(*rateParent_);
     auto [tt, terr] = newTagTransFor(tagMap, *ig);
     if (terr) {
-      (void)ig->closeTimeout(load(muxSetupCloseTimeout));
+      (void)ig->closeTimeout(timers_.SetupCloseTimeout);
       logDest(log::Level::ERROR, tgt, true, "fatal connection error, failed to get get tag translation map",
               log::KV("error", terr));
       // A map that is not dense is our own inconsistency: every later
@@ -387,7 +385,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
 
     // Gives the connection up; true when the muxer is closing.
     auto giveUp = [&] {
-      (void)ig->closeTimeout(load(muxSetupCloseTimeout));
+      (void)ig->closeTimeout(timers_.SetupCloseTimeout);
       return ctx_.Done();
     };
     if (core::Error ierr = ig->IdentifyIngester(name_, version_, uuid_)) {
@@ -411,7 +409,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       }
       if (ok) break;
       logDest(log::Level::WARN, tgt, true, "indexer does not yet allow ingest, sleeping");
-      (void)quitableSleep(load(muxIngestOKPause));  // the loop checks the context
+      (void)quitableSleep(timers_.IngestOKPause);  // the loop checks the context
     }
     if (retry) {
       if (backOff()) return {Pair{}, errMuxerClosing};
@@ -440,7 +438,7 @@ void IngestMuxer::recycleEntry(EntryPtr e) {
   {
     core::Select sel;
     sel.Send(*eChan_, e, [&](const core::Error& serr) { sent = !serr; })
-        .Until(core::DeadlineAfter(load(muxRequeueTimeout)), [] {});
+        .Until(core::DeadlineAfter(timers_.RequeueTimeout), [] {});
     sel.Wait();
   }
   if (!sent) eq_.push(std::move(e), {});
@@ -453,7 +451,7 @@ void IngestMuxer::recycleEntryBatch(std::vector<EntryPtr> ents) {
   {
     core::Select sel;
     sel.Send(*bChan_, ents, [&](const core::Error& serr) { sent = !serr; })
-        .Until(core::DeadlineAfter(load(muxRequeueTimeout)), [] {});
+        .Until(core::DeadlineAfter(timers_.RequeueTimeout), [] {});
     sel.Wait();
   }
   if (!sent) eq_.push(nullptr, std::move(ents));
@@ -463,7 +461,7 @@ void IngestMuxer::recycleConnection(const connSet& cs) { recycleEntryBatch(cs.ig
 
 void IngestMuxer::syncAndCloseConnection(const connSet& cs) {
   held_.fetch_add(1);
-  (void)cs.ig->syncTimeout(load(muxDropSyncTimeout));  // what it could not confirm is requeued below
+  (void)cs.ig->syncTimeout(timers_.DropSyncTimeout);  // what it could not confirm is requeued below
   (void)cs.ig->Close();
   recycleConnection(cs);
   held_.fetch_sub(1);
@@ -500,8 +498,8 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
       return cs;
     }
   };
-  auto tickAt = [] {
-    return core::DeadlineAfter(load(muxRelayTickBase) + drawJitter(load(muxRelayTickJitter)));
+  auto tickAt = [this] {
+    return core::DeadlineAfter(timers_.RelayTickBase + drawJitter(timers_.RelayTickJitter));
   };
 
   std::optional<connSet> cs = getNewConnSet(true, false);
@@ -517,7 +515,7 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
     const Target t{cs->dst, "", ""};
     if (pause) {
       logDest(log::Level::WARN, t, false, "indexer connection lost, pausing before reconnecting",
-              log::KV("error", cause), log::KV("pause", core::FormatDuration(load(muxReconnectPause))));
+              log::KV("error", cause), log::KV("pause", core::FormatDuration(timers_.ReconnectPause)));
     } else {
       logDest(log::Level::WARN, t, false, "indexer connection lost, reconnecting", log::KV("error", cause));
     }
@@ -617,7 +615,7 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
   };
   // The timer's work; false when the connection task ended.
   auto runTick = [&]() -> bool {
-    if (core::Error err = cs->ig->syncTimeout(load(muxTickSyncTimeout))) {
+    if (core::Error err = cs->ig->syncTimeout(timers_.TickSyncTimeout)) {
       cause = err;
       logLost(isTimeout(err));
       held_.fetch_add(1);
