@@ -297,6 +297,7 @@ struct dittoBlock {
 // ---- The muxer ---------------------------------------------------------------------------
 
 class IngestMuxer;
+class Relay;
 using MuxerPtr = std::shared_ptr<IngestMuxer>;
 
 core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c);
@@ -398,6 +399,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
  private:
   friend core::Result<MuxerPtr> NewMuxer(const MuxerConfig& c);
   friend struct MuxerTestPeer;
+  friend class ingest::Relay;  // the destination relay (muxer_relay.h), not the log relay base
   IngestMuxer();
 
   enum muxState : int { kNew = 0, kRunning = 1, kClosed = 2 };
