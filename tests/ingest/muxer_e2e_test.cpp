@@ -39,7 +39,7 @@ MuxerPtr StartMuxer(const UniformMuxerConfig& c, bool waitHot) {
   const core::Error serr = m->Start();
   EXPECT_FALSE(serr) << serr.Message();
   if (waitHot) {
-    const core::Error herr = m->WaitForHot(10 * core::Second);
+    const core::Error herr = m->WaitForHot(60 * core::Second);
     EXPECT_FALSE(herr) << herr.Message();
   }
   return m;

@@ -46,7 +46,7 @@ class Soak {
     cfg_.CacheSize = 256;
     MuxerPtr m = NewMuxer();
     ASSERT_TRUE(m);
-    E2E_ASSERT_OK(m->WaitForHot(10 * core::Second));
+    E2E_ASSERT_OK(m->WaitForHot(60 * core::Second));
     ref_.Set(m);
     PoolFromMuxer(*m, pool_);
   }

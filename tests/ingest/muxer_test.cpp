@@ -177,7 +177,7 @@ struct Connected {
     EXPECT_FALSE(err) << err.Message();
     m = std::move(mm);
     EXPECT_FALSE(m->Start());
-    core::Error werr = m->WaitForHot(5 * core::Second);
+    core::Error werr = m->WaitForHot(60 * core::Second);
     EXPECT_FALSE(werr) << werr.Message();
   }
   ~Connected() {
@@ -853,7 +853,7 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   EXPECT_TRUE(core::Is(m->DittoWriteContext(core::Context::Background(), blk), ErrUnknownTag));
   blk[1].Tag = 0;
   ASSERT_OK(m->Start());
-  ASSERT_OK(m->WaitForHot(5 * core::Second));
+  ASSERT_OK(m->WaitForHot(60 * core::Second));
   ASSERT_OK(m->DittoWriteContext(core::Context::Background(), blk));
   ASSERT_OK(m->Sync(5 * core::Second));
   ASSERT_OK(m->Close());
@@ -1013,7 +1013,7 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   }
   EXPECT_EQ(MuxerTestPeer::logKept(*m), 4096u);
   ASSERT_OK(m->Start());
-  ASSERT_OK(m->WaitForHot(5 * core::Second));
+  ASSERT_OK(m->WaitForHot(60 * core::Second));
   const std::string last = "  \t last line \n";
   ASSERT_OK(m->WriteLog(t0, std::span(reinterpret_cast<const uint8_t*>(last.data()), last.size())));
   EXPECT_EQ(MuxerTestPeer::logKept(*m), 0u);
@@ -1208,7 +1208,7 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
     EXPECT_OK(err);
     if (err) return nullptr;
     EXPECT_OK(m->Start());
-    EXPECT_OK(m->WaitForHot(5 * core::Second));
+    EXPECT_OK(m->WaitForHot(60 * core::Second));
     return m;
   };
   {

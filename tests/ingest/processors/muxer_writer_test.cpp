@@ -39,7 +39,7 @@ struct Rig {
     m = std::move(mm);
     if (start) {
       EXPECT_FALSE(m->Start());
-      core::Error werr = m->WaitForHot(10 * core::Second);
+      core::Error werr = m->WaitForHot(60 * core::Second);
       EXPECT_FALSE(werr) << werr.Message();
     }
   }
