@@ -7,6 +7,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/corelight.h"
 #include "ingest/processors/jsonpaths.h"
 
@@ -465,8 +466,8 @@ std::vector<EntryPtr> CiscoISE::Flush() {
   return out;
 }
 
-core::Error CiscoISE::Config(const std::any& v) {
-  auto [c, err] = configRecord<CiscoISEConfig>(v);
+core::Error CiscoISE::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<CiscoISEConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   CiscoISEConfig nc = *c;
   auto b = newTSBounds(nc.Timestamp_Max_Past_Delta, nc.Timestamp_Max_Future_Delta, now_);

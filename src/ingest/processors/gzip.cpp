@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ingest/entry/entry.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/jsonpaths.h"
 
 namespace ingest::processors {
@@ -206,8 +207,8 @@ core::Result<std::vector<EntryPtr>> GzipDecompressor::Process(std::vector<EntryP
   return {std::move(out), {}};
 }
 
-core::Error GzipDecompressor::Config(const std::any& v) {
-  auto [c, err] = configRecord<GzipDecompressorConfig>(v);
+core::Error GzipDecompressor::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<GzipDecompressorConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_ = *c;
   return {};

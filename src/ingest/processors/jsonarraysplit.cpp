@@ -1,6 +1,7 @@
 #include "ingest/processors/jsonarraysplit.h"
 
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
@@ -137,8 +138,8 @@ core::Result<std::vector<EntryPtr>> JsonArraySplitter::Process(std::vector<Entry
   return {std::move(out), {}};
 }
 
-core::Error JsonArraySplitter::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonArraySplitConfig>(v);
+core::Error JsonArraySplitter::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<JsonArraySplitConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_ = *c;
   return {};

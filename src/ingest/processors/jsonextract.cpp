@@ -1,6 +1,7 @@
 #include "ingest/processors/jsonextract.h"
 
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
@@ -67,8 +68,8 @@ core::Result<std::vector<EntryPtr>> JsonExtractor::Process(std::vector<EntryPtr>
   return {std::move(out), {}};
 }
 
-core::Error JsonExtractor::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonExtractConfig>(v);
+core::Error JsonExtractor::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<JsonExtractConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_.Passthrough_Misses = c->Passthrough_Misses;
   c_.Drop_Misses = c->Drop_Misses;

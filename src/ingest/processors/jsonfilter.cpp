@@ -10,6 +10,7 @@
 
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
@@ -138,8 +139,8 @@ core::Result<std::vector<EntryPtr>> JsonFilter::Process(std::vector<EntryPtr> en
   return {std::move(out), {}};
 }
 
-core::Error JsonFilter::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonFilterConfig>(v);
+core::Error JsonFilter::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<JsonFilterConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_ = *c;
   return {};

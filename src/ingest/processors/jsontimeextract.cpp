@@ -2,6 +2,7 @@
 
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
@@ -66,14 +67,6 @@ core::Result<std::vector<EntryPtr>> JsonTimestamp::Process(std::vector<EntryPtr>
   return {std::move(ents), {}};
 }
 
-core::Error JsonTimestamp::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonTimestampConfig>(v);
-  if (err) return err;
-  auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now_);
-  if (!b) return b.error();
-  bounds_ = std::move(*b);
-  c_ = *c;
-  return {};
-}
+core::Error JsonTimestamp::Config(const LoadedConfig& v) { return configWithBounds(v, now_, c_, bounds_); }
 
 }  // namespace ingest::processors

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/corelight.h"
 #include "ingest/processors/jsonpaths.h"
 #include "jsonparser/jsonparser.h"
@@ -104,14 +105,6 @@ core::Result<std::vector<EntryPtr>> Vpc::Process(std::vector<EntryPtr> ents) {
   return {std::move(out), {}};
 }
 
-core::Error Vpc::Config(const std::any& v) {
-  auto [c, err] = configRecord<VpcConfig>(v);
-  if (err) return err;
-  auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now_);
-  if (!b) return b.error();
-  bounds_ = std::move(*b);
-  c_ = *c;
-  return {};
-}
+core::Error Vpc::Config(const LoadedConfig& v) { return configWithBounds(v, now_, c_, bounds_); }
 
 }  // namespace ingest::processors

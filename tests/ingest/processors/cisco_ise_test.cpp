@@ -6,6 +6,7 @@
 
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/cisco_ise.h"
+#include "ingest/processors/gzip.h"
 #include "support/fake_clock.h"
 
 namespace ingest::processors {
@@ -328,8 +329,9 @@ TEST(CiscoISE, ConfigErrors) {
     EXPECT_EQ(err.Message().substr(0, tc.want.size()), tc.want);
   }
   auto p = newISE({});
-  EXPECT_EQ(p->Config(std::any()).Message(), "Nil configuration");
-  EXPECT_EQ(p->Config(std::any(1)).Message(), "Invalid configuration, unknown type type int");
+  EXPECT_EQ(p->Config(LoadedConfig{}).Message(), "Nil configuration");
+  EXPECT_EQ(p->Config(LoadedConfig::Of(GzipDecompressorConfig{})).Message(),
+            "Invalid configuration, unknown type type ingest::processors::GzipDecompressorConfig");
 }
 
 }  // namespace
