@@ -35,6 +35,11 @@ class jsonRecord {
     out_ += std::to_string(v);
     return *this;
   }
+  jsonRecord& Uint(std::string_view name, uint64_t v) {
+    key(name);
+    out_ += std::to_string(v);
+    return *this;
+  }
   jsonRecord& Strs(std::string_view name, const std::vector<std::string>& v) {
     key(name);
     if (v.empty()) {

@@ -234,27 +234,6 @@ zeekColumns::zeekColumns(std::vector<std::string> cols) : names(std::move(cols))
 }
 
 
-void appendJSONStrings(std::string& out, const std::vector<std::string>& list) {
-  if (list.empty()) {
-    out += "null";
-    return;
-  }
-  out += '[';
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (i) out += ',';
-    core::AppendJSONString(out, list[i]);
-  }
-  out += ']';
-}
-
-void appendTSDeltasJSON(std::string& out, std::string_view past, std::string_view future) {
-  out += ",\"Timestamp_Max_Past_Delta\":";
-  core::AppendJSONString(out, past);
-  out += ",\"Timestamp_Max_Future_Delta\":";
-  core::AppendJSONString(out, future);
-  out += '}';
-}
-
 const std::map<std::string, std::string>& tagHeaders() {
   static const std::map<std::string, std::string> rows = {
       {"bacnet", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,bvlc_function,bvlc_len,apdu_type,service_choice,data"},
@@ -325,12 +304,12 @@ core::Error CorelightConfig::Validate() {
 }
 
 std::expected<std::string, core::Error> CorelightConfig::MarshalJSON() const {
-  std::string out = "{\"Prefix\":";
-  core::AppendJSONString(out, Prefix);
-  out += ",\"Custom_Format\":";
-  appendJSONStrings(out, Custom_Format);
-  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
-  return out;
+  return jsonRecord()
+      .Str("Prefix", Prefix)
+      .Strs("Custom_Format", Custom_Format)
+      .Str("Timestamp_Max_Past_Delta", Timestamp_Max_Past_Delta)
+      .Str("Timestamp_Max_Future_Delta", Timestamp_Max_Future_Delta)
+      .Done();
 }
 
 std::expected<CorelightConfig, core::Error> CorelightLoadConfig(const config::VariableConfig& vc) {

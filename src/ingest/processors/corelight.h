@@ -66,13 +66,6 @@ std::expected<CorelightConfig, core::Error> CorelightLoadConfig(const config::Va
 // The custom formats, in order; the first error.
 core::Result<std::vector<corelightSpec>> loadCustomFormats(const std::vector<std::string>& values);
 
-// A list of texts in JSON ("null" when empty, as for an unset list).
-void appendJSONStrings(std::string& out, const std::vector<std::string>& list);
-
-// The two timestamp-bound members of a record's JSON form, and its closing
-// brace.
-void appendTSDeltasJSON(std::string& out, std::string_view past, std::string_view future);
-
 // The built-in kinds: _path to comma-joined columns.
 const std::map<std::string, std::string>& tagHeaders();
 

@@ -6,18 +6,13 @@
 namespace ingest::processors {
 
 std::expected<std::string, core::Error> JsonArraySplitConfig::MarshalJSON() const {
-  std::string out = "{\"Passthrough_Misses\":";
-  out += Passthrough_Misses ? "true" : "false";
-  out += ",\"Drop_Misses\":";
-  out += Drop_Misses ? "true" : "false";
-  out += ",\"Extraction\":";
-  core::AppendJSONString(out, Extraction);
-  out += ",\"Force_JSON_Object\":";
-  out += Force_JSON_Object ? "true" : "false";
-  out += ",\"Additional_Fields\":";
-  core::AppendJSONString(out, Additional_Fields);
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Bool("Passthrough_Misses", Passthrough_Misses)
+      .Bool("Drop_Misses", Drop_Misses)
+      .Str("Extraction", Extraction)
+      .Bool("Force_JSON_Object", Force_JSON_Object)
+      .Str("Additional_Fields", Additional_Fields)
+      .Done();
 }
 
 std::expected<JsonArraySplitConfig, core::Error> JsonArraySplitLoadConfig(const config::VariableConfig& vc) {

@@ -5,24 +5,14 @@
 
 namespace ingest::processors {
 
-namespace {
-void appendBool(std::string& out, std::string_view name, bool v, bool first = false) {
-  out += first ? "{\"" : ",\"";
-  out += name;
-  out += v ? "\":true" : "\":false";
-}
-}  // namespace
-
 std::expected<std::string, core::Error> JsonExtractConfig::MarshalJSON() const {
-  std::string out;
-  appendBool(out, "Passthrough_Misses", Passthrough_Misses, true);
-  appendBool(out, "Drop_Misses", Drop_Misses);
-  appendBool(out, "Strict_Extraction", Strict_Extraction);
-  appendBool(out, "Force_JSON_Object", Force_JSON_Object);
-  out += ",\"Extractions\":";
-  core::AppendJSONString(out, Extractions);
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Bool("Passthrough_Misses", Passthrough_Misses)
+      .Bool("Drop_Misses", Drop_Misses)
+      .Bool("Strict_Extraction", Strict_Extraction)
+      .Bool("Force_JSON_Object", Force_JSON_Object)
+      .Str("Extractions", Extractions)
+      .Done();
 }
 
 std::expected<JsonExtractConfig, core::Error> JsonExtractLoadConfig(const config::VariableConfig& vc) {

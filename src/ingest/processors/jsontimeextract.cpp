@@ -7,18 +7,13 @@
 namespace ingest::processors {
 
 std::expected<std::string, core::Error> JsonTimestampConfig::MarshalJSON() const {
-  std::string out = "{\"Timestamp_Override\":";
-  core::AppendJSONString(out, Timestamp_Override);
-  out += ",\"Assume_Local_Timezone\":";
-  out += Assume_Local_Timezone ? "true" : "false";
-  out += ",\"Path\":";
-  core::AppendJSONString(out, Path);
-  out += ",\"Timestamp_Max_Past_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Past_Delta);
-  out += ",\"Timestamp_Max_Future_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Future_Delta);
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Str("Timestamp_Override", Timestamp_Override)
+      .Bool("Assume_Local_Timezone", Assume_Local_Timezone)
+      .Str("Path", Path)
+      .Str("Timestamp_Max_Past_Delta", Timestamp_Max_Past_Delta)
+      .Str("Timestamp_Max_Future_Delta", Timestamp_Max_Future_Delta)
+      .Done();
 }
 
 core::Error JsonTimestampConfig::validate() const {

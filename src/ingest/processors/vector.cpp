@@ -90,16 +90,13 @@ core::Error VectorConfig::validate() {
 }
 
 std::expected<std::string, core::Error> VectorConfig::MarshalJSON() const {
-  std::string out = "{\"Model\":";
-  core::AppendJSONString(out, Model);
-  out += ",\"Endpoint\":";
-  core::AppendJSONString(out, Endpoint);
-  out += ",\"Timeout\":" + std::to_string(Timeout);
-  out += ",\"Retry_Attempts\":" + std::to_string(Retry_Attempts);
-  out += ",\"Passthrough_On_Error\":";
-  out += Passthrough_On_Error ? "true" : "false";
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Str("Model", Model)
+      .Str("Endpoint", Endpoint)
+      .Int("Timeout", Timeout)
+      .Int("Retry_Attempts", Retry_Attempts)
+      .Bool("Passthrough_On_Error", Passthrough_On_Error)
+      .Done();
 }
 
 std::expected<VectorConfig, core::Error> VectorLoadConfig(const config::VariableConfig& vc) {
