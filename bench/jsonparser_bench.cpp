@@ -70,6 +70,42 @@ const std::vector<std::string>& docs() {
 const std::vector<std::vector<std::string_view>> kPaths = {
     {"eventVersion"}, {"requestParameters", "key"}, {"userName"}};
 
+// The reference the lookups are compared with, run in the same process: a
+// plain byte-at-a-time scan that follows strings, escapes and nesting and
+// compares member names on the way (offset just past the ":", or npos).
+size_t plainScan(std::string_view d, const std::vector<std::string_view>& path) {
+  size_t level = 0, matched = 0;
+  for (size_t i = 0; i < d.size(); ++i) {
+    const char c = d[i];
+    if (c == '"') {
+      const size_t s = ++i;
+      while (i < d.size() && d[i] != '"') i += d[i] == '\\' ? 2 : 1;
+      if (i >= d.size()) return std::string_view::npos;
+      size_t j = i + 1;
+      while (j < d.size() && (d[j] == ' ' || d[j] == '\t' || d[j] == '\n' || d[j] == '\r')) ++j;
+      if (j < d.size() && d[j] == ':' && level == matched + 1 && d.substr(s, i - s) == path[matched]) {
+        if (++matched == path.size()) return j + 1;
+      }
+    } else if (c == '{' || c == '[') {
+      ++level;
+    } else if (c == '}' || c == ']') {
+      if (level-- == matched) return std::string_view::npos;
+    }
+  }
+  return std::string_view::npos;
+}
+
+void BM_PlainScan3Paths(benchmark::State& st) {
+  const auto& ds = docs();
+  size_t i = 0;
+  for (auto _ : st) {
+    const std::string& d = ds[i++ % ds.size()];
+    for (const auto& p : kPaths) benchmark::DoNotOptimize(plainScan(d, p));
+  }
+  st.SetItemsProcessed(static_cast<int64_t>(st.iterations()));
+}
+BENCHMARK(BM_PlainScan3Paths);
+
 void BM_Get3Paths(benchmark::State& st) {
   const auto& ds = docs();
   size_t i = 0, bytes = 0;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <memory>
 #include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/gofmt.h"
 #include "core/json.h"
@@ -45,37 +50,87 @@ struct strEnd {
   bool escaped;  // a backslash came before the closing quote
 };
 
+static_assert(std::endian::native == std::endian::little, "the eight-byte scans assume little-endian loads");
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighs = 0x8080808080808080ULL;
+
+// The high bit of each byte of `w` that equals `c` (exact: no false hits).
+inline uint64_t bytesEqual(uint64_t w, uint8_t c) noexcept {
+  const uint64_t x = w ^ (kOnes * c);
+  return ~(((x & ~kHighs) + ~kHighs) | x) & kHighs;
+}
+
+inline uint64_t load8(const uint8_t* p) noexcept {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// The offset of the first byte of p[0:n] that is `a` or `b`, or n; sixteen
+// bytes at a time where the platform has them, else eight.
+inline size_t findEither(const uint8_t* p, size_t n, uint8_t a, uint8_t b) noexcept {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi8(static_cast<char>(a)), vb = _mm_set1_epi8(static_cast<char>(b));
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)));
+    if (hit != 0) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hit)));
+  }
+#endif
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t w = load8(p + i);
+    const uint64_t hit = bytesEqual(w, a) | bytesEqual(w, b);
+    if (hit != 0) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
+  }
+  for (; i < n; ++i) {
+    if (p[i] == a || p[i] == b) return i;
+  }
+  return n;
+}
+
+// The same for any of three bytes.
+inline size_t findAny3(const uint8_t* p, size_t n, uint8_t a, uint8_t b, uint8_t c) noexcept {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t w = load8(p + i);
+    const uint64_t hit = bytesEqual(w, a) | bytesEqual(w, b) | bytesEqual(w, c);
+    if (hit != 0) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
+  }
+  for (; i < n; ++i) {
+    if (p[i] == a || p[i] == b || p[i] == c) return i;
+  }
+  return n;
+}
+
 // Started just after an opening quote: the end of the string. A quote
 // preceded by an odd run of backslashes does not end it.
 inline strEnd stringEnd(const uint8_t* p, size_t n) noexcept {
   size_t i = 0;
   bool escaped = false;
-  while (i < n) {
-    const void* q = std::memchr(p + i, '"', n - i);
-    if (q == nullptr) return {-1, escaped};
-    const size_t j = static_cast<size_t>(static_cast<const uint8_t*>(q) - p);
-    if (!escaped) {
-      if (std::memchr(p + i, '\\', j - i) == nullptr) return {static_cast<int64_t>(j + 1), false};
-      escaped = true;
-    }
-    size_t k = j;
-    while (k > 0 && p[k - 1] == '\\') --k;
-    if (((j - k) & 1) == 0) return {static_cast<int64_t>(j + 1), true};
-    i = j + 1;
+  for (;;) {
+    i += findEither(p + i, n - i, '"', '\\');
+    if (i >= n) return {-1, escaped};
+    if (p[i] == '"') return {static_cast<int64_t>(i + 1), escaped};
+    // A backslash takes the next byte with it.
+    escaped = true;
+    i += 2;
+    if (i > n) return {-1, true};
   }
-  return {-1, escaped};
 }
 
 inline strEnd stringEnd(ByteView d, size_t from) noexcept { return stringEnd(d.data() + from, d.size() - from); }
 
 // Started at an opening bracket: just past the bracket that closes it
 // (strings skipped; the other kind of bracket is not counted), or -1.
-int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   const uint8_t* p = d.data();
   const size_t n = d.size();
   int64_t level = 0;
   size_t i = from;
   while (i < n) {
+    i += findAny3(p + i, n - i, '"', open, close);
+    if (i >= n) break;
     const uint8_t c = p[i];
     if (c == '"') {
       const strEnd se = stringEnd(p + i + 1, n - i - 1);
@@ -85,10 +140,114 @@ int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept 
     }
     if (c == open) {
       ++level;
-    } else if (c == close) {
-      if (--level == 0) return static_cast<int64_t>(i + 1 - from);
+    } else if (--level == 0) {
+      return static_cast<int64_t>(i + 1 - from);
     }
     ++i;
+  }
+  return -1;
+}
+
+// Where four kinds of byte lie in a 64-byte block: bit k of each mask
+// stands for byte k.
+struct blockMasks {
+  uint64_t quote, backslash, open, close;
+};
+
+#if defined(__SSE2__)
+inline blockMasks classify(const uint8_t* p, uint8_t open, uint8_t close) noexcept {
+  const __m128i q = _mm_set1_epi8('"'), bs = _mm_set1_epi8('\\');
+  const __m128i op = _mm_set1_epi8(static_cast<char>(open)), cl = _mm_set1_epi8(static_cast<char>(close));
+  blockMasks m{0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const auto bits = [&](__m128i c) {
+      return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, c)))) << (16 * k);
+    };
+    m.quote |= bits(q);
+    m.backslash |= bits(bs);
+    m.open |= bits(op);
+    m.close |= bits(cl);
+  }
+  return m;
+}
+#else
+// The high bits of the eight bytes of `hi` as eight bits.
+inline uint64_t gatherHighs(uint64_t hi) noexcept { return ((hi >> 7) * 0x0102040810204080ULL) >> 56; }
+
+inline blockMasks classify(const uint8_t* p, uint8_t open, uint8_t close) noexcept {
+  blockMasks m{0, 0, 0, 0};
+  for (int k = 0; k < 8; ++k) {
+    const uint64_t w = load8(p + 8 * k);
+    m.quote |= gatherHighs(bytesEqual(w, '"')) << (8 * k);
+    m.backslash |= gatherHighs(bytesEqual(w, '\\')) << (8 * k);
+    m.open |= gatherHighs(bytesEqual(w, open)) << (8 * k);
+    m.close |= gatherHighs(bytesEqual(w, close)) << (8 * k);
+  }
+  return m;
+}
+#endif
+
+// The bytes of a block that a backslash escapes; `carry` tells whether the
+// block's first byte is escaped by the one before, and is set for the next.
+inline uint64_t escapedBytes(uint64_t backslash, uint64_t& carry) noexcept {
+  constexpr uint64_t kEven = 0x5555555555555555ULL;
+  backslash &= ~carry;
+  const uint64_t follows = backslash << 1 | carry;
+  const uint64_t oddStarts = backslash & ~kEven & ~follows;
+  uint64_t evenSeqs = 0;
+  carry = __builtin_add_overflow(oddStarts, backslash, &evenSeqs) ? 1 : 0;
+  return (kEven ^ (evenSeqs << 1)) & follows;
+}
+
+// Bit k set when an odd number of the bits 0..k of x are.
+inline uint64_t prefixXor(uint64_t x) noexcept {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+
+// blockEndScalar's result, 64 bytes at a time: the strings of each block
+// are found at once from its quote and backslash masks, and only the
+// brackets outside them are visited. A backslash outside every string
+// (which the scalar walk does not treat as an escape) hands the whole
+// search to the scalar walk.
+int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  int64_t level = 0;
+  uint64_t inString = 0, escCarry = 0;
+  alignas(16) uint8_t tail[64];
+  for (size_t i = from; i < n; i += 64) {
+    const uint8_t* blk = p + i;
+    uint64_t valid = ~uint64_t{0};
+    if (n - i < 64) {
+      std::memset(tail, 0, sizeof tail);
+      std::memcpy(tail, blk, n - i);
+      blk = tail;
+      valid = (uint64_t{1} << (n - i)) - 1;
+    }
+    blockMasks m = classify(blk, open, close);
+    const uint64_t escaped = escapedBytes(m.backslash & valid, escCarry);
+    const uint64_t quotes = m.quote & valid & ~escaped;
+    const uint64_t str = prefixXor(quotes) ^ inString;
+    inString = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
+    if ((m.backslash & valid & ~str) != 0) return blockEndScalar(d, from, open, close);
+    const uint64_t opens = m.open & valid & ~str;
+    uint64_t brackets = (opens | m.close) & valid & ~str;
+    while (brackets != 0) {
+      const int b = std::countr_zero(brackets);
+      if ((opens >> b) & 1) {
+        ++level;
+      } else if (--level == 0) {
+        return static_cast<int64_t>(i + static_cast<size_t>(b) + 1 - from);
+      }
+      brackets &= brackets - 1;
+    }
   }
   return -1;
 }
@@ -336,6 +495,21 @@ int64_t searchKeys(ByteView d, KeyPath keys) {
           }
         } else {
           lastMatched = false;
+          // A string value of a member passed over is skipped here when a
+          // "," or "}" follows it; anything else is left to the walk.
+          const int64_t vt = nextToken(d, i + 1);
+          if (vt != -1 && p[i + 1 + static_cast<size_t>(vt)] == '"') {
+            const size_t vs = i + 2 + static_cast<size_t>(vt);
+            const strEnd ve = stringEnd(p + vs, n - vs);
+            if (ve.end != -1) {
+              const size_t after = vs + static_cast<size_t>(ve.end);
+              const int64_t ft = nextToken(d, after);
+              if (ft != -1 && (p[after + static_cast<size_t>(ft)] == ',' || p[after + static_cast<size_t>(ft)] == '}')) {
+                i = after + static_cast<size_t>(ft);
+                continue;
+              }
+            }
+          }
         }
         break;
       }
@@ -641,6 +815,33 @@ bool sameTree(const std::vector<std::string_view>& p, smallArray<std::string_vie
   return true;
 }
 
+// Passes over the member value starting at the first non-blank byte from
+// d[from]: an object, an array or a string that is closed and followed by
+// "," or "}" (or "]"). Where that next byte lies; 0 when the value is not
+// one of those, so the caller walks it byte by byte.
+size_t skipValue(ByteView d, size_t from) noexcept {
+  const int64_t vt = nextToken(d, from);
+  if (vt == -1) return 0;
+  const size_t vs = from + static_cast<size_t>(vt);
+  int64_t len = -1;
+  switch (d[vs]) {
+    case '{': len = blockEnd(d, vs, '{', '}'); break;
+    case '[': len = blockEnd(d, vs, '[', ']'); break;
+    case '"': {
+      const strEnd se = stringEnd(d, vs + 1);
+      if (se.end != -1) len = se.end + 1;
+      break;
+    }
+    default: return 0;
+  }
+  if (len == -1) return 0;
+  const size_t after = vs + static_cast<size_t>(len);
+  const int64_t ft = nextToken(d, after);
+  if (ft == -1) return 0;
+  const uint8_t c = d[after + static_cast<size_t>(ft)];
+  return c == ',' || c == '}' || c == ']' ? after + static_cast<size_t>(ft) : 0;
+}
+
 }  // namespace
 
 int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::vector<std::string_view>> paths) {
@@ -694,6 +895,21 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
             cb(static_cast<int>(pi), r.value, r.type, r.err);
           }
           if (matched == np) return static_cast<int64_t>(i);
+          // No path still open goes on below this member: its value is
+          // passed over at once (when it is well formed; anything else is
+          // left to the walk).
+          bool deeper = false;
+          for (size_t pi = 0; pi < np && !deeper; ++pi) {
+            const auto& pth = paths[pi];
+            deeper = !answered[pi] && pth.size() > lv && pth[lv - 1] == nm && sameTree(pth, road, lv - 1);
+          }
+          if (!deeper) {
+            const size_t after = skipValue(data, i + 1);
+            if (after != 0) {
+              i = after;
+              continue;
+            }
+          }
         }
         break;
       }

@@ -63,6 +63,35 @@ TEST(JsonParserGet, Table) {
   }
 }
 
+// Objects and arrays a path passes over are skipped in 64-byte blocks; the
+// member after them must be found wherever the block edges fall: strings
+// holding brackets, escaped quotes and runs of backslashes, strings that
+// cross a block edge, and a backslash outside any string (read as a plain
+// byte, as the byte walk does). EachKey passes over the same values.
+TEST(JsonParserGet, PassedOverValuesAtEveryBlockEdge) {
+  const std::vector<std::pair<const char*, std::string>> skipped = {
+      {"brackets in strings", R"({"s":"}]{[","t":["]",{"u":"}"}]})"},
+      {"escaped quotes", R"({"s":"a\"}\"b","t":"\\","u":"\\\"}"})"},
+      {"backslash runs", R"({"s":"\\\\\\\\","t":"x\\\\\"}\\\\"})"},
+      {"long string", "{\"s\":\"" + std::string(150, 'q') + "\\\"}\"}"},
+      {"array of objects", R"([{"a":[1,2,{"b":"]"}]},{"c":"\"]"}])"},
+      {"backslash outside strings", R"({\"s":1})"},
+  };
+  for (const auto& [name, value] : skipped) {
+    for (size_t pad = 0; pad < 140; ++pad) {
+      const std::string doc = "{\"p\":\"" + std::string(pad, 'x') + "\",\"v\":" + value + ",\"z\":7}";
+      SCOPED_TRACE(std::string(name) + " after " + std::to_string(pad) + " bytes");
+      const GetResult r = Get(B(doc), "z");
+      ASSERT_FALSE(r.err) << r.err.Message();
+      EXPECT_EQ(S(r.value), "7");
+      const std::vector<std::vector<std::string_view>> paths = {{"z"}};
+      std::string got;
+      EachKey(B(doc), [&](int, ByteView v, ValueType, const core::Error&) { got = S(v); }, paths);
+      EXPECT_EQ(got, "7");
+    }
+  }
+}
+
 TEST(JsonParserGet, OffsetsAndTypedGetters) {
   const std::string doc = R"({"k":"a\"b","n":null,"i":-12,"f":1.5,"t":true,"s":"7","m":-})";
   GetResult r = Get(B(doc), "k");

@@ -7,6 +7,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/corelight.h"
 #include "ingest/processors/jsonpaths.h"
 
@@ -180,24 +181,18 @@ core::Error CiscoISEConfig::validate(std::function<core::Time()> now) {
 }
 
 std::expected<std::string, core::Error> CiscoISEConfig::MarshalJSON() const {
-  auto b = [](bool v) { return v ? "true" : "false"; };
-  std::string out = "{\"Passthrough_Misses\":";
-  out += b(Passthrough_Misses);
-  out += ",\"Drop_Misses\":";
-  out += b(Drop_Misses);
-  out += ",\"Enable_Multipart_Reassembly\":";
-  out += b(Enable_Multipart_Reassembly);
-  out += ",\"Max_Multipart_Buffer\":" + std::to_string(Max_Multipart_Buffer);
-  out += ",\"Max_Multipart_Latency\":";
-  core::AppendJSONString(out, Max_Multipart_Latency);
-  out += ",\"Output_Format\":";
-  core::AppendJSONString(out, Output_Format);
-  out += ",\"Attribute_Drop_Filter\":";
-  appendJSONStrings(out, Attribute_Drop_Filter);
-  out += ",\"Attribute_Strip_Header\":";
-  out += b(Attribute_Strip_Header);
-  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
-  return out;
+  return jsonRecord()
+      .Bool("Passthrough_Misses", Passthrough_Misses)
+      .Bool("Drop_Misses", Drop_Misses)
+      .Bool("Enable_Multipart_Reassembly", Enable_Multipart_Reassembly)
+      .Uint("Max_Multipart_Buffer", Max_Multipart_Buffer)
+      .Str("Max_Multipart_Latency", Max_Multipart_Latency)
+      .Str("Output_Format", Output_Format)
+      .Strs("Attribute_Drop_Filter", Attribute_Drop_Filter)
+      .Bool("Attribute_Strip_Header", Attribute_Strip_Header)
+      .Str("Timestamp_Max_Past_Delta", Timestamp_Max_Past_Delta)
+      .Str("Timestamp_Max_Future_Delta", Timestamp_Max_Future_Delta)
+      .Done();
 }
 
 std::expected<CiscoISEConfig, core::Error> CiscoISELoadConfig(const config::VariableConfig& vc) {
@@ -465,8 +460,8 @@ std::vector<EntryPtr> CiscoISE::Flush() {
   return out;
 }
 
-core::Error CiscoISE::Config(const std::any& v) {
-  auto [c, err] = configRecord<CiscoISEConfig>(v);
+core::Error CiscoISE::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<CiscoISEConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   CiscoISEConfig nc = *c;
   auto b = newTSBounds(nc.Timestamp_Max_Past_Delta, nc.Timestamp_Max_Future_Delta, now_);

@@ -22,7 +22,6 @@
 // Thread safety: one task at a time (the chain's lock).
 #pragma once
 
-#include <any>
 #include <expected>
 #include <functional>
 #include <map>
@@ -37,6 +36,7 @@
 #include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
 
 namespace ingest::processors {
@@ -157,7 +157,7 @@ class CiscoISE final : public Processor {
   std::vector<EntryPtr> Flush() override;
   core::Error Close() override { return {}; }
   // Checks the bounds and replaces the settings (formatter and buffer stay).
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
   const multipartAssembler* Assembler() const noexcept { return ma_.get(); }
 

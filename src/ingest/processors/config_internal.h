@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/processors/registry.h"
+#include "ingest/processors/tsbounds.h"
 
 namespace ingest::processors {
 
@@ -29,6 +31,11 @@ class jsonRecord {
     return *this;
   }
   jsonRecord& Int(std::string_view name, int64_t v) {
+    key(name);
+    out_ += std::to_string(v);
+    return *this;
+  }
+  jsonRecord& Uint(std::string_view name, uint64_t v) {
     key(name);
     out_ += std::to_string(v);
     return *this;
@@ -71,6 +78,21 @@ core::Result<const T*> configAs(const LoadedConfig& v, std::string_view unknownF
     return {nullptr, core::Error(std::move(msg))};
   }
   return {c, {}};
+}
+
+// A timestamp-setting type's new record: its bounds are made with the
+// type's clock `now`; on success the record and bounds replace `cfg` and
+// `bounds`, on an error both stay as they were.
+template <class T>
+core::Error configWithBounds(const LoadedConfig& v, const std::function<core::Time()>& now, T& cfg,
+                             tsBounds& bounds) {
+  auto [c, err] = configAs<T>(v, "Invalid configuration, unknown type type %T");
+  if (err) return err;
+  auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now);
+  if (!b) return b.error();
+  bounds = std::move(*b);
+  cfg = *c;
+  return {};
 }
 
 // Keeps the present entries for which `keep` (which may change the entry)

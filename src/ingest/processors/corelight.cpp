@@ -2,19 +2,23 @@
 
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <optional>
 
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/tags.h"
+#include "jsonparser/jsonparser.h"
 
 namespace ingest::processors {
 
 namespace {
 
-using json = nlohmann::json;
+using jsonparser::ByteView;
+using jsonparser::ValueType;
 
 std::vector<std::string> loadHeaders(std::string_view s) {
   std::vector<std::string> out;
@@ -28,130 +32,207 @@ std::vector<std::string> loadHeaders(std::string_view s) {
   return out;
 }
 
+inline std::string_view textOf(ByteView b) noexcept { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
+
 // A string value: tabs become spaces, other control bytes and DEL \xNN.
-void appendText(std::string& out, const std::string& s) {
+void appendText(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
-  for (const char ch : s) {
-    const auto b = static_cast<unsigned char>(ch);
+  size_t plain = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b >= 0x20 && b != 0x7f) continue;
+    out.append(s.data() + plain, i - plain);
+    plain = i + 1;
     if (b == '\t') {
       out += ' ';
-    } else if (b < 0x20 || b == 0x7f) {
+    } else {
       out += "\\x";
       out += kHex[b >> 4];
       out += kHex[b & 0xf];
-    } else {
-      out += ch;
     }
   }
+  out.append(s.data() + plain, s.size() - plain);
 }
 
-double numberOf(const json& v) {
-  if (v.is_number_unsigned()) return static_cast<double>(v.get<uint64_t>());
-  if (v.is_number_integer()) return static_cast<double>(v.get<int64_t>());
-  return v.get<double>();
-}
+// One value of a record (already checked to be valid JSON) written into
+// `out`; false when it cannot be decoded (a bad escape, a number out of the
+// double range), which leaves the record unconverted.
+class valueWriter {
+ public:
+  bool text(std::string& out, ByteView raw) {
+    auto [v, err] = jsonparser::Unescape(raw, buf_);
+    if (err) return false;
+    appendText(out, textOf(v));
+    return true;
+  }
 
-// Go's generic (%v) form of a decoded JSON value.
-void appendGeneric(std::string& out, const json& v) {
-  switch (v.type()) {
-    case json::value_t::null:
-      out += "<nil>";
-      return;
-    case json::value_t::boolean:
-      out += v.get<bool>() ? "true" : "false";
-      return;
-    case json::value_t::string:
-      out += v.get_ref<const std::string&>();
-      return;
-    case json::value_t::array: {
-      out += '[';
-      bool first = true;
-      for (const json& e : v) {
-        if (!first) out += ' ';
-        first = false;
-        appendGeneric(out, e);
+  bool value(std::string& out, ByteView v, ValueType t) {
+    if (t == ValueType::Number) {
+      double f = 0;
+      if (!number(v, &f)) return false;
+      char buf[400];
+      if (f != std::trunc(f)) {
+        std::snprintf(buf, sizeof buf, "%.5f", f);
+        out += buf;
+      } else if (f >= -9223372036854775808.0 && f < 9223372036854775808.0) {
+        out += std::to_string(static_cast<int64_t>(f));
+      } else {
+        // Outside the signed 64-bit range: the double's exact integer value.
+        core::AppendFloat(out, f, 'f', 0, 64);
       }
-      out += ']';
-      return;
+      return true;
     }
-    case json::value_t::object: {
-      out += "map[";
-      bool first = true;
-      for (auto it = v.begin(); it != v.end(); ++it) {  // names in ascending order
-        if (!first) out += ' ';
-        first = false;
-        out += it.key();
-        out += ':';
-        appendGeneric(out, it.value());
+    if (t == ValueType::String) return text(out, v);
+    return generic(out, v, t, 0);
+  }
+
+ private:
+  static bool number(ByteView v, double* f) {
+    auto [d, err] = jsonparser::ParseFloat(v);
+    *f = d;
+    return !err;
+  }
+
+  // Deeper nesting than this leaves the record unconverted rather than
+  // walking it recursively.
+  static constexpr int kMaxDepth = 1000;
+
+  // Go's generic (%v) form of a decoded JSON value.
+  bool generic(std::string& out, ByteView v, ValueType t, int depth) {
+    if (depth > kMaxDepth) return false;
+    switch (t) {
+      case ValueType::Null:
+        out += "<nil>";
+        return true;
+      case ValueType::Boolean:
+        out += textOf(v);
+        return true;
+      case ValueType::String: {
+        std::vector<uint8_t> buf;
+        auto [u, err] = jsonparser::Unescape(v, buf);
+        if (err) return false;
+        out += textOf(u);
+        return true;
       }
-      out += ']';
-      return;
+      case ValueType::Number: {
+        double f = 0;
+        if (!number(v, &f)) return false;
+        core::AppendFloat(out, f, 'g', -1, 64);
+        return true;
+      }
+      case ValueType::Array: {
+        out += '[';
+        bool first = true, ok = true;
+        auto [off, err] = jsonparser::ArrayEach(v, [&](ByteView e, ValueType et, int64_t, const core::Error&) {
+          if (!ok) return;
+          if (!first) out += ' ';
+          first = false;
+          ok = generic(out, e, et, depth + 1);
+        });
+        (void)off;
+        if (err || !ok) return false;
+        out += ']';
+        return true;
+      }
+      case ValueType::Object: {
+        // Members in ascending order of their names; a repeated name keeps
+        // its last value.
+        struct member {
+          std::string name;
+          ByteView value;
+          ValueType type;
+        };
+        std::vector<member> ms;
+        core::Error err = jsonparser::ObjectEach(v, [&](ByteView k, ByteView mv, ValueType mt, int64_t) {
+          ms.push_back(member{std::string(textOf(k)), mv, mt});
+          return core::Error{};
+        });
+        if (err) return false;
+        std::stable_sort(ms.begin(), ms.end(), [](const member& a, const member& b) { return a.name < b.name; });
+        out += "map[";
+        bool first = true;
+        for (size_t i = 0; i < ms.size(); ++i) {
+          if (i + 1 < ms.size() && ms[i + 1].name == ms[i].name) continue;
+          if (!first) out += ' ';
+          first = false;
+          out += ms[i].name;
+          out += ':';
+          if (!generic(out, ms[i].value, ms[i].type, depth + 1)) return false;
+        }
+        out += ']';
+        return true;
+      }
+      default:
+        return false;
     }
-    default:
-      core::AppendFloat(out, numberOf(v), 'g', -1, 64);
-      return;
   }
-}
 
-void appendValue(std::string& out, const json& v) {
-  if (v.is_number()) {
-    const double f = numberOf(v);
-    char buf[400];
-    if (f != std::trunc(f)) {
-      std::snprintf(buf, sizeof buf, "%.5f", f);
-      out += buf;
-    } else if (f >= -9223372036854775808.0 && f < 9223372036854775808.0) {
-      out += std::to_string(static_cast<int64_t>(f));
-    } else {
-      // Outside the signed 64-bit range: the double's exact integer value.
-      core::AppendFloat(out, f, 'f', 0, 64);
-    }
-    return;
-  }
-  if (v.is_string()) {
-    appendText(out, v.get_ref<const std::string&>());
-    return;
-  }
-  appendGeneric(out, v);
-}
-
-void emitLine(std::string& out, int64_t nanos, const json& rec, const std::vector<std::string>& headers) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6f", static_cast<double>(nanos) / 1e9);
-  out += buf;
-  for (size_t i = 1; i < headers.size(); ++i) {
-    out += '\t';
-    auto it = rec.find(headers[i]);
-    if (it == rec.end()) {
-      out += '-';
-    } else {
-      appendValue(out, *it);
-    }
-  }
-}
+  std::vector<uint8_t> buf_;
+};
 
 }  // namespace
 
-void appendJSONStrings(std::string& out, const std::vector<std::string>& list) {
-  if (list.empty()) {
-    out += "null";
-    return;
-  }
-  out += '[';
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (i) out += ',';
-    core::AppendJSONString(out, list[i]);
-  }
-  out += ']';
+// ---- Records ---------------------------------------------------------------------------------------
+
+bool zeekRecord::read(ByteView obj) {
+  members_.clear();
+  path_ = ts_ = -1;
+  if (!core::ValidJSON(textOf(obj))) return false;
+  const size_t lead = textOf(obj).find_first_not_of(" \t\r\n");
+  if (lead == std::string_view::npos || obj[lead] != '{') return false;
+  size_t n = 0;
+  core::Error err = jsonparser::ObjectEach(obj, [&](ByteView k, ByteView v, ValueType t, int64_t) {
+    if (n == members_.size()) members_.emplace_back();
+    member& m = members_[n];
+    m.name.assign(textOf(k));
+    m.value = v;
+    m.type = t;
+    if (m.name == "_path") path_ = static_cast<int>(n);
+    if (m.name == "ts") ts_ = static_cast<int>(n);
+    ++n;
+    return core::Error{};
+  });
+  members_.resize(n);
+  return !err;
 }
 
-void appendTSDeltasJSON(std::string& out, std::string_view past, std::string_view future) {
-  out += ",\"Timestamp_Max_Past_Delta\":";
-  core::AppendJSONString(out, past);
-  out += ",\"Timestamp_Max_Future_Delta\":";
-  core::AppendJSONString(out, future);
-  out += '}';
+std::optional<std::string_view> zeekRecord::stringMember(int idx) {
+  if (idx < 0 || members_[static_cast<size_t>(idx)].type != ValueType::String) return std::nullopt;
+  const member& m = members_[static_cast<size_t>(idx)];
+  auto [v, err] = jsonparser::Unescape(m.value, idx == path_ ? pathBuf_ : tsBuf_);
+  if (err) return std::nullopt;
+  return textOf(v);
 }
+
+bool zeekRecord::line(std::string& out, int64_t nanos, const zeekColumns& cols) {
+  slots_.assign(cols.names.size(), -1);
+  for (size_t i = 0; i < members_.size(); ++i) {
+    auto it = cols.index.find(members_[i].name);
+    if (it != cols.index.end()) slots_[it->second] = static_cast<int>(i);  // the last of a repeated name
+  }
+  for (size_t c = 1; c < slots_.size(); ++c) slots_[c] = slots_[cols.first[c]];
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", static_cast<double>(nanos) / 1e9);
+  out += buf;
+  valueWriter w;
+  for (size_t c = 1; c < cols.names.size(); ++c) {
+    out += '\t';
+    if (slots_[c] < 0) {
+      out += '-';
+      continue;
+    }
+    const member& m = members_[static_cast<size_t>(slots_[c])];
+    if (!w.value(out, m.value, m.type)) return false;
+  }
+  return true;
+}
+
+zeekColumns::zeekColumns(std::vector<std::string> cols) : names(std::move(cols)) {
+  // The first column is the time, whatever its name.
+  first.resize(names.size());
+  for (size_t i = 1; i < names.size(); ++i) first[i] = index.try_emplace(names[i], i).first->second;
+}
+
 
 const std::map<std::string, std::string>& tagHeaders() {
   static const std::map<std::string, std::string> rows = {
@@ -223,12 +304,12 @@ core::Error CorelightConfig::Validate() {
 }
 
 std::expected<std::string, core::Error> CorelightConfig::MarshalJSON() const {
-  std::string out = "{\"Prefix\":";
-  core::AppendJSONString(out, Prefix);
-  out += ",\"Custom_Format\":";
-  appendJSONStrings(out, Custom_Format);
-  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
-  return out;
+  return jsonRecord()
+      .Str("Prefix", Prefix)
+      .Strs("Custom_Format", Custom_Format)
+      .Str("Timestamp_Max_Past_Delta", Timestamp_Max_Past_Delta)
+      .Str("Timestamp_Max_Future_Delta", Timestamp_Max_Future_Delta)
+      .Done();
 }
 
 std::expected<CorelightConfig, core::Error> CorelightLoadConfig(const config::VariableConfig& vc) {
@@ -259,14 +340,14 @@ core::Error Corelight::init(CorelightConfig c, std::shared_ptr<Tagger> tg) {
   std::vector<corelightSpec> specs;
   for (const auto& [path, cols] : tagHeaders()) specs.push_back(corelightSpec{path, loadHeaders(cols)});
   for (corelightSpec& s : custom) specs.push_back(std::move(s));
-  std::map<std::string, std::vector<std::string>, std::less<>> fields;
+  std::map<std::string, zeekColumns, std::less<>> fields;
   std::map<std::string, entry::EntryTag, std::less<>> tags;
   for (corelightSpec& s : specs) {
     std::string name = c.Prefix + s.prefix;
     auto [tag, err] = tg->NegotiateTag(name);
     if (err) return err;
     tags[name] = tag;
-    fields[name] = std::move(s.headers);
+    fields.insert_or_assign(name, zeekColumns(std::move(s.headers)));
   }
   c_ = std::move(c);
   bounds_ = std::move(*b);
@@ -280,22 +361,21 @@ void Corelight::convert(entry::Entry& ent) {
   const std::string_view data = ent.Data.view();
   const size_t brace = data.find('{');
   if (brace == std::string_view::npos) return;
-  const json rec = json::parse(data.substr(brace), nullptr, false);
-  if (rec.is_discarded() || !rec.is_object()) return;
-  const auto path = rec.find("_path");
-  const auto ts = rec.find("ts");
-  if (path == rec.end() || ts == rec.end() || !path->is_string() || !ts->is_string()) return;
-  const timegrinder::ExtractResult t = timegrind_.Extract(ts->get_ref<const std::string&>());
+  if (!rec_.read(jsonparser::StringToBytes(data.substr(brace)))) return;
+  const std::optional<std::string_view> path = rec_.stringMember(rec_.pathIndex());
+  const std::optional<std::string_view> ts = rec_.stringMember(rec_.tsIndex());
+  if (!path || !ts) return;
+  const timegrinder::ExtractResult t = timegrind_.Extract(*ts);
   if (!t.ok) return;
-  std::string name = c_.Prefix;
-  name += path->get_ref<const std::string&>();
-  const auto cols = tagFields_.find(name);
+  name_.assign(c_.Prefix);
+  name_ += *path;
+  const auto cols = tagFields_.find(name_);
   if (cols == tagFields_.end()) return;
-  std::string line;
-  emitLine(line, t.time.UnixNano(), rec, cols->second);
-  ent.Tag = tags_.find(name)->second;
+  line_.clear();
+  if (!rec_.line(line_, t.time.UnixNano(), cols->second)) return;
+  ent.Tag = tags_.find(name_)->second;
   bounds_.apply(ent, t.time);
-  ent.Data = core::Bytes::Copy(line);
+  ent.Data = core::Bytes::Copy(line_);
 }
 
 core::Result<std::vector<EntryPtr>> Corelight::Process(std::vector<EntryPtr> ents) {
@@ -305,17 +385,16 @@ core::Result<std::vector<EntryPtr>> Corelight::Process(std::vector<EntryPtr> ent
   return {std::move(ents), {}};
 }
 
-core::Error Corelight::Config(const std::any& v, std::shared_ptr<Tagger> tg) {
-  auto [c, err] = configRecord<CorelightConfig>(v);
+core::Error Corelight::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg) {
+  auto [c, err] = configAs<CorelightConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   return init(*c, std::move(tg));
 }
 
 std::string corelightLine(int64_t nanos, std::string_view rec, const std::vector<std::string>& headers) {
-  const json j = json::parse(rec, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return {};
+  zeekRecord r;
   std::string out;
-  emitLine(out, nanos, j, headers);
+  if (!r.read(jsonparser::StringToBytes(rec)) || !r.line(out, nanos, zeekColumns(headers))) return {};
   return out;
 }
 

@@ -21,18 +21,21 @@
 // Thread safety: one task at a time (the chain's lock).
 #pragma once
 
-#include <any>
 #include <expected>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "jsonparser/jsonparser.h"
 #include "timegrinder/timegrinder.h"
 
 namespace ingest::processors {
@@ -63,15 +66,46 @@ std::expected<CorelightConfig, core::Error> CorelightLoadConfig(const config::Va
 // The custom formats, in order; the first error.
 core::Result<std::vector<corelightSpec>> loadCustomFormats(const std::vector<std::string>& values);
 
-// A list of texts in JSON ("null" when empty, as for an unset list).
-void appendJSONStrings(std::string& out, const std::vector<std::string>& list);
-
-// The two timestamp-bound members of a record's JSON form, and its closing
-// brace.
-void appendTSDeltasJSON(std::string& out, std::string_view past, std::string_view future);
-
 // The built-in kinds: _path to comma-joined columns.
 const std::map<std::string, std::string>& tagHeaders();
+
+// One log kind's columns and where each member name goes (the first column,
+// the time, is not looked up).
+struct zeekColumns {
+  explicit zeekColumns(std::vector<std::string> cols);
+  std::vector<std::string> names;
+  // A name's first column; `first[c]` is the first column of c's name.
+  std::unordered_map<std::string, size_t> index;
+  std::vector<size_t> first;
+};
+
+// The top-level members of one record, read without a tree: values stay
+// views into the record's bytes. Reused from record to record.
+class zeekRecord {
+ public:
+  // False unless `obj` is exactly one valid JSON object (white space
+  // around it allowed).
+  bool read(jsonparser::ByteView obj);
+  // The last member named "_path" or "ts" (-1: none).
+  int pathIndex() const noexcept { return path_; }
+  int tsIndex() const noexcept { return ts_; }
+  // Member `idx`'s unescaped text when it is a string.
+  std::optional<std::string_view> stringMember(int idx);
+  // Appends the record's line (the time, then a tab and a value for each
+  // column after the first); false when a value cannot be decoded.
+  bool line(std::string& out, int64_t nanos, const zeekColumns& cols);
+
+ private:
+  struct member {
+    std::string name;
+    jsonparser::ByteView value;
+    jsonparser::ValueType type;
+  };
+  std::vector<member> members_;
+  std::vector<int> slots_;
+  std::vector<uint8_t> pathBuf_, tsBuf_;
+  int path_ = -1, ts_ = -1;
+};
 
 class Corelight final : public nocloser {
  public:
@@ -84,7 +118,7 @@ class Corelight final : public nocloser {
   // Converts in place; never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   // Runs the set-up again with the record's formats and bounds.
-  core::Error Config(const std::any& v, std::shared_ptr<Tagger> tg);
+  core::Error Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg);
 
  private:
   Corelight() = default;
@@ -96,8 +130,10 @@ class Corelight final : public nocloser {
   tsBounds bounds_;
   std::function<core::Time()> now_;
   std::shared_ptr<Tagger> tg_;
-  std::map<std::string, std::vector<std::string>, std::less<>> tagFields_;
+  std::map<std::string, zeekColumns, std::less<>> tagFields_;
   std::map<std::string, entry::EntryTag, std::less<>> tags_;
+  zeekRecord rec_;
+  std::string name_, line_;
 };
 
 // The line for one record, without the time grinder: `nanos` the record's

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ingest/entry/entry.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/jsonpaths.h"
 
 namespace ingest::processors {
@@ -64,12 +65,11 @@ bool isGzipData(std::span<const uint8_t> data) noexcept {
 }
 
 std::expected<std::string, core::Error> GzipDecompressorConfig::MarshalJSON() const {
-  std::string out = "{\"Passthrough_Non_Gzip\":";
-  out += Passthrough_Non_Gzip ? "true" : "false";
-  out += ",\"Min_Buff_MB\":" + std::to_string(Min_Buff_MB);
-  out += ",\"Max_Buff_MB\":" + std::to_string(Max_Buff_MB);
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Bool("Passthrough_Non_Gzip", Passthrough_Non_Gzip)
+      .Uint("Min_Buff_MB", Min_Buff_MB)
+      .Uint("Max_Buff_MB", Max_Buff_MB)
+      .Done();
 }
 
 std::expected<GzipDecompressorConfig, core::Error> GzipLoadConfig(const config::VariableConfig& vc) {
@@ -206,8 +206,8 @@ core::Result<std::vector<EntryPtr>> GzipDecompressor::Process(std::vector<EntryP
   return {std::move(out), {}};
 }
 
-core::Error GzipDecompressor::Config(const std::any& v) {
-  auto [c, err] = configRecord<GzipDecompressorConfig>(v);
+core::Error GzipDecompressor::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<GzipDecompressorConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_ = *c;
   return {};

@@ -19,7 +19,6 @@
 // Thread safety: one task at a time (the chain's lock).
 #pragma once
 
-#include <any>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +32,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
 
 struct z_stream_s;
 
@@ -114,7 +114,7 @@ class GzipDecompressor final : public nocloser {
   // Never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   // Replaces the three settings (the sizes stay as built).
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
   gunzipper& Unzipper() noexcept { return z_; }
 

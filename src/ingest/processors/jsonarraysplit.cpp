@@ -1,22 +1,18 @@
 #include "ingest/processors/jsonarraysplit.h"
 
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
 std::expected<std::string, core::Error> JsonArraySplitConfig::MarshalJSON() const {
-  std::string out = "{\"Passthrough_Misses\":";
-  out += Passthrough_Misses ? "true" : "false";
-  out += ",\"Drop_Misses\":";
-  out += Drop_Misses ? "true" : "false";
-  out += ",\"Extraction\":";
-  core::AppendJSONString(out, Extraction);
-  out += ",\"Force_JSON_Object\":";
-  out += Force_JSON_Object ? "true" : "false";
-  out += ",\"Additional_Fields\":";
-  core::AppendJSONString(out, Additional_Fields);
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Bool("Passthrough_Misses", Passthrough_Misses)
+      .Bool("Drop_Misses", Drop_Misses)
+      .Str("Extraction", Extraction)
+      .Bool("Force_JSON_Object", Force_JSON_Object)
+      .Str("Additional_Fields", Additional_Fields)
+      .Done();
 }
 
 std::expected<JsonArraySplitConfig, core::Error> JsonArraySplitLoadConfig(const config::VariableConfig& vc) {
@@ -137,8 +133,8 @@ core::Result<std::vector<EntryPtr>> JsonArraySplitter::Process(std::vector<Entry
   return {std::move(out), {}};
 }
 
-core::Error JsonArraySplitter::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonArraySplitConfig>(v);
+core::Error JsonArraySplitter::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<JsonArraySplitConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_ = *c;
   return {};

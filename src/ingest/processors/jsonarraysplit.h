@@ -22,7 +22,6 @@
 // Thread safety: one task at a time (the chain's lock).
 #pragma once
 
-#include <any>
 #include <expected>
 #include <string>
 
@@ -62,7 +61,7 @@ class JsonArraySplitter final : public nocloser {
   // Never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   // Replaces the configuration fields (not the prepared paths).
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
  private:
   explicit JsonArraySplitter(JsonArraySplitConfig c) : c_(std::move(c)) {}

@@ -1,27 +1,18 @@
 #include "ingest/processors/jsonextract.h"
 
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
-namespace {
-void appendBool(std::string& out, std::string_view name, bool v, bool first = false) {
-  out += first ? "{\"" : ",\"";
-  out += name;
-  out += v ? "\":true" : "\":false";
-}
-}  // namespace
-
 std::expected<std::string, core::Error> JsonExtractConfig::MarshalJSON() const {
-  std::string out;
-  appendBool(out, "Passthrough_Misses", Passthrough_Misses, true);
-  appendBool(out, "Drop_Misses", Drop_Misses);
-  appendBool(out, "Strict_Extraction", Strict_Extraction);
-  appendBool(out, "Force_JSON_Object", Force_JSON_Object);
-  out += ",\"Extractions\":";
-  core::AppendJSONString(out, Extractions);
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Bool("Passthrough_Misses", Passthrough_Misses)
+      .Bool("Drop_Misses", Drop_Misses)
+      .Bool("Strict_Extraction", Strict_Extraction)
+      .Bool("Force_JSON_Object", Force_JSON_Object)
+      .Str("Extractions", Extractions)
+      .Done();
 }
 
 std::expected<JsonExtractConfig, core::Error> JsonExtractLoadConfig(const config::VariableConfig& vc) {
@@ -67,8 +58,8 @@ core::Result<std::vector<EntryPtr>> JsonExtractor::Process(std::vector<EntryPtr>
   return {std::move(out), {}};
 }
 
-core::Error JsonExtractor::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonExtractConfig>(v);
+core::Error JsonExtractor::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<JsonExtractConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_.Passthrough_Misses = c->Passthrough_Misses;
   c_.Drop_Misses = c->Drop_Misses;

@@ -19,7 +19,6 @@
 // Thread safety: one task at a time (the chain's lock).
 #pragma once
 
-#include <any>
 #include <expected>
 #include <string>
 #include <vector>
@@ -63,7 +62,7 @@ class JsonExtractor final : public nocloser {
   // Never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   // Replaces the flags and the Extractions text (not the prepared paths).
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
  private:
   JsonExtractor(JsonExtractConfig c, builder b) : c_(std::move(c)), bldr_(std::move(b)) {}

@@ -10,27 +10,16 @@
 
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
 std::expected<std::string, core::Error> JsonFilterConfig::MarshalJSON() const {
-  std::string out = "{\"Match_Action\":";
-  core::AppendJSONString(out, Match_Action);
-  out += ",\"Match_Logic\":";
-  core::AppendJSONString(out, Match_Logic);
-  out += ",\"Field_Filter\":";
-  if (Field_Filter.empty()) {
-    out += "null";
-  } else {
-    out += '[';
-    for (size_t i = 0; i < Field_Filter.size(); ++i) {
-      if (i > 0) out += ',';
-      core::AppendJSONString(out, Field_Filter[i]);
-    }
-    out += ']';
-  }
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Str("Match_Action", Match_Action)
+      .Str("Match_Logic", Match_Logic)
+      .Strs("Field_Filter", Field_Filter)
+      .Done();
 }
 
 std::expected<JsonFilterConfig, core::Error> JsonFilterLoadConfig(const config::VariableConfig& vc) {
@@ -138,8 +127,8 @@ core::Result<std::vector<EntryPtr>> JsonFilter::Process(std::vector<EntryPtr> en
   return {std::move(out), {}};
 }
 
-core::Error JsonFilter::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonFilterConfig>(v);
+core::Error JsonFilter::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<JsonFilterConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   c_ = *c;
   return {};

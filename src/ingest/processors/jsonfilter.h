@@ -19,7 +19,6 @@
 // Process all the same.
 #pragma once
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -82,7 +81,7 @@ class JsonFilter final : public nocloser {
   // Never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   // Replaces the three configuration fields (not the loaded values).
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
  private:
   struct field {

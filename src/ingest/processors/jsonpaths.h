@@ -17,7 +17,6 @@
 // preprocessor, which its chain's lock serialises.
 #pragma once
 
-#include <any>
 #include <expected>
 #include <memory>
 #include <functional>
@@ -138,16 +137,6 @@ class builder {
   std::vector<jsonKey> keys_;
   std::vector<std::string> keynames_;
 };
-
-// The record a JSON preprocessor's Config is given: ErrNilConfig for an
-// empty value, "Invalid configuration, unknown type type %T" for a value of
-// another type than T.
-template <class T>
-core::Result<const T*> configRecord(const std::any& v) {
-  if (!v.has_value()) return {nullptr, ErrNilConfig};
-  if (const T* c = std::any_cast<T>(&v)) return {c, {}};
-  return {nullptr, core::Error("Invalid configuration, unknown type type " + core::Demangle(v.type()))};
-}
 
 // The registry row functions of the JSON types: the load function from a
 // type's own load step,

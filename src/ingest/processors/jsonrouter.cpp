@@ -1,8 +1,8 @@
 #include "ingest/processors/jsonrouter.h"
 
-#include <utility>
-
 #include "ingest/processors/config_internal.h"
+
+#include <utility>
 
 namespace ingest::processors {
 
@@ -42,8 +42,8 @@ core::Result<std::unique_ptr<JsonRouter>> JsonRouter::New(JsonRouteConfig c, std
   return {std::move(p), {}};
 }
 
-core::Error JsonRouter::Config(const std::any& v, const std::shared_ptr<Tagger>& tg) {
-  auto [c, err] = configRecord<JsonRouteConfig>(v);
+core::Error JsonRouter::Config(const LoadedConfig& v, const std::shared_ptr<Tagger>& tg) {
+  auto [c, err] = configAs<JsonRouteConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   return init(*c, tg.get());
 }

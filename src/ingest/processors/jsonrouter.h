@@ -17,7 +17,6 @@
 // chain's lock. Every tag is negotiated while the router is built.
 #pragma once
 
-#include <any>
 #include <expected>
 #include <memory>
 #include <string>
@@ -58,7 +57,7 @@ class JsonRouter final : public nocloser {
   static core::Result<std::unique_ptr<JsonRouter>> New(JsonRouteConfig c, std::shared_ptr<Tagger> tg);
   // Rebuilds the routes from a JsonRouteConfig: ErrNilConfig for none,
   // "Invalid configuration, unknown type type %T" for another value.
-  core::Error Config(const std::any& v, const std::shared_ptr<Tagger>& tg);
+  core::Error Config(const LoadedConfig& v, const std::shared_ptr<Tagger>& tg);
 
   // Never fails; drops and retags as the routes say.
   using Processor::Process;

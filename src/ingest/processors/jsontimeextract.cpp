@@ -2,22 +2,18 @@
 
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
 std::expected<std::string, core::Error> JsonTimestampConfig::MarshalJSON() const {
-  std::string out = "{\"Timestamp_Override\":";
-  core::AppendJSONString(out, Timestamp_Override);
-  out += ",\"Assume_Local_Timezone\":";
-  out += Assume_Local_Timezone ? "true" : "false";
-  out += ",\"Path\":";
-  core::AppendJSONString(out, Path);
-  out += ",\"Timestamp_Max_Past_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Past_Delta);
-  out += ",\"Timestamp_Max_Future_Delta\":";
-  core::AppendJSONString(out, Timestamp_Max_Future_Delta);
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Str("Timestamp_Override", Timestamp_Override)
+      .Bool("Assume_Local_Timezone", Assume_Local_Timezone)
+      .Str("Path", Path)
+      .Str("Timestamp_Max_Past_Delta", Timestamp_Max_Past_Delta)
+      .Str("Timestamp_Max_Future_Delta", Timestamp_Max_Future_Delta)
+      .Done();
 }
 
 core::Error JsonTimestampConfig::validate() const {
@@ -66,14 +62,6 @@ core::Result<std::vector<EntryPtr>> JsonTimestamp::Process(std::vector<EntryPtr>
   return {std::move(ents), {}};
 }
 
-core::Error JsonTimestamp::Config(const std::any& v) {
-  auto [c, err] = configRecord<JsonTimestampConfig>(v);
-  if (err) return err;
-  auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now_);
-  if (!b) return b.error();
-  bounds_ = std::move(*b);
-  c_ = *c;
-  return {};
-}
+core::Error JsonTimestamp::Config(const LoadedConfig& v) { return configWithBounds(v, now_, c_, bounds_); }
 
 }  // namespace ingest::processors

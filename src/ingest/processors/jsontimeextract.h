@@ -17,7 +17,6 @@
 // remembers the format that matched last.
 #pragma once
 
-#include <any>
 #include <expected>
 #include <functional>
 #include <string>
@@ -65,7 +64,7 @@ class JsonTimestamp final : public nocloser {
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   // Recomputes the bounds from the record (their error), then replaces the
   // configuration fields.
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
  private:
   JsonTimestamp(JsonTimestampConfig c, timegrinder::TimeGrinder tg, tsBounds b, jsonKey k,

@@ -6,6 +6,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 namespace {
@@ -14,7 +15,6 @@ const core::Error errMissingFilename{"Missing filename"};
 const core::Error errMissingBufferSize{"Missing buffersize"};
 const core::Error errNoSuffix{"Unrecognized size suffix"};
 const core::Error errNilTagger{"Tagger is nil"};
-const core::Error errNilConfig{"Nil configuration"};
 
 // At most one log line a minute for each kind of failure.
 constexpr auto kLogEvery = std::chrono::minutes(1);
@@ -151,8 +151,9 @@ std::vector<EntryPtr> PersistentBuffer::Flush() {
 
 core::Error PersistentBuffer::Close() { return b_->Close(); }
 
-core::Error PersistentBuffer::Config(const PersistentBufferConfig* cfg) {
-  if (cfg == nullptr) return errNilConfig;
+core::Error PersistentBuffer::Config(const LoadedConfig& v) {
+  auto [cfg, err] = configAs<PersistentBufferConfig>(v, "Invalid configuration, unknown type type %T");
+  if (err) return err;
   if (core::Error err = cfg->Validate()) return err;
   cfg_ = *cfg;
   return {};

@@ -33,6 +33,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -80,8 +81,9 @@ class PersistentBuffer final : public Processor {
   // Closes the file: the buffer's result.
   core::Error Close() override;
   // Takes a validated record as the configuration; the open file stays.
-  // "Nil configuration" for none.
-  core::Error Config(const PersistentBufferConfig* cfg);
+  // ErrNilConfig for none, "Invalid configuration, unknown type type %T"
+  // for another record.
+  core::Error Config(const LoadedConfig& v);
 
   Stats Counters() const noexcept;
 

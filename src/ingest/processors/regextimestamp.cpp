@@ -63,15 +63,7 @@ std::expected<std::unique_ptr<RegexTimestamp>, core::Error> RegexTimestamp::New(
   return p;
 }
 
-core::Error RegexTimestamp::Config(const LoadedConfig& v) {
-  auto [c, err] = configAs<RegexTimestampConfig>(v, "Invalid configuration, unknown type type %T");
-  if (err) return err;
-  auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now_);
-  if (!b) return b.error();
-  bounds_ = std::move(*b);
-  cfg_ = *c;
-  return {};
-}
+core::Error RegexTimestamp::Config(const LoadedConfig& v) { return configWithBounds(v, now_, cfg_, bounds_); }
 
 void RegexTimestamp::processItem(entry::Entry& ent) {
   const std::string_view data = ent.Data.view();

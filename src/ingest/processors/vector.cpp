@@ -9,6 +9,7 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/entry/enumerated.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/jsonpaths.h"
 
 namespace ingest::processors {
@@ -89,16 +90,13 @@ core::Error VectorConfig::validate() {
 }
 
 std::expected<std::string, core::Error> VectorConfig::MarshalJSON() const {
-  std::string out = "{\"Model\":";
-  core::AppendJSONString(out, Model);
-  out += ",\"Endpoint\":";
-  core::AppendJSONString(out, Endpoint);
-  out += ",\"Timeout\":" + std::to_string(Timeout);
-  out += ",\"Retry_Attempts\":" + std::to_string(Retry_Attempts);
-  out += ",\"Passthrough_On_Error\":";
-  out += Passthrough_On_Error ? "true" : "false";
-  out += '}';
-  return out;
+  return jsonRecord()
+      .Str("Model", Model)
+      .Str("Endpoint", Endpoint)
+      .Int("Timeout", Timeout)
+      .Int("Retry_Attempts", Retry_Attempts)
+      .Bool("Passthrough_On_Error", Passthrough_On_Error)
+      .Done();
 }
 
 std::expected<VectorConfig, core::Error> VectorLoadConfig(const config::VariableConfig& vc) {
@@ -225,7 +223,7 @@ core::Result<std::vector<std::vector<double>>> VectorProc::getEmbeddings(const c
   core::Duration pause = pauseBase_;
   for (int64_t n = 0; n < attempts; ++n) {
     if (n > 0) {
-      if (ctx.WaitFor(pause)) return {{}, ctx.Err()};
+      if (pause_(ctx, pause)) return {{}, ctx.Err()};
       pause = std::min(pause * 2, kMaxPause);
     }
     bool retry = false;
@@ -292,10 +290,9 @@ core::Result<std::vector<EntryPtr>> VectorProc::Process(const core::Context& ctx
   return {std::move(out), {}};
 }
 
-core::Error VectorProc::Config(const std::any& v) {
-  if (!v.has_value()) return ErrNilConfig;
-  const VectorConfig* c = std::any_cast<VectorConfig>(&v);
-  if (c == nullptr) return core::Error("Invalid configuration, unknown type " + core::Demangle(v.type()));
+core::Error VectorProc::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<VectorConfig>(v, "Invalid configuration, unknown type %T");
+  if (err) return err;
   VectorConfig nc = *c;
   if (core::Error err = nc.validate()) return err;
   if (nc.Retry_Attempts <= 0) nc.Retry_Attempts = 3;

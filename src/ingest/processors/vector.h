@@ -20,8 +20,8 @@
 // Thread safety: one task at a time (the chain's lock).
 #pragma once
 
-#include <any>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +31,7 @@
 #include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
 
 namespace ingest::processors {
 
@@ -71,10 +72,14 @@ class VectorProc final : public nocloser {
 
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   core::Result<std::vector<EntryPtr>> Process(const core::Context& ctx, std::vector<EntryPtr> ents) override;
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
   // The first pause between attempts (250 ms); later ones double, to 5 s.
   void SetPauseBase(core::Duration d) noexcept { pauseBase_ = d; }
+  // How a pause is taken: true when the context ended during it. The
+  // default waits on the context.
+  using PauseFunc = std::function<bool(const core::Context& ctx, core::Duration d)>;
+  void SetPause(PauseFunc f) { pause_ = std::move(f); }
 
  private:
   VectorProc() = default;
@@ -87,6 +92,7 @@ class VectorProc final : public nocloser {
   VectorConfig c_;
   void* curl_ = nullptr;  // the reused easy handle
   core::Duration pauseBase_ = 250 * core::Millisecond;
+  PauseFunc pause_ = [](const core::Context& ctx, core::Duration d) { return ctx.WaitFor(d); };
 };
 
 }  // namespace ingest::processors

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/json.h"
+#include "ingest/processors/config_internal.h"
 #include "ingest/processors/corelight.h"
 #include "ingest/processors/jsonpaths.h"
 #include "jsonparser/jsonparser.h"
@@ -25,12 +26,13 @@ bool parseInt64(std::string_view s, int64_t& v) {
 }  // namespace
 
 std::expected<std::string, core::Error> VpcConfig::MarshalJSON() const {
-  std::string out = "{\"Min_Buff_MB\":" + std::to_string(Min_Buff_MB);
-  out += ",\"Max_Buff_MB\":" + std::to_string(Max_Buff_MB);
-  out += ",\"Extract_JSON\":";
-  out += Extract_JSON ? "true" : "false";
-  appendTSDeltasJSON(out, Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
-  return out;
+  return jsonRecord()
+      .Uint("Min_Buff_MB", Min_Buff_MB)
+      .Uint("Max_Buff_MB", Max_Buff_MB)
+      .Bool("Extract_JSON", Extract_JSON)
+      .Str("Timestamp_Max_Past_Delta", Timestamp_Max_Past_Delta)
+      .Str("Timestamp_Max_Future_Delta", Timestamp_Max_Future_Delta)
+      .Done();
 }
 
 std::expected<VpcConfig, core::Error> VpcLoadConfig(const config::VariableConfig& vc) {
@@ -104,14 +106,6 @@ core::Result<std::vector<EntryPtr>> Vpc::Process(std::vector<EntryPtr> ents) {
   return {std::move(out), {}};
 }
 
-core::Error Vpc::Config(const std::any& v) {
-  auto [c, err] = configRecord<VpcConfig>(v);
-  if (err) return err;
-  auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now_);
-  if (!b) return b.error();
-  bounds_ = std::move(*b);
-  c_ = *c;
-  return {};
-}
+core::Error Vpc::Config(const LoadedConfig& v) { return configWithBounds(v, now_, c_, bounds_); }
 
 }  // namespace ingest::processors

@@ -20,7 +20,6 @@
 // Thread safety: one task at a time (the chain's lock).
 #pragma once
 
-#include <any>
 #include <expected>
 #include <functional>
 #include <string>
@@ -29,6 +28,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/processors/gzip.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
 
 namespace ingest::processors {
@@ -61,7 +61,7 @@ class Vpc final : public nocloser {
   // Never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
   // Builds the bounds and, when valid, replaces the settings.
-  core::Error Config(const std::any& v);
+  core::Error Config(const LoadedConfig& v);
 
   gunzipper& Unzipper() noexcept { return z_; }
 

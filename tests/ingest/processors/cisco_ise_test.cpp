@@ -2,10 +2,14 @@
 // and its CEF and JSON forms, configuration checks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/cisco_ise.h"
+#include "ingest/processors/gzip.h"
 #include "support/fake_clock.h"
 
 namespace ingest::processors {
@@ -13,13 +17,6 @@ namespace {
 
 using testing::dataOf;
 using testing::makeEntry;
-
-// Written by hand after the documented ISE remote-syslog message layout:
-// "<time> <seq> <ode> <severity> <class>: <text>, <name>=<value>, ...".
-const std::string kMsg =
-    "2024-05-01 12:00:00.123 +02:00 0000012345 5200 NOTICE Passed-Authentication: Authentication succeeded, "
-    "ConfigVersionId=44, Device IP Address=10.1.1.1, UserName=alice\\,admin, Step=11001, Step=11017, "
-    "cisco-av-pair=audit-session-id=0a0b\\=c, Response={RadiusPacketType=AccessAccept}, Flags=a|b\\\\c";
 
 std::string part(std::string_view id, int total, int seq, std::string_view body, std::string_view host = "ise01") {
   return "May  1 12:00:00 " + std::string(host) + " CISE_Passed_Authentications " + std::string(id) + " " +
@@ -46,50 +43,66 @@ std::vector<EntryPtr> feed(CiscoISE& p, std::string_view data, entry::EntryTag t
   return out;
 }
 
-TEST(CiscoISE, ReassemblyOutOfOrder) {
-  auto p = newISE(reassembling());
-  const std::string a = kMsg.substr(0, 60), b = kMsg.substr(60, 70), c = kMsg.substr(130);
-  EXPECT_TRUE(feed(*p, part("12345", 3, 1, b), 1).empty());
-  EXPECT_TRUE(feed(*p, part("0000012345", 3, 0, a), 2).empty());  // leading zeros: the same message
-  auto out = feed(*p, part("012345", 3, 2, c), 3);
-  ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0]->Data.view(), kMsg);
-  EXPECT_EQ(out[0]->Tag, 1);  // the entry of the first part received
-  EXPECT_EQ(p->Assembler()->Total(), 0u);
-  EXPECT_EQ(p->Assembler()->Held(), 0u);
+// testdata/ise/<name>: cases of keyword lines ("word rest"), blank lines
+// between them, "#" lines left out.
+using fixtureCase = std::vector<std::pair<std::string, std::string>>;
+
+std::vector<fixtureCase> readCases(const std::string& name) {
+  std::ifstream f("testdata/ise/" + name);
+  EXPECT_TRUE(f) << name;
+  std::vector<fixtureCase> out(1);
+  for (std::string l; std::getline(f, l);) {
+    if (!l.empty() && l[0] == '#') continue;
+    if (l.empty()) {
+      if (!out.back().empty()) out.emplace_back();
+      continue;
+    }
+    const size_t sp = l.find(' ');
+    out.back().emplace_back(l.substr(0, sp), sp == std::string::npos ? "" : l.substr(sp + 1));
+  }
+  if (out.back().empty()) out.pop_back();
+  return out;
 }
 
-TEST(CiscoISE, PartsTable) {
-  struct Case {
-    std::string name;
-    std::vector<std::string> parts;
-    std::vector<std::string> want;  // what passes on, in order, over all calls
-    size_t held;
-  };
-  const std::vector<Case> cases = {
-      {"one part at once", {part("1", 1, 0, "whole")}, {"whole"}, 0},
-      {"count 0 is a miss", {part("1", 0, 0, "x")}, {part("1", 0, 0, "x")}, 0},
-      {"part number above the count", {part("1", 2, 3, "x")}, {part("1", 2, 3, "x")}, 0},
-      {"part number equal to the first count", {part("1", 3, 0, "a"), part("1", 3, 3, "x")}, {part("1", 3, 3, "x")}, 1},
-      {"later part's own count not compared", {part("1", 2, 0, "a"), part("1", 9, 1, "b")}, {"ab"}, 0},
-      // A repeated part replaces its slot and does not complete the message.
-      {"repeated part", {part("1", 2, 0, "a"), part("1", 2, 0, "A"), part("1", 2, 1, "b")}, {"Ab"}, 0},
-      {"repeated part alone stays held", {part("1", 3, 0, "a"), part("1", 3, 0, "a"), part("1", 3, 1, "b")}, {}, 1},
-      {"other hosts are other messages", {part("1", 2, 0, "a"), part("1", 2, 1, "b", "ise02")}, {}, 2},
-      {"no remote header", {"hello"}, {"hello"}, 0},
-      {"line feed at the end", {part("1", 1, 0, "x\n")}, {part("1", 1, 0, "x\n")}, 0},
-      {"message number over 32 bits", {part("4294967296", 1, 0, "x")}, {part("4294967296", 1, 0, "x")}, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+// Remote-syslog parts written after the documented ISE layout: order,
+// repeats, counts, leading zeros, misses.
+TEST(CiscoISE, ReassemblyFixtures) {
+  const auto cases = readCases("reassembly.txt");
+  ASSERT_FALSE(cases.empty());
+  for (const fixtureCase& c : cases) {
     auto p = newISE(reassembling());
-    std::vector<std::string> got;
-    for (const std::string& in : c.parts) {
-      for (const std::string& d : dataOf(feed(*p, in))) got.push_back(d);
+    std::vector<std::string> got, want;
+    size_t held = 0;
+    std::string trace;
+    for (const auto& [word, text] : c) {
+      trace += word + " " + text + "\n";
+      if (word == "in" || word == "in+lf") {
+        for (const std::string& d : dataOf(feed(*p, word == "in" ? text : text + "\n"))) got.push_back(d);
+      } else if (word == "out" || word == "out+lf") {
+        want.push_back(word == "out" ? text : text + "\n");
+      } else if (word == "held") {
+        held = std::stoul(text);
+      } else {
+        ADD_FAILURE() << "unknown line " << word;
+      }
     }
-    EXPECT_EQ(got, c.want);
-    EXPECT_EQ(p->Assembler()->Held(), c.held);
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(p->Assembler()->Held(), held);
+    // Nothing stays charged to the buffer once every message has left.
+    if (held == 0) {
+      EXPECT_EQ(p->Assembler()->Total(), 0u);
+    }
   }
+}
+
+TEST(CiscoISE, FirstPartsEntryCarriesTheMessage) {
+  auto q = newISE(reassembling());
+  EXPECT_TRUE(feed(*q, part("9", 2, 1, "b"), 1).empty());
+  auto out = feed(*q, part("9", 2, 0, "a"), 2);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0]->Data.view(), "ab");
+  EXPECT_EQ(out[0]->Tag, 1);
 }
 
 TEST(CiscoISE, RepeatedPartChargesTheBufferOnce) {
@@ -203,59 +216,97 @@ cefRecord readCEF(std::string_view s) {
   return r;
 }
 
-TEST(CiscoISE, CEFReadsBackTheTexts) {
-  CiscoISEConfig c;
-  c.Output_Format = "CEF";
-  c.Attribute_Drop_Filter = {"Step=*"};
-  auto p = newISE(c);
-  auto out = feed(*p, kMsg);
-  ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0]->TS.Sec - entry::kUnixToInternal, 1714557600);
-  const cefRecord r = readCEF(out[0]->Data.view());
-  EXPECT_EQ(r.header, (std::vector<std::string>{"CEF:0", "CISCO", "ISE_DEVICE", "", "", "Passed-Authentication", "NOTICE"}));
-  const std::vector<std::pair<std::string, std::string>> want = {
-      {"sequence", "12345"},
-      {"ode", "5200"},
-      {"class", "Passed-Authentication"},
-      {"text", "Authentication succeeded"},
-      {"ConfigVersionId", "44"},
-      {"DeviceIPAddress", "10.1.1.1"},
-      {"UserName", "alice\\,admin"},
-      {"cisco-av-pair", "audit-session-id=0a0b\\=c"},
-      {"Response", "{RadiusPacketType=AccessAccept}"},
-      {"Flags", "a|b\\\\c"},
-  };
-  EXPECT_EQ(r.ext, want) << out[0]->Data.view();
+// The JSON forms of `docs` as Python's json reads them: per document, its
+// fields as "name\tvalue" (top-level scalars, then "Attributes.<name>"), in
+// document order. Empty when python3 cannot run.
+std::vector<std::vector<std::string>> throughPython(const std::vector<std::string>& docs) {
+  const std::string path = ::testing::TempDir() + "ise_json_" + std::to_string(::getpid()) + ".txt";
+  {
+    std::ofstream f(path);
+    for (const std::string& d : docs) f << d << "\n";
+  }
+  const std::string cmd =
+      "python3 -c \"import json,sys\n"
+      "for line in open(sys.argv[1]):\n"
+      "  d=json.loads(line)\n"
+      "  for k,v in d.items():\n"
+      "    if isinstance(v,dict):\n"
+      "      for a,b in v.items(): print(k+'.'+a+'\\t'+str(b))\n"
+      "    else: print(k+'\\t'+str(v))\n"
+      "  print('--')\n\" " + path;
+  FILE* py = ::popen(cmd.c_str(), "r");
+  std::vector<std::vector<std::string>> out(1);
+  if (py == nullptr) return {};
+  std::string line;
+  for (int ch; (ch = std::fgetc(py)) != EOF;) {
+    if (ch != '\n') {
+      line += static_cast<char>(ch);
+      continue;
+    }
+    if (line == "--") {
+      out.emplace_back();
+    } else {
+      out.back().push_back(line);
+    }
+    line.clear();
+  }
+  if (::pclose(py) != 0) return {};
+  out.pop_back();
+  return out;
 }
 
-TEST(CiscoISE, JSONThroughPython) {
-  CiscoISEConfig c;
-  c.Output_Format = "json";
-  c.Attribute_Strip_Header = true;
-  auto p = newISE(c);
-  auto out = feed(*p, kMsg);
-  ASSERT_EQ(out.size(), 1u);
-  const std::string js(out[0]->Data.view());
-  EXPECT_EQ(js,
-            "{\"TS\":\"2024-05-01T12:00:00.123+02:00\",\"Sequence\":12345,\"ODE\":\"5200\",\"Severity\":\"NOTICE\","
-            "\"Class\":\"Passed-Authentication\",\"Text\":\"Authentication succeeded\",\"Attributes\":{"
-            "\"ConfigVersionId\":\"44\",\"Device IP Address\":\"10.1.1.1\",\"Flags\":\"a|b\\\\c\","
-            "\"Response\":\"{RadiusPacketType=AccessAccept}\",\"Step\":\"11017\",\"UserName\":\"alice,admin\","
-            "\"audit-session-id\":\"0a0b\\\\=c\"}}");
-  const std::string path = ::testing::TempDir() + "ise_json.txt";
-  FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fputs(js.c_str(), f);
-  std::fclose(f);
-  const std::string cmd = "python3 -c \"import json,sys; d=json.load(open(sys.argv[1])); "
-                          "print(d['Attributes']['UserName'] + '|' + d['Attributes']['audit-session-id'])\" " + path;
-  FILE* py = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(py, nullptr);
-  char buf[256] = {};
-  const bool read = std::fgets(buf, sizeof buf, py) != nullptr;
-  const int rc = ::pclose(py);
-  if (rc != 0 && !read) GTEST_SKIP() << "python3 unavailable";
-  EXPECT_EQ(std::string(buf), "alice,admin|0a0b\\=c\n");
+// ISE messages written after the documented layout, formatted as CEF (read
+// back by the reader above) and as JSON (read back by Python).
+TEST(CiscoISE, MessageFixtures) {
+  const auto cases = readCases("messages.txt");
+  ASSERT_FALSE(cases.empty());
+  std::vector<std::string> docs;
+  std::vector<std::vector<std::string>> wantJSON;
+  for (const fixtureCase& c : cases) {
+    CiscoISEConfig cfg;
+    std::string msg, trace;
+    std::vector<std::string> wantHeader;
+    std::vector<std::pair<std::string, std::string>> wantExt;
+    wantJSON.emplace_back();
+    for (const auto& [word, text] : c) {
+      trace += word + " " + text + "\n";
+      const size_t tab = text.find('\t');
+      if (word == "msg") {
+        msg = text;
+      } else if (word == "drop") {
+        cfg.Attribute_Drop_Filter.push_back(text);
+      } else if (word == "strip") {
+        cfg.Attribute_Strip_Header = true;
+      } else if (word == "cef-header") {
+        for (size_t at = 0;;) {
+          const size_t t = text.find('\t', at);
+          wantHeader.push_back(text.substr(at, t == std::string::npos ? std::string::npos : t - at));
+          if (t == std::string::npos) break;
+          at = t + 1;
+        }
+      } else if (word == "cef") {
+        wantExt.emplace_back(text.substr(0, tab), tab == std::string::npos ? "" : text.substr(tab + 1));
+      } else if (word == "json") {
+        wantJSON.back().push_back(text);
+      } else {
+        ADD_FAILURE() << "unknown line " << word;
+      }
+    }
+    SCOPED_TRACE(trace);
+    cfg.Output_Format = "cef";
+    auto cef = feed(*newISE(cfg), msg);
+    ASSERT_EQ(cef.size(), 1u);
+    const cefRecord r = readCEF(cef[0]->Data.view());
+    EXPECT_EQ(r.header, wantHeader) << cef[0]->Data.view();
+    EXPECT_EQ(r.ext, wantExt) << cef[0]->Data.view();
+    cfg.Output_Format = "json";
+    auto js = feed(*newISE(cfg), msg);
+    ASSERT_EQ(js.size(), 1u);
+    docs.emplace_back(js[0]->Data.view());
+  }
+  const auto got = throughPython(docs);
+  if (got.empty()) GTEST_SKIP() << "python3 unavailable";
+  EXPECT_EQ(got, wantJSON);
 }
 
 TEST(CiscoISE, MessageParseTable) {
@@ -328,8 +379,9 @@ TEST(CiscoISE, ConfigErrors) {
     EXPECT_EQ(err.Message().substr(0, tc.want.size()), tc.want);
   }
   auto p = newISE({});
-  EXPECT_EQ(p->Config(std::any()).Message(), "Nil configuration");
-  EXPECT_EQ(p->Config(std::any(1)).Message(), "Invalid configuration, unknown type type int");
+  EXPECT_EQ(p->Config(LoadedConfig{}).Message(), "Nil configuration");
+  EXPECT_EQ(p->Config(LoadedConfig::Of(GzipDecompressorConfig{})).Message(),
+            "Invalid configuration, unknown type type ingest::processors::GzipDecompressorConfig");
 }
 
 }  // namespace

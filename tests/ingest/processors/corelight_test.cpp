@@ -2,6 +2,8 @@
 // under per-kind tags, the value forms and the custom formats.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/corelight.h"
 
@@ -11,12 +13,6 @@ namespace {
 using testing::FakeWriter;
 using testing::makeEntry;
 
-std::string dashes(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "\t-";
-  return s;
-}
-
 const core::Time kZeekNow = core::Time::Unix(1609560000, 0);
 
 std::unique_ptr<Corelight> newCorelight(std::shared_ptr<FakeWriter> w, CorelightConfig c = {}) {
@@ -25,44 +21,32 @@ std::unique_ptr<Corelight> newCorelight(std::shared_ptr<FakeWriter> w, Corelight
   return std::move(p);
 }
 
-// Records written after Zeek's documented log fields.
-TEST(Corelight, RecordsTable) {
+std::vector<std::string> fixtureLines(const std::string& path) {
+  std::ifstream f(path);
+  EXPECT_TRUE(f) << path;
+  std::vector<std::string> out;
+  for (std::string l; std::getline(f, l);) out.push_back(l);
+  return out;
+}
+
+// Records written after Zeek's documented logs (testdata/zeek/SOURCES.md),
+// each with its tag and line.
+TEST(Corelight, RecordFixtures) {
   auto w = std::make_shared<FakeWriter>();
   auto p = newCorelight(w);
-  struct Case {
-    std::string name, in, tag, want;
-  };
-  const std::string T = "1609556645.000000";
-  const std::vector<Case> cases = {
-      {"conn", R"({"_path":"conn","ts":"2021-01-02T03:04:05.123456Z","uid":"C1","id.orig_h":"10.0.0.1"})", "zeekconn",
-       "1609556645.123456\tC1\t10.0.0.1" + dashes(19)},
-      {"syslog prefix before the brace",
-       R"(<13>Jan  2 03:04:05 sensor zeek: {"_path":"conn","ts":"2021-01-02T03:04:05.123456Z","uid":"C1","id.orig_h":"10.0.0.1"})",
-       "zeekconn", "1609556645.123456\tC1\t10.0.0.1" + dashes(19)},
-      {"dns",
-       R"({"_path":"dns","ts":"2021-01-02T03:04:05Z","uid":"CD","id.orig_h":"10.0.0.2","id.orig_p":53124,"id.resp_h":"8.8.8.8","id.resp_p":53,"proto":"udp","trans_id":4711,"rtt":0.0123,"query":"example.com","qclass":1,"qclass_name":"C_INTERNET","qtype":1,"qtype_name":"A","rcode":0,"rcode_name":"NOERROR","AA":false,"TC":false,"RD":true,"RA":true,"Z":0,"answers":["93.184.216.34"],"TTLs":[3600.0],"rejected":false})",
-       "zeekdns",
-       T + "\tCD\t10.0.0.2\t53124\t8.8.8.8\t53\tudp\t4711\t0.01230\texample.com\t1\tC_INTERNET\t1\tA\t0\tNOERROR\tfalse\tfalse\ttrue\ttrue\t0\t[93.184.216.34]\t[3600]\tfalse"},
-      {"http with control bytes",
-       R"({"_path":"http","ts":"2021-01-02T03:04:05Z","uid":"CH","method":"GET","uri":"/a\tb\nc\r\u0001\u007f","tags":[],"status_code":200})",
-       "zeekhttp", T + "\tCH" + dashes(5) + "\tGET\t-\t/a b\\x0ac\\x0d\\x01\\x7f" + dashes(6) + "\t200" + dashes(3) + "\t[]" + dashes(9)},
-      {"ssl",
-       R"({"_path":"ssl","ts":"2021-01-02T03:04:05Z","uid":"CS","version":"TLSv13","server_name":"example.com","resumed":false,"established":true,"cert_chain_fuids":["F1","F2"]})",
-       "zeekssl",
-       T + "\tCS" + dashes(4) + "\tTLSv13\t-\t-\texample.com\tfalse\t-\t-\ttrue\t[F1 F2]" + dashes(6)},
-      {"x509 path_len",
-       R"({"_path":"x509","ts":"2021-01-02T03:04:05Z","id":"F1","certificate.version":3,"basic_constraints.ca":true,"basic_constraints.path_len":0})",
-       "zeekx509", T + "\tF1\t3" + dashes(15) + "\ttrue\t0"},
-      {"dnp3", R"({"_path":"dnp3","ts":"2021-01-02T03:04:05Z","uid":"CN","fc_request":"READ","fc_reply":"RESPONSE","iin":0})",
-       "zeekdnp3", T + "\tCN" + dashes(4) + "\tREAD\tRESPONSE\t0"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto [out, err] = p->Process({makeEntry(c.in, 999)});
+  const auto records = fixtureLines("testdata/zeek/records.ndjson");
+  const auto want = fixtureLines("testdata/zeek/records.tsv");
+  ASSERT_EQ(records.size(), want.size());
+  ASSERT_FALSE(records.empty());
+  for (size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(records[i]);
+    const size_t tab = want[i].find('\t');
+    ASSERT_NE(tab, std::string::npos);
+    auto [out, err] = p->Process({makeEntry(records[i], 999)});
     ASSERT_FALSE(err);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0]->Data.view(), c.want);
-    EXPECT_EQ(w->LookupTag(out[0]->Tag).first, c.tag);
+    EXPECT_EQ(out[0]->Data.view(), want[i].substr(tab + 1));
+    EXPECT_EQ(w->LookupTag(out[0]->Tag).first, want[i].substr(0, tab));
     EXPECT_EQ(out[0]->TS.Sec - entry::kUnixToInternal, 1609556645);
   }
 }
@@ -103,32 +87,41 @@ TEST(Corelight, OutOfBoundsTimeKeepsTheEntryTime) {
   EXPECT_TRUE(out[0]->TS.Equal(entry::Timestamp::UnixTime(77, 0)));
 }
 
-// Number and generic forms, checked against Go's fmt (%.5f, int64, %v).
-TEST(Corelight, ValueFormsTable) {
+std::string fromHex(std::string_view h) {
+  std::string out;
+  for (size_t i = 0; i + 1 < h.size(); i += 2) out += static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16));
+  return out;
+}
+
+// Number and generic forms against Go's own (testdata/zeek/go_values.tsv,
+// made by tools/gogolden): %.5f, the integer form, %v of decoded values. A
+// value Go cannot decode leaves the record unconverted.
+TEST(Corelight, ValueFormsAgainstGo) {
+  std::ifstream f("testdata/zeek/go_values.tsv");
+  ASSERT_TRUE(f) << "testdata/zeek/go_values.tsv";
   const std::vector<std::string> cols = {"ts", "v"};
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"3.0", "3"},
-      {"2.5", "2.50000"},
-      {"-0.000001", "-0.00000"},
-      {"123456789012", "123456789012"},
-      {"-9223372036854775808", "-9223372036854775808"},
-      {"9223372036854775807", "9223372036854775808"},  // 2^63 as a double: past int64
-      {"1e19", "10000000000000000000"},
-      {"-1e19", "-10000000000000000000"},
-      {"18446744073709551615", "18446744073709551616"},
-      {"1e6", "1000000"},
-      {"\"a\\tb\"", "a b"},
-      {"\"caf\\u00e9\"", "caf\xc3\xa9"},
-      {"null", "<nil>"},
-      {"[1e6, 1e-5, 0.0001, 123456, 1234567, \"x\", null, true]", "[1e+06 1e-05 0.0001 123456 1.234567e+06 x <nil> true]"},
-      {"{\"b\":1,\"a\":[2.5,{\"z\":\"q\"}],\"A\":false}", "map[A:false a:[2.5 map[z:q]] b:1]"},
-      {"{}", "map[]"},
-      {"[]", "[]"},
-  };
-  for (const auto& [v, want] : cases) {
-    SCOPED_TRACE(v);
-    EXPECT_EQ(corelightLine(1609556645123456000, "{\"v\":" + v + "}", cols), "1609556645.123456\t" + want);
+  size_t rows = 0;
+  for (std::string line; std::getline(f, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    for (size_t at = 0;;) {
+      const size_t tab = line.find('\t', at);
+      fields.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 1;
+    }
+    ASSERT_EQ(fields.size(), 5u) << line;
+    const std::string in = fromHex(fields[2]);
+    SCOPED_TRACE(in);
+    ++rows;
+    const std::string got = corelightLine(1609556645123456000, "{\"v\":" + in + "}", cols);
+    if (fields[3] != "ok") {
+      EXPECT_EQ(got, "");
+      continue;
+    }
+    EXPECT_EQ(got, "1609556645.123456\t" + fromHex(fields[4]));
   }
+  EXPECT_GT(rows, 0u);
 }
 
 TEST(Corelight, CustomFormats) {

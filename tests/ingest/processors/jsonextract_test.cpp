@@ -165,9 +165,10 @@ TEST(JsonExtract, Configuration) {
             R"({"Passthrough_Misses":true,"Drop_Misses":false,"Strict_Extraction":true,"Force_JSON_Object":false,"Extractions":"a"})");
 
   auto p = extractor("Extractions = a\n");
-  EXPECT_TRUE(core::Is(p->Config(std::any{}), ErrNilConfig));
-  EXPECT_EQ(p->Config(std::any{5}).Message(), "Invalid configuration, unknown type type int");
-  EXPECT_FALSE(p->Config(std::any{*lc}));
+  EXPECT_TRUE(core::Is(p->Config(LoadedConfig{}), ErrNilConfig));
+  EXPECT_EQ(p->Config(LoadedConfig::Of(JsonTimestampConfig{})).Message(),
+            "Invalid configuration, unknown type type ingest::processors::JsonTimestampConfig");
+  EXPECT_FALSE(p->Config(LoadedConfig::Of(*lc)));
 }
 
 std::unique_ptr<JsonArraySplitter> splitter(const std::string& body) {
@@ -292,8 +293,8 @@ TEST(JsonTimeExtract, Configuration) {
   ASSERT_FALSE(err);
   JsonTimestampConfig badBounds = *ok;
   badBounds.Timestamp_Max_Future_Delta = "0s";
-  EXPECT_TRUE(core::Is(p->Config(std::any{badBounds}), ErrZeroTSDelta));
-  EXPECT_FALSE(p->Config(std::any{*ok}));
+  EXPECT_TRUE(core::Is(p->Config(LoadedConfig::Of(badBounds)), ErrZeroTSDelta));
+  EXPECT_FALSE(p->Config(LoadedConfig::Of(*ok)));
 }
 
 std::vector<std::string> filterRun(const std::string& action, const std::string& logic,

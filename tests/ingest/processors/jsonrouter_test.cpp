@@ -1,3 +1,4 @@
+#include "ingest/processors/jsonextract.h"
 #include "ingest/processors/jsonrouter.h"
 
 #include <gtest/gtest.h>
@@ -121,9 +122,10 @@ TEST(JsonRouter, SectionsAndConfig) {
   EXPECT_EQ(p.error().Message(), "Missing route extraction key");
 
   auto r = router("host", {"a:one"}, false, w);
-  EXPECT_EQ(r->Config(std::any{}, w).Message(), "Nil configuration");
-  EXPECT_NE(r->Config(std::any{5}, w).Message().find("Invalid configuration, unknown type type"), std::string::npos);
-  ASSERT_OK(r->Config(std::any{JsonRouteConfig{"host", {"a:two"}, false}}, w));
+  EXPECT_EQ(r->Config(LoadedConfig{}, w).Message(), "Nil configuration");
+  EXPECT_EQ(r->Config(LoadedConfig::Of(JsonExtractConfig{}), w).Message(),
+            "Invalid configuration, unknown type type ingest::processors::JsonExtractConfig");
+  ASSERT_OK(r->Config(LoadedConfig::Of(JsonRouteConfig{"host", {"a:two"}, false}), w));
   auto res = r->Process({makeEntry(R"({"host":"a"})", kUntagged)});
   ASSERT_EQ(res.value.size(), 1u);
   EXPECT_EQ(res.value[0]->Tag, w->tagOf("two"));

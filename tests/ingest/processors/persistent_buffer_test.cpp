@@ -169,11 +169,11 @@ TEST(PersistentBuffer, ConfigurationAndConstruction) {
   }
   // Config takes a valid record.
   auto p = mustBuild(file, "4KB", tg);
-  EXPECT_EQ(p->Config(nullptr).Message(), "Nil configuration");
+  EXPECT_EQ(p->Config(LoadedConfig{}).Message(), "Nil configuration");
   PersistentBufferConfig bad = cfgOf("", "1MB");
-  EXPECT_EQ(p->Config(&bad).Message(), "Missing filename");
+  EXPECT_EQ(p->Config(LoadedConfig::Of(bad)).Message(), "Missing filename");
   PersistentBufferConfig good = cfgOf(file, "2MB");
-  EXPECT_OK(p->Config(&good));
+  EXPECT_OK(p->Config(LoadedConfig::Of(good)));
   ASSERT_OK(p->Close());
 }
 

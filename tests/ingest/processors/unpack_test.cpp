@@ -174,10 +174,11 @@ TEST(GzipDecompressor, ConfigReplacesSettings) {
   auto [p, err] = GzipDecompressor::New({});
   ASSERT_FALSE(err);
   EXPECT_TRUE(run(*p, "plain").empty());
-  EXPECT_FALSE(p->Config(std::any(GzipDecompressorConfig{.Passthrough_Non_Gzip = true})));
+  EXPECT_FALSE(p->Config(LoadedConfig::Of(GzipDecompressorConfig{.Passthrough_Non_Gzip = true})));
   EXPECT_EQ(run(*p, "plain").size(), 1u);
-  EXPECT_EQ(p->Config(std::any()).Message(), "Nil configuration");
-  EXPECT_EQ(p->Config(std::any(7)).Message(), "Invalid configuration, unknown type type int");
+  EXPECT_EQ(p->Config(LoadedConfig{}).Message(), "Nil configuration");
+  EXPECT_EQ(p->Config(LoadedConfig::Of(VpcConfig{})).Message(),
+            "Invalid configuration, unknown type type ingest::processors::VpcConfig");
 }
 
 // ---- vpc ------------------------------------------------------------------------------------
@@ -274,13 +275,13 @@ TEST(Vpc, ConfigChecksBounds) {
   auto p = newVpc();
   VpcConfig bad;
   bad.Timestamp_Max_Past_Delta = "soon";
-  EXPECT_TRUE(p->Config(std::any(bad)));
+  EXPECT_TRUE(p->Config(LoadedConfig::Of(bad)));
   VpcConfig good;
   good.Extract_JSON = true;
-  EXPECT_FALSE(p->Config(std::any(good)));
+  EXPECT_FALSE(p->Config(LoadedConfig::Of(good)));
   EXPECT_EQ(dataOf(run(*p, batch({R"({"extractedFields":{"start":"1"}})"}))),
             std::vector<std::string>{R"({"start":"1"})"});
-  EXPECT_EQ(p->Config(std::any(GzipDecompressorConfig{})).Message(),
+  EXPECT_EQ(p->Config(LoadedConfig::Of(GzipDecompressorConfig{})).Message(),
             "Invalid configuration, unknown type type ingest::processors::GzipDecompressorConfig");
   auto [q, qerr] = Vpc::New(bad);
   EXPECT_TRUE(qerr);

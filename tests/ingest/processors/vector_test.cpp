@@ -12,6 +12,7 @@
 
 #include "ingest/entry/enumerated.h"
 #include "ingest/processors/chain_fakes.h"
+#include "ingest/processors/gzip.h"
 #include "ingest/processors/vector.h"
 
 namespace ingest::processors {
@@ -130,12 +131,14 @@ TEST(VectorProc, FailuresTable) {
     int64_t timeout;
     size_t requests;
     std::string wantPrefix;
+    std::vector<int64_t> pausesMs = {};  // the pauses taken between attempts
   };
   const std::vector<Case> cases = {
-      {"503 three times", R"([{"status":503,"body":"busy"}])", 0, 3, "embedding API returned status 503: busy"},
+      {"503 three times", R"([{"status":503,"body":"busy"}])", 0, 3, "embedding API returned status 503: busy",
+       {250, 500}},
       {"400 once", R"([{"status":400,"body":"bad"}])", 0, 1, "embedding API returned status 400: bad"},
       {"429 then success", R"([{"status":429},{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[1]}]}"}])", 0,
-       2, ""},
+       2, "", {250}},
       {"two vectors for one input",
        R"([{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[1]},{\"index\":0,\"embedding\":[2]}]}"}])", 0, 1,
        "embedding response count does not match request"},
@@ -145,7 +148,8 @@ TEST(VectorProc, FailuresTable) {
       {"2 MiB body", R"([{"status":200,"repeat":"x","times":2097152}])", 0, 1, "embedding response exceeded 1048576 bytes"},
       {"error text capped", R"([{"status":400,"repeat":"y","times":5000}])", 0, 1,
        "embedding API returned status 400: " + std::string(1024, 'y')},
-      {"slower than the timeout", R"([{"status":200,"delay":3,"body":"{}"}])", 1, 3, "embedding request failed"},
+      {"slower than the timeout", R"([{"status":200,"delay":3,"body":"{}"}])", 1, 3, "embedding request failed",
+       {250, 500}},
   };
   (void)big;
   for (const Case& c : cases) {
@@ -153,8 +157,16 @@ TEST(VectorProc, FailuresTable) {
     Stub s(c.script);
     NEED_STUB(s);
     auto p = newVector(s, 0, false, c.timeout);
+    // The schedule is recorded, not waited out.
+    std::vector<int64_t> pauses;
+    p->SetPauseBase(250 * core::Millisecond);
+    p->SetPause([&](const core::Context&, core::Duration d) {
+      pauses.push_back(d / core::Millisecond);
+      return false;
+    });
     auto [out, err] = p->Process({makeEntry("one")});
     EXPECT_EQ(s.requests().size(), c.requests);
+    EXPECT_EQ(pauses, c.pausesMs);
     if (c.wantPrefix.empty()) {
       EXPECT_FALSE(err) << err.Message();
       continue;
@@ -251,8 +263,9 @@ TEST(VectorProc, ConfigChecks) {
   EXPECT_EQ(vc.MarshalJSON()->find("topsecret"), std::string::npos);
   auto [p, err] = VectorProc::New(vc);
   ASSERT_FALSE(err);
-  EXPECT_EQ(p->Config(std::any(1)).Message(), "Invalid configuration, unknown type int");
-  EXPECT_EQ(p->Config(std::any()).Message(), "Nil configuration");
+  EXPECT_EQ(p->Config(LoadedConfig::Of(GzipDecompressorConfig{})).Message(),
+            "Invalid configuration, unknown type ingest::processors::GzipDecompressorConfig");
+  EXPECT_EQ(p->Config(LoadedConfig{}).Message(), "Nil configuration");
 }
 
 }  // namespace
