@@ -20,6 +20,9 @@ PACKAGES=(
   softflowd tshark nfdump pmacct python3-scapy
   libgmp-dev
   libhighwayhash-dev
+  # The linker of the test builds (the default one takes several times as
+  # long for the large test programs).
+  lld
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs the whole test suite, runs the threaded
-# parts again under ThreadSanitizer, and builds the fuzz
-# targets with clang (running each once over its seed corpus).
+# UndefinedBehaviorSanitizer, runs the whole test suite (with each fuzz
+# target once over its seed corpus), and runs the threaded parts again under
+# ThreadSanitizer. The libFuzzer build of the fuzz targets (clang) is for
+# fuzzing; see README.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,9 +26,7 @@ ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 TSAN_TESTS=(
   core_sync_test
   core_net_test
-  ingest_writer_test
-  ingest_reader_test
-  ingest_transport_test
+  ingest_io_test
   chancacher_test
   testindexer_test
   ingest_muxer_test
@@ -48,11 +47,3 @@ for t in "${TSAN_TESTS[@]}"; do
   src=$(dirname "${bin#build/tsan/}")
   (cd "$src" && TSAN_OPTIONS="halt_on_error=1" "$OLDPWD/$bin" --gtest_brief=1) || { echo "ThreadSanitizer run failed: $t"; exit 1; }
 done
-
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DVARNETTA_FUZZ=ON -DVARNETTA_TESTS=OFF >/dev/null
-ninja -C build/fuzz
-for f in build/fuzz/fuzz/*_fuzz; do
-  corpus="fuzz/corpus/$(basename "$f")"
-  "$f" -runs=0 "$corpus" >/dev/null 2>&1 || { echo "fuzz seed corpus failed: $f"; "$f" -runs=0 "$corpus"; exit 1; }
-done
-echo "fuzz targets built and their seed corpora pass"

@@ -369,6 +369,24 @@ TEST_F(RunningProgram, DebugSignalWritesDump) {
   EXPECT_NE(testsupport::ReadFile(log_).find("] exiting"), std::string::npos);
 }
 
+// A tag map that goes bad inside the running program fails every
+// connection the same way: the program ends with a FATAL line naming the
+// indexer and the cause, instead of reconnecting for ever and delivering
+// nothing. The map breaks once the streams' chains are built, before their
+// log commands start; the test then drops the live connection once.
+TEST_F(RunningProgram, BrokenTagMapIsFatal) {
+  Child ch(VARNETTA_BROKENTAGS_BIN, {"-config-file", path_, "-config-overlays", noOverlays()});
+  ASSERT_TRUE(waitFile(log_, "started log stream")) << testsupport::ReadFile(log_);
+  srv_->DropAll(false);
+  const bool ended = testsupport::WaitFor([&] { return ch.Ended(); }, 120 * core::Second, 50 * core::Millisecond);
+  ASSERT_TRUE(ended) << testsupport::ReadFile(log_);
+  EXPECT_EQ(ch.Wait(), 255) << ch.err;
+  const std::string line = fatalLine(ch.err, "ingest connection failed for good");
+  ASSERT_NE(line, "") << ch.err;
+  EXPECT_EQ(testsupport::LogLines::Pair(line, "indexer"), srv_->Target()) << line;
+  EXPECT_EQ(testsupport::LogLines::Pair(line, "error"), ingest::ErrTagMapInvalid.Message()) << line;
+}
+
 // An indexer that holds every entry a minute before reading the next, so
 // the shutdown's synchronisation waits out its time limit.
 class SlowIndexer : public RunningProgram {

@@ -186,7 +186,10 @@ TEST(PluginProgram, RunOutcomes) {
     SCOPED_TRACE(c.name);
     auto probe = std::make_shared<Probe>();
     auto pp = build("run-" + std::to_string(n++), c.main(probe));
-    core::Error err = pp->Run(50 * core::Millisecond);
+    // The cases that end before registering get a bound no loaded machine
+    // reaches, so their own outcome always comes before the time-out.
+    const bool timesOut = core::Is(c.is, ErrRegisterTimeout);
+    core::Error err = pp->Run(timesOut ? 50 * core::Millisecond : kBound);
     EXPECT_EQ(err.Message(), c.err);
     EXPECT_TRUE(core::Is(err, c.is));
     EXPECT_FALSE(pp->Ready());
