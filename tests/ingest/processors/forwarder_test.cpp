@@ -377,6 +377,35 @@ TEST(ForwarderDelivery, TcpAndUnixDeliverEveryEntryInOrder) {
   }
 }
 
+struct otherRecord {
+  std::expected<std::string, core::Error> MarshalJSON() const { return std::string("{}"); }
+};
+
+// Config stops the running sender and starts one for the new record; a
+// record it cannot use leaves the forwarder closed.
+TEST(ForwarderDelivery, ConfigRebuildsTheSender) {
+  StreamSink first, second;
+  auto f = mustNew(cfgFor(first.Target()));
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(core::Is(f->Config(LoadedConfig{}), ErrNilConfig));
+  EXPECT_TRUE(f->Config(LoadedConfig::Of(otherRecord{})).Message().starts_with("Invalid configuration, unknown type type "));
+  ASSERT_FALSE(f->Process(makeEntries({"one"})).err);
+  ForwarderConfig c = cfgFor(second.Target(), "tcp", "syslog");
+  c.Delimiter = "|";
+  ASSERT_FALSE(f->Config(LoadedConfig::Of(c)));
+  ASSERT_FALSE(f->Process(makeEntries({"two"})).err);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return first.All() == "one\n"; }, 20 * Second)) << first.All();
+  EXPECT_FALSE(f->Close());
+  EXPECT_TRUE(testsupport::WaitFor([&] { return second.All().ends_with(" two\n"); }, 20 * Second)) << second.All();
+  EXPECT_TRUE(second.All().starts_with("<134>1 ")) << second.All();
+
+  EXPECT_EQ(f->Config(LoadedConfig::Of(cfgFor(""))).Message(), ErrMissingTarget.Message());
+  auto [out, err] = f->Process(makeEntries({"three"}));
+  EXPECT_FALSE(err);
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_TRUE(core::Is(f->Close(), ErrClosed));
+}
+
 TEST(ForwarderDelivery, ListenerRestartedMidStreamGetsWholeEntries) {
   StreamSink sink;
   auto f = mustNew(cfgFor(sink.Target(), "tcp", "json"));
