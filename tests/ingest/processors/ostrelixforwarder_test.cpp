@@ -29,6 +29,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::UnorderedElementsAre;
 using namespace ingest::processors::testing;
 
 constexpr core::Duration kLong = 30 * core::Second;  // a safety net, never a measure of speed
@@ -243,8 +244,9 @@ TEST_F(OstrelixForwarderTest, CopiesReachTheSecondIndexersByTagName) {
   ASSERT_TRUE(b->WaitEntries(4, kLong));
   ASSERT_TRUE(main.srv->WaitEntries(4, kLong));
   EXPECT_THAT(received(*b), ElementsAre("web:w1", "web:w2", "learned-late:l1", "web:w3"));
+  // The main muxer queues single entries apart from lists.
   EXPECT_THAT(received(*main.srv),
-              ElementsAre("web:changed w1", "web:changed w2", "learned-late:changed l1", "web:changed w3"));
+              UnorderedElementsAre("web:changed w1", "web:changed w2", "learned-late:changed l1", "web:changed w3"));
   for (const auto& r : b->Entries()) EXPECT_EQ(r.ingester, "ostrelixforwarder");
   EXPECT_EQ(tagger->lookups.load(), 2) << "one look-up per tag number";
   EXPECT_EQ(fwd->Copied(), 4u);
