@@ -164,6 +164,46 @@ core::Error OstrelixForwarder::writeCopy(const core::Context& ctx, EntryPtr cp) 
   return err;
 }
 
+void OstrelixForwarder::writeCopies(const core::Context& ctx, std::vector<EntryPtr> copies) {
+  const uint64_t n = copies.size();
+  // The whole list in one queue slot, free room first.
+  core::Error err = mxr_->WriteBatchContext(ended_, copies);
+  if (!err) {
+    queueFull_ = false;
+    copied_.fetch_add(n);
+    return;
+  }
+  if (core::Is(err, core::ErrCanceled)) {
+    if (queueFull_ || ctx.Done()) {
+      fail(n, core::Errorf("no room in the queue: %w", ErrWriteTimeout));
+      return;
+    }
+    queueWaits_.fetch_add(1);
+    auto [wctx, cancel] = core::WithTimeout(ctx, env_.queueWait);
+    err = mxr_->WriteBatchContext(wctx, copies);
+    cancel();
+    if (!err) {
+      copied_.fetch_add(n);
+      return;
+    }
+    if (!ctx.Done() && wctx.Done()) {
+      queueFull_ = true;
+      err = core::Errorf("no room in the queue for %v: %w", core::FormatDuration(env_.queueWait), ErrWriteTimeout);
+    }
+    fail(n, err);
+    return;
+  }
+  // The muxer refused an entry of the list (and queued none of it): one by
+  // one, so that only what it refuses is lost.
+  for (EntryPtr& cp : copies) {
+    if (core::Error werr = writeCopy(ctx, std::move(cp))) {
+      fail(1, werr);
+      continue;
+    }
+    copied_.fetch_add(1);
+  }
+}
+
 core::Result<std::vector<EntryPtr>> OstrelixForwarder::Process(std::vector<EntryPtr> ents) {
   return Process(core::Context::Background(), std::move(ents));
 }
@@ -172,6 +212,8 @@ core::Result<std::vector<EntryPtr>> OstrelixForwarder::Process(const core::Conte
   std::lock_guard lk(mtx_);
   if (closed_ || !mxr_) return {std::move(ents), {}};
   waitHot(ctx);
+  std::vector<EntryPtr> copies;
+  copies.reserve(ents.size());
   for (const EntryPtr& e : ents) {
     if (!e) continue;
     auto [tag, terr] = translate(e->Tag);
@@ -183,12 +225,9 @@ core::Result<std::vector<EntryPtr>> OstrelixForwarder::Process(const core::Conte
     // second one gets a copy that shares nothing with it.
     auto cp = std::make_shared<entry::Entry>(e->DeepCopy());
     cp->Tag = tag;
-    if (core::Error err = writeCopy(ctx, std::move(cp))) {
-      fail(1, err);
-      continue;
-    }
-    copied_.fetch_add(1);
+    copies.push_back(std::move(cp));
   }
+  if (!copies.empty()) writeCopies(ctx, std::move(copies));
   return {std::move(ents), {}};
 }
 

@@ -23,9 +23,11 @@
 // never had a live indexer, a batch first waits for one for at most
 // Connection-Timeout (1 s when unset); after a failed wait the next wait
 // comes 30 s later at the earliest, and the copies are queued in the
-// meantime all the same (a disk cache keeps them). A copy that finds the
-// second muxer's queue full waits at most 1 s for room; after such a drop,
-// copies only take free room, without waiting, until one finds some. Copies
+// meantime all the same (a disk cache keeps them). A batch's copies go into
+// the second muxer as one list; a list that finds the queue full waits at
+// most 1 s for room and is then dropped; after such a drop, lists only take
+// free room, without waiting, until one finds some. A list the muxer
+// refuses for one of its entries is written entry by entry instead. Copies
 // that cannot be made (a tag the chain cannot name, a tag the second muxer
 // refuses, no room) are counted and logged, at most one line per 30 s.
 //
@@ -138,6 +140,8 @@ class OstrelixForwarder final : public Processor {
   void waitHot(const core::Context& ctx);
   // One copy into the second muxer's queue.
   core::Error writeCopy(const core::Context& ctx, EntryPtr cp);
+  // A batch's copies into the second muxer's queue as one list, counted.
+  void writeCopies(const core::Context& ctx, std::vector<EntryPtr> copies);
   // Counts `n` failed copies and logs `why` unless a line went out lately.
   void fail(uint64_t n, const core::Error& why);
 

@@ -302,39 +302,46 @@ TEST_F(OstrelixForwarderTest, SecondIndexersDown) {
   ASSERT_OK(set.ProcessBatch({makeEntry("after", web)}));  // a closed forwarder passes entries on
 }
 
-// A copy that finds the second muxer's queue full waits a bounded time and
-// is dropped; later copies do not wait again until one finds room. The
-// caller's context ends the waits.
+// A batch's copies that find the second muxer's queue full wait a bounded
+// time and are dropped; later batches do not wait again until one finds
+// room. The caller's context ends the waits.
 TEST_F(OstrelixForwarderTest, FullQueueAndEndedContext) {
   auto fake = std::make_shared<FakeWriter>();
   ASSERT_FALSE(fake->NegotiateTag("web").err);
-  const std::string body = sectionFor(deadTarget(), "Cache-Depth = 2\nConnection-Timeout = 1h\n");
   {
+    // Queue room for two lists; nothing reads them.
+    auto f = build(sectionFor(deadTarget(), "Cache-Depth = 2\nConnection-Timeout = 1h\n"),
+                   {.tagger = fake, .queueWait = 50 * core::Millisecond});
+    ASSERT_NE(f, nullptr);
     auto [ctx, cancel] = core::WithCancel(core::Context::Background());
     cancel();
-    auto f = build(body, {.tagger = fake, .queueWait = 50 * core::Millisecond});
-    ASSERT_NE(f, nullptr);
-    // An hour's hot wait ends at once with the caller's context.
-    auto [out, err] = f->Process(ctx, makeEntries({"a", "b", "c", "d", "e"}));
-    EXPECT_OK(err);
-    EXPECT_EQ(out.size(), 5u);
-    EXPECT_EQ(f->Copied(), 2u) << "free room is still taken";
-    EXPECT_EQ(f->Failed(), 3u);
+    // An hour's hot wait ends at once with the caller's context; free room
+    // is still taken.
+    for (int i = 0; i < 3; ++i) {
+      auto [out, err] = f->Process(ctx, makeEntries({"a", "b"}));
+      EXPECT_OK(err);
+      EXPECT_EQ(out.size(), 2u);
+    }
+    EXPECT_EQ(f->Copied(), 4u);
+    EXPECT_EQ(f->Failed(), 2u);
+    EXPECT_EQ(f->QueueWaits(), 0u);
     (void)f->Close();  // nothing listens
   }
   {
     auto f = build(sectionFor(deadTarget(), "Cache-Depth = 2\nConnection-Timeout = 10ms\n"),
                    {.tagger = fake, .queueWait = 50 * core::Millisecond});
     ASSERT_NE(f, nullptr);
-    auto [out, err] = f->Process(makeEntries({"a", "b", "c", "d", "e", "f"}));
-    EXPECT_OK(err);
-    EXPECT_EQ(out.size(), 6u);
-    EXPECT_EQ(f->Copied(), 2u);
-    EXPECT_EQ(f->Failed(), 4u);
-    EXPECT_EQ(f->QueueWaits(), 1u) << "one bounded wait, then no more while the queue stays full";
-    (void)f->Process(makeEntries({"g", "h"}));
-    EXPECT_EQ(f->Failed(), 6u);
+    for (int i = 0; i < 3; ++i) {
+      auto [out, err] = f->Process(makeEntries({"a", "b", "c"}));
+      EXPECT_OK(err);
+      EXPECT_EQ(out.size(), 3u);
+    }
+    EXPECT_EQ(f->Copied(), 6u);
+    EXPECT_EQ(f->Failed(), 3u);
     EXPECT_EQ(f->QueueWaits(), 1u);
+    (void)f->Process(makeEntries({"d", "e"}));
+    EXPECT_EQ(f->Failed(), 5u);
+    EXPECT_EQ(f->QueueWaits(), 1u) << "no second wait while the queue stays full";
     (void)f->Close();  // nothing listens
   }
 }
