@@ -279,9 +279,15 @@ core::Result<std::vector<EntryPtr>> Forwarder::Process(const core::Context& ctx,
   std::lock_guard lk(mtx_);
   if (closed_.load()) return {std::move(ents), {}};
   bool mayWait = !cfg_.Non_Blocking;
+  std::vector<entry::Entry> copies;
+  copies.reserve(ents.size());
   for (const EntryPtr& e : ents) {
-    if (!e || !filter(*e)) continue;
-    entry::Entry cp = e->DeepCopy();
+    if (e && filter(*e)) copies.push_back(e->DeepCopy());
+  }
+  // As much as fits at once, with one wake-up of the sender; then the rest
+  // one by one.
+  for (size_t i = ch_->TrySendMany(std::span(copies)); i < copies.size(); ++i) {
+    entry::Entry& cp = copies[i];
     if (ch_->TrySend(std::move(cp))) continue;
     if (mayWait && !abrtCtx_.Done() && !ctx.Done()) {
       bool sent = false;

@@ -243,8 +243,9 @@ TEST_F(OstrelixForwarderTest, CopiesReachTheSecondIndexersByTagName) {
 
   ASSERT_TRUE(b->WaitEntries(4, kLong));
   ASSERT_TRUE(main.srv->WaitEntries(4, kLong));
-  EXPECT_THAT(received(*b), ElementsAre("web:w1", "web:w2", "learned-late:l1", "web:w3"));
-  // The main muxer queues single entries apart from lists.
+  // A muxer does not keep the order of lists across tags negotiated late,
+  // nor of single entries and lists.
+  EXPECT_THAT(received(*b), UnorderedElementsAre("web:w1", "web:w2", "learned-late:l1", "web:w3"));
   EXPECT_THAT(received(*main.srv),
               UnorderedElementsAre("web:changed w1", "web:changed w2", "learned-late:changed l1", "web:changed w3"));
   for (const auto& r : b->Entries()) EXPECT_EQ(r.ingester, "ostrelixforwarder");
