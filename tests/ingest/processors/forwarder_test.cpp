@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <string>
@@ -50,6 +51,8 @@ class StreamSink {
     if (ln_) (void)ln_->Close();  // ends Accept
     {
       std::lock_guard lk(mu_);
+      stopping_ = true;
+      stopCv_.notify_all();
       for (auto& c : live_) (void)c->Close();  // ends the readers; a repeated close is harmless
     }
     if (th_.joinable()) th_.join();
@@ -95,13 +98,10 @@ class StreamSink {
           if (rerr) break;
         }
         if (!read_) {
-          // A stalled peer: hold the connection open without reading.
-          uint8_t one;
-          (void)conn->Read({&one, 0});
-          while (true) {
-            auto [n, rerr] = conn->Read({&one, 1});
-            if (rerr || n == 0) break;
-          }
+          // A stalled peer: hold the connection open, reading nothing,
+          // until the sink stops.
+          std::unique_lock lk(mu_);
+          stopCv_.wait(lk, [this] { return stopping_; });
         }
       });
     }
@@ -113,6 +113,8 @@ class StreamSink {
   std::thread th_;
   std::vector<std::thread> readers_;
   std::mutex mu_;
+  std::condition_variable stopCv_;
+  bool stopping_ = false;
   std::vector<std::string> bufs_;
   std::vector<std::shared_ptr<core::net::Conn>> live_;
 };
@@ -477,13 +479,16 @@ TEST(ForwarderDelivery, StalledPeer) {
     c.Buffer = 4;
     auto f = mustNew(c);
     ASSERT_NE(f, nullptr);
-    for (int i = 0; i < 200; ++i) {
+    // Until the peer's buffers must be full (64 entries, 16 MiB, taken) or
+    // drops show the sender stuck.
+    for (uint64_t i = 0; i - f->Dropped() < 64 && f->Dropped() < 200; ++i) {
       auto [out, err] = f->Process({makeEntry(big)});
       EXPECT_EQ(out.size(), 1u);
     }
     EXPECT_GT(f->Dropped(), 0u);
     // Close gives up after its Timeout and ends the stuck write.
-    EXPECT_TRUE(core::Is(f->Close(), core::ErrCanceled));
+    const core::Error cerr = f->Close();
+    EXPECT_TRUE(core::Is(cerr, core::ErrCanceled)) << cerr.Message();
   }
   {
     // Blocking: the wait for room ends with the caller's context.
@@ -491,14 +496,16 @@ TEST(ForwarderDelivery, StalledPeer) {
     c.Buffer = 1;
     auto f = mustNew(c);
     ASSERT_NE(f, nullptr);
-    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-    std::thread stopper([&, cancel = cancel] {
-      (void)testsupport::WaitFor([&] { return f->Dropped() > 0; }, Second / 2);
-      cancel();
-    });
-    for (int i = 0; i < 64 && !ctx.Done(); ++i) (void)f->Process(ctx, {makeEntry(big)});
-    stopper.join();
-    EXPECT_TRUE(ctx.Done());
+    // Each call may wait 2 s for room: plenty while the sender still moves
+    // entries into the socket, and the end of the wait once the peer's
+    // buffers are full and the sender is stuck in its write.
+    for (int i = 0; i < 200 && f->Dropped() == 0; ++i) {
+      auto [ctx, cancel] = core::WithTimeout(core::Context::Background(), 2 * Second);
+      auto [out, err] = f->Process(ctx, {makeEntry(big)});
+      EXPECT_EQ(out.size(), 1u);
+      EXPECT_FALSE(err);
+    }
+    EXPECT_EQ(f->Dropped(), 1u);
     EXPECT_TRUE(core::Is(f->Close(), core::ErrCanceled));
   }
 }
