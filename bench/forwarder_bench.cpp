@@ -1,6 +1,9 @@
 // The forwarder preprocessor against an in-process listener that reads and
 // discards: entries per second and process CPU per entry, batches of 64
-// entries of 512 bytes, per output form and transport. The queue (4096
+// entries of 512 bytes, per output form and transport. Beside them, a
+// stream's chain writing into a muxer with an in-process test indexer,
+// without and with the duplicating forwarder (its second muxer writing to a
+// second test indexer). The queue (4096
 // entries) holds little against a run of millions, so the rate measured at
 // Process is the rate of sending; the CPU counter includes the final drain.
 #include <benchmark/benchmark.h>
@@ -18,7 +21,11 @@
 #include <vector>
 
 #include "core/net/socket.h"
+#include "ingest/muxer.h"
 #include "ingest/processors/forwarder.h"
+#include "ingest/processors/muxer_writer.h"
+#include "ingest/processors/ostrelixforwarder.h"
+#include "testindexer/testindexer.h"
 
 namespace {
 
@@ -143,5 +150,69 @@ BENCHMARK(BM_ForwarderRawTCP)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ForwarderSyslogTCP)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ForwarderRawUnix)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ForwarderRawUDP)->UseRealTime()->MinTime(2);
+
+// ---- a chain with and without the duplicating forwarder ----------------------------------------
+
+std::unique_ptr<testindexer::Server> discardingIndexer() {
+  testindexer::Options o;
+  o.discard = true;
+  return std::move(testindexer::Server::Start("tcp", "127.0.0.1:0", o).value);
+}
+
+void runChain(benchmark::State& state, bool duplicate) {
+  auto mainIdx = discardingIndexer();
+  auto copyIdx = discardingIndexer();
+  ingest::UniformMuxerConfig mc;
+  mc.Destinations = {mainIdx->Target()};
+  mc.Tags = {"default"};
+  mc.Auth = "IngestSecrets";
+  mc.IngesterName = "bench";
+  auto [m, merr] = ingest::NewUniformMuxer(mc);
+  if (merr || m->Start() || m->WaitForHot(30 * core::Second)) {
+    state.SkipWithError("main muxer not connected");
+    return;
+  }
+  auto w = NewMuxerTagWriter(m);
+  ProcessorSet set(w);
+  OstrelixForwarder* fwd = nullptr;
+  if (duplicate) {
+    OstrelixForwarderConfig c;
+    c.Cleartext_Backend_Target = {copyIdx->Target().substr(6)};
+    c.Ingest_Secret = "IngestSecrets";
+    auto [f, ferr] = OstrelixForwarder::New(c, {.tagger = w});
+    if (ferr) {
+      state.SkipWithError(ferr.Message().c_str());
+      return;
+    }
+    fwd = f.get();
+    set.AddProcessor(std::move(f));
+  }
+  const std::string data(511, 'd');
+  const double cpu0 = cpuSeconds();
+  for (auto _ : state) {
+    std::vector<EntryPtr> batch;
+    batch.reserve(64);
+    for (int i = 0; i < 64; ++i) {
+      auto e = std::make_shared<ingest::entry::Entry>();
+      e->Data = core::Bytes::Copy(data);
+      e->TS = ingest::entry::Timestamp::Now();
+      batch.push_back(std::move(e));
+    }
+    benchmark::DoNotOptimize(set.ProcessBatch(std::move(batch)));
+  }
+  const double cpu = cpuSeconds() - cpu0;
+  const double n = static_cast<double>(state.iterations()) * 64;
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+  state.counters["cpu_us_per_entry"] = n > 0 ? cpu * 1e6 / n : 0;
+  if (fwd != nullptr) state.counters["copy_failed"] = static_cast<double>(fwd->Failed());
+  (void)set.Close();  // closes the duplicating forwarder; its sync error does not matter here
+  (void)m->Close();   // always succeeds
+}
+
+void BM_ChainToMuxer(benchmark::State& s) { runChain(s, false); }
+void BM_ChainToMuxerDuplicated(benchmark::State& s) { runChain(s, true); }
+
+BENCHMARK(BM_ChainToMuxer)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ChainToMuxerDuplicated)->UseRealTime()->MinTime(2);
 
 }  // namespace

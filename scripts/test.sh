@@ -32,6 +32,7 @@ TSAN_TESTS=(
   ingest_muxer_test
   ingest_muxer_e2e_test
   ingest_processors_test
+  ingest_processors_muxer_test
   varnetta_stream_test
   debug_test
   ipfix_test

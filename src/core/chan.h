@@ -34,6 +34,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <type_traits>
 #include <utility>
@@ -131,6 +132,22 @@ class Chan : public chan_internal::ChanBase {
   {
     T copy(v);
     return TrySend(std::move(copy));
+  }
+
+  // Queues the values of `vals` in order, as many as there is room for
+  // right now, under one lock and with one wake-up of the waiting
+  // receivers; returns how many were queued (moved from), 0 when the
+  // channel is full or closed.
+  size_t TrySendMany(std::span<T> vals) {
+    std::lock_guard l(mu_);
+    if (closed_ || q_.size() >= cap_) return 0;
+    const size_t n = std::min(vals.size(), cap_ - q_.size());
+    for (size_t i = 0; i < n; ++i) q_.push_back(std::move(vals[i]));
+    if (n > 0) {
+      recv_cv_.notify_all();
+      SignalWaitersLocked();
+    }
+    return n;
   }
 
   // Blocks for a value; nullopt once the channel is closed and drained.

@@ -112,27 +112,25 @@ std::string JSONString(std::string_view s) {
 }
 
 void AppendBase64(std::string& out, std::span<const uint8_t> b) {
-  out.reserve(out.size() + (b.size() + 2) / 3 * 4);
+  const size_t start = out.size();
+  out.resize(start + (b.size() + 2) / 3 * 4);
+  char* p = out.data() + start;
   size_t i = 0;
-  for (; i + 3 <= b.size(); i += 3) {
+  for (; i + 3 <= b.size(); i += 3, p += 4) {
     const uint32_t v = (uint32_t{b[i]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i + 2];
-    out.push_back(kBase64Alphabet[(v >> 18) & 0x3F]);
-    out.push_back(kBase64Alphabet[(v >> 12) & 0x3F]);
-    out.push_back(kBase64Alphabet[(v >> 6) & 0x3F]);
-    out.push_back(kBase64Alphabet[v & 0x3F]);
+    p[0] = kBase64Alphabet[(v >> 18) & 0x3F];
+    p[1] = kBase64Alphabet[(v >> 12) & 0x3F];
+    p[2] = kBase64Alphabet[(v >> 6) & 0x3F];
+    p[3] = kBase64Alphabet[v & 0x3F];
   }
   const size_t rest = b.size() - i;
   if (rest == 0) return;
   uint32_t v = uint32_t{b[i]} << 16;
   if (rest == 2) v |= uint32_t{b[i + 1]} << 8;
-  out.push_back(kBase64Alphabet[(v >> 18) & 0x3F]);
-  out.push_back(kBase64Alphabet[(v >> 12) & 0x3F]);
-  if (rest == 2) {
-    out.push_back(kBase64Alphabet[(v >> 6) & 0x3F]);
-  } else {
-    out.push_back('=');
-  }
-  out.push_back('=');
+  p[0] = kBase64Alphabet[(v >> 18) & 0x3F];
+  p[1] = kBase64Alphabet[(v >> 12) & 0x3F];
+  p[2] = rest == 2 ? kBase64Alphabet[(v >> 6) & 0x3F] : '=';
+  p[3] = '=';
 }
 
 std::string Base64(std::span<const uint8_t> b) {

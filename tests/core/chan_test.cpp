@@ -7,6 +7,8 @@
 #include <functional>
 #include <latch>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,6 +97,39 @@ TEST(Chan, CountsReceivesIntoACounter) {
   ASSERT_TRUE(ch.Send(9));
   (void)ch.TryRecv();
   EXPECT_EQ(n.load(), 7);
+}
+
+// Several values at once: only what fits, in order; receivers blocked in
+// Recv and in a Select both wake; nothing goes into a closed channel.
+TEST(Chan, TrySendManyTakesWhatFitsAndWakesReceivers) {
+  Chan<std::string> ch(3);
+  ASSERT_TRUE(ch.TrySend(std::string("a")));
+  std::vector<std::string> vals = {"b", "c", "d"};
+  EXPECT_EQ(ch.TrySendMany(std::span(vals)), 2u);
+  EXPECT_EQ(vals[2], "d") << "what did not fit is left alone";
+  EXPECT_EQ(ch.TrySendMany(std::span(vals).subspan(2)), 0u);
+  std::vector<std::string> got;
+  EXPECT_EQ(ch.TryRecvMany(got, 10), 3u);
+  EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c"}));
+
+  std::optional<std::string> plain, selected;
+  std::thread r1([&] { plain = ch.Recv(); });
+  std::thread r2([&] {
+    Select sel;
+    sel.Recv(ch, [&](std::optional<std::string> v) { selected = std::move(v); });
+    sel.Wait();
+  });
+  // Both receivers may not be waiting yet; either way each gets one value.
+  std::vector<std::string> two = {"x", "y"};
+  EXPECT_EQ(ch.TrySendMany(std::span(two)), 2u);
+  r1.join();
+  r2.join();
+  ASSERT_TRUE(plain && selected);
+  EXPECT_NE(*plain, *selected);
+
+  ch.Close();
+  std::vector<std::string> late = {"z"};
+  EXPECT_EQ(ch.TrySendMany(std::span(late)), 0u);
 }
 
 TEST(Chan, CloseDrainsThenReportsClosed) {

@@ -155,37 +155,55 @@ core::Result<ForwarderConfig> ForwarderLoadConfig(const config::VariableConfig& 
 
 std::expected<std::unique_ptr<Forwarder>, core::Error> Forwarder::New(ForwarderConfig cfg, std::shared_ptr<Tagger> tgr,
                                                                       std::shared_ptr<log::Logger> lg) {
-  if (core::Error err = cfg.Validate()) return std::unexpected(err);
-  if (!tgr) return std::unexpected(ErrNilTagger);
   std::unique_ptr<Forwarder> f(new Forwarder());
-  f->cfg_ = std::move(cfg);
-  f->tgr_ = std::move(tgr);
-  f->lg_ = lg ? std::move(lg) : log::NewDiscardLogger();
-  f->datagram_ = f->cfg_.Protocol == "udp";
-  f->ch_ = std::make_unique<core::Chan<entry::Entry>>(static_cast<size_t>(f->cfg_.Buffer));
-  std::tie(f->abrtCtx_, f->abrt_) = core::WithCancel(core::Context::Background());
-  for (const std::string& t : f->cfg_.Tag) {
-    auto n = f->tgr_->NegotiateTag(t);
-    if (n.err) return std::unexpected(core::Errorf("Failed to negotiate tag %s: %v", t, n.err));
-    f->tagFilters_.insert(n.value);
+  if (core::Error err = f->init(std::move(cfg), std::move(tgr), std::move(lg))) return std::unexpected(err);
+  return f;
+}
+
+core::Error Forwarder::init(ForwarderConfig cfg, std::shared_ptr<Tagger> tgr, std::shared_ptr<log::Logger> lg) {
+  if (core::Error err = cfg.Validate()) return err;
+  if (!tgr) return ErrNilTagger;
+  std::set<entry::EntryTag> tags;
+  for (const std::string& t : cfg.Tag) {
+    auto n = tgr->NegotiateTag(t);
+    if (n.err) return core::Errorf("Failed to negotiate tag %s: %v", t, n.err);
+    tags.insert(n.value);
   }
-  auto nets = parseIPNets(f->cfg_.Source);
-  if (!nets) return std::unexpected(core::Errorf("Invalid source filters: %v", nets.error()));
-  f->srcFilters_ = std::move(*nets);
-  auto res = parseRegex(f->cfg_.Regex);
-  if (!res) return std::unexpected(core::Errorf("Invalid regex filters: %v", res.error()));
-  f->regexFilters_ = std::move(*res);
-  std::tie(f->ctx_, f->cf_) = core::WithCancel(core::Context::Background());
-  std::tie(f->doneCtx_, f->done_) = core::WithCancel(core::Context::Background());
+  auto nets = parseIPNets(cfg.Source);
+  if (!nets) return core::Errorf("Invalid source filters: %v", nets.error());
+  auto res = parseRegex(cfg.Regex);
+  if (!res) return core::Errorf("Invalid regex filters: %v", res.error());
+  cfg_ = std::move(cfg);
+  tgr_ = std::move(tgr);
+  lg_ = lg ? std::move(lg) : log::NewDiscardLogger();
+  datagram_ = cfg_.Protocol == "udp";
+  tagFilters_ = std::move(tags);
+  srcFilters_ = std::move(*nets);
+  regexFilters_ = std::move(*res);
+  ch_ = std::make_unique<core::Chan<entry::Entry>>(static_cast<size_t>(cfg_.Buffer));
+  std::tie(abrtCtx_, abrt_) = core::WithCancel(core::Context::Background());
+  std::tie(ctx_, cf_) = core::WithCancel(core::Context::Background());
+  std::tie(doneCtx_, done_) = core::WithCancel(core::Context::Background());
+  setConn(nullptr);
+  enc_.reset();
+  err_ = {};
   std::shared_ptr<core::net::Conn> first;
-  if (!f->cfg_.Non_Blocking) {
-    auto [c, err] = f->newConnection();
-    if (err) return std::unexpected(err);
+  if (!cfg_.Non_Blocking) {
+    auto [c, err] = newConnection();
+    if (err) return err;
     first = std::move(c);
   }
-  Forwarder* self = f.get();
-  f->sender_ = std::thread([self, first = std::move(first)]() mutable { self->routine(std::move(first)); });
-  return f;
+  closed_.store(false);
+  sender_ = std::thread([this, first = std::move(first)]() mutable { routine(std::move(first)); });
+  return {};
+}
+
+core::Error Forwarder::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<ForwarderConfig>(v, "Invalid configuration, unknown type type %T");
+  if (err) return err;
+  (void)Close();  // the old sender's last error (or ErrClosed) belongs to the instance being replaced
+  std::lock_guard lk(mtx_);
+  return init(*c, tgr_, lg_);
 }
 
 Forwarder::~Forwarder() {
@@ -261,9 +279,15 @@ core::Result<std::vector<EntryPtr>> Forwarder::Process(const core::Context& ctx,
   std::lock_guard lk(mtx_);
   if (closed_.load()) return {std::move(ents), {}};
   bool mayWait = !cfg_.Non_Blocking;
+  std::vector<entry::Entry> copies;
+  copies.reserve(ents.size());
   for (const EntryPtr& e : ents) {
-    if (!e || !filter(*e)) continue;
-    entry::Entry cp = e->DeepCopy();
+    if (e && filter(*e)) copies.push_back(e->DeepCopy());
+  }
+  // As much as fits at once, with one wake-up of the sender; then the rest
+  // one by one.
+  for (size_t i = ch_->TrySendMany(std::span(copies)); i < copies.size(); ++i) {
+    entry::Entry& cp = copies[i];
     if (ch_->TrySend(std::move(cp))) continue;
     if (mayWait && !abrtCtx_.Done() && !ctx.Done()) {
       bool sent = false;

@@ -115,6 +115,12 @@ class Forwarder final : public Processor {
   // last error; ErrClosed on a second call.
   core::Error Close() override;
 
+  // Closes the running forwarder and builds it again, with the same tagger
+  // and logger, from a ForwarderConfig: ErrNilConfig for none, "Invalid
+  // configuration, unknown type type %T" for another record, then New's
+  // errors (the forwarder is left closed after a failure).
+  core::Error Config(const LoadedConfig& v);
+
   // Entries dropped so far: no room in the queue, not encodable, too large
   // for a datagram.
   uint64_t Dropped() const noexcept { return dropped_.load(); }
@@ -125,6 +131,7 @@ class Forwarder final : public Processor {
 
  private:
   Forwarder() = default;
+  core::Error init(ForwarderConfig cfg, std::shared_ptr<Tagger> tgr, std::shared_ptr<log::Logger> lg);
   // Dials once; the cancellation signal ends a dial or handshake.
   core::Result<std::shared_ptr<core::net::Conn>> newConnection();
   // Dials until one succeeds or the cancellation signal is raised.
@@ -155,7 +162,7 @@ class Forwarder final : public Processor {
   std::shared_ptr<core::net::Conn> conn_;
   std::unique_ptr<EntryEncoder> enc_;
   core::Error err_;  // the sender's; read after it ended
-  std::atomic<bool> closed_{false};
+  std::atomic<bool> closed_{true};  // until a sender runs
   std::atomic<uint64_t> dropped_{0};
 
   std::set<entry::EntryTag> tagFilters_;

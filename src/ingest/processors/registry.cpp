@@ -30,6 +30,7 @@
 #include "ingest/processors/cisco_ise.h"
 #include "ingest/processors/vector.h"
 #include "ingest/processors/forwarder.h"
+#include "ingest/processors/ostrelixforwarder.h"
 
 namespace ingest::processors {
 namespace {
@@ -197,6 +198,22 @@ const std::vector<registryRow>& primaryTypes() {
          auto p = Forwarder::New(std::move(c), env.tagger, env.logger);
          if (!p) return std::unexpected(p.error());
          return std::unique_ptr<Processor>(std::move(*p));
+       }},
+      {OstrelixForwarderProcessor,
+       [](const config::VariableConfig& vc) -> LoadResult {
+         auto [c, err] = OstrelixForwarderLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         return LoadedConfig::Of(std::move(c));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
+         auto [c, err] = OstrelixForwarderLoadConfig(vc);
+         if (err) return std::unexpected(err);
+         OstrelixForwarderEnv fe;
+         fe.tagger = env.tagger;
+         fe.logger = env.logger;
+         auto [p, perr] = OstrelixForwarder::New(std::move(c), std::move(fe));
+         if (perr) return std::unexpected(perr);
+         return std::unique_ptr<Processor>(std::move(p));
        }},
   };
   return rows;

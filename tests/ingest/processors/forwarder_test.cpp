@@ -3,11 +3,14 @@
 #include "ingest/processors/forwarder.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +22,7 @@
 #include "ingest/processors/forwarder_encoders.h"
 #include "ingest/processors/section.h"
 #include "core/net/tls.h"
+#include "support/child_process.h"
 #include "support/scoped_env.h"
 #include "support/scoped_tz.h"
 #include "support/temp_dir.h"
@@ -47,6 +51,8 @@ class StreamSink {
     if (ln_) (void)ln_->Close();  // ends Accept
     {
       std::lock_guard lk(mu_);
+      stopping_ = true;
+      stopCv_.notify_all();
       for (auto& c : live_) (void)c->Close();  // ends the readers; a repeated close is harmless
     }
     if (th_.joinable()) th_.join();
@@ -92,13 +98,10 @@ class StreamSink {
           if (rerr) break;
         }
         if (!read_) {
-          // A stalled peer: hold the connection open without reading.
-          uint8_t one;
-          (void)conn->Read({&one, 0});
-          while (true) {
-            auto [n, rerr] = conn->Read({&one, 1});
-            if (rerr || n == 0) break;
-          }
+          // A stalled peer: hold the connection open, reading nothing,
+          // until the sink stops.
+          std::unique_lock lk(mu_);
+          stopCv_.wait(lk, [this] { return stopping_; });
         }
       });
     }
@@ -110,6 +113,8 @@ class StreamSink {
   std::thread th_;
   std::vector<std::thread> readers_;
   std::mutex mu_;
+  std::condition_variable stopCv_;
+  bool stopping_ = false;
   std::vector<std::string> bufs_;
   std::vector<std::shared_ptr<core::net::Conn>> live_;
 };
@@ -377,6 +382,35 @@ TEST(ForwarderDelivery, TcpAndUnixDeliverEveryEntryInOrder) {
   }
 }
 
+struct otherRecord {
+  std::expected<std::string, core::Error> MarshalJSON() const { return std::string("{}"); }
+};
+
+// Config stops the running sender and starts one for the new record; a
+// record it cannot use leaves the forwarder closed.
+TEST(ForwarderDelivery, ConfigRebuildsTheSender) {
+  StreamSink first, second;
+  auto f = mustNew(cfgFor(first.Target()));
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(core::Is(f->Config(LoadedConfig{}), ErrNilConfig));
+  EXPECT_TRUE(f->Config(LoadedConfig::Of(otherRecord{})).Message().starts_with("Invalid configuration, unknown type type "));
+  ASSERT_FALSE(f->Process(makeEntries({"one"})).err);
+  ForwarderConfig c = cfgFor(second.Target(), "tcp", "syslog");
+  c.Delimiter = "|";
+  ASSERT_FALSE(f->Config(LoadedConfig::Of(c)));
+  ASSERT_FALSE(f->Process(makeEntries({"two"})).err);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return first.All() == "one\n"; }, 20 * Second)) << first.All();
+  EXPECT_FALSE(f->Close());
+  EXPECT_TRUE(testsupport::WaitFor([&] { return second.All().ends_with(" two\n"); }, 20 * Second)) << second.All();
+  EXPECT_TRUE(second.All().starts_with("<134>1 ")) << second.All();
+
+  EXPECT_EQ(f->Config(LoadedConfig::Of(cfgFor(""))).Message(), ErrMissingTarget.Message());
+  auto [out, err] = f->Process(makeEntries({"three"}));
+  EXPECT_FALSE(err);
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_TRUE(core::Is(f->Close(), ErrClosed));
+}
+
 TEST(ForwarderDelivery, ListenerRestartedMidStreamGetsWholeEntries) {
   StreamSink sink;
   auto f = mustNew(cfgFor(sink.Target(), "tcp", "json"));
@@ -445,13 +479,16 @@ TEST(ForwarderDelivery, StalledPeer) {
     c.Buffer = 4;
     auto f = mustNew(c);
     ASSERT_NE(f, nullptr);
-    for (int i = 0; i < 200; ++i) {
+    // Until the peer's buffers must be full (64 entries, 16 MiB, taken) or
+    // drops show the sender stuck.
+    for (uint64_t i = 0; i - f->Dropped() < 64 && f->Dropped() < 200; ++i) {
       auto [out, err] = f->Process({makeEntry(big)});
       EXPECT_EQ(out.size(), 1u);
     }
     EXPECT_GT(f->Dropped(), 0u);
     // Close gives up after its Timeout and ends the stuck write.
-    EXPECT_TRUE(core::Is(f->Close(), core::ErrCanceled));
+    const core::Error cerr = f->Close();
+    EXPECT_TRUE(core::Is(cerr, core::ErrCanceled)) << cerr.Message();
   }
   {
     // Blocking: the wait for room ends with the caller's context.
@@ -459,14 +496,16 @@ TEST(ForwarderDelivery, StalledPeer) {
     c.Buffer = 1;
     auto f = mustNew(c);
     ASSERT_NE(f, nullptr);
-    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-    std::thread stopper([&, cancel = cancel] {
-      (void)testsupport::WaitFor([&] { return f->Dropped() > 0; }, Second / 2);
-      cancel();
-    });
-    for (int i = 0; i < 64 && !ctx.Done(); ++i) (void)f->Process(ctx, {makeEntry(big)});
-    stopper.join();
-    EXPECT_TRUE(ctx.Done());
+    // Each call may wait 2 s for room: plenty while the sender still moves
+    // entries into the socket, and the end of the wait once the peer's
+    // buffers are full and the sender is stuck in its write.
+    for (int i = 0; i < 200 && f->Dropped() == 0; ++i) {
+      auto [ctx, cancel] = core::WithTimeout(core::Context::Background(), 2 * Second);
+      auto [out, err] = f->Process(ctx, {makeEntry(big)});
+      EXPECT_EQ(out.size(), 1u);
+      EXPECT_FALSE(err);
+    }
+    EXPECT_EQ(f->Dropped(), 1u);
     EXPECT_TRUE(core::Is(f->Close(), core::ErrCanceled));
   }
 }
@@ -584,6 +623,138 @@ TEST(ForwarderDelivery, TLSVerifiesTheTargetHost) {
     EXPECT_FALSE(f);
   }
   EXPECT_TRUE(testsupport::WaitFor([&] { return sink.Got() == "insecure\nverified\n"; }, 20 * Second)) << sink.Got();
+}
+
+
+// ---- outside readers of the output forms ------------------------------------------------------
+
+// Python's json reads every JSON line back: members in order, Data as
+// Base64 of the exact bytes (null and "" kept apart), escaped characters
+// decoded, EVB as an array, tag names as the tagger knew them at the time.
+TEST(ForwarderOracles, JsonLinesReadByPython) {
+  const std::string python = "/usr/bin/python3";
+  if (::access(python.c_str(), X_OK) != 0) GTEST_SKIP() << "python3 is not installed";
+  testsupport::ScopedTZ tz("America/New_York");
+  auto tg = std::make_shared<FakeWriter>();
+  ASSERT_EQ(tg->NegotiateTag("default").value, 0);
+  const entry::EntryTag web = tg->NegotiateTag("web").value;
+
+  auto binary = stamped(std::string("\x00\xff<a&b>\xc3", 8), 1700000000, 123456789, web);
+  binary->SRC = *core::IP::Parse("2001:db8::1");
+  ASSERT_FALSE(binary->AddEnumeratedValueEx("html", entry::NativeValue(std::string("<tag>&\xe2\x80\xa8\xff"))));
+  ASSERT_FALSE(binary->AddEnumeratedValueEx("n", entry::NativeValue(int64_t{-42})));
+  ASSERT_FALSE(binary->AddEnumeratedValueEx("ok", entry::NativeValue(true)));
+  auto v4 = stamped("", 1700000000, 500000000, web);
+  v4->SRC = *core::IP::Parse("::ffff:10.1.2.3");
+
+  stringWriter w;
+  auto enc = *newEncoder("json", &w, "", tg);
+  ASSERT_FALSE(enc->Encode(entry::Entry{}));
+  ASSERT_FALSE(enc->Encode(*binary));
+  ASSERT_FALSE(enc->Encode(*v4));
+  ASSERT_FALSE(enc->Encode(*makeEntry("x", 2)));  // a number the tagger does not know yet
+  ASSERT_EQ(tg->NegotiateTag("late").value, 2);
+  ASSERT_FALSE(enc->Encode(*makeEntry("x", 2)));
+  EXPECT_EQ(w.out.find_first_of("<>&"), std::string::npos) << "HTML characters escaped everywhere";
+
+  testsupport::TempDir dir;
+  const std::string file = dir.Write("lines.json", w.out);
+  const char* script = R"(
+import base64, json, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    pairs = json.loads(line, object_pairs_hook=lambda p: p)
+    d = dict(pairs)
+    data = "null" if d["Data"] is None else base64.b64decode(d["Data"], validate=True).hex()
+    evb = ",".join("%s=%s" % (dict(v)["Name"], json.dumps(dict(v)["Value"])) for v in d["EVB"])
+    print("|".join([",".join(k for k, _ in pairs), d["TS"], d["SRC"], data, "[" + evb + "]", d["Tag"]]))
+)";
+  testsupport::Child py(python, {"-c", script, file});
+  ASSERT_EQ(py.Wait(), 0) << py.err;
+  const std::string keys = "TS,SRC,Data,EVB,Tag";
+  EXPECT_EQ(py.out, keys + "|0001-01-01T00:00:00Z||null|[]|default\n" +  //
+                        keys + "|2023-11-14T17:13:20.123456789-05:00|2001:db8::1|00ff3c6126623ec3|" +
+                        "[html=\"<tag>&\\u2028\\ufffd\",n=-42,ok=true]|web\n" +  //
+                        keys + "|2023-11-14T17:13:20.5-05:00|10.1.2.3||[]|web\n" +  //
+                        keys + "|0001-01-01T00:00:00Z||78|[]|\n" +                    //
+                        keys + "|0001-01-01T00:00:00Z||78|[]|late\n");
+}
+
+// A syslog daemon of the system takes the syslog form over TCP and UDP and
+// finds one record per entry, its fields as sent.
+TEST(ForwarderOracles, SyslogLinesReadByRsyslog) {
+  const std::string rsyslogd = "/usr/sbin/rsyslogd";
+  if (::access(rsyslogd.c_str(), X_OK) != 0) GTEST_SKIP() << "rsyslog is not installed";
+  testsupport::TempDir dir;
+  auto freePort = [](int type) {
+    const int fd = ::socket(AF_INET, type, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    ::close(fd);
+    return std::to_string(ntohs(a.sin_port));
+  };
+  const std::string tcpPort = freePort(SOCK_STREAM), udpPort = freePort(SOCK_DGRAM);
+  const std::string out = dir.path() + "/out.log";
+  const std::string conf = dir.Write(
+      "rsyslog.conf", "global(workDirectory=\"" + dir.path() +
+                          "\")\n"
+                          "module(load=\"imtcp\")\nmodule(load=\"imudp\")\n"
+                          "input(type=\"imtcp\" address=\"127.0.0.1\" port=\"" +
+                          tcpPort + "\")\ninput(type=\"imudp\" address=\"127.0.0.1\" port=\"" + udpPort +
+                          "\")\n"
+                          "template(name=\"t\" type=\"string\" "
+                          "string=\"%timestamp:::date-rfc3339%|%hostname%|%app-name%|%msg%|\\n\")\n"
+                          "*.* action(type=\"omfile\" file=\"" +
+                          out + "\" template=\"t\")\n");
+  testsupport::Child daemon(rsyslogd, {"-n", "-f", conf, "-i", dir.path() + "/rsyslogd.pid"});
+  // Ready once its TCP port takes connections.
+  ASSERT_TRUE(testsupport::WaitFor(
+      [&] { return !core::net::Dial("tcp", "127.0.0.1:" + tcpPort, Second).err || daemon.Ended(); }, 60 * Second));
+  ASSERT_FALSE(daemon.Ended()) << "rsyslogd ended at start";
+
+  testsupport::ScopedTZ utc("UTC");
+  auto tg = std::make_shared<FakeWriter>();
+  ASSERT_EQ(tg->NegotiateTag("default").value, 0);
+  const entry::EntryTag web = tg->NegotiateTag("web").value;
+  const entry::EntryTag long49 = tg->NegotiateTag(std::string(49, 'x')).value;
+  const entry::EntryTag accent = tg->NegotiateTag("caf\xc3\xa9").value;
+  auto entries = [&](const std::string& via) {
+    return std::vector<EntryPtr>{
+        stamped(via + " line one\r\nline two\n", 1700000000, 123456789, web),
+        stamped("", 1700000000, 0, web),
+        stamped(via + " unknown", 1700000000, 1000, 999),
+        stamped(via + " long", 1700000000, 1000, long49),
+        stamped(via + " accent", 1700000000, 1000, accent),
+    };
+  };
+  auto want = [](const std::string& via) {
+    return std::vector<std::string>{
+        "2023-11-14T22:13:20.123456Z|ostrelix|web|" + via + " line one#015#012line two#012|",
+        "2023-11-14T22:13:20Z|ostrelix|web||",
+        "2023-11-14T22:13:20.000001Z|ostrelix|-|" + via + " unknown|",
+        "2023-11-14T22:13:20.000001Z|ostrelix|" + std::string(48, 'x') + "|" + via + " long|",
+        "2023-11-14T22:13:20.000001Z|ostrelix|-|" + via + " accent|",
+    };
+  };
+  std::vector<std::string> wanted;
+  for (const std::string proto : {"tcp", "udp"}) {
+    SCOPED_TRACE(proto);
+    auto f = mustNew(cfgFor("127.0.0.1:" + (proto == "tcp" ? tcpPort : udpPort), proto, "syslog"), tg);
+    ASSERT_NE(f, nullptr);
+    (void)f->Process(entries(proto));
+    EXPECT_FALSE(f->Close());
+    EXPECT_EQ(f->Dropped(), 0u);
+    for (auto& l : want(proto)) wanted.push_back(l);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::ReadLines(out).size() >= wanted.size(); },
+                                     60 * Second))
+        << testsupport::ReadFile(out);
+  }
+  daemon.Signal(SIGTERM);
+  (void)daemon.Wait();  // its status adds nothing once the lines are in
+  EXPECT_EQ(testsupport::ReadLines(out), wanted);
 }
 
 }  // namespace

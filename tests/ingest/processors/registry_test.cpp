@@ -218,6 +218,11 @@ const std::map<std::string, std::string> kSamples = {
     {"corelight", "Prefix = zk\nCustom-Format = newlog:ts,uid\n"},
     {"vpc", "Extract-JSON = true\nTimestamp-Max-Past-Delta = 48h\n"},
     {"forwarder", "Target = 127.0.0.1:9\nProtocol = udp\nFormat = json\n"},
+    {"ostrelixforwarder", "Cleartext-Backend-Target = 127.0.0.1:9\nIngest-Secret = s3cret\n"},
+};
+// What Close of a sample gives when it cannot succeed without a peer.
+const std::map<std::string, std::string> kSampleCloseErrors = {
+    {"ostrelixforwarder", "All connections down"},  // nothing listens on the discard port
 };
 
 TEST(Registry, ProgramTableIsWellFormed) {
@@ -238,7 +243,12 @@ TEST(Registry, ProgramTableIsWellFormed) {
       EXPECT_TRUE(lc) << lc.error().Message();
       auto p = newProcessor(vc, BuildEnv{fake, nullptr});
       ASSERT_TRUE(p) << p.error().Message();
-      EXPECT_OK((*p)->Close());
+      const core::Error cerr = (*p)->Close();
+      if (auto ce = kSampleCloseErrors.find(std::string(row.type)); ce != kSampleCloseErrors.end()) {
+        EXPECT_EQ(cerr.Message(), ce->second);
+      } else {
+        EXPECT_OK(cerr);
+      }
     }
   }
   for (const auto& [type, body] : kSamples) EXPECT_NE(reg.Find(type), nullptr) << type << ": sample without row";
