@@ -135,8 +135,16 @@ void Serve(std::shared_ptr<Conn> c, uint16_t v, Seen* seen) {
     std::lock_guard g(mu);
     seen->states.push_back(std::move(s));
   });
+  // The client closes once its last command is answered, so the reader's
+  // final acknowledgements may meet a closed socket: that is the client
+  // hanging up, not a fault of the conversation (whatever was sent is
+  // checked entry by entry).
+  auto hungUp = [](const core::Error& e) {
+    const std::string m = e.Message();
+    return m.ends_with("broken pipe") || m.ends_with("connection reset by peer");
+  };
   auto step = [&](core::Error e) {
-    if (e && !seen->err) seen->err = e;
+    if (e && !seen->err && !hungUp(e)) seen->err = e;
     return !e;
   };
   if (!step(r->Start()) || !step(r->SetupConnection())) return;
