@@ -93,8 +93,8 @@ TEST(GointerpTypes, IdentityAndSpelling) {
   };
   for (const Case& c : cases) EXPECT_EQ(TypeString(c.t), c.want);
   EXPECT_EQ(Default(Typ(BasicKind::UntypedRune)), Typ(BasicKind::Int32));
-  EXPECT_EQ(Info(named), 0);
-  EXPECT_TRUE(Info(Typ(BasicKind::Uint16)) & kIsUnsigned);
+  EXPECT_EQ(BasicInfoOf(named), 0);
+  EXPECT_TRUE(BasicInfoOf(Typ(BasicKind::Uint16)) & kIsUnsigned);
 }
 
 }  // namespace

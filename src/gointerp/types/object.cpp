@@ -1,5 +1,9 @@
 #include "gointerp/types/object.h"
 
+#include <utf8proc.h>
+
+#include "core/gofmt.h"
+
 namespace gointerp::types {
 
 Object* Scope::LookupLocal(syntax::Name name) const {
@@ -19,6 +23,14 @@ Object* Scope::Insert(Object* obj) {
   if (!added) return it->second;
   order_.push_back(obj);
   return nullptr;
+}
+
+bool IsExported(syntax::Name name) {
+  if (name == nullptr || name->text.empty()) return false;
+  unsigned char c = static_cast<unsigned char>(name->text[0]);
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  core::DecodedRune r = core::DecodeRune(name->text);
+  return utf8proc_category(static_cast<utf8proc_int32_t>(r.rune)) == UTF8PROC_CATEGORY_LU;
 }
 
 Universe::Universe(syntax::Interner& names) {
@@ -50,7 +62,8 @@ Universe::Universe(syntax::Interner& names) {
   err->underlying = types_.New<Interface>(std::vector<Method>{{names.Intern("Error"), error_sig}});
   error_ = err;
   add(ObjKind::TypeName, "error", err);
-  add(ObjKind::TypeName, "any", types_.New<Interface>(std::vector<Method>{}));
+  any_ = types_.New<Interface>(std::vector<Method>{});
+  add(ObjKind::TypeName, "any", any_);
 
   Object* t = add(ObjKind::Const, "true", Typ(BasicKind::UntypedBool));
   t->value = constant::Value::Bool(true);

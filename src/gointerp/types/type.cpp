@@ -169,9 +169,15 @@ void WriteType(std::string& out, const Type* t) {
       out += '}';
       return;
     }
-    case TypeKind::Named:
-      out += static_cast<const Named*>(t)->name->text;
+    case TypeKind::Named: {
+      auto* n = static_cast<const Named*>(t);
+      if (!n->pkg.empty()) {
+        out += n->pkg;
+        out += '.';
+      }
+      out += n->name->text;
       return;
+    }
   }
 }
 
@@ -189,7 +195,7 @@ const Basic* AsBasic(const Type* t) {
   return t != nullptr && t->kind == TypeKind::Basic ? static_cast<const Basic*>(t) : nullptr;
 }
 
-uint16_t Info(const Type* t) {
+uint16_t BasicInfoOf(const Type* t) {
   const Basic* b = AsBasic(t);
   return b == nullptr ? 0 : b->info;
 }
@@ -316,6 +322,8 @@ bool Representable(const constant::Value& x, const Basic* t, constant::Value* ro
   if (ok && rounded != nullptr) *rounded = x;
   return ok;
 }
+
+bool HasName(const Type* t) { return t != nullptr && (t->kind == TypeKind::Basic || t->kind == TypeKind::Named); }
 
 std::string TypeString(const Type* t) {
   std::string out;
