@@ -369,7 +369,11 @@ const Type* Checker::AssignVar(const syntax::Expr* lhs, Operand& x) {
     }
   }
   Assignment(x, z.type, "assignment");
-  return x.mode == Mode::Invalid ? nullptr : x.type;
+  if (x.mode == Mode::Invalid) {
+    if (v != nullptr) v->used = true;  // no follow-on "declared but not used"
+    return nullptr;
+  }
+  return x.type;
 }
 
 void Checker::AssignVars(std::span<const syntax::Expr* const> lhs, std::span<const syntax::Expr* const> rhs) {

@@ -459,7 +459,7 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       const Slice* d = AsSlice(dst.type);
       const Type* selem = nullptr;
       if (const Slice* s = AsSlice(src.type)) selem = s->elem;
-      else if (AllString(src.type)) selem = Typ(BasicKind::Uint8);
+      else if (AllString(src.type)) selem = ByteType();
       if (d == nullptr || selem == nullptr) {
         ErrorAt(e, core::Sprintf("invalid argument: copy expects slice arguments; found %s and %s", dst.String(),
                                  src.String()));

@@ -1062,7 +1062,7 @@ void Checker::Index(Operand& x, const syntax::IndexExpr* e) {
         valid = true;
         if (x.mode == Mode::Constant && x.val.known()) length = static_cast<int64_t>(x.val.StringVal().size());
         x.mode = Mode::Value;
-        x.type = Typ(BasicKind::Uint8);
+        x.type = ByteType();
       }
       break;
     case TypeKind::Array: {

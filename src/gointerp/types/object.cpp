@@ -51,8 +51,8 @@ Universe::Universe(syntax::Interner& names) {
       BasicKind::Complex128, BasicKind::String,
   };
   for (BasicKind k : kTypes) add(ObjKind::TypeName, Typ(k)->name, Typ(k));
-  add(ObjKind::TypeName, "byte", Typ(BasicKind::Uint8));
-  add(ObjKind::TypeName, "rune", Typ(BasicKind::Int32));
+  add(ObjKind::TypeName, "byte", ByteType());
+  add(ObjKind::TypeName, "rune", RuneType());
 
   // type error interface { Error() string }
   Named* err = types_.New<Named>(names.Intern("error"));

@@ -189,11 +189,11 @@ void Checker::Stmt(const syntax::Stmt* s) {
       if (ch.mode == Mode::Invalid || val.mode == Mode::Invalid) return;
       const Chan* c = AsChan(ch.type);
       if (c == nullptr) {
-        Error(ss->pos, core::Sprintf("invalid operation: cannot send to non-channel %s", ch.String()));
+        ErrorAt(ss, core::Sprintf("invalid operation: cannot send to non-channel %s", ch.String()));
         return;
       }
       if (c->dir == ChanDir::Recv) {
-        Error(ss->pos, core::Sprintf("invalid operation: cannot send to receive-only channel %s", ch.String()));
+        ErrorAt(ss, core::Sprintf("invalid operation: cannot send to receive-only channel %s", ch.String()));
         return;
       }
       Assignment(val, c->elem, "send");
@@ -213,7 +213,7 @@ void Checker::Stmt(const syntax::Stmt* s) {
       if (x.mode == Mode::Invalid) return;
       auto ft = info_.types.find(cs->call->fun);
       if (ft != info_.types.end() && ft->second.mode == Mode::TypeExpr) {
-        ErrorOp(x, core::Sprintf("%s requires function call, not conversion", keyword));
+        ErrorOp(x, core::Sprintf("%s requires function call, not conversion %s", keyword, x.String()));
         return;
       }
       auto it = info_.calls.find(cs->call);
@@ -500,7 +500,7 @@ void Checker::RangeStmt(const syntax::ForStmt* s, const syntax::RangeClause* r) 
         case TypeKind::Basic:
           if (AllString(u)) {
             key = Typ(BasicKind::Int);
-            val = Typ(BasicKind::Int32);
+            val = RuneType();
           }
           break;
         case TypeKind::Array:
@@ -620,7 +620,12 @@ void Checker::SwitchStmt(const syntax::SwitchStmt* s) {
     true_expr.name = names_.Intern("true");
     x.expr = &true_expr;
   }
-  std::vector<std::pair<std::string, const Type*>> seen;
+  struct Seen {
+    std::string key;
+    const Type* type;
+    syntax::Pos pos;
+  };
+  std::vector<Seen> seen;
   for (const syntax::CaseClause* clause : s->body) {
     for (const syntax::Expr* e : Unpack(clause->cases)) {
       Operand v;
@@ -646,14 +651,15 @@ void Checker::SwitchStmt(const syntax::SwitchStmt* s) {
         key = "n:" + constant::ToFloat(v.val).ExactString();
       }
       bool dup = false;
-      for (auto& [k, t] : seen) {
-        if (k == key && Identical(t, v.type)) {
-          ErrorOp(v, core::Sprintf("duplicate case %s in expression switch", v.String()));
+      for (const Seen& o : seen) {
+        if (o.key == key && Identical(o.type, v.type)) {
+          ErrorOp(v, core::Sprintf("duplicate case %s in expression switch\n\t%s:%d:%d: previous case", v.String(),
+                                   file_->filename, o.pos.line, o.pos.col));
           dup = true;
           break;
         }
       }
-      if (!dup) seen.emplace_back(key, v.type);
+      if (!dup) seen.push_back(Seen{key, v.type, syntax::StartPos(e)});
     }
     OpenScope();
     Stmts(clause->body);
@@ -682,6 +688,7 @@ void Checker::TypeSwitch(const syntax::SwitchStmt* s, const syntax::TypeSwitchGu
   std::vector<Object*> lhs_vars;
   std::vector<std::pair<const Type*, const syntax::Expr*>> seen;
   bool nil_seen = false;
+  syntax::Pos nil_pos;
   for (const syntax::CaseClause* clause : s->body) {
     std::vector<const syntax::Expr*> cases = Unpack(clause->cases);
     const Type* t = nullptr;
@@ -706,14 +713,19 @@ void Checker::TypeSwitch(const syntax::SwitchStmt* s, const syntax::TypeSwitchGu
       bool dup = false;
       if (is_nil) {
         if (nil_seen) {
-          ErrorAt(e, "duplicate case nil in type switch");
+          ErrorAt(e, core::Sprintf("duplicate case nil in type switch\n\t%s:%d:%d: previous case", file_->filename,
+                                   nil_pos.line, nil_pos.col));
           dup = true;
+        } else {
+          nil_pos = syntax::StartPos(e);
         }
         nil_seen = true;
       } else {
         for (auto& [st, se] : seen) {
           if (Identical(st, ct)) {
-            ErrorAt(e, core::Sprintf("duplicate case %s in type switch", TypeString(ct)));
+            syntax::Pos p = syntax::StartPos(se);
+            ErrorAt(e, core::Sprintf("duplicate case %s in type switch\n\t%s:%d:%d: previous case", TypeString(ct),
+                                     file_->filename, p.line, p.col));
             dup = true;
             break;
           }

@@ -185,6 +185,16 @@ void WriteType(std::string& out, const Type* t) {
 
 const Basic* Typ(BasicKind k) { return &kBasics[static_cast<size_t>(k)]; }
 
+const Basic* ByteType() {
+  static const Basic kByte{BasicKind::Uint8, kIsInteger | kIsUnsigned, "byte", 1};
+  return &kByte;
+}
+
+const Basic* RuneType() {
+  static const Basic kRune{BasicKind::Int32, kIsInteger, "rune", 4};
+  return &kRune;
+}
+
 const Type* Underlying(const Type* t) {
   while (t != nullptr && t->kind == TypeKind::Named) t = static_cast<const Named*>(t)->underlying;
   return t;
@@ -209,7 +219,7 @@ const Type* Default(const Type* t) {
   switch (static_cast<const Basic*>(t)->basic) {
     case BasicKind::UntypedBool: return Typ(BasicKind::Bool);
     case BasicKind::UntypedInt: return Typ(BasicKind::Int);
-    case BasicKind::UntypedRune: return Typ(BasicKind::Int32);
+    case BasicKind::UntypedRune: return RuneType();
     case BasicKind::UntypedFloat: return Typ(BasicKind::Float64);
     case BasicKind::UntypedComplex: return Typ(BasicKind::Complex128);
     case BasicKind::UntypedString: return Typ(BasicKind::String);

@@ -95,6 +95,10 @@ class Basic final : public Type {
 // The predeclared basic type or untyped kind `k` ("byte" and "rune" are
 // Uint8 and Int32).
 const Basic* Typ(BasicKind k);
+// The aliases byte and rune: identical to uint8 and int32, spelled by
+// their own names.
+const Basic* ByteType();
+const Basic* RuneType();
 
 class Pointer final : public Type {
  public:
