@@ -42,6 +42,9 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
   };
   std::vector<Entry> current{{typ, {}, is_ptr, false}};
   std::vector<const Named*> seen;
+  // unexported names of other packages are not visible here
+  bool exported = IsExported(name);
+  auto visible = [&](std::string_view pkg) { return exported || pkg == config_.qualifier; };
   while (!current.empty()) {
     std::vector<Entry> next;
     bool found = false;
@@ -53,7 +56,7 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
         seen.push_back(named);
         bool hit = false;
         for (size_t i = 0; i < named->methods.size(); i++) {
-          if (named->methods[i].name != name) continue;
+          if (named->methods[i].name != name || !visible(named->pkg)) continue;
           if (found || e.multiples) {
             out = Lookup{};
             out.ambiguous = true;
@@ -74,10 +77,11 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
       }
       if (et == nullptr) continue;
       if (et->kind == TypeKind::Struct) {
-        const auto& fields = static_cast<const Struct*>(et)->fields;
+        auto* st = static_cast<const Struct*>(et);
+        const auto& fields = st->fields;
         for (size_t i = 0; i < fields.size(); i++) {
           const Var& f = fields[i];
-          if (f.name == name) {
+          if (f.name == name && visible(st->pkg)) {
             if (found || e.multiples) {
               out = Lookup{};
               out.ambiguous = true;

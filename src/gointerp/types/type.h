@@ -145,8 +145,12 @@ struct Var {
 
 class Struct final : public Type {
  public:
-  explicit Struct(std::vector<Var> fields) : Type(TypeKind::Struct), fields(std::move(fields)) {}
+  explicit Struct(std::vector<Var> fields, std::string_view pkg = {})
+      : Type(TypeKind::Struct), fields(std::move(fields)), pkg(pkg) {}
   const std::vector<Var> fields;
+  // The declaring package's name when it is an imported one (its
+  // unexported fields are not visible); empty for the program's own.
+  const std::string_view pkg;
 };
 
 class Tuple final : public Type {

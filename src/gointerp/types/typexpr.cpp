@@ -195,7 +195,7 @@ const Type* Checker::StructType(const syntax::StructType* s) {
     }
     fields.push_back(std::move(v));
   }
-  return types_.New<Struct>(std::move(fields));
+  return types_.New<Struct>(std::move(fields), config_.qualifier);
 }
 
 const Type* Checker::InterfaceType(const syntax::InterfaceType* it, const syntax::Node* decl) {
