@@ -276,7 +276,8 @@ TEST(GointerpCheckerBodies, InfoRecordsWhatTheCompilerNeeds) {
     if (syntax::String(e) == "1 << 3" && tv.mode == Mode::Constant) {
       saw_const = true;
       EXPECT_EQ(TypeString(tv.type), "float64");  // the untyped constant converted where it is used
-      EXPECT_EQ(tv.value.ExactString(), "8");
+      ASSERT_NE(tv.value, nullptr);
+      EXPECT_EQ(tv.value->ExactString(), "8");
     }
   }
   EXPECT_TRUE(saw_field && saw_method && saw_call && saw_const);

@@ -81,6 +81,12 @@ void Checker::Declare(Scope& scope, syntax::NameExpr* id, Object* obj) {
 void Checker::CheckPackage(std::span<syntax::File* const> files) {
   std::vector<Object*> order;
   std::vector<syntax::File*> checked;
+  // room for the information of about 4 expressions per line
+  size_t lines = 0;
+  for (syntax::File* f : files) lines += f->eof.line;
+  info_.types.reserve(lines * 4);
+  info_.uses.reserve(lines * 2);
+  info_.defs.reserve(lines / 2);
   for (syntax::File* f : files) {
     file_ = f;
     std::string name(f->pkg_name->name->text);

@@ -37,6 +37,7 @@
 // Thread safety: one checker is used by one thread.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -86,7 +87,7 @@ enum class Mode : uint8_t {
 struct TypeAndValue {
   Mode mode = Mode::Invalid;
   const Type* type = nullptr;
-  constant::Value value;  // Constant only
+  const constant::Value* value = nullptr;  // Constant only (held by the Info)
 };
 
 enum class SelectionKind : uint8_t { FieldVal, MethodVal, MethodExpr };
@@ -114,6 +115,7 @@ struct Info {
   std::unordered_map<const syntax::CallExpr*, const Object*> calls;
   std::unordered_map<const syntax::FuncLit*, std::vector<const Object*>> captures;
   std::vector<Initializer> init_order;
+  std::deque<constant::Value> constants;  // the values `types` points to
 };
 
 struct Operand {

@@ -154,7 +154,10 @@ void Checker::Record(const Operand& x) {
   TypeAndValue& tv = info_.types[x.expr];
   tv.mode = x.mode;
   tv.type = x.type;
-  if (x.mode == Mode::Constant) tv.value = x.val;
+  if (x.mode == Mode::Constant) {
+    info_.constants.push_back(x.val);
+    tv.value = &info_.constants.back();
+  }
 }
 
 void Checker::UpdateType(const Operand& x) {
@@ -162,7 +165,10 @@ void Checker::UpdateType(const Operand& x) {
   auto it = info_.types.find(x.expr);
   if (it == info_.types.end()) return;
   it->second.type = x.type;
-  if (x.mode == Mode::Constant) it->second.value = x.val;
+  if (x.mode == Mode::Constant && it->second.value != nullptr) {
+    info_.constants.push_back(x.val);
+    it->second.value = &info_.constants.back();
+  }
 }
 
 void Checker::RawExpr(Operand& x, const syntax::Expr* e, const Type* hint) {
