@@ -184,6 +184,103 @@ TEST(GointerpCheckerBodies, FirstErrorMatchesGo) {
   }
 }
 
+// Selectors through embedding, method sets, conversions, shifts, builtins and
+// range clauses; a pointer method on T0 is in scope (line 12 is the body's
+// first).
+TEST(GointerpCheckerBodies, ExpressionsAndMethodSetsMatchGo) {
+  const std::string head =
+      "package main\n\nimport \"fmt\"\n\nvar _ = fmt.Sprint\n\ntype T0 struct{}\n\nfunc (*T0) M() {}\n\nfunc main() {\n\t";
+  struct Case {
+    const char* body;
+    const char* want;
+  } cases[] = {
+      {"type A struct{ X int }\n\ttype B struct{ X int }\n\ttype C struct{ A; B }\n\tvar c C\n\t_ = c.X",
+       "16:8: ambiguous selector c.X"},
+      {"_ = append(nil, 1)",
+       "12:13: first argument to append must be a slice; have untyped nil"},
+      {"_ = [2]int{1, 2, 3}",
+       "12:19: index 2 is out of bounds (>= 2)"},
+      {"x := 5\n\t_ = x.(int)",
+       "13:6: invalid operation: x (variable of type int) is not an interface"},
+      {"a, b := 1, 2, 3\n\t_, _ = a, b",
+       "12:10: assignment mismatch: 2 variables but 3 values"},
+      {"_ = 1.5 & 1",
+       "12:6: invalid operation: operator & not defined on 1.5 (untyped float constant)"},
+      {"m := map[int]int{}\n\t_ = cap(m)",
+       "13:10: invalid argument: m (variable of type map[int]int) for cap"},
+      {"fs := []func() int{}\n\tfor i := 0; i < 3; i++ {\n\t\tfs = append(fs, func() int { return i })\n\t}\n\t_ = fs",
+       "(no error)"},
+      {"var e error\n\t_ = e == nil\n\tvar a any = 1\n\t_ = a == 1",
+       "(no error)"},
+      {"const x int = 1\n\t_ = x / 0",
+       "13:10: invalid operation: division by zero"},
+      {"type MyInt int\n\tvar i MyInt = MyInt(3)\n\tvar f = float32(i)\n\t_ = f\n\t_ = string(rune(i))\n\t_ = []byte(\"a\")",
+       "(no error)"},
+      {"copy(1, 2)",
+       "12:7: invalid argument: copy expects slice arguments; found 1 (untyped int constant) and 2 (untyped int constant)"},
+      {"delete(1, 2)",
+       "12:9: invalid argument: 1 (untyped int constant) is not a map"},
+      {"type S struct{ Name int }\n\tvar s S\n\t_ = s.name",
+       "14:8: s.name undefined (type S has no field or method name, but does have Name)"},
+      {"x := 1.5\n\t_ = x % 2",
+       "13:6: invalid operation: operator % not defined on x (variable of type float64)"},
+      {"f := func() {}\n\t_ = f == nil",
+       "(no error)"},
+      {"go func() {}()",
+       "(no error)"},
+      {"type R interface{ Read() }\n\ttype RW interface{ R; Write() }\n\ttype T struct{}\n\tvar _ RW = T{}",
+       "15:13: cannot use T{} (value of type T) as type RW in variable declaration:"},
+      {"i := 0\nL:\n\ti++\n\tif i < 3 {\n\t\tgoto L\n\t}",
+       "(no error)"},
+      {"var p *[4]int\n\tconst n = len(p)\n\t_ = n",
+       "(no error)"},
+      {"_ = make([]int)",
+       "12:6: invalid operation: make([]int) expects 2 or 3 arguments; found 1"},
+      {"_ = map[string]int{1}",
+       "12:21: missing key in map literal"},
+      {"type T struct{}\n\t_ = T.M",
+       "13:8: T.M undefined (type T has no field or method M)"},
+      {"type T struct{}\n\tm := map[int]T{}\n\t_ = m",
+       "(no error)"},
+      {"p := new(int)\n\t*p = 1",
+       "(no error)"},
+      {"f := func(a []int) {}\n\tf([]int{}...)",
+       "13:2: cannot use ... in call to non-variadic f"},
+      {"var e *error\n\t_ = e.Error()",
+       "13:8: e.Error undefined (type *error is pointer to interface, not interface)"},
+      {"for a, b, c := range map[int]int{} {\n\t}",
+       "12:6: a declared but not used"},
+      {"x := 1\n\t_ = <-x",
+       "13:8: invalid operation: cannot receive from non-channel x (variable of type int)"},
+      {"f := func() { return 1 }\n\tf()",
+       "12:23: too many return values"},
+      {"c := make(chan int)\n\tselect {\n\tcase v := <-c:\n\t\t_ = v\n\tcase c <- 1:\n\tdefault:\n\t}",
+       "(no error)"},
+      {"var s uint = 2\n\tvar f float64 = 1 << s\n\t_ = f",
+       "13:18: invalid operation: 1 << s (shift of type float64)"},
+      {"_ = []int{0: 1, 0: 2}",
+       "12:19: duplicate index 0 in array or slice literal"},
+      {"var i int = 65\n\t_ = string(i)",
+       "(no error)"},
+      {"type S struct{ a int }\n\t_ = S{1, 2}",
+       "13:11: too many values in S{…}"},
+      {"var b bool = 1 < 2\n\t_ = b",
+       "(no error)"},
+      {"x := 1 << 70\n\t_ = x",
+       "12:7: cannot use 1 << 70 (untyped int constant 1180591620717411303424) as int value in assignment (overflows)"},
+      {"for i := range []int{1} {\n\t}",
+       "12:6: i declared but not used"},
+      {"var a, b int = 1, \"x\"\n\t_, _ = a, b",
+       "12:20: cannot use \"x\" (untyped string constant) as int value in variable declaration"},
+      {"f := func(a ...int) {}\n\tf(1, []int{2}...)",
+       "13:7: too many arguments in call to f"},
+  };
+  for (const Case& c : cases) {
+    Program p({head + c.body + "\n}\n"});
+    EXPECT_EQ(p.First(), c.want) << c.body << "\n" << p.All();
+  }
+}
+
 TEST(GointerpCheckerBodies, PackageLevelFaults) {
   struct Case {
     const char* src;

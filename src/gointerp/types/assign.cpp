@@ -122,9 +122,7 @@ void Checker::Assignment(Operand& x, const Type* t, const char* context) {
       return;
     }
     if (untyped_shifts_.contains(x.expr) && !AllInteger(new_type) && !IsUntyped(new_type)) {
-      ErrorOp(x, core::Sprintf("invalid operation: shifted operand %s (type %s) must be integer",
-                               syntax::String(static_cast<const syntax::Operation*>(x.expr)->x),
-                               TypeString(new_type)));
+      ErrorOp(x, core::Sprintf("invalid operation: %s (shift of type %s)", syntax::String(x.expr), TypeString(new_type)));
       x.mode = Mode::Invalid;
       return;
     }

@@ -325,7 +325,7 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       const Slice* st = AsSlice(s.type);
       if (st == nullptr) {
         if (IsNilType(s.type)) {
-          ErrorOp(s, "first argument to append must be a typed slice; found untyped nil");
+          ErrorOp(s, "first argument to append must be a slice; have untyped nil");
         } else {
           ErrorOp(s, core::Sprintf("first argument to append must be a slice; have %s", s.String()));
         }
@@ -461,7 +461,7 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       if (const Slice* s = AsSlice(src.type)) selem = s->elem;
       else if (AllString(src.type)) selem = ByteType();
       if (d == nullptr || selem == nullptr) {
-        ErrorAt(e, core::Sprintf("invalid argument: copy expects slice arguments; found %s and %s", dst.String(),
+        ErrorOp(dst, core::Sprintf("invalid argument: copy expects slice arguments; found %s and %s", dst.String(),
                                  src.String()));
         x.mode = Mode::Invalid;
         return;

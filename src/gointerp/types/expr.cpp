@@ -553,9 +553,7 @@ void Checker::ConvertUntyped(Operand& x, const Type* target) {
       return;
     }
     if (untyped_shifts_.contains(x.expr) && !AllInteger(target)) {
-      ErrorOp(x, core::Sprintf("invalid operation: shifted operand %s (type %s) must be integer",
-                               syntax::String(static_cast<const syntax::Operation*>(x.expr)->x),
-                               TypeString(target)));
+      ErrorOp(x, core::Sprintf("invalid operation: %s (shift of type %s)", syntax::String(x.expr), TypeString(target)));
       x.mode = Mode::Invalid;
       return;
     }

@@ -487,6 +487,7 @@ void Checker::RangeStmt(const syntax::ForStmt* s, const syntax::RangeClause* r) 
   Operand x;
   Expr(x, r->x);
   std::vector<const syntax::Expr*> lhs = Unpack(r->lhs);
+  if (lhs.size() > 2) ErrorAt(lhs[2], "range clause permits at most two iteration variables");
   const syntax::Expr* skey = lhs.size() > 0 ? lhs[0] : nullptr;
   const syntax::Expr* sval = lhs.size() > 1 ? lhs[1] : nullptr;
   const Type* key = nullptr;
