@@ -225,31 +225,6 @@ void Checker::AssignError(std::span<const syntax::Expr* const> rhs, size_t nvars
   ErrorAt(rhs0, core::Sprintf("assignment mismatch: %s but %s", vars, vals));
 }
 
-namespace {
-
-std::string Summary(const std::vector<const Type*>& list) {
-  std::string out = "(";
-  for (size_t i = 0; i < list.size(); i++) {
-    if (i > 0) out += ", ";
-    const Type* t = list[i];
-    if (IsInvalid(t)) {
-      out += "<T>";
-    } else if (IsUntyped(t)) {
-      if (AllNumeric(t)) {
-        out += "number";
-      } else {
-        std::string n = static_cast<const Basic*>(t)->name;
-        if (n.starts_with("untyped ")) n = n.substr(8);
-        out += n;
-      }
-    } else {
-      out += TypeString(t);
-    }
-  }
-  return out + ")";
-}
-
-}  // namespace
 
 void Checker::ReturnError(const syntax::Node* at, const std::vector<const Type*>& want,
                           const std::vector<Operand>& rhs) {
@@ -263,7 +238,7 @@ void Checker::ReturnError(const syntax::Node* at, const std::vector<const Type*>
   }
   std::vector<const Type*> have;
   for (const Operand& o : rhs) have.push_back(o.type);
-  ErrorAt(at, core::Sprintf("%s return values\n\thave %s\n\twant %s", qualifier, Summary(have), Summary(want)));
+  ErrorAt(at, core::Sprintf("%s return values\n\thave %s\n\twant %s", qualifier, TypesSummary(have, false), TypesSummary(want, false)));
 }
 
 void Checker::InitVars(std::span<Object* const> lhs, std::span<const syntax::Expr* const> rhs,

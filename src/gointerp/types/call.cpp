@@ -12,10 +12,7 @@ using namespace internal;  // NOLINT
 using syntax::Kind;
 using syntax::Op;
 
-namespace {
-
-// "(int, string)", "(number)", as the compiler summarises argument lists.
-std::string TypesSummary(const std::vector<const Type*>& list, bool variadic) {
+std::string internal::TypesSummary(const std::vector<const Type*>& list, bool variadic) {
   std::string out = "(";
   for (size_t i = 0; i < list.size(); i++) {
     if (i > 0) out += ", ";
@@ -38,6 +35,8 @@ std::string TypesSummary(const std::vector<const Type*>& list, bool variadic) {
   }
   return out + ")";
 }
+
+namespace {
 
 bool IsBytesOrRunes(const Type* t) {
   const Slice* s = AsSlice(t);

@@ -194,18 +194,7 @@ void Checker::Collect(syntax::File* file) {
           d.iota = iota;
           declare_pkg_obj(s->names[i], obj, std::move(d));
         }
-        // constants must always have values
-        if (s->names.size() < values.size()) {
-          const syntax::Expr* n = values[s->names.size()];
-          if (inherited) {
-            Error(s->pos, core::Sprintf("extra init expr at %s:%d:%d", file->filename, n->pos.line, n->pos.col));
-          } else {
-            ErrorAt(n, "extra init expr");
-          }
-        } else if (s->names.size() > values.size()) {
-          syntax::NameExpr* n = s->names[values.size()];
-          Error(n->pos, core::Sprintf("missing init expr for %s", n->name->text));
-        }
+        ConstArity(s, values, inherited);
         break;
       }
       case Kind::VarDecl: {
@@ -494,6 +483,21 @@ void Checker::VarDecl(Object* obj, DeclInfo& d) {
   for (Object* o : d.lhs) {
     colors_[o] = Color::Black;
     if (o != obj) decls_[o].deps = d.deps;
+  }
+}
+
+// Constants must always have values, one per name.
+void Checker::ConstArity(const syntax::ConstDecl* s, const std::vector<const syntax::Expr*>& values, bool inherited) {
+  if (s->names.size() < values.size()) {
+    const syntax::Expr* n = values[s->names.size()];
+    if (inherited) {
+      Error(s->pos, core::Sprintf("extra init expr at %s:%d:%d", file_->filename, n->pos.line, n->pos.col));
+    } else {
+      ErrorAt(n, "extra init expr");
+    }
+  } else if (s->names.size() > values.size()) {
+    syntax::NameExpr* n = s->names[values.size()];
+    Error(n->pos, core::Sprintf("missing init expr for %s", n->name->text));
   }
 }
 

@@ -187,6 +187,7 @@ class Checker {
   void TypeDecl(Object* obj, const DeclInfo& d);
   void VarDecl(Object* obj, DeclInfo& d);
   void Arity(syntax::List<syntax::NameExpr> names, const std::vector<const syntax::Expr*>& inits);
+  void ConstArity(const syntax::ConstDecl* s, const std::vector<const syntax::Expr*>& values, bool inherited);
   // Gives `lhs` the value x (and its type when it has none yet); null when
   // that fails.
   const Type* InitVar(Object* lhs, Operand& x, const char* context);

@@ -1,6 +1,9 @@
 // gointerp/types/internal.h: small helpers shared by the checker's files.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "gointerp/syntax/ast.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/type.h"
@@ -75,6 +78,10 @@ inline const Type* MaxType(const Type* x, const Type* y) {
   }
   return nullptr;
 }
+
+// "(int, string)", "(number)", as the compiler summarises the types of
+// arguments, parameters and results.
+std::string TypesSummary(const std::vector<const Type*>& list, bool variadic);
 
 // A signature as the compiler shows it after a method name ("(int) string").
 std::string SigString(const Signature* s);

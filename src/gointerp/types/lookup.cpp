@@ -45,6 +45,12 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
   // unexported names of other packages are not visible here
   bool exported = IsExported(name);
   auto visible = [&](std::string_view pkg) { return exported || pkg == config_.qualifier; };
+  auto Ambiguous = [] {
+    Lookup a;
+    a.ambiguous = true;
+    a.index = {0};
+    return a;
+  };
   while (!current.empty()) {
     std::vector<Entry> next;
     bool found = false;
@@ -58,10 +64,7 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
         for (size_t i = 0; i < named->methods.size(); i++) {
           if (named->methods[i].name != name || !visible(named->pkg)) continue;
           if (found || e.multiples) {
-            out = Lookup{};
-            out.ambiguous = true;
-            out.index = {0};
-            return out;
+            return Ambiguous();
           }
           found = true;
           hit = true;
@@ -83,10 +86,7 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
           const Var& f = fields[i];
           if (f.name == name && visible(st->pkg)) {
             if (found || e.multiples) {
-              out = Lookup{};
-              out.ambiguous = true;
-              out.index = {0};
-              return out;
+              return Ambiguous();
             }
             found = true;
             out.field = &f;
@@ -109,10 +109,7 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
         for (size_t i = 0; i < ms.size(); i++) {
           if (ms[i].name != name) continue;
           if (found || e.multiples) {
-            out = Lookup{};
-            out.ambiguous = true;
-            out.index = {0};
-            return out;
+            return Ambiguous();
           }
           found = true;
           out.method = &ms[i];

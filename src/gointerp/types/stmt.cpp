@@ -27,6 +27,22 @@ std::vector<const syntax::Expr*> Unpack(const syntax::Expr* e) {
   return out;
 }
 
+// The builtins whose calls may stand as statements.
+bool IsStatementBuiltin(BuiltinId id) {
+  switch (id) {
+    case BuiltinId::Copy:
+    case BuiltinId::Panic:
+    case BuiltinId::Print:
+    case BuiltinId::Println:
+    case BuiltinId::Recover:
+    case BuiltinId::Close:
+    case BuiltinId::Delete:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void Checker::OpenScope() {
@@ -155,18 +171,7 @@ void Checker::Stmt(const syntax::Stmt* s) {
           if (auto* call = syntax::As<syntax::CallExpr>(u)) {
             auto it = info_.calls.find(call);
             if (it != info_.calls.end() && it->second->kind == ObjKind::Builtin) {
-              switch (it->second->builtin) {
-                case BuiltinId::Copy:
-                case BuiltinId::Panic:
-                case BuiltinId::Print:
-                case BuiltinId::Println:
-                case BuiltinId::Recover:
-                case BuiltinId::Close:
-                case BuiltinId::Delete:
-                  return;
-                default:
-                  break;
-              }
+              if (IsStatementBuiltin(it->second->builtin)) return;
             } else {
               auto ft = info_.types.find(call->fun);
               if (ft == info_.types.end() || ft->second.mode != Mode::TypeExpr) return;
@@ -217,20 +222,9 @@ void Checker::Stmt(const syntax::Stmt* s) {
         return;
       }
       auto it = info_.calls.find(cs->call);
-      if (it != info_.calls.end() && it->second->kind == ObjKind::Builtin) {
-        switch (it->second->builtin) {
-          case BuiltinId::Copy:
-          case BuiltinId::Panic:
-          case BuiltinId::Print:
-          case BuiltinId::Println:
-          case BuiltinId::Recover:
-          case BuiltinId::Close:
-          case BuiltinId::Delete:
-            return;
-          default:
-            ErrorOp(x, core::Sprintf("%s discards result of %s", keyword, x.String()));
-            return;
-        }
+      if (it != info_.calls.end() && it->second->kind == ObjKind::Builtin &&
+          !IsStatementBuiltin(it->second->builtin)) {
+        ErrorOp(x, core::Sprintf("%s discards result of %s", keyword, x.String()));
       }
       return;
     }
@@ -359,17 +353,7 @@ void Checker::DeclStmt(const syntax::DeclStmt* ds) {
           errpos_ = saved_errpos;
           objs.push_back(obj);
         }
-        if (s->names.size() < values.size()) {
-          const syntax::Expr* n = values[s->names.size()];
-          if (inherited) {
-            Error(s->pos, core::Sprintf("extra init expr at %s:%d:%d", file_->filename, n->pos.line, n->pos.col));
-          } else {
-            ErrorAt(n, "extra init expr");
-          }
-        } else if (s->names.size() > values.size()) {
-          syntax::NameExpr* n = s->names[values.size()];
-          Error(n->pos, core::Sprintf("missing init expr for %s", n->name->text));
-        }
+        ConstArity(s, values, inherited);
         for (size_t i = 0; i < objs.size(); i++) DeclareLocal(s->names[i], objs[i]);
         break;
       }
