@@ -393,6 +393,10 @@ TEST(GointerpCheckerBodies, ImporterPackagesFromSource) {
                           "type Square struct{ Side float64 }\n\nfunc (s Square) Area() float64\nfunc (s Square) String() string\n\n"
                           "type Point struct{ hidden int }\n\nconst Unit = 1.0\n"}});
   EXPECT_EQ(p.All(), "f0.go:9:8: p.hidden undefined (type geo.Point has no field or method hidden)\n");
+  // a package that cannot be imported is reported once, not at each use
+  Program q({"package main\n\nimport \"acme/none\"\n\nfunc f(e *none.Entry) int { return e.Size + none.Max }\n\n"
+             "func main() { _ = f(nil) }\n"});
+  EXPECT_EQ(q.All(), "f0.go:3:8: could not import acme/none (file not found)\n");
 }
 
 }  // namespace

@@ -672,6 +672,10 @@ void Checker::Selector(Operand& x, const syntax::SelectorExpr* e, bool want_type
       info_.uses[id] = obj;
       const Package* pkg = obj->pkg;
       Object* exp = pkg->scope.LookupLocal(sel);
+      if (pkg->fake) {
+        x.mode = Mode::Invalid;
+        return;
+      }
       if (exp == nullptr || !IsExported(sel)) {
         ErrorAt(e->sel, core::Sprintf("undefined: %s.%s", id->name->text, sel->text));
         x.mode = Mode::Invalid;

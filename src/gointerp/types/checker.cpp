@@ -33,6 +33,10 @@ Checker::Checker(syntax::Interner& names, TypeTable& types, syntax::Diagnostics&
 Checker::~Checker() = default;
 
 void Checker::Error(syntax::Pos pos, std::string msg) {
+  // faults that follow from an earlier one are not reported
+  bool follow_on = msg.find("invalid operand") != std::string::npos || msg.find("invalid type") != std::string::npos;
+  if (follow_on && errors_ > 0) return;
+  errors_++;
   if (errpos_.Known()) pos = errpos_;
   std::string file = file_ != nullptr ? std::string(file_->filename) : "";
   diags_.push_back(syntax::Diagnostic{std::move(file), pos, std::move(msg)});
@@ -300,7 +304,13 @@ void Checker::Imports(syntax::File* file) {
     if (pkg == nullptr) {
       if (err.empty()) err = "file not found";
       ErrorAt(s->path, core::Sprintf("could not import %s (%s)", path, err));
-      continue;
+      // the uses of its names are not reported again
+      auto fake = std::make_unique<Package>();
+      fake->path = path;
+      fake->name = path.substr(path.rfind('/') + 1);
+      fake->fake = true;
+      pkg = fake.get();
+      fake_packages_.push_back(std::move(fake));
     }
     auto obj = std::make_unique<Object>();
     obj->kind = ObjKind::PkgName;
@@ -346,10 +356,10 @@ void Checker::UnusedImports() {
     Error(s->local != nullptr ? s->local->pos : s->path->pos, std::move(msg));
   };
   for (auto& [o, f] : imports_) {
-    if (!o->used) report(o, f);
+    if (!o->used && !o->pkg->fake) report(o, f);
   }
   for (auto& [o, f] : dot_imports_) {
-    if (!o->used) report(o, f);
+    if (!o->used && !o->pkg->fake) report(o, f);
   }
 }
 

@@ -58,6 +58,7 @@ struct Package {
   std::string path;
   std::string name;
   Scope scope{nullptr};  // the package-level objects (exported or not)
+  bool fake = false;     // stands for an import that failed: its names are not reported
 };
 
 // Resolves import paths to checked packages. The packages must be made with
@@ -327,6 +328,7 @@ class Checker {
   Info info_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Scope>> scopes_;
+  std::vector<std::unique_ptr<Package>> fake_packages_;
   std::unordered_map<const Object*, DeclInfo> decls_;
   std::unordered_map<const Object*, Color> colors_;
   // Methods by the name of their receiver's base type, in source order.
@@ -353,6 +355,7 @@ class Checker {
   syntax::Name blank_ = nullptr;
   std::string pkg_name_;
   int order_ = 0;
+  size_t errors_ = 0;  // faults reported by this checker
   bool has_call_or_recv_ = false;
   bool switch_case_ = false;  // comparing a switch case value with the tag  // the expression being checked calls a function or receives
   std::unordered_set<const syntax::Expr*> untyped_shifts_;  // non-constant shifts of untyped constants
