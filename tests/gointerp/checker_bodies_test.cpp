@@ -307,6 +307,12 @@ TEST(GointerpCheckerBodies, PackageLevelFaults) {
        "f0.go:7:11: T.N redeclared in this block\n\tf0.go:6:10: other declaration of N\n"
        "f0.go:13:11: cannot use T{} (value of type T) as type I in variable declaration:\n"
        "\tT does not implement I (P method has pointer receiver)\n"},
+      // receivers: only types declared in the package, neither pointers nor interfaces
+      {"package main\n\nimport \"strings\"\n\nfunc (x int) M() {}\n\nfunc (b *strings.Builder) N() {}\n\n"
+       "type P *int\n\nfunc (p P) O() {}\n\nfunc main() {}\n",
+       "f0.go:5:7: cannot define new methods on non-local type int\n"
+       "f0.go:7:7: cannot define new methods on non-local type strings.Builder\n"
+       "f0.go:11:7: invalid receiver type P (pointer or interface type)\n"},
       // imports: unknown, renamed and dot imports unused
       {"package main\n\nimport (\n\t\"fmt\"\n\tstr \"strings\"\n\t. \"sort\"\n\t\"nosuch/pkg\"\n)\n\nfunc main() {}\n",
        "f0.go:4:2: imported and not used: \"fmt\"\n"

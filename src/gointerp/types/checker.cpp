@@ -419,6 +419,15 @@ void Checker::ObjDecl(Object* obj) {
         obj->type = Typ(BasicKind::Invalid);
       } else if (fd->recv != nullptr) {
         const Type* recv = TypeExpr(fd->recv->type);
+        const Type* base = recv->kind == TypeKind::Pointer ? static_cast<const Pointer*>(recv)->elem : recv;
+        bool local = false;
+        if (base->kind == TypeKind::Named) {
+          Object* tobj = pkg_.LookupLocal(static_cast<const Named*>(base)->name);
+          local = tobj != nullptr && tobj->type == base;
+        }
+        if (!local && !IsInvalid(base)) {
+          Error(fd->recv->pos, core::Sprintf("cannot define new methods on non-local type %s", TypeString(base)));
+        }
         obj->type = FuncType(fd->type, recv);
       } else {
         obj->type = FuncType(fd->type);
@@ -599,7 +608,7 @@ void Checker::CollectMethods(Named* named, Object* tobj) {
     ObjDecl(m);
     file_ = decls_[m].file;
     if (is_iface || is_ptr) {
-      ErrorAt(fd->recv->type, core::Sprintf("invalid receiver type %s (pointer or interface type)",
+      Error(fd->recv->pos, core::Sprintf("invalid receiver type %s (pointer or interface type)",
                                             TypeString(ptr ? static_cast<const Type*>(types_.New<Pointer>(named))
                                                            : named)));
       continue;
