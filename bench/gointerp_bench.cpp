@@ -12,6 +12,7 @@
 #include "gointerp/syntax/parser.h"
 #include "gointerp/syntax/scanner.h"
 #include "gointerp/types/checker.h"
+#include "gointerp/types/importer.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ void BM_ParseAndCheck(benchmark::State& state) {
     gointerp::syntax::Diagnostics diags;
     gointerp::syntax::File* f = gointerp::syntax::ParseFile("bench.go", src, arena, names, diags);
     gointerp::types::TypeTable types;
-    gointerp::types::Checker check(names, types, diags);
+    gointerp::types::Universe universe(names);
+    gointerp::types::SourceImporter importer(names, types, universe);
+    importer.AddStd();
+    gointerp::types::Checker check(names, types, diags, gointerp::types::Config{&importer, &universe, {}});
     gointerp::syntax::File* const files[] = {f};
     check.CheckPackage(files);
     if (!diags.empty()) state.SkipWithError(diags[0].String().c_str());

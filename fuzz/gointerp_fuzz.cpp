@@ -14,6 +14,7 @@
 
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
+#include "gointerp/types/importer.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   check(diags.empty());
   gointerp::types::TypeTable types;
-  gointerp::types::Checker checker(names, types, diags);
+  gointerp::types::Universe universe(names);
+  gointerp::types::SourceImporter importer(names, types, universe);
+  importer.AddStd();
+  gointerp::types::Checker checker(names, types, diags, gointerp::types::Config{&importer, &universe, {}});
   syn::File* const files[] = {f};
   checker.CheckPackage(files);
   inside();

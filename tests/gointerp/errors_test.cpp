@@ -11,6 +11,7 @@
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "support/temp_dir.h"
+#include "gointerp/types/importer.h"
 
 namespace gointerp::syntax {
 namespace {
@@ -56,7 +57,10 @@ TEST(GointerpErrors, FirstErrorMatchesGo) {
     File* f = ParseFile("./" + file, src, arena, names, diags);
     if (f != nullptr) {
       types::TypeTable tt;
-      types::Checker check(names, tt, diags);
+      types::Universe universe(names);
+      types::SourceImporter importer(names, tt, universe);
+      importer.AddStd();
+      types::Checker check(names, tt, diags, types::Config{&importer, &universe, {}});
       File* const files[] = {f};
       check.CheckPackage(files);
       std::stable_sort(diags.begin(), diags.end(),

@@ -288,11 +288,18 @@ Value Value::Int(mpz_class x) {
   return v;
 }
 
+const mpq_class& Value::Zero() {
+  static const mpq_class kZero;
+  return kZero;
+}
+
 Value Value::Float(mpq_class x) {
   Value v;
   v.kind_ = Kind::Float;
-  v.re_ = std::move(x);
-  v.re_.canonicalize();
+  auto q = std::make_shared<Rats>();
+  q->re = std::move(x);
+  q->re.canonicalize();
+  v.q_ = std::move(q);
   return v;
 }
 
@@ -306,10 +313,12 @@ Value Value::Float64(double f) {
 Value Value::Complex(mpq_class re, mpq_class im) {
   Value v;
   v.kind_ = Kind::Complex;
-  v.re_ = std::move(re);
-  v.im_ = std::move(im);
-  v.re_.canonicalize();
-  v.im_.canonicalize();
+  auto q = std::make_shared<Rats>();
+  q->re = std::move(re);
+  q->im = std::move(im);
+  q->re.canonicalize();
+  q->im.canonicalize();
+  v.q_ = std::move(q);
   return v;
 }
 
@@ -357,7 +366,7 @@ Value Value::FromLiteral(std::string_view lit, syntax::LitKind kind) {
 
 mpq_class Value::RatVal() const {
   if (kind_ == Kind::Int) return mpq_class(i_);
-  return re_;
+  return Real();
 }
 
 std::pair<int64_t, bool> Value::Int64Val() const {
@@ -390,8 +399,8 @@ std::string Value::String() const {
     case Kind::Bool: return b_ ? "true" : "false";
     case Kind::String: return ShortString(*s_);
     case Kind::Int: return i_.get_str();
-    case Kind::Float: return RatString(re_);
-    case Kind::Complex: return ComplexString(RatString(re_), RatString(im_));
+    case Kind::Float: return RatString(Real());
+    case Kind::Complex: return ComplexString(RatString(Real()), RatString(Imag()));
   }
   return "";
 }
@@ -400,8 +409,8 @@ std::string Value::ExactString() const {
   auto rat = [](const mpq_class& q) { return q.get_den() == 1 ? q.get_num().get_str() : q.get_str(); };
   switch (kind_) {
     case Kind::String: return core::Quote(*s_);
-    case Kind::Float: return rat(re_);
-    case Kind::Complex: return ComplexString(rat(re_), rat(im_));
+    case Kind::Float: return rat(Real());
+    case Kind::Complex: return ComplexString(rat(Real()), rat(Imag()));
     default: return String();
   }
 }

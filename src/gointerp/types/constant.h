@@ -48,8 +48,8 @@ class Value {
   const mpz_class& IntVal() const noexcept { return i_; }
   // Int and Float values as a rational.
   mpq_class RatVal() const;
-  const mpq_class& Real() const noexcept { return re_; }
-  const mpq_class& Imag() const noexcept { return im_; }
+  const mpq_class& Real() const noexcept { return q_ != nullptr ? q_->re : Zero(); }
+  const mpq_class& Imag() const noexcept { return q_ != nullptr ? q_->im : Zero(); }
 
   // The value as int64/uint64, and whether it was exact (an integer in
   // range).
@@ -72,7 +72,13 @@ class Value {
   bool b_ = false;
   std::shared_ptr<const std::string> s_;
   mpz_class i_;
-  mpq_class re_, im_;  // Float: re_; Complex: both
+  // Float: re; Complex: both. Shared between copies (values are
+  // immutable), so that values of other kinds cost no rationals.
+  struct Rats {
+    mpq_class re, im;
+  };
+  std::shared_ptr<const Rats> q_;
+  static const mpq_class& Zero();
 };
 
 // Kind conversions; Unknown when not possible (a float with a fraction
