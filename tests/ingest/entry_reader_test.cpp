@@ -496,7 +496,7 @@ TEST_F(EntryReaderTest, OversizedAndMalformedFramesAreRefused) {
   Buf idLong = cmd(ID_MAGIC.value);
   put32(idLong, maxIdentityStringSize + 1);
   Buf idLongLast = idFrame("n", "v", std::string(maxIdentityStringSize, 'u'));
-  idLongLast.resize(idLongLast.size() - maxIdentityStringSize - 4);
+  idLongLast.erase(idLongLast.end() - (maxIdentityStringSize + 4), idLongLast.end());
   put32(idLongLast, maxIdentityStringSize + 1);
   struct Case {
     const char* name;
