@@ -395,10 +395,8 @@ TEST_F(MuxerE2E, NothingLostWhenTheIndexerMisbehaves) {
          auto [g, err] = f.mux.NegotiateTag("gamma");
          ASSERT_FALSE(err) << err.Message();
          f.pool.Add("gamma", g);
-         // A refused single entry or list costs the connection and the next
-         // handshake numbers the tag; a refused ditto block is handed back
-         // and retried on the same connection. Either way every gamma entry
-         // arrives, which is what the row checks.
+         // The refusal costs the connection; the next handshake numbers it.
+         ASSERT_TRUE(f.Connections(3));
          ASSERT_TRUE(f.More(800));
          EXPECT_GT(CountByTag(f.ix.Entries())["gamma"], 0u);
        }},
