@@ -10,15 +10,14 @@
 
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
+#include "gointerp/types/importer.h"
 
 namespace gointerp::syntax {
 namespace {
 
 // Programs whose first error comes from a stage not built yet. This list may
 // only shrink: the test fails when a listed program starts to pass.
-const std::set<std::string> kKnownFailures = {
-    "const_not_constant.go",  // variable declarations are not checked yet
-};
+const std::set<std::string> kKnownFailures = {};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,7 +44,10 @@ TEST(GointerpErrors, FirstErrorMatchesGo) {
     File* f = ParseFile("./" + file, src, arena, names, diags);
     if (f != nullptr) {
       types::TypeTable tt;
-      types::Checker check(names, tt, diags);
+      types::Universe universe(names);
+      types::SourceImporter importer(names, tt, universe);
+      importer.AddStd();
+      types::Checker check(names, tt, diags, types::Config{&importer, &universe, {}});
       File* const files[] = {f};
       check.CheckPackage(files);
       std::stable_sort(diags.begin(), diags.end(),

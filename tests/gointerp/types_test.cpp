@@ -92,9 +92,11 @@ TEST(GointerpTypes, IdentityAndSpelling) {
       {Typ(BasicKind::UntypedFloat), "untyped float"},
   };
   for (const Case& c : cases) EXPECT_EQ(TypeString(c.t), c.want);
-  EXPECT_EQ(Default(Typ(BasicKind::UntypedRune)), Typ(BasicKind::Int32));
-  EXPECT_EQ(Info(named), 0);
-  EXPECT_TRUE(Info(Typ(BasicKind::Uint16)) & kIsUnsigned);
+  // rune is int32 under its own name
+  EXPECT_TRUE(Identical(Default(Typ(BasicKind::UntypedRune)), Typ(BasicKind::Int32)));
+  EXPECT_EQ(TypeString(Default(Typ(BasicKind::UntypedRune))), "rune");
+  EXPECT_EQ(BasicInfoOf(named), 0);
+  EXPECT_TRUE(BasicInfoOf(Typ(BasicKind::Uint16)) & kIsUnsigned);
 }
 
 }  // namespace
@@ -111,8 +113,9 @@ TEST(GointerpTypes, UniverseAndScopes) {
   const Scope& uni = u.scope();
   Object* byte = uni.Lookup(names.Intern("byte"));
   ASSERT_NE(byte, nullptr);
-  EXPECT_EQ(byte->type, Typ(BasicKind::Uint8));
-  EXPECT_EQ(uni.Lookup(names.Intern("rune"))->type, Typ(BasicKind::Int32));
+  EXPECT_TRUE(Identical(byte->type, Typ(BasicKind::Uint8)));
+  EXPECT_EQ(TypeString(byte->type), "byte");
+  EXPECT_TRUE(Identical(uni.Lookup(names.Intern("rune"))->type, Typ(BasicKind::Int32)));
   Object* t = uni.Lookup(names.Intern("true"));
   ASSERT_EQ(t->kind, ObjKind::Const);
   EXPECT_TRUE(t->value.BoolVal());

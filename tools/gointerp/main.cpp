@@ -15,6 +15,7 @@
 
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
+#include "gointerp/types/importer.h"
 
 namespace {
 
@@ -51,25 +52,37 @@ bool Check(const std::vector<const char*>& files) {
     }
     if (syn::File* f = syn::ParseFile(path, src, arena, names, diags)) parsed.push_back(f);
   }
-  if (diags.empty()) {
-    gointerp::types::TypeTable types;
-    gointerp::types::Checker check(names, types, diags);
+  // Faults of labels and branches leave the tree whole: the checker still runs.
+  if (parsed.size() == files.size()) {
+    namespace ty = gointerp::types;
+    ty::TypeTable types;
+    ty::Universe universe(names);
+    ty::SourceImporter importer(names, types, universe);
+    importer.AddStd();
+    ty::Config cfg;
+    cfg.importer = &importer;
+    cfg.universe = &universe;
+    ty::Checker check(names, types, diags, cfg);
     check.CheckPackage(parsed);
-    // The faults of each file by position, files in the order given.
-    std::stable_sort(diags.begin(), diags.end(), [&](const syn::Diagnostic& a, const syn::Diagnostic& b) {
-      if (a.file != b.file) {
-        for (const char* p : files) {
-          if (a.file == p) return true;
-          if (b.file == p) return false;
-        }
+  }
+  // As the Go compiler: the first ten faults found, shown by position
+  // (files in the order given), then where the tenth was found.
+  syn::Diagnostics shown(diags.begin(), diags.begin() + static_cast<std::ptrdiff_t>(std::min(diags.size(), kMaxErrors)));
+  std::stable_sort(shown.begin(), shown.end(), [&](const syn::Diagnostic& a, const syn::Diagnostic& b) {
+    if (a.file != b.file) {
+      for (const char* p : files) {
+        if (a.file == p) return true;
+        if (b.file == p) return false;
       }
-      return a.pos < b.pos;
-    });
+    }
+    return a.pos < b.pos;
+  });
+  for (const syn::Diagnostic& d : shown) std::fprintf(stderr, "%s\n", d.String().c_str());
+  if (diags.size() >= kMaxErrors) {
+    syn::Diagnostic last = diags[kMaxErrors - 1];
+    last.msg = "too many errors";
+    std::fprintf(stderr, "%s\n", last.String().c_str());
   }
-  for (size_t i = 0; i < diags.size() && i < kMaxErrors; i++) {
-    std::fprintf(stderr, "%s\n", diags[i].String().c_str());
-  }
-  if (diags.size() > kMaxErrors) std::fputs("too many errors\n", stderr);
   return diags.empty();
 }
 

@@ -1,5 +1,9 @@
 #include "gointerp/types/object.h"
 
+#include <utf8proc.h>
+
+#include "core/gofmt.h"
+
 namespace gointerp::types {
 
 Object* Scope::LookupLocal(syntax::Name name) const {
@@ -21,6 +25,14 @@ Object* Scope::Insert(Object* obj) {
   return nullptr;
 }
 
+bool IsExported(syntax::Name name) {
+  if (name == nullptr || name->text.empty()) return false;
+  unsigned char c = static_cast<unsigned char>(name->text[0]);
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  core::DecodedRune r = core::DecodeRune(name->text);
+  return utf8proc_category(static_cast<utf8proc_int32_t>(r.rune)) == UTF8PROC_CATEGORY_LU;
+}
+
 Universe::Universe(syntax::Interner& names) {
   auto add = [&](ObjKind kind, const char* name, const Type* type) {
     auto obj = std::make_unique<Object>();
@@ -39,8 +51,8 @@ Universe::Universe(syntax::Interner& names) {
       BasicKind::Complex128, BasicKind::String,
   };
   for (BasicKind k : kTypes) add(ObjKind::TypeName, Typ(k)->name, Typ(k));
-  add(ObjKind::TypeName, "byte", Typ(BasicKind::Uint8));
-  add(ObjKind::TypeName, "rune", Typ(BasicKind::Int32));
+  add(ObjKind::TypeName, "byte", ByteType());
+  add(ObjKind::TypeName, "rune", RuneType());
 
   // type error interface { Error() string }
   Named* err = types_.New<Named>(names.Intern("error"));
@@ -50,7 +62,8 @@ Universe::Universe(syntax::Interner& names) {
   err->underlying = types_.New<Interface>(std::vector<Method>{{names.Intern("Error"), error_sig}});
   error_ = err;
   add(ObjKind::TypeName, "error", err);
-  add(ObjKind::TypeName, "any", types_.New<Interface>(std::vector<Method>{}));
+  any_ = types_.New<Interface>(std::vector<Method>{});
+  add(ObjKind::TypeName, "any", any_);
 
   Object* t = add(ObjKind::Const, "true", Typ(BasicKind::UntypedBool));
   t->value = constant::Value::Bool(true);

@@ -44,6 +44,8 @@ enum class BuiltinId : uint8_t {
   Recover,
 };
 
+struct Package;
+
 struct Object {
   ObjKind kind;
   syntax::Name name;
@@ -53,7 +55,17 @@ struct Object {
   constant::Value value = {};      // Const: its value
   BuiltinId builtin{};             // Builtin: which
   bool used = false;               // Var, PkgName, Label: referenced
+  // Var: declared inside a function (parameters and results included);
+  // Func: a method. `fn` is then the FuncDecl or FuncLit whose body or
+  // signature declares a local variable (null for package-level objects).
+  bool local = false;
+  const syntax::Node* fn = nullptr;
+  const Package* pkg = nullptr;  // PkgName: the imported package; else the declaring package, if imported
+  syntax::NameExpr* pkg_local = nullptr;  // PkgName: the import's local name, if any
 };
+
+// Whether a name is exported (starts with an upper-case letter).
+bool IsExported(syntax::Name name);
 
 class Scope {
  public:
@@ -83,15 +95,20 @@ class Scope {
 class Universe {
  public:
   explicit Universe(syntax::Interner& names);
+  Universe(const Universe&) = delete;
+  Universe& operator=(const Universe&) = delete;
   const Scope& scope() const noexcept { return scope_; }
   // The predeclared `error` interface (a named type).
   const Named* ErrorType() const noexcept { return error_; }
+  // The predeclared `any` (the empty interface).
+  const Type* AnyType() const noexcept { return any_; }
 
  private:
   Scope scope_{nullptr};
   std::vector<std::unique_ptr<Object>> objects_;
   TypeTable types_;
   const Named* error_ = nullptr;
+  const Type* any_ = nullptr;
 };
 
 }  // namespace gointerp::types

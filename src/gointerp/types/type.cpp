@@ -169,15 +169,31 @@ void WriteType(std::string& out, const Type* t) {
       out += '}';
       return;
     }
-    case TypeKind::Named:
-      out += static_cast<const Named*>(t)->name->text;
+    case TypeKind::Named: {
+      auto* n = static_cast<const Named*>(t);
+      if (!n->pkg.empty()) {
+        out += n->pkg;
+        out += '.';
+      }
+      out += n->name->text;
       return;
+    }
   }
 }
 
 }  // namespace
 
 const Basic* Typ(BasicKind k) { return &kBasics[static_cast<size_t>(k)]; }
+
+const Basic* ByteType() {
+  static const Basic kByte{BasicKind::Uint8, kIsInteger | kIsUnsigned, "byte", 1};
+  return &kByte;
+}
+
+const Basic* RuneType() {
+  static const Basic kRune{BasicKind::Int32, kIsInteger, "rune", 4};
+  return &kRune;
+}
 
 const Type* Underlying(const Type* t) {
   while (t != nullptr && t->kind == TypeKind::Named) t = static_cast<const Named*>(t)->underlying;
@@ -189,7 +205,7 @@ const Basic* AsBasic(const Type* t) {
   return t != nullptr && t->kind == TypeKind::Basic ? static_cast<const Basic*>(t) : nullptr;
 }
 
-uint16_t Info(const Type* t) {
+uint16_t BasicInfoOf(const Type* t) {
   const Basic* b = AsBasic(t);
   return b == nullptr ? 0 : b->info;
 }
@@ -203,7 +219,7 @@ const Type* Default(const Type* t) {
   switch (static_cast<const Basic*>(t)->basic) {
     case BasicKind::UntypedBool: return Typ(BasicKind::Bool);
     case BasicKind::UntypedInt: return Typ(BasicKind::Int);
-    case BasicKind::UntypedRune: return Typ(BasicKind::Int32);
+    case BasicKind::UntypedRune: return RuneType();
     case BasicKind::UntypedFloat: return Typ(BasicKind::Float64);
     case BasicKind::UntypedComplex: return Typ(BasicKind::Complex128);
     case BasicKind::UntypedString: return Typ(BasicKind::String);
@@ -316,6 +332,8 @@ bool Representable(const constant::Value& x, const Basic* t, constant::Value* ro
   if (ok && rounded != nullptr) *rounded = x;
   return ok;
 }
+
+bool HasName(const Type* t) { return t != nullptr && (t->kind == TypeKind::Basic || t->kind == TypeKind::Named); }
 
 std::string TypeString(const Type* t) {
   std::string out;

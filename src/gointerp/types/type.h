@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gointerp/syntax/intern.h"
@@ -94,6 +95,10 @@ class Basic final : public Type {
 // The predeclared basic type or untyped kind `k` ("byte" and "rune" are
 // Uint8 and Int32).
 const Basic* Typ(BasicKind k);
+// The aliases byte and rune: identical to uint8 and int32, spelled by
+// their own names.
+const Basic* ByteType();
+const Basic* RuneType();
 
 class Pointer final : public Type {
  public:
@@ -140,8 +145,12 @@ struct Var {
 
 class Struct final : public Type {
  public:
-  explicit Struct(std::vector<Var> fields) : Type(TypeKind::Struct), fields(std::move(fields)) {}
+  explicit Struct(std::vector<Var> fields, std::string_view pkg = {})
+      : Type(TypeKind::Struct), fields(std::move(fields)), pkg(pkg) {}
   const std::vector<Var> fields;
+  // The declaring package's name when it is an imported one (its
+  // unexported fields are not visible); empty for the program's own.
+  const std::string_view pkg;
 };
 
 class Tuple final : public Type {
@@ -152,16 +161,20 @@ class Tuple final : public Type {
 
 class Signature final : public Type {
  public:
-  Signature(const Tuple* params, const Tuple* results, bool variadic)
-      : Type(TypeKind::Signature), params(params), results(results), variadic(variadic) {}
+  Signature(const Tuple* params, const Tuple* results, bool variadic, const Type* recv = nullptr)
+      : Type(TypeKind::Signature), params(params), results(results), variadic(variadic), recv(recv) {}
   const Tuple* const params;
   const Tuple* const results;
-  const bool variadic;  // the last parameter is ...T (its type is []T)
+  const bool variadic;     // the last parameter is ...T (its type is []T)
+  const Type* const recv;  // methods: the receiver type (T or *T); not part of identity
 };
+
+struct Object;
 
 struct Method {
   syntax::Name name;
   const Signature* sig;
+  const Object* obj = nullptr;  // the declared method (Func); null for interface methods
 };
 
 class Interface final : public Type {
@@ -174,8 +187,12 @@ class Interface final : public Type {
 
 class Named final : public Type {
  public:
-  explicit Named(syntax::Name name) : Type(TypeKind::Named), name(name) {}
+  explicit Named(syntax::Name name, std::string_view pkg = {}) : Type(TypeKind::Named), name(name), pkg(pkg) {}
   const syntax::Name name;
+  // The name of the declaring package when types are shown qualified
+  // ("strings.Builder"); empty for the program's own package and the
+  // universe.
+  const std::string_view pkg;
   const Type* underlying = nullptr;  // set once the declaration is checked
   std::vector<Method> methods;       // declared methods, in order
   std::vector<bool> pointer_recv;    // per method: receiver is *T
@@ -208,7 +225,7 @@ bool Identical(const Type* x, const Type* y);
 const Basic* AsBasic(const Type* t);
 bool IsUntyped(const Type* t);
 // The property bits of the basic type under `t` (0 for other types).
-uint16_t Info(const Type* t);
+uint16_t BasicInfoOf(const Type* t);
 
 // The default type of an untyped kind (int, rune=int32, float64, complex128,
 // string, bool); other types unchanged.
@@ -219,6 +236,9 @@ const Type* Default(const Type* t);
 // type's precision, integers made Int). An unknown `x` (a fault already
 // reported) is representable by every type.
 bool Representable(const constant::Value& x, const Basic* t, constant::Value* rounded);
+
+// Whether t is a basic or named type (the types that have a name).
+bool HasName(const Type* t);
 
 // The Go spelling of a type as the compiler prints it ("[]int",
 // "map[string]*T", "func(int) (string, error)", "struct{x int}").

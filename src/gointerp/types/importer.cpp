@@ -1,0 +1,74 @@
+#include "gointerp/types/importer.h"
+
+#include <utility>
+
+#include "gointerp/syntax/parser.h"
+
+namespace gointerp::types {
+
+SourceImporter::SourceImporter(syntax::Interner& names, TypeTable& types, const Universe& universe)
+    : names_(names), types_(types), universe_(universe) {}
+
+SourceImporter::~SourceImporter() = default;
+
+void SourceImporter::Add(std::string path, std::string source) {
+  Entry& e = entries_[std::move(path)];
+  e = Entry{};
+  e.source = std::move(source);
+}
+
+void SourceImporter::AddStd() {
+  for (const auto& [path, src] : StdDeclarations()) Add(std::string(path), std::string(src));
+}
+
+const Package* SourceImporter::Import(std::string_view path, std::string* err) {
+  auto it = entries_.find(path);
+  if (it == entries_.end()) {
+    if (err != nullptr) *err = "file not found";
+    return nullptr;
+  }
+  Entry& e = it->second;
+  if (e.pkg != nullptr) return e.pkg.get();
+  if (e.busy) {
+    if (err != nullptr) *err = "import cycle not allowed";
+    return nullptr;
+  }
+  if (e.failed) {
+    if (err != nullptr) *err = "the package has errors";
+    return nullptr;
+  }
+  e.busy = true;
+  size_t before = diags_.size();
+  std::string filename = std::string(path) + ".go";
+  syntax::File* f = syntax::ParseFile(filename, e.source, arena_, names_, diags_);
+  if (f == nullptr) {
+    e.busy = false;
+    e.failed = true;
+    if (err != nullptr) *err = "the package has errors";
+    return nullptr;
+  }
+  auto pkg = std::make_unique<Package>();
+  pkg->path = std::string(path);
+  pkg->name = std::string(f->pkg_name->name->text);
+  Config cfg;
+  cfg.importer = this;
+  cfg.universe = &universe_;
+  cfg.qualifier = pkg->name;
+  e.checker = std::make_unique<Checker>(names_, types_, diags_, cfg);
+  syntax::File* const files[] = {f};
+  e.checker->CheckPackage(files);
+  e.busy = false;
+  if (diags_.size() != before) {
+    e.failed = true;
+    if (err != nullptr) *err = "the package has errors";
+    return nullptr;
+  }
+  for (Object* obj : e.checker->PackageScope().Objects()) {
+    obj->pkg = pkg.get();
+    pkg->scope.Insert(obj);
+  }
+  e.pkg = std::move(pkg);
+  return e.pkg.get();
+}
+
+}  // namespace gointerp::types
