@@ -6,12 +6,18 @@
 // so that it is taken off the list.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/child_process.h"
@@ -34,6 +40,30 @@ bool ParseExpected(const std::string& text, Expected* e) {
   e->err = text.substr(r + kErr.size(), x - r - kErr.size());
   e->status = std::stoi(text.substr(x + kExit.size()));
   return true;
+}
+
+// Waits for the program, killing it once it runs past `limit`: a deadlock the
+// interpreter does not detect or an endless loop must fail its program, not
+// hang the whole test. Sets *killed when the program was killed.
+int WaitBounded(testsupport::Child& child, std::chrono::seconds limit, bool* killed) {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock lock(mu);
+    if (!cv.wait_for(lock, limit, [&] { return done; })) {
+      *killed = true;
+      child.Signal(SIGKILL);
+    }
+  });
+  int status = child.Wait();
+  {
+    std::lock_guard lock(mu);
+    done = true;
+  }
+  cv.notify_one();
+  watchdog.join();
+  return status;
 }
 
 std::string Strip(std::string s) {
@@ -64,13 +94,16 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
     Expected want;
     ASSERT_TRUE(ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &want)) << name;
     testsupport::Child child(GOINTERP_TOOL, {"run", path});
-    int status = child.Wait();
-    bool ok = status == want.status && child.out == want.out && child.err == want.err;
+    bool killed = false;
+    // Far above what any program of the corpus needs, even on a slow machine.
+    int status = WaitBounded(child, std::chrono::seconds(60), &killed);
+    bool ok = !killed && status == want.status && child.out == want.out && child.err == want.err;
     passed += ok;
     if (known.contains(name)) {
       EXPECT_FALSE(ok) << name << " passes now: take it off corpus/known_failures.txt";
       continue;
     }
+    EXPECT_FALSE(killed) << name << " did not end within 60 s and was killed";
     EXPECT_EQ(child.out, want.out) << name;
     EXPECT_EQ(child.err, want.err) << name;
     EXPECT_EQ(status, want.status) << name;

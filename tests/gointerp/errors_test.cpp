@@ -11,13 +11,23 @@
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"
+#include "support/temp_dir.h"
 
 namespace gointerp::syntax {
 namespace {
 
-// Programs whose first error comes from a stage not built yet. This list may
-// only shrink: the test fails when a listed program starts to pass.
-const std::set<std::string> kKnownFailures = {};
+// errors/known_failures.txt lists the programs whose first error gointerp
+// does not report as Go does yet, one file name a line ('#' starts a
+// comment). The list may only shrink: the test fails when a listed program
+// starts to pass, so that it is taken off the list.
+std::set<std::string> KnownFailures() {
+  std::set<std::string> known;
+  for (std::string line : testsupport::ReadLines("errors/known_failures.txt")) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (!line.empty() && line[0] != '#') known.insert(line);
+  }
+  return known;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,11 +39,14 @@ std::string ReadFile(const std::string& path) {
 TEST(GointerpErrors, FirstErrorMatchesGo) {
   std::ifstream golden("errors/errors.golden");
   ASSERT_TRUE(golden.is_open());
+  const std::set<std::string> known = KnownFailures();
+  std::set<std::string> files;
   std::string line;
-  int rows = 0;
+  int rows = 0, passed = 0;
   while (std::getline(golden, line)) {
     rows++;
     std::string file = line.substr(0, line.find(':'));
+    files.insert(file);
     std::string src = ReadFile("errors/" + file);
     ASSERT_FALSE(src.empty()) << file;
     Arena arena;
@@ -56,13 +69,18 @@ TEST(GointerpErrors, FirstErrorMatchesGo) {
     // The golden line holds the first line of a message.
     std::string got = diags.empty() ? "(no error)" : diags[0].String().substr(2);
     got = got.substr(0, got.find('\n'));
-    if (kKnownFailures.contains(file)) {
-      EXPECT_NE(got, line) << file << " passes now: take it off the known failures";
+    passed += got == line;
+    if (known.contains(file)) {
+      EXPECT_NE(got, line) << file << " passes now: take it off errors/known_failures.txt";
       continue;
     }
     EXPECT_EQ(got, line) << file;
   }
   EXPECT_GT(rows, 0);
+  for (const std::string& k : known) {
+    EXPECT_TRUE(files.contains(k)) << k << " is listed as a known failure but has no row in errors.golden";
+  }
+  std::printf("gointerp errors: %d of %d first errors match\n", passed, rows);
 }
 
 }  // namespace

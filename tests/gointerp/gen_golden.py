@@ -7,6 +7,10 @@ toolchain (Debian's golang-go):
       trace that follows a panic, and its exit status (`go run`);
   errors/<name>.go          ->  errors/errors.golden
       one line per program: the first error `go build` reports for it.
+  plugins/cases/<plugin>_<case>.txt  ->  plugins/cases/<plugin>_<case>.out
+      plugins/<plugin>.go built against the stand-ins of the host's packages
+      in plugins/host/src and run with the case on standard input; the same
+      three parts as a corpus result.
 
 Run from anywhere: python3 tests/gointerp/gen_golden.py [--check]
 With --check nothing is written; the script fails when a result differs.
@@ -17,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -44,6 +49,9 @@ def strip_trace(stderr):
     if cuts:
         stderr = stderr[: min(cuts) + 1]
     stderr = re.sub(r"(?m)^runtime: sp=.*\n", "", stderr)
+    # A nil dereference adds the signal's line with a program counter that
+    # depends on the build; an interpreter raises no signal, so it is left out.
+    stderr = re.sub(r"(?m)^\[signal .*\]\n", "", stderr)
     # `go run` adds its own line for a non-zero exit.
     return re.sub(r"(?m)^exit status \d+\n", "", stderr)
 
@@ -59,7 +67,7 @@ def fresh_copy(path, tmp, sub):
 
 
 def corpus_result(path, tmp, env):
-    work, name = fresh_copy(path, tmp, "run")
+    work, name = fresh_copy(path, tmp, "run-" + os.path.relpath(path, HERE).replace(os.sep, "-"))
     exe = os.path.join(work, "prog")
     b = subprocess.run(["go", "build", "-o", exe, name], cwd=work, capture_output=True, env=env)
     if b.returncode != 0:
@@ -73,8 +81,24 @@ def corpus_result(path, tmp, env):
     return "-- stdout --\n%s-- stderr --\n%s-- exit --\n%d\n" % (out, err, r.returncode)
 
 
+def plugin_result(case, tmp, env):
+    name = os.path.basename(case)[:-4]
+    prog = os.path.join(HERE, "plugins", name.split("_")[0] + ".go")
+    work, src = fresh_copy(prog, tmp, "plugin-" + name)
+    penv = dict(env, GOPATH=os.path.join(HERE, "plugins", "host"))
+    exe = os.path.join(work, "prog")
+    b = subprocess.run(["go", "build", "-o", exe, src], cwd=work, capture_output=True, env=penv)
+    if b.returncode != 0:
+        sys.exit("gen_golden: %s does not build:\n%s" % (prog, b.stderr.decode()))
+    with open(case, "rb") as stdin:
+        r = subprocess.run([exe], cwd=work, stdin=stdin, capture_output=True, env=penv, timeout=60)
+    out = r.stdout.decode("utf-8", "surrogateescape")
+    err = strip_trace(r.stderr.decode("utf-8", "surrogateescape"))
+    return "-- stdout --\n%s-- stderr --\n%s-- exit --\n%d\n" % (out, err, r.returncode)
+
+
 def first_error(path, tmp, env):
-    work, name = fresh_copy(path, tmp, "err")
+    work, name = fresh_copy(path, tmp, "err-" + os.path.basename(path))
     b = subprocess.run(["go", "build", "-o", os.devnull, name], cwd=work, capture_output=True, env=env)
     if b.returncode == 0:
         sys.exit("gen_golden: %s builds without error" % path)
@@ -93,17 +117,26 @@ def main():
         check_version(env)
         results = {}
         corpus = os.path.join(HERE, "corpus")
+        programs = []
         for group in sorted(os.listdir(corpus)) if os.path.isdir(corpus) else []:
             gdir = os.path.join(corpus, group)
             if not os.path.isdir(gdir):
                 continue
-            for f in sorted(os.listdir(gdir)):
-                if f.endswith(".go"):
-                    p = os.path.join(gdir, f)
-                    results[p[:-3] + ".out"] = corpus_result(p, tmp, env)
+            programs += [os.path.join(gdir, f) for f in sorted(os.listdir(gdir)) if f.endswith(".go")]
         errdir = os.path.join(HERE, "errors")
-        lines = [first_error(os.path.join(errdir, f), tmp, env) + "\n"
-                 for f in sorted(os.listdir(errdir)) if f.endswith(".go")]
+        broken = [os.path.join(errdir, f) for f in sorted(os.listdir(errdir)) if f.endswith(".go")]
+        casedir = os.path.join(HERE, "plugins", "cases")
+        cases = [os.path.join(casedir, f) for f in sorted(os.listdir(casedir)) if f.endswith(".txt")]
+        # Each program builds in a folder of its own, so a few build at once
+        # (GEN_JOBS, 3 by default); the results are the same in any order.
+        with ThreadPoolExecutor(max_workers=int(os.environ.get("GEN_JOBS", "3"))) as pool:
+            outs = list(pool.map(lambda p: corpus_result(p, tmp, env), programs))
+            lines = list(pool.map(lambda p: first_error(p, tmp, env) + "\n", broken))
+            plugin_outs = list(pool.map(lambda c: plugin_result(c, tmp, env), cases))
+        for c, text in zip(cases, plugin_outs):
+            results[c[:-4] + ".out"] = text
+        for p, text in zip(programs, outs):
+            results[p[:-3] + ".out"] = text
         results[os.path.join(errdir, "errors.golden")] = "".join(lines)
         for path, text in results.items():
             old = open(path, encoding="utf-8", errors="surrogateescape").read() if os.path.exists(path) else None

@@ -1,0 +1,7 @@
+package main
+
+func f(b byte) {}
+
+func main() {
+	f(300)
+}

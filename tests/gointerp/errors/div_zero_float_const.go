@@ -1,0 +1,5 @@
+package main
+
+const f = 1.0 / 0.0
+
+func main() {}

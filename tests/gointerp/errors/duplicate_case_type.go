@@ -1,0 +1,9 @@
+package main
+
+func main() {
+	var v interface{}
+	switch v.(type) {
+	case int:
+	case string, int:
+	}
+}

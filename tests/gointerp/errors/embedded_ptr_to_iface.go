@@ -1,0 +1,6 @@
+package main
+
+type I interface{ M() }
+type T struct{ *I }
+
+func main() {}

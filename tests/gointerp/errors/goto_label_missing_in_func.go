@@ -1,0 +1,12 @@
+package main
+
+func f() {
+L:
+	for {
+		break L
+	}
+}
+
+func main() {
+	goto L
+}

@@ -1,0 +1,5 @@
+package main
+
+var a [2.5]int
+
+func main() {}

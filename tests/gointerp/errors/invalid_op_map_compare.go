@@ -1,0 +1,7 @@
+package main
+
+func main() {
+	a := map[string]int{}
+	b := a
+	_ = a == b
+}

@@ -1,0 +1,7 @@
+package main
+
+type T struct{ xs []int }
+
+func main() {
+	_ = T{} == T{}
+}

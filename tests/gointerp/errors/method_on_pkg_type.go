@@ -1,0 +1,7 @@
+package main
+
+import "strings"
+
+func (b *strings.Builder) Extra() {}
+
+func main() {}

@@ -1,0 +1,7 @@
+package main
+
+type T struct{ A, B int }
+
+func main() {
+	_ = T{1}
+}

@@ -1,0 +1,5 @@
+package main
+
+var v Missing
+
+func main() {}
