@@ -435,19 +435,86 @@ func main() { println(f(0)) })",
   });
 }
 
-TEST(GointerpCompile, UnsupportedConstructsAreCompileErrors) {
-  // Interface method calls are not compiled yet: a clear error at the call.
-  Outcome o = RunProgram(R"(package main
-type S interface{ M() int }
-type T struct{}
-func (T) M() int { return 1 }
+TEST(GointerpCompile, InterfacesDispatchAssertAndSwitch) {
+  RunCases({
+      {"dynamic calls on values, pointers and scalars behind interfaces", R"(
+type Shape interface {
+	Area() int
+	Name() string
+}
+type Rect struct{ W, H int }
+func (r Rect) Area() int     { return r.W * r.H }
+func (r Rect) Name() string  { return "rect" }
+type Sq int
+func (s Sq) Area() int       { return int(s) * int(s) }
+func (s Sq) Name() string    { return "square" }
+type Box struct{ n int }
+func (b *Box) Area() int     { b.n++; return b.n }
+func (b *Box) Name() string  { return "box" }
 func main() {
-	var s S = T{}
-	println(s.M())
+	b := &Box{}
+	shapes := []Shape{Rect{2, 3}, Sq(4), b, &Rect{1, 5}}
+	total := 0
+	for _, s := range shapes {
+		total += s.Area()
+		print(s.Name(), " ")
+	}
+	shapes[2].Area()
+	println(total, b.n)
+})",
+       "rect square box rect 28 2\n"},
+      {"type assertions and type switches", R"(
+type E struct{ msg string }
+func (e *E) Error() string { return e.msg }
+func classify(x any) string {
+	switch v := x.(type) {
+	case nil:
+		return "nil"
+	case int, int8:
+		return "int"
+	case string:
+		return "string " + v
+	case error:
+		return "error " + v.Error()
+	default:
+		return "other"
+	}
+}
+func main() {
+	var x any = 5
+	n, ok := x.(int)
+	s, ok2 := x.(string)
+	var err error = &E{"bad"}
+	e := err.(*E)
+	println(n, ok, s == "", ok2, e.msg, classify(nil), classify(int8(1)), classify("a"), classify(err), classify(1.5))
+	var y any = "str"
+	println(y.(int))
+})",
+       "5 true true false bad nil int string a error bad other\n",
+       "panic: interface conversion: interface {} is string, not int\n"},
+      {"interface equality and nil", R"(
+type T struct{ a int }
+func main() {
+	var x, y any
+	println(x == nil, x == y)
+	x, y = T{1}, T{1}
+	println(x == y, x != T{2})
+	var e error
+	println(e == nil)
+})",
+       "true true\ntrue true\ntrue\n"},
+  });
+}
+
+TEST(GointerpCompile, UnsupportedConstructsAreCompileErrors) {
+  // Goroutines are not compiled yet: a clear error at the statement.
+  Outcome o = RunProgram(R"(package main
+func main() {
+	go func() {}()
 }
 )");
   EXPECT_FALSE(o.compiled);
-  EXPECT_EQ(o.failure, "p.go:7:10: interface method call not supported");
+  EXPECT_EQ(o.failure, "p.go:3:2: go statement not supported");
 }
 
 }  // namespace

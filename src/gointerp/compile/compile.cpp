@@ -167,6 +167,12 @@ class Compiler {
   // A pointer to an addressable expression.
   V Addr(Fn& f, const sx::Expr* e);
   V ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to);
+  // The value of `e` as a value of type `to` (untyped nil, interfaces).
+  V Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to);
+  bool IsNil(const sx::Expr* e) const {
+    const ty::TypeAndValue* tv = TV(e);
+    return tv != nullptr && ty::AsBasic(tv->type) != nullptr && ty::AsBasic(tv->type)->basic == ty::BasicKind::UntypedNil;
+  }
   // A call's arguments (the receiver first), converted to the parameters' types.
   std::vector<std::pair<V, const rt::TypeDesc*>> CollectArgs(Fn& f, const sx::CallExpr* e, const ty::Signature* sig,
                                                              bool hasRecv, V recv, const rt::TypeDesc* recvDesc);
@@ -176,7 +182,17 @@ class Compiler {
     bool hasRecv = false;
     V recv{-1, false};
     const rt::TypeDesc* recvDesc = nullptr;
+    V iface{-1, false};  // an interface method call: the interface value
+    const rt::TypeDesc* ifaceDesc = nullptr;
+    uint32_t method = 0;
   };
+  // Method sets of the named types and pointers to them, with the
+  // wrappers that take an interface's data word as the receiver.
+  void MethodSets();
+  rt::Func* IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
+                         const ty::Signature* sig, const std::string& name);
+  V Assert(Fn& f, const sx::AssertExpr* e, int32_t ok);
+  void TypeSwitch(Fn& f, sx::SwitchStmt* s);
   Callee Target(Fn& f, const sx::CallExpr* e, const sx::Expr* fun);
   void DeferCall(Fn& f, const sx::CallExpr* e);
   // A call's arguments moved into the call area; returns the area's first slot.
@@ -266,6 +282,11 @@ const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
     }
     case ty::TypeKind::Named: {
       auto* n = static_cast<const ty::Named*>(t);
+      if (n->pkg.empty() && n->name->text == "error" && ty::Underlying(n)->kind == ty::TypeKind::Interface) {
+        // The predeclared error: the runtime's own, so that its errors satisfy it.
+        d = p_.errorType();
+        break;
+      }
       rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
       descs_[t] = nd;
       T_.SetUnderlying(nd, Desc(n->underlying));
@@ -564,10 +585,7 @@ void Compiler::Return(Fn& f, const sx::ReturnStmt* s) {
     }
   } else {
     for (size_t i = 0; i < rs.size(); ++i) {
-      V v = Expr(f, rs[i]);
-      const rt::TypeDesc* from = Desc(TypeOf(rs[i]));
-      if (f.resultTypes[i]->IsInterface() && !from->IsInterface()) v = ToIface(f, v, from, f.resultTypes[i]);
-      vals.push_back(v);
+      vals.push_back(Value(f, rs[i], f.resultTypes[i]));
     }
   }
   if (!f.results.empty()) {
@@ -691,11 +709,7 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
         std::vector<V> vs;
         for (size_t i = 0; i < vals.size(); ++i) {
           const ty::Object* o = ObjOf(vd->names[i]);
-          V v = Expr(f, vals[i]);
-          const rt::TypeDesc* from = Desc(TypeOf(vals[i]));
-          const rt::TypeDesc* to = o != nullptr ? Desc(o->type) : from;
-          if (to->IsInterface() && !from->IsInterface()) v = ToIface(f, v, from, to);
-          vs.push_back(v);
+          vs.push_back(Value(f, vals[i], Desc(o != nullptr ? o->type : TypeOf(vals[i]))));
         }
         for (size_t i = 0; i < vd->names.size(); ++i) {
           const ty::Object* o = ObjOf(vd->names[i]);
@@ -867,6 +881,11 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
       if (ty::Underlying(TypeOf(ix->x))->kind != ty::TypeKind::Map) Fail(r, "comma-ok form");
       vals.emplace_back(v, Desc(static_cast<const ty::Map*>(ty::Underlying(TypeOf(ix->x)))->elem));
       vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
+    } else if (auto* as = sx::As<sx::AssertExpr>(r)) {
+      int32_t ok = Temp(f, T_.Basic(Kind::Bool));
+      V v = Assert(f, as, ok);
+      vals.emplace_back(v, Desc(TypeOf(as->type)));
+      vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
     } else {
       Fail(r, "comma-ok form");
     }
@@ -885,7 +904,6 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
   // Every right side is evaluated before any assignment (a, b = b, a).
   std::vector<std::pair<V, const rt::TypeDesc*>> vals;
   for (size_t i = 0; i < rhs.size(); ++i) {
-    const rt::TypeDesc* from = Desc(TypeOf(rhs[i]));
     const ty::Type* lt = nullptr;
     auto* n = sx::As<sx::NameExpr>(lhs[i]);
     if (n != nullptr && n->name->text == "_") {
@@ -896,8 +914,7 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
       lt = TypeOf(lhs[i]);
     }
     const rt::TypeDesc* to = Desc(lt);
-    V v = Expr(f, rhs[i]);
-    if (to->IsInterface() && !from->IsInterface()) v = ToIface(f, v, from, to);
+    V v = Value(f, rhs[i], to);
     if (rhs.size() > 1) v = Owned(f, v, to);
     vals.emplace_back(v, to);
   }
@@ -1038,7 +1055,10 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
 }
 
 void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
-  if (sx::As<sx::TypeSwitchGuard>(s->tag) != nullptr) Fail(s, "type switch");
+  if (sx::As<sx::TypeSwitchGuard>(s->tag) != nullptr) {
+    TypeSwitch(f, s);
+    return;
+  }
   Stmt(f, s->init);
   V tag{-1, false};
   const rt::TypeDesc* td = nullptr;
@@ -1168,6 +1188,7 @@ V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
     case sx::Kind::SelectorExpr: return Selector(f, static_cast<const sx::SelectorExpr*>(e));
     case sx::Kind::CompositeLit: return Composite(f, static_cast<const sx::CompositeLit*>(e), TypeOf(e));
     case sx::Kind::FuncLit: return FuncLit(f, static_cast<const sx::FuncLit*>(e));
+    case sx::Kind::AssertExpr: return Assert(f, static_cast<const sx::AssertExpr*>(e), -1);
     default: Fail(e, "expression");
   }
 }
@@ -1429,6 +1450,18 @@ V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
   return {dst, true};
 }
 
+V Compiler::Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to) {
+  if (IsNil(e)) {
+    int32_t t = Temp(f, to);
+    f.b.Emit(rt::op::Clear, t, 0, rt::AuxArg(to));
+    return {t, true};
+  }
+  V v = Expr(f, e);
+  const rt::TypeDesc* from = Desc(TypeOf(e));
+  if (to->IsInterface() && !from->IsInterface()) v = ToIface(f, v, from, to);
+  return v;
+}
+
 V Compiler::ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to) {
   int32_t t = Temp(f, to);
   if (from->IsInterface()) {
@@ -1471,10 +1504,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
     size_t fixed = sig->variadic && !e->has_dots ? np - 1 : np;
     for (size_t i = 0; i < fixed && i < e->args.size(); ++i) {
       const rt::TypeDesc* pd = Desc(ps[i].type);
-      const rt::TypeDesc* ad = Desc(TypeOf(e->args[i]));
-      V v = Expr(f, e->args[i]);
-      if (pd->IsInterface() && !ad->IsInterface()) v = ToIface(f, v, ad, pd);
-      vals.emplace_back(v, pd);
+      vals.emplace_back(Value(f, e->args[i], pd), pd);
     }
     if (sig->variadic && !e->has_dots) {
       const rt::TypeDesc* sd = Desc(ps[np - 1].type);
@@ -1490,9 +1520,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
         int32_t idx = Temp(f, T_.Basic(Kind::Int));
         for (size_t i = 0; i < n; ++i) {
           const sx::Expr* a = e->args[fixed + i];
-          const rt::TypeDesc* ad = Desc(TypeOf(a));
-          V v = Expr(f, a);
-          if (ed->IsInterface() && !ad->IsInterface()) v = ToIface(f, v, ad, ed);
+          V v = Value(f, a, ed);
           f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
           f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
         }
@@ -1541,9 +1569,11 @@ V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   for (const ty::Var& r : sig->results->vars) resSlots += Desc(r.type)->slots;
   uint32_t total = 0;
   Callee c = Target(f, e, fun);
-  Args(f, e, sig, 0, c.hasRecv, c.recv, c.recvDesc, &total);
+  Args(f, e, sig, c.ifaceDesc != nullptr ? 1 : 0, c.hasRecv, c.recv, c.recvDesc, &total);
   CA(f, std::max(total, resSlots));
-  if (c.direct != nullptr) {
+  if (c.ifaceDesc != nullptr) {
+    EmitCA(f, rt::op::CallIface, c.iface.s, kCallArea, Keep(rt::op::CallSite{c.ifaceDesc, c.method}), false, true);
+  } else if (c.direct != nullptr) {
     EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(c.direct), true, false);
   } else {
     EmitCA(f, rt::op::CallFunc, c.fnv.s, kCallArea, 0, false, true);
@@ -1600,7 +1630,14 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::CallExpr* e, const sx::Expr* 
         recv = Expr(f, s->x);
       }
     } else if (it->second.kind == ty::SelectionKind::MethodVal) {
-      Fail(e, "interface method call");
+      if (it->second.index.size() != 1) Fail(e, "call of a promoted interface method");
+      c.ifaceDesc = Desc(TypeOf(s->x))->underlying;
+      if (!c.ifaceDesc->IsInterface()) Fail(e, "method call");
+      c.iface = Owned(f, Expr(f, s->x), Desc(TypeOf(s->x)));
+      std::string_view mname = s->sel->name->text;
+      for (size_t i = 0; i < c.ifaceDesc->imethods.size(); ++i)
+        if (c.ifaceDesc->imethods[i].name == mname) c.method = static_cast<uint32_t>(i);
+      return c;
     } else if (it->second.kind == ty::SelectionKind::MethodExpr) {
       Fail(e, "method expression call");
     }
@@ -1626,6 +1663,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e) {
   }
   const ty::Signature* sig = static_cast<const ty::Signature*>(ty::Underlying(TypeOf(fun)));
   Callee c = Target(f, e, fun);
+  if (c.ifaceDesc != nullptr) Fail(e, "defer of an interface method call");
   std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, c.hasRecv, c.recv, c.recvDesc);
   if (c.direct == nullptr) vals.insert(vals.begin(), {c.fnv, Desc(TypeOf(fun))});
   // Cells for the values, their pointers side by side for the closure.
@@ -1766,9 +1804,7 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
         return {t, true};
       }
       for (size_t i = 1; i < e->args.size(); ++i) {
-        const rt::TypeDesc* ad = Desc(TypeOf(arg(i)));
-        V x = Expr(f, arg(i));
-        if (ed->IsInterface() && !ad->IsInterface()) x = ToIface(f, x, ad, ed);
+        V x = Value(f, arg(i), ed);
         f.b.Emit(rt::op::Append1, t, x.s, rt::AuxArg(ed));
       }
       return {t, true};
@@ -2095,10 +2131,7 @@ V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t) {
   auto elem = [&](const sx::Expr* x, const ty::Type* et) -> V {
     const rt::TypeDesc* ed = Desc(et);
     if (auto* cl = sx::As<sx::CompositeLit>(x); cl != nullptr && cl->type == nullptr) return Composite(f, cl, et);
-    V v = Expr(f, x);
-    const rt::TypeDesc* xd = Desc(TypeOf(x));
-    if (ed->IsInterface() && !xd->IsInterface()) v = ToIface(f, v, xd, ed);
-    return v;
+    return Value(f, x, ed);
   };
   const rt::TypeDesc* I = T_.Basic(Kind::Int);
   if (u->kind == ty::TypeKind::Struct) {
@@ -2192,6 +2225,157 @@ V Compiler::FuncLit(Fn& f, const sx::FuncLit* e) {
   return {r, true};
 }
 
+V Compiler::Assert(Fn& f, const sx::AssertExpr* e, int32_t ok) {
+  const rt::TypeDesc* want = Desc(TypeOf(e->type));
+  const rt::TypeDesc* id = Desc(TypeOf(e->x));
+  V x = Expr(f, e->x);
+  int32_t t = Temp(f, want);
+  f.b.Emit(want->IsInterface() ? rt::op::AssertIface : rt::op::AssertType, t, x.s,
+           Keep(rt::op::AssertArg{want, id, ok}));
+  return {t, true};
+}
+
+void Compiler::TypeSwitch(Fn& f, sx::SwitchStmt* s) {
+  Stmt(f, s->init);
+  auto* g = static_cast<const sx::TypeSwitchGuard*>(s->tag);
+  const rt::TypeDesc* xd = Desc(TypeOf(g->x));
+  V x = Owned(f, Expr(f, g->x), xd);
+  auto end = f.b.NewLabel();
+  std::vector<rt::FuncBuilder::Label> bodies;
+  for (size_t i = 0; i < s->body.size(); ++i) bodies.push_back(f.b.NewLabel());
+  int dflt = -1;
+  int32_t b = Temp(f, T_.Basic(Kind::Bool));
+  std::vector<std::vector<const sx::Expr*>> types(s->body.size());
+  for (size_t i = 0; i < s->body.size(); ++i) {
+    const sx::CaseClause* c = s->body[i];
+    if (c->cases == nullptr) {
+      dflt = static_cast<int>(i);
+      continue;
+    }
+    if (auto* l = sx::As<sx::ListExpr>(c->cases)) {
+      types[i].assign(l->elems.begin(), l->elems.end());
+    } else {
+      types[i].push_back(c->cases);
+    }
+    for (const sx::Expr* te : types[i]) {
+      const ty::TypeAndValue* tv = TV(te);
+      if (tv == nullptr || tv->mode != ty::Mode::TypeExpr) {
+        f.b.Emit(rt::op::TypeIs, b, x.s, 0);  // nil
+      } else {
+        const rt::TypeDesc* d = Desc(tv->type);
+        if (d->IsInterface()) {
+          f.b.Emit(rt::op::Implements, b, x.s, rt::AuxArg(d));
+        } else {
+          f.b.Emit(rt::op::TypeIs, b, x.s, rt::AuxArg(d));
+        }
+      }
+      f.b.EmitJump(rt::op::JumpIfTrue, bodies[i], b);
+    }
+  }
+  f.b.EmitJump(rt::op::Jump, dflt >= 0 ? bodies[static_cast<size_t>(dflt)] : end);
+  f.loops.push_back({s, end, end, false});
+  for (size_t i = 0; i < s->body.size(); ++i) {
+    f.b.Bind(bodies[i]);
+    const sx::CaseClause* c = s->body[i];
+    if (auto it = info_.implicits.find(c); it != info_.implicits.end() && it->second != nullptr) {
+      const ty::Object* v = it->second;
+      const rt::TypeDesc* vd = Desc(v->type);
+      if (vd->IsInterface()) {
+        V cv = ToIface(f, x, xd, vd);
+        DeclareVar(f, v, cv.s);
+      } else {
+        int32_t t = Temp(f, vd);
+        f.b.Emit(rt::op::AssertType, t, x.s, Keep(rt::op::AssertArg{vd, xd, -1}));
+        DeclareVar(f, v, t);
+      }
+    }
+    Block(f, c->body);
+    f.b.EmitJump(rt::op::Jump, end);
+  }
+  f.loops.pop_back();
+  f.b.Bind(end);
+}
+
+rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
+                                 const ty::Signature* sig, const std::string& name) {
+  // Receivers held inline or as the reference itself are the data word.
+  if (recv->ifaceRep != rt::IfaceRep::Boxed && ptrSet == targetPtr) return const_cast<rt::Func*>(target);
+  Fn g(p_, name);
+  int32_t box = recv->ifaceRep == rt::IfaceRep::Boxed ? g.b.ObjParam() : g.b.Param(recv);
+  std::vector<std::pair<int32_t, const rt::TypeDesc*>> ps;
+  for (const ty::Var& v : sig->params->vars) {
+    const rt::TypeDesc* d = Desc(v.type);
+    ps.emplace_back(g.b.Param(d), d);
+  }
+  uint32_t res = 0;
+  std::vector<const rt::TypeDesc*> rts;
+  for (const ty::Var& v : sig->results->vars) {
+    rts.push_back(Desc(v.type));
+    res += rts.back()->slots;
+  }
+  g.b.Results(res);
+  int32_t rv = box;
+  if (recv->ifaceRep == rt::IfaceRep::Boxed) {
+    rv = Temp(g, recv);
+    g.b.Emit(rt::op::Unbox, rv, box, rt::AuxArg(recv));
+  }
+  const rt::TypeDesc* passed = recv;
+  if (ptrSet && !targetPtr) {
+    // A value method reached through a pointer.
+    passed = recv->underlying->elem;
+    int32_t v = Temp(g, passed);
+    g.b.Emit(rt::op::Load, v, rv, rt::AuxArg(passed));
+    rv = v;
+  }
+  int32_t off = 0;
+  if (recv->ifaceRep == rt::IfaceRep::Boxed || passed != recv) {
+    EmitCA(g, rt::op::Move, kCallArea, rv, passed->slots, true, false);
+  } else {
+    EmitCA(g, rt::op::Copy, kCallArea, rv, rt::AuxArg(passed), true, false);
+  }
+  off += static_cast<int32_t>(passed->slots);
+  for (auto [slot, d] : ps) {
+    EmitCA(g, rt::op::Move, kCallArea + off, slot, d->slots, true, false);
+    off += static_cast<int32_t>(d->slots);
+  }
+  CA(g, std::max<uint32_t>(static_cast<uint32_t>(off), res));
+  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
+  int32_t rb = -1;
+  int32_t roff = 0;
+  for (const rt::TypeDesc* d : rts) {
+    int32_t t = Temp(g, d);
+    if (rb < 0) rb = t;
+    EmitCA(g, rt::op::Move, t, kCallArea + roff, d->slots, false, true);
+    roff += static_cast<int32_t>(d->slots);
+  }
+  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(res));
+  return FinishFn(g);
+}
+
+void Compiler::MethodSets() {
+  std::vector<std::pair<const ty::Named*, rt::TypeDesc*>> named;
+  for (auto [t, d] : descs_)
+    if (t->kind == ty::TypeKind::Named) named.emplace_back(static_cast<const ty::Named*>(t), const_cast<rt::TypeDesc*>(d));
+  for (auto [n, d] : named) {
+    if (n->methods.empty() || ty::Underlying(n)->kind == ty::TypeKind::Interface) continue;
+    auto* pd = const_cast<rt::TypeDesc*>(T_.PointerTo(d));
+    std::vector<rt::Method> vs, ps;
+    for (size_t i = 0; i < n->methods.size(); ++i) {
+      const ty::Method& m = n->methods[i];
+      auto it = funcs_.find(m.obj);
+      if (it == funcs_.end()) continue;
+      bool ptr = i < n->pointer_recv.size() && n->pointer_recv[i];
+      std::string mn(m.name->text);
+      const rt::TypeDesc* sd = Desc(m.sig);
+      std::string base = "main." + std::string(n->name->text);
+      ps.push_back({mn, sd, IfaceWrapper(pd, true, it->second, ptr, m.sig, "main.(*" + std::string(n->name->text) + ")." + mn)});
+      if (!ptr) vs.push_back({mn, sd, IfaceWrapper(d, false, it->second, false, m.sig, base + "." + mn)});
+    }
+    rt::Types::SetMethods(d, std::move(vs));
+    rt::Types::SetMethods(pd, std::move(ps));
+  }
+}
+
 rt::Func* Compiler::Run(std::span<sx::File* const> files) {
   struct Decl {
     std::unique_ptr<Fn> fn;
@@ -2265,9 +2449,7 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
     if (in.lhs.size() == 1) {
       const ty::Object* o = in.lhs[0];
       const rt::TypeDesc* d = Desc(o->type);
-      V v = Expr(f, in.rhs);
-      const rt::TypeDesc* from = Desc(TypeOf(in.rhs));
-      if (d->IsInterface() && !from->IsInterface()) v = ToIface(f, v, from, d);
+      V v = Value(f, in.rhs, d);
       int32_t p = Temp(f, T_.PointerTo(d));
       f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
       f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
@@ -2295,7 +2477,9 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
   if (mainObj == nullptr) throw Unsupported{{}, "function main is undeclared in the main package"};
   EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(funcs_.at(mainObj)), true, false);
   f.b.Emit(rt::op::Return, 0, 0);
-  return FinishFn(f);
+  rt::Func* entry = FinishFn(f);
+  MethodSets();
+  return entry;
 }
 
 }  // namespace
