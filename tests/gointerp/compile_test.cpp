@@ -366,6 +366,30 @@ func main() {
 	println(len(v), ok, missing, len(m), counts[1], counts[2])
 })",
        "2 true false 0 3 1\n"},
+      {"methods promoted through embedded values and pointers", R"(
+type Base struct{ id int }
+func (b *Base) SetID(n int) { b.id = n }
+func (b Base) ID() int      { return b.id }
+type Mid struct{ *Base }
+type Top struct {
+	Mid
+	name string
+}
+type Plain struct {
+	Base
+	x int
+}
+func main() {
+	t := Top{Mid{&Base{}}, "t"}
+	t.SetID(7)
+	p := &t
+	var q Plain
+	q.SetID(3)
+	pp := &Plain{}
+	pp.SetID(4)
+	println(t.ID(), p.ID(), t.Base.id, q.ID(), pp.ID())
+})",
+       "7 7 7 3 4\n"},
       {"methods with value and pointer receivers", R"(
 type C struct{ n int }
 func (c *C) Inc() { c.n++ }

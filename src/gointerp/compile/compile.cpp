@@ -1609,25 +1609,70 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::CallExpr* e, const sx::Expr* 
       direct = fit->second;
     } else if (it->second.kind == ty::SelectionKind::MethodVal && it->second.method != nullptr) {
       const ty::Selection& sel = it->second;
-      if (sel.index.size() != 1) Fail(e, "call of a promoted method");
       auto fit = funcs_.find(sel.method);
       if (fit == funcs_.end()) Fail(e, "method call");
       direct = fit->second;
       auto* msig = static_cast<const ty::Signature*>(sel.method->type);
       bool ptrRecv = msig->recv != nullptr && ty::Underlying(msig->recv)->kind == ty::TypeKind::Pointer &&
                      msig->recv->kind != ty::TypeKind::Named;
-      bool xPtr = ty::Underlying(TypeOf(s->x))->kind == ty::TypeKind::Pointer;
       recvDesc = Desc(msig->recv);
       hasRecv = true;
+      // Walk the embedded fields to the receiver, holding either the value
+      // (slots) or a pointer to it.
+      const ty::Type* xt = TypeOf(s->x);
+      bool xPtr = ty::Underlying(xt)->kind == ty::TypeKind::Pointer;
+      bool pathHasPtr = false;
+      {
+        const rt::TypeDesc* sd = xPtr ? Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem) : Desc(xt);
+        for (size_t k = 0; k + 1 < sel.index.size(); ++k) {
+          const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
+          sd = fl.type;
+          if (KindOf(sd) == Kind::Pointer) {
+            pathHasPtr = true;
+            sd = sd->underlying->elem;
+          }
+        }
+      }
+      bool isPtr = xPtr;
+      const rt::TypeDesc* cur = xPtr ? Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem) : Desc(xt);
+      V at{-1, false};
+      if (xPtr) {
+        at = Expr(f, s->x);
+      } else if (ptrRecv && !pathHasPtr) {
+        at = Addr(f, s->x);
+        isPtr = true;
+      } else {
+        at = Expr(f, s->x);
+      }
+      for (size_t k = 0; k + 1 < sel.index.size(); ++k) {
+        const rt::Field& fl = cur->underlying->fields[static_cast<size_t>(sel.index[k])];
+        if (isPtr) {
+          int32_t q = Temp(f, T_.PointerTo(fl.type));
+          f.b.Emit(rt::op::FieldAddr, q, at.s, fl.offset);
+          at = {q, true};
+        } else {
+          at = {at.s + static_cast<int32_t>(fl.offset), at.tmp};
+        }
+        cur = fl.type;
+        if (KindOf(cur) == Kind::Pointer) {
+          if (isPtr) {
+            int32_t q = Temp(f, cur);
+            f.b.Emit(rt::op::Load, q, at.s, rt::AuxArg(cur));
+            at = {q, true};
+          }
+          isPtr = true;
+          cur = cur->underlying->elem;
+        }
+      }
       if (ptrRecv) {
-        recv = xPtr ? Expr(f, s->x) : Addr(f, s->x);
-      } else if (xPtr) {
-        V p = Expr(f, s->x);
+        if (!isPtr) Fail(e, "call of a pointer method on a value that is not addressable");
+        recv = at;
+      } else if (isPtr) {
         int32_t t = Temp(f, recvDesc);
-        f.b.Emit(rt::op::Load, t, p.s, rt::AuxArg(recvDesc));
+        f.b.Emit(rt::op::Load, t, at.s, rt::AuxArg(recvDesc));
         recv = {t, true};
       } else {
-        recv = Expr(f, s->x);
+        recv = at;
       }
     } else if (it->second.kind == ty::SelectionKind::MethodVal) {
       if (it->second.index.size() != 1) Fail(e, "call of a promoted interface method");
