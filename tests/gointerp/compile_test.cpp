@@ -516,6 +516,31 @@ func main() {
 })",
        "5 true true false bad nil int string a error bad other\n",
        "panic: interface conversion: interface {} is string, not int\n"},
+      {"methods promoted into interface method sets", R"(
+type Namer interface{ Name() string }
+type Setter interface{ Set(s string) }
+type Base struct{ name string }
+func (b Base) Name() string   { return b.name }
+func (b *Base) Set(s string)  { b.name = s }
+type ByValue struct {
+	Base
+	n int
+}
+type ByPtr struct{ *Base }
+func main() {
+	v := ByValue{Base{"v"}, 1}
+	p := ByPtr{&Base{"p"}}
+	var s Setter = &v
+	s.Set("v2")
+	var s2 Setter = p
+	s2.Set("p2")
+	names := []Namer{v, &v, p, &p}
+	for _, x := range names {
+		print(x.Name(), " ")
+	}
+	println()
+})",
+       "v2 v2 p2 p2 \n"},
       {"interface equality and nil", R"(
 type T struct{ a int }
 func main() {

@@ -191,6 +191,11 @@ class Compiler {
   void MethodSets();
   rt::Func* IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
                          const ty::Signature* sig, const std::string& name);
+  // A method of an embedded field (at slot offset `off`, a pointer when
+  // `fieldPtr`) in the method set of the outer type `recv`.
+  rt::Func* PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint32_t off, bool fieldPtr,
+                            const rt::TypeDesc* field, const rt::Func* target, bool targetPtr,
+                            const ty::Signature* sig, const std::string& name);
   V Assert(Fn& f, const sx::AssertExpr* e, int32_t ok);
   void TypeSwitch(Fn& f, sx::SwitchStmt* s);
   Callee Target(Fn& f, const sx::CallExpr* e, const sx::Expr* fun);
@@ -2397,14 +2402,119 @@ rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt
   return FinishFn(g);
 }
 
+rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint32_t off, bool fieldPtr,
+                                    const rt::TypeDesc* field, const rt::Func* target, bool targetPtr,
+                                    const ty::Signature* sig, const std::string& name) {
+  Fn g(p_, name);
+  int32_t box = g.b.ObjParam();
+  std::vector<std::pair<int32_t, const rt::TypeDesc*>> ps;
+  for (const ty::Var& v : sig->params->vars) {
+    const rt::TypeDesc* d = Desc(v.type);
+    ps.emplace_back(g.b.Param(d), d);
+  }
+  uint32_t res = 0;
+  std::vector<const rt::TypeDesc*> rts;
+  for (const ty::Var& v : sig->results->vars) {
+    rts.push_back(Desc(v.type));
+    res += rts.back()->slots;
+  }
+  g.b.Results(res);
+  const rt::TypeDesc* fpd = T_.PointerTo(field);  // pointer to the embedded value
+  int32_t ptr = -1;                               // a pointer to the embedded value, or
+  int32_t val = -1;                               // the embedded value's slots
+  int32_t rv = Temp(g, recv);
+  g.b.Emit(rt::op::Unbox, rv, box, rt::AuxArg(recv));
+  if (ptrSet) {
+    int32_t q = Temp(g, T_.PointerTo(fieldPtr ? fpd : field));
+    g.b.Emit(rt::op::FieldAddr, q, rv, off);
+    if (fieldPtr) {
+      ptr = Temp(g, fpd);
+      g.b.Emit(rt::op::Load, ptr, q, rt::AuxArg(fpd));
+    } else {
+      ptr = q;
+    }
+  } else if (fieldPtr) {
+    ptr = rv + static_cast<int32_t>(off);
+  } else {
+    val = rv + static_cast<int32_t>(off);
+  }
+  int32_t a = 0;
+  if (targetPtr) {
+    EmitCA(g, rt::op::Move, kCallArea, ptr, 2, true, false);
+    a = 2;
+  } else {
+    if (val < 0) {
+      val = Temp(g, field);
+      g.b.Emit(rt::op::Load, val, ptr, rt::AuxArg(field));
+    }
+    EmitCA(g, rt::op::Move, kCallArea, val, field->slots, true, false);
+    a = static_cast<int32_t>(field->slots);
+  }
+  for (auto [slot, d] : ps) {
+    EmitCA(g, rt::op::Move, kCallArea + a, slot, d->slots, true, false);
+    a += static_cast<int32_t>(d->slots);
+  }
+  CA(g, std::max<uint32_t>(static_cast<uint32_t>(a), res));
+  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
+  int32_t rb = -1, roff = 0;
+  for (const rt::TypeDesc* d : rts) {
+    int32_t t = Temp(g, d);
+    if (rb < 0) rb = t;
+    EmitCA(g, rt::op::Move, t, kCallArea + roff, d->slots, false, true);
+    roff += static_cast<int32_t>(d->slots);
+  }
+  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(res));
+  return FinishFn(g);
+}
+
 void Compiler::MethodSets() {
   std::vector<std::pair<const ty::Named*, rt::TypeDesc*>> named;
   for (auto [t, d] : descs_)
     if (t->kind == ty::TypeKind::Named) named.emplace_back(static_cast<const ty::Named*>(t), const_cast<rt::TypeDesc*>(d));
   for (auto [n, d] : named) {
-    if (n->methods.empty() || ty::Underlying(n)->kind == ty::TypeKind::Interface) continue;
+    if (ty::Underlying(n)->kind == ty::TypeKind::Interface) continue;
     auto* pd = const_cast<rt::TypeDesc*>(T_.PointerTo(d));
     std::vector<rt::Method> vs, ps;
+    // Methods of directly embedded named types, unless declared here or
+    // promoted by two fields at once.
+    if (ty::Underlying(n)->kind == ty::TypeKind::Struct) {
+      auto* st = static_cast<const ty::Struct*>(ty::Underlying(n));
+      std::unordered_map<std::string, int> seen;
+      for (const ty::Var& fv : st->fields) {
+        if (!fv.embedded) continue;
+        const ty::Type* et = fv.type;
+        if (et->kind == ty::TypeKind::Pointer) et = static_cast<const ty::Pointer*>(et)->elem;
+        if (et->kind != ty::TypeKind::Named) continue;
+        for (const ty::Method& m : static_cast<const ty::Named*>(et)->methods) ++seen[std::string(m.name->text)];
+      }
+      for (const ty::Var& fv : st->fields) seen[fv.name != nullptr ? std::string(fv.name->text) : ""] += 2;
+      for (const ty::Method& m : n->methods) seen[std::string(m.name->text)] += 2;
+      for (size_t fi = 0; fi < st->fields.size(); ++fi) {
+        const ty::Var& fv = st->fields[fi];
+        if (!fv.embedded) continue;
+        bool fieldPtr = fv.type->kind == ty::TypeKind::Pointer;
+        const ty::Type* et = fieldPtr ? static_cast<const ty::Pointer*>(fv.type)->elem : fv.type;
+        if (et->kind != ty::TypeKind::Named) continue;
+        auto* en = static_cast<const ty::Named*>(et);
+        const rt::TypeDesc* ed = Desc(en);
+        uint32_t off = d->underlying->fields[fi].offset;
+        for (size_t i = 0; i < en->methods.size(); ++i) {
+          const ty::Method& m = en->methods[i];
+          std::string mn(m.name->text);
+          if (seen[mn] != 1) continue;
+          auto it = funcs_.find(m.obj);
+          if (it == funcs_.end()) continue;
+          bool ptr = i < en->pointer_recv.size() && en->pointer_recv[i];
+          const rt::TypeDesc* sd = Desc(m.sig);
+          std::string tn(n->name->text);
+          ps.push_back({mn, sd, PromotedWrapper(pd, true, off, fieldPtr, ed, it->second, ptr, m.sig,
+                                                "main.(*" + tn + ")." + mn)});
+          if (!ptr || fieldPtr)
+            vs.push_back({mn, sd, PromotedWrapper(d, false, off, fieldPtr, ed, it->second, ptr, m.sig,
+                                                  "main." + tn + "." + mn)});
+        }
+      }
+    }
     for (size_t i = 0; i < n->methods.size(); ++i) {
       const ty::Method& m = n->methods[i];
       auto it = funcs_.find(m.obj);
