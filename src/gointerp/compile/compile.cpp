@@ -152,6 +152,9 @@ class Compiler {
     }
   }
   V Binary(Fn& f, const sx::Operation* e, int32_t hint);
+  rt::op::IntOp IntOpOf(Fn& f, const sx::Node* at, Op op);
+  // dst = a op b for operands of kind k (shift counts of kind `countKind`).
+  void Arith(Fn& f, const sx::Node* at, Op op, Kind k, int32_t dst, int32_t a, int32_t b, Kind countKind);
   V Compare(Fn& f, Op op, const sx::Expr* x, const sx::Expr* y, int32_t dst);
   void Cond(Fn& f, const sx::Expr* e, rt::FuncBuilder::Label target, bool jumpIf);
   V Unary(Fn& f, const sx::Operation* e, int32_t hint);
@@ -828,39 +831,7 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     }
     int32_t dst = (!cur.tmp && !HasRefs(d)) ? cur.s : Temp(f, d);
     bool isShift = s->op == Op::Shl || s->op == Op::Shr;
-    if (k == Kind::String) {
-      f.b.Emit(rt::op::StrConcat, dst, cur.s, y.s);
-    } else if (k == Kind::Float32 || k == Kind::Float64) {
-      rt::op::FloatOp fo = s->op == Op::Add ? rt::op::FloatOp::Add
-                           : s->op == Op::Sub ? rt::op::FloatOp::Sub
-                           : s->op == Op::Mul ? rt::op::FloatOp::Mul
-                                              : rt::op::FloatOp::Div;
-      f.b.Emit(rt::op::FloatBinary(fo, k), dst, cur.s, y.s);
-    } else if (k == Kind::Complex64 || k == Kind::Complex128) {
-      rt::op::FloatOp fo = s->op == Op::Add ? rt::op::FloatOp::Add
-                           : s->op == Op::Sub ? rt::op::FloatOp::Sub
-                           : s->op == Op::Mul ? rt::op::FloatOp::Mul
-                                              : rt::op::FloatOp::Div;
-      f.b.Emit(rt::op::ComplexBinary(fo, k), dst, cur.s, y.s);
-    } else {
-      rt::op::IntOp io;
-      switch (s->op) {
-        case Op::Add: io = rt::op::IntOp::Add; break;
-        case Op::Sub: io = rt::op::IntOp::Sub; break;
-        case Op::Mul: io = rt::op::IntOp::Mul; break;
-        case Op::Div: io = rt::op::IntOp::Div; break;
-        case Op::Rem: io = rt::op::IntOp::Rem; break;
-        case Op::And: io = rt::op::IntOp::And; break;
-        case Op::Or: io = rt::op::IntOp::Or; break;
-        case Op::Xor: io = rt::op::IntOp::Xor; break;
-        case Op::AndNot: io = rt::op::IntOp::AndNot; break;
-        case Op::Shl: io = rt::op::IntOp::Shl; break;
-        case Op::Shr: io = rt::op::IntOp::Shr; break;
-        default: Fail(s, "assignment operator");
-      }
-      Kind ck = isShift ? KindOf(Desc(TypeOf(op.y))) : Kind::Uint;
-      f.b.Emit(rt::op::IntBinary(io, k, ck), dst, cur.s, y.s);
-    }
+    Arith(f, s, s->op, k, dst, cur.s, y.s, isShift ? KindOf(Desc(TypeOf(op.y))) : Kind::Uint);
     if (dst != cur.s || cur.tmp) AssignTo(f, x, {dst, true}, d);
     return;
   }
@@ -1344,6 +1315,41 @@ void Compiler::Cond(Fn& f, const sx::Expr* e, rt::FuncBuilder::Label target, boo
   f.b.EmitJump(jumpIf ? rt::op::JumpIfTrue : rt::op::JumpIfFalse, target, v.s);
 }
 
+rt::op::IntOp Compiler::IntOpOf(Fn&, const sx::Node* at, Op op) {
+  switch (op) {
+    case Op::Add: return rt::op::IntOp::Add;
+    case Op::Sub: return rt::op::IntOp::Sub;
+    case Op::Mul: return rt::op::IntOp::Mul;
+    case Op::Div: return rt::op::IntOp::Div;
+    case Op::Rem: return rt::op::IntOp::Rem;
+    case Op::And: return rt::op::IntOp::And;
+    case Op::Or: return rt::op::IntOp::Or;
+    case Op::Xor: return rt::op::IntOp::Xor;
+    case Op::AndNot: return rt::op::IntOp::AndNot;
+    case Op::Shl: return rt::op::IntOp::Shl;
+    case Op::Shr: return rt::op::IntOp::Shr;
+    default: Fail(at, "operator " + std::string(sx::OpString(op)));
+  }
+}
+
+void Compiler::Arith(Fn& f, const sx::Node* at, Op op, Kind k, int32_t dst, int32_t a, int32_t b, Kind countKind) {
+  if (k == Kind::String) {
+    f.b.Emit(rt::op::StrConcat, dst, a, b);
+    return;
+  }
+  bool isFloat = k == Kind::Float32 || k == Kind::Float64;
+  if (isFloat || k == Kind::Complex64 || k == Kind::Complex128) {
+    rt::op::FloatOp fo = op == Op::Add   ? rt::op::FloatOp::Add
+                         : op == Op::Sub ? rt::op::FloatOp::Sub
+                         : op == Op::Mul ? rt::op::FloatOp::Mul
+                                         : rt::op::FloatOp::Div;
+    f.b.Emit(isFloat ? rt::op::FloatBinary(fo, k) : rt::op::ComplexBinary(fo, k), dst, a, b);
+    return;
+  }
+  if (!IsInt(k)) Fail(at, "operator " + std::string(sx::OpString(op)));
+  f.b.Emit(rt::op::IntBinary(IntOpOf(f, at, op), k, countKind), dst, a, b);
+}
+
 V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
   const rt::TypeDesc* rd = Desc(TypeOf(e));
   int32_t dst = hint >= 0 && !HasRefs(rd) && rd->slots == 1 ? hint : Temp(f, rd);
@@ -1362,40 +1368,12 @@ V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
   bool shift = e->op == Op::Shl || e->op == Op::Shr;
   V a = Expr(f, e->x);
   const ty::TypeAndValue* ytv = TV(e->y);
-  if (k == Kind::String) {
+  if (!IsInt(k)) {
     V b = Expr(f, e->y);
-    f.b.Emit(rt::op::StrConcat, dst, a.s, b.s);
+    Arith(f, e, e->op, k, dst, a.s, b.s, Kind::Uint);
     return {dst, true};
   }
-  if (k == Kind::Float32 || k == Kind::Float64 || k == Kind::Complex64 || k == Kind::Complex128) {
-    V b = Expr(f, e->y);
-    rt::op::FloatOp fo = e->op == Op::Add ? rt::op::FloatOp::Add
-                         : e->op == Op::Sub ? rt::op::FloatOp::Sub
-                         : e->op == Op::Mul ? rt::op::FloatOp::Mul
-                                            : rt::op::FloatOp::Div;
-    if (k == Kind::Float32 || k == Kind::Float64) {
-      f.b.Emit(rt::op::FloatBinary(fo, k), dst, a.s, b.s);
-    } else {
-      f.b.Emit(rt::op::ComplexBinary(fo, k), dst, a.s, b.s);
-    }
-    return {dst, true};
-  }
-  if (!IsInt(k)) Fail(e, "operator " + std::string(sx::OpString(e->op)));
-  rt::op::IntOp io;
-  switch (e->op) {
-    case Op::Add: io = rt::op::IntOp::Add; break;
-    case Op::Sub: io = rt::op::IntOp::Sub; break;
-    case Op::Mul: io = rt::op::IntOp::Mul; break;
-    case Op::Div: io = rt::op::IntOp::Div; break;
-    case Op::Rem: io = rt::op::IntOp::Rem; break;
-    case Op::And: io = rt::op::IntOp::And; break;
-    case Op::Or: io = rt::op::IntOp::Or; break;
-    case Op::Xor: io = rt::op::IntOp::Xor; break;
-    case Op::AndNot: io = rt::op::IntOp::AndNot; break;
-    case Op::Shl: io = rt::op::IntOp::Shl; break;
-    case Op::Shr: io = rt::op::IntOp::Shr; break;
-    default: Fail(e, "operator");
-  }
+  rt::op::IntOp io = IntOpOf(f, e, e->op);
   bool imm = ytv != nullptr && ytv->mode == ty::Mode::Constant && io != rt::op::IntOp::Div &&
              io != rt::op::IntOp::Rem;
   if (imm) {
