@@ -192,6 +192,15 @@ class Compiler {
   // Method sets of the named types and pointers to them, with the
   // wrappers that take an interface's data word as the receiver.
   void MethodSets();
+  // Wrappers: the parameters after the receiver, and the call that moves
+  // them (after `off` receiver slots) to `target` and returns its results.
+  struct WrapSig {
+    std::vector<std::pair<int32_t, const rt::TypeDesc*>> ps;
+    std::vector<const rt::TypeDesc*> rts;
+    uint32_t res = 0;
+  };
+  WrapSig WrapParams(Fn& g, const ty::Signature* sig);
+  rt::Func* WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target);
   rt::Func* IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
                          const ty::Signature* sig, const std::string& name);
   // A method of an embedded field (at slot offset `off`, a pointer when
@@ -2324,24 +2333,45 @@ void Compiler::TypeSwitch(Fn& f, sx::SwitchStmt* s) {
   f.b.Bind(end);
 }
 
+Compiler::WrapSig Compiler::WrapParams(Fn& g, const ty::Signature* sig) {
+  WrapSig w;
+  for (const ty::Var& v : sig->params->vars) {
+    const rt::TypeDesc* d = Desc(v.type);
+    w.ps.emplace_back(g.b.Param(d), d);
+  }
+  for (const ty::Var& v : sig->results->vars) {
+    w.rts.push_back(Desc(v.type));
+    w.res += w.rts.back()->slots;
+  }
+  g.b.Results(w.res);
+  return w;
+}
+
+rt::Func* Compiler::WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target) {
+  for (auto [slot, d] : w.ps) {
+    EmitCA(g, rt::op::Move, kCallArea + off, slot, d->slots, true, false);
+    off += static_cast<int32_t>(d->slots);
+  }
+  CA(g, std::max<uint32_t>(static_cast<uint32_t>(off), w.res));
+  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
+  int32_t rb = -1, roff = 0;
+  for (const rt::TypeDesc* d : w.rts) {
+    int32_t t = Temp(g, d);
+    if (rb < 0) rb = t;
+    EmitCA(g, rt::op::Move, t, kCallArea + roff, d->slots, false, true);
+    roff += static_cast<int32_t>(d->slots);
+  }
+  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(w.res));
+  return FinishFn(g);
+}
+
 rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
                                  const ty::Signature* sig, const std::string& name) {
   // Receivers held inline or as the reference itself are the data word.
   if (recv->ifaceRep != rt::IfaceRep::Boxed && ptrSet == targetPtr) return const_cast<rt::Func*>(target);
   Fn g(p_, name);
   int32_t box = recv->ifaceRep == rt::IfaceRep::Boxed ? g.b.ObjParam() : g.b.Param(recv);
-  std::vector<std::pair<int32_t, const rt::TypeDesc*>> ps;
-  for (const ty::Var& v : sig->params->vars) {
-    const rt::TypeDesc* d = Desc(v.type);
-    ps.emplace_back(g.b.Param(d), d);
-  }
-  uint32_t res = 0;
-  std::vector<const rt::TypeDesc*> rts;
-  for (const ty::Var& v : sig->results->vars) {
-    rts.push_back(Desc(v.type));
-    res += rts.back()->slots;
-  }
-  g.b.Results(res);
+  WrapSig w = WrapParams(g, sig);
   int32_t rv = box;
   if (recv->ifaceRep == rt::IfaceRep::Boxed) {
     rv = Temp(g, recv);
@@ -2362,22 +2392,7 @@ rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt
     EmitCA(g, rt::op::Copy, kCallArea, rv, rt::AuxArg(passed), true, false);
   }
   off += static_cast<int32_t>(passed->slots);
-  for (auto [slot, d] : ps) {
-    EmitCA(g, rt::op::Move, kCallArea + off, slot, d->slots, true, false);
-    off += static_cast<int32_t>(d->slots);
-  }
-  CA(g, std::max<uint32_t>(static_cast<uint32_t>(off), res));
-  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
-  int32_t rb = -1;
-  int32_t roff = 0;
-  for (const rt::TypeDesc* d : rts) {
-    int32_t t = Temp(g, d);
-    if (rb < 0) rb = t;
-    EmitCA(g, rt::op::Move, t, kCallArea + roff, d->slots, false, true);
-    roff += static_cast<int32_t>(d->slots);
-  }
-  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(res));
-  return FinishFn(g);
+  return WrapCall(g, w, off, target);
 }
 
 rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint32_t off, bool fieldPtr,
@@ -2385,18 +2400,7 @@ rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint3
                                     const ty::Signature* sig, const std::string& name) {
   Fn g(p_, name);
   int32_t box = g.b.ObjParam();
-  std::vector<std::pair<int32_t, const rt::TypeDesc*>> ps;
-  for (const ty::Var& v : sig->params->vars) {
-    const rt::TypeDesc* d = Desc(v.type);
-    ps.emplace_back(g.b.Param(d), d);
-  }
-  uint32_t res = 0;
-  std::vector<const rt::TypeDesc*> rts;
-  for (const ty::Var& v : sig->results->vars) {
-    rts.push_back(Desc(v.type));
-    res += rts.back()->slots;
-  }
-  g.b.Results(res);
+  WrapSig w = WrapParams(g, sig);
   const rt::TypeDesc* fpd = T_.PointerTo(field);  // pointer to the embedded value
   int32_t ptr = -1;                               // a pointer to the embedded value, or
   int32_t val = -1;                               // the embedded value's slots
@@ -2428,21 +2432,7 @@ rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint3
     EmitCA(g, rt::op::Move, kCallArea, val, field->slots, true, false);
     a = static_cast<int32_t>(field->slots);
   }
-  for (auto [slot, d] : ps) {
-    EmitCA(g, rt::op::Move, kCallArea + a, slot, d->slots, true, false);
-    a += static_cast<int32_t>(d->slots);
-  }
-  CA(g, std::max<uint32_t>(static_cast<uint32_t>(a), res));
-  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
-  int32_t rb = -1, roff = 0;
-  for (const rt::TypeDesc* d : rts) {
-    int32_t t = Temp(g, d);
-    if (rb < 0) rb = t;
-    EmitCA(g, rt::op::Move, t, kCallArea + roff, d->slots, false, true);
-    roff += static_cast<int32_t>(d->slots);
-  }
-  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(res));
-  return FinishFn(g);
+  return WrapCall(g, w, a, target);
 }
 
 void Compiler::MethodSets() {
