@@ -49,14 +49,14 @@ Outcome RunProgram(const std::string& src) {
   }
   runtime::Program prog(runtime::Program::Options{size_t{1} << 18, 10000});
   prog.print = [&](std::string_view s) { o.printed += s; };
-  runtime::Func* entry = Compile(prog, files, check.info(), diags);
-  if (entry == nullptr) {
+  std::unique_ptr<Unit> unit = Compile(prog, files, check.info(), diags);
+  if (unit == nullptr) {
     o.failure = diags.empty() ? "no entry" : diags[0].String();
     return o;
   }
   o.compiled = true;
   runtime::Slot none[1] = {};
-  o.status = prog.task().Call(entry, none, none);
+  o.status = prog.task().Call(unit->entry(), none, none);
   o.failure = prog.task().FailureText();
   runtime::Slot pv[2];
   prog.task().TakePanicValue(pv);

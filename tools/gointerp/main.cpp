@@ -113,13 +113,13 @@ int Run(const std::vector<const char*>& files, Session& ss) {
   namespace rt = gointerp::runtime;
   rt::Program prog;
   syn::Diagnostics cdiags;
-  rt::Func* entry = gointerp::compile::Compile(prog, ss.parsed, ss.checker->info(), cdiags);
-  if (entry == nullptr) {
+  std::unique_ptr<gointerp::compile::Unit> unit = gointerp::compile::Compile(prog, ss.parsed, ss.checker->info(), cdiags);
+  if (unit == nullptr) {
     PrintDiags(cdiags, files);
     return 1;
   }
   rt::Slot none[1] = {};
-  rt::Status st = prog.task().Call(entry, none, none);
+  rt::Status st = prog.task().Call(unit->entry(), none, none);
   std::fflush(stdout);
   if (st == rt::Status::Ok) return 0;
   std::string text = prog.task().FailureText();

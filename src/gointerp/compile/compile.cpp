@@ -227,7 +227,7 @@ class Compiler {
   rt::Types& T_;
   const ty::Info& info_;
   sx::Diagnostics& diags_;
-  const Options& opts_;
+  Options opts_;
   std::unordered_map<const ty::Type*, const rt::TypeDesc*> descs_;
   std::unordered_set<const ty::Object*> escapes_;
   std::unordered_map<const ty::Object*, rt::Func*> funcs_;
@@ -236,12 +236,6 @@ class Compiler {
   std::vector<std::shared_ptr<void>> keep_;
   int litCount_ = 0;
   std::string curName_;
-};
-
-// Side data of instructions must live as long as the program: it is kept
-// in one per-program list.
-struct KeepAlive {
-  std::vector<std::shared_ptr<void>> items;
 };
 
 const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
@@ -2605,17 +2599,22 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
   return entry;
 }
 
+struct CompiledUnit final : Unit {
+  CompiledUnit(rt::Program& p, const ty::Info& info, sx::Diagnostics& diags, const Options& o)
+      : compiler(p, info, diags, o) {}
+  rt::Func* entry() const override { return entry_; }
+  Compiler compiler;  // holds the instructions' side data
+  rt::Func* entry_ = nullptr;
+};
+
 }  // namespace
 
-rt::Func* Compile(rt::Program& prog, std::span<sx::File* const> files, const ty::Info& info,
-                  sx::Diagnostics& diags, const Options& opts) {
-  auto keep = std::make_shared<Compiler>(prog, info, diags, opts);
+std::unique_ptr<Unit> Compile(rt::Program& prog, std::span<sx::File* const> files, const ty::Info& info,
+                              sx::Diagnostics& diags, const Options& opts) {
+  auto unit = std::make_unique<CompiledUnit>(prog, info, diags, opts);
   try {
-    rt::Func* entry = keep->Run(files);
-    // Side data of the instructions lives as long as the program.
-    static std::vector<std::shared_ptr<Compiler>> held;
-    held.push_back(keep);
-    return entry;
+    unit->entry_ = unit->compiler.Run(files);
+    return unit;
   } catch (const Unsupported& u) {
     std::string file = files.empty() ? "" : std::string(files[0]->filename);
     diags.push_back(sx::Diagnostic{file, u.pos, u.what.ends_with("implementation") || u.what.starts_with("function main")

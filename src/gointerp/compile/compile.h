@@ -18,6 +18,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -34,10 +35,19 @@ struct Options {
   NativeResolver natives;  // may be empty: every bodiless function is then an error
 };
 
-// Compiles the package made of `files`, checked into `info`. Returns the
-// entry function (no parameters, no results), or null after appending the
-// faults to `diags`.
-runtime::Func* Compile(runtime::Program& prog, std::span<syntax::File* const> files, const types::Info& info,
-                       syntax::Diagnostics& diags, const Options& opts = {});
+// A compiled program's code: the entry function and the side data its
+// instructions point into. Keep it as long as the program may run.
+class Unit {
+ public:
+  virtual ~Unit() = default;
+  // The entry function (no parameters, no results): package variables,
+  // init functions, then main.
+  virtual runtime::Func* entry() const = 0;
+};
+
+// Compiles the package made of `files`, checked into `info`, into `prog`.
+// Null after appending the faults to `diags`.
+std::unique_ptr<Unit> Compile(runtime::Program& prog, std::span<syntax::File* const> files, const types::Info& info,
+                              syntax::Diagnostics& diags, const Options& opts = {});
 
 }  // namespace gointerp::compile
