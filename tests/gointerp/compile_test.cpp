@@ -390,6 +390,22 @@ func main() {
 	println(t.ID(), p.ID(), t.Base.id, q.ID(), pp.ID())
 })",
        "7 7 7 3 4\n"},
+      {"method values bind their receiver when evaluated; method expressions", R"(
+type C struct{ n int }
+func (c *C) Add(d int) int { c.n += d; return c.n }
+func (c C) Get() int        { return c.n }
+func main() {
+	c := C{1}
+	get := c.Get
+	add := c.Add
+	add(4)
+	f := C.Get
+	g := (*C).Add
+	g(&c, 10)
+	r := add(1)
+	println(get(), c.n, f(c), r)
+})",
+       "1 16 16 16\n"},
       {"methods with value and pointer receivers", R"(
 type C struct{ n int }
 func (c *C) Inc() { c.n++ }

@@ -210,7 +210,8 @@ class Compiler {
                             const ty::Signature* sig, const std::string& name);
   V Assert(Fn& f, const sx::AssertExpr* e, int32_t ok);
   void TypeSwitch(Fn& f, sx::SwitchStmt* s);
-  Callee Target(Fn& f, const sx::CallExpr* e, const sx::Expr* fun);
+  Callee Target(Fn& f, const sx::Node* e, const sx::Expr* fun);
+  V MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel);
   void DeferCall(Fn& f, const sx::CallExpr* e);
   // A call's arguments moved into the call area; returns the area's first slot.
   void Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv, V recv,
@@ -1571,7 +1572,7 @@ V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   return {dst, true};
 }
 
-Compiler::Callee Compiler::Target(Fn& f, const sx::CallExpr* e, const sx::Expr* fun) {
+Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun) {
   Callee c;
   const rt::Func*& direct = c.direct;
   V& fnv = c.fnv;
@@ -2037,7 +2038,7 @@ V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
     Fail(e, "qualified name " + sx::String(e));
   }
   const ty::Selection& sel = it->second;
-  if (sel.kind != ty::SelectionKind::FieldVal) Fail(e, "method value");
+  if (sel.kind != ty::SelectionKind::FieldVal) return MethodValue(f, e, sel);
   const rt::TypeDesc* rd = Desc(TypeOf(e));
   bool xPtr = ty::Underlying(TypeOf(e->x))->kind == ty::TypeKind::Pointer;
   if (!sel.indirect && !xPtr) {
@@ -2056,6 +2057,41 @@ V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
   int32_t t = Temp(f, rd);
   f.b.Emit(rt::op::Load, t, p.s, rt::AuxArg(rd));
   return {t, true};
+}
+
+// x.M as a value: a closure over a cell holding the receiver, evaluated
+// now; T.M and (*T).M: the method itself, whose receiver is its first
+// parameter.
+V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel) {
+  const rt::TypeDesc* fd = Desc(TypeOf(e));
+  if (sel.method == nullptr) Fail(e, "method value of an interface");
+  auto fit = funcs_.find(sel.method);
+  if (fit == funcs_.end()) Fail(e, "method value");
+  int32_t r = Temp(f, fd);
+  if (sel.kind == ty::SelectionKind::MethodExpr) {
+    if (sel.index.size() != 1) Fail(e, "expression of a promoted method");
+    auto* msig = static_cast<const ty::Signature*>(sel.method->type);
+    bool ptrRecv = msig->recv != nullptr && msig->recv->kind == ty::TypeKind::Pointer;
+    bool wantPtr = ty::Underlying(sel.recv)->kind == ty::TypeKind::Pointer;
+    if (ptrRecv != wantPtr) Fail(e, "expression of a value method through a pointer type");
+    f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{fit->second, 0}));
+    return {r, true};
+  }
+  Callee c = Target(f, e, e);
+  const rt::TypeDesc* rd = c.recvDesc;
+  int32_t cell = Temp(f, T_.PointerTo(rd));
+  f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(rd));
+  f.b.Emit(rt::op::Store, cell, c.recv.s, rt::AuxArg(rd));
+  Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
+  WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
+  int32_t p = Temp(g, T_.PointerTo(rd));
+  g.b.Emit(rt::op::CapturePtr, p, 0);
+  int32_t v = Temp(g, rd);
+  g.b.Emit(rt::op::Load, v, p, rt::AuxArg(rd));
+  EmitCA(g, rt::op::Move, kCallArea, v, rd->slots, true, false);
+  rt::Func* thunk = WrapCall(g, w, static_cast<int32_t>(rd->slots), c.direct);
+  f.b.Emit(rt::op::MakeClosure, r, cell, Keep(rt::op::ClosureArg{thunk, 1}));
+  return {r, true};
 }
 
 V Compiler::Addr(Fn& f, const sx::Expr* e) {
