@@ -290,6 +290,17 @@ func main() {
 	println(x)
 })",
        "101\n0 1 4\n16\n"},
+      {"results nobody takes are released", R"(
+func make2(n int) ([]int, string) { return make([]int, n), string(rune('a' + n)) }
+func one() map[int]int             { return map[int]int{1: 1} }
+func main() {
+	for i := 0; i < 3; i++ {
+		make2(i)
+		one()
+	}
+	println("done")
+})",
+       "done\n"},
       {"recursion through package functions and function values", R"(
 func fib(n int) int {
 	if n < 2 {

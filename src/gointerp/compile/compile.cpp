@@ -111,6 +111,12 @@ class Compiler {
     return at;
   }
   int32_t Temp(Fn& f, const rt::TypeDesc* d) { return f.b.Local(d); }
+  // Moves a value of type d out of the call area into `dst`, releasing what
+  // dst held (a temporary reused by a loop).
+  void MoveOut(Fn& f, int32_t dst, int32_t ca, const rt::TypeDesc* d) {
+    if (HasRefs(d)) f.b.Emit(rt::op::Clear, dst, 0, rt::AuxArg(d));
+    EmitCA(f, rt::op::Move, dst, ca, d->slots, false, true);
+  }
   const ty::Object* ObjOf(const sx::NameExpr* n) const {
     if (auto it = info_.uses.find(n); it != info_.uses.end()) return it->second;
     if (auto it = info_.defs.find(n); it != info_.defs.end()) return it->second;
@@ -591,7 +597,7 @@ void Compiler::Return(Fn& f, const sx::ReturnStmt* s) {
     int32_t off = 0;
     for (const rt::TypeDesc* d : f.resultTypes) {
       int32_t t = Temp(f, d);
-      EmitCA(f, rt::op::Move, t, v.s + off, d->slots, false, true);
+      MoveOut(f, t, v.s + off, d);
       vals.push_back({t, true});
       off += static_cast<int32_t>(d->slots);
     }
@@ -660,7 +666,23 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
     case sx::Kind::ExprStmt: {
       auto* x = static_cast<const sx::ExprStmt*>(s)->x;
       if (auto* c = sx::As<sx::CallExpr>(x)) {
-        Call(f, c, -1, true);
+        V r = Call(f, c, -1, true);
+        // Results nobody takes are moved into typed slots, which release them.
+        const ty::TypeAndValue* tv = TV(c);
+        if (r.s == kCallArea && tv != nullptr && tv->type != nullptr) {
+          std::vector<const ty::Type*> rts;
+          if (tv->type->kind == ty::TypeKind::Tuple) {
+            for (const ty::Var& v : static_cast<const ty::Tuple*>(tv->type)->vars) rts.push_back(v.type);
+          } else if (tv->mode != ty::Mode::NoValue) {
+            rts.push_back(tv->type);
+          }
+          int32_t off = 0;
+          for (const ty::Type* t : rts) {
+            const rt::TypeDesc* d = Desc(t);
+            if (HasRefs(d)) MoveOut(f, Temp(f, d), kCallArea + off, d);
+            off += static_cast<int32_t>(d->slots);
+          }
+        }
       } else {
         Expr(f, x);
       }
@@ -712,7 +734,7 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
             const ty::Object* o = ObjOf(n);
             const rt::TypeDesc* d = Desc(o->type);
             int32_t t = Temp(f, d);
-            EmitCA(f, rt::op::Move, t, v.s + off, d->slots, false, true);
+            MoveOut(f, t, v.s + off, d);
             off += static_cast<int32_t>(d->slots);
             DeclareVar(f, o, t);
           }
@@ -851,7 +873,7 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
       for (const ty::Var& tv : tup->vars) {
         const rt::TypeDesc* d = Desc(tv.type);
         int32_t t = Temp(f, d);
-        EmitCA(f, rt::op::Move, t, v.s + off, d->slots, false, true);
+        MoveOut(f, t, v.s + off, d);
         off += static_cast<int32_t>(d->slots);
         vals.emplace_back(V{t, true}, d);
       }
@@ -1476,7 +1498,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
     for (const ty::Var& v : tup->vars) {
       const rt::TypeDesc* d = Desc(v.type);
       int32_t t = Temp(f, d);
-      EmitCA(f, rt::op::Move, t, r.s + off, d->slots, false, true);
+      MoveOut(f, t, r.s + off, d);
       off += static_cast<int32_t>(d->slots);
       outs.emplace_back(V{t, true}, d);
     }
@@ -1568,7 +1590,7 @@ V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   if (multi || resSlots == 0) return {kCallArea, false};
   const rt::TypeDesc* d = Desc(sig->results->vars[0].type);
   int32_t dst = hint >= 0 && !HasRefs(d) && d->slots == 1 ? hint : Temp(f, d);
-  EmitCA(f, rt::op::Move, dst, kCallArea, d->slots, false, true);
+  MoveOut(f, dst, kCallArea, d);
   return {dst, true};
 }
 
@@ -1735,7 +1757,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e) {
   for (const ty::Var& r : sig->results->vars) {
     const rt::TypeDesc* d = Desc(r.type);
     int32_t t = Temp(g, d);
-    EmitCA(g, rt::op::Move, t, kCallArea + roff, d->slots, false, true);
+    MoveOut(g, t, kCallArea + roff, d);
     roff += static_cast<int32_t>(d->slots);
   }
   g.b.Emit(rt::op::Return, 0, 0);
@@ -2388,7 +2410,7 @@ rt::Func* Compiler::WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Fun
   for (const rt::TypeDesc* d : w.rts) {
     int32_t t = Temp(g, d);
     if (rb < 0) rb = t;
-    EmitCA(g, rt::op::Move, t, kCallArea + roff, d->slots, false, true);
+    MoveOut(g, t, kCallArea + roff, d);
     roff += static_cast<int32_t>(d->slots);
   }
   g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(w.res));
@@ -2618,7 +2640,7 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
     for (const ty::Object* o : in.lhs) {
       const rt::TypeDesc* d = Desc(o->type);
       int32_t t = Temp(f, d);
-      EmitCA(f, rt::op::Move, t, r.s + off, d->slots, false, true);
+      MoveOut(f, t, r.s + off, d);
       off += static_cast<int32_t>(d->slots);
       int32_t p = Temp(f, T_.PointerTo(d));
       f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
