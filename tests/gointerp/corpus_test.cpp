@@ -66,6 +66,15 @@ int WaitBounded(testsupport::Child& child, std::chrono::seconds limit, bool* kil
   return status;
 }
 
+// gc's programs print a signal line after a nil dereference's panic; the
+// expected outputs leave it out, as they leave out the goroutine trace.
+std::string WithoutSignalLine(std::string s) {
+  size_t at = s.find("\n[signal ");
+  if (at == std::string::npos) return s;
+  size_t end = s.find('\n', at + 1);
+  return s.erase(at + 1, end == std::string::npos ? std::string::npos : end - at);
+}
+
 std::string Strip(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
   return s;
@@ -97,6 +106,7 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
     bool killed = false;
     // Far above what any program of the corpus needs, even on a slow machine.
     int status = WaitBounded(child, std::chrono::seconds(60), &killed);
+    child.err = WithoutSignalLine(child.err);
     bool ok = !killed && status == want.status && child.out == want.out && child.err == want.err;
     passed += ok;
     if (known.contains(name)) {

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gointerp/compile/compile.h"
+#include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"
@@ -37,36 +40,24 @@ bool ReadAll(const char* path, std::string& out) {
   return ok;
 }
 
-// Parses every file; prints the errors and returns false when there are any.
-bool Check(const std::vector<const char*>& files) {
-  namespace syn = gointerp::syntax;
+namespace syn = gointerp::syntax;
+namespace ty = gointerp::types;
+
+// The parsed and checked program, kept for the compiler.
+struct Session {
   syn::Arena arena;
   syn::Interner names;
   syn::Diagnostics diags;
   std::vector<syn::File*> parsed;
-  for (const char* path : files) {
-    std::string src;
-    if (!ReadAll(path, src)) {
-      std::fprintf(stderr, "gointerp: cannot read %s\n", path);
-      std::exit(2);
-    }
-    if (syn::File* f = syn::ParseFile(path, src, arena, names, diags)) parsed.push_back(f);
-  }
-  // Faults of labels and branches leave the tree whole: the checker still runs.
-  if (parsed.size() == files.size()) {
-    namespace ty = gointerp::types;
-    ty::TypeTable types;
-    ty::Universe universe(names);
-    ty::SourceImporter importer(names, types, universe);
-    importer.AddStd();
-    ty::Config cfg;
-    cfg.importer = &importer;
-    cfg.universe = &universe;
-    ty::Checker check(names, types, diags, cfg);
-    check.CheckPackage(parsed);
-  }
-  // As the Go compiler: the first ten faults found, shown by position
-  // (files in the order given), then where the tenth was found.
+  ty::TypeTable types;
+  std::unique_ptr<ty::Universe> universe;
+  std::unique_ptr<ty::SourceImporter> importer;
+  std::unique_ptr<ty::Checker> checker;
+};
+
+// As the Go compiler: the first ten faults found, shown by position (files
+// in the order given), then where the tenth was found.
+void PrintDiags(const syn::Diagnostics& diags, const std::vector<const char*>& files) {
   syn::Diagnostics shown(diags.begin(), diags.begin() + static_cast<std::ptrdiff_t>(std::min(diags.size(), kMaxErrors)));
   std::stable_sort(shown.begin(), shown.end(), [&](const syn::Diagnostic& a, const syn::Diagnostic& b) {
     if (a.file != b.file) {
@@ -83,7 +74,59 @@ bool Check(const std::vector<const char*>& files) {
     last.msg = "too many errors";
     std::fprintf(stderr, "%s\n", last.String().c_str());
   }
+}
+
+// Parses and checks every file; prints the errors and returns false when
+// there are any.
+bool Check(const std::vector<const char*>& files, Session& ss) {
+  syn::Arena& arena = ss.arena;
+  syn::Interner& names = ss.names;
+  syn::Diagnostics& diags = ss.diags;
+  std::vector<syn::File*>& parsed = ss.parsed;
+  for (const char* path : files) {
+    std::string src;
+    if (!ReadAll(path, src)) {
+      std::fprintf(stderr, "gointerp: cannot read %s\n", path);
+      std::exit(2);
+    }
+    if (syn::File* f = syn::ParseFile(path, src, arena, names, diags)) parsed.push_back(f);
+  }
+  // Faults of labels and branches leave the tree whole: the checker still runs.
+  if (parsed.size() == files.size()) {
+    ss.universe = std::make_unique<ty::Universe>(names);
+    ss.importer = std::make_unique<ty::SourceImporter>(names, ss.types, *ss.universe);
+    ss.importer->AddStd();
+    ty::Config cfg;
+    cfg.importer = ss.importer.get();
+    cfg.universe = ss.universe.get();
+    ss.checker = std::make_unique<ty::Checker>(names, ss.types, diags, cfg);
+    ss.checker->CheckPackage(parsed);
+  }
+  PrintDiags(diags, files);
   return diags.empty();
+}
+
+// Compiles and runs the checked program: its print builtins write to
+// standard error; a panic or fatal error is reported as gc's programs do
+// (without the goroutine trace), with status 2.
+int Run(const std::vector<const char*>& files, Session& ss) {
+  namespace rt = gointerp::runtime;
+  rt::Program prog;
+  syn::Diagnostics cdiags;
+  std::unique_ptr<gointerp::compile::Unit> unit = gointerp::compile::Compile(prog, ss.parsed, ss.checker->info(), cdiags);
+  if (unit == nullptr) {
+    PrintDiags(cdiags, files);
+    return 1;
+  }
+  rt::Slot none[1] = {};
+  rt::Status st = prog.task().Call(unit->entry(), none, none);
+  std::fflush(stdout);
+  if (st == rt::Status::Ok) return 0;
+  std::string text = prog.task().FailureText();
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  text += '\n';
+  std::fputs(text.c_str(), stderr);
+  return 2;
 }
 
 }  // namespace
@@ -92,11 +135,11 @@ int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   std::string_view cmd = argv[1];
   std::vector<const char*> files(argv + 2, argv + argc);
-  if (cmd == "check") return Check(files) ? 0 : 1;
+  Session ss;
+  if (cmd == "check") return Check(files, ss) ? 0 : 1;
   if (cmd == "run") {
-    if (!Check(files)) return 1;
-    std::fputs("gointerp: run: programs cannot be run yet\n", stderr);
-    return 2;
+    if (!Check(files, ss)) return 1;
+    return Run(files, ss);
   }
   return Usage();
 }

@@ -1,0 +1,2685 @@
+#include "gointerp/compile/compile.h"
+
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "gointerp/runtime/ops.h"
+
+namespace gointerp::compile {
+
+namespace {
+
+namespace rt = gointerp::runtime;
+namespace sx = gointerp::syntax;
+namespace ty = gointerp::types;
+using rt::Kind;
+using sx::Op;
+
+// Call-area slots are numbered from here while a function is emitted and
+// moved behind the last local when it is finished.
+constexpr int32_t kCallArea = 1 << 29;
+
+struct Unsupported {
+  sx::Pos pos;
+  std::string what;
+};
+
+// A value in the frame: its first slot, and whether it is a temporary the
+// expression made (owned) or a variable's own slots (borrowed).
+struct V {
+  int32_t s;
+  bool tmp;
+};
+
+struct VarLoc {
+  int32_t slot;
+  bool cell;  // slot holds a pointer to the variable's heap cell
+};
+
+struct Loop {
+  sx::Stmt* stmt;
+  rt::FuncBuilder::Label brk, cont;
+  bool hasCont;
+};
+
+class Compiler;
+
+// One function being emitted.
+struct Fn {
+  rt::FuncBuilder b;
+  std::unordered_map<const ty::Object*, VarLoc> vars;
+  std::vector<const ty::Object*> results;  // result variables (named), or empty
+  std::vector<const rt::TypeDesc*> resultTypes;
+  int32_t retBlock = -1;
+  uint32_t retSlots = 0;
+  std::vector<Loop> loops;
+  std::unordered_map<const sx::Stmt*, rt::FuncBuilder::Label> gotoLabels;
+  std::vector<std::pair<size_t, int>> caFixups;  // instruction, field (0 a, 1 b)
+  uint32_t caSize = 0;
+  bool defers = false;
+  rt::FuncBuilder::Label recoverLabel{};
+  const sx::Node* node = nullptr;
+
+  Fn(rt::Program& p, std::string name) : b(p, std::move(name)) {}
+};
+
+class Compiler {
+ public:
+  Compiler(rt::Program& p, const ty::Info& info, sx::Diagnostics& diags, const Options& o)
+      : p_(p), T_(p.types()), info_(info), diags_(diags), opts_(o) {}
+
+  rt::Func* Run(std::span<sx::File* const> files);
+
+ private:
+  [[noreturn]] void Fail(const sx::Node* n, std::string what) { throw Unsupported{sx::StartPos(n), std::move(what)}; }
+
+  // ---- types
+  const rt::TypeDesc* Desc(const ty::Type* t);
+  const ty::TypeAndValue* TV(const sx::Expr* e) const {
+    auto it = info_.types.find(e);
+    return it == info_.types.end() ? nullptr : &it->second;
+  }
+  const ty::Type* TypeOf(const sx::Expr* e) {
+    const ty::TypeAndValue* tv = TV(e);
+    if (tv == nullptr) Fail(e, "expression");
+    return ty::Default(tv->type);
+  }
+  static bool HasRefs(const rt::TypeDesc* d) { return !d->refs.empty(); }
+  static Kind KindOf(const rt::TypeDesc* d) { return d->underlying->kind; }
+
+  // ---- escape analysis
+  void FindEscapes(const sx::Node* n);
+
+  // ---- functions
+  void DeclareFuncs(std::span<sx::File* const> files);
+  void CompileBody(Fn& f, const sx::Node* node, const sx::FuncType* ftype, const sx::Field* recv,
+                   const sx::BlockStmt* body, const ty::Object* fnObj, const std::vector<const ty::Object*>* caps);
+  rt::Func* FinishFn(Fn& f);
+  int32_t CA(Fn& f, uint32_t slots) {
+    f.caSize = std::max(f.caSize, slots);
+    return kCallArea;
+  }
+  size_t EmitCA(Fn& f, rt::Handler h, int32_t a, int32_t b, int64_t c, bool caA, bool caB) {
+    size_t at = f.b.Emit(h, a, b, c);
+    if (caA) f.caFixups.emplace_back(at, 0);
+    if (caB) f.caFixups.emplace_back(at, 1);
+    return at;
+  }
+  int32_t Temp(Fn& f, const rt::TypeDesc* d) { return f.b.Local(d); }
+  // Moves a value of type d out of the call area into `dst`, releasing what
+  // dst held (a temporary reused by a loop).
+  void MoveOut(Fn& f, int32_t dst, int32_t ca, const rt::TypeDesc* d) {
+    if (HasRefs(d)) f.b.Emit(rt::op::Clear, dst, 0, rt::AuxArg(d));
+    EmitCA(f, rt::op::Move, dst, ca, d->slots, false, true);
+  }
+  const ty::Object* ObjOf(const sx::NameExpr* n) const {
+    if (auto it = info_.uses.find(n); it != info_.uses.end()) return it->second;
+    if (auto it = info_.defs.find(n); it != info_.defs.end()) return it->second;
+    return nullptr;
+  }
+  void DeclareVar(Fn& f, const ty::Object* obj, int32_t init = -1);
+
+  // ---- statements
+  void Block(Fn& f, sx::List<sx::Stmt> list);
+  void Stmt(Fn& f, const sx::Stmt* s);
+  void Assign(Fn& f, const sx::AssignStmt* s);
+  void AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d);
+  // The slot of a variable in the frame, or of a field of one; -1 otherwise.
+  int32_t FrameSlot(Fn& f, const sx::Expr* e);
+  void If(Fn& f, const sx::IfStmt* s);
+  void For(Fn& f, sx::ForStmt* s, const sx::Stmt* label);
+  void Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r);
+  void Switch(Fn& f, sx::SwitchStmt* s);
+  void Return(Fn& f, const sx::ReturnStmt* s);
+  void EmitReturn(Fn& f);
+
+  // ---- expressions
+  V Expr(Fn& f, const sx::Expr* e, int32_t hint = -1);
+  V Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_t hint, const sx::Node* at);
+  V Owned(Fn& f, V v, const rt::TypeDesc* d) {
+    if (v.tmp) return v;
+    int32_t t = Temp(f, d);
+    Copy(f, t, v.s, d);
+    return {t, true};
+  }
+  void Copy(Fn& f, int32_t dst, int32_t src, const rt::TypeDesc* d) {
+    if (dst == src) return;
+    if (d->slots == 1 && !HasRefs(d)) {
+      f.b.Emit(rt::op::Mov1, dst, src);
+    } else if (KindOf(d) == Kind::String) {
+      f.b.Emit(rt::op::CopyStr, dst, src);
+    } else {
+      f.b.Emit(rt::op::Copy, dst, src, rt::AuxArg(d));
+    }
+  }
+  V Binary(Fn& f, const sx::Operation* e, int32_t hint);
+  rt::op::IntOp IntOpOf(Fn& f, const sx::Node* at, Op op);
+  // dst = a op b for operands of kind k (shift counts of kind `countKind`).
+  void Arith(Fn& f, const sx::Node* at, Op op, Kind k, int32_t dst, int32_t a, int32_t b, Kind countKind);
+  V Compare(Fn& f, Op op, const sx::Expr* x, const sx::Expr* y, int32_t dst);
+  void Cond(Fn& f, const sx::Expr* e, rt::FuncBuilder::Label target, bool jumpIf);
+  V Unary(Fn& f, const sx::Operation* e, int32_t hint);
+  V Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi = false);
+  V Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint);
+  V Convert(Fn& f, const sx::Expr* x, const ty::Type* to, int32_t hint, const sx::Node* at);
+  V Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok = -1);
+  V SliceX(Fn& f, const sx::SliceExpr* e);
+  V Selector(Fn& f, const sx::SelectorExpr* e);
+  V Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t);
+  V FuncLit(Fn& f, const sx::FuncLit* e);
+  V Ident(Fn& f, const sx::NameExpr* e);
+  // A pointer to an addressable expression.
+  V Addr(Fn& f, const sx::Expr* e);
+  V ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to);
+  // The value of `e` as a value of type `to` (untyped nil, interfaces).
+  V Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to);
+  bool IsNil(const sx::Expr* e) const {
+    const ty::TypeAndValue* tv = TV(e);
+    return tv != nullptr && ty::AsBasic(tv->type) != nullptr && ty::AsBasic(tv->type)->basic == ty::BasicKind::UntypedNil;
+  }
+  // A call's arguments (the receiver first), converted to the parameters' types.
+  std::vector<std::pair<V, const rt::TypeDesc*>> CollectArgs(Fn& f, const sx::CallExpr* e, const ty::Signature* sig,
+                                                             bool hasRecv, V recv, const rt::TypeDesc* recvDesc);
+  struct Callee {
+    const rt::Func* direct = nullptr;
+    V fnv{-1, false};
+    bool hasRecv = false;
+    V recv{-1, false};
+    const rt::TypeDesc* recvDesc = nullptr;
+    V iface{-1, false};  // an interface method call: the interface value
+    const rt::TypeDesc* ifaceDesc = nullptr;
+    uint32_t method = 0;
+  };
+  // Method sets of the named types and pointers to them, with the
+  // wrappers that take an interface's data word as the receiver.
+  void MethodSets();
+  // Wrappers: the parameters after the receiver, and the call that moves
+  // them (after `off` receiver slots) to `target` and returns its results.
+  struct WrapSig {
+    std::vector<std::pair<int32_t, const rt::TypeDesc*>> ps;
+    std::vector<const rt::TypeDesc*> rts;
+    uint32_t res = 0;
+  };
+  WrapSig WrapParams(Fn& g, const ty::Signature* sig);
+  rt::Func* WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target);
+  rt::Func* IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
+                         const ty::Signature* sig, const std::string& name);
+  // A method of an embedded field (at slot offset `off`, a pointer when
+  // `fieldPtr`) in the method set of the outer type `recv`.
+  rt::Func* PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint32_t off, bool fieldPtr,
+                            const rt::TypeDesc* field, const rt::Func* target, bool targetPtr,
+                            const ty::Signature* sig, const std::string& name);
+  V Assert(Fn& f, const sx::AssertExpr* e, int32_t ok);
+  void TypeSwitch(Fn& f, sx::SwitchStmt* s);
+  Callee Target(Fn& f, const sx::Node* e, const sx::Expr* fun);
+  V MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel);
+  void DeferCall(Fn& f, const sx::CallExpr* e);
+  // A call's arguments moved into the call area; returns the area's first slot.
+  void Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv, V recv,
+            const rt::TypeDesc* recvDesc, uint32_t* total);
+
+  template <class T>
+  int64_t Keep(T v) {
+    auto p = std::make_shared<T>(std::move(v));
+    keep_.push_back(p);
+    return rt::AuxArg(p.get());
+  }
+
+  rt::Program& p_;
+  rt::Types& T_;
+  const ty::Info& info_;
+  sx::Diagnostics& diags_;
+  Options opts_;
+  std::unordered_map<const ty::Type*, const rt::TypeDesc*> descs_;
+  std::unordered_set<const ty::Object*> escapes_;
+  std::unordered_map<const ty::Object*, rt::Func*> funcs_;
+  std::unordered_map<const ty::Object*, rt::Slot*> globals_;
+  std::vector<std::unique_ptr<Fn>> pending_;
+  std::vector<std::shared_ptr<void>> keep_;
+  int litCount_ = 0;
+  std::string curName_;
+};
+
+const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
+  t = ty::Default(t);
+  if (auto it = descs_.find(t); it != descs_.end()) return it->second;
+  const rt::TypeDesc* d = nullptr;
+  switch (t->kind) {
+    case ty::TypeKind::Basic: {
+      auto bk = static_cast<const ty::Basic*>(t)->basic;
+      if (bk == ty::BasicKind::UntypedNil || bk == ty::BasicKind::Invalid) throw Unsupported{{}, "untyped nil"};
+      d = T_.Basic(static_cast<Kind>(static_cast<int>(bk) - 1));
+      break;
+    }
+    case ty::TypeKind::Pointer: d = T_.PointerTo(Desc(static_cast<const ty::Pointer*>(t)->elem)); break;
+    case ty::TypeKind::Slice: d = T_.SliceOf(Desc(static_cast<const ty::Slice*>(t)->elem)); break;
+    case ty::TypeKind::Array: {
+      auto* a = static_cast<const ty::Array*>(t);
+      d = T_.ArrayOf(Desc(a->elem), static_cast<uint64_t>(a->len));
+      break;
+    }
+    case ty::TypeKind::Map: {
+      auto* m = static_cast<const ty::Map*>(t);
+      d = T_.MapOf(Desc(m->key), Desc(m->elem));
+      break;
+    }
+    case ty::TypeKind::Chan: d = T_.ChanOf(Desc(static_cast<const ty::Chan*>(t)->elem)); break;
+    case ty::TypeKind::Struct: {
+      std::vector<rt::Field> fs;
+      for (const ty::Var& v : static_cast<const ty::Struct*>(t)->fields) {
+        rt::Field f;
+        f.name = v.name != nullptr ? std::string(v.name->text) : "_";
+        f.type = Desc(v.type);
+        f.tag = v.tag;
+        f.embedded = v.embedded;
+        f.exported = v.name != nullptr && ty::IsExported(v.name);
+        fs.push_back(std::move(f));
+      }
+      d = T_.StructOf(std::move(fs));
+      break;
+    }
+    case ty::TypeKind::Signature: {
+      auto* s = static_cast<const ty::Signature*>(t);
+      std::vector<const rt::TypeDesc*> ps, rs;
+      for (const ty::Var& v : s->params->vars) ps.push_back(Desc(v.type));
+      for (const ty::Var& v : s->results->vars) rs.push_back(Desc(v.type));
+      d = T_.FuncOf(std::move(ps), std::move(rs), s->variadic);
+      break;
+    }
+    case ty::TypeKind::Interface: {
+      std::vector<rt::Method> ms;
+      for (const ty::Method& m : static_cast<const ty::Interface*>(t)->methods)
+        ms.push_back(rt::Method{std::string(m.name->text), Desc(m.sig), nullptr});
+      d = T_.InterfaceOf(std::move(ms));
+      break;
+    }
+    case ty::TypeKind::Named: {
+      auto* n = static_cast<const ty::Named*>(t);
+      if (n->pkg.empty() && n->name->text == "error" && ty::Underlying(n)->kind == ty::TypeKind::Interface) {
+        // The predeclared error: the runtime's own, so that its errors satisfy it.
+        d = p_.errorType();
+        break;
+      }
+      rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
+      descs_[t] = nd;
+      T_.SetUnderlying(nd, Desc(n->underlying));
+      return nd;
+    }
+    default: throw Unsupported{{}, "type " + ty::TypeString(t)};
+  }
+  descs_[t] = d;
+  return d;
+}
+
+// Variables captured by function literals or whose address is taken live
+// in heap cells.
+void Compiler::FindEscapes(const sx::Node* n) {
+  if (n == nullptr) return;
+  auto mark = [&](const sx::Expr* x) {
+    // &x, &x.f, &x[i] on arrays: the root variable escapes.
+    for (;;) {
+      if (auto* p = sx::As<sx::ParenExpr>(x)) {
+        x = p->x;
+      } else if (auto* s = sx::As<sx::SelectorExpr>(x)) {
+        auto it = info_.selections.find(s);
+        if (it == info_.selections.end() || it->second.indirect) return;
+        const ty::Type* xt = TypeOf(s->x);
+        if (ty::Underlying(xt)->kind == ty::TypeKind::Pointer) return;
+        x = s->x;
+      } else if (auto* ix = sx::As<sx::IndexExpr>(x)) {
+        if (ty::Underlying(TypeOf(ix->x))->kind != ty::TypeKind::Array) return;
+        x = ix->x;
+      } else {
+        break;
+      }
+    }
+    if (auto* id = sx::As<sx::NameExpr>(x)) {
+      if (const ty::Object* o = ObjOf(id); o != nullptr && o->kind == ty::ObjKind::Var && o->local) escapes_.insert(o);
+    }
+  };
+  switch (n->kind) {
+    case sx::Kind::Operation: {
+      auto* o = static_cast<const sx::Operation*>(n);
+      if (o->op == Op::And && o->y == nullptr) mark(o->x);
+      FindEscapes(o->x);
+      FindEscapes(o->y);
+      return;
+    }
+    case sx::Kind::FuncLit: {
+      auto* l = static_cast<const sx::FuncLit*>(n);
+      if (auto it = info_.captures.find(l); it != info_.captures.end())
+        for (const ty::Object* o : it->second) escapes_.insert(o);
+      FindEscapes(l->body);
+      return;
+    }
+    case sx::Kind::CallExpr: {
+      auto* c = static_cast<const sx::CallExpr*>(n);
+      // x.M() with a pointer method on an addressable x takes &x.
+      if (auto* s = sx::As<sx::SelectorExpr>(c->fun)) {
+        auto it = info_.selections.find(s);
+        if (it != info_.selections.end() && it->second.kind == ty::SelectionKind::MethodVal &&
+            it->second.method != nullptr) {
+          auto* sig = static_cast<const ty::Signature*>(it->second.method->type);
+          if (sig->recv != nullptr && sig->recv->kind == ty::TypeKind::Pointer &&
+              ty::Underlying(TypeOf(s->x))->kind != ty::TypeKind::Pointer)
+            mark(s->x);
+        }
+      }
+      FindEscapes(c->fun);
+      for (const sx::Expr* a : c->args) FindEscapes(a);
+      return;
+    }
+    case sx::Kind::CompositeLit:
+      for (const sx::Expr* a : static_cast<const sx::CompositeLit*>(n)->elems) FindEscapes(a);
+      return;
+    case sx::Kind::KeyValueExpr:
+      FindEscapes(static_cast<const sx::KeyValueExpr*>(n)->key);
+      FindEscapes(static_cast<const sx::KeyValueExpr*>(n)->value);
+      return;
+    case sx::Kind::ParenExpr: FindEscapes(static_cast<const sx::ParenExpr*>(n)->x); return;
+    case sx::Kind::SelectorExpr: FindEscapes(static_cast<const sx::SelectorExpr*>(n)->x); return;
+    case sx::Kind::IndexExpr:
+      FindEscapes(static_cast<const sx::IndexExpr*>(n)->x);
+      FindEscapes(static_cast<const sx::IndexExpr*>(n)->index);
+      return;
+    case sx::Kind::SliceExpr: {
+      auto* s = static_cast<const sx::SliceExpr*>(n);
+      // Slicing an array takes its address.
+      if (ty::Underlying(TypeOf(s->x))->kind == ty::TypeKind::Array) mark(s->x);
+      FindEscapes(s->x);
+      for (auto* i : s->index) FindEscapes(i);
+      return;
+    }
+    case sx::Kind::AssertExpr: FindEscapes(static_cast<const sx::AssertExpr*>(n)->x); return;
+    case sx::Kind::TypeSwitchGuard: FindEscapes(static_cast<const sx::TypeSwitchGuard*>(n)->x); return;
+    case sx::Kind::ListExpr:
+      for (const sx::Expr* a : static_cast<const sx::ListExpr*>(n)->elems) FindEscapes(a);
+      return;
+    case sx::Kind::LabeledStmt: FindEscapes(static_cast<const sx::LabeledStmt*>(n)->stmt); return;
+    case sx::Kind::BlockStmt:
+      for (const sx::Stmt* s : static_cast<const sx::BlockStmt*>(n)->stmts) FindEscapes(s);
+      return;
+    case sx::Kind::ExprStmt: FindEscapes(static_cast<const sx::ExprStmt*>(n)->x); return;
+    case sx::Kind::SendStmt:
+      FindEscapes(static_cast<const sx::SendStmt*>(n)->chan);
+      FindEscapes(static_cast<const sx::SendStmt*>(n)->value);
+      return;
+    case sx::Kind::DeclStmt:
+      for (const sx::Decl* d : static_cast<const sx::DeclStmt*>(n)->decls)
+        if (auto* v = sx::As<sx::VarDecl>(d)) FindEscapes(v->values);
+      return;
+    case sx::Kind::AssignStmt:
+      FindEscapes(static_cast<const sx::AssignStmt*>(n)->lhs);
+      FindEscapes(static_cast<const sx::AssignStmt*>(n)->rhs);
+      return;
+    case sx::Kind::CallStmt: FindEscapes(static_cast<const sx::CallStmt*>(n)->call); return;
+    case sx::Kind::ReturnStmt: FindEscapes(static_cast<const sx::ReturnStmt*>(n)->results); return;
+    case sx::Kind::IfStmt: {
+      auto* s = static_cast<const sx::IfStmt*>(n);
+      FindEscapes(s->init);
+      FindEscapes(s->cond);
+      FindEscapes(s->then);
+      FindEscapes(s->els);
+      return;
+    }
+    case sx::Kind::ForStmt: {
+      auto* s = static_cast<const sx::ForStmt*>(n);
+      FindEscapes(s->init);
+      FindEscapes(s->cond);
+      FindEscapes(s->post);
+      FindEscapes(s->body);
+      return;
+    }
+    case sx::Kind::RangeClause:
+      FindEscapes(static_cast<const sx::RangeClause*>(n)->x);
+      return;
+    case sx::Kind::SwitchStmt: {
+      auto* s = static_cast<const sx::SwitchStmt*>(n);
+      FindEscapes(s->init);
+      FindEscapes(s->tag);
+      for (const sx::CaseClause* c : s->body) {
+        FindEscapes(c->cases);
+        for (const sx::Stmt* st : c->body) FindEscapes(st);
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+void Compiler::DeclareVar(Fn& f, const ty::Object* obj, int32_t init) {
+  const rt::TypeDesc* d = Desc(obj->type);
+  if (escapes_.contains(obj)) {
+    int32_t p = Temp(f, T_.PointerTo(d));
+    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
+    if (init >= 0) f.b.Emit(rt::op::Store, p, init, rt::AuxArg(d));
+    f.vars[obj] = {p, true};
+    return;
+  }
+  auto it = f.vars.find(obj);
+  int32_t s;
+  if (it == f.vars.end()) {
+    s = Temp(f, d);
+    f.vars[obj] = {s, false};
+  } else {
+    s = it->second.slot;
+  }
+  if (init >= 0) {
+    Copy(f, s, init, d);
+  } else {
+    f.b.Emit(rt::op::Clear, s, 0, rt::AuxArg(d));
+  }
+}
+
+
+// ---- functions
+
+rt::Func* Compiler::FinishFn(Fn& f) {
+  int32_t ca = f.b.CallArea(f.caSize);
+  for (auto [at, field] : f.caFixups) {
+    rt::Instr& in = f.b.func()->code[at];
+    int32_t& x = field == 0 ? in.a : in.b;
+    x = ca + (x - kCallArea);
+  }
+  return f.b.Finish();
+}
+
+void Compiler::CompileBody(Fn& f, const sx::Node* node, const sx::FuncType* ftype, const sx::Field* recv,
+                           const sx::BlockStmt* body, const ty::Object* fnObj,
+                           const std::vector<const ty::Object*>* caps) {
+  f.node = node;
+  std::vector<std::pair<const ty::Object*, int32_t>> params;
+  auto param = [&](const sx::Field* fd) {
+    const ty::Object* o = fd->name != nullptr ? ObjOf(fd->name) : nullptr;
+    const rt::TypeDesc* d = Desc(o != nullptr ? o->type : TypeOf(fd->type));
+    int32_t s = f.b.Param(d);
+    if (o != nullptr) params.emplace_back(o, s);
+  };
+  if (recv != nullptr) param(recv);
+  const ty::Signature* sig = nullptr;
+  if (fnObj != nullptr) {
+    sig = static_cast<const ty::Signature*>(fnObj->type);
+  } else {
+    sig = static_cast<const ty::Signature*>(TypeOf(static_cast<const sx::FuncLit*>(node)));
+  }
+  size_t pi = 0;
+  for (const sx::Field* fd : ftype->params) {
+    if (fd->name != nullptr && ObjOf(fd->name) != nullptr) {
+      param(fd);
+    } else {
+      f.b.Param(Desc(sig->params->vars[pi].type));
+    }
+    ++pi;
+  }
+  if (f.b.func()->paramSlots == 0) f.b.func()->paramSlots = 0;
+  for (const ty::Var& r : sig->results->vars) {
+    f.resultTypes.push_back(Desc(r.type));
+    f.retSlots += Desc(r.type)->slots;
+  }
+  f.b.Results(f.retSlots);
+  for (auto [o, s] : params) {
+    if (escapes_.contains(o)) {
+      DeclareVar(f, o, s);
+    } else {
+      f.vars[o] = {s, false};
+    }
+  }
+  if (caps != nullptr) {
+    for (size_t i = 0; i < caps->size(); ++i) {
+      const ty::Object* o = (*caps)[i];
+      int32_t p = Temp(f, T_.PointerTo(Desc(o->type)));
+      f.b.Emit(rt::op::CapturePtr, p, static_cast<int32_t>(i));
+      f.vars[o] = {p, true};
+    }
+  }
+  for (const sx::Field* fd : ftype->results) {
+    if (fd->name == nullptr) continue;
+    const ty::Object* o = ObjOf(fd->name);
+    if (o == nullptr) continue;
+    f.results.push_back(o);
+    DeclareVar(f, o);
+  }
+  if (f.retSlots > 0) {
+    f.retBlock = -1;
+    for (const rt::TypeDesc* d : f.resultTypes) {
+      int32_t s = Temp(f, d);
+      if (f.retBlock < 0) f.retBlock = s;
+    }
+  }
+  f.recoverLabel = f.b.NewLabel();
+  Block(f, body->stmts);
+  EmitReturn(f);
+  if (f.defers) {
+    f.b.Bind(f.recoverLabel);
+    EmitReturn(f);
+    f.b.SetRecover(f.recoverLabel);
+  }
+}
+
+void Compiler::EmitReturn(Fn& f) {
+  if (f.defers) f.b.Emit(rt::op::RunDefers);
+  if (!f.results.empty()) {
+    int32_t at = f.retBlock;
+    for (size_t i = 0; i < f.results.size(); ++i) {
+      const rt::TypeDesc* d = f.resultTypes[i];
+      VarLoc l = f.vars[f.results[i]];
+      if (l.cell) {
+        f.b.Emit(rt::op::Load, at, l.slot, rt::AuxArg(d));
+      } else {
+        Copy(f, at, l.slot, d);
+      }
+      at += static_cast<int32_t>(d->slots);
+    }
+  }
+  f.b.Emit(rt::op::Return, f.retSlots > 0 ? f.retBlock : 0, static_cast<int32_t>(f.retSlots));
+}
+
+void Compiler::Return(Fn& f, const sx::ReturnStmt* s) {
+  std::vector<const sx::Expr*> rs;
+  if (auto* l = sx::As<sx::ListExpr>(s->results)) {
+    rs.assign(l->elems.begin(), l->elems.end());
+  } else if (s->results != nullptr) {
+    rs.push_back(s->results);
+  }
+  if (rs.empty()) {
+    EmitReturn(f);
+    return;
+  }
+  std::vector<V> vals;
+  if (rs.size() == 1 && f.resultTypes.size() > 1) {
+    // return g(): the results come back in the call area.
+    V v = Call(f, static_cast<const sx::CallExpr*>(rs[0]), -1, true);
+    int32_t off = 0;
+    for (const rt::TypeDesc* d : f.resultTypes) {
+      int32_t t = Temp(f, d);
+      MoveOut(f, t, v.s + off, d);
+      vals.push_back({t, true});
+      off += static_cast<int32_t>(d->slots);
+    }
+  } else {
+    for (size_t i = 0; i < rs.size(); ++i) {
+      vals.push_back(Value(f, rs[i], f.resultTypes[i]));
+    }
+  }
+  if (!f.results.empty()) {
+    for (size_t i = 0; i < vals.size(); ++i) {
+      VarLoc l = f.vars[f.results[i]];
+      const rt::TypeDesc* d = f.resultTypes[i];
+      if (l.cell) {
+        f.b.Emit(rt::op::Store, l.slot, vals[i].s, rt::AuxArg(d));
+      } else {
+        Copy(f, l.slot, vals[i].s, d);
+      }
+    }
+    EmitReturn(f);
+    return;
+  }
+  int32_t at = f.retBlock;
+  for (size_t i = 0; i < vals.size(); ++i) {
+    Copy(f, at, vals[i].s, f.resultTypes[i]);
+    at += static_cast<int32_t>(f.resultTypes[i]->slots);
+  }
+  if (f.defers) f.b.Emit(rt::op::RunDefers);
+  f.b.Emit(rt::op::Return, f.retBlock, static_cast<int32_t>(f.retSlots));
+}
+
+// ---- statements
+
+int32_t Compiler::FrameSlot(Fn& f, const sx::Expr* e) {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (auto* n = sx::As<sx::NameExpr>(e)) {
+    auto it = f.vars.find(ObjOf(n));
+    return it != f.vars.end() && !it->second.cell ? it->second.slot : -1;
+  }
+  if (auto* sel = sx::As<sx::SelectorExpr>(e)) {
+    auto it = info_.selections.find(sel);
+    if (it == info_.selections.end() || it->second.kind != ty::SelectionKind::FieldVal || it->second.indirect ||
+        ty::Underlying(TypeOf(sel->x))->kind == ty::TypeKind::Pointer)
+      return -1;
+    int32_t base = FrameSlot(f, sel->x);
+    if (base < 0) return -1;
+    const rt::TypeDesc* sd = Desc(TypeOf(sel->x));
+    for (int i : it->second.index) {
+      const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(i)];
+      base += static_cast<int32_t>(fl.offset);
+      sd = fl.type;
+    }
+    return base;
+  }
+  return -1;
+}
+
+void Compiler::Block(Fn& f, sx::List<sx::Stmt> list) {
+  for (const sx::Stmt* s : list) Stmt(f, s);
+}
+
+void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
+  if (s == nullptr) return;
+  switch (s->kind) {
+    case sx::Kind::EmptyStmt: return;
+    case sx::Kind::BlockStmt: Block(f, static_cast<const sx::BlockStmt*>(s)->stmts); return;
+    case sx::Kind::ExprStmt: {
+      auto* x = static_cast<const sx::ExprStmt*>(s)->x;
+      if (auto* c = sx::As<sx::CallExpr>(x)) {
+        V r = Call(f, c, -1, true);
+        // Results nobody takes are moved into typed slots, which release them.
+        const ty::TypeAndValue* tv = TV(c);
+        if (r.s == kCallArea && tv != nullptr && tv->type != nullptr) {
+          std::vector<const ty::Type*> rts;
+          if (tv->type->kind == ty::TypeKind::Tuple) {
+            for (const ty::Var& v : static_cast<const ty::Tuple*>(tv->type)->vars) rts.push_back(v.type);
+          } else if (tv->mode != ty::Mode::NoValue) {
+            rts.push_back(tv->type);
+          }
+          int32_t off = 0;
+          for (const ty::Type* t : rts) {
+            const rt::TypeDesc* d = Desc(t);
+            if (HasRefs(d)) MoveOut(f, Temp(f, d), kCallArea + off, d);
+            off += static_cast<int32_t>(d->slots);
+          }
+        }
+      } else {
+        Expr(f, x);
+      }
+      return;
+    }
+    case sx::Kind::AssignStmt: Assign(f, static_cast<const sx::AssignStmt*>(s)); return;
+    case sx::Kind::IfStmt: If(f, static_cast<const sx::IfStmt*>(s)); return;
+    case sx::Kind::ForStmt: For(f, const_cast<sx::ForStmt*>(static_cast<const sx::ForStmt*>(s)), nullptr); return;
+    case sx::Kind::SwitchStmt: Switch(f, const_cast<sx::SwitchStmt*>(static_cast<const sx::SwitchStmt*>(s))); return;
+    case sx::Kind::ReturnStmt: Return(f, static_cast<const sx::ReturnStmt*>(s)); return;
+    case sx::Kind::LabeledStmt: {
+      auto* l = static_cast<const sx::LabeledStmt*>(s);
+      auto it = f.gotoLabels.find(l);
+      if (it == f.gotoLabels.end()) it = f.gotoLabels.emplace(l, f.b.NewLabel()).first;
+      f.b.Bind(it->second);
+      Stmt(f, l->stmt);
+      return;
+    }
+    case sx::Kind::BranchStmt: {
+      auto* br = static_cast<const sx::BranchStmt*>(s);
+      if (br->tok == sx::Token::Goto) {
+        auto it = f.gotoLabels.find(br->target);
+        if (it == f.gotoLabels.end()) it = f.gotoLabels.emplace(br->target, f.b.NewLabel()).first;
+        f.b.EmitJump(rt::op::Jump, it->second);
+        return;
+      }
+      if (br->tok == sx::Token::Fallthrough) return;  // handled by the switch
+      for (auto it = f.loops.rbegin(); it != f.loops.rend(); ++it) {
+        if (it->stmt != br->target) continue;
+        f.b.EmitJump(rt::op::Jump, br->tok == sx::Token::Break ? it->brk : it->cont);
+        return;
+      }
+      Fail(s, "branch");
+    }
+    case sx::Kind::DeclStmt: {
+      for (const sx::Decl* d : static_cast<const sx::DeclStmt*>(s)->decls) {
+        auto* vd = sx::As<sx::VarDecl>(d);
+        if (vd == nullptr) continue;
+        std::vector<const sx::Expr*> vals;
+        if (auto* l = sx::As<sx::ListExpr>(vd->values)) {
+          vals.assign(l->elems.begin(), l->elems.end());
+        } else if (vd->values != nullptr) {
+          vals.push_back(vd->values);
+        }
+        if (vals.size() == 1 && vd->names.size() > 1) {
+          V v = Call(f, static_cast<const sx::CallExpr*>(vals[0]), -1, true);
+          int32_t off = 0;
+          for (const sx::NameExpr* n : vd->names) {
+            const ty::Object* o = ObjOf(n);
+            const rt::TypeDesc* d = Desc(o->type);
+            int32_t t = Temp(f, d);
+            MoveOut(f, t, v.s + off, d);
+            off += static_cast<int32_t>(d->slots);
+            DeclareVar(f, o, t);
+          }
+          continue;
+        }
+        std::vector<V> vs;
+        for (size_t i = 0; i < vals.size(); ++i) {
+          const ty::Object* o = ObjOf(vd->names[i]);
+          vs.push_back(Value(f, vals[i], Desc(o != nullptr ? o->type : TypeOf(vals[i]))));
+        }
+        for (size_t i = 0; i < vd->names.size(); ++i) {
+          const ty::Object* o = ObjOf(vd->names[i]);
+          if (o == nullptr) continue;
+          DeclareVar(f, o, vs.empty() ? -1 : vs[i].s);
+        }
+      }
+      return;
+    }
+    case sx::Kind::CallStmt: {
+      auto* c = static_cast<const sx::CallStmt*>(s);
+      if (c->tok != sx::Token::Defer) Fail(s, "go statement");
+      DeferCall(f, c->call);
+      return;
+    }
+    default: Fail(s, "statement");
+  }
+}
+
+void Compiler::AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) {
+  while (auto* p = sx::As<sx::ParenExpr>(lhs)) lhs = p->x;
+  if (auto* n = sx::As<sx::NameExpr>(lhs)) {
+    const ty::Object* o = ObjOf(n);
+    if (o == nullptr || n->name->text == "_") return;
+    if (auto it = f.vars.find(o); it != f.vars.end()) {
+      if (it->second.cell) {
+        f.b.Emit(rt::op::Store, it->second.slot, v.s, rt::AuxArg(d));
+      } else {
+        Copy(f, it->second.slot, v.s, d);
+      }
+      return;
+    }
+    if (auto it = globals_.find(o); it != globals_.end()) {
+      int32_t p = Temp(f, T_.PointerTo(d));
+      f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(it->second));
+      f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+      return;
+    }
+    Fail(lhs, "assignment to " + std::string(n->name->text));
+  }
+  if (auto* ix = sx::As<sx::IndexExpr>(lhs)) {
+    const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
+    if (xt->kind == ty::TypeKind::Map) {
+      const rt::TypeDesc* md = Desc(xt);
+      V m = Expr(f, ix->x);
+      V k = Expr(f, ix->index);
+      if (md->key->IsInterface() && !Desc(TypeOf(ix->index))->IsInterface())
+        k = ToIface(f, k, Desc(TypeOf(ix->index)), md->key);
+      f.b.Emit(rt::op::MapStore, m.s, k.s, Keep(rt::op::MapArg{v.s, -1, md}));
+      return;
+    }
+    if (xt->kind == ty::TypeKind::Slice) {
+      V sl = Expr(f, ix->x);
+      V i = Expr(f, ix->index);
+      f.b.Emit(rt::op::SliceStore, sl.s, i.s, Keep(rt::op::ElemArg{v.s, d, 0}));
+      return;
+    }
+  }
+  // Fields and array elements of variables in frame slots are assigned in place.
+  if (int32_t slot = FrameSlot(f, lhs); slot >= 0) {
+    Copy(f, slot, v.s, d);
+    return;
+  }
+  if (auto* ix = sx::As<sx::IndexExpr>(lhs)) {
+    const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
+    if (int32_t slot = FrameSlot(f, ix->x); slot >= 0 && xt->kind == ty::TypeKind::Array) {
+      V i = Expr(f, ix->index);
+      f.b.Emit(rt::op::ArrayStore, slot, v.s,
+               Keep(rt::op::ElemArg{i.s, d, static_cast<uint64_t>(static_cast<const ty::Array*>(xt)->len)}));
+      return;
+    }
+  }
+  V p = Addr(f, lhs);
+  f.b.Emit(rt::op::Store, p.s, v.s, rt::AuxArg(d));
+}
+
+void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
+  std::vector<const sx::Expr*> lhs, rhs;
+  auto split = [](const sx::Expr* e, std::vector<const sx::Expr*>& out) {
+    if (auto* l = sx::As<sx::ListExpr>(e)) {
+      out.assign(l->elems.begin(), l->elems.end());
+    } else if (e != nullptr) {
+      out.push_back(e);
+    }
+  };
+  split(s->lhs, lhs);
+  split(s->rhs, rhs);
+  if (s->op != Op::None && s->op != Op::Def) {
+    // x op= y, x++, x--
+    const sx::Expr* x = lhs[0];
+    const rt::TypeDesc* d = Desc(TypeOf(x));
+    sx::Operation op{};
+    op.kind = sx::Kind::Operation;
+    op.op = s->op;
+    op.x = const_cast<sx::Expr*>(x);
+    op.y = rhs.empty() ? nullptr : const_cast<sx::Expr*>(rhs[0]);
+    V cur = Expr(f, x);
+    V y;
+    Kind k = KindOf(d);
+    if (op.y != nullptr) {
+      y = Expr(f, op.y);
+    } else {
+      y = {Temp(f, d), true};
+      if (k == Kind::Float32 || k == Kind::Float64) {
+        f.b.Emit(rt::op::Const, y.s, 0, std::bit_cast<int64_t>(1.0));
+      } else if (k == Kind::Complex64 || k == Kind::Complex128) {
+        f.b.Emit(rt::op::Const, y.s, 0, std::bit_cast<int64_t>(1.0));
+      } else {
+        f.b.Emit(rt::op::Const, y.s, 0, 1);
+      }
+    }
+    int32_t dst = (!cur.tmp && !HasRefs(d)) ? cur.s : Temp(f, d);
+    bool isShift = s->op == Op::Shl || s->op == Op::Shr;
+    Arith(f, s, s->op, k, dst, cur.s, y.s, isShift ? KindOf(Desc(TypeOf(op.y))) : Kind::Uint);
+    if (dst != cur.s || cur.tmp) AssignTo(f, x, {dst, true}, d);
+    return;
+  }
+  if (rhs.size() == 1 && lhs.size() > 1) {
+    // a, b = f(); v, ok = m[k]; v, ok = x.(T)
+    const sx::Expr* r = rhs[0];
+    while (auto* p = sx::As<sx::ParenExpr>(r)) r = p->x;
+    std::vector<std::pair<V, const rt::TypeDesc*>> vals;
+    if (auto* c = sx::As<sx::CallExpr>(r)) {
+      V v = Call(f, c, -1, true);
+      auto* tup = static_cast<const ty::Tuple*>(TV(r)->type);
+      int32_t off = 0;
+      for (const ty::Var& tv : tup->vars) {
+        const rt::TypeDesc* d = Desc(tv.type);
+        int32_t t = Temp(f, d);
+        MoveOut(f, t, v.s + off, d);
+        off += static_cast<int32_t>(d->slots);
+        vals.emplace_back(V{t, true}, d);
+      }
+    } else if (auto* ix = sx::As<sx::IndexExpr>(r)) {
+      int32_t ok = Temp(f, T_.Basic(Kind::Bool));
+      V v = Index(f, ix, -1, ok);
+      if (ty::Underlying(TypeOf(ix->x))->kind != ty::TypeKind::Map) Fail(r, "comma-ok form");
+      vals.emplace_back(v, Desc(static_cast<const ty::Map*>(ty::Underlying(TypeOf(ix->x)))->elem));
+      vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
+    } else if (auto* as = sx::As<sx::AssertExpr>(r)) {
+      int32_t ok = Temp(f, T_.Basic(Kind::Bool));
+      V v = Assert(f, as, ok);
+      vals.emplace_back(v, Desc(TypeOf(as->type)));
+      vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
+    } else {
+      Fail(r, "comma-ok form");
+    }
+    for (size_t i = 0; i < lhs.size(); ++i) {
+      if (s->op == Op::Def) {
+        auto* n = sx::As<sx::NameExpr>(lhs[i]);
+        if (auto it = info_.defs.find(n); it != info_.defs.end() && it->second != nullptr) {
+          DeclareVar(f, it->second, vals[i].first.s);
+          continue;
+        }
+      }
+      AssignTo(f, lhs[i], vals[i].first, vals[i].second);
+    }
+    return;
+  }
+  // Every right side is evaluated before any assignment (a, b = b, a).
+  std::vector<std::pair<V, const rt::TypeDesc*>> vals;
+  for (size_t i = 0; i < rhs.size(); ++i) {
+    const ty::Type* lt = nullptr;
+    auto* n = sx::As<sx::NameExpr>(lhs[i]);
+    if (n != nullptr && n->name->text == "_") {
+      lt = TypeOf(rhs[i]);
+    } else if (s->op == Op::Def && n != nullptr && info_.defs.contains(n) && info_.defs.at(n) != nullptr) {
+      lt = info_.defs.at(n)->type;
+    } else {
+      lt = TypeOf(lhs[i]);
+    }
+    const rt::TypeDesc* to = Desc(lt);
+    V v = Value(f, rhs[i], to);
+    if (rhs.size() > 1) v = Owned(f, v, to);
+    vals.emplace_back(v, to);
+  }
+  for (size_t i = 0; i < lhs.size(); ++i) {
+    if (s->op == Op::Def) {
+      auto* n = sx::As<sx::NameExpr>(lhs[i]);
+      if (auto it = info_.defs.find(n); it != info_.defs.end() && it->second != nullptr) {
+        DeclareVar(f, it->second, vals[i].first.s);
+        continue;
+      }
+    }
+    AssignTo(f, lhs[i], vals[i].first, vals[i].second);
+  }
+}
+
+void Compiler::If(Fn& f, const sx::IfStmt* s) {
+  Stmt(f, s->init);
+  auto els = f.b.NewLabel(), end = f.b.NewLabel();
+  Cond(f, s->cond, els, false);
+  Block(f, s->then->stmts);
+  if (s->els != nullptr) f.b.EmitJump(rt::op::Jump, end);
+  f.b.Bind(els);
+  if (s->els != nullptr) Stmt(f, s->els);
+  f.b.Bind(end);
+}
+
+void Compiler::For(Fn& f, sx::ForStmt* s, const sx::Stmt*) {
+  if (auto* r = sx::As<sx::RangeClause>(s->init)) {
+    Range(f, s, r);
+    return;
+  }
+  Stmt(f, s->init);
+  auto top = f.b.NewLabel(), cont = f.b.NewLabel(), end = f.b.NewLabel();
+  f.b.Bind(top);
+  if (s->cond != nullptr) Cond(f, s->cond, end, false);
+  f.loops.push_back({s, end, cont, true});
+  Block(f, s->body->stmts);
+  f.loops.pop_back();
+  f.b.Bind(cont);
+  Stmt(f, s->post);
+  f.b.EmitJump(rt::op::Jump, top);
+  f.b.Bind(end);
+}
+
+void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
+  std::vector<const sx::Expr*> lhs;
+  if (auto* l = sx::As<sx::ListExpr>(r->lhs)) {
+    lhs.assign(l->elems.begin(), l->elems.end());
+  } else if (r->lhs != nullptr) {
+    lhs.push_back(r->lhs);
+  }
+  const ty::Type* xt = ty::Underlying(TypeOf(r->x));
+  const rt::TypeDesc* xd = Desc(TypeOf(r->x));
+  const rt::TypeDesc* I = T_.Basic(Kind::Int);
+  auto set = [&](size_t i, V v, const rt::TypeDesc* d) {
+    if (i >= lhs.size() || lhs[i] == nullptr) return;
+    auto* n = sx::As<sx::NameExpr>(lhs[i]);
+    if (n != nullptr && n->name->text == "_") return;
+    if (r->def) {
+      const ty::Object* o = ObjOf(n);
+      auto it = f.vars.find(o);
+      if (it != f.vars.end() && it->second.cell) {
+        f.b.Emit(rt::op::Store, it->second.slot, v.s, rt::AuxArg(d));
+      } else if (it != f.vars.end()) {
+        Copy(f, it->second.slot, v.s, d);
+      }
+      return;
+    }
+    AssignTo(f, lhs[i], v, d);
+  };
+  auto declare = [&]() {
+    if (!r->def) return;
+    for (const sx::Expr* e : lhs) {
+      auto* n = sx::As<sx::NameExpr>(e);
+      if (n == nullptr || n->name->text == "_") continue;
+      if (const ty::Object* o = ObjOf(n)) DeclareVar(f, o);
+    }
+  };
+  auto top = f.b.NewLabel(), cont = f.b.NewLabel(), end = f.b.NewLabel();
+  if (xt->kind == ty::TypeKind::Map) {
+    V m = Expr(f, r->x);
+    const rt::TypeDesc* md = xd->underlying;
+    int32_t it = f.b.ObjLocal();
+    f.b.Emit(rt::op::MapIterInit, it, m.s);
+    declare();
+    int32_t k = Temp(f, md->key), v = Temp(f, md->elem);
+    f.b.Bind(top);
+    f.b.EmitJump(rt::op::MapIterNext, end, it, Keep(rt::op::IterArg{k, lhs.size() > 1 ? v : -1, md}));
+    set(0, {k, true}, md->key);
+    set(1, {v, true}, md->elem);
+  } else if (xt->kind == ty::TypeKind::Basic) {
+    // strings: [next offset, index, rune]
+    V str = Owned(f, Expr(f, r->x), xd);
+    int32_t st = Temp(f, I);
+    Temp(f, I);
+    Temp(f, T_.Basic(Kind::Int32));
+    declare();
+    f.b.Bind(top);
+    f.b.EmitJump(rt::op::StrRangeNext, end, str.s, st);
+    set(0, {st + 1, true}, I);
+    set(1, {st + 2, true}, T_.Basic(Kind::Int32));
+  } else if (xt->kind == ty::TypeKind::Slice || xt->kind == ty::TypeKind::Array ||
+             (xt->kind == ty::TypeKind::Pointer)) {
+    bool slice = xt->kind == ty::TypeKind::Slice;
+    const rt::TypeDesc* ad = xd->underlying;
+    if (xt->kind == ty::TypeKind::Pointer) Fail(r, "range over a pointer to an array");
+    V x = Owned(f, Expr(f, r->x), xd);
+    int32_t i = Temp(f, I), n = Temp(f, I);
+    if (slice) {
+      f.b.Emit(rt::op::Mov1, n, x.s + 1);
+    } else {
+      f.b.Emit(rt::op::Const, n, 0, static_cast<int64_t>(ad->len));
+    }
+    f.b.Emit(rt::op::Const, i, 0, -1);
+    declare();
+    int32_t v = lhs.size() > 1 ? Temp(f, ad->elem) : -1;
+    f.b.Bind(top);
+    f.b.Emit(rt::op::IntBinaryImm(rt::op::IntOp::Add, Kind::Int), i, i, 1);
+    f.b.EmitJump(rt::op::IntCompareJump(rt::op::Cmp::Ge, Kind::Int, false), end, i, n);
+    set(0, {i, false}, I);
+    if (v >= 0) {
+      if (slice) {
+        f.b.Emit(rt::op::SliceLoad, v, x.s, Keep(rt::op::ElemArg{i, ad->elem, 0}));
+      } else {
+        f.b.Emit(rt::op::ArrayLoad, v, x.s, Keep(rt::op::ElemArg{i, ad->elem, ad->len}));
+      }
+      set(1, {v, true}, ad->elem);
+    }
+  } else {
+    Fail(r, "range over " + ty::TypeString(xt));
+  }
+  f.loops.push_back({s, end, cont, true});
+  Block(f, s->body->stmts);
+  f.loops.pop_back();
+  f.b.Bind(cont);
+  f.b.EmitJump(rt::op::Jump, top);
+  f.b.Bind(end);
+}
+
+void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
+  if (sx::As<sx::TypeSwitchGuard>(s->tag) != nullptr) {
+    TypeSwitch(f, s);
+    return;
+  }
+  Stmt(f, s->init);
+  V tag{-1, false};
+  const rt::TypeDesc* td = nullptr;
+  if (s->tag != nullptr) {
+    td = Desc(TypeOf(s->tag));
+    tag = Owned(f, Expr(f, s->tag), td);
+  }
+  auto end = f.b.NewLabel();
+  std::vector<rt::FuncBuilder::Label> bodies;
+  for (size_t i = 0; i < s->body.size(); ++i) bodies.push_back(f.b.NewLabel());
+  int dflt = -1;
+  for (size_t i = 0; i < s->body.size(); ++i) {
+    const sx::CaseClause* c = s->body[i];
+    if (c->cases == nullptr) {
+      dflt = static_cast<int>(i);
+      continue;
+    }
+    std::vector<const sx::Expr*> cs;
+    if (auto* l = sx::As<sx::ListExpr>(c->cases)) {
+      cs.assign(l->elems.begin(), l->elems.end());
+    } else {
+      cs.push_back(c->cases);
+    }
+    for (const sx::Expr* e : cs) {
+      if (tag.s < 0) {
+        Cond(f, e, bodies[i], true);
+      } else {
+        int32_t b = Temp(f, T_.Basic(Kind::Bool));
+        V y = Expr(f, e);
+        const rt::TypeDesc* yd = Desc(TypeOf(e));
+        if (td->IsInterface() && !yd->IsInterface()) y = ToIface(f, y, yd, td);
+        // Compare through a synthetic comparison of slots.
+        sx::Operation op{};
+        (void)op;
+        Kind k = KindOf(td);
+        if (k == Kind::String) {
+          f.b.Emit(rt::op::StrCompare(rt::op::Cmp::Eq), b, tag.s, y.s);
+        } else if (k == Kind::Float32 || k == Kind::Float64) {
+          f.b.Emit(rt::op::FloatCompare(rt::op::Cmp::Eq), b, tag.s, y.s);
+        } else if (k == Kind::Interface) {
+          f.b.Emit(rt::op::IfaceCompare(rt::op::Cmp::Eq), b, tag.s, y.s);
+        } else if (td->slots == 1) {
+          f.b.Emit(rt::op::IntCompare(rt::op::Cmp::Eq, k == Kind::Bool ? Kind::Uint : k), b, tag.s, y.s);
+        } else {
+          f.b.Emit(rt::op::ValueEqual, b, tag.s, Keep(rt::op::ElemArg{y.s, td, 0}));
+        }
+        f.b.EmitJump(rt::op::JumpIfTrue, bodies[i], b);
+      }
+    }
+  }
+  f.b.EmitJump(rt::op::Jump, dflt >= 0 ? bodies[static_cast<size_t>(dflt)] : end);
+  f.loops.push_back({s, end, end, false});
+  for (size_t i = 0; i < s->body.size(); ++i) {
+    f.b.Bind(bodies[i]);
+    const sx::CaseClause* c = s->body[i];
+    Block(f, c->body);
+    bool ft = !c->body.empty() && sx::As<sx::BranchStmt>(c->body.back()) != nullptr &&
+              sx::As<sx::BranchStmt>(c->body.back())->tok == sx::Token::Fallthrough;
+    if (ft && i + 1 < s->body.size()) {
+      f.b.EmitJump(rt::op::Jump, bodies[i + 1]);
+    } else {
+      f.b.EmitJump(rt::op::Jump, end);
+    }
+  }
+  f.loops.pop_back();
+  f.b.Bind(end);
+}
+
+// ---- expressions
+
+V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_t hint, const sx::Node* at) {
+  t = ty::Default(t);
+  const rt::TypeDesc* d = Desc(t);
+  Kind k = KindOf(d);
+  int32_t dst = hint >= 0 && !HasRefs(d) && d->slots == 1 ? hint : Temp(f, d);
+  namespace c = ty::constant;
+  switch (k) {
+    case Kind::Bool: f.b.Emit(rt::op::Const, dst, 0, v.BoolVal() ? 1 : 0); break;
+    case Kind::String: f.b.Emit(rt::op::ConstStr, dst, 0, rt::AuxArg(p_.Literal(v.StringVal()))); break;
+    case Kind::Float32:
+    case Kind::Float64: {
+      auto [x, ok] = (k == Kind::Float32 ? c::ToFloat(v).Float32Val() : c::ToFloat(v).Float64Val());
+      (void)ok;
+      f.b.Emit(rt::op::Const, dst, 0, std::bit_cast<int64_t>(x));
+      break;
+    }
+    case Kind::Complex64:
+    case Kind::Complex128: {
+      c::Value cv = c::ToComplex(v);
+      double re = c::Value::Float(cv.Real()).Float64Val().first, im = c::Value::Float(cv.Imag()).Float64Val().first;
+      if (k == Kind::Complex64) {
+        re = static_cast<float>(re);
+        im = static_cast<float>(im);
+      }
+      f.b.Emit(rt::op::Const, dst, 0, std::bit_cast<int64_t>(re));
+      f.b.Emit(rt::op::Const, dst + 1, 0, std::bit_cast<int64_t>(im));
+      break;
+    }
+    case Kind::Int: case Kind::Int8: case Kind::Int16: case Kind::Int32: case Kind::Int64: {
+      f.b.Emit(rt::op::Const, dst, 0, c::ToInt(v).Int64Val().first);
+      break;
+    }
+    case Kind::Uint: case Kind::Uint8: case Kind::Uint16: case Kind::Uint32: case Kind::Uint64: case Kind::Uintptr: {
+      f.b.Emit(rt::op::Const, dst, 0, static_cast<int64_t>(c::ToInt(v).Uint64Val().first));
+      break;
+    }
+    case Kind::Interface: Fail(at, "constant of interface type");
+    default: Fail(at, "constant");
+  }
+  return {dst, true};
+}
+
+V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  const ty::TypeAndValue* tv = TV(e);
+  if (tv != nullptr && tv->mode == ty::Mode::Constant) return Const(f, tv->type, tv->value, hint, e);
+  switch (e->kind) {
+    case sx::Kind::NameExpr: return Ident(f, static_cast<const sx::NameExpr*>(e));
+    case sx::Kind::Operation: {
+      auto* o = static_cast<const sx::Operation*>(e);
+      if (o->y == nullptr) return Unary(f, o, hint);
+      return Binary(f, o, hint);
+    }
+    case sx::Kind::CallExpr: return Call(f, static_cast<const sx::CallExpr*>(e), hint);
+    case sx::Kind::IndexExpr: return Index(f, static_cast<const sx::IndexExpr*>(e), hint);
+    case sx::Kind::SliceExpr: return SliceX(f, static_cast<const sx::SliceExpr*>(e));
+    case sx::Kind::SelectorExpr: return Selector(f, static_cast<const sx::SelectorExpr*>(e));
+    case sx::Kind::CompositeLit: return Composite(f, static_cast<const sx::CompositeLit*>(e), TypeOf(e));
+    case sx::Kind::FuncLit: return FuncLit(f, static_cast<const sx::FuncLit*>(e));
+    case sx::Kind::AssertExpr: return Assert(f, static_cast<const sx::AssertExpr*>(e), -1);
+    default: Fail(e, "expression");
+  }
+}
+
+V Compiler::Ident(Fn& f, const sx::NameExpr* e) {
+  const ty::Object* o = ObjOf(e);
+  if (o == nullptr) Fail(e, "name");
+  if (o->kind == ty::ObjKind::Nil) {
+    const rt::TypeDesc* d = Desc(TypeOf(e));
+    int32_t t = Temp(f, d);
+    f.b.Emit(rt::op::Clear, t, 0, rt::AuxArg(d));
+    return {t, true};
+  }
+  if (o->kind == ty::ObjKind::Func) {
+    auto it = funcs_.find(o);
+    if (it == funcs_.end()) Fail(e, "function value");
+    int32_t t = Temp(f, Desc(o->type));
+    f.b.Emit(rt::op::MakeClosure, t, 0, Keep(rt::op::ClosureArg{it->second, 0}));
+    return {t, true};
+  }
+  if (o->kind != ty::ObjKind::Var) Fail(e, "name");
+  const rt::TypeDesc* d = Desc(o->type);
+  if (auto it = f.vars.find(o); it != f.vars.end()) {
+    if (!it->second.cell) return {it->second.slot, false};
+    int32_t t = Temp(f, d);
+    f.b.Emit(rt::op::Load, t, it->second.slot, rt::AuxArg(d));
+    return {t, true};
+  }
+  if (auto it = globals_.find(o); it != globals_.end()) {
+    int32_t p = Temp(f, T_.PointerTo(d));
+    f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(it->second));
+    int32_t t = Temp(f, d);
+    f.b.Emit(rt::op::Load, t, p, rt::AuxArg(d));
+    return {t, true};
+  }
+  Fail(e, "variable " + std::string(e->name->text));
+}
+
+namespace {
+rt::op::Cmp CmpOf(Op op) {
+  switch (op) {
+    case Op::Eql: return rt::op::Cmp::Eq;
+    case Op::Neq: return rt::op::Cmp::Ne;
+    case Op::Lss: return rt::op::Cmp::Lt;
+    case Op::Leq: return rt::op::Cmp::Le;
+    case Op::Gtr: return rt::op::Cmp::Gt;
+    default: return rt::op::Cmp::Ge;
+  }
+}
+Op Negate(Op op) {
+  switch (op) {
+    case Op::Eql: return Op::Neq;
+    case Op::Neq: return Op::Eql;
+    case Op::Lss: return Op::Geq;
+    case Op::Leq: return Op::Gtr;
+    case Op::Gtr: return Op::Leq;
+    default: return Op::Lss;
+  }
+}
+bool IsCmp(Op op) { return op >= Op::Eql && op <= Op::Geq; }
+bool IsInt(Kind k) { return k >= Kind::Int && k <= Kind::Uintptr; }
+}  // namespace
+
+V Compiler::Compare(Fn& f, Op op, const sx::Expr* x, const sx::Expr* y, int32_t dst) {
+  const ty::TypeAndValue* xtv = TV(x);
+  bool xnil = xtv != nullptr && ty::AsBasic(xtv->type) != nullptr &&
+              ty::AsBasic(xtv->type)->basic == ty::BasicKind::UntypedNil;
+  if (xnil) std::swap(x, y);
+  const ty::TypeAndValue* ytv = TV(y);
+  bool ynil = ytv != nullptr && ty::AsBasic(ytv->type) != nullptr &&
+              ty::AsBasic(ytv->type)->basic == ty::BasicKind::UntypedNil;
+  const rt::TypeDesc* xd = Desc(TypeOf(x));
+  const rt::TypeDesc* yd = ynil ? xd : Desc(TypeOf(y));
+  // Mixed interface / concrete comparisons compare as interfaces.
+  const rt::TypeDesc* d = xd;
+  if (yd->IsInterface() && !xd->IsInterface()) d = yd;
+  V a = Expr(f, x);
+  if (d != xd) a = ToIface(f, a, xd, d);
+  V b;
+  if (ynil) {
+    b = {Temp(f, d), true};
+  } else {
+    b = Expr(f, y);
+    if (d != yd) b = ToIface(f, b, yd, d);
+  }
+  Kind k = KindOf(d);
+  rt::op::Cmp c = CmpOf(op);
+  if (IsInt(k)) {
+    f.b.Emit(rt::op::IntCompare(c, k), dst, a.s, b.s);
+  } else if (k == Kind::Bool || k == Kind::Pointer || k == Kind::Map || k == Kind::Chan || k == Kind::Func ||
+             k == Kind::UnsafePointer || (k == Kind::Slice && ynil)) {
+    f.b.Emit(rt::op::IntCompare(c, Kind::Uint), dst, a.s, b.s);
+  } else if (k == Kind::Float32 || k == Kind::Float64) {
+    f.b.Emit(rt::op::FloatCompare(c), dst, a.s, b.s);
+  } else if (k == Kind::String) {
+    f.b.Emit(rt::op::StrCompare(c), dst, a.s, b.s);
+  } else if (k == Kind::Complex64 || k == Kind::Complex128) {
+    f.b.Emit(rt::op::ComplexCompare(c), dst, a.s, b.s);
+  } else if (k == Kind::Interface) {
+    f.b.Emit(rt::op::IfaceCompare(c), dst, a.s, b.s);
+  } else {
+    f.b.Emit(rt::op::ValueEqual, dst, a.s, Keep(rt::op::ElemArg{b.s, d, 0}));
+    if (op == Op::Neq) f.b.Emit(rt::op::Not, dst, dst);
+  }
+  return {dst, true};
+}
+
+void Compiler::Cond(Fn& f, const sx::Expr* e, rt::FuncBuilder::Label target, bool jumpIf) {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (auto* o = sx::As<sx::Operation>(e); o != nullptr && !(TV(e) && TV(e)->mode == ty::Mode::Constant)) {
+    if (o->op == Op::Not && o->y == nullptr) {
+      Cond(f, o->x, target, !jumpIf);
+      return;
+    }
+    if (o->op == Op::AndAnd || o->op == Op::OrOr) {
+      bool isAnd = o->op == Op::AndAnd;
+      if (isAnd != jumpIf) {
+        // (a && b) false -> target: either false; (a || b) true -> target: either true.
+        Cond(f, o->x, target, jumpIf);
+        Cond(f, o->y, target, jumpIf);
+      } else {
+        auto skip = f.b.NewLabel();
+        Cond(f, o->x, skip, !jumpIf);
+        Cond(f, o->y, target, jumpIf);
+        f.b.Bind(skip);
+      }
+      return;
+    }
+    if (IsCmp(o->op) && o->y != nullptr) {
+      const ty::TypeAndValue* xtv = TV(o->x);
+      const ty::TypeAndValue* ytv = TV(o->y);
+      if (xtv != nullptr && ytv != nullptr && !ty::IsUntyped(xtv->type) && ytv->mode == ty::Mode::Constant) {
+        const rt::TypeDesc* xd = Desc(xtv->type);
+        Kind k = KindOf(xd);
+        if (IsInt(k)) {
+          V a = Expr(f, o->x);
+          Op op = jumpIf ? o->op : Negate(o->op);
+          int64_t imm = ty::constant::ToInt(ytv->value).Int64Val().first;
+          if (k == Kind::Uint64 || k == Kind::Uint || k == Kind::Uintptr)
+            imm = static_cast<int64_t>(ty::constant::ToInt(ytv->value).Uint64Val().first);
+          f.b.EmitJump(rt::op::IntCompareJump(CmpOf(op), k, true), target, a.s, imm);
+          return;
+        }
+      }
+    }
+  }
+  V v = Expr(f, e);
+  f.b.EmitJump(jumpIf ? rt::op::JumpIfTrue : rt::op::JumpIfFalse, target, v.s);
+}
+
+rt::op::IntOp Compiler::IntOpOf(Fn&, const sx::Node* at, Op op) {
+  switch (op) {
+    case Op::Add: return rt::op::IntOp::Add;
+    case Op::Sub: return rt::op::IntOp::Sub;
+    case Op::Mul: return rt::op::IntOp::Mul;
+    case Op::Div: return rt::op::IntOp::Div;
+    case Op::Rem: return rt::op::IntOp::Rem;
+    case Op::And: return rt::op::IntOp::And;
+    case Op::Or: return rt::op::IntOp::Or;
+    case Op::Xor: return rt::op::IntOp::Xor;
+    case Op::AndNot: return rt::op::IntOp::AndNot;
+    case Op::Shl: return rt::op::IntOp::Shl;
+    case Op::Shr: return rt::op::IntOp::Shr;
+    default: Fail(at, "operator " + std::string(sx::OpString(op)));
+  }
+}
+
+void Compiler::Arith(Fn& f, const sx::Node* at, Op op, Kind k, int32_t dst, int32_t a, int32_t b, Kind countKind) {
+  if (k == Kind::String) {
+    f.b.Emit(rt::op::StrConcat, dst, a, b);
+    return;
+  }
+  bool isFloat = k == Kind::Float32 || k == Kind::Float64;
+  if (isFloat || k == Kind::Complex64 || k == Kind::Complex128) {
+    rt::op::FloatOp fo = op == Op::Add   ? rt::op::FloatOp::Add
+                         : op == Op::Sub ? rt::op::FloatOp::Sub
+                         : op == Op::Mul ? rt::op::FloatOp::Mul
+                                         : rt::op::FloatOp::Div;
+    f.b.Emit(isFloat ? rt::op::FloatBinary(fo, k) : rt::op::ComplexBinary(fo, k), dst, a, b);
+    return;
+  }
+  if (!IsInt(k)) Fail(at, "operator " + std::string(sx::OpString(op)));
+  f.b.Emit(rt::op::IntBinary(IntOpOf(f, at, op), k, countKind), dst, a, b);
+}
+
+V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
+  const rt::TypeDesc* rd = Desc(TypeOf(e));
+  int32_t dst = hint >= 0 && !HasRefs(rd) && rd->slots == 1 ? hint : Temp(f, rd);
+  if (IsCmp(e->op)) return Compare(f, e->op, e->x, e->y, dst);
+  if (e->op == Op::AndAnd || e->op == Op::OrOr) {
+    auto f1 = f.b.NewLabel(), end = f.b.NewLabel();
+    Cond(f, e, f1, false);
+    f.b.Emit(rt::op::Const, dst, 0, 1);
+    f.b.EmitJump(rt::op::Jump, end);
+    f.b.Bind(f1);
+    f.b.Emit(rt::op::Const, dst, 0, 0);
+    f.b.Bind(end);
+    return {dst, true};
+  }
+  Kind k = KindOf(rd);
+  bool shift = e->op == Op::Shl || e->op == Op::Shr;
+  V a = Expr(f, e->x);
+  const ty::TypeAndValue* ytv = TV(e->y);
+  if (!IsInt(k)) {
+    V b = Expr(f, e->y);
+    Arith(f, e, e->op, k, dst, a.s, b.s, Kind::Uint);
+    return {dst, true};
+  }
+  rt::op::IntOp io = IntOpOf(f, e, e->op);
+  bool imm = ytv != nullptr && ytv->mode == ty::Mode::Constant && io != rt::op::IntOp::Div &&
+             io != rt::op::IntOp::Rem;
+  if (imm) {
+    auto [c, ok] = ty::constant::ToInt(ytv->value).Int64Val();
+    if (!ok) c = static_cast<int64_t>(ty::constant::ToInt(ytv->value).Uint64Val().first);
+    if (shift && (c < 0 || c > 255)) c = 255;
+    f.b.Emit(rt::op::IntBinaryImm(io, k), dst, a.s, c);
+    return {dst, true};
+  }
+  V b = Expr(f, e->y);
+  Kind ck = shift ? KindOf(Desc(TypeOf(e->y))) : Kind::Uint;
+  f.b.Emit(rt::op::IntBinary(io, k, ck), dst, a.s, b.s);
+  return {dst, true};
+}
+
+V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
+  if (e->op == Op::And) {
+    const sx::Expr* x = e->x;
+    while (auto* p = sx::As<sx::ParenExpr>(x)) x = p->x;
+    if (auto* cl = sx::As<sx::CompositeLit>(x)) {
+      const rt::TypeDesc* d = Desc(TypeOf(cl));
+      V v = Composite(f, cl, TypeOf(cl));
+      int32_t p = Temp(f, T_.PointerTo(d));
+      f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
+      f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+      return {p, true};
+    }
+    return Addr(f, x);
+  }
+  if (e->op == Op::Mul) {
+    const rt::TypeDesc* d = Desc(TypeOf(e));
+    V p = Expr(f, e->x);
+    int32_t t = Temp(f, d);
+    f.b.Emit(rt::op::Load, t, p.s, rt::AuxArg(d));
+    return {t, true};
+  }
+  const rt::TypeDesc* d = Desc(TypeOf(e));
+  int32_t dst = hint >= 0 && !HasRefs(d) && d->slots == 1 ? hint : Temp(f, d);
+  Kind k = KindOf(d);
+  V x = Expr(f, e->x);
+  switch (e->op) {
+    case Op::Not: f.b.Emit(rt::op::Not, dst, x.s); break;
+    case Op::Add: Copy(f, dst, x.s, d); break;
+    case Op::Sub:
+      if (IsInt(k)) {
+        f.b.Emit(rt::op::IntNeg(k), dst, x.s);
+      } else if (k == Kind::Float32 || k == Kind::Float64) {
+        f.b.Emit(rt::op::FloatNeg(), dst, x.s);
+      } else {
+        f.b.Emit(rt::op::FloatNeg(), dst, x.s);
+        f.b.Emit(rt::op::FloatNeg(), dst + 1, x.s + 1);
+      }
+      break;
+    case Op::Xor: f.b.Emit(rt::op::IntCom(k), dst, x.s); break;
+    default: Fail(e, "operator " + std::string(sx::OpString(e->op)));
+  }
+  return {dst, true};
+}
+
+V Compiler::Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to) {
+  if (IsNil(e)) {
+    int32_t t = Temp(f, to);
+    f.b.Emit(rt::op::Clear, t, 0, rt::AuxArg(to));
+    return {t, true};
+  }
+  V v = Expr(f, e);
+  const rt::TypeDesc* from = Desc(TypeOf(e));
+  if (to->IsInterface() && !from->IsInterface()) v = ToIface(f, v, from, to);
+  return v;
+}
+
+V Compiler::ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to) {
+  int32_t t = Temp(f, to);
+  if (from->IsInterface()) {
+    Copy(f, t, v.s, to);
+  } else {
+    f.b.Emit(rt::op::MakeIface, t, v.s, rt::AuxArg(from));
+  }
+  return {t, true};
+}
+
+std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, const sx::CallExpr* e,
+                                                                     const ty::Signature* sig, bool hasRecv, V recv,
+                                                                     const rt::TypeDesc* recvDesc) {
+  std::vector<std::pair<V, const rt::TypeDesc*>> vals;
+  if (hasRecv) vals.emplace_back(recv, recvDesc);
+  const auto& ps = sig->params->vars;
+  size_t np = ps.size();
+  if (e->args.size() == 1 && TV(e->args[0]) != nullptr && TV(e->args[0])->type != nullptr &&
+      TV(e->args[0])->type->kind == ty::TypeKind::Tuple) {
+    // f(g()): g's results, moved out, become f's arguments.
+    auto* tup = static_cast<const ty::Tuple*>(TV(e->args[0])->type);
+    V r = Call(f, static_cast<const sx::CallExpr*>(e->args[0]), -1, true);
+    int32_t off = 0;
+    std::vector<std::pair<V, const rt::TypeDesc*>> outs;
+    for (const ty::Var& v : tup->vars) {
+      const rt::TypeDesc* d = Desc(v.type);
+      int32_t t = Temp(f, d);
+      MoveOut(f, t, r.s + off, d);
+      off += static_cast<int32_t>(d->slots);
+      outs.emplace_back(V{t, true}, d);
+    }
+    if (sig->variadic) Fail(e, "multi-value argument to a variadic function");
+    for (size_t i = 0; i < outs.size(); ++i) {
+      const rt::TypeDesc* pd = Desc(ps[i].type);
+      V v = outs[i].first;
+      if (pd->IsInterface() && !outs[i].second->IsInterface()) v = ToIface(f, v, outs[i].second, pd);
+      vals.emplace_back(v, pd);
+    }
+  } else {
+    size_t fixed = sig->variadic && !e->has_dots ? np - 1 : np;
+    for (size_t i = 0; i < fixed && i < e->args.size(); ++i) {
+      const rt::TypeDesc* pd = Desc(ps[i].type);
+      vals.emplace_back(Value(f, e->args[i], pd), pd);
+    }
+    if (sig->variadic && !e->has_dots) {
+      const rt::TypeDesc* sd = Desc(ps[np - 1].type);
+      const rt::TypeDesc* ed = sd->underlying->elem;
+      int32_t s = Temp(f, sd);
+      size_t n = e->args.size() - fixed;
+      if (n > 0) {
+        int32_t lc = Temp(f, T_.Basic(Kind::Int));
+        Temp(f, T_.Basic(Kind::Int));
+        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
+        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
+        f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
+        int32_t idx = Temp(f, T_.Basic(Kind::Int));
+        for (size_t i = 0; i < n; ++i) {
+          const sx::Expr* a = e->args[fixed + i];
+          V v = Value(f, a, ed);
+          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
+          f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
+        }
+      }
+      vals.emplace_back(V{s, true}, sd);
+    }
+  }
+  return vals;
+}
+
+void Compiler::Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv,
+                    V recv, const rt::TypeDesc* recvDesc, uint32_t* total) {
+  std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, hasRecv, recv, recvDesc);
+  uint32_t off = firstSlot;
+  for (auto& [v, d] : vals) {
+    if (HasRefs(d) && !v.tmp) v = Owned(f, v, d);
+    int32_t at = kCallArea + static_cast<int32_t>(off);
+    if (v.tmp) {
+      EmitCA(f, rt::op::Move, at, v.s, d->slots, true, false);
+    } else if (d->slots == 1) {
+      EmitCA(f, rt::op::Mov1, at, v.s, 0, true, false);
+    } else {
+      EmitCA(f, rt::op::Copy, at, v.s, rt::AuxArg(d), true, false);
+    }
+    off += d->slots;
+  }
+  *total = off;
+}
+
+V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
+  const sx::Expr* fun = e->fun;
+  while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
+  const ty::TypeAndValue* ftv = TV(fun);
+  if (ftv != nullptr && ftv->mode == ty::Mode::TypeExpr) return Convert(f, e->args[0], ftv->type, hint, e);
+  if (ftv != nullptr && ftv->mode == ty::Mode::Builtin) {
+    auto it = info_.calls.find(e);
+    const ty::Object* b = it != info_.calls.end() ? it->second : nullptr;
+    if (b == nullptr) {
+      if (auto* n = sx::As<sx::NameExpr>(fun)) b = ObjOf(n);
+    }
+    if (b == nullptr || b->kind != ty::ObjKind::Builtin) Fail(e, "builtin");
+    return Builtin(f, e, b->builtin, hint);
+  }
+  const ty::Signature* sig = static_cast<const ty::Signature*>(ty::Underlying(TypeOf(fun)));
+  uint32_t resSlots = 0;
+  for (const ty::Var& r : sig->results->vars) resSlots += Desc(r.type)->slots;
+  uint32_t total = 0;
+  Callee c = Target(f, e, fun);
+  Args(f, e, sig, c.ifaceDesc != nullptr ? 1 : 0, c.hasRecv, c.recv, c.recvDesc, &total);
+  CA(f, std::max(total, resSlots));
+  if (c.ifaceDesc != nullptr) {
+    EmitCA(f, rt::op::CallIface, c.iface.s, kCallArea, Keep(rt::op::CallSite{c.ifaceDesc, c.method}), false, true);
+  } else if (c.direct != nullptr) {
+    EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(c.direct), true, false);
+  } else {
+    EmitCA(f, rt::op::CallFunc, c.fnv.s, kCallArea, 0, false, true);
+  }
+  if (multi || resSlots == 0) return {kCallArea, false};
+  const rt::TypeDesc* d = Desc(sig->results->vars[0].type);
+  int32_t dst = hint >= 0 && !HasRefs(d) && d->slots == 1 ? hint : Temp(f, d);
+  MoveOut(f, dst, kCallArea, d);
+  return {dst, true};
+}
+
+Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun) {
+  Callee c;
+  const rt::Func*& direct = c.direct;
+  V& fnv = c.fnv;
+  bool& hasRecv = c.hasRecv;
+  V& recv = c.recv;
+  const rt::TypeDesc*& recvDesc = c.recvDesc;
+  if (auto* n = sx::As<sx::NameExpr>(fun)) {
+    const ty::Object* o = ObjOf(n);
+    if (o != nullptr && o->kind == ty::ObjKind::Func) {
+      auto it = funcs_.find(o);
+      if (it == funcs_.end()) Fail(e, "call of " + std::string(n->name->text));
+      direct = it->second;
+    }
+  } else if (auto* s = sx::As<sx::SelectorExpr>(fun)) {
+    auto it = info_.selections.find(s);
+    if (it == info_.selections.end()) {
+      // A qualified identifier: a function of an imported package.
+      const ty::Object* o = ObjOf(s->sel);
+      auto fit = o != nullptr ? funcs_.find(o) : funcs_.end();
+      if (fit == funcs_.end()) Fail(e, "call of " + sx::String(fun));
+      direct = fit->second;
+    } else if (it->second.kind == ty::SelectionKind::MethodVal && it->second.method != nullptr) {
+      const ty::Selection& sel = it->second;
+      auto fit = funcs_.find(sel.method);
+      if (fit == funcs_.end()) Fail(e, "method call");
+      direct = fit->second;
+      auto* msig = static_cast<const ty::Signature*>(sel.method->type);
+      bool ptrRecv = msig->recv != nullptr && ty::Underlying(msig->recv)->kind == ty::TypeKind::Pointer &&
+                     msig->recv->kind != ty::TypeKind::Named;
+      recvDesc = Desc(msig->recv);
+      hasRecv = true;
+      // Walk the embedded fields to the receiver, holding either the value
+      // (slots) or a pointer to it.
+      const ty::Type* xt = TypeOf(s->x);
+      bool xPtr = ty::Underlying(xt)->kind == ty::TypeKind::Pointer;
+      bool pathHasPtr = false;
+      {
+        const rt::TypeDesc* sd = xPtr ? Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem) : Desc(xt);
+        for (size_t k = 0; k + 1 < sel.index.size(); ++k) {
+          const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
+          sd = fl.type;
+          if (KindOf(sd) == Kind::Pointer) {
+            pathHasPtr = true;
+            sd = sd->underlying->elem;
+          }
+        }
+      }
+      bool isPtr = xPtr;
+      const rt::TypeDesc* cur = xPtr ? Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem) : Desc(xt);
+      V at{-1, false};
+      if (xPtr) {
+        at = Expr(f, s->x);
+      } else if (ptrRecv && !pathHasPtr) {
+        at = Addr(f, s->x);
+        isPtr = true;
+      } else {
+        at = Expr(f, s->x);
+      }
+      for (size_t k = 0; k + 1 < sel.index.size(); ++k) {
+        const rt::Field& fl = cur->underlying->fields[static_cast<size_t>(sel.index[k])];
+        if (isPtr) {
+          int32_t q = Temp(f, T_.PointerTo(fl.type));
+          f.b.Emit(rt::op::FieldAddr, q, at.s, fl.offset);
+          at = {q, true};
+        } else {
+          at = {at.s + static_cast<int32_t>(fl.offset), at.tmp};
+        }
+        cur = fl.type;
+        if (KindOf(cur) == Kind::Pointer) {
+          if (isPtr) {
+            int32_t q = Temp(f, cur);
+            f.b.Emit(rt::op::Load, q, at.s, rt::AuxArg(cur));
+            at = {q, true};
+          }
+          isPtr = true;
+          cur = cur->underlying->elem;
+        }
+      }
+      if (ptrRecv) {
+        if (!isPtr) Fail(e, "call of a pointer method on a value that is not addressable");
+        recv = at;
+      } else if (isPtr) {
+        int32_t t = Temp(f, recvDesc);
+        f.b.Emit(rt::op::Load, t, at.s, rt::AuxArg(recvDesc));
+        recv = {t, true};
+      } else {
+        recv = at;
+      }
+    } else if (it->second.kind == ty::SelectionKind::MethodVal) {
+      if (it->second.index.size() != 1) Fail(e, "call of a promoted interface method");
+      c.ifaceDesc = Desc(TypeOf(s->x))->underlying;
+      if (!c.ifaceDesc->IsInterface()) Fail(e, "method call");
+      c.iface = Owned(f, Expr(f, s->x), Desc(TypeOf(s->x)));
+      std::string_view mname = s->sel->name->text;
+      for (size_t i = 0; i < c.ifaceDesc->imethods.size(); ++i)
+        if (c.ifaceDesc->imethods[i].name == mname) c.method = static_cast<uint32_t>(i);
+      return c;
+    } else if (it->second.kind == ty::SelectionKind::MethodExpr) {
+      Fail(e, "method expression call");
+    }
+  }
+  if (direct == nullptr) fnv = Owned(f, Expr(f, fun), Desc(TypeOf(fun)));
+  return c;
+}
+
+// defer f(args): the callee and arguments are evaluated now into heap cells,
+// and a closure without arguments that makes the call is deferred.
+void Compiler::DeferCall(Fn& f, const sx::CallExpr* e) {
+  const sx::Expr* fun = e->fun;
+  while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
+  const ty::TypeAndValue* ftv = TV(fun);
+  if (ftv == nullptr || ftv->mode == ty::Mode::Builtin || ftv->mode == ty::Mode::TypeExpr)
+    Fail(e, "defer of a builtin or conversion");
+  auto* lit = sx::As<sx::FuncLit>(fun);
+  f.defers = true;
+  if (lit != nullptr && e->args.empty()) {
+    V fv = Expr(f, lit);
+    f.b.Emit(rt::op::Defer, fv.s);
+    return;
+  }
+  const ty::Signature* sig = static_cast<const ty::Signature*>(ty::Underlying(TypeOf(fun)));
+  Callee c = Target(f, e, fun);
+  if (c.ifaceDesc != nullptr) Fail(e, "defer of an interface method call");
+  std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, c.hasRecv, c.recv, c.recvDesc);
+  if (c.direct == nullptr) vals.insert(vals.begin(), {c.fnv, Desc(TypeOf(fun))});
+  // Cells for the values, their pointers side by side for the closure.
+  std::vector<int32_t> ptrs;
+  for (auto& [v, d] : vals) ptrs.push_back(Temp(f, T_.PointerTo(d)));
+  for (size_t i = 0; i < vals.size(); ++i) {
+    const rt::TypeDesc* d = vals[i].second;
+    f.b.Emit(rt::op::New, ptrs[i], 0, rt::AuxArg(d));
+    f.b.Emit(rt::op::Store, ptrs[i], vals[i].first.s, rt::AuxArg(d));
+  }
+  Fn g(p_, f.b.func()->name + ".deferwrap" + std::to_string(++litCount_));
+  std::vector<V> loaded;
+  for (size_t i = 0; i < vals.size(); ++i) {
+    const rt::TypeDesc* d = vals[i].second;
+    int32_t p = Temp(g, T_.PointerTo(d));
+    g.b.Emit(rt::op::CapturePtr, p, static_cast<int32_t>(i));
+    int32_t t = Temp(g, d);
+    g.b.Emit(rt::op::Load, t, p, rt::AuxArg(d));
+    loaded.push_back({t, true});
+  }
+  size_t first = c.direct == nullptr ? 1 : 0;
+  uint32_t off = 0;
+  for (size_t i = first; i < vals.size(); ++i) {
+    EmitCA(g, rt::op::Move, kCallArea + static_cast<int32_t>(off), loaded[i].s, vals[i].second->slots, true, false);
+    off += vals[i].second->slots;
+  }
+  uint32_t resSlots = 0;
+  for (const ty::Var& r : sig->results->vars) resSlots += Desc(r.type)->slots;
+  CA(g, std::max(off, resSlots));
+  if (c.direct != nullptr) {
+    EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(c.direct), true, false);
+  } else {
+    EmitCA(g, rt::op::CallFunc, loaded[0].s, kCallArea, 0, false, true);
+  }
+  // Results are dropped: moved into typed slots released on return.
+  int32_t roff = 0;
+  for (const ty::Var& r : sig->results->vars) {
+    const rt::TypeDesc* d = Desc(r.type);
+    int32_t t = Temp(g, d);
+    MoveOut(g, t, kCallArea + roff, d);
+    roff += static_cast<int32_t>(d->slots);
+  }
+  g.b.Emit(rt::op::Return, 0, 0);
+  rt::Func* thunk = FinishFn(g);
+  int32_t clo = Temp(f, T_.FuncOf({}, {}, false));
+  f.b.Emit(rt::op::MakeClosure, clo, ptrs.empty() ? 0 : ptrs[0],
+           Keep(rt::op::ClosureArg{thunk, static_cast<uint32_t>(ptrs.size())}));
+  f.b.Emit(rt::op::Defer, clo);
+}
+
+V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint) {
+  const rt::TypeDesc* I = T_.Basic(Kind::Int);
+  auto arg = [&](size_t i) { return e->args[i]; };
+  switch (id) {
+    case ty::BuiltinId::Print:
+    case ty::BuiltinId::Println: {
+      bool ln = id == ty::BuiltinId::Println;
+      for (size_t i = 0; i < e->args.size(); ++i) {
+        if (ln && i > 0) f.b.Emit(rt::op::PrintSpace);
+        V v = Expr(f, arg(i));
+        f.b.Emit(rt::op::PrintValue, v.s, 0, rt::AuxArg(Desc(TypeOf(arg(i)))));
+      }
+      f.b.Emit(ln ? rt::op::PrintNewline : rt::op::PrintFlush);
+      return {-1, false};
+    }
+    case ty::BuiltinId::Len:
+    case ty::BuiltinId::Cap: {
+      const ty::Type* xt = ty::Underlying(TypeOf(arg(0)));
+      if (xt->kind == ty::TypeKind::Pointer) xt = ty::Underlying(static_cast<const ty::Pointer*>(xt)->elem);
+      int32_t dst = hint >= 0 ? hint : Temp(f, I);
+      if (xt->kind == ty::TypeKind::Array) {
+        f.b.Emit(rt::op::Const, dst, 0, static_cast<const ty::Array*>(xt)->len);
+        return {dst, true};
+      }
+      V x = Expr(f, arg(0));
+      if (xt->kind == ty::TypeKind::Map) {
+        f.b.Emit(rt::op::MapLen, dst, x.s);
+      } else if (xt->kind == ty::TypeKind::Slice || (xt->kind == ty::TypeKind::Basic)) {
+        f.b.Emit(rt::op::Mov1, dst, x.s + (id == ty::BuiltinId::Cap ? 2 : 1));
+      } else {
+        Fail(e, "len of " + ty::TypeString(xt));
+      }
+      return {dst, true};
+    }
+    case ty::BuiltinId::Panic: {
+      const rt::TypeDesc* E = T_.EmptyInterface();
+      V v = Expr(f, arg(0));
+      const rt::TypeDesc* ad = Desc(TypeOf(arg(0)));
+      if (!ad->IsInterface()) v = ToIface(f, v, ad, E);
+      f.b.Emit(rt::op::Panic, v.s);
+      return {-1, false};
+    }
+    case ty::BuiltinId::Recover: {
+      int32_t t = Temp(f, T_.EmptyInterface());
+      f.b.Emit(rt::op::Recover, t);
+      return {t, true};
+    }
+    case ty::BuiltinId::New: {
+      const rt::TypeDesc* d = Desc(TypeOf(e));
+      int32_t t = Temp(f, d);
+      f.b.Emit(rt::op::New, t, 0, rt::AuxArg(d->underlying->elem));
+      return {t, true};
+    }
+    case ty::BuiltinId::Make: {
+      const rt::TypeDesc* d = Desc(TypeOf(e));
+      int32_t t = Temp(f, d);
+      if (KindOf(d) == Kind::Map) {
+        f.b.Emit(rt::op::MakeMap, t, 0, rt::AuxArg(d->underlying));
+        return {t, true};
+      }
+      if (KindOf(d) != Kind::Slice) Fail(e, "make of " + d->String());
+      int32_t lc = Temp(f, I);
+      Temp(f, I);
+      V l = Expr(f, arg(1), lc);
+      if (l.s != lc) f.b.Emit(rt::op::Mov1, lc, l.s);
+      if (e->args.size() > 2) {
+        V c = Expr(f, arg(2), lc + 1);
+        if (c.s != lc + 1) f.b.Emit(rt::op::Mov1, lc + 1, c.s);
+      } else {
+        f.b.Emit(rt::op::Mov1, lc + 1, lc);
+      }
+      f.b.Emit(rt::op::MakeSlice, t, lc, rt::AuxArg(d->underlying->elem));
+      return {t, true};
+    }
+    case ty::BuiltinId::Append: {
+      const rt::TypeDesc* d = Desc(TypeOf(e));
+      const rt::TypeDesc* ed = d->underlying->elem;
+      V s0 = Expr(f, arg(0));
+      int32_t t = Temp(f, d);
+      Copy(f, t, s0.s, d);
+      if (e->has_dots) {
+        V x = Expr(f, arg(1));
+        if (KindOf(Desc(TypeOf(arg(1)))) == Kind::String) {
+          f.b.Emit(rt::op::AppendStr, t, x.s);
+        } else {
+          f.b.Emit(rt::op::AppendSlice, t, x.s, rt::AuxArg(ed));
+        }
+        return {t, true};
+      }
+      for (size_t i = 1; i < e->args.size(); ++i) {
+        V x = Value(f, arg(i), ed);
+        f.b.Emit(rt::op::Append1, t, x.s, rt::AuxArg(ed));
+      }
+      return {t, true};
+    }
+    case ty::BuiltinId::Copy: {
+      V dst = Expr(f, arg(0));
+      V src = Expr(f, arg(1));
+      int32_t r = hint >= 0 ? hint : Temp(f, I);
+      f.b.Emit(rt::op::CopySlice, r, dst.s, Keep(rt::op::ElemArg{src.s, Desc(TypeOf(arg(1)))->underlying, 0}));
+      return {r, true};
+    }
+    case ty::BuiltinId::Delete: {
+      const rt::TypeDesc* md = Desc(TypeOf(arg(0)))->underlying;
+      V m = Expr(f, arg(0));
+      V k = Expr(f, arg(1));
+      const rt::TypeDesc* kd = Desc(TypeOf(arg(1)));
+      if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+      f.b.Emit(rt::op::MapDelete, m.s, k.s, rt::AuxArg(md));
+      return {-1, false};
+    }
+    case ty::BuiltinId::Complex: {
+      const rt::TypeDesc* d = Desc(TypeOf(e));
+      int32_t t = Temp(f, d);
+      V re = Expr(f, arg(0)), im = Expr(f, arg(1));
+      f.b.Emit(rt::op::ComplexMake, t, re.s, im.s);
+      return {t, true};
+    }
+    case ty::BuiltinId::Real:
+    case ty::BuiltinId::Imag: {
+      const rt::TypeDesc* d = Desc(TypeOf(e));
+      V c = Expr(f, arg(0));
+      int32_t t = hint >= 0 ? hint : Temp(f, d);
+      f.b.Emit(rt::op::Mov1, t, c.s + (id == ty::BuiltinId::Imag ? 1 : 0));
+      return {t, true};
+    }
+    default: Fail(e, "builtin");
+  }
+}
+
+V Compiler::Convert(Fn& f, const sx::Expr* x, const ty::Type* to, int32_t hint, const sx::Node* at) {
+  const rt::TypeDesc* td = Desc(to);
+  const ty::TypeAndValue* xtv = TV(x);
+  if (xtv != nullptr && ty::AsBasic(xtv->type) != nullptr && ty::AsBasic(xtv->type)->basic == ty::BasicKind::UntypedNil) {
+    int32_t t = Temp(f, td);
+    f.b.Emit(rt::op::Clear, t, 0, rt::AuxArg(td));
+    return {t, true};
+  }
+  const rt::TypeDesc* fd = Desc(TypeOf(x));
+  V v = Expr(f, x);
+  if (td->IsInterface()) return ToIface(f, v, fd, td);
+  Kind fk = KindOf(fd), tk = KindOf(td);
+  auto out = [&]() { return hint >= 0 && !HasRefs(td) && td->slots == 1 ? hint : Temp(f, td); };
+  bool fFloat = fk == Kind::Float32 || fk == Kind::Float64, tFloat = tk == Kind::Float32 || tk == Kind::Float64;
+  if (IsInt(fk) && IsInt(tk)) {
+    int32_t d = out();
+    f.b.Emit(rt::op::IntConv(tk), d, v.s);
+    return {d, true};
+  }
+  if (IsInt(fk) && tFloat) {
+    int32_t d = out();
+    f.b.Emit(rt::op::IntToFloat(fk, tk), d, v.s);
+    return {d, true};
+  }
+  if (fFloat && IsInt(tk)) {
+    int32_t d = out();
+    f.b.Emit(rt::op::FloatToInt(fk, tk), d, v.s);
+    return {d, true};
+  }
+  if (fFloat && tFloat) {
+    int32_t d = out();
+    f.b.Emit(rt::op::FloatConv(tk), d, v.s);
+    return {d, true};
+  }
+  if ((fk == Kind::Complex64 || fk == Kind::Complex128) && (tk == Kind::Complex64 || tk == Kind::Complex128)) {
+    int32_t d = Temp(f, td);
+    if (tk == Kind::Complex64) {
+      f.b.Emit(rt::op::ComplexConv64, d, v.s);
+    } else {
+      Copy(f, d, v.s, td);
+    }
+    return {d, true};
+  }
+  if (tk == Kind::String && IsInt(fk)) {
+    int32_t d = Temp(f, td);
+    f.b.Emit(rt::op::StrFromRune, d, v.s);
+    return {d, true};
+  }
+  if (tk == Kind::String && fk == Kind::Slice) {
+    int32_t d = Temp(f, td);
+    bool bytes = rt::IsByteKind(KindOf(fd->underlying->elem));
+    f.b.Emit(bytes ? rt::op::StrFromBytes : rt::op::StrFromRunes, d, v.s);
+    return {d, true};
+  }
+  if (fk == Kind::String && tk == Kind::Slice) {
+    int32_t d = Temp(f, td);
+    bool bytes = rt::IsByteKind(KindOf(td->underlying->elem));
+    f.b.Emit(bytes ? rt::op::BytesFromStr : rt::op::RunesFromStr, d, v.s);
+    return {d, true};
+  }
+  if (fd->underlying->slots == td->underlying->slots && fk == tk) return v;  // same layout
+  Fail(at, "conversion from " + fd->String() + " to " + td->String());
+}
+
+V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
+  const ty::Type* xt = ty::Underlying(TypeOf(e->x));
+  const rt::TypeDesc* rd = Desc(TypeOf(e));
+  if (xt->kind == ty::TypeKind::Map) {
+    const rt::TypeDesc* md = Desc(xt);
+    rd = md->elem;
+    V m = Expr(f, e->x);
+    V k = Expr(f, e->index);
+    const rt::TypeDesc* kd = Desc(TypeOf(e->index));
+    if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+    int32_t t = Temp(f, rd);
+    f.b.Emit(rt::op::MapLoad, t, m.s, Keep(rt::op::MapArg{k.s, ok, md}));
+    return {t, true};
+  }
+  V x = Expr(f, e->x);
+  V i = Expr(f, e->index);
+  Kind ik = KindOf(Desc(TypeOf(e->index)));
+  if (ik != Kind::Int && ik != Kind::Int64 && ik != Kind::Uint && ik != Kind::Uint64 && ik != Kind::Uintptr) {
+    // Smaller index types are widened by their slot form already.
+  }
+  if (xt->kind == ty::TypeKind::Basic) {
+    int32_t d = hint >= 0 ? hint : Temp(f, rd);
+    f.b.Emit(rt::op::StrIndex, d, x.s, i.s);
+    return {d, true};
+  }
+  if (xt->kind == ty::TypeKind::Slice) {
+    int32_t d = hint >= 0 && !HasRefs(rd) && rd->slots == 1 ? hint : Temp(f, rd);
+    f.b.Emit(rt::op::SliceLoad, d, x.s, Keep(rt::op::ElemArg{i.s, rd, 0}));
+    return {d, true};
+  }
+  if (xt->kind == ty::TypeKind::Array) {
+    int32_t d = Temp(f, rd);
+    f.b.Emit(rt::op::ArrayLoad, d, x.s, Keep(rt::op::ElemArg{i.s, rd, static_cast<uint64_t>(static_cast<const ty::Array*>(xt)->len)}));
+    return {d, true};
+  }
+  if (xt->kind == ty::TypeKind::Pointer) {
+    auto* at = static_cast<const ty::Array*>(ty::Underlying(static_cast<const ty::Pointer*>(xt)->elem));
+    int32_t p = Temp(f, T_.PointerTo(rd));
+    f.b.Emit(rt::op::ArrayElemAddr, p, x.s, Keep(rt::op::ElemArg{i.s, rd, static_cast<uint64_t>(at->len)}));
+    int32_t d = Temp(f, rd);
+    f.b.Emit(rt::op::Load, d, p, rt::AuxArg(rd));
+    return {d, true};
+  }
+  Fail(e, "index of " + ty::TypeString(xt));
+}
+
+V Compiler::SliceX(Fn& f, const sx::SliceExpr* e) {
+  const ty::Type* xt = ty::Underlying(TypeOf(e->x));
+  const rt::TypeDesc* rd = Desc(TypeOf(e));
+  int32_t idx[3] = {-1, -1, -1};
+  V x{-1, false};
+  if (xt->kind == ty::TypeKind::Array) {
+    x = Addr(f, e->x);
+  } else {
+    x = Expr(f, e->x);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (e->index[i] == nullptr) continue;
+    V v = Expr(f, e->index[i]);
+    idx[i] = v.s;
+  }
+  int32_t d = Temp(f, rd);
+  if (xt->kind == ty::TypeKind::Basic) {
+    int64_t c = static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(idx[0])) |
+                                     (static_cast<uint64_t>(static_cast<uint32_t>(idx[1])) << 32));
+    f.b.Emit(rt::op::StrSlice, d, x.s, c);
+    return {d, true};
+  }
+  if (xt->kind == ty::TypeKind::Slice) {
+    f.b.Emit(rt::op::SliceExpr, d, x.s, Keep(rt::op::SliceArg{idx[0], idx[1], idx[2], rd->underlying->elem, 0}));
+    return {d, true};
+  }
+  const ty::Array* at = xt->kind == ty::TypeKind::Array
+                            ? static_cast<const ty::Array*>(xt)
+                            : static_cast<const ty::Array*>(ty::Underlying(static_cast<const ty::Pointer*>(xt)->elem));
+  f.b.Emit(rt::op::ArraySliceExpr, d, x.s,
+           Keep(rt::op::SliceArg{idx[0], idx[1], idx[2], rd->underlying->elem, static_cast<uint64_t>(at->len)}));
+  return {d, true};
+}
+
+V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
+  auto it = info_.selections.find(e);
+  if (it == info_.selections.end()) {
+    // pkg.Name
+    const ty::Object* o = ObjOf(e->sel);
+    if (o != nullptr && o->kind == ty::ObjKind::Var) {
+      if (auto g = globals_.find(o); g != globals_.end()) {
+        const rt::TypeDesc* d = Desc(o->type);
+        int32_t p = Temp(f, T_.PointerTo(d));
+        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(g->second));
+        int32_t t = Temp(f, d);
+        f.b.Emit(rt::op::Load, t, p, rt::AuxArg(d));
+        return {t, true};
+      }
+    }
+    Fail(e, "qualified name " + sx::String(e));
+  }
+  const ty::Selection& sel = it->second;
+  if (sel.kind != ty::SelectionKind::FieldVal) return MethodValue(f, e, sel);
+  const rt::TypeDesc* rd = Desc(TypeOf(e));
+  bool xPtr = ty::Underlying(TypeOf(e->x))->kind == ty::TypeKind::Pointer;
+  if (!sel.indirect && !xPtr) {
+    // A field of a struct value: at its offset within the value.
+    V x = Expr(f, e->x);
+    const rt::TypeDesc* sd = Desc(TypeOf(e->x));
+    int32_t off = 0;
+    for (int i : sel.index) {
+      const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(i)];
+      off += static_cast<int32_t>(fl.offset);
+      sd = fl.type;
+    }
+    return {x.s + off, x.tmp ? true : false};
+  }
+  V p = Addr(f, e);
+  int32_t t = Temp(f, rd);
+  f.b.Emit(rt::op::Load, t, p.s, rt::AuxArg(rd));
+  return {t, true};
+}
+
+// x.M as a value: a closure over a cell holding the receiver, evaluated
+// now; T.M and (*T).M: the method itself, whose receiver is its first
+// parameter.
+V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel) {
+  const rt::TypeDesc* fd = Desc(TypeOf(e));
+  if (sel.method == nullptr) Fail(e, "method value of an interface");
+  auto fit = funcs_.find(sel.method);
+  if (fit == funcs_.end()) Fail(e, "method value");
+  int32_t r = Temp(f, fd);
+  if (sel.kind == ty::SelectionKind::MethodExpr) {
+    if (sel.index.size() != 1) Fail(e, "expression of a promoted method");
+    auto* msig = static_cast<const ty::Signature*>(sel.method->type);
+    bool ptrRecv = msig->recv != nullptr && msig->recv->kind == ty::TypeKind::Pointer;
+    bool wantPtr = ty::Underlying(sel.recv)->kind == ty::TypeKind::Pointer;
+    if (ptrRecv != wantPtr) Fail(e, "expression of a value method through a pointer type");
+    f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{fit->second, 0}));
+    return {r, true};
+  }
+  Callee c = Target(f, e, e);
+  const rt::TypeDesc* rd = c.recvDesc;
+  int32_t cell = Temp(f, T_.PointerTo(rd));
+  f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(rd));
+  f.b.Emit(rt::op::Store, cell, c.recv.s, rt::AuxArg(rd));
+  Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
+  WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
+  int32_t p = Temp(g, T_.PointerTo(rd));
+  g.b.Emit(rt::op::CapturePtr, p, 0);
+  int32_t v = Temp(g, rd);
+  g.b.Emit(rt::op::Load, v, p, rt::AuxArg(rd));
+  EmitCA(g, rt::op::Move, kCallArea, v, rd->slots, true, false);
+  rt::Func* thunk = WrapCall(g, w, static_cast<int32_t>(rd->slots), c.direct);
+  f.b.Emit(rt::op::MakeClosure, r, cell, Keep(rt::op::ClosureArg{thunk, 1}));
+  return {r, true};
+}
+
+V Compiler::Addr(Fn& f, const sx::Expr* e) {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (auto* n = sx::As<sx::NameExpr>(e)) {
+    const ty::Object* o = ObjOf(n);
+    if (auto it = f.vars.find(o); it != f.vars.end() && it->second.cell) return {it->second.slot, false};
+    if (auto it = globals_.find(o); it != globals_.end()) {
+      int32_t p = Temp(f, T_.PointerTo(Desc(o->type)));
+      f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(it->second));
+      return {p, true};
+    }
+    Fail(e, "address of " + std::string(n->name->text));
+  }
+  if (auto* s = sx::As<sx::SelectorExpr>(e)) {
+    auto it = info_.selections.find(s);
+    if (it == info_.selections.end()) {
+      const ty::Object* o = ObjOf(s->sel);
+      if (auto g = globals_.find(o); g != globals_.end()) {
+        int32_t p = Temp(f, T_.PointerTo(Desc(o->type)));
+        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(g->second));
+        return {p, true};
+      }
+      Fail(e, "address of " + sx::String(e));
+    }
+    const ty::Selection& sel = it->second;
+    const ty::Type* xt = TypeOf(s->x);
+    V p{-1, false};
+    const rt::TypeDesc* sd;
+    if (ty::Underlying(xt)->kind == ty::TypeKind::Pointer) {
+      p = Expr(f, s->x);
+      sd = Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem);
+    } else {
+      p = Addr(f, s->x);
+      sd = Desc(xt);
+    }
+    for (size_t k = 0; k < sel.index.size(); ++k) {
+      const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
+      int32_t q = Temp(f, T_.PointerTo(fl.type));
+      f.b.Emit(rt::op::FieldAddr, q, p.s, fl.offset);
+      p = {q, true};
+      sd = fl.type;
+      if (k + 1 < sel.index.size() && KindOf(sd) == Kind::Pointer) {
+        int32_t r = Temp(f, sd);
+        f.b.Emit(rt::op::Load, r, p.s, rt::AuxArg(sd));
+        p = {r, true};
+        sd = sd->underlying->elem;
+      }
+    }
+    return p;
+  }
+  if (auto* ix = sx::As<sx::IndexExpr>(e)) {
+    const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
+    const rt::TypeDesc* ed = Desc(TypeOf(e));
+    int32_t q = Temp(f, T_.PointerTo(ed));
+    if (xt->kind == ty::TypeKind::Slice) {
+      V x = Expr(f, ix->x);
+      V i = Expr(f, ix->index);
+      f.b.Emit(rt::op::SliceElemAddr, q, x.s, Keep(rt::op::ElemArg{i.s, ed, 0}));
+      return {q, true};
+    }
+    V p{-1, false};
+    const ty::Array* at;
+    if (xt->kind == ty::TypeKind::Array) {
+      p = Addr(f, ix->x);
+      at = static_cast<const ty::Array*>(xt);
+    } else if (xt->kind == ty::TypeKind::Pointer) {
+      p = Expr(f, ix->x);
+      at = static_cast<const ty::Array*>(ty::Underlying(static_cast<const ty::Pointer*>(xt)->elem));
+    } else {
+      Fail(e, "address of " + sx::String(e));
+    }
+    V i = Expr(f, ix->index);
+    f.b.Emit(rt::op::ArrayElemAddr, q, p.s, Keep(rt::op::ElemArg{i.s, ed, static_cast<uint64_t>(at->len)}));
+    return {q, true};
+  }
+  if (auto* o = sx::As<sx::Operation>(e); o != nullptr && o->op == Op::Mul && o->y == nullptr) return Expr(f, o->x);
+  if (auto* cl = sx::As<sx::CompositeLit>(e)) {
+    const rt::TypeDesc* d = Desc(TypeOf(cl));
+    V v = Composite(f, cl, TypeOf(cl));
+    int32_t p = Temp(f, T_.PointerTo(d));
+    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
+    f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+    return {p, true};
+  }
+  Fail(e, "address of " + sx::String(e));
+}
+
+V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t) {
+  const rt::TypeDesc* d = Desc(t);
+  const ty::Type* u = ty::Underlying(t);
+  if (u->kind == ty::TypeKind::Pointer) {
+    // &T{} elided inside another literal
+    const ty::Type* et = static_cast<const ty::Pointer*>(u)->elem;
+    const rt::TypeDesc* ed = Desc(et);
+    V v = Composite(f, e, et);
+    int32_t p = Temp(f, d);
+    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(ed));
+    f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(ed));
+    return {p, true};
+  }
+  int32_t r = Temp(f, d);
+  f.b.Emit(rt::op::Clear, r, 0, rt::AuxArg(d));
+  auto elem = [&](const sx::Expr* x, const ty::Type* et) -> V {
+    const rt::TypeDesc* ed = Desc(et);
+    if (auto* cl = sx::As<sx::CompositeLit>(x); cl != nullptr && cl->type == nullptr) return Composite(f, cl, et);
+    return Value(f, x, ed);
+  };
+  const rt::TypeDesc* I = T_.Basic(Kind::Int);
+  if (u->kind == ty::TypeKind::Struct) {
+    auto* st = static_cast<const ty::Struct*>(u);
+    for (size_t i = 0; i < e->elems.size(); ++i) {
+      const sx::Expr* x = e->elems[i];
+      size_t fi = i;
+      if (auto* kv = sx::As<sx::KeyValueExpr>(x)) {
+        auto* kn = sx::As<sx::NameExpr>(kv->key);
+        for (size_t j = 0; j < st->fields.size(); ++j)
+          if (st->fields[j].name == kn->name) fi = j;
+        x = kv->value;
+      }
+      const rt::Field& fl = d->underlying->fields[fi];
+      V v = elem(x, st->fields[fi].type);
+      Copy(f, r + static_cast<int32_t>(fl.offset), v.s, fl.type);
+    }
+    return {r, true};
+  }
+  if (u->kind == ty::TypeKind::Slice || u->kind == ty::TypeKind::Array) {
+    const ty::Type* et = u->kind == ty::TypeKind::Slice ? static_cast<const ty::Slice*>(u)->elem
+                                                        : static_cast<const ty::Array*>(u)->elem;
+    const rt::TypeDesc* ed = Desc(et);
+    // The length: the largest index + 1.
+    int64_t n = 0, at = 0;
+    std::vector<std::pair<int64_t, const sx::Expr*>> items;
+    for (const sx::Expr* x : e->elems) {
+      if (auto* kv = sx::As<sx::KeyValueExpr>(x)) {
+        at = ty::constant::ToInt(TV(kv->key)->value).Int64Val().first;
+        x = kv->value;
+      }
+      items.emplace_back(at, x);
+      ++at;
+      n = std::max(n, at);
+    }
+    int32_t idx = Temp(f, I);
+    if (u->kind == ty::TypeKind::Slice) {
+      int32_t lc = Temp(f, I);
+      Temp(f, I);
+      f.b.Emit(rt::op::Const, lc, 0, n);
+      f.b.Emit(rt::op::Const, lc + 1, 0, n);
+      f.b.Emit(rt::op::MakeSlice, r, lc, rt::AuxArg(ed));
+      for (auto& [i, x] : items) {
+        V v = elem(x, et);
+        f.b.Emit(rt::op::Const, idx, 0, i);
+        f.b.Emit(rt::op::SliceStore, r, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
+      }
+      return {r, true};
+    }
+    auto len = static_cast<uint64_t>(static_cast<const ty::Array*>(u)->len);
+    for (auto& [i, x] : items) {
+      V v = elem(x, et);
+      f.b.Emit(rt::op::Const, idx, 0, i);
+      f.b.Emit(rt::op::ArrayStore, r, v.s, Keep(rt::op::ElemArg{idx, ed, len}));
+    }
+    return {r, true};
+  }
+  if (u->kind == ty::TypeKind::Map) {
+    auto* mt = static_cast<const ty::Map*>(u);
+    f.b.Emit(rt::op::MakeMap, r, 0, rt::AuxArg(d->underlying));
+    for (const sx::Expr* x : e->elems) {
+      auto* kv = sx::As<sx::KeyValueExpr>(x);
+      V k = elem(kv->key, mt->key);
+      V v = elem(kv->value, mt->elem);
+      f.b.Emit(rt::op::MapStore, r, k.s, Keep(rt::op::MapArg{v.s, -1, d->underlying}));
+    }
+    return {r, true};
+  }
+  Fail(e, "composite literal of " + ty::TypeString(t));
+}
+
+V Compiler::FuncLit(Fn& f, const sx::FuncLit* e) {
+  static const std::vector<const ty::Object*> kNone;
+  auto cit = info_.captures.find(e);
+  const std::vector<const ty::Object*>& caps = cit != info_.captures.end() ? cit->second : kNone;
+  std::string name = f.b.func()->name + ".func" + std::to_string(++litCount_);
+  Fn g(p_, name);
+  CompileBody(g, e, e->type, nullptr, e->body, nullptr, &caps);
+  rt::Func* fn = FinishFn(g);
+  int32_t block = -1;
+  for (const ty::Object* o : caps) {
+    const rt::TypeDesc* pd = T_.PointerTo(Desc(o->type));
+    int32_t t = Temp(f, pd);
+    if (block < 0) block = t;
+    auto it = f.vars.find(o);
+    if (it == f.vars.end() || !it->second.cell) Fail(e, "capture of " + std::string(o->name->text));
+    Copy(f, t, it->second.slot, pd);
+  }
+  int32_t r = Temp(f, Desc(TypeOf(e)));
+  f.b.Emit(rt::op::MakeClosure, r, std::max(block, 0), Keep(rt::op::ClosureArg{fn, static_cast<uint32_t>(caps.size())}));
+  return {r, true};
+}
+
+V Compiler::Assert(Fn& f, const sx::AssertExpr* e, int32_t ok) {
+  const rt::TypeDesc* want = Desc(TypeOf(e->type));
+  const rt::TypeDesc* id = Desc(TypeOf(e->x));
+  V x = Expr(f, e->x);
+  int32_t t = Temp(f, want);
+  f.b.Emit(want->IsInterface() ? rt::op::AssertIface : rt::op::AssertType, t, x.s,
+           Keep(rt::op::AssertArg{want, id, ok}));
+  return {t, true};
+}
+
+void Compiler::TypeSwitch(Fn& f, sx::SwitchStmt* s) {
+  Stmt(f, s->init);
+  auto* g = static_cast<const sx::TypeSwitchGuard*>(s->tag);
+  const rt::TypeDesc* xd = Desc(TypeOf(g->x));
+  V x = Owned(f, Expr(f, g->x), xd);
+  auto end = f.b.NewLabel();
+  std::vector<rt::FuncBuilder::Label> bodies;
+  for (size_t i = 0; i < s->body.size(); ++i) bodies.push_back(f.b.NewLabel());
+  int dflt = -1;
+  int32_t b = Temp(f, T_.Basic(Kind::Bool));
+  std::vector<std::vector<const sx::Expr*>> types(s->body.size());
+  for (size_t i = 0; i < s->body.size(); ++i) {
+    const sx::CaseClause* c = s->body[i];
+    if (c->cases == nullptr) {
+      dflt = static_cast<int>(i);
+      continue;
+    }
+    if (auto* l = sx::As<sx::ListExpr>(c->cases)) {
+      types[i].assign(l->elems.begin(), l->elems.end());
+    } else {
+      types[i].push_back(c->cases);
+    }
+    for (const sx::Expr* te : types[i]) {
+      const ty::TypeAndValue* tv = TV(te);
+      if (tv == nullptr || tv->mode != ty::Mode::TypeExpr) {
+        f.b.Emit(rt::op::TypeIs, b, x.s, 0);  // nil
+      } else {
+        const rt::TypeDesc* d = Desc(tv->type);
+        if (d->IsInterface()) {
+          f.b.Emit(rt::op::Implements, b, x.s, rt::AuxArg(d));
+        } else {
+          f.b.Emit(rt::op::TypeIs, b, x.s, rt::AuxArg(d));
+        }
+      }
+      f.b.EmitJump(rt::op::JumpIfTrue, bodies[i], b);
+    }
+  }
+  f.b.EmitJump(rt::op::Jump, dflt >= 0 ? bodies[static_cast<size_t>(dflt)] : end);
+  f.loops.push_back({s, end, end, false});
+  for (size_t i = 0; i < s->body.size(); ++i) {
+    f.b.Bind(bodies[i]);
+    const sx::CaseClause* c = s->body[i];
+    if (auto it = info_.implicits.find(c); it != info_.implicits.end() && it->second != nullptr) {
+      const ty::Object* v = it->second;
+      const rt::TypeDesc* vd = Desc(v->type);
+      if (vd->IsInterface()) {
+        V cv = ToIface(f, x, xd, vd);
+        DeclareVar(f, v, cv.s);
+      } else {
+        int32_t t = Temp(f, vd);
+        f.b.Emit(rt::op::AssertType, t, x.s, Keep(rt::op::AssertArg{vd, xd, -1}));
+        DeclareVar(f, v, t);
+      }
+    }
+    Block(f, c->body);
+    f.b.EmitJump(rt::op::Jump, end);
+  }
+  f.loops.pop_back();
+  f.b.Bind(end);
+}
+
+Compiler::WrapSig Compiler::WrapParams(Fn& g, const ty::Signature* sig) {
+  WrapSig w;
+  for (const ty::Var& v : sig->params->vars) {
+    const rt::TypeDesc* d = Desc(v.type);
+    w.ps.emplace_back(g.b.Param(d), d);
+  }
+  for (const ty::Var& v : sig->results->vars) {
+    w.rts.push_back(Desc(v.type));
+    w.res += w.rts.back()->slots;
+  }
+  g.b.Results(w.res);
+  return w;
+}
+
+rt::Func* Compiler::WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target) {
+  for (auto [slot, d] : w.ps) {
+    EmitCA(g, rt::op::Move, kCallArea + off, slot, d->slots, true, false);
+    off += static_cast<int32_t>(d->slots);
+  }
+  CA(g, std::max<uint32_t>(static_cast<uint32_t>(off), w.res));
+  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
+  int32_t rb = -1, roff = 0;
+  for (const rt::TypeDesc* d : w.rts) {
+    int32_t t = Temp(g, d);
+    if (rb < 0) rb = t;
+    MoveOut(g, t, kCallArea + roff, d);
+    roff += static_cast<int32_t>(d->slots);
+  }
+  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(w.res));
+  return FinishFn(g);
+}
+
+rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
+                                 const ty::Signature* sig, const std::string& name) {
+  // Receivers held inline or as the reference itself are the data word.
+  if (recv->ifaceRep != rt::IfaceRep::Boxed && ptrSet == targetPtr) return const_cast<rt::Func*>(target);
+  Fn g(p_, name);
+  int32_t box = recv->ifaceRep == rt::IfaceRep::Boxed ? g.b.ObjParam() : g.b.Param(recv);
+  WrapSig w = WrapParams(g, sig);
+  int32_t rv = box;
+  if (recv->ifaceRep == rt::IfaceRep::Boxed) {
+    rv = Temp(g, recv);
+    g.b.Emit(rt::op::Unbox, rv, box, rt::AuxArg(recv));
+  }
+  const rt::TypeDesc* passed = recv;
+  if (ptrSet && !targetPtr) {
+    // A value method reached through a pointer.
+    passed = recv->underlying->elem;
+    int32_t v = Temp(g, passed);
+    g.b.Emit(rt::op::Load, v, rv, rt::AuxArg(passed));
+    rv = v;
+  }
+  int32_t off = 0;
+  if (recv->ifaceRep == rt::IfaceRep::Boxed || passed != recv) {
+    EmitCA(g, rt::op::Move, kCallArea, rv, passed->slots, true, false);
+  } else {
+    EmitCA(g, rt::op::Copy, kCallArea, rv, rt::AuxArg(passed), true, false);
+  }
+  off += static_cast<int32_t>(passed->slots);
+  return WrapCall(g, w, off, target);
+}
+
+rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint32_t off, bool fieldPtr,
+                                    const rt::TypeDesc* field, const rt::Func* target, bool targetPtr,
+                                    const ty::Signature* sig, const std::string& name) {
+  Fn g(p_, name);
+  int32_t box = g.b.ObjParam();
+  WrapSig w = WrapParams(g, sig);
+  const rt::TypeDesc* fpd = T_.PointerTo(field);  // pointer to the embedded value
+  int32_t ptr = -1;                               // a pointer to the embedded value, or
+  int32_t val = -1;                               // the embedded value's slots
+  int32_t rv = Temp(g, recv);
+  g.b.Emit(rt::op::Unbox, rv, box, rt::AuxArg(recv));
+  if (ptrSet) {
+    int32_t q = Temp(g, T_.PointerTo(fieldPtr ? fpd : field));
+    g.b.Emit(rt::op::FieldAddr, q, rv, off);
+    if (fieldPtr) {
+      ptr = Temp(g, fpd);
+      g.b.Emit(rt::op::Load, ptr, q, rt::AuxArg(fpd));
+    } else {
+      ptr = q;
+    }
+  } else if (fieldPtr) {
+    ptr = rv + static_cast<int32_t>(off);
+  } else {
+    val = rv + static_cast<int32_t>(off);
+  }
+  int32_t a = 0;
+  if (targetPtr) {
+    EmitCA(g, rt::op::Move, kCallArea, ptr, 2, true, false);
+    a = 2;
+  } else {
+    if (val < 0) {
+      val = Temp(g, field);
+      g.b.Emit(rt::op::Load, val, ptr, rt::AuxArg(field));
+    }
+    EmitCA(g, rt::op::Move, kCallArea, val, field->slots, true, false);
+    a = static_cast<int32_t>(field->slots);
+  }
+  return WrapCall(g, w, a, target);
+}
+
+void Compiler::MethodSets() {
+  std::vector<std::pair<const ty::Named*, rt::TypeDesc*>> named;
+  for (auto [t, d] : descs_)
+    if (t->kind == ty::TypeKind::Named) named.emplace_back(static_cast<const ty::Named*>(t), const_cast<rt::TypeDesc*>(d));
+  for (auto [n, d] : named) {
+    if (ty::Underlying(n)->kind == ty::TypeKind::Interface) continue;
+    auto* pd = const_cast<rt::TypeDesc*>(T_.PointerTo(d));
+    std::vector<rt::Method> vs, ps;
+    // Methods of directly embedded named types, unless declared here or
+    // promoted by two fields at once.
+    if (ty::Underlying(n)->kind == ty::TypeKind::Struct) {
+      auto* st = static_cast<const ty::Struct*>(ty::Underlying(n));
+      std::unordered_map<std::string, int> seen;
+      for (const ty::Var& fv : st->fields) {
+        if (!fv.embedded) continue;
+        const ty::Type* et = fv.type;
+        if (et->kind == ty::TypeKind::Pointer) et = static_cast<const ty::Pointer*>(et)->elem;
+        if (et->kind != ty::TypeKind::Named) continue;
+        for (const ty::Method& m : static_cast<const ty::Named*>(et)->methods) ++seen[std::string(m.name->text)];
+      }
+      for (const ty::Var& fv : st->fields) seen[fv.name != nullptr ? std::string(fv.name->text) : ""] += 2;
+      for (const ty::Method& m : n->methods) seen[std::string(m.name->text)] += 2;
+      for (size_t fi = 0; fi < st->fields.size(); ++fi) {
+        const ty::Var& fv = st->fields[fi];
+        if (!fv.embedded) continue;
+        bool fieldPtr = fv.type->kind == ty::TypeKind::Pointer;
+        const ty::Type* et = fieldPtr ? static_cast<const ty::Pointer*>(fv.type)->elem : fv.type;
+        if (et->kind != ty::TypeKind::Named) continue;
+        auto* en = static_cast<const ty::Named*>(et);
+        const rt::TypeDesc* ed = Desc(en);
+        uint32_t off = d->underlying->fields[fi].offset;
+        for (size_t i = 0; i < en->methods.size(); ++i) {
+          const ty::Method& m = en->methods[i];
+          std::string mn(m.name->text);
+          if (seen[mn] != 1) continue;
+          auto it = funcs_.find(m.obj);
+          if (it == funcs_.end()) continue;
+          bool ptr = i < en->pointer_recv.size() && en->pointer_recv[i];
+          const rt::TypeDesc* sd = Desc(m.sig);
+          std::string tn(n->name->text);
+          ps.push_back({mn, sd, PromotedWrapper(pd, true, off, fieldPtr, ed, it->second, ptr, m.sig,
+                                                "main.(*" + tn + ")." + mn)});
+          if (!ptr || fieldPtr)
+            vs.push_back({mn, sd, PromotedWrapper(d, false, off, fieldPtr, ed, it->second, ptr, m.sig,
+                                                  "main." + tn + "." + mn)});
+        }
+      }
+    }
+    for (size_t i = 0; i < n->methods.size(); ++i) {
+      const ty::Method& m = n->methods[i];
+      auto it = funcs_.find(m.obj);
+      if (it == funcs_.end()) continue;
+      bool ptr = i < n->pointer_recv.size() && n->pointer_recv[i];
+      std::string mn(m.name->text);
+      const rt::TypeDesc* sd = Desc(m.sig);
+      std::string base = "main." + std::string(n->name->text);
+      ps.push_back({mn, sd, IfaceWrapper(pd, true, it->second, ptr, m.sig, "main.(*" + std::string(n->name->text) + ")." + mn)});
+      if (!ptr) vs.push_back({mn, sd, IfaceWrapper(d, false, it->second, false, m.sig, base + "." + mn)});
+    }
+    rt::Types::SetMethods(d, std::move(vs));
+    rt::Types::SetMethods(pd, std::move(ps));
+  }
+}
+
+rt::Func* Compiler::Run(std::span<sx::File* const> files) {
+  struct Decl {
+    std::unique_ptr<Fn> fn;
+    const sx::FuncDecl* decl;
+    const ty::Object* obj;
+  };
+  std::vector<Decl> decls;
+  std::vector<rt::Func*> inits;
+  const ty::Object* mainObj = nullptr;
+  for (sx::File* file : files) {
+    for (const sx::Decl* d : file->decls) {
+      if (auto* fd = sx::As<sx::FuncDecl>(d)) {
+        const ty::Object* o = ObjOf(fd->name);
+        std::string name = "main.";
+        if (fd->recv != nullptr) {
+          const ty::Type* rt0 = TypeOf(fd->recv->type);
+          bool ptr = rt0->kind == ty::TypeKind::Pointer;
+          const ty::Type* base = ptr ? static_cast<const ty::Pointer*>(rt0)->elem : rt0;
+          std::string tn = base->kind == ty::TypeKind::Named ? std::string(static_cast<const ty::Named*>(base)->name->text) : "?";
+          name += ptr ? "(*" + tn + ")." : tn + ".";
+        }
+        name += fd->name->name->text;
+        if (fd->body == nullptr) {
+          std::string_view local = std::string_view(name).substr(5);
+          rt::Func* nf = opts_.natives ? opts_.natives("main", local) : nullptr;
+          if (nf == nullptr) throw Unsupported{fd->name->pos, "main." + std::string(local) + ": no native implementation"};
+          if (o != nullptr) funcs_[o] = nf;
+          continue;
+        }
+        auto fn = std::make_unique<Fn>(p_, name);
+        if (fd->recv == nullptr && fd->name->name->text == "init") {
+          inits.push_back(fn->b.func());
+        } else if (o != nullptr) {
+          funcs_[o] = fn->b.func();
+          if (fd->recv == nullptr && fd->name->name->text == "main") mainObj = o;
+        }
+        decls.push_back({std::move(fn), fd, o});
+        FindEscapes(fd->body);
+      } else if (auto* vd = sx::As<sx::VarDecl>(d)) {
+        FindEscapes(vd->values);
+        for (const sx::NameExpr* n : vd->names) {
+          const ty::Object* o = ObjOf(n);
+          if (o != nullptr) globals_[o] = p_.AddGlobal(Desc(o->type));
+        }
+      }
+    }
+  }
+  for (Decl& d : decls) {
+    const ty::Object* fo = d.obj;
+    if (fo == nullptr) {
+      // init functions are not in defs' objects by name; build their signature from the tree.
+      Fn& f = *d.fn;
+      f.node = d.decl;
+      f.recoverLabel = f.b.NewLabel();
+      Block(f, d.decl->body->stmts);
+      EmitReturn(f);
+      if (f.defers) {
+        f.b.Bind(f.recoverLabel);
+        EmitReturn(f);
+        f.b.SetRecover(f.recoverLabel);
+      }
+    } else {
+      CompileBody(*d.fn, d.decl, d.decl->type, d.decl->recv, d.decl->body, fo, nullptr);
+    }
+    FinishFn(*d.fn);
+  }
+  // The entry: package variables, init functions, main.
+  Fn f(p_, "main.init");
+  f.recoverLabel = f.b.NewLabel();
+  for (const ty::Initializer& in : info_.init_order) {
+    if (in.lhs.size() == 1) {
+      const ty::Object* o = in.lhs[0];
+      const rt::TypeDesc* d = Desc(o->type);
+      V v = Value(f, in.rhs, d);
+      int32_t p = Temp(f, T_.PointerTo(d));
+      f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
+      f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+      continue;
+    }
+    V r{-1, false};
+    const sx::Expr* rhs = in.rhs;
+    while (auto* p = sx::As<sx::ParenExpr>(rhs)) rhs = p->x;
+    auto* call = sx::As<sx::CallExpr>(rhs);
+    if (call == nullptr) Fail(rhs, "comma-ok initializer of package variables");
+    r = Call(f, call, -1, true);
+    int32_t off = 0;
+    for (const ty::Object* o : in.lhs) {
+      const rt::TypeDesc* d = Desc(o->type);
+      int32_t t = Temp(f, d);
+      MoveOut(f, t, r.s + off, d);
+      off += static_cast<int32_t>(d->slots);
+      int32_t p = Temp(f, T_.PointerTo(d));
+      f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
+      f.b.Emit(rt::op::Store, p, t, rt::AuxArg(d));
+    }
+  }
+  CA(f, 0);
+  for (rt::Func* in : inits) EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(in), true, false);
+  if (mainObj == nullptr) throw Unsupported{{}, "function main is undeclared in the main package"};
+  EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(funcs_.at(mainObj)), true, false);
+  f.b.Emit(rt::op::Return, 0, 0);
+  rt::Func* entry = FinishFn(f);
+  MethodSets();
+  return entry;
+}
+
+struct CompiledUnit final : Unit {
+  CompiledUnit(rt::Program& p, const ty::Info& info, sx::Diagnostics& diags, const Options& o)
+      : compiler(p, info, diags, o) {}
+  rt::Func* entry() const override { return entry_; }
+  Compiler compiler;  // holds the instructions' side data
+  rt::Func* entry_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Unit> Compile(rt::Program& prog, std::span<sx::File* const> files, const ty::Info& info,
+                              sx::Diagnostics& diags, const Options& opts) {
+  auto unit = std::make_unique<CompiledUnit>(prog, info, diags, opts);
+  try {
+    unit->entry_ = unit->compiler.Run(files);
+    return unit;
+  } catch (const Unsupported& u) {
+    std::string file = files.empty() ? "" : std::string(files[0]->filename);
+    diags.push_back(sx::Diagnostic{file, u.pos, u.what.ends_with("implementation") || u.what.starts_with("function main")
+                                                    ? u.what
+                                                    : u.what + " not supported"});
+    return nullptr;
+  }
+}
+
+}  // namespace gointerp::compile
