@@ -42,7 +42,9 @@ using NativeResolver = std::function<runtime::Func*(std::string_view pkgPath, st
 struct Fn {
   std::string name;  // "Index", "Builder.Len", "(*Builder).Len"
   runtime::NativeFn fn;
-  uint32_t params;   // parameter slots (receiver included)
+  // Parameter slots: the receiver's value first (a pointer receiver is a
+  // pointer's two slots), then the parameters.
+  uint32_t params;
   uint32_t results;  // result slots
   const void* data = nullptr;
 };
