@@ -271,16 +271,16 @@ void ParseInt(Task*, Slot* a, Slot* r, const void*) {
     return;
   }
   if (neg && p.v > cutoff) {
-    r[0].i = -static_cast<int64_t>(cutoff);
+    r[0].u = 0 - cutoff;
     r[1].i = kRange;
     return;
   }
-  r[0].i = neg ? -static_cast<int64_t>(p.v) : static_cast<int64_t>(p.v);
+  r[0].u = neg ? 0 - p.v : p.v;
   r[1].i = kOk;
 }
 
 // Go's float syntax: decimal or hexadecimal mantissa, exponent,
-// underscores only with a base prefix, "inf", "infinity", "nan".
+// underscores between digits, "inf", "infinity", "nan".
 void ParseFloat(Task*, Slot* a, Slot* r, const void*) {
   std::string_view s = Str(a);
   int64_t bitSize = a[3].i;
@@ -329,7 +329,7 @@ void ParseFloat(Task*, Slot* a, Slot* r, const void*) {
     clean += c;
   }
   if (!digits || (hex && !exp)) return;
-  if (underscores && (!hex || !UnderscoreOK(s))) return;
+  if (underscores && !UnderscoreOK(s)) return;
   std::string text = std::string(neg ? "-" : "") + (hex ? "0x" : "") + clean;
   errno = 0;
   double v;

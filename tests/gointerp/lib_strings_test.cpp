@@ -1,0 +1,188 @@
+// The natives of strings, strconv and unicode/utf8 against Go 1.19's own
+// results (testdata/lib.tsv, see SOURCES.md), called through the runtime.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/gofmt.h"
+#include "gointerp/lib/std.h"
+#include "gointerp/native/native.h"
+
+namespace gointerp::lib {
+namespace {
+
+using runtime::Slot;
+
+struct Sig {
+  const char* pkg;
+  const char* args;     // s string, i integer, f float
+  const char* results;  // s string, i int, u uint, b bool, S []string, F float
+};
+
+const std::map<std::string, Sig>& Sigs() {
+  static const std::map<std::string, Sig> m = {
+      {"Contains", {"strings", "ss", "b"}},          {"ContainsAny", {"strings", "ss", "b"}},
+      {"HasPrefix", {"strings", "ss", "b"}},         {"HasSuffix", {"strings", "ss", "b"}},
+      {"EqualFold", {"strings", "ss", "b"}},         {"Index", {"strings", "ss", "i"}},
+      {"LastIndex", {"strings", "ss", "i"}},         {"IndexAny", {"strings", "ss", "i"}},
+      {"LastIndexAny", {"strings", "ss", "i"}},      {"Count", {"strings", "ss", "i"}},
+      {"Compare", {"strings", "ss", "i"}},           {"Trim", {"strings", "ss", "s"}},
+      {"TrimLeft", {"strings", "ss", "s"}},          {"TrimRight", {"strings", "ss", "s"}},
+      {"ToValidUTF8", {"strings", "ss", "s"}},       {"ToUpper", {"strings", "s", "s"}},
+      {"ToLower", {"strings", "s", "s"}},            {"ToTitle", {"strings", "s", "s"}},
+      {"Title", {"strings", "s", "s"}},              {"TrimSpace", {"strings", "s", "s"}},
+      {"Fields", {"strings", "s", "S"}},             {"SplitN", {"strings", "ssi", "S"}},
+      {"SplitAfterN", {"strings", "ssi", "S"}},      {"Replace", {"strings", "sssi", "s"}},
+      {"Repeat", {"strings", "si", "s"}},            {"IndexByte", {"strings", "si", "i"}},
+      {"LastIndexByte", {"strings", "si", "i"}},     {"IndexRune", {"strings", "si", "i"}},
+      {"ContainsRune", {"strings", "si", "b"}},      {"parseInt", {"strconv", "sii", "ii"}},
+      {"parseUint", {"strconv", "sii", "ui"}},       {"parseFloat", {"strconv", "si", "Fi"}},
+      {"FormatInt", {"strconv", "ii", "s"}},         {"FormatFloat", {"strconv", "fiii", "s"}},
+      {"Quote", {"strconv", "s", "s"}},              {"QuoteToASCII", {"strconv", "s", "s"}},
+      {"QuoteRune", {"strconv", "i", "s"}},          {"QuoteRuneToASCII", {"strconv", "i", "s"}},
+      {"unquote", {"strconv", "s", "sb"}},           {"DecodeRuneInString", {"unicode/utf8", "s", "ii"}},
+      {"DecodeLastRuneInString", {"unicode/utf8", "s", "ii"}},
+      {"RuneCountInString", {"unicode/utf8", "s", "i"}},
+      {"ValidString", {"unicode/utf8", "s", "b"}},
+  };
+  return m;
+}
+
+std::string Unquoted(const std::string& q) {
+  auto [s, err] = core::Unquote(q);
+  EXPECT_FALSE(err) << q;
+  return s;
+}
+
+TEST(GointerpLibStrings, MatchGo) {
+  const native::Registry& reg = Std();
+  syntax::Interner names;
+  types::TypeTable tt;
+  types::Universe universe(names);
+  types::SourceImporter imp(names, tt, universe);
+  imp.AddStd();
+  reg.AddTo(imp);
+  native::Binder binder(reg, imp);
+  runtime::Program prog;
+  native::NativeResolver resolve = binder.Resolver(prog);
+  for (const char* p : {"strings", "strconv", "unicode/utf8"}) {
+    std::string err;
+    ASSERT_NE(binder.Import(p, &err), nullptr) << err;
+  }
+  const runtime::TypeDesc* str = prog.types().Basic(runtime::Kind::String);
+
+  std::ifstream in("testdata/lib.tsv");
+  ASSERT_TRUE(in) << "testdata/lib.tsv";
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cols;
+    std::istringstream ls(line);
+    for (std::string c; std::getline(ls, c, '\t');) cols.push_back(c);
+    auto sig = Sigs().find(cols[0]);
+    ASSERT_NE(sig, Sigs().end()) << cols[0];
+    runtime::Func* fn = resolve(sig->second.pkg, cols[0]);
+    ASSERT_NE(fn, nullptr) << cols[0];
+    std::vector<Slot> args;
+    std::vector<size_t> strArgs;
+    size_t k = 1;
+    for (const char* a = sig->second.args; *a; ++a, ++k) {
+      if (*a == 's') {
+        strArgs.push_back(args.size());
+        Slot s[3];
+        runtime::NewString(prog.heap(), s, Unquoted(cols[k]));
+        args.insert(args.end(), s, s + 3);
+      } else if (*a == 'f') {
+        args.push_back(Slot{.f = std::strtod(cols[k].c_str(), nullptr)});
+      } else {
+        args.push_back(Slot{.i = std::strtoll(cols[k].c_str(), nullptr, 10)});
+      }
+    }
+    ASSERT_EQ(cols[k++], "=") << line;
+    std::vector<Slot> res(fn->resultSlots + 1);
+    ASSERT_EQ(prog.task().Call(fn, args.data(), res.data()), runtime::Status::Ok) << line;
+    for (size_t at : strArgs) runtime::ReleaseValue(str, &args[at]);
+    std::string got;
+    Slot* r = res.data();
+    for (const char* x = sig->second.results; *x; ++x) {
+      if (!got.empty()) got += '\t';
+      switch (*x) {
+        case 's':
+          got += core::Quote(runtime::StrView(r));
+          runtime::ReleaseValue(str, r);
+          r += 3;
+          break;
+        case 'S': {
+          got += '[';
+          const auto* el = static_cast<const Slot*>(r[0].cp);
+          for (uint64_t i = 0; i < r[1].u; ++i) {
+            if (i > 0) got += ' ';
+            got += core::Quote(runtime::StrView(el + 3 * i));
+          }
+          got += ']';
+          runtime::ReleaseValue(prog.types().SliceOf(str), r);
+          r += 4;
+          break;
+        }
+        case 'b':
+          got += r->u ? "true" : "false";
+          ++r;
+          break;
+        case 'u':
+          got += std::to_string(r->u);
+          ++r;
+          break;
+        case 'F':
+          got += core::FormatFloat(r->f, 'g', -1, 64);
+          ++r;
+          break;
+        default:
+          got += std::to_string(r->i);
+          ++r;
+      }
+    }
+    std::string want;
+    for (; k < cols.size(); ++k) want += (want.empty() ? "" : "\t") + cols[k];
+    EXPECT_EQ(got, want) << line;
+  }
+  EXPECT_EQ(prog.heap().Live(), 0u) << "results and arguments released";
+}
+
+// Repeat and FormatInt refuse what Go refuses, with Go's panic texts.
+TEST(GointerpLibStrings, PanicsAsGo) {
+  syntax::Interner names;
+  types::TypeTable tt;
+  types::Universe universe(names);
+  types::SourceImporter imp(names, tt, universe);
+  Std().AddTo(imp);
+  native::Binder binder(Std(), imp);
+  runtime::Program prog;
+  auto resolve = binder.Resolver(prog);
+  std::string err;
+  ASSERT_NE(binder.Import("strings", &err), nullptr) << err;
+  ASSERT_NE(binder.Import("strconv", &err), nullptr) << err;
+  struct Case {
+    const char* pkg;
+    const char* fn;
+    std::vector<Slot> args;
+    const char* want;
+  } cases[] = {
+      {"strings", "Repeat", {Slot{.cp = "x"}, Slot{.u = 1}, Slot{.p = nullptr}, Slot{.i = -1}},
+       "panic: strings: negative Repeat count\n"},
+      {"strconv", "FormatInt", {Slot{.i = 1}, Slot{.i = 37}}, "panic: strconv: illegal AppendInt/FormatInt base\n"},
+  };
+  for (const Case& c : cases) {
+    runtime::Func* fn = resolve(c.pkg, c.fn);
+    ASSERT_NE(fn, nullptr);
+    std::vector<Slot> res(fn->resultSlots);
+    EXPECT_EQ(prog.task().Call(fn, c.args.data(), res.data()), runtime::Status::Panicked) << c.fn;
+    EXPECT_EQ(prog.task().FailureText(), c.want) << c.fn;
+  }
+}
+
+}  // namespace
+}  // namespace gointerp::lib
