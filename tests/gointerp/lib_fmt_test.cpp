@@ -323,5 +323,88 @@ TEST(GointerpLibFmt, StringMethodPanicPropagates) {
   EXPECT_EQ(e.prog.task().FailureText(), "panic: runtime error: index out of range [5] with length 3\n");
 }
 
+// errors.As walks the Unwrap chain of the program's values through the
+// bridge, storing the first match into the target; misuse panics with Go's
+// texts.
+TEST(GointerpLibErrors, AsWalksTheChain) {
+  Env e;
+  runtime::Func* as = e.Native("errors", "As");
+  ASSERT_NE(as, nullptr);
+  auto vals = Values(e);
+  const Val& inner = vals["err"];  // *errors.errorString "boom"
+  const TypeDesc* errT = e.prog.errorType();
+  const TypeDesc* S = e.ty.Basic(Kind::String);
+  // type W struct{ inner error }; func (w *W) Error() string; func (w *W) Unwrap() error
+  runtime::Field fi;
+  fi.name = "inner";
+  fi.type = errT;
+  fi.exported = false;
+  const TypeDesc* w = e.ty.Named("main", "W", e.ty.StructOf({fi}));
+  auto* wp = const_cast<TypeDesc*>(e.ty.PointerTo(w));
+  auto recv = [](Slot* a) { return static_cast<Slot*>(static_cast<Object*>(a[0].p)->slots()[0].p); };
+  static Slot* (*recvFn)(Slot*) = recv;
+  runtime::Func* werr = e.prog.NewNative(
+      "main.(*W).Error", [](runtime::Task* t, Slot*, Slot* r, const void*) { SetStr(t, r, "w"); }, 1, 3,
+      {{0, runtime::RefKind::Obj}});
+  runtime::Func* wunwrap = e.prog.NewNative(
+      "main.(*W).Unwrap",
+      [](runtime::Task* t, Slot* a, Slot* r, const void*) {
+        Slot* in = recvFn(a);
+        r[0] = in[0];
+        r[1] = in[1];
+        runtime::RetainValue(t->types.EmptyInterface(), r);
+      },
+      1, 2, {{0, runtime::RefKind::Obj}});
+  runtime::Types::SetMethods(wp, {{"Error", e.ty.FuncOf({}, {S}, false), werr},
+                                  {"Unwrap", e.ty.FuncOf({}, {errT}, false), wunwrap}});
+  Object* wo = e.heap.NewData(w, 1);
+  wo->slots()[0].cp = inner.t;
+  wo->slots()[1] = runtime::IfaceData(e.heap, inner.t, inner.v.data());
+  Val wv{wp, {P(wo->slots()), P(wo)}};
+
+  // Targets: *(*errors.errorString), *error, *(*W), *int, and nil.
+  Object* cellE = e.heap.NewData(inner.t, 1);
+  Object* cellI = e.heap.NewData(errT, 1);
+  Object* cellInt = e.heap.NewData(e.ty.Basic(Kind::Int), 1);
+  Val toE{e.ty.PointerTo(inner.t), {P(cellE->slots()), P(cellE)}};
+  Val toI{e.ty.PointerTo(errT), {P(cellI->slots()), P(cellI)}};
+  Val toInt{e.ty.PointerTo(e.ty.Basic(Kind::Int)), {P(cellInt->slots()), P(cellInt)}};
+  Val nilPtr{e.ty.PointerTo(errT), {P(nullptr), P(nullptr)}};
+  Val none{};
+  auto call = [&](const Val& err, const Val& target, Slot* res) {
+    Slot a[4] = {P(err.t), err.t ? runtime::IfaceData(e.heap, err.t, err.v.data()) : Slot{}, P(target.t),
+                 target.t ? runtime::IfaceData(e.heap, target.t, target.v.data()) : Slot{}};
+    Status st = e.prog.task().Call(as, a, res);
+    runtime::ReleaseValue(e.ty.EmptyInterface(), a);
+    runtime::ReleaseValue(e.ty.EmptyInterface(), a + 2);
+    return st;
+  };
+  Slot r{};
+  ASSERT_EQ(call(wv, toE, &r), Status::Ok);
+  EXPECT_EQ(r.u, 1u) << "found through Unwrap";
+  EXPECT_EQ(cellE->slots()[0].cp, inner.v[0].cp) << "the inner pointer stored";
+  ASSERT_EQ(call(wv, toI, &r), Status::Ok);
+  EXPECT_EQ(r.u, 1u);
+  EXPECT_EQ(cellI->slots()[0].cp, wp) << "the outer error matches an interface target first";
+  Object* cellW = e.heap.NewData(wp, 1);
+  Val toW{e.ty.PointerTo(wp), {P(cellW->slots()), P(cellW)}};
+  ASSERT_EQ(call(inner, toW, &r), Status::Ok);
+  EXPECT_EQ(r.u, 0u) << "no *W in the chain";
+  ASSERT_EQ(call(none, toE, &r), Status::Ok);
+  EXPECT_EQ(r.u, 0u) << "nil error";
+  struct Bad {
+    const Val* target;
+    const char* want;
+  } bad[] = {
+      {&nilPtr, "panic: errors: target must be a non-nil pointer\n"},
+      {&none, "panic: errors: target must be a non-nil pointer\n"},
+      {&toInt, "panic: errors: *target must be interface or implement error\n"},
+  };
+  for (const Bad& b : bad) {
+    EXPECT_EQ(call(wv, *b.target, &r), Status::Panicked);
+    EXPECT_EQ(e.prog.task().FailureText(), b.want);
+  }
+}
+
 }  // namespace
 }  // namespace gointerp::lib
