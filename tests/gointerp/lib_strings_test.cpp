@@ -184,5 +184,50 @@ TEST(GointerpLibStrings, PanicsAsGo) {
   }
 }
 
+// The slice access behind sort.Slice: swap moves whole elements (their
+// references with them), bounds and non-slices panic as Go's do.
+TEST(GointerpLibSort, SwapAndLength) {
+  syntax::Interner names;
+  types::TypeTable tt;
+  types::Universe universe(names);
+  types::SourceImporter imp(names, tt, universe);
+  Std().AddTo(imp);
+  native::Binder binder(Std(), imp);
+  runtime::Program prog;
+  auto resolve = binder.Resolver(prog);
+  std::string err;
+  ASSERT_NE(binder.Import("sort", &err), nullptr) << err;
+  runtime::Func* swap = resolve("sort", "swap");
+  runtime::Func* length = resolve("sort", "length");
+  ASSERT_TRUE(swap && length);
+  auto& ty = prog.types();
+  const runtime::TypeDesc* str = ty.Basic(runtime::Kind::String);
+  const runtime::TypeDesc* strs = ty.SliceOf(str);
+  runtime::Object* o = prog.heap().NewData(str, 3);
+  for (int i = 0; i < 3; ++i) runtime::NewString(prog.heap(), o->slots() + 3 * i, std::string(1, char('a' + i)));
+  Slot sl[4] = {Slot{.p = o->slots()}, Slot{.u = 3}, Slot{.u = 3}, Slot{.p = o}};
+  Slot x[2] = {Slot{.cp = strs}, runtime::IfaceData(prog.heap(), strs, sl)};
+  Slot r{};
+  Slot args[4] = {x[0], x[1], Slot{.i = 0}, Slot{.i = 2}};
+  ASSERT_EQ(prog.task().Call(length, x, &r), runtime::Status::Ok);
+  EXPECT_EQ(r.i, 3);
+  ASSERT_EQ(prog.task().Call(swap, args, &r), runtime::Status::Ok);
+  std::string got;
+  for (int i = 0; i < 3; ++i) got += runtime::StrView(o->slots() + 3 * i);
+  EXPECT_EQ(got, "cba");
+  args[3].i = 3;
+  EXPECT_EQ(prog.task().Call(swap, args, &r), runtime::Status::Panicked);
+  EXPECT_EQ(prog.task().FailureText(), "panic: runtime error: index out of range [3] with length 3\n");
+  Slot i7[2] = {Slot{.cp = ty.Basic(runtime::Kind::Int)}, Slot{.i = 7}};
+  EXPECT_EQ(prog.task().Call(length, i7, &r), runtime::Status::Panicked);
+  EXPECT_EQ(prog.task().FailureText(), "panic: reflect: call of Swapper on int Value\n");
+  Slot pv[2];
+  prog.task().TakePanicValue(pv);
+  runtime::ReleaseValue(ty.EmptyInterface(), pv);
+  runtime::ReleaseValue(ty.EmptyInterface(), x);
+  runtime::ReleaseValue(strs, sl);
+  EXPECT_EQ(prog.heap().Live(), 0u);
+}
+
 }  // namespace
 }  // namespace gointerp::lib
