@@ -1,4 +1,4 @@
-// The natives of strings, strconv and unicode/utf8 against Go 1.19's own
+// The natives of strings, strconv, unicode/utf8 and math against Go 1.19's own
 // results (testdata/lib.tsv, see SOURCES.md), called through the runtime.
 #include <gtest/gtest.h>
 
@@ -49,6 +49,12 @@ const std::map<std::string, Sig>& Sigs() {
       {"DecodeLastRuneInString", {"unicode/utf8", "s", "ii"}},
       {"RuneCountInString", {"unicode/utf8", "s", "i"}},
       {"ValidString", {"unicode/utf8", "s", "b"}},
+      {"Max", {"math", "ff", "F"}},   {"Min", {"math", "ff", "F"}},   {"Dim", {"math", "ff", "F"}},
+      {"Mod", {"math", "ff", "F"}},   {"Pow", {"math", "ff", "F"}},   {"Round", {"math", "f", "F"}},
+      {"RoundToEven", {"math", "f", "F"}}, {"Floor", {"math", "f", "F"}}, {"Trunc", {"math", "f", "F"}},
+      {"Sqrt", {"math", "f", "F"}},   {"Abs", {"math", "f", "F"}},    {"Frexp", {"math", "f", "Fi"}},
+      {"Modf", {"math", "f", "FF"}},  {"Signbit", {"math", "f", "b"}}, {"IsNaN", {"math", "f", "b"}},
+      {"Float64bits", {"math", "f", "u"}}, {"Float32bits", {"math", "f", "u"}}, {"Pow10", {"math", "i", "F"}},
   };
   return m;
 }
@@ -70,7 +76,7 @@ TEST(GointerpLibStrings, MatchGo) {
   native::Binder binder(reg, imp);
   runtime::Program prog;
   native::NativeResolver resolve = binder.Resolver(prog);
-  for (const char* p : {"strings", "strconv", "unicode/utf8"}) {
+  for (const char* p : {"strings", "strconv", "unicode/utf8", "math"}) {
     std::string err;
     ASSERT_NE(binder.Import(p, &err), nullptr) << err;
   }
@@ -97,7 +103,9 @@ TEST(GointerpLibStrings, MatchGo) {
         runtime::NewString(prog.heap(), s, Unquoted(cols[k]));
         args.insert(args.end(), s, s + 3);
       } else if (*a == 'f') {
-        args.push_back(Slot{.f = std::strtod(cols[k].c_str(), nullptr)});
+        // "NaN" is Go's math.NaN(), whose bits differ from the C library's.
+        args.push_back(cols[k] == "NaN" ? Slot{.u = 0x7FF8000000000001}
+                                        : Slot{.f = std::strtod(cols[k].c_str(), nullptr)});
       } else {
         args.push_back(Slot{.i = std::strtoll(cols[k].c_str(), nullptr, 10)});
       }

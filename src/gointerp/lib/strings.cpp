@@ -1,7 +1,5 @@
 // Package strings: searching, splitting and case mapping natively; the
 // function-taking helpers, Builder, Reader and Replacer in Go.
-#include <utf8proc.h>
-
 #include <algorithm>
 
 #include "core/gofmt.h"
@@ -371,15 +369,7 @@ std::vector<std::string_view> GenSplit(std::string_view s, std::string_view sep,
   return out;
 }
 
-char32_t Case(char32_t r, int which) {
-  auto c = static_cast<utf8proc_int32_t>(r);
-  // utf8proc maps U+00DF up to U+1E9E, which has no simple upper case in
-  // Unicode's own table (Go keeps it).
-  if (r == 0xDF) return r;
-  if (which == 0) return static_cast<char32_t>(utf8proc_tolower(c));
-  if (which == 1) return static_cast<char32_t>(utf8proc_toupper(c));
-  return static_cast<char32_t>(utf8proc_totitle(c));
-}
+char32_t Case(char32_t r, int which) { return CaseMap(r, which); }
 
 std::string MapCase(std::string_view s, int which) {
   std::string out;

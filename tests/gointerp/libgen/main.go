@@ -163,6 +163,35 @@ func main() {
 		u, err := strconv.Unquote(s)
 		row("unquote", []string{q(s)}, q(u), fmt.Sprint(err == nil))
 	}
+	g := func(f float64) string { return strconv.FormatFloat(f, 'g', -1, 64) }
+	nan, inf, nz := math.NaN(), math.Inf(1), math.Copysign(0, -1)
+	pairs := [][2]float64{{1, 2}, {2, 1}, {0, nz}, {nz, 0}, {nan, 1}, {inf, nan}, {-inf, nan}, {3, 3}}
+	for _, p := range pairs {
+		row("Max", []string{g(p[0]), g(p[1])}, g(math.Max(p[0], p[1])))
+		row("Min", []string{g(p[0]), g(p[1])}, g(math.Min(p[0], p[1])))
+		row("Dim", []string{g(p[0]), g(p[1])}, g(math.Dim(p[0], p[1])))
+		row("Mod", []string{g(p[0]), g(p[1])}, g(math.Mod(p[0], p[1])))
+		row("Pow", []string{g(p[0]), g(p[1])}, g(math.Pow(p[0], p[1])))
+	}
+	for _, f := range []float64{2.5, -2.5, 3.5, 0.5, -0.4, nz, inf, nan, 1e300, 8, 0.1} {
+		row("Round", []string{g(f)}, g(math.Round(f)))
+		row("RoundToEven", []string{g(f)}, g(math.RoundToEven(f)))
+		row("Floor", []string{g(f)}, g(math.Floor(f)))
+		row("Trunc", []string{g(f)}, g(math.Trunc(f)))
+		row("Sqrt", []string{g(f)}, g(math.Sqrt(f)))
+		row("Abs", []string{g(f)}, g(math.Abs(f)))
+		fr, e := math.Frexp(f)
+		row("Frexp", []string{g(f)}, g(fr), fmt.Sprint(e))
+		ip, frac := math.Modf(f)
+		row("Modf", []string{g(f)}, g(ip), g(frac))
+		row("Signbit", []string{g(f)}, fmt.Sprint(math.Signbit(f)))
+		row("IsNaN", []string{g(f)}, fmt.Sprint(math.IsNaN(f)))
+		row("Float64bits", []string{g(f)}, fmt.Sprint(math.Float64bits(f)))
+		row("Float32bits", []string{g(f)}, fmt.Sprint(math.Float32bits(float32(f))))
+	}
+	for _, n := range []int{-324, -323, -5, 0, 22, 308, 309} {
+		row("Pow10", []string{fmt.Sprint(n)}, g(math.Pow10(n)))
+	}
 	for _, s := range []string{"héllo", "a\xffb", "", "\xe2\x82"} {
 		r, n := utf8.DecodeRuneInString(s)
 		row("DecodeRuneInString", []string{q(s)}, fmt.Sprint(r), fmt.Sprint(n))
