@@ -1,4 +1,4 @@
-// The natives of strings, strconv, unicode/utf8 and math against Go 1.19's own
+// The natives of strings, strconv, unicode/utf8, unicode and math against Go 1.19's own
 // results (testdata/lib.tsv, see SOURCES.md), called through the runtime.
 #include <gtest/gtest.h>
 
@@ -49,6 +49,21 @@ const std::map<std::string, Sig>& Sigs() {
       {"DecodeLastRuneInString", {"unicode/utf8", "s", "ii"}},
       {"RuneCountInString", {"unicode/utf8", "s", "i"}},
       {"ValidString", {"unicode/utf8", "s", "b"}},
+      {"unicode.IsDigit", {"unicode", "i", "b"}},
+      {"unicode.IsNumber", {"unicode", "i", "b"}},
+      {"unicode.IsLetter", {"unicode", "i", "b"}},
+      {"unicode.IsLower", {"unicode", "i", "b"}},
+      {"unicode.IsUpper", {"unicode", "i", "b"}},
+      {"unicode.IsTitle", {"unicode", "i", "b"}},
+      {"unicode.IsMark", {"unicode", "i", "b"}},
+      {"unicode.IsPunct", {"unicode", "i", "b"}},
+      {"unicode.IsSymbol", {"unicode", "i", "b"}},
+      {"unicode.IsSpace", {"unicode", "i", "b"}},
+      {"unicode.IsPrint", {"unicode", "i", "b"}},
+      {"unicode.IsGraphic", {"unicode", "i", "b"}},
+      {"unicode.ToUpper", {"unicode", "i", "i"}},
+      {"unicode.ToLower", {"unicode", "i", "i"}},
+      {"unicode.ToTitle", {"unicode", "i", "i"}},
       {"Max", {"math", "ff", "F"}},   {"Min", {"math", "ff", "F"}},   {"Dim", {"math", "ff", "F"}},
       {"Mod", {"math", "ff", "F"}},   {"Pow", {"math", "ff", "F"}},   {"Round", {"math", "f", "F"}},
       {"RoundToEven", {"math", "f", "F"}}, {"Floor", {"math", "f", "F"}}, {"Trunc", {"math", "f", "F"}},
@@ -76,7 +91,7 @@ TEST(GointerpLibStrings, MatchGo) {
   native::Binder binder(reg, imp);
   runtime::Program prog;
   native::NativeResolver resolve = binder.Resolver(prog);
-  for (const char* p : {"strings", "strconv", "unicode/utf8", "math"}) {
+  for (const char* p : {"strings", "strconv", "unicode/utf8", "math", "unicode"}) {
     std::string err;
     ASSERT_NE(binder.Import(p, &err), nullptr) << err;
   }
@@ -91,7 +106,9 @@ TEST(GointerpLibStrings, MatchGo) {
     for (std::string c; std::getline(ls, c, '\t');) cols.push_back(c);
     auto sig = Sigs().find(cols[0]);
     ASSERT_NE(sig, Sigs().end()) << cols[0];
-    runtime::Func* fn = resolve(sig->second.pkg, cols[0]);
+    // "pkg.Name" where two packages share a name.
+    std::string name = cols[0].substr(cols[0].find('.') + 1);
+    runtime::Func* fn = resolve(sig->second.pkg, name);
     ASSERT_NE(fn, nullptr) << cols[0];
     std::vector<Slot> args;
     std::vector<size_t> strArgs;

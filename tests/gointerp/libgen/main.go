@@ -11,6 +11,7 @@ import (
 	"math"
 	"strconv"
 	"strings"
+	"unicode"
 	"unicode/utf8"
 )
 
@@ -188,6 +189,21 @@ func main() {
 		row("IsNaN", []string{g(f)}, fmt.Sprint(math.IsNaN(f)))
 		row("Float64bits", []string{g(f)}, fmt.Sprint(math.Float64bits(f)))
 		row("Float32bits", []string{g(f)}, fmt.Sprint(math.Float32bits(float32(f))))
+	}
+	for _, r := range []rune{'a', 'Z', '5', '٣', 'Ⅻ', '½', ' ', '\u00a0', '\u2003', '\n', '\u0085', 'é', 'ǅ', 'ß', 'ẞ', 'İ', 'ı',
+		'\u0301', '!', '€', '+', '\u200b', 0x10FFFF + 1, -1, 'ǆ', 'Σ', 'ς'} {
+		for _, f := range []struct {
+			name string
+			fn   func(rune) bool
+		}{{"IsDigit", unicode.IsDigit}, {"IsNumber", unicode.IsNumber}, {"IsLetter", unicode.IsLetter},
+			{"IsLower", unicode.IsLower}, {"IsUpper", unicode.IsUpper}, {"IsTitle", unicode.IsTitle},
+			{"IsMark", unicode.IsMark}, {"IsPunct", unicode.IsPunct}, {"IsSymbol", unicode.IsSymbol},
+			{"IsSpace", unicode.IsSpace}, {"IsPrint", unicode.IsPrint}, {"IsGraphic", unicode.IsGraphic}} {
+			row("unicode."+f.name, []string{fmt.Sprint(r)}, fmt.Sprint(f.fn(r)))
+		}
+		row("unicode.ToUpper", []string{fmt.Sprint(r)}, fmt.Sprint(unicode.ToUpper(r)))
+		row("unicode.ToLower", []string{fmt.Sprint(r)}, fmt.Sprint(unicode.ToLower(r)))
+		row("unicode.ToTitle", []string{fmt.Sprint(r)}, fmt.Sprint(unicode.ToTitle(r)))
 	}
 	for _, n := range []int{-324, -323, -5, 0, 22, 308, 309} {
 		row("Pow10", []string{fmt.Sprint(n)}, g(math.Pow10(n)))
