@@ -74,6 +74,26 @@ const std::map<std::string, Sig>& Sigs() {
   return m;
 }
 
+// The standard packages bound for one program.
+struct Bound {
+  syntax::Interner names;
+  types::TypeTable tt;
+  types::Universe universe{names};
+  types::SourceImporter imp{names, tt, universe};
+  native::Binder binder{Std(), imp};
+  runtime::Program prog;
+  native::NativeResolver resolve = binder.Resolver(prog);
+
+  explicit Bound(std::initializer_list<const char*> paths) {
+    imp.AddStd();
+    Std().AddTo(imp);
+    for (const char* p : paths) {
+      std::string err;
+      EXPECT_NE(binder.Import(p, &err), nullptr) << err;
+    }
+  }
+};
+
 std::string Unquoted(const std::string& q) {
   auto [s, err] = core::Unquote(q);
   EXPECT_FALSE(err) << q;
@@ -81,20 +101,9 @@ std::string Unquoted(const std::string& q) {
 }
 
 TEST(GointerpLibStrings, MatchGo) {
-  const native::Registry& reg = Std();
-  syntax::Interner names;
-  types::TypeTable tt;
-  types::Universe universe(names);
-  types::SourceImporter imp(names, tt, universe);
-  imp.AddStd();
-  reg.AddTo(imp);
-  native::Binder binder(reg, imp);
-  runtime::Program prog;
-  native::NativeResolver resolve = binder.Resolver(prog);
-  for (const char* p : {"strings", "strconv", "unicode/utf8", "math", "unicode"}) {
-    std::string err;
-    ASSERT_NE(binder.Import(p, &err), nullptr) << err;
-  }
+  Bound b({"strings", "strconv", "unicode/utf8", "math", "unicode"});
+  runtime::Program& prog = b.prog;
+  native::NativeResolver& resolve = b.resolve;
   const runtime::TypeDesc* str = prog.types().Basic(runtime::Kind::String);
 
   std::ifstream in("testdata/lib.tsv");
@@ -179,17 +188,9 @@ TEST(GointerpLibStrings, MatchGo) {
 
 // Repeat and FormatInt refuse what Go refuses, with Go's panic texts.
 TEST(GointerpLibStrings, PanicsAsGo) {
-  syntax::Interner names;
-  types::TypeTable tt;
-  types::Universe universe(names);
-  types::SourceImporter imp(names, tt, universe);
-  Std().AddTo(imp);
-  native::Binder binder(Std(), imp);
-  runtime::Program prog;
-  auto resolve = binder.Resolver(prog);
-  std::string err;
-  ASSERT_NE(binder.Import("strings", &err), nullptr) << err;
-  ASSERT_NE(binder.Import("strconv", &err), nullptr) << err;
+  Bound b({"strings", "strconv"});
+  runtime::Program& prog = b.prog;
+  native::NativeResolver& resolve = b.resolve;
   struct Case {
     const char* pkg;
     const char* fn;
@@ -212,16 +213,9 @@ TEST(GointerpLibStrings, PanicsAsGo) {
 // The slice access behind sort.Slice: swap moves whole elements (their
 // references with them), bounds and non-slices panic as Go's do.
 TEST(GointerpLibSort, SwapAndLength) {
-  syntax::Interner names;
-  types::TypeTable tt;
-  types::Universe universe(names);
-  types::SourceImporter imp(names, tt, universe);
-  Std().AddTo(imp);
-  native::Binder binder(Std(), imp);
-  runtime::Program prog;
-  auto resolve = binder.Resolver(prog);
-  std::string err;
-  ASSERT_NE(binder.Import("sort", &err), nullptr) << err;
+  Bound b({"sort"});
+  runtime::Program& prog = b.prog;
+  native::NativeResolver& resolve = b.resolve;
   runtime::Func* swap = resolve("sort", "swap");
   runtime::Func* length = resolve("sort", "length");
   ASSERT_TRUE(swap && length);
