@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kSource = R"(package strings
 
 import (
-	"errors"
+	"io"
 	"unicode/utf8"
 )
 
@@ -63,8 +63,6 @@ type Reader struct {
 	i int64
 }
 
-var errNegative = errors.New("strings.Reader: negative position")
-var eof = errors.New("EOF")
 
 func NewReader(s string) *Reader { return &Reader{s, 0} }
 
@@ -77,7 +75,7 @@ func (r *Reader) Len() int {
 
 func (r *Reader) Read(b []byte) (n int, err error) {
 	if r.i >= int64(len(r.s)) {
-		return 0, eof
+		return 0, io.EOF
 	}
 	n = copy(b, r.s[r.i:])
 	r.i += int64(n)
@@ -86,7 +84,7 @@ func (r *Reader) Read(b []byte) (n int, err error) {
 
 func (r *Reader) ReadByte() (byte, error) {
 	if r.i >= int64(len(r.s)) {
-		return 0, eof
+		return 0, io.EOF
 	}
 	b := r.s[r.i]
 	r.i++
@@ -95,7 +93,7 @@ func (r *Reader) ReadByte() (byte, error) {
 
 func (r *Reader) ReadRune() (ch rune, size int, err error) {
 	if r.i >= int64(len(r.s)) {
-		return 0, 0, eof
+		return 0, 0, io.EOF
 	}
 	ch, size = utf8.DecodeRuneInString(r.s[r.i:])
 	r.i += int64(size)
@@ -104,7 +102,7 @@ func (r *Reader) ReadRune() (ch rune, size int, err error) {
 
 func (r *Reader) ReadString(delim byte) (string, error) {
 	if r.i >= int64(len(r.s)) {
-		return "", eof
+		return "", io.EOF
 	}
 	rest := r.s[r.i:]
 	if k := IndexByte(rest, delim); k >= 0 {
@@ -112,7 +110,7 @@ func (r *Reader) ReadString(delim byte) (string, error) {
 		return rest[:k+1], nil
 	}
 	r.i = int64(len(r.s))
-	return rest, eof
+	return rest, io.EOF
 }
 
 type Replacer struct {
