@@ -2,7 +2,7 @@
 //
 // Each package is Go source plus the C++ functions bound to its bodiless
 // declarations (see gointerp/native/native.h). Packages written so far:
-// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io. The print functions of fmt write to
+// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io, bytes. The print functions of fmt write to
 // os.Stdout, whose writes go to the program's print sink
 // (`runtime::Program::print`), which the host replaces.
 #pragma once
@@ -25,5 +25,6 @@ native::Package SortPackage();
 native::Package MathPackage();
 native::Package UnicodePackage();
 native::Package IoPackage();
+native::Package BytesPackage();
 
 }  // namespace gointerp::lib
