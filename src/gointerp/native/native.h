@@ -86,7 +86,8 @@ class Binder final : public types::Importer {
   const types::Package* Import(std::string_view path, std::string* err) override;
   // Resolves bodiless functions of the packages imported through this
   // binder into runtime functions of `p` (made once per name). Null for a
-  // name that is not a native.
+  // name that is not a native. The resolver refers to this binder and to
+  // `p`: it must not outlive them.
   NativeResolver Resolver(runtime::Program& p);
 
  private:
@@ -104,7 +105,8 @@ class Binder final : public types::Importer {
 // Calls the method `name` of the dynamic type of the interface value
 // `iface` with `args` (the parameters after the receiver; retained by the
 // call), leaving its results (owned) in `results`. A nil interface or a
-// missing method ends in a nil-dereference panic, as in Go.
+// missing method ends in a nil-dereference panic, as in Go. For native
+// functions only (a panic is taken up when the native returns).
 runtime::Status CallMethod(runtime::Task* t, const runtime::Slot iface[2], std::string_view name,
                            const runtime::Slot* args, uint32_t nargs, runtime::Slot* results);
 
