@@ -1,0 +1,1079 @@
+#include "gointerp/lib/fmt_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/gofmt.h"
+#include "gointerp/native/native.h"
+#include "gointerp/runtime/map.h"
+
+namespace gointerp::lib {
+
+using runtime::Kind;
+using runtime::Slot;
+using runtime::TypeDesc;
+
+namespace {
+
+constexpr std::string_view kLower = "0123456789abcdefx";
+constexpr std::string_view kUpper = "0123456789ABCDEFX";
+
+bool TooLarge(int x) { return x > 1000000 || x < -1000000; }
+
+size_t RuneCount(std::string_view s) {
+  size_t n = 0;
+  while (!s.empty()) {
+    s.remove_prefix(std::max<size_t>(1, core::DecodeRune(s).size));
+    ++n;
+  }
+  return n;
+}
+
+bool IsSigned(Kind k) { return k >= Kind::Int && k <= Kind::Int64; }
+bool IsUnsigned(Kind k) { return k >= Kind::Uint && k <= Kind::Uintptr; }
+
+// The value's bytes when it is a byte slice or byte array.
+std::string_view ByteView(const TypeDesc* t, const Slot* v) {
+  if (t->kind == Kind::Slice) return {static_cast<const char*>(v[0].cp), static_cast<size_t>(v[1].u)};
+  return {reinterpret_cast<const char*>(v), static_cast<size_t>(t->len)};
+}
+
+// Element i of a backing array; byte kinds widened into `tmp`.
+const Slot* ElemAt(const TypeDesc* elem, const uint8_t* data, uint64_t i, Slot* tmp) {
+  if (runtime::IsByteKind(elem->kind)) {
+    runtime::LoadElem(elem, data + i, tmp);
+    return tmp;
+  }
+  return reinterpret_cast<const Slot*>(data + i * elem->ElemBytes());
+}
+
+// The slots of the value an interface holds, read in place.
+const Slot* Peek(const TypeDesc* t, const Slot* data, Slot* tmp) {
+  if (t->ifaceRep != runtime::IfaceRep::Boxed) return data;
+  auto* box = static_cast<runtime::Object*>(data->p);
+  if (runtime::IsByteKind(t->kind)) {
+    runtime::LoadElem(t, box->bytes(), tmp);
+    return tmp;
+  }
+  return box->slots();
+}
+
+int Compare(const TypeDesc* t, const Slot* a, const Slot* b);
+
+int Cmp3(auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); }
+
+int CompareFloat(double a, double b) {
+  if (std::isnan(a)) return std::isnan(b) ? 0 : -1;
+  if (std::isnan(b)) return 1;
+  return Cmp3(a, b);
+}
+
+// The order of fmt's sorted map keys.
+int Compare(const TypeDesc* t, const Slot* a, const Slot* b) {
+  switch (t->kind) {
+    case Kind::Bool:
+      return Cmp3(a[0].u, b[0].u);
+    case Kind::Int:
+    case Kind::Int8:
+    case Kind::Int16:
+    case Kind::Int32:
+    case Kind::Int64:
+      return Cmp3(a[0].i, b[0].i);
+    case Kind::Float32:
+    case Kind::Float64:
+      return CompareFloat(a[0].f, b[0].f);
+    case Kind::Complex64:
+    case Kind::Complex128:
+      if (int c = CompareFloat(a[0].f, b[0].f)) return c;
+      return CompareFloat(a[1].f, b[1].f);
+    case Kind::String:
+      return Cmp3(runtime::StrView(a), runtime::StrView(b));
+    case Kind::Array: {
+      if (runtime::IsByteKind(t->elem->kind)) {
+        int c = std::memcmp(a, b, t->len);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+      }
+      for (uint64_t i = 0; i < t->len; ++i) {
+        if (int c = Compare(t->elem, a + i * t->elem->slots, b + i * t->elem->slots)) return c;
+      }
+      return 0;
+    }
+    case Kind::Struct:
+      for (const auto& f : t->fields) {
+        if (int c = Compare(f.type, a + f.offset, b + f.offset)) return c;
+      }
+      return 0;
+    case Kind::Interface: {
+      auto* ta = static_cast<const TypeDesc*>(a[0].cp);
+      auto* tb = static_cast<const TypeDesc*>(b[0].cp);
+      if (ta == nullptr || tb == nullptr) return Cmp3(ta != nullptr, tb != nullptr);
+      if (ta != tb) return Cmp3(ta->String(), tb->String());
+      Slot x{}, y{};
+      return Compare(ta, Peek(ta, &a[1], &x), Peek(tb, &b[1], &y));
+    }
+    default:  // unsigned integers, pointers, channels
+      return Cmp3(a[0].u, b[0].u);
+  }
+}
+
+// A method `name` of `t` with the signature func() string.
+const runtime::Method* StringMethod(const TypeDesc* t, std::string_view name) {
+  const runtime::Method* m = t->FindMethod(name);
+  if (m == nullptr || m->type == nullptr) return m;
+  if (!m->type->params.empty() || m->type->results.size() != 1 || m->type->results[0]->kind != Kind::String)
+    return nullptr;
+  return m;
+}
+
+}  // namespace
+
+// ---- primitives ----
+
+void Printer::WritePadding(int n) {
+  if (n <= 0) return;
+  buf_.append(static_cast<size_t>(n), f_.zero ? '0' : ' ');
+}
+
+void Printer::Pad(std::string_view s) {
+  if (!f_.widPresent || f_.wid == 0) {
+    buf_ += s;
+    return;
+  }
+  int width = f_.wid - static_cast<int>(RuneCount(s));
+  if (!f_.minus) {
+    WritePadding(width);
+    buf_ += s;
+  } else {
+    buf_ += s;
+    WritePadding(width);
+  }
+}
+
+void Printer::Integer(uint64_t u, int base, bool isSigned, char32_t verb, bool upper) {
+  std::string_view digits = upper ? kUpper : kLower;
+  bool negative = isSigned && static_cast<int64_t>(u) < 0;
+  if (negative) u = -u;
+  int prec = 0;
+  if (f_.precPresent) {
+    prec = f_.prec;
+    if (prec == 0 && u == 0) {
+      bool oldZero = f_.zero;
+      f_.zero = false;
+      WritePadding(f_.wid);
+      f_.zero = oldZero;
+      return;
+    }
+  } else if (f_.zero && f_.widPresent) {
+    prec = f_.wid;
+    if (negative || f_.plus || f_.space) --prec;
+  }
+  std::string num;
+  do {
+    num += digits[u % static_cast<unsigned>(base)];
+    u /= static_cast<unsigned>(base);
+  } while (u != 0);
+  while (prec > static_cast<int>(num.size())) num += '0';
+  if (f_.sharp) {
+    if (base == 2) {
+      num += "b0";
+    } else if (base == 8) {
+      if (num.back() != '0') num += '0';
+    } else if (base == 16) {
+      num += digits[16];
+      num += '0';
+    }
+  }
+  if (verb == 'O') num += "o0";
+  if (negative) {
+    num += '-';
+  } else if (f_.plus) {
+    num += '+';
+  } else if (f_.space) {
+    num += ' ';
+  }
+  std::reverse(num.begin(), num.end());
+  bool oldZero = f_.zero;
+  f_.zero = false;
+  Pad(num);
+  f_.zero = oldZero;
+}
+
+void Printer::Fmt0x64(uint64_t v, bool leading0x) {
+  bool sharp = f_.sharp;
+  f_.sharp = leading0x;
+  Integer(v, 16, false, 'v', false);
+  f_.sharp = sharp;
+}
+
+void Printer::Unicode(uint64_t u) {
+  int prec = 4;
+  if (f_.precPresent && f_.prec > 4) prec = f_.prec;
+  std::string num;
+  uint64_t x = u;
+  do {
+    num += kUpper[x & 0xF];
+    x >>= 4;
+    --prec;
+  } while (x != 0);
+  while (prec-- > 0) num += '0';
+  num += "+U";
+  std::reverse(num.begin(), num.end());
+  if (f_.sharp && u <= core::kMaxRune && core::IsPrint(static_cast<char32_t>(u))) {
+    num += " '";
+    core::AppendRune(num, static_cast<char32_t>(u));
+    num += '\'';
+  }
+  bool oldZero = f_.zero;
+  f_.zero = false;
+  Pad(num);
+  f_.zero = oldZero;
+}
+
+void Printer::C(uint64_t u) {
+  std::string s;
+  core::AppendRune(s, u > core::kMaxRune ? core::kRuneError : static_cast<char32_t>(u));
+  Pad(s);
+}
+
+void Printer::Qc(uint64_t u) {
+  char32_t r = u > core::kMaxRune ? core::kRuneError : static_cast<char32_t>(u);
+  std::string q = core::QuoteRune(r);
+  if (f_.plus && r >= 0x80) {
+    // The ASCII form: the rune as an escape.
+    q = core::QuoteToASCII(std::string(q.begin() + 1, q.end() - 1));
+    q = "'" + q.substr(1, q.size() - 2) + "'";
+  }
+  Pad(q);
+}
+
+void Printer::Float(double v, int size, char verb, int prec) {
+  if (f_.precPresent) prec = f_.prec;
+  std::string num = "+";
+  core::AppendFloat(num, v, verb, prec, size);
+  if (num[1] == '-' || num[1] == '+') {
+    num.erase(0, 1);
+  }
+  if (f_.space && num[0] == '+' && !f_.plus) num[0] = ' ';
+  if (num[1] == 'I' || num[1] == 'N') {
+    bool oldZero = f_.zero;
+    f_.zero = false;
+    if (num[1] == 'N' && !f_.space && !f_.plus) num.erase(0, 1);
+    Pad(num);
+    f_.zero = oldZero;
+    return;
+  }
+  if (f_.sharp) {
+    int digits = 0;
+    if (verb == 'v' || verb == 'g' || verb == 'G') digits = prec == -1 ? 6 : prec;
+    std::string tail;
+    bool hasPoint = false, sawNonzero = false;
+    for (size_t i = 1; i < num.size(); ++i) {
+      char c = num[i];
+      if (c == '.') {
+        hasPoint = true;
+      } else if (c == 'e' || c == 'E') {
+        tail = num.substr(i);
+        num.resize(i);
+        break;
+      } else {
+        if (c != '0') sawNonzero = true;
+        if (sawNonzero) --digits;
+      }
+    }
+    if (!hasPoint) {
+      if (num.size() == 2 && num[1] == '0') --digits;
+      num += '.';
+    }
+    while (digits-- > 0) num += '0';
+    num += tail;
+  }
+  if (f_.plus || num[0] != '+') {
+    if (f_.zero && f_.widPresent && f_.wid > static_cast<int>(num.size())) {
+      buf_ += num[0];
+      WritePadding(f_.wid - static_cast<int>(num.size()));
+      buf_.append(num, 1);
+      return;
+    }
+    Pad(num);
+    return;
+  }
+  Pad(std::string_view(num).substr(1));
+}
+
+std::string_view Printer::Truncate(std::string_view s) const {
+  if (!f_.precPresent) return s;
+  size_t i = 0;
+  for (int n = 0; i < s.size(); ++n) {
+    if (n == f_.prec) return s.substr(0, i);
+    i += std::max<size_t>(1, core::DecodeRune(s.substr(i)).size);
+  }
+  return s;
+}
+
+void Printer::S(std::string_view s) { Pad(Truncate(s)); }
+
+void Printer::Q(std::string_view s) {
+  s = Truncate(s);
+  if (f_.sharp && core::CanBackquote(s)) {
+    Pad("`" + std::string(s) + "`");
+    return;
+  }
+  Pad(f_.plus ? core::QuoteToASCII(s) : core::Quote(s));
+}
+
+void Printer::Sbx(std::string_view s, bool upper) {
+  std::string_view digits = upper ? kUpper : kLower;
+  int length = static_cast<int>(s.size());
+  if (f_.precPresent && f_.prec < length) length = f_.prec;
+  int width = 2 * length;
+  if (width > 0) {
+    if (f_.space) {
+      if (f_.sharp) width *= 2;
+      width += length - 1;
+    } else if (f_.sharp) {
+      width += 2;
+    }
+  } else {
+    if (f_.widPresent) WritePadding(f_.wid);
+    return;
+  }
+  if (f_.widPresent && f_.wid > width && !f_.minus) WritePadding(f_.wid - width);
+  if (f_.sharp) {
+    buf_ += '0';
+    buf_ += digits[16];
+  }
+  for (int i = 0; i < length; ++i) {
+    if (f_.space && i > 0) {
+      buf_ += ' ';
+      if (f_.sharp) {
+        buf_ += '0';
+        buf_ += digits[16];
+      }
+    }
+    auto c = static_cast<uint8_t>(s[static_cast<size_t>(i)]);
+    buf_ += digits[c >> 4];
+    buf_ += digits[c & 0xF];
+  }
+  if (f_.widPresent && f_.wid > width && f_.minus) WritePadding(f_.wid - width);
+}
+
+// ---- by kind ----
+
+void Printer::BadVerb(char32_t verb, const TD* t, const Slot* v) {
+  erroring_ = true;
+  buf_ += "%!";
+  core::AppendRune(buf_, verb);
+  buf_ += '(';
+  if (t == nullptr) {
+    buf_ += "<nil>";
+  } else {
+    buf_ += t->String();
+    buf_ += '=';
+    PrintValue(t, v, 'v', 0);
+  }
+  buf_ += ')';
+  erroring_ = false;
+}
+
+void Printer::FmtBool(bool b, char32_t verb, const TD* t, const Slot* v) {
+  if (verb == 't' || verb == 'v') {
+    Pad(b ? "true" : "false");
+  } else {
+    BadVerb(verb, t, v);
+  }
+}
+
+void Printer::FmtInteger(uint64_t u, bool isSigned, char32_t verb, const TD* t, const Slot* v) {
+  switch (verb) {
+    case 'v':
+      if (f_.sharpV && !isSigned) {
+        Fmt0x64(u, true);
+      } else {
+        Integer(u, 10, isSigned, verb, false);
+      }
+      break;
+    case 'd':
+      Integer(u, 10, isSigned, verb, false);
+      break;
+    case 'b':
+      Integer(u, 2, isSigned, verb, false);
+      break;
+    case 'o':
+    case 'O':
+      Integer(u, 8, isSigned, verb, false);
+      break;
+    case 'x':
+      Integer(u, 16, isSigned, verb, false);
+      break;
+    case 'X':
+      Integer(u, 16, isSigned, verb, true);
+      break;
+    case 'c':
+      C(u);
+      break;
+    case 'q':
+      Qc(u);
+      break;
+    case 'U':
+      Unicode(u);
+      break;
+    default:
+      BadVerb(verb, t, v);
+  }
+}
+
+void Printer::FmtFloat(double x, int size, char32_t verb, const TD* t, const Slot* v) {
+  switch (verb) {
+    case 'v':
+      Float(x, size, 'g', -1);
+      break;
+    case 'g':
+    case 'G':
+      Float(x, size, static_cast<char>(verb), -1);
+      break;
+    case 'f':
+    case 'e':
+    case 'E':
+      Float(x, size, static_cast<char>(verb), 6);
+      break;
+    case 'F':
+      Float(x, size, 'f', 6);
+      break;
+    default:
+      BadVerb(verb, t, v);
+  }
+}
+
+void Printer::FmtComplex(double re, double im, int size, char32_t verb, const TD* t, const Slot* v) {
+  switch (verb) {
+    case 'v':
+    case 'g':
+    case 'G':
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E': {
+      bool oldPlus = f_.plus;
+      buf_ += '(';
+      FmtFloat(re, size / 2, verb, t, v);
+      f_.plus = true;
+      FmtFloat(im, size / 2, verb, t, v);
+      buf_ += "i)";
+      f_.plus = oldPlus;
+      break;
+    }
+    default:
+      BadVerb(verb, t, v);
+  }
+}
+
+void Printer::FmtString(std::string_view s, char32_t verb, const TD* t, const Slot* v) {
+  switch (verb) {
+    case 'v':
+      if (f_.sharpV) {
+        Q(s);
+      } else {
+        S(s);
+      }
+      break;
+    case 's':
+      S(s);
+      break;
+    case 'x':
+      Sbx(s, false);
+      break;
+    case 'X':
+      Sbx(s, true);
+      break;
+    case 'q':
+      Q(s);
+      break;
+    default:
+      BadVerb(verb, t, v);
+  }
+}
+
+void Printer::FmtBytes(std::string_view b, bool isNil, char32_t verb, std::string_view typeName, const TD* t,
+                       const Slot* v) {
+  switch (verb) {
+    case 'v':
+    case 'd':
+      if (f_.sharpV) {
+        buf_ += typeName;
+        if (isNil) {
+          buf_ += "(nil)";
+          return;
+        }
+        buf_ += '{';
+        for (size_t i = 0; i < b.size(); ++i) {
+          if (i > 0) buf_ += ", ";
+          Fmt0x64(static_cast<uint8_t>(b[i]), true);
+        }
+        buf_ += '}';
+      } else {
+        buf_ += '[';
+        for (size_t i = 0; i < b.size(); ++i) {
+          if (i > 0) buf_ += ' ';
+          Integer(static_cast<uint8_t>(b[i]), 10, false, verb, false);
+        }
+        buf_ += ']';
+      }
+      break;
+    case 's':
+      S(b);
+      break;
+    case 'x':
+      Sbx(b, false);
+      break;
+    case 'X':
+      Sbx(b, true);
+      break;
+    case 'q':
+      Q(b);
+      break;
+    default:
+      PrintValue(t, v, verb, 0);
+  }
+}
+
+void Printer::FmtPointer(const TD* t, const Slot* v, char32_t verb) {
+  uint64_t u;
+  switch (t->kind) {
+    case Kind::Chan:
+    case Kind::Func:
+    case Kind::Map:
+    case Kind::Pointer:
+    case Kind::Slice:
+    case Kind::UnsafePointer:
+      u = v[0].u;
+      break;
+    default:
+      BadVerb(verb, t, v);
+      return;
+  }
+  switch (verb) {
+    case 'v':
+      if (f_.sharpV) {
+        buf_ += '(';
+        buf_ += t->String();
+        buf_ += ")(";
+        if (u == 0) {
+          buf_ += "nil";
+        } else {
+          Fmt0x64(u, true);
+        }
+        buf_ += ')';
+      } else if (u == 0) {
+        Pad("<nil>");
+      } else {
+        Fmt0x64(u, !f_.sharp);
+      }
+      break;
+    case 'p':
+      Fmt0x64(u, !f_.sharp);
+      break;
+    case 'b':
+    case 'o':
+    case 'd':
+    case 'x':
+    case 'X':
+      FmtInteger(u, false, verb, t, v);
+      break;
+    default:
+      BadVerb(verb, t, v);
+  }
+}
+
+// Error() or String() of the value, for the verbs that print text; true
+// when the value was printed (or a callback failed).
+bool Printer::HandleMethods(const TD* t, const Slot* v, char32_t verb) {
+  if (erroring_) return false;
+  const runtime::Method* errm = StringMethod(t, "Error");
+  if (verb == 'w') {
+    if (errm == nullptr || !wrapErrs_ || wrapped_ != nullptr || curArg_ == nullptr) {
+      wrapped_ = nullptr;
+      wrapErrs_ = false;
+      BadVerb(verb, t, v);
+      return true;
+    }
+    wrapped_ = curArg_;
+    verb = 'v';
+  }
+  if (f_.sharpV) return false;
+  if (verb != 'v' && verb != 's' && verb != 'x' && verb != 'X' && verb != 'q') return false;
+  const runtime::Method* m = errm != nullptr ? errm : StringMethod(t, "String");
+  if (m == nullptr) return false;
+  if (t->kind == Kind::Pointer && v[0].p == nullptr) {
+    Pad("<nil>");
+    return true;
+  }
+  Slot iface[2];
+  iface[0].cp = t;
+  iface[1] = runtime::IfaceData(t_->heap, t, v);
+  Slot res[3] = {};
+  runtime::Status st = native::CallMethod(t_, iface, m->name, nullptr, 0, res);
+  runtime::ReleaseValue(t_->types.EmptyInterface(), iface);
+  if (st != runtime::Status::Ok) {
+    failed_ = true;
+    return true;
+  }
+  FmtString(runtime::StrView(res), verb, t, v);
+  runtime::ReleaseValue(t_->types.Basic(Kind::String), res);
+  return true;
+}
+
+void Printer::PrintArg(const Slot* iface, char32_t verb) {
+  if (failed_) return;
+  auto* t = static_cast<const TD*>(iface[0].cp);
+  if (t == nullptr) {
+    if (verb == 'T' || verb == 'v') {
+      Pad("<nil>");
+    } else {
+      BadVerb(verb, nullptr, nullptr);
+    }
+    return;
+  }
+  Slot tmp{};
+  const Slot* v = Peek(t, &iface[1], &tmp);
+  curArg_ = iface;
+  struct Reset {
+    const Slot*& p;
+    ~Reset() { p = nullptr; }
+  } reset{curArg_};
+  if (verb == 'T') {
+    S(t->String());
+    return;
+  }
+  if (verb == 'p') {
+    FmtPointer(t, v, 'p');
+    return;
+  }
+  if (!t->Named() && t->kind == Kind::Slice && t->elem->kind == Kind::Uint8 && !t->elem->Named()) {
+    if (verb == 'w') {
+      HandleMethods(t, v, verb);
+      return;
+    }
+    FmtBytes(ByteView(t, v), v[3].p == nullptr && v[0].p == nullptr, verb, "[]byte", t, v);
+    return;
+  }
+  if (!HandleMethods(t, v, verb)) PrintValue(t, v, verb, 0);
+}
+
+void Printer::PrintValue(const TD* t, const Slot* v, char32_t verb, int depth) {
+  if (failed_) return;
+  if (depth > 0 && hidden_ == 0 && HandleMethods(t, v, verb)) return;
+  switch (t->kind) {
+    case Kind::Bool:
+      FmtBool(v[0].u != 0, verb, t, v);
+      return;
+    case Kind::Int:
+    case Kind::Int8:
+    case Kind::Int16:
+    case Kind::Int32:
+    case Kind::Int64:
+      FmtInteger(static_cast<uint64_t>(v[0].i), true, verb, t, v);
+      return;
+    case Kind::Uint:
+    case Kind::Uint8:
+    case Kind::Uint16:
+    case Kind::Uint32:
+    case Kind::Uint64:
+    case Kind::Uintptr:
+      FmtInteger(v[0].u, false, verb, t, v);
+      return;
+    case Kind::Float32:
+      FmtFloat(v[0].f, 32, verb, t, v);
+      return;
+    case Kind::Float64:
+      FmtFloat(v[0].f, 64, verb, t, v);
+      return;
+    case Kind::Complex64:
+      FmtComplex(v[0].f, v[1].f, 64, verb, t, v);
+      return;
+    case Kind::Complex128:
+      FmtComplex(v[0].f, v[1].f, 128, verb, t, v);
+      return;
+    case Kind::String:
+      FmtString(runtime::StrView(v), verb, t, v);
+      return;
+    case Kind::Map: {
+      auto* obj = static_cast<runtime::Object*>(v[0].p);
+      if (f_.sharpV) {
+        buf_ += t->String();
+        if (obj == nullptr) {
+          buf_ += "(nil)";
+          return;
+        }
+        buf_ += '{';
+      } else {
+        buf_ += "map[";
+      }
+      if (obj != nullptr) {
+        runtime::Map* m = runtime::MapOf(obj);
+        std::vector<size_t> pos;
+        for (size_t i = 0; i < m->End(); ++i) {
+          if (m->LiveAt(i)) pos.push_back(i);
+        }
+        std::stable_sort(pos.begin(), pos.end(),
+                         [&](size_t a, size_t b) { return Compare(t->key, m->KeyAt(a), m->KeyAt(b)) < 0; });
+        for (size_t i = 0; i < pos.size(); ++i) {
+          if (i > 0) buf_ += f_.sharpV ? ", " : " ";
+          PrintValue(t->key, m->KeyAt(pos[i]), verb, depth + 1);
+          buf_ += ':';
+          PrintValue(t->elem, m->ValAt(pos[i]), verb, depth + 1);
+        }
+      }
+      buf_ += f_.sharpV ? '}' : ']';
+      return;
+    }
+    case Kind::Struct: {
+      if (f_.sharpV) buf_ += t->String();
+      buf_ += '{';
+      for (size_t i = 0; i < t->fields.size(); ++i) {
+        const auto& fd = t->fields[i];
+        if (i > 0) buf_ += f_.sharpV ? ", " : " ";
+        if ((f_.plusV || f_.sharpV) && !fd.name.empty()) {
+          buf_ += fd.name;
+          buf_ += ':';
+        }
+        if (!fd.exported) ++hidden_;
+        PrintValue(fd.type, v + fd.offset, verb, depth + 1);
+        if (!fd.exported) --hidden_;
+      }
+      buf_ += '}';
+      return;
+    }
+    case Kind::Interface: {
+      auto* dt = static_cast<const TD*>(v[0].cp);
+      if (dt == nullptr) {
+        if (f_.sharpV) {
+          buf_ += t->String();
+          buf_ += "(nil)";
+        } else {
+          buf_ += "<nil>";
+        }
+        return;
+      }
+      Slot tmp{};
+      PrintValue(dt, Peek(dt, &v[1], &tmp), verb, depth + 1);
+      return;
+    }
+    case Kind::Array:
+    case Kind::Slice: {
+      bool bytes = t->elem->kind == Kind::Uint8;
+      if (bytes && (verb == 's' || verb == 'q' || verb == 'x' || verb == 'X')) {
+        FmtBytes(ByteView(t, v), false, verb, t->String(), t, v);
+        return;
+      }
+      const uint8_t* data;
+      uint64_t n;
+      if (t->kind == Kind::Slice) {
+        data = static_cast<const uint8_t*>(v[0].cp);
+        n = v[1].u;
+      } else {
+        data = reinterpret_cast<const uint8_t*>(v);
+        n = t->len;
+      }
+      if (f_.sharpV) {
+        buf_ += t->String();
+        if (t->kind == Kind::Slice && v[0].p == nullptr && v[3].p == nullptr) {
+          buf_ += "(nil)";
+          return;
+        }
+        buf_ += '{';
+      } else {
+        buf_ += '[';
+      }
+      for (uint64_t i = 0; i < n; ++i) {
+        if (i > 0) buf_ += f_.sharpV ? ", " : " ";
+        Slot tmp{};
+        const Slot* e = t->kind == Kind::Array && !runtime::IsByteKind(t->elem->kind)
+                            ? v + i * t->elem->slots
+                            : ElemAt(t->elem, data, i, &tmp);
+        PrintValue(t->elem, e, verb, depth + 1);
+        if (failed_) return;
+      }
+      buf_ += f_.sharpV ? '}' : ']';
+      return;
+    }
+    case Kind::Pointer:
+      if (depth == 0 && v[0].p != nullptr) {
+        const TD* e = t->elem;
+        if (e->kind == Kind::Array || e->kind == Kind::Slice || e->kind == Kind::Struct || e->kind == Kind::Map) {
+          buf_ += '&';
+          PrintValue(e, static_cast<const Slot*>(v[0].cp), verb, depth + 1);
+          return;
+        }
+      }
+      FmtPointer(t, v, verb);
+      return;
+    case Kind::Chan:
+    case Kind::Func:
+    case Kind::UnsafePointer:
+      FmtPointer(t, v, verb);
+      return;
+  }
+}
+
+// ---- operands ----
+
+void Printer::Print(const Slot* args, bool ln) {
+  const auto* a = static_cast<const Slot*>(args[0].cp);
+  uint64_t n = args[1].u;
+  bool prevString = false;
+  for (uint64_t i = 0; i < n && !failed_; ++i) {
+    const Slot* arg = a + 2 * i;
+    auto* t = static_cast<const TD*>(arg[0].cp);
+    bool isString = t != nullptr && t->kind == Kind::String;
+    if (i > 0 && (ln || (!isString && !prevString))) buf_ += ' ';
+    f_ = Flags{};
+    PrintArg(arg, 'v');
+    prevString = isString;
+  }
+  if (ln) buf_ += '\n';
+}
+
+namespace {
+
+struct Num {
+  int num = 0;
+  bool isnum = false;
+  size_t newi = 0;
+};
+
+Num ParseNum(std::string_view s, size_t start, size_t end) {
+  Num r;
+  if (start >= end) {
+    r.newi = end;
+    return r;
+  }
+  for (r.newi = start; r.newi < end && s[r.newi] >= '0' && s[r.newi] <= '9'; ++r.newi) {
+    if (TooLarge(r.num)) return {0, false, end};
+    r.num = r.num * 10 + (s[r.newi] - '0');
+    r.isnum = true;
+  }
+  return r;
+}
+
+}  // namespace
+
+void Printer::Printf(std::string_view format, const Slot* args) {
+  const auto* a = static_cast<const Slot*>(args[0].cp);
+  const int nargs = static_cast<int>(args[1].u);
+  auto arg = [&](int i) { return a + 2 * i; };
+  // An int operand for '*'.
+  auto intFromArg = [&](int argNum, int* num, bool* isInt) {
+    *num = 0;
+    *isInt = false;
+    if (argNum >= nargs) return argNum;
+    const Slot* x = arg(argNum);
+    auto* t = static_cast<const TD*>(x[0].cp);
+    if (t != nullptr) {
+      Slot tmp{};
+      const Slot* v = Peek(t, &x[1], &tmp);
+      if (IsSigned(t->kind)) {
+        *num = static_cast<int>(v[0].i);
+        *isInt = static_cast<int64_t>(*num) == v[0].i;
+      } else if (IsUnsigned(t->kind)) {
+        *num = static_cast<int>(v[0].u);
+        *isInt = v[0].i >= 0 && static_cast<uint64_t>(*num) == v[0].u;
+      }
+    }
+    if (TooLarge(*num)) {
+      *num = 0;
+      *isInt = false;
+    }
+    return argNum + 1;
+  };
+  struct ArgNum {
+    int argNum;
+    size_t i;
+    bool found;
+  };
+  auto argNumber = [&](int argNum, size_t i) -> ArgNum {
+    if (format.size() <= i || format[i] != '[') return {argNum, i, false};
+    reordered_ = true;
+    std::string_view rest = format.substr(i);
+    int index = 0;
+    size_t wid = 1;
+    bool ok = false;
+    if (rest.size() >= 3) {
+      for (size_t j = 1; j < rest.size(); ++j) {
+        if (rest[j] == ']') {
+          Num n = ParseNum(rest, 1, j);
+          if (!n.isnum || n.newi != j) {
+            wid = j + 1;
+          } else {
+            index = n.num - 1;
+            wid = j + 1;
+            ok = true;
+          }
+          break;
+        }
+      }
+    }
+    if (ok && index >= 0 && index < nargs) return {index, i + wid, true};
+    goodArgNum_ = false;
+    return {argNum, i + wid, ok};
+  };
+
+  const size_t end = format.size();
+  int argNum = 0;
+  bool afterIndex = false;
+  reordered_ = false;
+  size_t i = 0;
+  while (i < end && !failed_) {
+    goodArgNum_ = true;
+    size_t lasti = i;
+    while (i < end && format[i] != '%') ++i;
+    if (i > lasti) buf_.append(format.substr(lasti, i - lasti));
+    if (i >= end) break;
+    ++i;
+    f_ = Flags{};
+    bool simple = false;
+    for (; i < end; ++i) {
+      char c = format[i];
+      if (c == '#') {
+        f_.sharp = true;
+      } else if (c == '0') {
+        f_.zero = !f_.minus;
+      } else if (c == '+') {
+        f_.plus = true;
+      } else if (c == '-') {
+        f_.minus = true;
+        f_.zero = false;
+      } else if (c == ' ') {
+        f_.space = true;
+      } else {
+        if (c >= 'a' && c <= 'z' && argNum < nargs) {
+          if (c == 'v') {
+            f_.sharpV = f_.sharp;
+            f_.sharp = false;
+            f_.plusV = f_.plus;
+            f_.plus = false;
+          }
+          PrintArg(arg(argNum), static_cast<char32_t>(c));
+          ++argNum;
+          ++i;
+          simple = true;
+        }
+        break;
+      }
+    }
+    if (simple) continue;
+
+    ArgNum an = argNumber(argNum, i);
+    argNum = an.argNum;
+    i = an.i;
+    afterIndex = an.found;
+
+    if (i < end && format[i] == '*') {
+      ++i;
+      argNum = intFromArg(argNum, &f_.wid, &f_.widPresent);
+      if (!f_.widPresent) buf_ += "%!(BADWIDTH)";
+      if (f_.wid < 0) {
+        f_.wid = -f_.wid;
+        f_.minus = true;
+        f_.zero = false;
+      }
+      afterIndex = false;
+    } else {
+      Num n = ParseNum(format, i, end);
+      f_.wid = n.num;
+      f_.widPresent = n.isnum;
+      i = n.newi;
+      if (afterIndex && f_.widPresent) goodArgNum_ = false;
+    }
+
+    if (i + 1 < end && format[i] == '.') {
+      ++i;
+      if (afterIndex) goodArgNum_ = false;
+      an = argNumber(argNum, i);
+      argNum = an.argNum;
+      i = an.i;
+      afterIndex = an.found;
+      if (i < end && format[i] == '*') {
+        ++i;
+        argNum = intFromArg(argNum, &f_.prec, &f_.precPresent);
+        if (f_.prec < 0) {
+          f_.prec = 0;
+          f_.precPresent = false;
+        }
+        if (!f_.precPresent) buf_ += "%!(BADPREC)";
+        afterIndex = false;
+      } else {
+        Num n = ParseNum(format, i, end);
+        f_.prec = n.num;
+        f_.precPresent = n.isnum;
+        i = n.newi;
+        if (!f_.precPresent) {
+          f_.prec = 0;
+          f_.precPresent = true;
+        }
+      }
+    }
+
+    if (!afterIndex) {
+      an = argNumber(argNum, i);
+      argNum = an.argNum;
+      i = an.i;
+      afterIndex = an.found;
+    }
+
+    if (i >= end) {
+      buf_ += "%!(NOVERB)";
+      break;
+    }
+
+    char32_t verb = static_cast<unsigned char>(format[i]);
+    size_t size = 1;
+    if (verb >= 0x80) {
+      auto d = core::DecodeRune(format.substr(i));
+      verb = d.rune;
+      size = d.size;
+    }
+    i += size;
+
+    if (verb == '%') {
+      buf_ += '%';
+    } else if (!goodArgNum_) {
+      buf_ += "%!";
+      core::AppendRune(buf_, verb);
+      buf_ += "(BADINDEX)";
+    } else if (argNum >= nargs) {
+      buf_ += "%!";
+      core::AppendRune(buf_, verb);
+      buf_ += "(MISSING)";
+    } else {
+      if (verb == 'v') {
+        f_.sharpV = f_.sharp;
+        f_.sharp = false;
+        f_.plusV = f_.plus;
+        f_.plus = false;
+      }
+      PrintArg(arg(argNum), verb);
+      ++argNum;
+    }
+  }
+
+  if (!failed_ && !reordered_ && argNum < nargs) {
+    f_ = Flags{};
+    buf_ += "%!(EXTRA ";
+    for (int k = argNum; k < nargs; ++k) {
+      if (k > argNum) buf_ += ", ";
+      auto* t = static_cast<const TD*>(arg(k)[0].cp);
+      if (t == nullptr) {
+        buf_ += "<nil>";
+      } else {
+        buf_ += t->String();
+        buf_ += '=';
+        PrintArg(arg(k), 'v');
+      }
+    }
+    buf_ += ')';
+  }
+}
+
+}  // namespace gointerp::lib

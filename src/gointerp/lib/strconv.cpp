@@ -1,0 +1,436 @@
+// Package strconv: parsing and formatting natively; NumError and the
+// Append* helpers in Go.
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/gofmt.h"
+#include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
+
+namespace gointerp::lib {
+
+namespace {
+
+constexpr std::string_view kSource = R"(package strconv
+
+import "errors"
+
+const IntSize = 64
+
+var ErrRange = errors.New("value out of range")
+var ErrSyntax = errors.New("invalid syntax")
+
+type NumError struct {
+	Func string
+	Num  string
+	Err  error
+}
+
+func (e *NumError) Error() string {
+	return "strconv." + e.Func + ": " + "parsing " + Quote(e.Num) + ": " + e.Err.Error()
+}
+
+func (e *NumError) Unwrap() error { return e.Err }
+
+// The outcome codes of the native parsers.
+const (
+	parseOK = iota
+	parseSyntax
+	parseRange
+	parseBase
+	parseBitSize
+)
+
+func numError(fn, s string, code, base, bitSize int) error {
+	switch code {
+	case parseSyntax:
+		return &NumError{fn, s, ErrSyntax}
+	case parseRange:
+		return &NumError{fn, s, ErrRange}
+	case parseBase:
+		return &NumError{fn, s, errors.New("invalid base " + Itoa(base))}
+	}
+	return &NumError{fn, s, errors.New("invalid bit size " + Itoa(bitSize))}
+}
+
+func parseInt(s string, base int, bitSize int) (int64, int)
+func parseUint(s string, base int, bitSize int) (uint64, int)
+func parseFloat(s string, bitSize int) (float64, int)
+
+func ParseInt(s string, base int, bitSize int) (i int64, err error) {
+	v, code := parseInt(s, base, bitSize)
+	if code != parseOK {
+		return v, numError("ParseInt", s, code, base, bitSize)
+	}
+	return v, nil
+}
+
+func ParseUint(s string, base int, bitSize int) (uint64, error) {
+	v, code := parseUint(s, base, bitSize)
+	if code != parseOK {
+		return v, numError("ParseUint", s, code, base, bitSize)
+	}
+	return v, nil
+}
+
+func Atoi(s string) (int, error) {
+	v, code := parseInt(s, 10, 0)
+	if code != parseOK {
+		return int(v), numError("Atoi", s, code, 10, 0)
+	}
+	return int(v), nil
+}
+
+func ParseFloat(s string, bitSize int) (float64, error) {
+	v, code := parseFloat(s, bitSize)
+	if code != parseOK {
+		return v, numError("ParseFloat", s, code, 10, bitSize)
+	}
+	return v, nil
+}
+
+func ParseBool(str string) (bool, error) {
+	switch str {
+	case "1", "t", "T", "true", "TRUE", "True":
+		return true, nil
+	case "0", "f", "F", "false", "FALSE", "False":
+		return false, nil
+	}
+	return false, &NumError{"ParseBool", str, ErrSyntax}
+}
+
+func FormatBool(b bool) string {
+	if b {
+		return "true"
+	}
+	return "false"
+}
+
+func Itoa(i int) string { return FormatInt(int64(i), 10) }
+
+func FormatInt(i int64, base int) string
+func FormatUint(i uint64, base int) string
+func FormatFloat(f float64, fmt byte, prec, bitSize int) string
+func Quote(s string) string
+func QuoteToASCII(s string) string
+func QuoteToGraphic(s string) string
+func QuoteRune(r rune) string
+func QuoteRuneToASCII(r rune) string
+func CanBackquote(s string) bool
+func IsPrint(r rune) bool
+func IsGraphic(r rune) bool
+
+func unquote(s string) (string, bool)
+
+func Unquote(s string) (string, error) {
+	u, ok := unquote(s)
+	if !ok {
+		return "", ErrSyntax
+	}
+	return u, nil
+}
+
+func AppendBool(dst []byte, b bool) []byte { return append(dst, FormatBool(b)...) }
+func AppendInt(dst []byte, i int64, base int) []byte { return append(dst, FormatInt(i, base)...) }
+func AppendUint(dst []byte, i uint64, base int) []byte { return append(dst, FormatUint(i, base)...) }
+func AppendQuote(dst []byte, s string) []byte { return append(dst, Quote(s)...) }
+func AppendQuoteRune(dst []byte, r rune) []byte { return append(dst, QuoteRune(r)...) }
+
+func AppendFloat(dst []byte, f float64, fmt byte, prec, bitSize int) []byte {
+	return append(dst, FormatFloat(f, fmt, prec, bitSize)...)
+}
+
+func FormatComplex(c complex128, fmt byte, prec, bitSize int) string
+func ParseComplex(s string, bitSize int) (complex128, error)
+func QuotedPrefix(s string) (string, error)
+func UnquoteChar(s string, quote byte) (value rune, multibyte bool, tail string, err error)
+)";
+
+enum Code : int64_t { kOk, kSyntax, kRange, kBase, kBitSize };
+
+char Lower(char c) { return static_cast<char>(c | ('x' - 'X')); }
+
+bool UnderscoreOK(std::string_view s) {
+  char saw = '^';
+  size_t i = 0;
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  bool hex = false;
+  if (s.size() >= 2 && s[0] == '0' && (Lower(s[1]) == 'b' || Lower(s[1]) == 'o' || Lower(s[1]) == 'x')) {
+    i = 2;
+    saw = '0';
+    hex = Lower(s[1]) == 'x';
+  }
+  for (; i < s.size(); ++i) {
+    if ((s[i] >= '0' && s[i] <= '9') || (hex && Lower(s[i]) >= 'a' && Lower(s[i]) <= 'f')) {
+      saw = '0';
+      continue;
+    }
+    if (s[i] == '_') {
+      if (saw != '0') return false;
+      saw = '_';
+      continue;
+    }
+    if (saw == '_') return false;
+    saw = '!';
+  }
+  return saw != '_';
+}
+
+struct Parsed {
+  uint64_t v;
+  Code code;
+};
+
+Parsed ParseUintS(std::string_view s, int64_t base, int64_t bitSize) {
+  if (s.empty()) return {0, kSyntax};
+  bool base0 = base == 0;
+  std::string_view s0 = s;
+  if (base == 0) {
+    base = 10;
+    if (s[0] == '0') {
+      if (s.size() >= 3 && Lower(s[1]) == 'b') {
+        base = 2;
+        s.remove_prefix(2);
+      } else if (s.size() >= 3 && Lower(s[1]) == 'o') {
+        base = 8;
+        s.remove_prefix(2);
+      } else if (s.size() >= 3 && Lower(s[1]) == 'x') {
+        base = 16;
+        s.remove_prefix(2);
+      } else {
+        base = 8;
+        s.remove_prefix(1);
+      }
+    }
+  } else if (base < 2 || base > 36) {
+    return {0, kBase};
+  }
+  if (bitSize == 0) {
+    bitSize = 64;
+  } else if (bitSize < 0 || bitSize > 64) {
+    return {0, kBitSize};
+  }
+  uint64_t cutoff = UINT64_MAX / static_cast<uint64_t>(base) + 1;
+  uint64_t maxVal = bitSize == 64 ? UINT64_MAX : (uint64_t{1} << bitSize) - 1;
+  bool underscores = false;
+  uint64_t n = 0;
+  for (char c : s) {
+    uint64_t d;
+    if (c == '_' && base0) {
+      underscores = true;
+      continue;
+    } else if (c >= '0' && c <= '9') {
+      d = static_cast<uint64_t>(c - '0');
+    } else if (Lower(c) >= 'a' && Lower(c) <= 'z') {
+      d = static_cast<uint64_t>(Lower(c) - 'a' + 10);
+    } else {
+      return {0, kSyntax};
+    }
+    if (d >= static_cast<uint64_t>(base)) return {0, kSyntax};
+    if (n >= cutoff) return {maxVal, kRange};
+    n *= static_cast<uint64_t>(base);
+    uint64_t n1 = n + d;
+    if (n1 < n || n1 > maxVal) return {maxVal, kRange};
+    n = n1;
+  }
+  if (underscores && !UnderscoreOK(s0)) return {0, kSyntax};
+  return {n, kOk};
+}
+
+void ParseUint(Task*, Slot* a, Slot* r, const void*) {
+  Parsed p = ParseUintS(Str(a), a[3].i, a[4].i);
+  r[0].u = p.v;
+  r[1].i = p.code;
+}
+
+void ParseInt(Task*, Slot* a, Slot* r, const void*) {
+  std::string_view s = Str(a);
+  int64_t bitSize = a[4].i;
+  if (s.empty()) {
+    r[1].i = kSyntax;
+    return;
+  }
+  bool neg = false;
+  if (s[0] == '+') {
+    s.remove_prefix(1);
+  } else if (s[0] == '-') {
+    neg = true;
+    s.remove_prefix(1);
+  }
+  Parsed p = ParseUintS(s, a[3].i, bitSize);
+  if (p.code != kOk && p.code != kRange) {
+    r[1].i = p.code;
+    return;
+  }
+  if (bitSize == 0) bitSize = 64;
+  uint64_t cutoff = uint64_t{1} << (bitSize - 1);
+  if (!neg && p.v >= cutoff) {
+    r[0].i = static_cast<int64_t>(cutoff - 1);
+    r[1].i = kRange;
+    return;
+  }
+  if (neg && p.v > cutoff) {
+    r[0].u = 0 - cutoff;
+    r[1].i = kRange;
+    return;
+  }
+  r[0].u = neg ? 0 - p.v : p.v;
+  r[1].i = kOk;
+}
+
+// Go's float syntax: decimal or hexadecimal mantissa, exponent,
+// underscores between digits, "inf", "infinity", "nan".
+void ParseFloat(Task*, Slot* a, Slot* r, const void*) {
+  std::string_view s = Str(a);
+  int64_t bitSize = a[3].i;
+  r[1].i = kSyntax;
+  std::string_view body = s;
+  bool neg = false;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    neg = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  std::string lower;
+  for (char c : body) lower += Lower(c);
+  if (lower == "inf" || lower == "infinity") {
+    r[0].f = neg ? -HUGE_VAL : HUGE_VAL;
+    r[1].i = kOk;
+    return;
+  }
+  if (lower == "nan" && body.size() == s.size()) {
+    r[0].f = std::nan("");
+    r[1].i = kOk;
+    return;
+  }
+  bool hex = body.size() >= 2 && body[0] == '0' && Lower(body[1]) == 'x';
+  std::string clean;
+  bool digits = false, point = false, exp = false, underscores = false;
+  for (size_t i = hex ? 2 : 0; i < body.size(); ++i) {
+    char c = body[i];
+    if (c == '_') {
+      underscores = true;
+      continue;
+    }
+    if (!exp && ((c >= '0' && c <= '9') || (hex && Lower(c) >= 'a' && Lower(c) <= 'f'))) {
+      digits = true;
+    } else if (!exp && c == '.' && !point) {
+      point = true;
+    } else if (!exp && digits && Lower(c) == (hex ? 'p' : 'e')) {
+      exp = true;
+      clean += c;
+      if (i + 1 < body.size() && (body[i + 1] == '+' || body[i + 1] == '-')) clean += body[++i];
+      if (i + 1 >= body.size()) return;
+      continue;
+    } else if (exp && c >= '0' && c <= '9') {
+    } else {
+      return;
+    }
+    clean += c;
+  }
+  if (!digits || (hex && !exp)) return;
+  if (underscores && !UnderscoreOK(s)) return;
+  std::string text = std::string(neg ? "-" : "") + (hex ? "0x" : "") + clean;
+  errno = 0;
+  double v;
+  if (bitSize == 32) {
+    float f = std::strtof(text.c_str(), nullptr);
+    v = f;
+  } else {
+    v = std::strtod(text.c_str(), nullptr);
+  }
+  r[0].f = v;
+  r[1].i = std::isinf(v) ? kRange : kOk;
+}
+
+std::string FormatBase(uint64_t u, bool neg, int64_t base) {
+  std::string out;
+  do {
+    out += "0123456789abcdefghijklmnopqrstuvwxyz"[u % static_cast<uint64_t>(base)];
+    u /= static_cast<uint64_t>(base);
+  } while (u != 0);
+  if (neg) out += '-';
+  return {out.rbegin(), out.rend()};
+}
+
+void FormatInt(Task* t, Slot* a, Slot* r, const void*) {
+  if (a[1].i < 2 || a[1].i > 36) {
+    PanicString(t, "strconv: illegal AppendInt/FormatInt base");
+    return;
+  }
+  bool neg = a[0].i < 0;
+  SetStr(t, r, FormatBase(neg ? -a[0].u : a[0].u, neg, a[1].i));
+}
+
+void FormatUint(Task* t, Slot* a, Slot* r, const void*) {
+  if (a[1].i < 2 || a[1].i > 36) {
+    PanicString(t, "strconv: illegal AppendInt/FormatInt base");
+    return;
+  }
+  SetStr(t, r, FormatBase(a[0].u, false, a[1].i));
+}
+
+void FormatFloat(Task* t, Slot* a, Slot* r, const void*) {
+  SetStr(t, r, core::FormatFloat(a[0].f, static_cast<char>(a[1].u), static_cast<int>(a[2].i),
+                                 static_cast<int>(a[3].i)));
+}
+
+void Quote(Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, core::Quote(Str(a))); }
+void QuoteToASCII(Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, core::QuoteToASCII(Str(a))); }
+
+char32_t ValidRune(int64_t r) {
+  if (r < 0 || r > static_cast<int64_t>(core::kMaxRune) || (r >= 0xD800 && r <= 0xDFFF)) return core::kRuneError;
+  return static_cast<char32_t>(r);
+}
+
+void QuoteRune(Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, core::QuoteRune(ValidRune(a[0].i))); }
+
+void QuoteRuneToASCII(Task* t, Slot* a, Slot* r, const void*) {
+  char32_t c = ValidRune(a[0].i);
+  if (c < 0x80) {
+    SetStr(t, r, core::QuoteRune(c));
+    return;
+  }
+  std::string s;
+  core::AppendRune(s, c);
+  std::string q = core::QuoteToASCII(s);
+  SetStr(t, r, "'" + q.substr(1, q.size() - 2) + "'");
+}
+
+void CanBackquote(Task*, Slot* a, Slot* r, const void*) { r[0].u = core::CanBackquote(Str(a)); }
+
+void IsPrint(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u = a[0].i >= 0 && a[0].i <= static_cast<int64_t>(core::kMaxRune) &&
+           core::IsPrint(static_cast<char32_t>(a[0].i));
+}
+
+void Unquote(Task* t, Slot* a, Slot* r, const void*) {
+  auto [u, err] = core::Unquote(Str(a));
+  if (err) return;
+  SetStr(t, r, u);
+  r[3].u = 1;
+}
+
+}  // namespace
+
+native::Package StrconvPackage() {
+  return {"strconv",
+          std::string(kSource),
+          {
+              {"parseInt", ParseInt, 5, 2},
+              {"parseUint", ParseUint, 5, 2},
+              {"parseFloat", ParseFloat, 4, 2},
+              {"FormatInt", FormatInt, 2, 3},
+              {"FormatUint", FormatUint, 2, 3},
+              {"FormatFloat", FormatFloat, 4, 3},
+              {"Quote", Quote, 3, 3},
+              {"QuoteToASCII", QuoteToASCII, 3, 3},
+              {"QuoteRune", QuoteRune, 1, 3},
+              {"QuoteRuneToASCII", QuoteRuneToASCII, 1, 3},
+              {"CanBackquote", CanBackquote, 3, 1},
+              {"IsPrint", IsPrint, 1, 1},
+              {"unquote", Unquote, 3, 4},
+          }};
+}
+
+}  // namespace gointerp::lib

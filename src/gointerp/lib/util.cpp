@@ -1,0 +1,61 @@
+#include "gointerp/lib/util.h"
+
+#include <utf8proc.h>
+
+#include <cstring>
+
+namespace gointerp::lib {
+
+using runtime::Kind;
+
+void SetBytes(Task* t, Slot* dst, std::string_view b) {
+  runtime::Object* o = t->heap.NewBytes(b.size());
+  if (!b.empty()) std::memcpy(o->bytes(), b.data(), b.size());
+  dst[0].p = o->bytes();
+  dst[1].u = b.size();
+  dst[2].u = b.size();
+  dst[3].p = o;
+}
+
+void SetSubStrs(Task* t, Slot* dst, const Slot* src, const std::vector<std::string_view>& parts) {
+  runtime::Object* o = t->heap.NewData(t->types.Basic(Kind::String), parts.size());
+  Slot* s = o->slots();
+  for (size_t i = 0; i < parts.size(); ++i) SubStr(s + 3 * i, src, parts[i]);
+  dst[0].p = s;
+  dst[1].u = parts.size();
+  dst[2].u = parts.size();
+  dst[3].p = o;
+}
+
+void SetStrs(Task* t, Slot* dst, const std::vector<std::string>& parts) {
+  runtime::Object* o = t->heap.NewData(t->types.Basic(Kind::String), parts.size());
+  Slot* s = o->slots();
+  for (size_t i = 0; i < parts.size(); ++i) SetStr(t, s + 3 * i, parts[i]);
+  dst[0].p = s;
+  dst[1].u = parts.size();
+  dst[2].u = parts.size();
+  dst[3].p = o;
+}
+
+char32_t CaseMap(char32_t r, int which) {
+  // utf8proc maps U+00DF up to U+1E9E, which has no simple upper case in
+  // Unicode's own table (Go keeps it).
+  if (r == 0xDF || r > 0x10FFFF) return r;
+  auto c = static_cast<utf8proc_int32_t>(r);
+  if (which == 0) return static_cast<char32_t>(utf8proc_tolower(c));
+  if (which == 1) return static_cast<char32_t>(utf8proc_toupper(c));
+  return static_cast<char32_t>(utf8proc_totitle(c));
+}
+
+void PanicString(Task* t, std::string_view msg) {
+  const runtime::TypeDesc* st = t->types.Basic(Kind::String);
+  Slot s[3];
+  SetStr(t, s, msg);
+  Slot v[2];
+  v[0].cp = st;
+  v[1] = runtime::IfaceData(t->heap, st, s);
+  runtime::ReleaseValue(st, s);
+  (void)t->Panic(v);
+}
+
+}  // namespace gointerp::lib

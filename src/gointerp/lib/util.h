@@ -1,0 +1,41 @@
+// gointerp/lib/util.h: reading and writing Go values in native functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gointerp/runtime/interp.h"
+
+namespace gointerp::lib {
+
+using runtime::Slot;
+using runtime::Task;
+
+inline std::string_view Str(const Slot* s) { return runtime::StrView(s); }
+// A new string (copied bytes) into `dst`.
+inline void SetStr(Task* t, Slot* dst, std::string_view s) { runtime::NewString(t->heap, dst, s); }
+// `sub`, a view into the string `src`, as a string sharing src's bytes.
+inline void SubStr(Slot* dst, const Slot* src, std::string_view sub) {
+  dst[0].cp = sub.data();
+  dst[1].u = sub.size();
+  dst[2].p = src[2].p;
+  runtime::Retain(static_cast<runtime::Object*>(src[2].p));
+}
+// The bytes of a []byte value.
+inline std::string_view ByteSlice(const Slot* s) {
+  return {static_cast<const char*>(s[0].cp), static_cast<size_t>(s[1].u)};
+}
+// A new []byte holding `b`.
+void SetBytes(Task* t, Slot* dst, std::string_view b);
+// A []string of views into the string `src` (sharing its bytes).
+void SetSubStrs(Task* t, Slot* dst, const Slot* src, const std::vector<std::string_view>& parts);
+// A []string of new strings.
+void SetStrs(Task* t, Slot* dst, const std::vector<std::string>& parts);
+// Go's unicode.ToLower (which 0), ToUpper (1) and ToTitle (2).
+char32_t CaseMap(char32_t r, int which);
+// An error value: `msg` as a runtime error string (errors.New's text).
+// Panics with a string value, as panic("...") does.
+void PanicString(Task* t, std::string_view msg);
+
+}  // namespace gointerp::lib

@@ -1,0 +1,113 @@
+// gointerp/native/native.h: packages whose functions are written in C++.
+//
+// A native package is Go source: its types, constants, variables and the
+// functions with a body are compiled like the program's own code; every
+// function or method declared WITHOUT a body is bound to a C++ `NativeFn`
+// registered under its name ("Index", "Builder.Len", "(*Builder).Len").
+// The Go signature is written once, in the source; the registered slot
+// counts (parameters, receiver first, then results, in runtime slots) are
+// checked against it when the package is first imported, and a mismatch (or
+// a native with no such bodiless declaration) is an import error naming the
+// package and the function. A bodiless declaration without a native is not
+// offered yet: the resolver gives null for it, and the compiler reports its
+// use.
+//
+// Per program: `Binder` is the `types::Importer` the checker uses (it checks
+// each native package as it is imported) and makes the `NativeResolver` the
+// compiler asks for the runtime function of a bodiless declaration.
+//
+// The bridge the other way, C++ calling a method of an interpreted value
+// (`Error`, `String`, `Len`/`Less`/`Swap`), is `CallMethod`.
+//
+// Thread safety: a `Registry` is filled before use and then only read (any
+// thread); a `Binder` belongs to one program.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/error.h"
+#include "gointerp/runtime/interp.h"
+#include "gointerp/types/importer.h"
+
+namespace gointerp::native {
+
+using NativeResolver = std::function<runtime::Func*(std::string_view pkgPath, std::string_view name)>;
+
+struct Fn {
+  std::string name;  // "Index", "Builder.Len", "(*Builder).Len"
+  runtime::NativeFn fn;
+  // Parameter slots: the receiver's value first (a pointer receiver is a
+  // pointer's two slots), then the parameters.
+  uint32_t params;
+  uint32_t results;  // result slots
+  const void* data = nullptr;
+};
+
+struct Package {
+  std::string path;
+  std::string source;
+  std::vector<Fn> fns;
+};
+
+class Registry {
+ public:
+  // Adds a package; a second one at the same path is refused.
+  core::Error Register(Package pkg);
+  // Offers every package's source to `imp` (replacing the declaration-only
+  // packages of the same path).
+  void AddTo(types::SourceImporter& imp) const;
+  const Package* Find(std::string_view path) const;
+  // The standard packages: fmt, errors, strings, strconv, ...
+  static const Registry& Std();
+
+ private:
+  std::map<std::string, Package, std::less<>> pkgs_;
+};
+
+// The slot layout of a checked type: its size and the slots that hold
+// references (what the runtime's TypeDesc gives once it is built).
+struct Layout {
+  uint32_t slots = 0;
+  std::vector<runtime::RefSlot> refs;
+};
+void AddLayout(const types::Type* t, Layout& l);
+
+// The importer of one program: delegates to `inner`, checking each
+// registered package's natives against its declarations on first import.
+class Binder final : public types::Importer {
+ public:
+  Binder(const Registry& reg, types::SourceImporter& inner) : reg_(reg), inner_(inner) {}
+  const types::Package* Import(std::string_view path, std::string* err) override;
+  // Resolves bodiless functions of the packages imported through this
+  // binder into runtime functions of `p` (made once per name). Null for a
+  // name that is not a native. The resolver refers to this binder and to
+  // `p`: it must not outlive them.
+  NativeResolver Resolver(runtime::Program& p);
+
+ private:
+  struct Bound {
+    const Fn* fn;
+    std::vector<runtime::RefSlot> refs;  // of the parameters
+  };
+  core::Error Bind(const Package& pkg, const types::Package& checked);
+  const Registry& reg_;
+  types::SourceImporter& inner_;
+  std::map<std::string, std::map<std::string, Bound, std::less<>>, std::less<>> bound_;
+  std::map<std::string, core::Error, std::less<>> failed_;
+};
+
+// Calls the method `name` of the dynamic type of the interface value
+// `iface` with `args` (the parameters after the receiver; retained by the
+// call), leaving its results (owned) in `results`. A nil interface or a
+// missing method ends in a nil-dereference panic, as in Go. For native
+// functions only (a panic is taken up when the native returns).
+runtime::Status CallMethod(runtime::Task* t, const runtime::Slot iface[2], std::string_view name,
+                           const runtime::Slot* args, uint32_t nargs, runtime::Slot* results);
+
+}  // namespace gointerp::native

@@ -1,0 +1,175 @@
+// Binding native packages: each standard package's Go source checks and
+// its natives match their declarations; mismatches are import errors that
+// name the package and the function; the resolver makes one runtime
+// function per native.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
+#include "gointerp/native/native.h"
+#include "gointerp/syntax/parser.h"
+
+namespace gointerp::native {
+namespace {
+
+struct Checked {
+  syntax::Arena arena;
+  syntax::Interner names;
+  syntax::Diagnostics diags;
+  types::TypeTable tt;
+  types::Universe universe{names};
+  types::SourceImporter imp{names, tt, universe};
+  std::unique_ptr<Binder> binder;
+  runtime::Program prog;
+
+  explicit Checked(const Registry& reg) {
+    imp.AddStd();
+    reg.AddTo(imp);
+    binder = std::make_unique<Binder>(reg, imp);
+  }
+  std::string Import(std::string_view path) {
+    std::string err;
+    const types::Package* p = binder->Import(path, &err);
+    std::string out = p == nullptr ? "import failed: " + err + "\n" : "";
+    for (const auto& d : imp.diags()) out += d.String() + "\n";
+    return out;
+  }
+};
+
+void Nop(runtime::Task*, runtime::Slot*, runtime::Slot*, const void*) {}
+
+TEST(GointerpNativeBinding, StdPackagesCheckAndBind) {
+  const Registry& reg = lib::Std();
+  for (const char* path : {"fmt", "errors", "strings", "strconv", "os", "unicode/utf8", "sort", "math", "unicode", "io", "bytes"}) {
+    Checked c(reg);
+    EXPECT_EQ(c.Import(path), "") << path;
+    NativeResolver resolve = c.binder->Resolver(c.prog);
+    const Package* pkg = reg.Find(path);
+    ASSERT_NE(pkg, nullptr) << path;
+    for (const Fn& f : pkg->fns) {
+      runtime::Func* fn = resolve(path, f.name);
+      ASSERT_NE(fn, nullptr) << path << "." << f.name;
+      EXPECT_EQ(fn->paramSlots, f.params);
+      EXPECT_EQ(resolve(path, f.name), fn) << "made once";
+    }
+  }
+}
+
+// A program using the packages checks against their sources.
+TEST(GointerpNativeBinding, ProgramChecksAgainstPackages) {
+  Checked c(lib::Std());
+  const char* src = R"(package main
+
+import (
+	"errors"
+	"fmt"
+	"os"
+	"strconv"
+	"strings"
+)
+
+type E struct{ code int }
+
+func (e *E) Error() string { return "E" + strconv.Itoa(e.code) }
+
+func main() {
+	var b strings.Builder
+	b.WriteString(strings.ToUpper("x"))
+	n, err := strconv.Atoi("12")
+	var ne *strconv.NumError
+	w := fmt.Errorf("wrap: %w", &E{n})
+	var e *E
+	fmt.Println(b.String(), errors.As(err, &ne), errors.As(w, &e), errors.Is(w, w), errors.Unwrap(w) != nil)
+	fmt.Fprintln(os.Stderr, strings.Fields(" a b "), strings.NewReplacer("a", "b").Replace("aa"))
+}
+)";
+  syntax::File* f = syntax::ParseFile("main.go", src, c.arena, c.names, c.diags);
+  ASSERT_NE(f, nullptr);
+  types::Checker check(c.names, c.tt, c.diags, types::Config{c.binder.get(), &c.universe, {}});
+  syntax::File* files[] = {f};
+  check.CheckPackage(files);
+  std::string out;
+  for (const auto& d : c.diags) out += d.String() + "\n";
+  for (const auto& d : c.imp.diags()) out += d.String() + "\n";
+  EXPECT_EQ(out, "");
+}
+
+TEST(GointerpNativeBinding, MismatchesAreNamed) {
+  struct Case {
+    const char* name;
+    std::vector<Fn> fns;
+    const char* want;  // the import error, or "" when it binds
+  } cases[] = {
+      {"matching", {{"F", Nop, 3, 1}, {"(*T).M", Nop, 6, 3}, {"T.V", Nop, 1, 0}}, ""},
+      {"parameter slots", {{"F", Nop, 1, 1}},
+       "native package p: F is registered with 1 parameter and 1 result slots, its declaration has 3 and 1"},
+      {"result slots", {{"(*T).M", Nop, 6, 1}},
+       "native package p: (*T).M is registered with 6 parameter and 1 result slots, its declaration has 6 and 3"},
+      {"receiver form", {{"T.M", Nop, 4, 3}}, "native package p: T.M is registered but not declared without a body"},
+      {"function with a body", {{"G", Nop, 0, 0}},
+       "native package p: G is registered but not declared without a body"},
+  };
+  for (const Case& c : cases) {
+    Registry reg;
+    ASSERT_FALSE(reg.Register({"p", R"(package p
+
+type T struct{ a int }
+
+func F(s string) int
+func (t *T) M(x []int) string
+func (t T) V()
+func G() {}
+)",
+                               c.fns}));
+    Checked ch(reg);
+    std::string got = ch.Import("p");
+    EXPECT_EQ(got, c.want[0] ? std::string("import failed: ") + c.want + "\n" : "") << c.name;
+    // The failure stays: a second import reports it again.
+    if (c.want[0]) {
+      EXPECT_EQ(ch.Import("p"), got) << c.name;
+    }
+  }
+  Registry reg;
+  ASSERT_FALSE(reg.Register({"p", "package p\n", {}}));
+  EXPECT_EQ(reg.Register({"p", "package p\n", {}}).Message(), "native package p registered twice");
+}
+
+// The slot layout of checked types matches the runtime's.
+TEST(GointerpNativeBinding, LayoutOfCheckedTypes) {
+  Registry reg;
+  ASSERT_FALSE(reg.Register({"p", R"(package p
+
+type S struct {
+	a int
+	b string
+	c [3]byte
+	d [2]string
+	e complex128
+	f any
+	g map[int]int
+	h *int
+	i []int
+	j func()
+}
+
+func F(s S)
+)",
+                               {{"F", Nop, 1 + 3 + 1 + 6 + 2 + 2 + 1 + 2 + 4 + 1, 0}}}));
+  Checked c(reg);
+  ASSERT_EQ(c.Import("p"), "");
+  runtime::Func* f = c.binder->Resolver(c.prog)("p", "F");
+  ASSERT_NE(f, nullptr);
+  std::vector<std::pair<uint32_t, runtime::RefKind>> refs;
+  for (const auto& r : f->refs) refs.emplace_back(r.offset, r.kind);
+  using K = runtime::RefKind;
+  std::vector<std::pair<uint32_t, runtime::RefKind>> want = {
+      {3, K::Obj}, {7, K::Obj}, {10, K::Obj}, {14, K::IfaceData}, {15, K::Obj}, {17, K::Obj}, {21, K::Obj},
+      {22, K::Obj}};
+  EXPECT_EQ(refs, want);
+}
+
+}  // namespace
+}  // namespace gointerp::native
