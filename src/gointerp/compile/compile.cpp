@@ -1176,7 +1176,7 @@ V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_
 V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
   const ty::TypeAndValue* tv = TV(e);
-  if (tv != nullptr && tv->mode == ty::Mode::Constant) return Const(f, tv->type, tv->value, hint, e);
+  if (tv != nullptr && tv->mode == ty::Mode::Constant) return Const(f, tv->type, *tv->value, hint, e);
   switch (e->kind) {
     case sx::Kind::NameExpr: return Ident(f, static_cast<const sx::NameExpr*>(e));
     case sx::Kind::Operation: {
@@ -1328,9 +1328,9 @@ void Compiler::Cond(Fn& f, const sx::Expr* e, rt::FuncBuilder::Label target, boo
         if (IsInt(k)) {
           V a = Expr(f, o->x);
           Op op = jumpIf ? o->op : Negate(o->op);
-          int64_t imm = ty::constant::ToInt(ytv->value).Int64Val().first;
+          int64_t imm = ty::constant::ToInt(*ytv->value).Int64Val().first;
           if (k == Kind::Uint64 || k == Kind::Uint || k == Kind::Uintptr)
-            imm = static_cast<int64_t>(ty::constant::ToInt(ytv->value).Uint64Val().first);
+            imm = static_cast<int64_t>(ty::constant::ToInt(*ytv->value).Uint64Val().first);
           f.b.EmitJump(rt::op::IntCompareJump(CmpOf(op), k, true), target, a.s, imm);
           return;
         }
@@ -1403,8 +1403,8 @@ V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
   bool imm = ytv != nullptr && ytv->mode == ty::Mode::Constant && io != rt::op::IntOp::Div &&
              io != rt::op::IntOp::Rem;
   if (imm) {
-    auto [c, ok] = ty::constant::ToInt(ytv->value).Int64Val();
-    if (!ok) c = static_cast<int64_t>(ty::constant::ToInt(ytv->value).Uint64Val().first);
+    auto [c, ok] = ty::constant::ToInt(*ytv->value).Int64Val();
+    if (!ok) c = static_cast<int64_t>(ty::constant::ToInt(*ytv->value).Uint64Val().first);
     if (shift && (c < 0 || c > 255)) c = 255;
     f.b.Emit(rt::op::IntBinaryImm(io, k), dst, a.s, c);
     return {dst, true};
@@ -2249,7 +2249,7 @@ V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t) {
     std::vector<std::pair<int64_t, const sx::Expr*>> items;
     for (const sx::Expr* x : e->elems) {
       if (auto* kv = sx::As<sx::KeyValueExpr>(x)) {
-        at = ty::constant::ToInt(TV(kv->key)->value).Int64Val().first;
+        at = ty::constant::ToInt(*TV(kv->key)->value).Int64Val().first;
         x = kv->value;
       }
       items.emplace_back(at, x);
