@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "gointerp/lib/std.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/syntax/scanner.h"
 #include "gointerp/types/checker.h"
@@ -82,7 +83,7 @@ void BM_ParseAndCheck(benchmark::State& state) {
     gointerp::types::TypeTable types;
     gointerp::types::Universe universe(names);
     gointerp::types::SourceImporter importer(names, types, universe);
-    importer.AddStd();
+    gointerp::lib::Std().AddTo(importer);
     gointerp::types::Checker check(names, types, diags, gointerp::types::Config{&importer, &universe, {}});
     gointerp::syntax::File* const files[] = {f};
     check.CheckPackage(files);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "gointerp/lib/std.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gointerp::types::TypeTable types;
   gointerp::types::Universe universe(names);
   gointerp::types::SourceImporter importer(names, types, universe);
-  importer.AddStd();
+  gointerp::lib::Std().AddTo(importer);
   gointerp::types::Checker checker(names, types, diags, gointerp::types::Config{&importer, &universe, {}});
   syn::File* const files[] = {f};
   checker.CheckPackage(files);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gointerp/lib/std.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"
@@ -31,7 +32,7 @@ struct Program {
                    const std::vector<std::pair<std::string, std::string>>& extra = {}) {
     universe = std::make_unique<Universe>(names);
     importer = std::make_unique<SourceImporter>(names, types, *universe);
-    importer->AddStd();
+    gointerp::lib::Std().AddTo(*importer);
     for (const auto& [path, text] : extra) importer->Add(path, text);
     std::vector<syntax::File*> files;
     for (size_t i = 0; i < srcs.size(); i++) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gointerp/lib/std.h"
 #include "gointerp/compile/compile.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
@@ -36,7 +37,7 @@ Outcome RunProgram(const std::string& src) {
   types::TypeTable tt;
   types::Universe universe(names);
   types::SourceImporter importer(names, tt, universe);
-  importer.AddStd();
+  gointerp::lib::Std().AddTo(importer);
   types::Config cfg;
   cfg.importer = &importer;
   cfg.universe = &universe;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "gointerp/lib/std.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "support/temp_dir.h"
@@ -59,7 +60,7 @@ TEST(GointerpErrors, FirstErrorMatchesGo) {
       types::TypeTable tt;
       types::Universe universe(names);
       types::SourceImporter importer(names, tt, universe);
-      importer.AddStd();
+      gointerp::lib::Std().AddTo(importer);
       types::Checker check(names, tt, diags, types::Config{&importer, &universe, {}});
       File* const files[] = {f};
       check.CheckPackage(files);

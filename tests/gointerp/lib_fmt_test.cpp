@@ -47,7 +47,6 @@ struct Env {
   explicit Env(const native::Registry& reg = Std()) {
     universe = std::make_unique<types::Universe>(names);
     imp = std::make_unique<types::SourceImporter>(names, tt, *universe);
-    imp->AddStd();
     reg.AddTo(*imp);
     binder = std::make_unique<native::Binder>(reg, *imp);
     resolve = binder->Resolver(prog);

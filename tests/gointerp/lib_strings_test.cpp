@@ -85,7 +85,6 @@ struct Bound {
   native::NativeResolver resolve = binder.Resolver(prog);
 
   explicit Bound(std::initializer_list<const char*> paths) {
-    imp.AddStd();
     Std().AddTo(imp);
     for (const char* p : paths) {
       std::string err;

@@ -26,7 +26,6 @@ struct Checked {
   runtime::Program prog;
 
   explicit Checked(const Registry& reg) {
-    imp.AddStd();
     reg.AddTo(imp);
     binder = std::make_unique<Binder>(reg, imp);
   }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gointerp/lib/std.h"
 #include "gointerp/compile/compile.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
@@ -95,7 +96,7 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
   if (parsed.size() == files.size()) {
     ss.universe = std::make_unique<ty::Universe>(names);
     ss.importer = std::make_unique<ty::SourceImporter>(names, ss.types, *ss.universe);
-    ss.importer->AddStd();
+    gointerp::lib::Std().AddTo(*ss.importer);
     ty::Config cfg;
     cfg.importer = ss.importer.get();
     cfg.universe = ss.universe.get();

@@ -17,10 +17,6 @@ void SourceImporter::Add(std::string path, std::string source) {
   e.source = std::move(source);
 }
 
-void SourceImporter::AddStd() {
-  for (const auto& [path, src] : StdDeclarations()) Add(std::string(path), std::string(src));
-}
-
 const Package* SourceImporter::Import(std::string_view path, std::string* err) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {

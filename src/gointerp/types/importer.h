@@ -6,10 +6,9 @@
 // program's interner, type table and universe. A package may import
 // others of the same importer; import cycles are refused.
 //
-// `StdDeclarations` holds the declarations of the standard packages offered
-// so far (fmt, errors, io, strings, bytes, strconv, os, sort, math, unicode,
-// unicode/utf8): their Go signatures, for checking programs; the functions
-// themselves are bound to native implementations elsewhere.
+// The standard packages are offered by the library layer
+// (`gointerp::lib::Std().AddTo(importer)`), which also binds their
+// bodiless functions to native implementations.
 //
 // Thread safety: one importer is used by one thread.
 #pragma once
@@ -33,8 +32,6 @@ class SourceImporter final : public Importer {
 
   // Offers the package at `path`, made from `source` (one file).
   void Add(std::string path, std::string source);
-  // Offers every package of StdDeclarations().
-  void AddStd();
 
   const Package* Import(std::string_view path, std::string* err) override;
 
@@ -57,7 +54,5 @@ class SourceImporter final : public Importer {
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
-// Import path -> Go declaration source of the standard packages offered.
-const std::map<std::string_view, std::string_view>& StdDeclarations();
 
 }  // namespace gointerp::types
