@@ -4,7 +4,7 @@
 //   [Preprocessor "bykind"]
 //   Type = csvrouter
 //   Route-Extraction = 2     ; the column, from 0
-//   Route = web:webtag       ; route specifications (route.h)
+//   Route = web:webtag       ; route rules (route.h)
 //   Route = noise:           ; drop entries whose column reads "noise"
 //   Drop-Misses = false      ; drop entries without the column or a route
 //

@@ -12,7 +12,7 @@
 //   :blank            value "" to tag "blank"
 //
 // `valueRoutes` is the table the value routers (CSV, regular expression,
-// JSON) build from their specifications and route each entry with.
+// JSON) build from their configured routes and route each entry with.
 //
 // Thread safety: a valueRoutes is read-only once built.
 #pragma once
@@ -39,8 +39,8 @@ struct route {
   bool drop = false;  // the tag is empty
 };
 
-// Parses one route; "Malformed route specification: %s" (the whole
-// text) when it has no colon.
+// Parses one route; a text without a colon is refused as malformed,
+// the error naming the whole text.
 std::expected<route, core::Error> getRoute(std::string_view spec);
 
 class valueRoutes {

@@ -88,9 +88,8 @@ struct srcroute {
   bool drop = false;
 };
 
-// Parses one route: "Malformed route specification: %s" without a
-// colon, "Invalid IP specification: %v" for a value that is neither a
-// network nor an address. A network is kept as written; an address becomes
+// Parses one route: refused as malformed without a colon, and as an
+// invalid address for a value that is neither a network nor an address. A network is kept as written; an address becomes
 // "<address>/32" (IPv4, also from IPv4-mapped text) or "<address>/128".
 std::expected<srcroute, core::Error> getSrcRoute(std::string_view spec);
 

@@ -1,4 +1,4 @@
-// Entry templates and route specifications.
+// Entry templates and route rules.
 #include "ingest/processors/template.h"
 
 #include <gmock/gmock.h>
