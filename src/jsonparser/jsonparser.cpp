@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
-#include <unordered_set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -22,7 +21,11 @@ namespace {
 constexpr size_t kStackBuf = 64;  // member names up to this length unescape without allocation
 constexpr size_t kStackPaths = 128;
 
-inline bool isBlank(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Space, tab, newline or carriage return.
+inline bool isBlank(uint8_t c) noexcept {
+  constexpr uint64_t kBlanks = uint64_t{1} << ' ' | uint64_t{1} << '\t' | uint64_t{1} << '\n' | uint64_t{1} << '\r';
+  return c <= ' ' && ((kBlanks >> c) & 1) != 0;
+}
 
 inline std::string_view asText(ByteView b) noexcept {
   return {reinterpret_cast<const char*>(b.data()), b.size()};
@@ -791,35 +794,126 @@ core::Error ObjectEach(ByteView data, const ObjectCallback& cb, KeyPath keys) {
 
 namespace {
 
-// Flags and small tables that live on the stack up to kStackPaths entries.
-template <class T>
+// A table of `n` entries, zeroed, on the stack up to N entries.
+template <class T, size_t N = kStackPaths>
 class smallArray {
  public:
   explicit smallArray(size_t n) : n_(n) {
-    if (n > kStackPaths) heap_ = std::make_unique<T[]>(n);
-    std::fill(data(), data() + n, T{});
+    if (n > N) heap_ = std::make_unique<T[]>(n);
+    for (size_t k = 0; k < n; ++k) data()[k] = T{};
   }
-  T* data() noexcept { return n_ > kStackPaths ? heap_.get() : stack_.data(); }
+  T* data() noexcept { return n_ > N ? heap_.get() : stack_.data(); }
   T& operator[](size_t i) noexcept { return data()[i]; }
 
  private:
   size_t n_;
-  std::array<T, kStackPaths> stack_;
+  std::array<T, N> stack_;
   std::unique_ptr<T[]> heap_;
 };
 
-bool sameTree(const std::vector<std::string_view>& p, smallArray<std::string_view>& road, size_t n) {
-  for (size_t k = 0; k < n; ++k) {
-    if (p[k] != road[k]) return false;
-  }
-  return true;
+using pathPaths = std::span<const std::vector<std::string_view>>;
+
+// A 6-bit digest of a member name (its length and its outer bytes): most
+// names no path holds at a depth are told at once by it.
+inline unsigned nameDigest(std::string_view nm) noexcept {
+  if (nm.empty()) return 0;
+  return static_cast<unsigned>(nm.size() * 5 + static_cast<uint8_t>(nm.front()) + static_cast<uint8_t>(nm.back()) * 3) &
+         63;
 }
+
+// The sets of paths a one-pass lookup keeps, one bit per path (64 to a
+// word). The road is the name of the member last met at each depth;
+// live(k) is the set of open paths of at least k elements whose first k
+// are the road's (live(0): every path); live(0..fresh) agree with the
+// road, the deeper ones are worked out again when asked for. Answered
+// paths leave every set.
+class pathSets {
+ public:
+  pathSets(pathPaths paths, size_t maxPath)
+      : paths_(paths), words_(paths.size() / 64 + 1), road_(maxPath), digests_(maxPath) {
+    const size_t need = words_ * (maxPath + 2);
+    bits_ = stack_.data();
+    if (need > stack_.size()) {
+      heap_ = std::make_unique<uint64_t[]>(need);
+      bits_ = heap_.get();
+    }
+    for (size_t k = 0; k < need; ++k) bits_[k] = 0;
+    answered_ = bits_ + words_ * (maxPath + 1);
+    for (size_t pi = 0; pi < paths.size(); ++pi) bits_[pi / 64] |= uint64_t{1} << (pi % 64);
+    for (const auto& pth : paths) {
+      for (size_t k = 0; k < pth.size(); ++k) digests_[k] |= uint64_t{1} << nameDigest(pth[k]);
+    }
+  }
+
+  size_t words() const noexcept { return words_; }
+  // Word w of live(k) without the answered paths.
+  uint64_t open(size_t k, size_t w) const noexcept { return bits_[k * words_ + w] & ~answered_[w]; }
+  bool answered(size_t pi) const noexcept { return (answered_[pi / 64] >> (pi % 64) & 1) != 0; }
+  void answer(size_t pi) noexcept { answered_[pi / 64] |= uint64_t{1} << (pi % 64); }
+
+  // Makes `nm` the road at depth k (k >= 1) and works out live(k); whether
+  // it holds an open path.
+  bool enter(size_t k, std::string_view nm) {
+    refresh(k - 1);
+    road_[k - 1] = nm;
+    fresh_ = k;
+    uint64_t* to = bits_ + k * words_;
+    if ((digests_[k - 1] >> nameDigest(nm) & 1) == 0) {
+      // No path holds this name here.
+      to[0] = 0;
+      for (size_t w = 1; w < words_; ++w) to[w] = 0;
+      return false;
+    }
+    return narrow(k, nm);
+  }
+
+  // Brings live(k) up to date with the road.
+  void refresh(size_t k) {
+    for (; fresh_ < k; ++fresh_) narrow(fresh_ + 1, road_[fresh_]);
+  }
+
+ private:
+  bool narrow(size_t k, std::string_view nm) {
+    const uint64_t* from = bits_ + (k - 1) * words_;
+    uint64_t* to = bits_ + k * words_;
+    uint64_t any = 0;
+    for (size_t w = 0; w < words_; ++w) {
+      uint64_t in = from[w] & ~answered_[w], out = 0;
+      while (in != 0) {
+        const int b = std::countr_zero(in);
+        in &= in - 1;
+        const auto& pth = paths_[w * 64 + static_cast<size_t>(b)];
+        if (pth.size() >= k && pth[k - 1] == nm) out |= uint64_t{1} << b;
+      }
+      to[w] = out;
+      any |= out;
+    }
+    return any != 0;
+  }
+
+  pathPaths paths_;
+  size_t words_;
+  size_t fresh_ = 0;
+  smallArray<std::string_view, 16> road_;
+  smallArray<uint64_t, 16> digests_;  // the digests of the paths' names at each depth
+  std::array<uint64_t, 32> stack_;
+  std::unique_ptr<uint64_t[]> heap_;
+  uint64_t* bits_;
+  uint64_t* answered_;
+};
+
+// The bytes the pass acts on; it goes over every other byte at once.
+constexpr std::array<bool, 256> kPassStops = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {'"', '{', '}', '[', ']'}) t[static_cast<uint8_t>(c)] = true;
+  return t;
+}();
 
 // Passes over the member value starting at the first non-blank byte from
 // d[from]: an object, an array or a string that is closed and followed by
 // "," or "}" (or "]"). Where that next byte lies; 0 when the value is not
 // one of those, so the caller walks it byte by byte.
-size_t skipValue(ByteView d, size_t from) noexcept {
+inline size_t skipValue(ByteView d, size_t from) noexcept {
   const int64_t vt = nextToken(d, from);
   if (vt == -1) return 0;
   const size_t vs = from + static_cast<size_t>(vt);
@@ -848,8 +942,8 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
   const size_t np = paths.size();
   size_t maxPath = 0;
   for (const auto& pth : paths) maxPath = std::max(maxPath, pth.size());
-  smallArray<bool> answered(np);
-  smallArray<std::string_view> road(maxPath);
+  pathSets sets(paths, maxPath);
+  const size_t words = sets.words();
   // Unescaped names stay alive for the road: one buffer per depth.
   std::vector<std::string> roadStore;
   size_t matched = 0;
@@ -861,18 +955,29 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
   while (i < n) {
     switch (p[i]) {
       case '"': {
-        ++i;
-        const size_t keyBegin = i;
-        const strEnd se = stringEnd(p + i, n - i);
-        if (se.end == -1) return -1;
-        i += static_cast<size_t>(se.end);
-        const size_t keyEnd = i - 1;
-        const int64_t vo = nextToken(data, i);
-        if (vo == -1) return -1;
-        i += static_cast<size_t>(vo);
-        if (p[i] != ':') continue;
-        if (!name.set(data.subspan(keyBegin, keyEnd - keyBegin), se.escaped)) return -1;
-        if (level <= static_cast<int64_t>(maxPath)) {
+        // A string, a member's name when a ":" follows; when the member's
+        // value is passed over and "," and the next name follow, on with it.
+        bool next = true;
+        while (next) {
+          next = false;
+          ++i;
+          const size_t keyBegin = i;
+          const strEnd se = stringEnd(p + i, n - i);
+          if (se.end == -1) return -1;
+          i += static_cast<size_t>(se.end);
+          const size_t keyEnd = i - 1;
+          if (i >= n) return -1;
+          if (p[i] != ':') {
+            const int64_t vo = nextToken(data, i);
+            if (vo == -1) return -1;
+            i += static_cast<size_t>(vo);
+            if (p[i] != ':') break;  // not a name: resume at that token
+          }
+          if (!name.set(data.subspan(keyBegin, keyEnd - keyBegin), se.escaped)) return -1;
+          if (level > static_cast<int64_t>(maxPath)) {
+            ++i;
+            break;
+          }
           if (level < 1) {
             cb(-1, {}, ValueType::Unknown, MalformedJsonError);
             return -1;
@@ -885,33 +990,43 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
             roadStore[lv - 1].assign(nm);
             nm = roadStore[lv - 1];
           }
-          road[lv - 1] = nm;
-          for (size_t pi = 0; pi < np; ++pi) {
-            const auto& pth = paths[pi];
-            if (answered[pi] || pth.size() != lv || pth[lv - 1] != nm || !sameTree(pth, road, lv - 1)) continue;
-            answered[pi] = true;
-            ++matched;
-            GetResult r = Get(data.subspan(i + 1));
-            cb(static_cast<int>(pi), r.value, r.type, r.err);
-          }
-          if (matched == np) return static_cast<int64_t>(i);
-          // No path still open goes on below this member: its value is
-          // passed over at once (when it is well formed; anything else is
-          // left to the walk).
+          // Paths ending here are answered (in their order); any other in
+          // live(lv) goes on below this member.
           bool deeper = false;
-          for (size_t pi = 0; pi < np && !deeper; ++pi) {
-            const auto& pth = paths[pi];
-            deeper = !answered[pi] && pth.size() > lv && pth[lv - 1] == nm && sameTree(pth, road, lv - 1);
-          }
-          if (!deeper) {
-            const size_t after = skipValue(data, i + 1);
-            if (after != 0) {
-              i = after;
-              continue;
+          if (sets.enter(lv, nm)) {
+            GetResult r;
+            bool got = false;
+            for (size_t w = 0; w < words; ++w) {
+              for (uint64_t open = sets.open(lv, w); open != 0; open &= open - 1) {
+                const size_t pi = w * 64 + static_cast<size_t>(std::countr_zero(open));
+                if (paths[pi].size() != lv) {
+                  deeper = true;
+                  continue;
+                }
+                sets.answer(pi);
+                ++matched;
+                if (!got) {
+                  r = Get(data.subspan(i + 1));
+                  got = true;
+                }
+                cb(static_cast<int>(pi), r.value, r.type, r.err);
+              }
             }
+            if (matched == np) return static_cast<int64_t>(i);
           }
+          // With no path going on below this member its value is passed
+          // over at once (when it is well formed; anything else is left to
+          // the walk).
+          const size_t after = deeper ? 0 : skipValue(data, i + 1);
+          if (after == 0) {
+            ++i;
+            break;
+          }
+          i = after;
+          next = p[i] == ',' && i + 1 < n && p[i + 1] == '"';
+          if (next) ++i;
         }
-        break;
+        continue;
       }
       case '{':
         ++level;
@@ -926,19 +1041,27 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
           return -1;
         }
         const size_t lv = static_cast<size_t>(level);
-        smallArray<bool> waiting(np);
-        smallArray<int64_t> want(np);
-        std::unordered_set<int64_t> indices;
-        for (size_t pi = 0; pi < np; ++pi) {
-          const auto& pth = paths[pi];
-          if (answered[pi] || pth.size() < lv + 1 || !isIndexElem(pth[lv]) || !sameTree(pth, road, lv)) continue;
-          int64_t idx = 0;
-          if (!parseIndex(pth[lv], &idx) || idx < 0) continue;  // never matches
-          indices.insert(idx);
-          waiting[pi] = true;
-          want[pi] = idx;
+        // The open paths that take an element of this array, in order, and
+        // the index each wants.
+        smallArray<size_t> waiting(lv < maxPath ? np : 0);
+        smallArray<int64_t> want(lv < maxPath ? np : 0);
+        size_t nw = 0;
+        if (lv < maxPath) {
+          sets.refresh(lv);
+          for (size_t w = 0; w < words; ++w) {
+            for (uint64_t open = sets.open(lv, w); open != 0; open &= open - 1) {
+              const size_t pi = w * 64 + static_cast<size_t>(std::countr_zero(open));
+              const auto& pth = paths[pi];
+              int64_t idx = 0;
+              if (pth.size() < lv + 1 || !isIndexElem(pth[lv])) continue;
+              if (!parseIndex(pth[lv], &idx) || idx < 0) continue;  // never matches
+              waiting[nw] = pi;
+              want[nw] = idx;
+              ++nw;
+            }
+          }
         }
-        if (indices.empty()) {
+        if (nw == 0) {
           const int64_t e = blockEnd(data, i, '[', ']');
           if (e == -1) return -1;
           i += static_cast<size_t>(e);
@@ -948,24 +1071,23 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
         int64_t cur = 0;
         const ByteView arr = data.subspan(i);
         auto [arrOff, walkErr] = ArrayEach(arr, [&](ByteView value, ValueType type, int64_t offset, const core::Error&) {
-          if (indices.contains(cur)) {
+          for (size_t k = 0; k < nw; ++k) {
+            const size_t pi = waiting[k];
+            if (want[k] != cur || sets.answered(pi)) continue;
             // A string element is searched with its quotes.
             ByteView elem = value;
             if (type == ValueType::String) elem = arr.subspan(static_cast<size_t>(offset) - 2, value.size() + 2);
-            for (size_t pi = 0; pi < np; ++pi) {
-              if (!waiting[pi] || want[pi] != cur || answered[pi]) continue;
-              const auto& pth = paths[pi];
-              const std::span<const std::string_view> rest(pth.data() + lv + 1, pth.size() - lv - 1);
-              const int64_t of = searchKeys(elem, rest);
-              answered[pi] = true;
-              ++matched;
-              if (of == -1) continue;
-              if (type == ValueType::String && rest.empty()) {
-                cb(static_cast<int>(pi), value, ValueType::String, {});
-              } else {
-                GetResult r = Get(elem.subspan(static_cast<size_t>(of)));
-                cb(static_cast<int>(pi), r.value, r.type, r.err);
-              }
+            const auto& pth = paths[pi];
+            const std::span<const std::string_view> rest(pth.data() + lv + 1, pth.size() - lv - 1);
+            const int64_t of = searchKeys(elem, rest);
+            sets.answer(pi);
+            ++matched;
+            if (of == -1) continue;
+            if (type == ValueType::String && rest.empty()) {
+              cb(static_cast<int>(pi), value, ValueType::String, {});
+            } else {
+              GetResult r = Get(elem.subspan(static_cast<size_t>(of)));
+              cb(static_cast<int>(pi), r.value, r.type, r.err);
             }
           }
           ++cur;
@@ -977,7 +1099,10 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
         continue;
       }
       default:
-        break;
+        // Nothing here for the pass up to the next quote or bracket.
+        ++i;
+        while (i < n && !kPassStops[p[i]]) ++i;
+        continue;
     }
     ++i;
   }
