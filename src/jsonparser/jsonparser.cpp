@@ -109,6 +109,16 @@ inline size_t findAny3(const uint8_t* p, size_t n, uint8_t a, uint8_t b, uint8_t
 // Started just after an opening quote: the end of the string. A quote
 // preceded by an odd run of backslashes does not end it.
 inline strEnd stringEnd(const uint8_t* p, size_t n) noexcept {
+#if defined(__SSE2__)
+  // Most strings end within sixteen bytes, before any backslash.
+  if (n >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned q = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+    const unsigned b = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    const unsigned before = q & ((b & (0u - b)) - 1);  // quotes before the first backslash
+    if (before != 0) return {std::countr_zero(before) + 1, false};
+  }
+#endif
   size_t i = 0;
   bool escaped = false;
   for (;;) {
@@ -151,44 +161,55 @@ int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noe
   return -1;
 }
 
-// Where four kinds of byte lie in a 64-byte block: bit k of each mask
-// stands for byte k.
-struct blockMasks {
-  uint64_t quote, backslash, open, close;
-};
-
+// A 64-byte block, loaded once and asked where given bytes lie: bit k of a
+// mask stands for byte k.
 #if defined(__SSE2__)
-inline blockMasks classify(const uint8_t* p, uint8_t open, uint8_t close) noexcept {
-  const __m128i q = _mm_set1_epi8('"'), bs = _mm_set1_epi8('\\');
-  const __m128i op = _mm_set1_epi8(static_cast<char>(open)), cl = _mm_set1_epi8(static_cast<char>(close));
-  blockMasks m{0, 0, 0, 0};
-  for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    const auto bits = [&](__m128i c) {
-      return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, c)))) << (16 * k);
-    };
-    m.quote |= bits(q);
-    m.backslash |= bits(bs);
-    m.open |= bits(op);
-    m.close |= bits(cl);
+class block64 {
+ public:
+  explicit block64(const uint8_t* p) noexcept {
+    for (int k = 0; k < 4; ++k) v_[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
   }
-  return m;
-}
-#else
-// The high bits of the eight bytes of `hi` as eight bits.
-inline uint64_t gatherHighs(uint64_t hi) noexcept { return ((hi >> 7) * 0x0102040810204080ULL) >> 56; }
+  uint64_t mask(uint8_t c) const noexcept {
+    const __m128i vc = _mm_set1_epi8(static_cast<char>(c));
+    uint64_t m = 0;
+    for (int k = 0; k < 4; ++k) {
+      m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v_[k], vc)))) << (16 * k);
+    }
+    return m;
+  }
+  // Whether any byte is `a` or `b`.
+  bool any(uint8_t a, uint8_t b) const noexcept {
+    const __m128i va = _mm_set1_epi8(static_cast<char>(a)), vb = _mm_set1_epi8(static_cast<char>(b));
+    __m128i hit = _mm_setzero_si128();
+    for (int k = 0; k < 4; ++k) hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(v_[k], va), _mm_cmpeq_epi8(v_[k], vb)));
+    return _mm_movemask_epi8(hit) != 0;
+  }
 
-inline blockMasks classify(const uint8_t* p, uint8_t open, uint8_t close) noexcept {
-  blockMasks m{0, 0, 0, 0};
-  for (int k = 0; k < 8; ++k) {
-    const uint64_t w = load8(p + 8 * k);
-    m.quote |= gatherHighs(bytesEqual(w, '"')) << (8 * k);
-    m.backslash |= gatherHighs(bytesEqual(w, '\\')) << (8 * k);
-    m.open |= gatherHighs(bytesEqual(w, open)) << (8 * k);
-    m.close |= gatherHighs(bytesEqual(w, close)) << (8 * k);
+ private:
+  __m128i v_[4];
+};
+#else
+class block64 {
+ public:
+  explicit block64(const uint8_t* p) noexcept {
+    for (int k = 0; k < 8; ++k) w_[k] = load8(p + 8 * k);
   }
-  return m;
-}
+  uint64_t mask(uint8_t c) const noexcept {
+    uint64_t m = 0;
+    for (int k = 0; k < 8; ++k) m |= gatherHighs(bytesEqual(w_[k], c)) << (8 * k);
+    return m;
+  }
+  bool any(uint8_t a, uint8_t b) const noexcept {
+    uint64_t hit = 0;
+    for (int k = 0; k < 8; ++k) hit |= bytesEqual(w_[k], a) | bytesEqual(w_[k], b);
+    return hit != 0;
+  }
+
+ private:
+  // The high bits of the eight bytes of `hi` as eight bits.
+  static uint64_t gatherHighs(uint64_t hi) noexcept { return ((hi >> 7) * 0x0102040810204080ULL) >> 56; }
+  uint64_t w_[8];
+};
 #endif
 
 // The bytes of a block that a backslash escapes; `carry` tells whether the
@@ -234,20 +255,24 @@ int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept 
       blk = tail;
       valid = (uint64_t{1} << (n - i)) - 1;
     }
-    blockMasks m = classify(blk, open, close);
-    const uint64_t escaped = escapedBytes(m.backslash & valid, escCarry);
-    const uint64_t quotes = m.quote & valid & ~escaped;
+    const block64 b(blk);
+    // Backslashes and brackets are looked for in detail only where the
+    // block holds some.
+    const uint64_t backslash = escCarry != 0 || b.any('\\', '\\') ? b.mask('\\') & valid : 0;
+    const uint64_t escaped = backslash != 0 || escCarry != 0 ? escapedBytes(backslash, escCarry) : 0;
+    const uint64_t quotes = b.mask('"') & valid & ~escaped;
     const uint64_t str = prefixXor(quotes) ^ inString;
     inString = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
-    if ((m.backslash & valid & ~str) != 0) return blockEndScalar(d, from, open, close);
-    const uint64_t opens = m.open & valid & ~str;
-    uint64_t brackets = (opens | m.close) & valid & ~str;
+    if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
+    if (!b.any(open, close)) continue;
+    const uint64_t opens = b.mask(open) & valid & ~str;
+    uint64_t brackets = (opens | b.mask(close)) & valid & ~str;
     while (brackets != 0) {
-      const int b = std::countr_zero(brackets);
-      if ((opens >> b) & 1) {
+      const int k = std::countr_zero(brackets);
+      if ((opens >> k) & 1) {
         ++level;
       } else if (--level == 0) {
-        return static_cast<int64_t>(i + static_cast<size_t>(b) + 1 - from);
+        return static_cast<int64_t>(i + static_cast<size_t>(k) + 1 - from);
       }
       brackets &= brackets - 1;
     }
@@ -798,17 +823,21 @@ namespace {
 template <class T, size_t N = kStackPaths>
 class smallArray {
  public:
-  explicit smallArray(size_t n) : n_(n) {
-    if (n > N) heap_ = std::make_unique<T[]>(n);
-    for (size_t k = 0; k < n; ++k) data()[k] = T{};
+  explicit smallArray(size_t n) {
+    if (n > N) {
+      heap_ = std::make_unique<T[]>(n);
+      p_ = heap_.get();
+    }
+    for (size_t k = 0; k < n; ++k) p_[k] = T{};
   }
-  T* data() noexcept { return n_ > N ? heap_.get() : stack_.data(); }
-  T& operator[](size_t i) noexcept { return data()[i]; }
+  smallArray(const smallArray&) = delete;
+  smallArray& operator=(const smallArray&) = delete;
+  T& operator[](size_t i) noexcept { return p_[i]; }
 
  private:
-  size_t n_;
   std::array<T, N> stack_;
   std::unique_ptr<T[]> heap_;
+  T* p_ = stack_.data();
 };
 
 using pathPaths = std::span<const std::vector<std::string_view>>;
