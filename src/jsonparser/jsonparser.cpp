@@ -177,11 +177,11 @@ class block64 {
     }
     return m;
   }
-  // Whether any byte is `a` or `b`.
-  bool any(uint8_t a, uint8_t b) const noexcept {
-    const __m128i va = _mm_set1_epi8(static_cast<char>(a)), vb = _mm_set1_epi8(static_cast<char>(b));
+  // Whether any byte is `c`.
+  bool any(uint8_t c) const noexcept {
+    const __m128i vc = _mm_set1_epi8(static_cast<char>(c));
     __m128i hit = _mm_setzero_si128();
-    for (int k = 0; k < 4; ++k) hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(v_[k], va), _mm_cmpeq_epi8(v_[k], vb)));
+    for (int k = 0; k < 4; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v_[k], vc));
     return _mm_movemask_epi8(hit) != 0;
   }
 
@@ -199,9 +199,9 @@ class block64 {
     for (int k = 0; k < 8; ++k) m |= gatherHighs(bytesEqual(w_[k], c)) << (8 * k);
     return m;
   }
-  bool any(uint8_t a, uint8_t b) const noexcept {
+  bool any(uint8_t c) const noexcept {
     uint64_t hit = 0;
-    for (int k = 0; k < 8; ++k) hit |= bytesEqual(w_[k], a) | bytesEqual(w_[k], b);
+    for (int k = 0; k < 8; ++k) hit |= bytesEqual(w_[k], c);
     return hit != 0;
   }
 
@@ -256,15 +256,13 @@ int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept 
       valid = (uint64_t{1} << (n - i)) - 1;
     }
     const block64 b(blk);
-    // Backslashes and brackets are looked for in detail only where the
-    // block holds some.
-    const uint64_t backslash = escCarry != 0 || b.any('\\', '\\') ? b.mask('\\') & valid : 0;
+    // Backslashes are looked for in detail only where the block holds some.
+    const uint64_t backslash = escCarry != 0 || b.any('\\') ? b.mask('\\') & valid : 0;
     const uint64_t escaped = backslash != 0 || escCarry != 0 ? escapedBytes(backslash, escCarry) : 0;
     const uint64_t quotes = b.mask('"') & valid & ~escaped;
     const uint64_t str = prefixXor(quotes) ^ inString;
     inString = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
-    if (!b.any(open, close)) continue;
     const uint64_t opens = b.mask(open) & valid & ~str;
     uint64_t brackets = (opens | b.mask(close)) & valid & ~str;
     while (brackets != 0) {
@@ -842,12 +840,11 @@ class smallArray {
 
 using pathPaths = std::span<const std::vector<std::string_view>>;
 
-// A 6-bit digest of a member name (its length and its outer bytes): most
+// A 6-bit digest of a member name (its length and its last byte): most
 // names no path holds at a depth are told at once by it.
 inline unsigned nameDigest(std::string_view nm) noexcept {
   if (nm.empty()) return 0;
-  return static_cast<unsigned>(nm.size() * 5 + static_cast<uint8_t>(nm.front()) + static_cast<uint8_t>(nm.back()) * 3) &
-         63;
+  return static_cast<unsigned>(nm.size() * 8 ^ static_cast<uint8_t>(nm.back())) & 63;
 }
 
 // The sets of paths a one-pass lookup keeps, one bit per path (64 to a
@@ -943,26 +940,37 @@ constexpr std::array<bool, 256> kPassStops = [] {
 // "," or "}" (or "]"). Where that next byte lies; 0 when the value is not
 // one of those, so the caller walks it byte by byte.
 inline size_t skipValue(ByteView d, size_t from) noexcept {
-  const int64_t vt = nextToken(d, from);
-  if (vt == -1) return 0;
-  const size_t vs = from + static_cast<size_t>(vt);
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  size_t vs = from;
+  if (vs >= n) return 0;
+  if (isBlank(p[vs])) {
+    const int64_t vt = nextToken(d, from);
+    if (vt == -1) return 0;
+    vs += static_cast<size_t>(vt);
+  }
   int64_t len = -1;
-  switch (d[vs]) {
-    case '{': len = blockEnd(d, vs, '{', '}'); break;
-    case '[': len = blockEnd(d, vs, '[', ']'); break;
-    case '"': {
-      const strEnd se = stringEnd(d, vs + 1);
-      if (se.end != -1) len = se.end + 1;
-      break;
-    }
-    default: return 0;
+  const uint8_t open = p[vs];
+  if (open == '"') {
+    const strEnd se = stringEnd(p + vs + 1, n - vs - 1);
+    if (se.end != -1) len = se.end + 1;
+  } else if (open == '{') {
+    len = blockEnd(d, vs, '{', '}');
+  } else if (open == '[') {
+    len = blockEnd(d, vs, '[', ']');
+  } else {
+    return 0;
   }
   if (len == -1) return 0;
-  const size_t after = vs + static_cast<size_t>(len);
-  const int64_t ft = nextToken(d, after);
-  if (ft == -1) return 0;
-  const uint8_t c = d[after + static_cast<size_t>(ft)];
-  return c == ',' || c == '}' || c == ']' ? after + static_cast<size_t>(ft) : 0;
+  size_t after = vs + static_cast<size_t>(len);
+  if (after >= n) return 0;
+  if (isBlank(p[after])) {
+    const int64_t ft = nextToken(d, after);
+    if (ft == -1) return 0;
+    after += static_cast<size_t>(ft);
+  }
+  const uint8_t c = p[after];
+  return c == ',' || c == '}' || c == ']' ? after : 0;
 }
 
 }  // namespace
