@@ -1,8 +1,9 @@
 // Fuzzes every operation of the JSON byte parser with untrusted bytes. On
 // inputs that nlohmann's parser accepts as an object without repeated member
 // names, each top-level member found by Get must hold the value nlohmann
-// read, and Set must give a document nlohmann accepts in which Get finds
-// what was set.
+// read, EachKey must answer every member, member of a member and array
+// element in one pass as Get does, and Set must give a document nlohmann
+// accepts in which Get finds what was set.
 //
 //   clang build:  cmake -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DVARNETTA_FUZZ=ON -DVARNETTA_TESTS=OFF
 //   run:          mkdir -p /tmp/jcorpus && build/fuzz/fuzz/jsonparser_fuzz -max_total_time=60 /tmp/jcorpus fuzz/corpus/jsonparser_fuzz
@@ -61,6 +62,38 @@ void everyOperation(ByteView data) {
   (void)Get(data, KeyPath(nested));
 }
 
+// EachKey over the members, the members of object members and the first
+// elements of array members: one answer for each path Get finds, with the
+// value and type Get gives, none for the others.
+void eachKeyAsGet(ByteView data, const nlohmann::json& doc) {
+  std::vector<std::vector<std::string>> keys;
+  for (const auto& [name, value] : doc.items()) {
+    if (!name.empty() && name[0] == '[') continue;
+    keys.push_back({name});
+    if (value.is_object()) {
+      for (const auto& [inner, v] : value.items()) {
+        if (!inner.empty() && inner[0] == '[') continue;
+        keys.push_back({name, inner});
+      }
+    } else if (value.is_array()) {
+      for (size_t i = 0; i < value.size() && i < 3; ++i) keys.push_back({name, "[" + std::to_string(i) + "]"});
+    }
+  }
+  std::vector<std::vector<std::string_view>> paths;
+  for (const auto& k : keys) paths.emplace_back(k.begin(), k.end());
+  std::vector<int> answers(paths.size(), 0);
+  (void)EachKey(
+      data,
+      [&](int idx, ByteView v, ValueType t, const core::Error& err) {
+        check(idx >= 0 && static_cast<size_t>(idx) < paths.size());
+        ++answers[static_cast<size_t>(idx)];
+        const GetResult g = Get(data, KeyPath(paths[static_cast<size_t>(idx)]));
+        check(!err && !g.err && t == g.type && text(v) == text(g.value));
+      },
+      paths);
+  for (size_t i = 0; i < paths.size(); ++i) check(answers[i] == (Get(data, KeyPath(paths[i])).err ? 0 : 1));
+}
+
 void againstNlohmann(ByteView data) {
   // nlohmann's parser ends its input at a NUL byte.
   if (std::memchr(data.data(), 0, data.size()) != nullptr) return;
@@ -82,6 +115,7 @@ void againstNlohmann(ByteView data) {
     check(!g.err);
     check(reread(g) == value);
   }
+  eachKeyAsGet(data, doc);
   for (const char* v : {"\"new value\"", "[1,{\"x\":null}]"}) {
     for (std::vector<std::string_view> path : {std::vector<std::string_view>{"test"},
                                                std::vector<std::string_view>{"a", "[3]", "b\"q"},

@@ -92,6 +92,52 @@ TEST(JsonParserGet, PassedOverValuesAtEveryBlockEdge) {
   }
 }
 
+// A string whose closing quote comes within sixteen bytes and before any
+// backslash is ended by one compare; every other string (escaped quotes and
+// backslash runs on either side of the sixteenth byte, strings ending near
+// the end of the data) goes the long way. Values and member names of every
+// such kind, at every offset, must end where they do.
+TEST(JsonParserGet, StringEndsAroundSixteenBytes) {
+  const std::vector<std::string> contents = {
+      "",
+      "a",
+      std::string(14, 'x'),
+      std::string(15, 'x'),
+      std::string(16, 'x'),
+      std::string(17, 'x'),
+      R"(\")",
+      R"(\\)",
+      std::string(13, 'x') + R"(\"y)",
+      std::string(14, 'x') + R"(\"y)",
+      std::string(15, 'x') + R"(\\)",
+      std::string(16, 'x') + R"(\\\")",
+      R"(\\\\\\\"\\)",
+      R"(x\u0022y)",
+  };
+  for (const std::string& c : contents) {
+    for (size_t pad = 0; pad < 20; ++pad) {
+      SCOPED_TRACE("\"" + c + "\" after " + std::to_string(pad) + " bytes");
+      const std::string p(pad, 'p');
+      // The value and the name in the middle, then at the very end.
+      const std::string mid = "{\"" + p + "\":\"" + c + "\",\"n" + c + "\":\"" + c + "\",\"z\":7}";
+      const std::string end = "{\"z\":7,\"" + p + "\":1,\"k\":\"" + c + "\"}";
+      EXPECT_EQ(S(Get(B(mid), p).value), c);
+      EXPECT_EQ(S(Get(B(mid), "z").value), "7");
+      EXPECT_EQ(S(Get(B(end), "k").value), c);
+      auto [name, err] = ParseString(B("n" + c));
+      ASSERT_FALSE(err);
+      const std::vector<std::vector<std::string_view>> paths = {{p}, {name}, {"z"}, {"k"}};
+      std::vector<std::string> got(paths.size(), "-");
+      const auto cb = [&](int idx, ByteView v, ValueType, const core::Error&) { got[static_cast<size_t>(idx)] = S(v); };
+      EachKey(B(mid), cb, paths);
+      EXPECT_EQ(got, (std::vector<std::string>{c, c, "7", "-"}));
+      got.assign(paths.size(), "-");
+      EachKey(B(end), cb, paths);
+      EXPECT_EQ(got[3], c);
+    }
+  }
+}
+
 TEST(JsonParserGet, OffsetsAndTypedGetters) {
   const std::string doc = R"({"k":"a\"b","n":null,"i":-12,"f":1.5,"t":true,"s":"7","m":-})";
   GetResult r = Get(B(doc), "k");
