@@ -928,6 +928,13 @@ class pathSets {
   uint64_t* answered_;
 };
 
+// The bytes that may follow a member value: ",", "}" and "]".
+constexpr std::array<bool, 256> kValueEnds = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {',', '}', ']'}) t[static_cast<uint8_t>(c)] = true;
+  return t;
+}();
+
 // The bytes the pass acts on; it goes over every other byte at once.
 constexpr std::array<bool, 256> kPassStops = [] {
   std::array<bool, 256> t{};
@@ -969,8 +976,7 @@ inline size_t skipValue(ByteView d, size_t from) noexcept {
     if (ft == -1) return 0;
     after += static_cast<size_t>(ft);
   }
-  const uint8_t c = p[after];
-  return c == ',' || c == '}' || c == ']' ? after : 0;
+  return kValueEnds[p[after]] ? after : 0;
 }
 
 }  // namespace
@@ -1011,11 +1017,11 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
             if (p[i] != ':') break;  // not a name: resume at that token
           }
           if (!name.set(data.subspan(keyBegin, keyEnd - keyBegin), se.escaped)) return -1;
-          if (level > static_cast<int64_t>(maxPath)) {
-            ++i;
-            break;
-          }
-          if (level < 1) {
+          if (static_cast<uint64_t>(level) - 1 >= maxPath) {
+            if (level > 0) {
+              ++i;  // deeper than any path
+              break;
+            }
             cb(-1, {}, ValueType::Unknown, MalformedJsonError);
             return -1;
           }
@@ -1060,7 +1066,11 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
             break;
           }
           i = after;
-          next = p[i] == ',' && i + 1 < n && p[i + 1] == '"';
+          // "," and a quote, as two bytes.
+          constexpr uint16_t kCommaQuote = ',' | '"' << 8;
+          uint16_t two = 0;
+          if (i + 1 < n) std::memcpy(&two, p + i, 2);
+          next = two == kCommaQuote;
           if (next) ++i;
         }
         continue;
