@@ -481,6 +481,32 @@ bool parseIndex(std::string_view k, int64_t* idx) noexcept {
 
 inline bool isIndexElem(std::string_view k) noexcept { return !k.empty() && k.front() == '['; }
 
+// A string read where a member name may stand.
+struct nameScan {
+  size_t begin, end;  // its inside
+  bool escaped;       // a backslash came before its closing quote
+};
+
+// Started at the opening quote d[i]: reads the string and moves `i` to the
+// first non-blank byte after it; false when the data ends first.
+inline bool scanName(ByteView d, size_t& i, nameScan& s) noexcept {
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  s.begin = ++i;
+  const strEnd se = stringEnd(p + i, n - i);
+  if (se.end == -1) return false;
+  i += static_cast<size_t>(se.end);
+  s.end = i - 1;
+  s.escaped = se.escaped;
+  if (i >= n) return false;
+  if (p[i] != ':' && isBlank(p[i])) {  // a name's colon comes first
+    const int64_t vo = nextToken(d, i);
+    if (vo == -1) return false;
+    i += static_cast<size_t>(vo);
+  }
+  return true;
+}
+
 int64_t searchKeys(ByteView d, KeyPath keys);
 
 // Walks the array whose "[" is d[from] and finds element `idx`: its start
@@ -501,18 +527,11 @@ int64_t searchKeys(ByteView d, KeyPath keys) {
   while (i < n) {
     switch (p[i]) {
       case '"': {
-        ++i;
-        const size_t keyBegin = i;
-        const strEnd se = stringEnd(p + i, n - i);
-        if (se.end == -1) return -1;
-        i += static_cast<size_t>(se.end);
-        const size_t keyEnd = i - 1;
-        const int64_t vo = nextToken(d, i);
-        if (vo == -1) return -1;
-        i += static_cast<size_t>(vo);
+        nameScan ns;
+        if (!scanName(d, i, ns)) return -1;
         if (p[i] != ':') continue;  // not a name: resume at that token
         if (level < 1) return -1;
-        if (!name.set(d.subspan(keyBegin, keyEnd - keyBegin), se.escaped)) return -1;
+        if (!name.set(d.subspan(ns.begin, ns.end - ns.begin), ns.escaped)) return -1;
         if (static_cast<size_t>(level) > lk) return -1;
         if (name.view() == keys[static_cast<size_t>(level) - 1]) {
           lastMatched = true;
@@ -1003,20 +1022,10 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
         bool next = true;
         while (next) {
           next = false;
-          ++i;
-          const size_t keyBegin = i;
-          const strEnd se = stringEnd(p + i, n - i);
-          if (se.end == -1) return -1;
-          i += static_cast<size_t>(se.end);
-          const size_t keyEnd = i - 1;
-          if (i >= n) return -1;
-          if (p[i] != ':') {
-            const int64_t vo = nextToken(data, i);
-            if (vo == -1) return -1;
-            i += static_cast<size_t>(vo);
-            if (p[i] != ':') break;  // not a name: resume at that token
-          }
-          if (!name.set(data.subspan(keyBegin, keyEnd - keyBegin), se.escaped)) return -1;
+          nameScan ns;
+          if (!scanName(data, i, ns)) return -1;
+          if (p[i] != ':') break;  // not a name: resume at that token
+          if (!name.set(data.subspan(ns.begin, ns.end - ns.begin), ns.escaped)) return -1;
           if (static_cast<uint64_t>(level) - 1 >= maxPath) {
             if (level > 0) {
               ++i;  // deeper than any path
@@ -1027,7 +1036,7 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
           }
           const size_t lv = static_cast<size_t>(level);
           std::string_view nm = name.view();
-          if (se.escaped) {
+          if (ns.escaped) {
             // The unescaped name lives in a reused buffer: keep a copy.
             if (roadStore.size() < maxPath) roadStore.resize(maxPath);
             roadStore[lv - 1].assign(nm);
