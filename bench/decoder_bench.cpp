@@ -1,7 +1,8 @@
 // Throughput of the log command's event decoder on output shaped like the
 // command's own (a pretty-printed array of ~1 KB events), with the event's
 // time read as the stream does: events/s, MB/s of output, allocations are
-// one per event (its compact bytes).
+// one per event (its compact bytes). BM_DecodeStream: as the stream reads
+// (the time through the decoder's hint), and the decoding alone.
 //
 //   cmake -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETTA_TESTS=OFF && ninja -C build/rel decoder_bench
 //   build/rel/bench/decoder_bench
@@ -75,5 +76,32 @@ void BM_DecodeEvents(benchmark::State& state) {
   state.counters["output_bytes/event"] = static_cast<double>(out.size()) / kEvents;
 }
 BENCHMARK(BM_DecodeEvents)->Unit(benchmark::kMillisecond);
+
+// As the stream reads: the time through the decoder's hint (arg 1), or the
+// decoding alone (arg 0).
+void BM_DecodeStream(benchmark::State& state) {
+  const int kEvents = 20000;
+  const bool withTime = state.range(0) != 0;
+  const std::string out = makeOutput(kEvents);
+  int64_t events = 0;
+  for (auto _ : state) {
+    MemReader r(out);
+    ingesters::varnetta::eventDecoder d(&r, ingesters::varnetta::kMaxEventSize);
+    for (;;) {
+      auto [ev, err] = d.Next();
+      if (err) break;
+      if (withTime) {
+        auto [t, terr] = ingesters::varnetta::eventTimestampAt(ev.span(), d.hint());
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(terr);
+      }
+      benchmark::DoNotOptimize(ev);
+      ++events;
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(out.size()));
+  state.counters["events/s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DecodeStream)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,8 +108,10 @@ class eventDecoder {
   core::Error start();
   // Skips white space; false when the output ended (err_ set).
   bool skipSpace(uint8_t& c);
-  // Reads one complete JSON value into scratch_, compacted.
+  // Reads one complete JSON value into out_, compacted.
   core::Error readValue();
+  // Makes room in out_ for `more` bytes after its first outLen_.
+  void reserveOut(size_t more);
 
   core::Reader* r_;
   limitReader lr_;
@@ -123,7 +126,9 @@ class eventDecoder {
   std::vector<uint8_t> buf_;
   size_t pos_ = 0;
   size_t end_ = 0;
-  std::vector<uint8_t> scratch_;
+  std::unique_ptr<uint8_t[]> out_;  // the event being read, compacted
+  size_t outCap_ = 0;
+  size_t outLen_ = 0;
   std::vector<uint8_t> stack_;  // open containers: '{' or '['
   timestampHint hint_;
 };
@@ -138,5 +143,14 @@ core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event);
 // the value is read where the hint says (falling back to eventTimestamp when
 // the hint cannot be used), with the same result.
 core::Result<core::Time> eventTimestampAt(std::span<const uint8_t> event, const timestampHint& hint);
+
+// A time in the unified log's form, as eventTimestamp reads it: the
+// command's exact form "2026-12-14 13:16:51.123456-0800" is read directly
+// (the offset's zone remembered per distinct text), everything else by
+// parseLogTimeGeneral: blanks between date and time, a one-digit hour, any
+// number of fraction digits after '.' or ',', no fraction, "Z". Both give
+// the same instant and zone for the same text.
+core::Result<core::Time> parseLogTime(std::string_view s);
+core::Result<core::Time> parseLogTimeGeneral(std::string_view s);
 
 }  // namespace ingesters::varnetta
