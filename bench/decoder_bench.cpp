@@ -1,7 +1,7 @@
 // Throughput of the log command's event decoder on output shaped like the
 // command's own (a pretty-printed array of ~1 KB events), with the event's
-// time read as the stream does: events/s, MB/s of output, allocations are
-// one per event (its compact bytes). BM_DecodeStream: as the stream reads
+// time read by the general reader: events/s, MB/s of output (the events
+// share the decoder's chunks: no allocation per event). BM_DecodeStream: as the stream reads
 // (the time through the decoder's hint), and the decoding alone.
 //
 //   cmake -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETTA_TESTS=OFF && ninja -C build/rel decoder_bench

@@ -21,6 +21,15 @@ namespace ingesters::varnetta {
 namespace {
 
 constexpr size_t kBufSize = 65536;
+// A read that fills the buffer doubles it, up to the size the command's
+// output pipe can have (1 MiB on Linux): a busy command's output is then
+// taken in few large reads.
+constexpr size_t kMaxBufSize = 1 << 20;
+// Events are compacted one after another into shared chunks of this size,
+// each event's bytes a view into its chunk; a chunk is left for a new one
+// when less than kMinRoom is free.
+constexpr size_t kChunkSize = 262144;
+constexpr size_t kMinRoom = 4096;
 constexpr size_t kLinePiece = 4096;  // a preamble line is read in pieces of at most this
 
 constexpr size_t kMaxDepth = 10000;
@@ -62,10 +71,15 @@ bool eventDecoder::fill() {
   if (pos_ < end_) return true;
   if (err_) return false;
   pos_ = end_ = 0;
+  if (grow_) {
+    grow_ = false;
+    buf_.resize(std::min(2 * buf_.size(), kMaxBufSize));
+  }
   for (int i = 0; i < kMaxEmptyReads; ++i) {
     auto [n, err] = limited_ ? lr_.Read(buf_) : r_->Read(buf_);
     if (n > 0) {
       end_ = static_cast<size_t>(n);
+      if (end_ == buf_.size() && buf_.size() < kMaxBufSize) grow_ = true;
       // An error that came with bytes is reported once they are used up.
       if (err) err_ = err;
       return true;
@@ -172,7 +186,11 @@ core::Result<core::Bytes> eventDecoder::Next() {
     firstElement_ = false;
   }
   if (core::Error err = readValue()) return fail(err);
-  return {core::Bytes::Copy(std::span<const uint8_t>(out_.get(), outLen_)), {}};
+  // The event stays where it was compacted; the next one follows it.
+  core::Bytes ev = core::Bytes::View(chunk_, chunk_.get() + base_, outLen_);
+  base_ += outLen_;
+  outLen_ = 0;
+  return {std::move(ev), {}};
 }
 
 namespace {
@@ -267,22 +285,27 @@ void copyRun(uint8_t* o, const uint8_t* p, size_t n, const uint8_t* e) noexcept 
 
 }  // namespace
 
-void eventDecoder::reserveOut(size_t more) {
-  if (outCap_ - outLen_ >= more) return;
-  const size_t cap = std::max({outLen_ + more, 2 * outCap_, kBufSize});
-  auto grown = std::make_unique_for_overwrite<uint8_t[]>(cap);
-  if (outLen_ > 0) std::memcpy(grown.get(), out_.get(), outLen_);
-  out_ = std::move(grown);
-  outCap_ = cap;
+size_t eventDecoder::reserveOut(size_t want) {
+  const size_t room = chunkCap_ - base_ - outLen_;
+  if (room >= std::min(want, kMinRoom)) return std::min(want, room);
+  // A new chunk, the event so far moved to its start. An event that
+  // outgrows chunks gets one of its own, doubled as it grows.
+  const size_t cap = std::max({kChunkSize, 2 * outLen_ + kMinRoom});
+  auto grown = std::make_shared_for_overwrite<uint8_t[]>(cap);
+  if (outLen_ > 0) std::memcpy(grown.get(), chunk_.get() + base_, outLen_);
+  chunk_ = std::move(grown);
+  chunkCap_ = cap;
+  base_ = 0;
+  return std::min(want, cap - outLen_);
 }
 
-// A value, compacted into out_. States say what the next significant byte
-// may be.
+// A value, compacted into the chunk after base_. States say what the next
+// significant byte may be.
 //
-// The bytes are read through the pointer p up to e (the buffered output)
-// and written through o. Compaction never writes more than it reads, so
-// room for the rest of the buffer is made whenever the buffer is refilled
-// and no write checks for room.
+// The bytes are read through the pointer p up to e and written through o.
+// Compaction never writes more than it reads, so e is set no further than
+// the room left for output (the buffered output may go on beyond it) and
+// no write checks for room: at e, `more` makes room or reads on.
 core::Error eventDecoder::readValue() {
   enum State { kValue, kObjectFirst, kObjectKey, kColon, kObjectNext, kArrayFirst, kArrayNext };
   outLen_ = 0;
@@ -294,30 +317,30 @@ core::Error eventDecoder::readValue() {
   const uint8_t* e = nullptr;
   uint8_t* o = nullptr;
   auto load = [&]() VARNETTA_INLINE {
-    reserveOut(end_ - pos_);
+    const size_t n = reserveOut(end_ - pos_);
     p = buf_.data() + pos_;
-    e = buf_.data() + end_;
-    o = out_.get() + outLen_;
+    e = p + n;
+    o = chunk_.get() + base_ + outLen_;
   };
   auto save = [&]() VARNETTA_INLINE {
     pos_ = static_cast<size_t>(p - buf_.data());
-    outLen_ = static_cast<size_t>(o - out_.get());
+    outLen_ = static_cast<size_t>(o - (chunk_.get() + base_));
   };
   // The next bytes once [p, e) is used up; false at the end of the output
   // or on a read error (err_).
   auto more = [&]() VARNETTA_INLINE -> bool {
     save();
-    if (!fill()) return false;
+    if (pos_ >= end_ && !fill()) return false;
     load();
     return true;
   };
   auto have = [&]() VARNETTA_INLINE -> bool { return p < e || more(); };
   auto eof = [&]() -> core::Error { return err_ == core::ErrEOF ? core::ErrUnexpectedEOF : err_; };
-  auto outAt = [&]() VARNETTA_INLINE { return static_cast<size_t>(o - out_.get()); };
+  auto outAt = [&]() VARNETTA_INLINE { return static_cast<size_t>(o - (chunk_.get() + base_)); };
   load();
 
   // Scanners of the scalar values, each called at the value's first byte;
-  // each ends with the value complete in out_ or an error.
+  // each ends with the value complete in the chunk or an error.
   bool escaped = false;  // the last string scanned held an escape
   auto scanString = [&]() VARNETTA_INLINE -> core::Error {
     escaped = false;
@@ -476,7 +499,7 @@ core::Error eventDecoder::readValue() {
           // A top-level key: note whether it names the event's time.
           const size_t from = outAt() + 1;
           if (core::Error err = scanString()) return err;
-          const std::string_view key(reinterpret_cast<const char*>(out_.get()) + from, outAt() - from - 1);
+          const std::string_view key(reinterpret_cast<const char*>(chunk_.get() + base_) + from, outAt() - from - 1);
           if (escaped) hint_.usable = false;
           keyIsTimestamp = core::EqualFoldASCII(key, "timestamp");
         } else if (core::Error err = scanString()) {
