@@ -25,9 +25,10 @@ constexpr size_t kBufSize = 65536;
 // output pipe can have (1 MiB on Linux): a busy command's output is then
 // taken in few large reads.
 constexpr size_t kMaxBufSize = 1 << 20;
-// Events are compacted one after another into shared chunks of this size,
-// each event's bytes a view into its chunk; a chunk is left for a new one
-// when less than kMinRoom is free.
+// Events are compacted one after another into shared chunks, each event's
+// bytes a view into its chunk; a chunk is left for a new one when less
+// than kMinRoom is free. The first chunk has 16 KiB, each next one twice
+// as much up to this size.
 constexpr size_t kChunkSize = 262144;
 constexpr size_t kMinRoom = 4096;
 constexpr size_t kLinePiece = 4096;  // a preamble line is read in pieces of at most this
@@ -290,7 +291,8 @@ size_t eventDecoder::reserveOut(size_t want) {
   if (room >= std::min(want, kMinRoom)) return std::min(want, room);
   // A new chunk, the event so far moved to its start. An event that
   // outgrows chunks gets one of its own, doubled as it grows.
-  const size_t cap = std::max({kChunkSize, 2 * outLen_ + kMinRoom});
+  const size_t cap = std::max({chunkSize_, 2 * outLen_ + kMinRoom});
+  chunkSize_ = std::min(2 * chunkSize_, kChunkSize);
   auto grown = std::make_shared_for_overwrite<uint8_t[]>(cap);
   if (outLen_ > 0) std::memcpy(grown.get(), chunk_.get() + base_, outLen_);
   chunk_ = std::move(grown);

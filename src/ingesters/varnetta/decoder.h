@@ -9,7 +9,7 @@
 // 65535 bytes of it), then yields each event as compact JSON: white space
 // outside strings removed, every other byte kept exactly as written (escapes,
 // number spellings, integers beyond 2^53). It reads the output in one pass
-// and compacts the events one after another into shared chunks of 256 KiB:
+// and compacts the events one after another into shared chunks (up to 256 KiB):
 // each returned event is a view into its chunk (which lives as long as any
 // of its events), so events cost no allocation of their own.
 //
@@ -132,6 +132,7 @@ class eventDecoder {
   size_t end_ = 0;
   std::shared_ptr<uint8_t[]> chunk_;  // events compacted so far; the events returned hold it too
   size_t chunkCap_ = 0;
+  size_t chunkSize_ = 16384;  // the size of the next chunk
   size_t base_ = 0;    // where the event being read starts in the chunk
   size_t outLen_ = 0;  // its bytes so far
   std::vector<uint8_t> stack_;  // open containers: '{' or '['
