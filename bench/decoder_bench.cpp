@@ -1,7 +1,7 @@
 // Throughput of the log command's event decoder on output shaped like the
 // command's own (a pretty-printed array of ~1 KB events), with the event's
-// time read as the stream does: events/s, MB/s of output, allocations are
-// one per event (its compact bytes).
+// time read three ways (see BM_DecodeEvents): events/s, MB/s of output (the
+// events share the decoder's chunks: no allocation per event).
 //
 //   cmake -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETTA_TESTS=OFF && ninja -C build/rel decoder_bench
 //   build/rel/bench/decoder_bench
@@ -52,8 +52,11 @@ std::string makeOutput(int events) {
   return out;
 }
 
+// Arg 0: the time read by the general reader; 1: through the decoder's
+// hint, as the stream reads it; 2: no time, the decoding alone.
 void BM_DecodeEvents(benchmark::State& state) {
   const int kEvents = 20000;
+  const int64_t mode = state.range(0);
   const std::string out = makeOutput(kEvents);
   int64_t events = 0, compact = 0;
   for (auto _ : state) {
@@ -62,9 +65,12 @@ void BM_DecodeEvents(benchmark::State& state) {
     for (;;) {
       auto [ev, err] = d.Next();
       if (err) break;
-      auto [t, terr] = ingesters::varnetta::eventTimestamp(ev.span());
-      benchmark::DoNotOptimize(t);
-      benchmark::DoNotOptimize(terr);
+      if (mode != 2) {
+        auto [t, terr] = mode == 0 ? ingesters::varnetta::eventTimestamp(ev.span())
+                                   : ingesters::varnetta::eventTimestampAt(ev.span(), d.hint());
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(terr);
+      }
       compact += static_cast<int64_t>(ev.size());
       ++events;
     }
@@ -74,6 +80,6 @@ void BM_DecodeEvents(benchmark::State& state) {
   state.counters["compact_bytes/event"] = static_cast<double>(compact) / static_cast<double>(std::max<int64_t>(1, events));
   state.counters["output_bytes/event"] = static_cast<double>(out.size()) / kEvents;
 }
-BENCHMARK(BM_DecodeEvents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeEvents)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

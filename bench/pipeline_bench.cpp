@@ -7,14 +7,20 @@
 // `varnetta-log ... | cat >/dev/null` does). The "repeat" cases run the
 // pipeline again with the stand-in writing its first event's text over and
 // over (VARNETTA_LOG_REPEAT=1): the source then costs next to nothing, and
-// what is left is the program's own ceiling.
+// what is left is the program's own ceiling. The "replay" cases have the
+// stand-in copy a file of distinct events shaped like the unified log's
+// (written by this program, about -size bytes each) to its output as cat
+// would (VARNETTA_LOG_REPLAY): real-shaped input at next to no cost;
+// "pipe-replay" is that source alone into a pipe reader. rss_MB is the
+// program's peak resident memory at the N-th entry.
 //
 //   cmake -S . -B build-pbench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETTA_SANITIZE=OFF -DVARNETTA_BENCH=ON
 //   ninja -C build-pbench pipeline_bench && build-pbench/bench/pipeline_bench -n 1000000 -size 1000
 //   build-pbench/bench/pipeline_bench -only unix -perf /tmp/varnetta.perf.data   # profile one case
 //
 // Flags: -n N events per case (1000000), -size BYTES the stand-in's event
-// size knob (1000), -only devnull|pipe|unix|tcp|unix-repeat|tcp-repeat
+// size knob (1000; the replay events' size too), -only
+// devnull|pipe|unix|tcp|unix-repeat|tcp-repeat|pipe-replay|unix-replay|tcp-replay
 // (repeatable; all by default), -perf FILE to run `perf record --call-graph dwarf` on varnetta
 // from its first entry on (FILE.unix, FILE.tcp).
 //
@@ -43,6 +49,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -127,12 +134,152 @@ double selfCPU() {
   return bench::CpuSeconds(ru);
 }
 
+// ---- the replay source ----------------------------------------------------
+//
+// A file of events shaped like the unified log's own, for the stand-in's
+// VARNETTA_LOG_REPLAY mode: pretty-printed as the json style writes them
+// ("/" escaped as "\/", as the system's JSON writer does), each event's
+// compact form about `size` bytes. Small events carry the members every
+// event has; from about 700 bytes on all of them, the message taking the
+// rest: words, paths, numbers, now and then a quote, a tab, a line end or a
+// non-ASCII letter. Times step by a few hundred microseconds; most events
+// share one zone offset.
+
+struct Rng {
+  uint64_t s = 0x9E3779B97F4A7C15ULL;
+  uint64_t next() {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  }
+  size_t below(size_t n) { return static_cast<size_t>(next() % n); }
+};
+
+std::string jsonText(std::string_view s) {
+  std::string out = "\"";
+  for (const unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '/': out += "\\/"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default: out.push_back(static_cast<char>(c));
+    }
+  }
+  return out + "\"";
+}
+
+std::string replayTime(int64_t us, int offsetMin) {
+  // 2026-12-14 00:00:00 local plus `us`.
+  const int64_t sec = us / 1000000;
+  char b[64];
+  std::snprintf(b, sizeof b, "2026-12-14 %02lld:%02lld:%02lld.%06lld%c%02d%02d",
+                static_cast<long long>(sec / 3600 % 24), static_cast<long long>(sec / 60 % 60),
+                static_cast<long long>(sec % 60), static_cast<long long>(us % 1000000), offsetMin < 0 ? '-' : '+',
+                std::abs(offsetMin) / 60, std::abs(offsetMin) % 60);
+  return b;
+}
+
+std::string replayMessage(Rng& r, size_t want) {
+  static const char* words[] = {"connection", "state", "changed", "interface", "en0", "flow", "closed", "bytes",
+                                "received", "timeout", "retry", "policy", "allowed", "denied", "session",
+                                "certificate", "trust", "evaluated", "result", "nw_connection", "[C1234.1]",
+                                "ready", "path", "satisfied", "(Path", "is", "satisfied),", "interface:", "utun3"};
+  static const char* paths[] = {"/System/Library/Frameworks/Network.framework/Network",
+                                "/usr/libexec/nsurlsessiond", "/private/var/db/analyticsd/events.whitelist"};
+  std::string m;
+  while (m.size() < want) {
+    const size_t k = r.below(40);
+    if (k < 29) {
+      m += words[k];
+    } else if (k < 33) {
+      m += paths[k % 3];
+    } else if (k < 36) {
+      m += std::to_string(r.next() % 100000);
+    } else if (k == 36) {
+      m += "\"quoted\"";
+    } else if (k == 37) {
+      m += "caf\xC3\xA9";
+    } else if (k == 38) {
+      m += "\t";
+    } else {
+      m += "\n";
+    }
+    m += ' ';
+  }
+  m.resize(want);
+  if (!m.empty() && static_cast<unsigned char>(m.back()) >= 0x80) m.back() = '.';  // no cut letter
+  return m;
+}
+
+// Writes `events` events of about `size` bytes each to `path`.
+bool writeReplayFile(const std::string& path, int64_t size, int64_t events) {
+  Rng r;
+  std::string out = "[";
+  int64_t us = 0;
+  for (int64_t n = 0; n < events; ++n) {
+    us += 50 + static_cast<int64_t>(r.below(900));
+    const int offset = n % 97 == 96 ? 0 : -480;
+    const char* procs[] = {"netd", "nsurlsessiond", "trustd", "mDNSResponder", "WindowServer"};
+    const std::string proc = procs[r.below(5)];
+    std::vector<std::pair<std::string, std::string>> m;
+    const bool full = size >= 700;
+    if (full) {
+      m = {{"traceID", std::to_string(41979461356879876ULL + r.next() % 1000000)},
+           {"eventMessage", ""},
+           {"eventType", "\"logEvent\""},
+           {"source", "null"},
+           {"formatString", jsonText("%{public}s %{public}@")},
+           {"activityIdentifier", std::to_string(r.below(100000))},
+           {"subsystem", jsonText("com.apple." + proc)},
+           {"category", "\"connection\""},
+           {"threadID", std::to_string(21154902 + r.below(64))},
+           {"senderImageUUID", "\"274C4541-1E1C-3002-9418-7532DA123B8B\""},
+           {"backtrace", "{\"frames\":[{\"imageOffset\":" + std::to_string(r.below(1 << 20)) +
+                             ",\"imageUUID\":\"274C4541-1E1C-3002-9418-7532DA123B8B\"}]}"},
+           {"bootUUID", "\"\""},
+           {"processImagePath", jsonText("/usr/libexec/" + proc)},
+           {"timestamp", jsonText(replayTime(us, offset))},
+           {"senderImagePath", jsonText("/usr/lib/libnetwork.dylib")},
+           {"machTimestamp", std::to_string(20147685420088ULL + static_cast<uint64_t>(us) * 24)},
+           {"messageType", n % 17 == 16 ? "\"Error\"" : "\"Default\""},
+           {"processImageUUID", "\"4044151C-2EEE-3A42-9F88-BDEE75975064\""},
+           {"processID", std::to_string(99240 + r.below(3))},
+           {"senderProgramCounter", std::to_string(r.below(1 << 20))},
+           {"parentActivityIdentifier", "0"},
+           {"timezoneName", "\"\""}};
+    } else {
+      m = {{"timestamp", jsonText(replayTime(us, offset))},
+           {"messageType", "\"Default\""},
+           {"processID", std::to_string(99240 + r.below(3))},
+           {"subsystem", jsonText("com.apple." + proc)},
+           {"eventMessage", ""}};
+    }
+    size_t fixed = 2;
+    for (const auto& [k, v] : m) fixed += k.size() + v.size() + 4;
+    const size_t msgBytes = static_cast<size_t>(size) > fixed + 8 ? static_cast<size_t>(size) - fixed - 8 : 8;
+    for (auto& [k, v] : m) {
+      if (k == "eventMessage") v = jsonText(replayMessage(r, msgBytes));
+    }
+    out += n == 0 ? "{\n" : "},{\n";
+    for (size_t i = 0; i < m.size(); ++i) {
+      out += "  \"" + m[i].first + "\" : " + m[i].second + (i + 1 < m.size() ? ",\n" : "\n");
+    }
+  }
+  out += "}]";
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f << out;
+  return static_cast<bool>(f);
+}
+
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The environment of the children: ours, with the stand-in's knobs set.
 class Env {
  public:
-  Env(int64_t n, int64_t size, bool repeat) {
+  Env(int64_t n, int64_t size, bool repeat, const std::string& replay = "") {
     for (char** e = environ; *e != nullptr; ++e) {
       if (std::string_view(*e).starts_with("VARNETTA_LOG_")) continue;
       vars_.emplace_back(*e);
@@ -141,6 +288,7 @@ class Env {
     vars_.push_back("VARNETTA_LOG_SIZE=" + std::to_string(size));
     vars_.push_back("VARNETTA_LOG_COUNT=" + std::to_string(n));
     if (repeat) vars_.push_back("VARNETTA_LOG_REPEAT=1");
+    if (!replay.empty()) vars_.push_back("VARNETTA_LOG_REPLAY=" + replay);
     for (auto& v : vars_) ptrs_.push_back(v.data());
     ptrs_.push_back(nullptr);
   }
@@ -170,16 +318,28 @@ struct Row {
   std::string otherName;
   double rqWait = -1;     // s: the ingester's threads runnable but waiting for a CPU
   std::string load;       // the host's load average (1 and 5 minutes) at the end
+  double rssMB = -1;      // the ingester's peak resident memory (VmHWM), MB
 };
+
+// A process's peak resident memory (VmHWM) in MB; -1 without /proc.
+double procPeakRSS(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(f, line)) {
+    if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024;
+  }
+  return -1;
+}
 
 void printTable(const std::vector<Row>& rows, const Flags& f) {
   std::printf("\nN=%lld events per case, stand-in VARNETTA_LOG_SIZE=%lld, VARNETTA_LOG_RATE=0, %ld CPUs\n",
               static_cast<long long>(f.n), static_cast<long long>(f.size), ::sysconf(_SC_NPROCESSORS_ONLN));
-  std::printf("%-22s %9s %7s %9s %7s %7s %8s %8s %6s %7s %10s  %s\n", "case", "events", "wall_s", "events/s", "MB/s",
-              "B/event", "ing_cpu", "us/event", "cores", "rq_wait", "load", "other");
+  std::printf("%-22s %9s %7s %9s %7s %7s %8s %8s %6s %7s %6s %10s  %s\n", "case", "events", "wall_s", "events/s",
+              "MB/s", "B/event", "ing_cpu", "us/event", "cores", "rq_wait", "rss_MB", "load", "other");
   for (const auto& r : rows) {
     const double n = static_cast<double>(r.events);
-    char cpu[32] = "-", per[32] = "-", cores[32] = "-", rq[32] = "-", other[96] = "";
+    char cpu[32] = "-", per[32] = "-", cores[32] = "-", rq[32] = "-", rss[32] = "-", other[96] = "";
+    if (r.rssMB >= 0) std::snprintf(rss, sizeof rss, "%.1f", r.rssMB);
     if (r.ingesterCPU >= 0) {
       std::snprintf(cpu, sizeof cpu, "%.2f", r.ingesterCPU);
       std::snprintf(per, sizeof per, "%.2f", r.ingesterCPU * 1e6 / n);
@@ -190,16 +350,16 @@ void printTable(const std::vector<Row>& rows, const Flags& f) {
       std::snprintf(other, sizeof other, "%s %.2f cores, %.2f us/event", r.otherName.c_str(), r.otherCPU / r.wall,
                     r.otherCPU * 1e6 / n);
     }
-    std::printf("%-22s %9lld %7.3f %9.0f %7.1f %7.0f %8s %8s %6s %7s %10s  %s\n", r.name.c_str(),
+    std::printf("%-22s %9lld %7.3f %9.0f %7.1f %7.0f %8s %8s %6s %7s %6s %10s  %s\n", r.name.c_str(),
                 static_cast<long long>(r.events), r.wall, n / r.wall, r.bytes / r.wall / 1e6, r.bytes / n, cpu, per,
-                cores, rq, r.load.c_str(), other);
+                cores, rq, rss, r.load.c_str(), other);
   }
   std::printf("goals: >= 200000 events/s through one stream, ingester <= 1 core\n"
               "rq_wait: the ingester's threads runnable but without a CPU, in cores (0 on an idle host)\n");
 }
 
 // The stand-in alone, its output into /dev/null or into a pipe we drain.
-bool baseline(const Flags& f, Env& env, bool pipe, int64_t knownBytes, Row& row) {
+bool baseline(const Flags& f, Env& env, bool pipe, int64_t knownBytes, Row& row, const char* suffix = "") {
   int fds[2] = {-1, -1};
   int out = -1;
   if (pipe) {
@@ -230,7 +390,7 @@ bool baseline(const Flags& f, Env& env, bool pipe, int64_t knownBytes, Row& row)
     std::fprintf(stderr, "pipeline_bench: the stand-in failed (status %d)\n", ws);
     return false;
   }
-  row.name = pipe ? "standin->pipe reader" : "standin->/dev/null";
+  row.name = std::string(pipe ? "standin->pipe reader" : "standin->/dev/null") + suffix;
   row.events = f.n;
   row.wall = seconds(end - start);
   row.bytes = static_cast<double>(pipe ? bytes : knownBytes);
@@ -248,11 +408,12 @@ struct Window {
   std::atomic<int64_t> count{0};
   double bytes = 0;
   Clock::time_point first, last;
-  double cpuFirst = 0, cpuLast = 0, selfFirst = 0, selfLast = 0, rqFirst = 0, rqLast = 0;
+  double cpuFirst = 0, cpuLast = 0, selfFirst = 0, selfLast = 0, rqFirst = 0, rqLast = 0, rss = -1;
   std::atomic<bool> done{false};
 };
 
-bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat, Row& row) {
+bool pipeline(const Flags& f, Env& env, const std::string& network, const std::string& mode, Row& row) {
+  const bool repeat = !mode.empty();
   const bench::TempDir tmp("pipeline_bench");
   const std::string& dir = tmp.path();
   if (dir.empty()) return false;
@@ -277,6 +438,7 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat,
       w.cpuLast = procCPU(w.ingester.load());
       w.rqLast = procRunQueueWait(w.ingester.load());
       w.selfLast = selfCPU();
+      w.rss = procPeakRSS(w.ingester.load());
       w.done = true;
     }
   };
@@ -319,7 +481,7 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat,
       // it once entries flow, when the stream's threads are all there.
       if (!f.perf.empty() && perfPid < 0) {
         perfPid = spawn({"/usr/bin/env", "perf", "record", "--call-graph", "dwarf,16384", "-F", "999", "-q", "-o",
-                         f.perf + "." + network + (repeat ? "-repeat" : ""), "-p", std::to_string(pid)},
+                         f.perf + "." + network + (repeat ? "-" + mode : ""), "-p", std::to_string(pid)},
                         environ, -1, -1);
       }
     }
@@ -346,7 +508,7 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat,
     std::fprintf(stderr, "%s\n", std::string(std::istreambuf_iterator<char>(l), {}).c_str());
     return false;
   }
-  row.name = "varnetta " + std::string(network == "unix" ? "unix" : "tcp") + (repeat ? " repeat" : "");
+  row.name = "varnetta " + std::string(network == "unix" ? "unix" : "tcp") + (repeat ? " " + mode : "");
   row.events = f.n - 1;  // intervals between the first and the N-th entry
   row.wall = seconds(w.last - w.first);
   row.bytes = w.bytes * static_cast<double>(f.n - 1) / static_cast<double>(f.n);
@@ -355,6 +517,7 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, bool repeat,
   row.otherCPU = w.selfLast - w.selfFirst;
   row.otherName = "indexer";
   if (w.rqFirst >= 0 && w.rqLast >= 0) row.rqWait = w.rqLast - w.rqFirst;
+  row.rssMB = w.rss;
   return true;
 }
 
@@ -384,12 +547,21 @@ int main(int argc, char** argv) {
   Flags f;
   if (parseFlags(argc, argv, f) != 0) {
     std::fprintf(stderr,
-                 "usage: pipeline_bench [-n N] [-size BYTES] [-only devnull|pipe|unix|tcp|unix-repeat|tcp-repeat]... "
+                 "usage: pipeline_bench [-n N] [-size BYTES] [-only devnull|pipe|unix|tcp|unix-repeat|tcp-repeat|pipe-replay|unix-replay|tcp-replay]... "
                  "[-perf FILE]\n");
     return 2;
   }
   ::signal(SIGPIPE, SIG_IGN);
   Env env(f.n, f.size, false), repeatEnv(f.n, f.size, true);
+  // The replay file: about 4 MB of distinct events (at least 200).
+  const bench::TempDir replayDir("pipeline_bench_replay");
+  const std::string replayPath = replayDir.path() + "/events.json";
+  const int64_t replayEvents = std::max<int64_t>(200, (4 << 20) / std::max<int64_t>(f.size, 1));
+  if (!writeReplayFile(replayPath, f.size, replayEvents)) {
+    std::fprintf(stderr, "pipeline_bench: cannot write %s\n", replayPath.c_str());
+    return 1;
+  }
+  Env replayEnv(f.n, f.size, false, replayPath);
   auto want = [&f](const char* c) { return f.only.empty() || f.only.contains(c); };
   std::vector<Row> rows;
   int64_t pipeBytes = 0;
@@ -412,11 +584,21 @@ int main(int argc, char** argv) {
     }
   }
   if (want("pipe") && pipeBytes > 0) rows.push_back(pipeRow);
-  for (const auto& [c, net, repeat] : {std::tuple{"unix", "unix", false}, {"tcp", "tcp", false},
-                                       {"unix-repeat", "unix", true}, {"tcp-repeat", "tcp", true}}) {
+  if (want("pipe-replay")) {
+    Row r;
+    if (baseline(f, replayEnv, true, 0, r, " replay")) {
+      rows.push_back(r);
+    } else {
+      failed = true;
+    }
+  }
+  for (const auto& [c, net, mode] : {std::tuple{"unix", "unix", ""}, {"tcp", "tcp", ""}, {"unix-repeat", "unix", "repeat"},
+                                     {"tcp-repeat", "tcp", "repeat"}, {"unix-replay", "unix", "replay"},
+                                     {"tcp-replay", "tcp", "replay"}}) {
     if (!want(c)) continue;
     Row r;
-    if (pipeline(f, repeat ? repeatEnv : env, net, repeat, r)) {
+    const std::string m = mode;
+    if (pipeline(f, m == "repeat" ? repeatEnv : m == "replay" ? replayEnv : env, net, m, r)) {
       rows.push_back(r);
     } else {
       failed = true;

@@ -23,6 +23,9 @@ PACKAGES=(
   # The linker of the test builds (the default one takes several times as
   # long for the large test programs).
   lld
+  # The program's allocator (linked into the varnetta binary in builds
+  # without sanitizers).
+  libjemalloc-dev
 )
 
 missing=()

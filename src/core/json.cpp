@@ -1,8 +1,12 @@
 #include "core/json.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/gofmt.h"
 
@@ -204,14 +208,33 @@ bool AppendJSONFloat32(std::string& out, float f) {
 size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+  // The high bit of each byte that is zero (exact: no borrow between bytes).
+  auto zero = [](uint64_t x) { return ~(((x & kLows) + kLows) | x | kLows); };
   const uint8_t* q = p;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time where the instructions exist: a byte is below
+  // 0x20 when the unsigned minimum with 0x1F leaves it unchanged.
+  const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), c1f = _mm_set1_epi8(0x1F);
+  while (end - q >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                     _mm_cmpeq_epi8(_mm_min_epu8(v, c1f), v));
+    if (const int m = _mm_movemask_epi8(hit); m != 0) {
+      return static_cast<size_t>(q - p) + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(m)));
+    }
+    q += 16;
+  }
+#endif
   while (end - q >= 8) {
     uint64_t w;
     std::memcpy(&w, q, 8);
-    const uint64_t quote = w ^ (kOnes * '"');
-    const uint64_t slash = w ^ (kOnes * '\\');
-    const uint64_t hit = ((w - kOnes * 0x20) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash);
-    if ((hit & kHighs) != 0) break;
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    // Below 0x20: the high bit clear and the low seven bits plus 0x60 not
+    // reaching 0x80.
+    const uint64_t control = ~(((w & kLows) + kOnes * 0x60) | w) & kHighs;
+    const uint64_t hit = control | zero(w ^ (kOnes * '"')) | zero(w ^ (kOnes * '\\'));
+    if (hit != 0) return static_cast<size_t>(q - p) + static_cast<size_t>(std::countr_zero(hit)) / 8;
     q += 8;
   }
   while (q < end && *q != '"' && *q != '\\' && *q >= 0x20) ++q;

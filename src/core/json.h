@@ -62,10 +62,10 @@ std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view s);
 
 // The length of the run of plain string bytes at the start of [p, end):
 // bytes that are neither '"' nor '\\' nor control bytes (below 0x20).
-// Eight bytes at a time: a word is plain when none of its bytes is below
-// 0x20 or equal to either special byte (the usual exact "has a byte less
-// than n" and "has a zero byte" tests); the word holding the first
-// special byte is then searched byte by byte.
+// Sixteen bytes at a time with SSE2, then eight: each byte of a word is
+// tested exactly (below 0x20, equal to either special byte) without borrows
+// between bytes, so the first special byte's place in the word is read off
+// the test's bits.
 size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept;
 
 // Go's json.Valid: `s` is exactly one JSON value with optional blanks

@@ -95,3 +95,25 @@ TEST(JSONDepth, CountsBracketsOutsideStrings) {
 }
 
 }  // namespace
+
+// The run of plain string bytes ends at the first quote, backslash or
+// control byte wherever it falls in an eight-byte word, and only there:
+// bytes next to the special ones in value (0x1F, 0x20, 0x21, 0x5B, 0x5D,
+// 0x7F, 0x80, 0xFF) and a special byte after the first never shorten it.
+TEST(JSONPlainRun, StopsAtTheFirstSpecialByteAtEveryOffset) {
+  const uint8_t specials[] = {'"', '\\', 0x00, 0x0A, 0x1F};
+  const uint8_t near[] = {0x20, 0x21, 0x23, 0x5B, 0x5D, 0x7F, 0x80, 0xA2, 0xDC, 0xFF};
+  for (size_t len = 0; len <= 20; ++len) {
+    for (size_t at = 0; at <= len; ++at) {
+      for (const uint8_t sp : specials) {
+        std::vector<uint8_t> b(len + 1);  // one byte more: the run must stop at `len`
+        for (size_t i = 0; i < b.size(); ++i) b[i] = near[(i * 7 + len) % std::size(near)];
+        if (at < len) b[at] = sp;
+        if (at + 1 < len) b[at + 1] = '"';
+        const size_t want = at < len ? at : len;
+        EXPECT_EQ(core::JSONPlainRun(b.data(), b.data() + len), want)
+            << "len " << len << " special " << int(sp) << " at " << at;
+      }
+    }
+  }
+}

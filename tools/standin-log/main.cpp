@@ -27,6 +27,11 @@
 //   VARNETTA_LOG_REPEAT=1      write the first event's text again for every later
 //                              event (same time and counters): a source that costs
 //                              next to nothing, for throughput runs of the reader
+//   VARNETTA_LOG_REPLAY=P      write the events of the file P (the json style's
+//                              output: "[{" events separated by lines starting
+//                              "},{" and "}]") over and over, VARNETTA_LOG_COUNT
+//                              events in all, in large writes as cat would: the
+//                              other knobs and the arguments' filters are ignored
 // Exit status: 0 after VARNETTA_LOG_COUNT events, 64 for bad arguments, 74
 // when standard output fails (a closed pipe).
 #include <signal.h>
@@ -205,6 +210,59 @@ void writeCompact(Out& out, const std::vector<Member>& m) {
   out.put("}\n");
 }
 
+// The file's events, written as cat would: the text between its leading "[{"
+// and trailing "}]" again and again, joined by "},{", cut after the last event
+// wanted. Returns the exit status.
+int replay(const char* path, int64_t count) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return usage(std::string("cannot read ") + path);
+  std::string body((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (body.size() < 4 || !body.starts_with("[{") || !body.ends_with("}]")) {
+    return usage(std::string("not the json style's output: ") + path);
+  }
+  body = body.substr(2, body.size() - 4);
+  // Where each event but the last ends: a line starting "},{" (strings in
+  // the pretty form never hold a raw line end).
+  std::vector<size_t> ends;
+  for (size_t at = 0; (at = body.find("\n},{", at)) != std::string::npos; at += 4) ends.push_back(at + 1);
+  const auto perPass = static_cast<int64_t>(ends.size() + 1);
+  // One write's worth: the separator and the body, repeated to about 1 MiB.
+  const std::string unit = "},{" + body;
+  std::string chunk;
+  int64_t chunkPasses = 0;
+  do {
+    chunk += unit;
+    ++chunkPasses;
+  } while (chunk.size() < (1u << 20));
+  auto writeAll = [](std::string_view s) {
+    while (!s.empty()) {
+      const ssize_t n = ::write(1, s.data(), s.size());
+      if (n <= 0) std::_Exit(74);
+      s.remove_prefix(static_cast<size_t>(n));
+    }
+  };
+  if (count == 0) {
+    writeAll("[]");
+    return 0;
+  }
+  // Whole passes over the body, then the first events of one more.
+  const int64_t passes = count < 0 ? INT64_MAX : count / perPass;
+  const int64_t rest = count < 0 ? 0 : count % perPass;
+  writeAll("[{");
+  if (passes > 0) {
+    writeAll(body);
+    int64_t more = passes - 1;
+    for (; more >= chunkPasses; more -= chunkPasses) writeAll(chunk);
+    for (; more > 0; --more) writeAll(unit);
+  }
+  if (rest > 0) {
+    if (passes > 0) writeAll("},{");
+    writeAll(std::string_view(body).substr(0, ends[static_cast<size_t>(rest - 1)]));
+  }
+  writeAll("}]");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -239,6 +297,7 @@ int main(int argc, char** argv) {
   }
 
   const int64_t count = envInt("VARNETTA_LOG_COUNT", -1);
+  if (const char* p = std::getenv("VARNETTA_LOG_REPLAY"); p != nullptr && *p != '\0') return replay(p, count);
   const int64_t rate = envInt("VARNETTA_LOG_RATE", 20);
   const auto size = static_cast<size_t>(envInt("VARNETTA_LOG_SIZE", 900));
   const int64_t garbageAt = envInt("VARNETTA_LOG_GARBAGE", -1);

@@ -3,7 +3,13 @@
 #include "ingesters/varnetta/decoder.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/ascii.h"
 #include "core/bufio.h"
@@ -15,12 +21,27 @@ namespace ingesters::varnetta {
 namespace {
 
 constexpr size_t kBufSize = 65536;
+// A read that fills the buffer doubles it, up to the size the command's
+// output pipe can have (1 MiB on Linux): a busy command's output is then
+// taken in few large reads.
+constexpr size_t kMaxBufSize = 1 << 20;
+// Events are compacted one after another into shared chunks, each event's
+// bytes a view into its chunk; a chunk is left for a new one when less
+// than kMinRoom is free. The first chunk has 16 KiB, each next one twice
+// as much up to this size.
+constexpr size_t kChunkSize = 262144;
+constexpr size_t kMinRoom = 4096;
 constexpr size_t kLinePiece = 4096;  // a preamble line is read in pieces of at most this
 
 constexpr size_t kMaxDepth = 10000;
 constexpr int kMaxEmptyReads = 100;
 
-bool isSpace(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr auto kSpace = [] {
+  std::array<bool, 256> t{};
+  t[' '] = t['\t'] = t['\n'] = t['\r'] = true;
+  return t;
+}();
+bool isSpace(uint8_t c) noexcept { return kSpace[c]; }
 bool isDigit(uint8_t c) noexcept { return c >= '0' && c <= '9'; }
 bool isHex(uint8_t c) noexcept { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -51,10 +72,15 @@ bool eventDecoder::fill() {
   if (pos_ < end_) return true;
   if (err_) return false;
   pos_ = end_ = 0;
+  if (grow_) {
+    grow_ = false;
+    buf_.resize(std::min(2 * buf_.size(), kMaxBufSize));
+  }
   for (int i = 0; i < kMaxEmptyReads; ++i) {
     auto [n, err] = limited_ ? lr_.Read(buf_) : r_->Read(buf_);
     if (n > 0) {
       end_ = static_cast<size_t>(n);
+      if (end_ == buf_.size() && buf_.size() < kMaxBufSize) grow_ = true;
       // An error that came with bytes is reported once they are used up.
       if (err) err_ = err;
       return true;
@@ -161,165 +187,301 @@ core::Result<core::Bytes> eventDecoder::Next() {
     firstElement_ = false;
   }
   if (core::Error err = readValue()) return fail(err);
-  return {core::Bytes::Copy(std::span<const uint8_t>(scratch_.data(), scratch_.size())), {}};
+  // The event stays where it was compacted; the next one follows it.
+  core::Bytes ev = core::Bytes::View(chunk_, chunk_.get() + base_, outLen_);
+  base_ += outLen_;
+  outLen_ = 0;
+  return {std::move(ev), {}};
 }
 
-// A value, compacted into scratch_. States say what the next significant
-// byte may be.
+namespace {
+
+// The scanners of readValue are lambdas over the read and write pointers;
+// inlined, the pointers stay in registers.
+#define VARNETTA_INLINE __attribute__((always_inline))
+
+// The SWAR helpers below work on eight bytes read little-endian, so the
+// first byte of the text is the lowest byte of the word.
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighs = 0x8080808080808080ULL;
+constexpr uint64_t kLows7 = 0x7F7F7F7F7F7F7F7FULL;
+
+uint64_t loadWord(const uint8_t* p) noexcept {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+
+// The high bit of each byte of `w` that is zero, and of no other byte.
+uint64_t zeroBytes(uint64_t w) noexcept { return ~(((w & kLows7) + kLows7) | w | kLows7); }
+
+// The number of leading bytes of `w` whose high bit is set in `mask`.
+size_t leadingSet(uint64_t mask) noexcept {
+  const uint64_t clear = ~mask & kHighs;
+  return clear == 0 ? 8 : static_cast<size_t>(std::countr_zero(clear)) / 8;
+}
+
+// The length of the run of JSON white space at the start of [p, e); most
+// runs are empty or short (a line end and an indentation, a blank around
+// ':').
+size_t spaceRun(const uint8_t* p, const uint8_t* e) noexcept {
+  const uint8_t* q = p;
+  if (q == e || !isSpace(q[0])) return 0;
+  if (e - q < 2 || !isSpace(q[1])) return 1;
+#if defined(__SSE2__)
+  while (e - q >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i space = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+    const auto other = static_cast<unsigned>(~_mm_movemask_epi8(space)) & 0xFFFFu;
+    if (other != 0) return static_cast<size_t>(q - p) + static_cast<size_t>(std::countr_zero(other));
+    q += 16;
+  }
+#endif
+  while (e - q >= 8) {
+    const uint64_t w = loadWord(q);
+    const uint64_t space = zeroBytes(w ^ (kOnes * ' ')) | zeroBytes(w ^ (kOnes * '\n')) |
+                           zeroBytes(w ^ (kOnes * '\t')) | zeroBytes(w ^ (kOnes * '\r'));
+    const size_t n = leadingSet(space);
+    q += n;
+    if (n < 8) return static_cast<size_t>(q - p);
+  }
+  while (q < e && isSpace(*q)) ++q;
+  return static_cast<size_t>(q - p);
+}
+
+// Copies the run of decimal digits at the start of [p, e) to `o` and returns
+// its length. `o` must have room for e - p bytes: whole words are stored
+// before they are tested.
+size_t copyDigits(const uint8_t* p, const uint8_t* e, uint8_t* o) noexcept {
+  const uint8_t* q = p;
+  while (e - q >= 8) {
+    const uint64_t w = loadWord(q);
+    std::memcpy(o + (q - p), q, 8);
+    // A digit has the high nibble 3 and a low nibble below 10 (adding 6
+    // to a low nibble of 10 or more carries into bit 4; never further).
+    const uint64_t high3 = zeroBytes((w & (kOnes * 0xF0)) ^ (kOnes * 0x30));
+    const uint64_t lowBig = (((w & (kOnes * 0x0F)) + kOnes * 6) & (kOnes * 0x10)) << 3;
+    const size_t n = leadingSet(high3 & ~lowBig);
+    q += n;
+    if (n < 8) return static_cast<size_t>(q - p);
+  }
+  while (q < e && isDigit(*q)) {
+    o[q - p] = *q;
+    ++q;
+  }
+  return static_cast<size_t>(q - p);
+}
+
+// Copies the n bytes at p to o: in whole words while they stay inside
+// [p, e), as `o` has room for e - p bytes.
+void copyRun(uint8_t* o, const uint8_t* p, size_t n, const uint8_t* e) noexcept {
+  if (static_cast<size_t>(e - p) < ((n + 7) & ~size_t{7})) {
+    std::memcpy(o, p, n);
+    return;
+  }
+  for (size_t i = 0; i < n; i += 8) std::memcpy(o + i, p + i, 8);
+}
+
+}  // namespace
+
+size_t eventDecoder::reserveOut(size_t want) {
+  const size_t room = chunkCap_ - base_ - outLen_;
+  if (room >= std::min(want, kMinRoom)) return std::min(want, room);
+  // A new chunk, the event so far moved to its start. An event that
+  // outgrows chunks gets one of its own, doubled as it grows.
+  const size_t cap = std::max({chunkSize_, 2 * outLen_ + kMinRoom});
+  chunkSize_ = std::min(2 * chunkSize_, kChunkSize);
+  auto grown = std::make_shared_for_overwrite<uint8_t[]>(cap);
+  if (outLen_ > 0) std::memcpy(grown.get(), chunk_.get() + base_, outLen_);
+  chunk_ = std::move(grown);
+  chunkCap_ = cap;
+  base_ = 0;
+  return std::min(want, cap - outLen_);
+}
+
+// A value, compacted into the chunk after base_. States say what the next
+// significant byte may be.
+//
+// The bytes are read through the pointer p up to e and written through o.
+// Compaction never writes more than it reads, so e is set no further than
+// the room left for output (the buffered output may go on beyond it) and
+// no write checks for room: at e, `more` makes room or reads on.
 core::Error eventDecoder::readValue() {
   enum State { kValue, kObjectFirst, kObjectKey, kColon, kObjectNext, kArrayFirst, kArrayNext };
-  scratch_.clear();
+  outLen_ = 0;
   stack_.clear();
   hint_ = timestampHint{};
   bool keyIsTimestamp = false;  // the last top-level key read was "timestamp"
   State st = kValue;
-  auto eof = [&]() -> core::Error { return err_ == core::ErrEOF ? core::ErrUnexpectedEOF : err_; };
-  // Ends the innermost container with its closing byte; a value is then complete.
-  auto close = [&](uint8_t c) {
-    scratch_.push_back(c);
-    ++pos_;
-    stack_.pop_back();
+  const uint8_t* p = nullptr;
+  const uint8_t* e = nullptr;
+  uint8_t* o = nullptr;
+  auto load = [&]() VARNETTA_INLINE {
+    const size_t n = reserveOut(end_ - pos_);
+    p = buf_.data() + pos_;
+    e = p + n;
+    o = chunk_.get() + base_ + outLen_;
+  };
+  auto save = [&]() VARNETTA_INLINE {
+    pos_ = static_cast<size_t>(p - buf_.data());
+    outLen_ = static_cast<size_t>(o - (chunk_.get() + base_));
+  };
+  // The next bytes once [p, e) is used up; false at the end of the output
+  // or on a read error (err_).
+  auto more = [&]() VARNETTA_INLINE -> bool {
+    save();
+    if (pos_ >= end_ && !fill()) return false;
+    load();
     return true;
   };
-  auto open = [&](uint8_t c) -> core::Error {
-    if (stack_.size() >= kMaxDepth) return core::Error("exceeded max depth");
-    scratch_.push_back(c);
-    stack_.push_back(c);
-    ++pos_;
-    return {};
-  };
+  auto have = [&]() VARNETTA_INLINE -> bool { return p < e || more(); };
+  auto eof = [&]() -> core::Error { return err_ == core::ErrEOF ? core::ErrUnexpectedEOF : err_; };
+  auto outAt = [&]() VARNETTA_INLINE { return static_cast<size_t>(o - (chunk_.get() + base_)); };
+  load();
 
-  // Scanners of the scalar values; each ends with the value complete in
-  // scratch_ or an error.
-  auto scanString = [&]() -> core::Error {
-    scratch_.push_back('"');
-    ++pos_;
+  // Scanners of the scalar values, each called at the value's first byte;
+  // each ends with the value complete in the chunk or an error.
+  bool escaped = false;  // the last string scanned held an escape
+  auto scanString = [&]() VARNETTA_INLINE -> core::Error {
+    escaped = false;
+    *o++ = *p++;
     for (;;) {
-      if (pos_ >= end_ && !fill()) return eof();
-      const size_t i = pos_ + core::JSONPlainRun(buf_.data() + pos_, buf_.data() + end_);
-      scratch_.insert(scratch_.end(), buf_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                      buf_.begin() + static_cast<std::ptrdiff_t>(i));
-      pos_ = i;
-      if (pos_ >= end_) continue;
-      const uint8_t b = buf_[pos_];
+      if (!have()) return eof();
+      const size_t n = core::JSONPlainRun(p, e);
+      copyRun(o, p, n, e);
+      o += n;
+      p += n;
+      if (p == e) continue;
+      const uint8_t b = *p;
       if (b == '"') {
-        scratch_.push_back(b);
-        ++pos_;
+        *o++ = *p++;
         return {};
       }
       if (b < 0x20) return syntaxError(b, "in string literal");
       // An escape: the backslash, then one of the allowed letters or a \u
       // with four hexadecimal digits.
-      scratch_.push_back(b);
-      ++pos_;
-      uint8_t e = 0;
-      if (!peek(e)) return eof();
-      if (std::strchr("\"\\/bfnrt", e) != nullptr && e != 0) {
-        scratch_.push_back(e);
-        ++pos_;
-        continue;
+      escaped = true;
+      *o++ = *p++;
+      if (!have()) return eof();
+      const uint8_t x = *p;
+      switch (x) {
+        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+          *o++ = *p++;
+          continue;
+        case 'u':
+          break;
+        default:
+          return syntaxError(x, "in string escape code");
       }
-      if (e != 'u') return syntaxError(e, "in string escape code");
-      scratch_.push_back(e);
-      ++pos_;
+      *o++ = *p++;
       for (int k = 0; k < 4; ++k) {
-        uint8_t h = 0;
-        if (!peek(h)) return eof();
-        if (!isHex(h)) return syntaxError(h, "in \\u hexadecimal character escape");
-        scratch_.push_back(h);
-        ++pos_;
+        if (!have()) return eof();
+        if (!isHex(*p)) return syntaxError(*p, "in \\u hexadecimal character escape");
+        *o++ = *p++;
       }
     }
   };
   // A number ends at the first byte that cannot continue it (not taken) or
   // at the end of the output.
-  auto scanNumber = [&]() -> core::Error {
-    uint8_t b = 0;
-    auto take = [&] {
-      scratch_.push_back(b);
-      ++pos_;
-    };
-    auto more = [&]() -> bool { return peek(b); };
+  auto scanNumber = [&]() VARNETTA_INLINE -> core::Error {
     auto endOrErr = [&]() -> core::Error { return err_ == core::ErrEOF ? core::Error() : err_; };
-    (void)more();
-    if (b == '-') {
-      take();
-      if (!more()) return eof();
-      if (!isDigit(b)) return syntaxError(b, "in numeric literal");
+    // Takes digits up to the first other byte: false when the output ended
+    // first (the error to return is then endOrErr()).
+    auto digits = [&]() VARNETTA_INLINE -> bool {
+      for (;;) {
+        const size_t n = copyDigits(p, e, o);
+        o += n;
+        p += n;
+        if (p < e) return true;
+        if (!more()) return false;
+      }
+    };
+    if (*p == '-') {
+      *o++ = *p++;
+      if (!have()) return eof();
+      if (!isDigit(*p)) return syntaxError(*p, "in numeric literal");
     }
-    if (b == '0') {
-      take();
-    } else {
-      while (isDigit(b)) {
-        take();
-        if (!more()) return endOrErr();
-      }
+    if (*p == '0') {
+      *o++ = *p++;
+    } else if (!digits()) {
+      return endOrErr();
     }
-    if (!more()) return endOrErr();
-    if (b == '.') {
-      take();
-      if (!more()) return eof();
-      if (!isDigit(b)) return syntaxError(b, "after decimal point in numeric literal");
-      while (isDigit(b)) {
-        take();
-        if (!more()) return endOrErr();
-      }
+    if (!have()) return endOrErr();
+    if (*p == '.') {
+      *o++ = *p++;
+      if (!have()) return eof();
+      if (!isDigit(*p)) return syntaxError(*p, "after decimal point in numeric literal");
+      if (!digits()) return endOrErr();
     }
-    if (b == 'e' || b == 'E') {
-      take();
-      if (!more()) return eof();
-      if (b == '+' || b == '-') {
-        take();
-        if (!more()) return eof();
+    if (*p == 'e' || *p == 'E') {
+      *o++ = *p++;
+      if (!have()) return eof();
+      if (*p == '+' || *p == '-') {
+        *o++ = *p++;
+        if (!have()) return eof();
       }
-      if (!isDigit(b)) return syntaxError(b, "in exponent of numeric literal");
-      while (isDigit(b)) {
-        take();
-        if (!more()) return endOrErr();
-      }
+      if (!isDigit(*p)) return syntaxError(*p, "in exponent of numeric literal");
+      if (!digits()) return endOrErr();
     }
     return {};
   };
   auto scanLiteral = [&](std::string_view word) -> core::Error {
     for (size_t k = 0; k < word.size(); ++k) {
-      uint8_t b = 0;
-      if (!peek(b)) return eof();
+      if (!have()) return eof();
+      const uint8_t b = *p;
       if (b != static_cast<uint8_t>(word[k])) {
         if (k == 0) return syntaxError(b, "looking for beginning of value");
         return syntaxError(
             b, core::Sprintf("in literal %s (expecting %s)", word, core::QuoteRune(static_cast<uint8_t>(word[k]))));
       }
-      scratch_.push_back(b);
-      ++pos_;
+      *o++ = *p++;
     }
+    return {};
+  };
+  // Ends the innermost container with its closing byte; a value is then complete.
+  auto close = [&]() VARNETTA_INLINE {
+    *o++ = *p++;
+    stack_.pop_back();
+    return true;
+  };
+  auto open = [&]() VARNETTA_INLINE -> core::Error {
+    if (stack_.size() >= kMaxDepth) return core::Error("exceeded max depth");
+    stack_.push_back(*p);
+    *o++ = *p++;
     return {};
   };
 
   for (;;) {
-    uint8_t c = 0;
-    if (!skipSpace(c)) return eof();
+    for (;;) {
+      p += spaceRun(p, e);
+      if (p < e) break;
+      if (!more()) return eof();
+    }
+    const uint8_t c = *p;
     bool done = false;  // a value was completed
     switch (st) {
       case kArrayFirst:
         if (c == ']') {
-          done = close(c);
+          done = close();
           break;
         }
         [[fallthrough]];
       case kValue:
         if (stack_.empty() && c != '{') hint_.usable = false;  // not an object: the full reader says why
-        if (c == '{') {
-          if (core::Error err = open(c)) return err;
-          st = kObjectFirst;
-        } else if (c == '[') {
-          if (core::Error err = open(c)) return err;
-          st = kArrayFirst;
-        } else if (c == '"') {
+        if (c == '"') {
           if (core::Error err = scanString()) return err;
           done = true;
         } else if (c == '-' || isDigit(c)) {
           if (core::Error err = scanNumber()) return err;
           done = true;
+        } else if (c == '{') {
+          if (core::Error err = open()) return err;
+          st = kObjectFirst;
+        } else if (c == '[') {
+          if (core::Error err = open()) return err;
+          st = kArrayFirst;
         } else if (c == 't' || c == 'f' || c == 'n') {
           if (core::Error err = scanLiteral(c == 't' ? "true" : c == 'f' ? "false" : "null")) return err;
           done = true;
@@ -329,7 +491,7 @@ core::Error eventDecoder::readValue() {
         break;
       case kObjectFirst:
         if (c == '}') {
-          done = close(c);
+          done = close();
           break;
         }
         [[fallthrough]];
@@ -337,10 +499,10 @@ core::Error eventDecoder::readValue() {
         if (c != '"') return syntaxError(c, "looking for beginning of object key string");
         if (stack_.size() == 1) {
           // A top-level key: note whether it names the event's time.
-          const size_t from = scratch_.size() + 1;
+          const size_t from = outAt() + 1;
           if (core::Error err = scanString()) return err;
-          const std::string_view key(reinterpret_cast<const char*>(scratch_.data()) + from, scratch_.size() - from - 1);
-          if (key.find('\\') != std::string_view::npos) hint_.usable = false;
+          const std::string_view key(reinterpret_cast<const char*>(chunk_.get() + base_) + from, outAt() - from - 1);
+          if (escaped) hint_.usable = false;
           keyIsTimestamp = core::EqualFoldASCII(key, "timestamp");
         } else if (core::Error err = scanString()) {
           return err;
@@ -349,12 +511,11 @@ core::Error eventDecoder::readValue() {
         break;
       case kColon:
         if (c != ':') return syntaxError(c, "after object key");
-        scratch_.push_back(c);
-        ++pos_;
+        *o++ = *p++;
         // The last member of that name counts.
         if (stack_.size() == 1 && keyIsTimestamp) {
           if (hint_.at >= 0) hint_.usable = false;  // named twice: the full reader settles it
-          hint_.at = static_cast<int64_t>(scratch_.size());
+          hint_.at = static_cast<int64_t>(outAt());
         }
         st = kValue;
         break;
@@ -362,11 +523,10 @@ core::Error eventDecoder::readValue() {
       case kArrayNext: {
         const bool obj = st == kObjectNext;
         if (c == ',') {
-          scratch_.push_back(c);
-          ++pos_;
+          *o++ = *p++;
           st = obj ? kObjectKey : kValue;
         } else if (c == (obj ? '}' : ']')) {
-          done = close(c);
+          done = close();
         } else {
           return syntaxError(c, obj ? "after object key:value pair" : "after array element");
         }
@@ -374,7 +534,10 @@ core::Error eventDecoder::readValue() {
       }
     }
     if (!done) continue;
-    if (stack_.empty()) return {};
+    if (stack_.empty()) {
+      save();
+      return {};
+    }
     st = stack_.back() == '{' ? kObjectNext : kArrayNext;
   }
 }
@@ -519,9 +682,11 @@ class docReader {
 
 const core::Error errBadLayout{"not in the form 2006-01-02 15:04:05.000000-0700"};
 
+}  // namespace
+
 // "2026-12-14 13:16:51.123456-0800": date, blanks, time with an optional
 // fraction (. or ,), then Z or a four-digit offset.
-core::Result<core::Time> parseLogTime(std::string_view s) {
+core::Result<core::Time> parseLogTimeGeneral(std::string_view s) {
   size_t i = 0;
   auto digits = [&](size_t n, int& v) {
     if (i + n > s.size()) return false;
@@ -590,7 +755,76 @@ core::Result<core::Time> parseLogTime(std::string_view s) {
   return {core::Time::Date(year, month, day, hour, minute, second, nsec, loc), {}};
 }
 
+namespace {
+
+// The zone of an offset text such as "-0800" (always a fixed zone without
+// a name, as the general reader makes it), remembered per thread for the
+// few distinct texts a host's log shows.
+const core::Location* offsetZone(std::string_view text, int offset) {
+  struct Slot {
+    char text[5];
+    const core::Location* loc;
+  };
+  constexpr size_t kSlots = 8;
+  thread_local std::array<Slot, kSlots> slots{};
+  thread_local size_t used = 0, next = 0;
+  for (size_t i = 0; i < used; ++i) {
+    if (std::memcmp(slots[i].text, text.data(), 5) == 0) return slots[i].loc;
+  }
+  const core::Location* loc = core::Location::Fixed("", offset);
+  Slot& slot = slots[used < kSlots ? used++ : next++ % kSlots];
+  std::memcpy(slot.text, text.data(), 5);
+  slot.loc = loc;
+  return loc;
+}
+
+// Days from 1970-01-01 to the proleptic Gregorian date y-m-d.
+int64_t daysFromCivil(int64_t y, int m, int d) noexcept {
+  y -= m <= 2 ? 1 : 0;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+// The command's own form, exactly "2026-12-14 13:16:51.123456-0800", read
+// directly; false for anything else (the general reader then decides).
+bool parseLogTimeFixed(std::string_view s, core::Time& out) {
+  if (s.size() != 31 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':' || s[19] != '.' ||
+      (s[26] != '+' && s[26] != '-')) {
+    return false;
+  }
+  bool ok = true;
+  auto num = [&](size_t at, size_t n) {
+    int v = 0;
+    for (size_t k = at; k < at + n; ++k) {
+      const auto d = static_cast<unsigned>(s[k] - '0');
+      ok &= d < 10;
+      v = v * 10 + static_cast<int>(d);
+    }
+    return v;
+  };
+  const int year = num(0, 4), month = num(5, 2), day = num(8, 2), hour = num(11, 2), minute = num(14, 2),
+            second = num(17, 2), micro = num(20, 6), oh = num(27, 2), om = num(29, 2);
+  if (!ok || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59 || oh > 23 || om > 59) {
+    return false;
+  }
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) return false;
+  const int offset = (s[26] == '-' ? -1 : 1) * (oh * 3600 + om * 60);
+  const int64_t unix = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
+  out = core::Time::Unix(unix, int64_t{micro} * 1000, offsetZone(s.substr(26, 5), offset));
+  return true;
+}
+
 }  // namespace
+
+core::Result<core::Time> parseLogTime(std::string_view s) {
+  if (core::Time t; parseLogTimeFixed(s, t)) return {t, {}};
+  return parseLogTimeGeneral(s);
+}
 
 core::Result<core::Time> eventTimestampAt(std::span<const uint8_t> event, const timestampHint& hint) {
   if (!hint.usable) return eventTimestamp(event);

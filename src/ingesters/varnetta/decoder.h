@@ -8,8 +8,10 @@
 // ndjson style). `eventDecoder` skips and reports the plain text (at most
 // 65535 bytes of it), then yields each event as compact JSON: white space
 // outside strings removed, every other byte kept exactly as written (escapes,
-// number spellings, integers beyond 2^53). It reads the output in one pass;
-// per event it allocates only the returned bytes.
+// number spellings, integers beyond 2^53). It reads the output in one pass
+// and compacts the events one after another into shared chunks (up to 256 KiB):
+// each returned event is a view into its chunk (which lives as long as any
+// of its events), so events cost no allocation of their own.
 //
 // Limits: an event may pull at most `maxSize` bytes from the output (bytes
 // already read ahead while finishing the previous event do not count);
@@ -31,6 +33,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,8 +110,11 @@ class eventDecoder {
   core::Error start();
   // Skips white space; false when the output ended (err_ set).
   bool skipSpace(uint8_t& c);
-  // Reads one complete JSON value into scratch_, compacted.
+  // Reads one complete JSON value into the chunk, compacted.
   core::Error readValue();
+  // Room for output after the event read so far: at most `want` bytes, at
+  // least kMinRoom or `want` (a new chunk when the current one has less).
+  size_t reserveOut(size_t want);
 
   core::Reader* r_;
   limitReader lr_;
@@ -121,9 +127,14 @@ class eventDecoder {
   core::Error sticky_;    // a failed event size or read: every later Next returns it
   core::Error err_;       // why the last fill failed
   std::vector<uint8_t> buf_;
+  bool grow_ = false;  // the last read filled buf_: double it before the next
   size_t pos_ = 0;
   size_t end_ = 0;
-  std::vector<uint8_t> scratch_;
+  std::shared_ptr<uint8_t[]> chunk_;  // events compacted so far; the events returned hold it too
+  size_t chunkCap_ = 0;
+  size_t chunkSize_ = 16384;  // the size of the next chunk
+  size_t base_ = 0;    // where the event being read starts in the chunk
+  size_t outLen_ = 0;  // its bytes so far
   std::vector<uint8_t> stack_;  // open containers: '{' or '['
   timestampHint hint_;
 };
@@ -138,5 +149,14 @@ core::Result<core::Time> eventTimestamp(std::span<const uint8_t> event);
 // the value is read where the hint says (falling back to eventTimestamp when
 // the hint cannot be used), with the same result.
 core::Result<core::Time> eventTimestampAt(std::span<const uint8_t> event, const timestampHint& hint);
+
+// A time in the unified log's form, as eventTimestamp reads it: the
+// command's exact form "2026-12-14 13:16:51.123456-0800" is read directly
+// (the offset's zone remembered per distinct text), everything else by
+// parseLogTimeGeneral: blanks between date and time, a one-digit hour, any
+// number of fraction digits after '.' or ',', no fraction, "Z". Both give
+// the same instant and zone for the same text.
+core::Result<core::Time> parseLogTime(std::string_view s);
+core::Result<core::Time> parseLogTimeGeneral(std::string_view s);
 
 }  // namespace ingesters::varnetta

@@ -40,6 +40,10 @@ std::mutex& spawnMu() {
   return mu;
 }
 
+// The size asked for the command's output pipe where it can be set; 1 MiB
+// is the usual limit for unprivileged processes.
+[[maybe_unused]] constexpr int kOutputPipeSize = 1 << 20;
+
 core::Error makePipe(int& r, int& w) {
   int fds[2];
   if (::pipe(fds) != 0) return core::Error("pipe: " + core::ErrnoText(errno));
@@ -110,6 +114,12 @@ core::Result<std::unique_ptr<childProcess>> childProcess::Prepare(const core::Co
       new childProcess(ctx, std::move(path), std::move(args), std::move(onStderr), waitDelay));
   std::lock_guard lk(spawnMu());
   core::Error err = makePipe(cp->outR_, cp->outW_);
+#if defined(F_SETPIPE_SZ)
+  // A larger pipe for the output (Linux): fewer, larger reads and writes.
+  // Refused above the system's limit for unprivileged processes; the
+  // default size then stays, which works too.
+  if (!err) (void)::fcntl(cp->outW_, F_SETPIPE_SZ, kOutputPipeSize);
+#endif
   if (!err) err = makePipe(cp->errR_, cp->errW_);
   if (!err) err = makePipe(cp->wakeR_, cp->wakeW_);
   if (!err) err = makePipe(cp->quitR_, cp->quitW_);

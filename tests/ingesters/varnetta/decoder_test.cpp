@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,49 @@ TEST(EventTimestamp, Errors) {
     } else {
       EXPECT_EQ(err.Message().rfind(tc.text, 0), 0u) << err.Message();
     }
+  }
+}
+
+// The command's exact form is read by a direct path; it must give what the
+// general reader gives (instant, zone, error text) for every text of that
+// length: valid dates across the calendar (leap days, centuries, year 0,
+// month ends), every offset shape, and near misses (a field out of range,
+// a wrong separator, a non-digit at each place), which go to the general
+// reader.
+TEST(EventTimestamp, DirectFormMatchesGeneralReader) {
+  std::vector<std::string> texts = {
+      "2026-12-14 13:16:51.123456-0800", "0000-01-01 00:00:00.000000+0000", "9999-12-31 23:59:59.999999-2359",
+      "2000-02-29 12:00:00.000001+0000", "1900-02-29 12:00:00.000001+0000", "2024-02-29 23:59:59.500000+0530",
+      "2023-02-29 00:00:00.000000+0100", "1970-01-01 00:00:00.000000-0000", "1969-12-31 23:59:59.999999+0000",
+      "2026-04-31 10:00:00.000000+0200", "2026-13-01 10:00:00.000000+0200", "2026-00-10 10:00:00.000000+0200",
+      "2026-01-00 10:00:00.000000+0200", "2026-01-10 24:00:00.000000+0200", "2026-01-10 23:60:00.000000+0200",
+      "2026-01-10 23:59:60.000000+0200", "2026-01-10 23:59:59.000000+2400", "2026-01-10 23:59:59.000000+0060",
+      "2026-01-10 23:59:59,000000+0100", "2026-01-10T23:59:59.000000+0100", "2026-01-10 23:59:59.000000Z0100",
+      "2026/01/10 23:59:59.000000+0100", "2026-01-10 23:59:59.000000+01:0", "2026-01-10 3:59:59.0000000+0100",
+  };
+  std::mt19937_64 rng(20261214);
+  auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<uint64_t>(hi - lo + 1)); };
+  for (int i = 0; i < 20000; ++i) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%06d%c%02d%02d", pick(0, 9999), pick(1, 12), pick(1, 31),
+                  pick(0, 23), pick(0, 59), pick(0, 59), pick(0, 999999), pick(0, 1) != 0 ? '+' : '-', pick(0, 23),
+                  pick(0, 59));
+    std::string t = b;
+    // Now and then a near miss: any byte replaced by a digit, a blank or a sign.
+    if (i % 5 == 0) t[rng() % t.size()] = "0915 +-:Z."[rng() % 10];
+    texts.push_back(t);
+  }
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t);
+    ASSERT_EQ(t.size(), 31u);
+    auto [got, gerr] = parseLogTime(t);
+    auto [want, werr] = parseLogTimeGeneral(t);
+    ASSERT_EQ(gerr.Message(), werr.Message());
+    if (werr) continue;
+    EXPECT_TRUE(got.Equal(want));
+    EXPECT_EQ(got.Unix(), want.Unix());
+    EXPECT_EQ(got.Nanosecond(), want.Nanosecond());
+    EXPECT_EQ(got.Loc(), want.Loc());  // the same interned zone
   }
 }
 
