@@ -28,8 +28,10 @@ constexpr size_t kMaxBufSize = 1 << 20;
 // Events are compacted one after another into shared chunks, each event's
 // bytes a view into its chunk; a chunk is left for a new one when less
 // than kMinRoom is free. The first chunk has 16 KiB, each next one twice
-// as much up to this size.
-constexpr size_t kChunkSize = 262144;
+// as much up to this size. A chunk lives as long as any of its events, so
+// its size bounds what a lone survivor of a filtered stream keeps alive in
+// a queue: 64 KiB already makes the allocation a rare event per event.
+constexpr size_t kChunkSize = 65536;
 constexpr size_t kMinRoom = 4096;
 constexpr size_t kLinePiece = 4096;  // a preamble line is read in pieces of at most this
 
