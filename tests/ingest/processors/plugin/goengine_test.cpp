@@ -123,6 +123,18 @@ std::string describe(const CaseTagger& tg, const std::string& what, const std::v
   return s;
 }
 
+struct SectionsFile {
+  std::optional<inibind::SectionMap<config::VariableConfig>> Preprocessor;
+};
+INIBIND_FIELDS(SectionsFile, INIBIND_FIELD(Preprocessor))
+
+std::optional<inibind::SectionMap<config::VariableConfig>> sectionsOf(const std::string& text) {
+  SectionsFile f;
+  core::Error err = config::LoadConfigBytes(&f, text);
+  EXPECT_FALSE(err) << err.Message();
+  return f.Preprocessor;
+}
+
 // Splits a .out file into its stdout, stderr and exit parts.
 struct Golden {
   std::string out, err, exit;
@@ -271,6 +283,266 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
     ASSERT_TRUE(res.has_value()) << c.name;
     ASSERT_FALSE(res->has_value()) << c.name;
     EXPECT_EQ(res->error().Message(), c.want) << c.name;
+  }
+}
+
+TEST(GoEnginePlugins, CasesGiveWhatGoGives) {
+  auto eng = NewEngine();
+  EXPECT_EQ(eng->Name(), "gointerp");
+  for (const char* name : {"passthrough_batches", "substring_drop", "substring_missing_text"}) {
+    SCOPED_TRACE(name);
+    std::string plugin(name);
+    plugin.resize(plugin.find('_'));
+    auto bi = std::make_shared<HeldBuiltin>();
+    auto prog = compile(*eng, {{plugin + ".go", readFile(kPlugins / (plugin + ".go"))}}, bi);
+    ASSERT_NE(prog, nullptr);
+    CaseTagger tg;
+    Case c = readCase(readFile(kPlugins / "cases" / (std::string(name) + ".txt")), tg);
+    config::VariableConfig vc = testing::section("Type = plugin\n" + c.section);
+    Golden got = runCase(*prog, *bi, std::move(c), tg, vc);
+    Golden want = readGolden(readFile(kPlugins / "cases" / (std::string(name) + ".out")));
+    EXPECT_EQ(got.out, want.out);
+    EXPECT_EQ(got.err, want.err);
+    EXPECT_EQ(got.exit, want.exit);
+  }
+}
+
+// The same programs as "plugin" preprocessors of a chain: what reaches the
+// writer is what the program gave back, in order, for every batch and at
+// close; a refused configuration fails the chain's build with the
+// program's error.
+TEST(GoEnginePlugins, CasesThroughTheChain) {
+  SetEngine(NewEngine());
+  for (const char* name : {"passthrough_batches", "substring_drop", "substring_missing_text"}) {
+    SCOPED_TRACE(name);
+    std::string plugin(name);
+    plugin.resize(plugin.find('_'));
+    auto w = std::make_shared<testing::FakeWriter>();
+    ASSERT_EQ(w->NegotiateTag("default").value, 0);
+    Case c = readCase(readFile(kPlugins / "cases" / (std::string(name) + ".txt")), *w);
+    Golden want = readGolden(readFile(kPlugins / "cases" / (std::string(name) + ".out")));
+    ProcessorConfig pc(sectionsOf("[Preprocessor \"p\"]\nType = plugin\nPlugin-Path = " +
+                                           (kPlugins / (plugin + ".go")).string() + "\n" + c.section));
+    ASSERT_OK(pc.Validate());
+    const std::vector<std::string> names = {"p"};
+    auto [set, err] = pc.ProcessorSet(w, names);
+    if (want.out.find("\nconfig: ") != std::string::npos) {
+      // The chain names the preprocessor before the program's error.
+      ASSERT_TRUE(err);
+      EXPECT_EQ(err.Message(), "p Drop-Text is required");
+      EXPECT_NE(want.out.find("config: Drop-Text is required\n"), std::string::npos);
+      continue;
+    }
+    ASSERT_OK(err);
+    for (auto& b : c.batches) ASSERT_OK(set->ProcessBatch(b));
+    ASSERT_OK(set->Close());
+    std::string got, wantLines;
+    for (const auto& call : w->calls()) {
+      for (const auto& e : call.ents) {
+        got += "  tag=" + w->LookupTag(e->Tag).first + " ts=" + e->TS.String() + " src=" + e->SRC.String() +
+               " data=" + core::Quote(e->Data.view()) + "\n";
+      }
+    }
+    std::istringstream in(want.out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("  tag=")) wantLines += line + "\n";
+    }
+    EXPECT_EQ(got, wantLines);
+  }
+}
+
+// A program run by hand: compiled, running on its own thread, registered and
+// configured with `section`; Close releases it and waits for its end.
+struct Running {
+  std::shared_ptr<HeldBuiltin> bi = std::make_shared<HeldBuiltin>();
+  std::unique_ptr<Program> prog;
+  std::optional<Registration> reg;
+  std::thread main;
+  Guarded<core::Error> result = core::Error();
+  CaseTagger tg;
+  std::mutex printMu;
+  std::string printed;
+
+  Running(Engine& eng, const std::string& src, const std::string& section = "") {
+    prog = compile(eng, {{"main.go", src}}, bi);
+    if (!prog) return;
+    main = std::thread([this] {
+      result = prog->Run(core::Context::Background(), [this](std::string_view s) {
+        std::lock_guard lk(printMu);
+        printed += s;
+      });
+      bi->Ended();
+    });
+    reg = bi->Wait();
+    if (!reg) return;
+    auto tgp = std::shared_ptr<Tagger>(&tg, [](Tagger*) {});
+    auto cr = reg->configure({}, std::make_shared<VariableConfigMap>(testing::section("Type = plugin\n" + section)), tgp);
+    EXPECT_TRUE(cr && !*cr);
+    auto sr = reg->start({});
+    EXPECT_TRUE(sr && !*sr);
+  }
+  ~Running() { Close(); }
+  void Close() {
+    if (!main.joinable()) return;
+    bi->Release();
+    main.join();
+  }
+};
+
+constexpr const char* kEditor = R"(package main
+
+import (
+	"bytes"
+	"errors"
+	"strings"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func main() {
+	var tg ostrelix.Tagger
+	var upper entry.EntryTag
+	process := func(ents []*entry.Entry) ([]*entry.Entry, error) {
+		var out []*entry.Entry
+		for _, ent := range ents {
+			s := string(ent.Data)
+			switch {
+			case s == "boom":
+				var m map[string]int
+				m["x"] = 1
+			case s == "fail":
+				return nil, errors.New("asked to fail")
+			case strings.Contains(s, ","):
+				for i, part := range strings.Split(s, ",") {
+					ne := &entry.Entry{TS: ent.TS, SRC: ent.SRC, Tag: ent.Tag, Data: []byte(part)}
+					if err := ne.AddEnumeratedValueEx("part", i); err != nil {
+						return nil, err
+					}
+					out = append(out, ne)
+				}
+			case strings.HasPrefix(s, "up "):
+				ent.Data = bytes.ToUpper(ent.Data[3:])
+				ent.Tag = upper
+				ent.TS.Sec++
+				if err := ent.AddEnumeratedValueEx("bad", []int{1}); err != entry.ErrUnknownType {
+					return nil, errors.New("want ErrUnknownType")
+				}
+				ent.AddEnumeratedValueEx("was", string(ent.Data))
+				ent.AddEnumeratedValueEx("was", "replaced")
+				out = append(out, ent)
+			default:
+				out = append(out, ent)
+			}
+		}
+		return out, nil
+	}
+	err := ostrelix.Execute("editor",
+		func(_ ostrelix.ConfigMap, t ostrelix.Tagger) error {
+			tg = t
+			var err error
+			upper, err = tg.NegotiateTag("upper")
+			return err
+		},
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return []*entry.Entry{{Data: []byte("held")}} })
+	if err != nil {
+		panic(err)
+	}
+}
+)";
+
+std::vector<EntryPtr> entriesOf(std::initializer_list<std::string_view> data) {
+  std::vector<EntryPtr> out;
+  int64_t n = 0;
+  for (auto d : data) {
+    auto e = std::make_shared<entry::Entry>();
+    e->Data = core::Bytes::Copy(d);
+    e->TS = entry::Timestamp::UnixTime(1700000000 + n++, 0);
+    e->SRC = core::IP::V4(10, 1, 2, 3);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+// Entries pass in and out without their data being copied; what the program
+// changes, drops or makes reaches the chain's entries; a fault fails only
+// its own batch, with the panic's text.
+TEST(GoEngineBoundary, EntriesInAndOut) {
+  auto eng = NewEngine();
+  Running r(*eng, kEditor);
+  ASSERT_TRUE(r.reg);
+  auto in = entriesOf({"keep", "a,b", "up shout", "keep too"});
+  ASSERT_OK(in[0]->AddEnumeratedValueEx("host", std::string("h1")));
+  auto res = r.reg->process({}, in);
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  const auto& out = res->value;
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[0], in[0]) << "the same entry comes back";
+  EXPECT_EQ(out[0]->Data.data(), in[0]->Data.data()) << "its data not copied";
+  EXPECT_EQ(out[0]->EVCount(), 1u) << "its enumerated values kept";
+  for (int i : {1, 2}) {
+    EXPECT_NE(out[i], in[1]);
+    EXPECT_EQ(out[i]->TS.Sec, in[1]->TS.Sec);
+    EXPECT_EQ(out[i]->SRC.String(), "10.1.2.3");
+  }
+  EXPECT_EQ(out[1]->Data.str(), "a");
+  EXPECT_EQ(out[2]->Data.str(), "b");
+  ASSERT_EQ(out[2]->EVCount(), 1u);
+  auto part = out[2]->GetEnumeratedValue("part");
+  ASSERT_TRUE(part && std::holds_alternative<int64_t>(*part));
+  EXPECT_EQ(std::get<int64_t>(*part), 1);
+  ASSERT_EQ(in[2]->EVCount(), 1u);
+  auto was = in[2]->GetEnumeratedValue("was");
+  ASSERT_TRUE(was && std::holds_alternative<std::string>(*was));
+  EXPECT_EQ(std::get<std::string>(*was), "replaced");
+  EXPECT_EQ(out[3], in[2]);
+  EXPECT_EQ(out[3]->Data.str(), "SHOUT");
+  EXPECT_EQ(out[3]->Tag, 1) << "negotiated through the chain's tagger";
+  EXPECT_EQ(out[3]->TS.Sec, entry::Timestamp::UnixTime(1700000002, 0).Sec + 1);
+  EXPECT_EQ(out[4], in[3]);
+
+  auto failed = r.reg->process({}, entriesOf({"fail"}));
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->err.Message(), "asked to fail");
+  EXPECT_TRUE(failed->value.empty());
+
+  auto fault = r.reg->process({}, entriesOf({"ok", "boom"}));
+  ASSERT_FALSE(fault);
+  EXPECT_EQ(fault.error().value, "assignment to entry in nil map");
+
+  auto again = r.reg->process({}, entriesOf({"x"}));
+  ASSERT_TRUE(again) << "a fault fails only its batch";
+  EXPECT_EQ(again->value.size(), 1u);
+
+  auto held = r.reg->flush({});
+  ASSERT_TRUE(held);
+  ASSERT_EQ(held->size(), 1u);
+  EXPECT_EQ((*held)[0]->Data.str(), "held");
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
+// Batches leave nothing behind in the program's heap, whatever the program
+// keeps or drops of them.
+TEST(GoEngineMemory, BatchesLeaveNothingBehind) {
+  auto eng = NewEngine();
+  for (const char* plugin : {"passthrough", "substring"}) {
+    SCOPED_TRACE(plugin);
+    Running r(*eng, readFile(kPlugins / (std::string(plugin) + ".go")), "Drop-Text = x\n");
+    ASSERT_TRUE(r.reg);
+    ASSERT_TRUE(r.reg->process({}, entriesOf({"warm", "x"})));
+    const size_t before = HeapObjects(*r.prog);
+    for (int i = 0; i < 50; ++i) {
+      auto res = r.reg->process({}, entriesOf({"a", "xb", "c", "dx", "e"}));
+      ASSERT_TRUE(res);
+    }
+    EXPECT_EQ(HeapObjects(*r.prog), before);
+    r.Close();
   }
 }
 

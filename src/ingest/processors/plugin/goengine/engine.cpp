@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gointerp/compile/compile.h"
@@ -54,12 +55,18 @@ class TableImporter final : public ty::Importer {
 // callbacks it was given.
 class State final : public ExecuteHost, public std::enable_shared_from_this<State> {
  public:
-  explicit State(std::shared_ptr<Builtin> builtin) : builtin_(std::move(builtin)) {}
+  // The builtin is held by the Program the host holds (a builtin may hold
+  // the registration, whose callbacks hold this state).
+  explicit State(std::weak_ptr<Builtin> builtin) : builtin_(std::move(builtin)) {}
 
   // Parses, checks and compiles; the error text on failure.
   core::Error Build(const SourceFiles& files, const plugin::Importer& imp);
   Guarded<core::Error> Run(const core::Context& ctx, PrintSink print);
   std::string Execute(rt::Task* t, const Execution& ex) override;
+  size_t HeapObjects() {
+    std::lock_guard<std::mutex> lk(task_);
+    return prog_.heap().Live();
+  }
 
  private:
   struct Returned {
@@ -75,7 +82,7 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   Registration MakeRegistration(const Execution& ex);
   std::string PanicText();
 
-  std::shared_ptr<Builtin> builtin_;
+  std::weak_ptr<Builtin> builtin_;
   syn::Arena arena_;
   syn::Interner names_;
   syn::Diagnostics diags_;
@@ -93,6 +100,7 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   // main task is parked in Execute.
   std::mutex task_;
   std::unique_lock<std::mutex>* runLock_ = nullptr;
+  std::thread::id runThread_;
   bool stopped_ = false;  // a fatal end or a stopped call: no further calls
   Execution ex_;
   EntryLayout layout_;
@@ -157,6 +165,9 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
 
   gointerp::compile::Options opts;
   opts.natives = binder_->Resolver(prog_);
+  for (const ty::SourceImporter::Imported& im : sources_->imported()) {
+    opts.imports.push_back({std::string(im.path), im.files, im.info});
+  }
   syn::Diagnostics cdiags;
   unit_ = gointerp::compile::Compile(prog_, parsed_, checker_->info(), cdiags, opts);
   if (unit_ == nullptr) return core::Error(DiagText(cdiags));
@@ -165,6 +176,7 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
 
 std::string State::PanicText() {
   rt::Task& t = prog_.task();
+  std::string failure = t.FailureText();
   Slot v[2] = {};
   t.TakePanicValue(v);
   std::string text;
@@ -179,7 +191,7 @@ std::string State::PanicText() {
   }
   rt::ReleaseValue(prog_.types().EmptyInterface(), v);
   if (text.empty()) {
-    text = t.FailureText();
+    text = std::move(failure);
     if (text.starts_with("panic: ")) text.erase(0, 7);
     while (!text.empty() && text.back() == '\n') text.pop_back();
   }
@@ -193,6 +205,7 @@ Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
   core::DoneRegistration done = ctx.OnDone([this] { prog_.Cancel(); });
   std::unique_lock<std::mutex> lk(task_);
   runLock_ = &lk;
+  runThread_ = std::this_thread::get_id();
   Slot none[1] = {};
   Status st = prog_.task().Call(unit_->entry(), none, none);
   runLock_ = nullptr;
@@ -338,22 +351,29 @@ std::string State::Execute(rt::Task*, const Execution& ex) {
     ex_.flush = ex.flush;
   }
   // Parked: host threads run the callbacks on this task meanwhile.
+  // (Only the main task parks: an Execute made inside a callback runs on a
+  // host thread that keeps its lock.)
   std::unique_lock<std::mutex>* lk = runLock_;
+  if (lk == nullptr || std::this_thread::get_id() != runThread_ || !lk->owns_lock()) lk = nullptr;
   if (lk != nullptr) lk->unlock();
-  core::Error err = builtin_->Execute(std::move(reg));
+  std::shared_ptr<Builtin> builtin = builtin_.lock();
+  core::Error err = builtin ? builtin->Execute(std::move(reg)) : core::Error("the program's host is gone");
   if (lk != nullptr) lk->lock();
   return err ? err.Message() : std::string();
 }
 
 class GoProgram final : public Program {
  public:
-  explicit GoProgram(std::shared_ptr<State> st) : st_(std::move(st)) {}
+  GoProgram(std::shared_ptr<State> st, std::shared_ptr<Builtin> builtin)
+      : st_(std::move(st)), builtin_(std::move(builtin)) {}
   Guarded<core::Error> Run(const core::Context& ctx, PrintSink print) override {
     return st_->Run(ctx, std::move(print));
   }
+  State& state() { return *st_; }
 
  private:
   std::shared_ptr<State> st_;
+  std::shared_ptr<Builtin> builtin_;
 };
 
 class GoEngine final : public Engine {
@@ -362,12 +382,17 @@ class GoEngine final : public Engine {
   Guarded<CompileResult> Compile(const SourceFiles& files, const plugin::Importer& imp) override {
     auto st = std::make_shared<State>(imp.BuiltinImpl());
     if (core::Error e = st->Build(files, imp)) return CompileResult(std::unexpected(e));
-    return CompileResult(std::make_unique<GoProgram>(std::move(st)));
+    return CompileResult(std::make_unique<GoProgram>(std::move(st), imp.BuiltinImpl()));
   }
 };
 
 }  // namespace
 
 std::shared_ptr<Engine> NewEngine() { return std::make_shared<GoEngine>(); }
+
+size_t HeapObjects(Program& p) {
+  auto* gp = dynamic_cast<GoProgram*>(&p);
+  return gp == nullptr ? 0 : gp->state().HeapObjects();
+}
 
 }  // namespace ingest::processors::plugin::goengine

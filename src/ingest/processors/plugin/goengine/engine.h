@@ -32,4 +32,9 @@ namespace ingest::processors::plugin::goengine {
 
 std::shared_ptr<Engine> NewEngine();
 
+// The objects alive in the heap of a program this engine compiled (0 for
+// any other program): what a program keeps between calls, for tests and
+// debugging. Call it only while no call of the program runs.
+size_t HeapObjects(Program& p);
+
 }  // namespace ingest::processors::plugin::goengine

@@ -52,12 +52,23 @@ core::IP IPOf(const Slot* s) {
   return core::IP::FromBytes(std::span<const uint8_t>(static_cast<const uint8_t*>(s[0].cp), s[1].u));
 }
 
-// The fields every entry record sets, from the record at `es`.
+// The fields every entry record sets, from the record at `es`, and the
+// values the program attached.
 void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e) {
   e.TS.Sec = es[l.ts].i;
   e.TS.Nsec = es[l.ts + 1].i;
   e.Tag = static_cast<entry::EntryTag>(es[l.tag].u);
   e.SRC = IPOf(es + l.src);
+  const Slot* evs = es + l.evs;
+  const auto* ev = static_cast<const Slot*>(evs[0].cp);
+  for (uint64_t i = 0; i < evs[1].u; ++i, ev += l.evSlots) {
+    const Slot* d = ev + l.evData;
+    auto ed = entry::EnumeratedData::Make(static_cast<uint8_t>(ev[l.evType].u),
+                                          core::Bytes::Copy(std::span<const uint8_t>(
+                                              static_cast<const uint8_t*>(d[0].cp), d[1].u)));
+    // The program checked name and type when it attached the value.
+    (void)e.AddEnumeratedValue(entry::EnumeratedValue(std::string(rt::StrView(ev + l.evName)), std::move(ed)));
+  }
 }
 
 EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es) {
@@ -94,6 +105,23 @@ std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* ba
     }
     *w.off = f->offset;
   }
+  // EVB struct { evs []EnumeratedValue }, EnumeratedValue struct { Name
+  // string; Value struct { evtype uint8; data []byte } }.
+  const rt::Field* evb = FindField(l.entry, "EVB");
+  const rt::Field* evs = evb == nullptr ? nullptr : FindField(evb->type, "evs");
+  const rt::TypeDesc* ev = evs == nullptr || evs->type->kind != rt::Kind::Slice ? nullptr : evs->type->elem;
+  const rt::Field* name = ev == nullptr ? nullptr : FindField(ev, "Name");
+  const rt::Field* value = ev == nullptr ? nullptr : FindField(ev, "Value");
+  const rt::Field* evtype = value == nullptr ? nullptr : FindField(value->type, "evtype");
+  const rt::Field* data = value == nullptr ? nullptr : FindField(value->type, "data");
+  if (evtype == nullptr || data == nullptr || name == nullptr) {
+    return std::unexpected(core::Error("entry.Entry has no EVB of the expected layout"));
+  }
+  l.evs = evb->offset + evs->offset;
+  l.evSlots = ev->slots;
+  l.evName = name->offset;
+  l.evType = value->offset + evtype->offset;
+  l.evData = value->offset + data->offset;
   return l;
 }
 

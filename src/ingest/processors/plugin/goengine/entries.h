@@ -4,7 +4,9 @@
 // A batch goes in as a new []*entry.Entry whose entries are new Go records:
 // time, tag and source copied, the data a []byte over the entry's own bytes
 // (adopted, not copied; its capacity is its length, so an append makes a new
-// array). Enumerated values stay with the chain's entry.
+// array). Enumerated values stay with the chain's entry; the record's EVB
+// holds only those the program attaches, which are added to the entry when
+// it comes back.
 //
 // What the program gives back is turned into the chain's entries: a record
 // made for an entry of the batch updates that entry in place (the data is
@@ -33,6 +35,9 @@ struct EntryLayout {
   const gointerp::runtime::TypeDesc* ptr = nullptr;    // *entry.Entry
   const gointerp::runtime::TypeDesc* entry = nullptr;  // entry.Entry
   uint32_t ts = 0, src = 0, tag = 0, data = 0;
+  // The values the program attached: EVB.evs, and within one element its
+  // Name, Value.evtype and Value.data.
+  uint32_t evs = 0, evSlots = 0, evName = 0, evType = 0, evData = 0;
 
   // From the type []*entry.Entry; an error when it is not laid out as the
   // package declares it.

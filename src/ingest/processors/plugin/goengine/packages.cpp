@@ -5,6 +5,7 @@
 
 #include "gointerp/lib/util.h"
 #include "ingest/entry/entry.h"
+#include "ingest/entry/enumerated.h"
 #include "ingest/processors/plugin/configmap.h"
 #include "ingest/processors/plugin/tagger.h"
 
@@ -331,17 +332,6 @@ func (t Timestamp) Equal(u Timestamp) bool {
 	return t.Sec == u.Sec && t.Nsec == u.Nsec
 }
 
-// EVBlock holds an entry's enumerated values; the host keeps them with the
-// entry.
-type EVBlock struct {
-	count int
-}
-
-// Count is the number of enumerated values.
-func (b EVBlock) Count() int {
-	return b.count
-}
-
 // Entry is one record of a stream.
 type Entry struct {
 	TS   Timestamp
@@ -359,6 +349,95 @@ func (ent *Entry) Key() EntryKey {
 // Size is the entry's encoded size.
 func (ent *Entry) Size() uint64 {
 	return uint64(ENTRY_HEADER_SIZE + len(ent.Data))
+}
+
+// EnumeratedData is a typed value in its encoded form.
+type EnumeratedData struct {
+	evtype uint8
+	data   []byte
+}
+
+// Valid tells whether the value has a type.
+func (ed EnumeratedData) Valid() bool {
+	return ed.evtype != 0
+}
+
+// EnumeratedValue is a named value attached to an entry.
+type EnumeratedValue struct {
+	Name  string
+	Value EnumeratedData
+}
+
+// EVBlock holds the enumerated values the program attached to an entry; the
+// entry keeps those it came with besides them.
+type EVBlock struct {
+	evs []EnumeratedValue
+}
+
+// Count is the number of values the program attached.
+func (b EVBlock) Count() int {
+	return len(b.evs)
+}
+
+func infer(v interface{}) (uint8, []byte, string, bool)
+
+var inferErrors = []error{ErrUnknownType, ErrInvalid}
+
+// InferEnumeratedData encodes v by its type: booleans, integers, floats,
+// strings, byte slices and Timestamps.
+func InferEnumeratedData(v interface{}) (EnumeratedData, error) {
+	t, d, msg, bad := infer(v)
+	if bad {
+		for _, e := range inferErrors {
+			if e.Error() == msg {
+				return EnumeratedData{}, e
+			}
+		}
+		return EnumeratedData{}, errors.New(msg)
+	}
+	return EnumeratedData{evtype: t, data: d}, nil
+}
+
+// NewEnumeratedValue names the encoding of v.
+func NewEnumeratedValue(name string, v interface{}) (EnumeratedValue, error) {
+	if len(name) == 0 || len(name) > MaxEvNameLength {
+		return EnumeratedValue{}, ErrInvalidName
+	}
+	ed, err := InferEnumeratedData(v)
+	if err != nil {
+		return EnumeratedValue{}, err
+	}
+	return EnumeratedValue{Name: name, Value: ed}, nil
+}
+
+// AddEnumeratedValue attaches ev, replacing a value of the same name.
+func (ent *Entry) AddEnumeratedValue(ev EnumeratedValue) error {
+	if ent == nil {
+		return ErrNilEntry
+	}
+	if len(ev.Name) == 0 || len(ev.Name) > MaxEvNameLength {
+		return ErrInvalidName
+	}
+	if !ev.Value.Valid() {
+		return ErrInvalid
+	}
+	for i := range ent.EVB.evs {
+		if ent.EVB.evs[i].Name == ev.Name {
+			ent.EVB.evs[i].Value = ev.Value
+			return nil
+		}
+	}
+	ent.EVB.evs = append(ent.EVB.evs, ev)
+	return nil
+}
+
+// AddEnumeratedValueEx attaches v, encoded by its type, as name.
+func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error {
+	ev, err := NewEnumeratedValue(name, v)
+	if err != nil {
+		return err
+	}
+	return ent.AddEnumeratedValue(ev)
 }
 
 // EntrySlice is a list of entries.
@@ -424,6 +503,57 @@ void Now(Task*, Slot*, Slot* res, const void*) {
   res[1].i = ts.Nsec;
 }
 
+// The native value of the interface value at `v`; monostate for a type
+// without one.
+entry::NativeValue NativeOf(const Slot* v) {
+  auto* t = static_cast<const rt::TypeDesc*>(v[0].cp);
+  if (t == nullptr) return std::monostate{};
+  std::vector<Slot> x(t->slots);
+  rt::IfaceValue(t, v[1], x.data());
+  entry::NativeValue out = std::monostate{};
+  switch (t->kind) {
+    case rt::Kind::Bool: out = x[0].u != 0; break;
+    case rt::Kind::Int:
+    case rt::Kind::Int64: out = x[0].i; break;
+    case rt::Kind::Int8: out = static_cast<int8_t>(x[0].i); break;
+    case rt::Kind::Int16: out = static_cast<int16_t>(x[0].i); break;
+    case rt::Kind::Int32: out = static_cast<int32_t>(x[0].i); break;
+    case rt::Kind::Uint:
+    case rt::Kind::Uint64: out = x[0].u; break;
+    case rt::Kind::Uint8: out = static_cast<uint8_t>(x[0].u); break;
+    case rt::Kind::Uint16: out = static_cast<uint16_t>(x[0].u); break;
+    case rt::Kind::Uint32: out = static_cast<uint32_t>(x[0].u); break;
+    case rt::Kind::Float32: out = static_cast<float>(x[0].f); break;
+    case rt::Kind::Float64: out = x[0].f; break;
+    case rt::Kind::String: out = std::string(rt::StrView(x.data())); break;
+    case rt::Kind::Slice:
+      if (t->elem != nullptr && t->elem->kind == rt::Kind::Uint8 && !t->Named()) {
+        out = core::Bytes::Copy(gointerp::lib::ByteSlice(x.data()));
+      }
+      break;
+    case rt::Kind::Struct:
+      if (t->name == "Timestamp" && t->pkg == "entry" && t->slots == 2) out = entry::Timestamp{x[0].i, x[1].i};
+      break;
+    default:
+      break;
+  }
+  rt::ReleaseValue(t, x.data());
+  return out;
+}
+
+void Infer(Task* t, Slot* a, Slot* res, const void*) {
+  entry::NativeValue v = NativeOf(a);
+  std::expected<entry::EnumeratedData, core::Error> ed = std::unexpected(entry::ErrUnknownType);
+  if (!std::holds_alternative<std::monostate>(v)) ed = entry::InferEnumeratedData(v);
+  if (!ed) {
+    SetStr(t, res + 5, ed.error().Message());
+    res[8].u = 1;
+    return;
+  }
+  res[0].u = ed->Type();
+  gointerp::lib::SetBytes(t, res + 1, ed->Data().view());
+}
+
 void TsString(Task* t, Slot* a, Slot* res, const void*) {
   SetStr(t, res, entry::Timestamp{a[0].i, a[1].i}.String());
 }
@@ -454,6 +584,7 @@ gointerp::native::Package EntryPackage() {
           {
               {"now", Now, 0, 2},
               {"tsString", TsString, 2, 3},
+              {"infer", Infer, 2, 9},
           }};
 }
 
