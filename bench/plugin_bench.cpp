@@ -5,9 +5,6 @@
 // difference between the two.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,26 +17,6 @@
 namespace {
 
 using namespace ingest::processors;
-
-constexpr const char* kPassthrough = R"(package main
-
-import (
-	"ostrelix"
-	"varnetta/ingest/entry"
-)
-
-func main() {
-	err := ostrelix.Execute("passthrough",
-		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
-		func() error { return nil },
-		func() error { return nil },
-		func(ents []*entry.Entry) ([]*entry.Entry, error) { return ents, nil },
-		func() []*entry.Entry { return nil })
-	if err != nil {
-		panic(err)
-	}
-}
-)";
 
 // Accepts every write and keeps nothing.
 class nullWriter final : public tagWriter {
@@ -65,16 +42,8 @@ struct File {
 };
 INIBIND_FIELDS(File, INIBIND_FIELD(Preprocessor))
 
-std::string programPath() {
-  static const std::string path = [] {
-    std::string p = "/tmp/varnetta_plugin_bench_" + std::to_string(::getpid()) + ".go";
-    FILE* f = std::fopen(p.c_str(), "w");
-    std::fputs(kPassthrough, f);
-    std::fclose(f);
-    return p;
-  }();
-  return path;
-}
+// The example pass-through program of the repository.
+std::string programPath() { return std::string(VARNETTA_PLUGINS_DIR) + "/passthrough.go"; }
 
 std::vector<EntryPtr> makeBatch(int n) {
   std::vector<EntryPtr> ents;
