@@ -546,5 +546,47 @@ TEST(GoEngineMemory, BatchesLeaveNothingBehind) {
   }
 }
 
+// Main on its own, without Execute: how its run ends (its error, or the
+// fault with the panic's text), what its print builtins and fmt wrote, and a
+// cancelled context stopping a program that never returns.
+TEST(GoEngineRun, HowMainEnds) {
+  auto eng = NewEngine();
+  struct Case {
+    const char* name;
+    const char* body;  // main's statements; the program imports fmt
+    bool cancel;
+    std::string fault;  // the Fault's value, or empty
+    std::string err;    // the exit error, when no fault
+    std::string printed;
+  } cases[] = {
+      {"returns", "println(\"hi\", 2)\n\tfmt.Println(\"out\")", false, "", "", "hi 2\nout\n"},
+      {"panics with a text", "panic(\"boom\")", false, "boom", "", ""},
+      {"panics with an error", "panic(fmt.Errorf(\"bad %d\", 7))", false, "bad 7", "", ""},
+      {"run-time error", "var a []int\n\t_ = a[3]", false,
+       "runtime error: index out of range [3] with length 0", "", ""},
+      {"loops until cancelled", "for {\n\t}", true, "", "context canceled", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto prog = compile(*eng,
+                        {{"main.go", std::string("package main\n\nimport \"fmt\"\n\nvar _ = fmt.Sprint\n\nfunc main() {\n\t") +
+                                         c.body + "\n}\n"}},
+                        std::make_shared<HeldBuiltin>());
+    ASSERT_NE(prog, nullptr);
+    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+    if (c.cancel) cancel();
+    std::string printed;
+    auto res = prog->Run(ctx, [&](std::string_view s) { printed += s; });
+    if (!c.fault.empty()) {
+      ASSERT_FALSE(res);
+      EXPECT_EQ(res.error().value, c.fault);
+    } else {
+      ASSERT_TRUE(res) << res.error().value;
+      EXPECT_EQ(res->Message(), c.err);
+    }
+    EXPECT_EQ(printed, c.printed);
+  }
+}
+
 }  // namespace
 }  // namespace ingest::processors::plugin::goengine
