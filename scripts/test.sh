@@ -39,6 +39,7 @@ TSAN_TESTS=(
   buffer_test
   glob_test
   gointerp_test
+  ingest_processors_goengine_test
 )
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"

@@ -307,6 +307,10 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
   }
   Status outer = status;
   status = Status::Ok;
+  // Interpreted code called from a native panics as interpreted code does
+  // (unwinding its own frames first), not as the native itself.
+  const int outerNative = inNative_;
+  inNative_ = 0;
   const Instr* ip;
   if (fn->native != nullptr) {
     ip = CallNative(fn, nb, &kExit, true);
@@ -324,6 +328,7 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
     pending_ = false;
     Fatal("fatal error: out of memory");
   }
+  inNative_ = outerNative;
   while (ci != saved) PopFrame();
   Status st = status;
   if (st == Status::Ok) {

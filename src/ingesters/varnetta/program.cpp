@@ -15,6 +15,8 @@
 #include "debug/dump.h"
 #include "ingest/log/format.h"
 #include "ingest/processors/muxer_writer.h"
+#include "ingest/processors/plugin/engine.h"
+#include "ingest/processors/plugin/goengine/engine.h"
 #include "ingesters/utils/quit.h"
 
 namespace ingesters::varnetta {
@@ -142,6 +144,8 @@ core::Error checkLogCommand(std::string_view path) {
 }
 
 int Run(int argc, const char* const* argv, std::string_view logCmd) {
+  // Plugin preprocessors run their Go programs in the interpreter.
+  ingest::processors::plugin::SetEngine(ingest::processors::plugin::goengine::NewEngine());
   // Serves SIGUSR1 for the rest of the process's life.
   std::thread([] { debug::HandleDebugSignals("varnetta"); }).detach();
 

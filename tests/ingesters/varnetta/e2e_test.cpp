@@ -647,5 +647,34 @@ TEST(VarnettaEndToEnd, QuitLeavesNoLogCommandRunning) {
   }
 }
 
+// Plugin programs in a stream's chain: the example pass-through and
+// substring programs, run unchanged by the Go interpreter; the second drops
+// beta's events, so alpha's arrive once each and beta's never.
+TEST(VarnettaEndToEnd, PluginProgramsInTheChain) {
+  constexpr uint64_t kEvents = 200;
+  ProgramRun run;
+  auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_FALSE(err) << err.Message();
+  const std::string plugins = VARNETTA_PLUGINS_DIR;
+  run.Start(address(srv->Target()), "",
+            "[Stream \"apps\"]\nTag-Name=macosapps\nPredicate=\"" + run.predicate("processImagePath") +
+                "\"\nProcess=alpha\nProcess=beta\nPreprocessor=pass\nPreprocessor=no-beta\n"
+                "[Preprocessor \"pass\"]\nType=plugin\nPlugin-Path=" + plugins + "/passthrough.go\n"
+                "[Preprocessor \"no-beta\"]\nType=plugin\nPlugin-Path=" + plugins + "/substring.go\n"
+                "Drop-Text=\"from beta:\"\n",
+            {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", kZone});
+  run.gate().Admit(1);
+  ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents / 2; }, kWaitLimit,
+                      kWaitEvery))
+      << run.logText();
+  run.Quit();
+  const auto all = srv->Entries();
+  E2E_ASSERT_OK(srv->Stop());
+
+  std::map<uint64_t, size_t> evens;
+  for (uint64_t n = 0; n < kEvents; n += 2) evens[n] = 1;
+  EXPECT_EQ(eventCounts(withTag(all, "macosapps")), evens) << "alpha's events once each, beta's dropped";
+}
+
 }  // namespace
 }  // namespace ingesters::varnetta

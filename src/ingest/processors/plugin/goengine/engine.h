@@ -1,0 +1,40 @@
+// ingest/processors/plugin/goengine/engine.h: the gointerp script engine
+// behind the plugin host's Engine interface.
+//
+// Compile parses and checks a program's files against the packages of the
+// host's Importer: the interpreter's standard packages for the standard
+// paths of the table (a path the interpreter does not offer yet is an empty
+// package), the system's package varnetta/ingest/entry, the program's
+// builtin package ostrelix (bound to the program's Builtin), and empty
+// packages for the table's other paths; an import the table does not hold is
+// a compile error at the import. Errors read "file.go:LINE:COL: message",
+// the first ten by position, one a line.
+//
+// Run calls the program's main on the calling thread. When the program calls
+// ostrelix.Execute, the engine hands the host a Registration and parks that
+// call inside Builtin::Execute without holding the program: host threads then
+// call the callbacks directly on the program's task, one at a time (a lock
+// per program orders them with the main task). A panic in a callback comes
+// back as a Fault with the value's text (fmt's %v); a fatal error, or a call
+// stopped through its context, also does, and the program then refuses
+// further calls. The run's context and each call's context stop the program
+// at its next call or backward jump.
+//
+// Thread safety: Compile may run on several threads at once; a program as
+// engine.h describes.
+#pragma once
+
+#include <memory>
+
+#include "ingest/processors/plugin/engine.h"
+
+namespace ingest::processors::plugin::goengine {
+
+std::shared_ptr<Engine> NewEngine();
+
+// The objects alive in the heap of a program this engine compiled (0 for
+// any other program): what a program keeps between calls, for tests and
+// debugging. Call it only while no call of the program runs.
+size_t HeapObjects(Program& p);
+
+}  // namespace ingest::processors::plugin::goengine

@@ -1,0 +1,219 @@
+#include "ingest/processors/plugin/goengine/entries.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace ingest::processors::plugin::goengine {
+
+namespace rt = gointerp::runtime;
+using rt::Object;
+using rt::Slot;
+
+namespace {
+
+const rt::Field* FindField(const rt::TypeDesc* st, std::string_view name) {
+  for (const rt::Field& f : st->fields) {
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
+
+// A []byte over `b`'s bytes (shared, not copied), with its capacity at its
+// length; `owner` gets the owning object (null for a nil slice).
+void AdoptBytes(rt::Heap& heap, const core::Bytes& b, Slot* s, Object** owner) {
+  *owner = nullptr;
+  if (b.IsNil()) {
+    s[0].p = s[3].p = nullptr;
+    s[1].u = s[2].u = 0;
+    return;
+  }
+  Object* o = heap.Adopt(b);
+  s[0].cp = b.data();
+  s[1].u = s[2].u = b.size();
+  s[3].p = o;
+  *owner = o;
+}
+
+// The bytes of a []byte value as the chain's bytes: shared when they lie in
+// bytes the chain owns, copied otherwise.
+core::Bytes BytesOf(const Slot* s) {
+  auto* p = static_cast<const uint8_t*>(s[0].cp);
+  size_t n = s[1].u;
+  if (p == nullptr) return core::Bytes();
+  auto* o = static_cast<Object*>(s[3].p);
+  if (o != nullptr && o->okind == rt::ObjKind::Adopted) {
+    const auto& b = *reinterpret_cast<const core::Bytes*>(o->slots());
+    if (b.owner() != nullptr) return core::Bytes::View(b.owner(), p, n);
+  }
+  return core::Bytes::Copy(std::span<const uint8_t>(p, n));
+}
+
+core::IP IPOf(const Slot* s) {
+  return core::IP::FromBytes(std::span<const uint8_t>(static_cast<const uint8_t*>(s[0].cp), s[1].u));
+}
+
+// The fields every entry record sets, from the record at `es`, and the
+// values the program attached.
+void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e) {
+  e.TS.Sec = es[l.ts].i;
+  e.TS.Nsec = es[l.ts + 1].i;
+  e.Tag = static_cast<entry::EntryTag>(es[l.tag].u);
+  e.SRC = IPOf(es + l.src);
+  const Slot* evs = es + l.evs;
+  const auto* ev = static_cast<const Slot*>(evs[0].cp);
+  for (uint64_t i = 0; i < evs[1].u; ++i, ev += l.evSlots) {
+    const Slot* d = ev + l.evData;
+    auto ed = entry::EnumeratedData::Make(static_cast<uint8_t>(ev[l.evType].u),
+                                          core::Bytes::Copy(std::span<const uint8_t>(
+                                              static_cast<const uint8_t*>(d[0].cp), d[1].u)));
+    // The program checked name and type when it attached the value.
+    (void)e.AddEnumeratedValue(entry::EnumeratedValue(std::string(rt::StrView(ev + l.evName)), std::move(ed)));
+  }
+}
+
+EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es) {
+  auto e = std::make_shared<entry::Entry>();
+  SetFields(l, es, *e);
+  e->Data = BytesOf(es + l.data);
+  return e;
+}
+
+}  // namespace
+
+std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* batch) {
+  EntryLayout l;
+  l.batch = batch;
+  if (batch == nullptr || batch->kind != rt::Kind::Slice || batch->elem == nullptr ||
+      batch->elem->kind != rt::Kind::Pointer || batch->elem->elem == nullptr ||
+      batch->elem->elem->kind != rt::Kind::Struct) {
+    return std::unexpected(core::Error("entry batches are not []*entry.Entry"));
+  }
+  l.ptr = batch->elem;
+  l.entry = batch->elem->elem;
+  struct Want {
+    const char* name;
+    rt::Kind kind;
+    uint32_t* off;
+  } want[] = {{"TS", rt::Kind::Struct, &l.ts},
+              {"SRC", rt::Kind::Slice, &l.src},
+              {"Tag", rt::Kind::Uint16, &l.tag},
+              {"Data", rt::Kind::Slice, &l.data}};
+  for (const Want& w : want) {
+    const rt::Field* f = FindField(l.entry, w.name);
+    if (f == nullptr || f->type->kind != w.kind) {
+      return std::unexpected(core::Error(std::string("entry.Entry has no field ") + w.name + " of the expected type"));
+    }
+    *w.off = f->offset;
+  }
+  // EVB struct { evs []EnumeratedValue }, EnumeratedValue struct { Name
+  // string; Value struct { evtype uint8; data []byte } }.
+  const rt::Field* evb = FindField(l.entry, "EVB");
+  const rt::Field* evs = evb == nullptr ? nullptr : FindField(evb->type, "evs");
+  const rt::TypeDesc* ev = evs == nullptr || evs->type->kind != rt::Kind::Slice ? nullptr : evs->type->elem;
+  const rt::Field* name = ev == nullptr ? nullptr : FindField(ev, "Name");
+  const rt::Field* value = ev == nullptr ? nullptr : FindField(ev, "Value");
+  const rt::Field* evtype = value == nullptr ? nullptr : FindField(value->type, "evtype");
+  const rt::Field* data = value == nullptr ? nullptr : FindField(value->type, "data");
+  if (evtype == nullptr || data == nullptr || name == nullptr) {
+    return std::unexpected(core::Error("entry.Entry has no EVB of the expected layout"));
+  }
+  l.evs = evb->offset + evs->offset;
+  l.evSlots = ev->slots;
+  l.evName = name->offset;
+  l.evType = value->offset + evtype->offset;
+  l.evData = value->offset + data->offset;
+  return l;
+}
+
+BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, std::span<const EntryPtr> ents)
+    : l_(l), in_(ents.begin(), ents.end()) {
+  size_t n = ents.size();
+  recs_.resize(n);
+  datas_.resize(n);
+  index_.reserve(n);
+  if (n == 0) return;
+  Object* arr = heap.NewData(l.ptr, n);
+  Slot* ps = arr->slots();
+  for (size_t i = 0; i < n; ++i) {
+    const entry::Entry* e = ents[i].get();
+    if (e == nullptr) continue;
+    Object* rec = heap.NewData(l.entry, 1);
+    Slot* es = rec->slots();
+    es[l.ts].i = e->TS.Sec;
+    es[l.ts + 1].i = e->TS.Nsec;
+    es[l.tag].u = e->Tag;
+    if (!e->SRC.empty()) {
+      Object* so = heap.NewBytes(e->SRC.size());
+      std::memcpy(so->bytes(), e->SRC.data(), e->SRC.size());
+      es[l.src].p = so->bytes();
+      es[l.src + 1].u = es[l.src + 2].u = e->SRC.size();
+      es[l.src + 3].p = so;
+    }
+    AdoptBytes(heap, e->Data, es + l.data, &datas_[i]);
+    ps[2 * i].p = es;
+    ps[2 * i + 1].p = rec;  // the array's reference
+    // Ours, so that the record (and its data) cannot be freed and its
+    // address reused while the batch is out.
+    rt::Retain(rec);
+    rt::Retain(datas_[i]);
+    recs_[i] = rec;
+    index_.emplace(rec, i);
+  }
+  slice_[0].p = ps;
+  slice_[1].u = slice_[2].u = n;
+  slice_[3].p = arr;
+}
+
+BatchIn::~BatchIn() {
+  rt::ReleaseValue(l_.batch, slice_);
+  for (Object* o : recs_) rt::Release(o);
+  for (Object* o : datas_) rt::Release(o);
+}
+
+std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
+  std::vector<EntryPtr> res;
+  size_t n = out[1].u;
+  res.reserve(n);
+  const Slot* ps = static_cast<const Slot*>(out[0].cp);
+  size_t cursor = 0;
+  for (size_t j = 0; j < n; ++j) {
+    const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
+    const auto* owner = static_cast<const Object*>(ps[2 * j + 1].cp);
+    if (es == nullptr) {
+      res.push_back(nullptr);
+      continue;
+    }
+    // Programs mostly keep the batch's order: look ahead first.
+    size_t i = recs_.size();
+    while (cursor < recs_.size() && recs_[cursor] == nullptr) ++cursor;
+    if (cursor < recs_.size() && recs_[cursor] == owner) {
+      i = cursor++;
+    } else if (auto it = index_.find(owner); it != index_.end()) {
+      i = it->second;
+    }
+    if (i == recs_.size() || es != recs_[i]->slots()) {
+      res.push_back(NewEntryOf(l_, es));
+      continue;
+    }
+    entry::Entry& e = *in_[i];
+    SetFields(l_, es, e);
+    const Slot* d = es + l_.data;
+    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d);
+    res.push_back(in_[i]);
+  }
+  return res;
+}
+
+std::vector<EntryPtr> TakeNew(const EntryLayout& l, const Slot* out) {
+  std::vector<EntryPtr> res;
+  size_t n = out[1].u;
+  res.reserve(n);
+  const Slot* ps = static_cast<const Slot*>(out[0].cp);
+  for (size_t j = 0; j < n; ++j) {
+    const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
+    res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es));
+  }
+  return res;
+}
+
+}  // namespace ingest::processors::plugin::goengine

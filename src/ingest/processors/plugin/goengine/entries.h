@@ -1,0 +1,73 @@
+// ingest/processors/plugin/goengine/entries.h: entries across the boundary
+// between the chain and an interpreted program.
+//
+// A batch goes in as a new []*entry.Entry whose entries are new Go records:
+// time, tag and source copied, the data a []byte over the entry's own bytes
+// (adopted, not copied; its capacity is its length, so an append makes a new
+// array). Enumerated values stay with the chain's entry; the record's EVB
+// holds only those the program attaches, which are added to the entry when
+// it comes back.
+//
+// What the program gives back is turned into the chain's entries: a record
+// made for an entry of the batch updates that entry in place (the data is
+// kept when the program left it alone, shared when it still points into bytes
+// the chain owns, copied otherwise); any other record (made by the program,
+// or kept from an earlier batch) becomes a new entry.
+//
+// Thread safety: used by the one thread that runs the program at that
+// moment.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "core/error.h"
+#include "gointerp/runtime/interp.h"
+#include "ingest/processors/plugin/engine.h"
+
+namespace ingest::processors::plugin::goengine {
+
+// The slot layout of entry.Entry in one program.
+struct EntryLayout {
+  const gointerp::runtime::TypeDesc* batch = nullptr;  // []*entry.Entry
+  const gointerp::runtime::TypeDesc* ptr = nullptr;    // *entry.Entry
+  const gointerp::runtime::TypeDesc* entry = nullptr;  // entry.Entry
+  uint32_t ts = 0, src = 0, tag = 0, data = 0;
+  // The values the program attached: EVB.evs, and within one element its
+  // Name, Value.evtype and Value.data.
+  uint32_t evs = 0, evSlots = 0, evName = 0, evType = 0, evData = 0;
+
+  // From the type []*entry.Entry; an error when it is not laid out as the
+  // package declares it.
+  static std::expected<EntryLayout, core::Error> From(const gointerp::runtime::TypeDesc* batch);
+};
+
+// One batch handed to the program.
+class BatchIn {
+ public:
+  BatchIn(gointerp::runtime::Heap& heap, const EntryLayout& l, std::span<const EntryPtr> ents);
+  // The []*entry.Entry value (4 slots), owned by this object until it is
+  // destroyed.
+  gointerp::runtime::Slot* slice() { return slice_; }
+  ~BatchIn();
+  BatchIn(const BatchIn&) = delete;
+  BatchIn& operator=(const BatchIn&) = delete;
+
+  // The entries of the []*entry.Entry value at `out` (not released).
+  std::vector<EntryPtr> Take(const gointerp::runtime::Slot* out) const;
+
+ private:
+  const EntryLayout& l_;
+  gointerp::runtime::Slot slice_[4] = {};
+  std::vector<EntryPtr> in_;
+  std::vector<gointerp::runtime::Object*> recs_;   // the records made, by index
+  std::vector<gointerp::runtime::Object*> datas_;  // their adopted data (or null)
+  mutable std::unordered_map<const gointerp::runtime::Object*, size_t> index_;
+};
+
+// The entries of a []*entry.Entry value that did not come from a batch.
+std::vector<EntryPtr> TakeNew(const EntryLayout& l, const gointerp::runtime::Slot* out);
+
+}  // namespace ingest::processors::plugin::goengine

@@ -1,0 +1,591 @@
+#include "ingest/processors/plugin/goengine/packages.h"
+
+#include <string>
+#include <vector>
+
+#include "gointerp/lib/util.h"
+#include "ingest/entry/entry.h"
+#include "ingest/entry/enumerated.h"
+#include "ingest/processors/plugin/configmap.h"
+#include "ingest/processors/plugin/tagger.h"
+
+namespace ingest::processors::plugin::goengine {
+
+namespace {
+
+namespace rt = gointerp::runtime;
+using gointerp::lib::SetStr;
+using gointerp::lib::SetStrs;
+using gointerp::lib::Str;
+using rt::Slot;
+using rt::Task;
+
+constexpr std::string_view kOstrelixSource = R"(package ostrelix
+
+import (
+	"errors"
+	"fmt"
+
+	"varnetta/ingest/entry"
+)
+
+// ConfigMap reads the program's preprocessor section.
+type ConfigMap interface {
+	GetBool(string) (bool, error)
+	GetFloat(string) (float64, error)
+	GetInt(string) (int64, error)
+	GetString(string) (string, error)
+	GetStringSlice(string) ([]string, error)
+	GetUint(string) (uint64, error)
+	Names() []string
+}
+
+// Tagger names and numbers tags.
+type Tagger interface {
+	KnownTags() []string
+	LookupTag(entry.EntryTag) (string, bool)
+	NegotiateTag(string) (entry.EntryTag, error)
+}
+
+type Config func(ConfigMap, Tagger) error
+type Process func([]*entry.Entry) ([]*entry.Entry, error)
+type Flush func() []*entry.Entry
+
+// Execute registers the program's callbacks and returns when the host
+// releases the program.
+func Execute(name string, cf Config, startf func() error, closef func() error, pf Process, ff Flush) error {
+	msg := execute(name, cf, startf, closef, pf, ff, callConfig, callStart, callProcess, callFlush, []*entry.Entry(nil))
+	if msg != "" {
+		return errors.New(msg)
+	}
+	return nil
+}
+
+func execute(name string, cf Config, startf func() error, closef func() error, pf Process, ff Flush,
+	cc func(Config, uintptr, uintptr) (string, bool, string, bool),
+	cs func(func() error) (string, bool, string, bool),
+	cp func(Process, []*entry.Entry) ([]*entry.Entry, string, bool, string, bool),
+	cfl func(Flush) ([]*entry.Entry, string, bool),
+	batch any) string
+
+func errText(err error) (string, bool) {
+	if err == nil {
+		return "", false
+	}
+	return err.Error(), true
+}
+
+func callConfig(f Config, cm, tg uintptr) (msg string, bad bool, fault string, ok bool) {
+	defer func() {
+		if !ok {
+			fault = fmt.Sprint(recover())
+		}
+	}()
+	msg, bad = errText(f(configMap{cm}, tagger{tg}))
+	ok = true
+	return
+}
+
+func callStart(f func() error) (msg string, bad bool, fault string, ok bool) {
+	defer func() {
+		if !ok {
+			fault = fmt.Sprint(recover())
+		}
+	}()
+	msg, bad = errText(f())
+	ok = true
+	return
+}
+
+func callProcess(f Process, ents []*entry.Entry) (out []*entry.Entry, msg string, bad bool, fault string, ok bool) {
+	defer func() {
+		if !ok {
+			out = nil
+			fault = fmt.Sprint(recover())
+		}
+	}()
+	var err error
+	out, err = f(ents)
+	msg, bad = errText(err)
+	ok = true
+	return
+}
+
+func callFlush(f Flush) (out []*entry.Entry, fault string, ok bool) {
+	defer func() {
+		if !ok {
+			out = nil
+			fault = fmt.Sprint(recover())
+		}
+	}()
+	out = f()
+	ok = true
+	return
+}
+
+func result(msg string, bad bool) error {
+	if bad {
+		return errors.New(msg)
+	}
+	return nil
+}
+
+type configMap struct {
+	h uintptr
+}
+
+func cmBool(h uintptr, name string) (bool, string, bool)
+func cmFloat(h uintptr, name string) (float64, string, bool)
+func cmInt(h uintptr, name string) (int64, string, bool)
+func cmString(h uintptr, name string) (string, string, bool)
+func cmStrings(h uintptr, name string) ([]string, string, bool)
+func cmUint(h uintptr, name string) (uint64, string, bool)
+func cmNames(h uintptr) []string
+
+func (c configMap) GetBool(name string) (bool, error) {
+	v, msg, bad := cmBool(c.h, name)
+	return v, result(msg, bad)
+}
+
+func (c configMap) GetFloat(name string) (float64, error) {
+	v, msg, bad := cmFloat(c.h, name)
+	return v, result(msg, bad)
+}
+
+func (c configMap) GetInt(name string) (int64, error) {
+	v, msg, bad := cmInt(c.h, name)
+	return v, result(msg, bad)
+}
+
+func (c configMap) GetString(name string) (string, error) {
+	v, msg, bad := cmString(c.h, name)
+	return v, result(msg, bad)
+}
+
+func (c configMap) GetStringSlice(name string) ([]string, error) {
+	v, msg, bad := cmStrings(c.h, name)
+	return v, result(msg, bad)
+}
+
+func (c configMap) GetUint(name string) (uint64, error) {
+	v, msg, bad := cmUint(c.h, name)
+	return v, result(msg, bad)
+}
+
+func (c configMap) Names() []string {
+	return cmNames(c.h)
+}
+
+type tagger struct {
+	h uintptr
+}
+
+func tgKnown(h uintptr) []string
+func tgLookup(h uintptr, tag entry.EntryTag) (string, bool)
+func tgNegotiate(h uintptr, name string) (entry.EntryTag, string, bool)
+
+func (t tagger) KnownTags() []string {
+	return tgKnown(t.h)
+}
+
+func (t tagger) LookupTag(tag entry.EntryTag) (string, bool) {
+	return tgLookup(t.h, tag)
+}
+
+func (t tagger) NegotiateTag(name string) (entry.EntryTag, error) {
+	tag, msg, bad := tgNegotiate(t.h, name)
+	return tag, result(msg, bad)
+}
+)";
+
+// ---- ostrelix natives ----
+
+void Execute(Task* t, Slot* a, Slot* res, const void* data) {
+  auto* host = static_cast<ExecuteHost*>(const_cast<void*>(data));
+  Execution ex;
+  ex.name = std::string(Str(a));
+  auto obj = [](const Slot& s) { return static_cast<rt::Object*>(s.p); };
+  ex.configure = obj(a[3]);
+  ex.start = obj(a[4]);
+  ex.close = obj(a[5]);
+  ex.process = obj(a[6]);
+  ex.flush = obj(a[7]);
+  ex.callConfig = obj(a[8]);
+  ex.callStart = obj(a[9]);
+  ex.callProcess = obj(a[10]);
+  ex.callFlush = obj(a[11]);
+  ex.batchType = static_cast<const rt::TypeDesc*>(a[12].cp);
+  std::string msg = host->Execute(t, ex);
+  SetStr(t, res, msg);
+}
+
+const ConfigMap* CM(const Slot& h) { return reinterpret_cast<const ConfigMap*>(static_cast<uintptr_t>(h.u)); }
+Tagger* TG(const Slot& h) { return reinterpret_cast<Tagger*>(static_cast<uintptr_t>(h.u)); }
+
+// Writes the error part (msg string, bad bool) of a result at `res`.
+template <class T>
+bool ErrPart(Task* t, const core::Result<T>& r, Slot* res) {
+  if (r.err) {
+    SetStr(t, res, r.err.Message());
+    res[3].u = 1;
+    return false;
+  }
+  return true;
+}
+
+void CmBool(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = CM(a[0])->GetBool(Str(a + 1));
+  if (ErrPart(t, r, res + 1)) res[0].u = r.value ? 1 : 0;
+}
+void CmFloat(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = CM(a[0])->GetFloat(Str(a + 1));
+  if (ErrPart(t, r, res + 1)) res[0].f = r.value;
+}
+void CmInt(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = CM(a[0])->GetInt(Str(a + 1));
+  if (ErrPart(t, r, res + 1)) res[0].i = r.value;
+}
+void CmUint(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = CM(a[0])->GetUint(Str(a + 1));
+  if (ErrPart(t, r, res + 1)) res[0].u = r.value;
+}
+void CmString(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = CM(a[0])->GetString(Str(a + 1));
+  if (ErrPart(t, r, res + 3)) SetStr(t, res, r.value);
+}
+void CmStrings(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = CM(a[0])->GetStringSlice(Str(a + 1));
+  if (ErrPart(t, r, res + 4)) SetStrs(t, res, r.value);
+}
+void CmNames(Task* t, Slot* a, Slot* res, const void*) { SetStrs(t, res, CM(a[0])->Names()); }
+
+void TgKnown(Task* t, Slot* a, Slot* res, const void*) { SetStrs(t, res, TG(a[0])->KnownTags()); }
+void TgLookup(Task* t, Slot* a, Slot* res, const void*) {
+  auto [name, ok] = TG(a[0])->LookupTag(static_cast<entry::EntryTag>(a[1].u));
+  SetStr(t, res, name);
+  res[3].u = ok ? 1 : 0;
+}
+void TgNegotiate(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = TG(a[0])->NegotiateTag(Str(a + 1));
+  if (ErrPart(t, r, res + 1)) res[0].u = r.value;
+}
+
+// ---- varnetta/ingest/entry ----
+
+constexpr std::string_view kEntrySource = R"(package entry
+
+import "errors"
+
+// EntryTag is the number of a tag.
+type EntryTag uint16
+
+// EntryKey is an entry's key: its time's seconds.
+type EntryKey int64
+
+// Timestamp is a point in time: seconds since 0001-01-01 00:00:00 UTC and
+// nanoseconds within the second.
+type Timestamp struct {
+	Sec  int64
+	Nsec int64
+}
+
+const unixToInternal int64 = 62135596800
+
+// UnixTime makes a Timestamp from Unix seconds and nanoseconds.
+func UnixTime(s, ns int64) Timestamp {
+	return Timestamp{Sec: s + unixToInternal, Nsec: ns}
+}
+
+func now() (int64, int64)
+
+// Now is the current time.
+func Now() Timestamp {
+	s, ns := now()
+	return Timestamp{Sec: s, Nsec: ns}
+}
+
+func tsString(sec, nsec int64) string
+
+// String is the time in UTC as RFC 3339 with up to nine fraction digits.
+func (t Timestamp) String() string {
+	return tsString(t.Sec, t.Nsec)
+}
+
+// Unix is the time in seconds since 1970-01-01 00:00:00 UTC.
+func (t Timestamp) Unix() int64 {
+	return t.Sec - unixToInternal
+}
+
+func (t Timestamp) IsZero() bool {
+	return t.Sec == 0 && t.Nsec == 0
+}
+
+func (t Timestamp) Before(u Timestamp) bool {
+	return t.Sec < u.Sec || (t.Sec == u.Sec && t.Nsec < u.Nsec)
+}
+
+func (t Timestamp) After(u Timestamp) bool {
+	return t.Sec > u.Sec || (t.Sec == u.Sec && t.Nsec > u.Nsec)
+}
+
+func (t Timestamp) Equal(u Timestamp) bool {
+	return t.Sec == u.Sec && t.Nsec == u.Nsec
+}
+
+// Entry is one record of a stream.
+type Entry struct {
+	TS   Timestamp
+	SRC  []byte
+	Tag  EntryTag
+	Data []byte
+	EVB  EVBlock
+}
+
+// Key is the entry's key (its time's seconds).
+func (ent *Entry) Key() EntryKey {
+	return EntryKey(ent.TS.Sec)
+}
+
+// Size is the entry's encoded size.
+func (ent *Entry) Size() uint64 {
+	return uint64(ENTRY_HEADER_SIZE + len(ent.Data))
+}
+
+// EnumeratedData is a typed value in its encoded form.
+type EnumeratedData struct {
+	evtype uint8
+	data   []byte
+}
+
+// Valid tells whether the value has a type.
+func (ed EnumeratedData) Valid() bool {
+	return ed.evtype != 0
+}
+
+// EnumeratedValue is a named value attached to an entry.
+type EnumeratedValue struct {
+	Name  string
+	Value EnumeratedData
+}
+
+// EVBlock holds the enumerated values the program attached to an entry; the
+// entry keeps those it came with besides them.
+type EVBlock struct {
+	evs []EnumeratedValue
+}
+
+// Count is the number of values the program attached.
+func (b EVBlock) Count() int {
+	return len(b.evs)
+}
+
+func infer(v interface{}) (uint8, []byte, string, bool)
+
+var inferErrors = []error{ErrUnknownType, ErrInvalid}
+
+// InferEnumeratedData encodes v by its type: booleans, integers, floats,
+// strings, byte slices and Timestamps.
+func InferEnumeratedData(v interface{}) (EnumeratedData, error) {
+	t, d, msg, bad := infer(v)
+	if bad {
+		for _, e := range inferErrors {
+			if e.Error() == msg {
+				return EnumeratedData{}, e
+			}
+		}
+		return EnumeratedData{}, errors.New(msg)
+	}
+	return EnumeratedData{evtype: t, data: d}, nil
+}
+
+// NewEnumeratedValue names the encoding of v.
+func NewEnumeratedValue(name string, v interface{}) (EnumeratedValue, error) {
+	if len(name) == 0 || len(name) > MaxEvNameLength {
+		return EnumeratedValue{}, ErrInvalidName
+	}
+	ed, err := InferEnumeratedData(v)
+	if err != nil {
+		return EnumeratedValue{}, err
+	}
+	return EnumeratedValue{Name: name, Value: ed}, nil
+}
+
+// AddEnumeratedValue attaches ev, replacing a value of the same name.
+func (ent *Entry) AddEnumeratedValue(ev EnumeratedValue) error {
+	if ent == nil {
+		return ErrNilEntry
+	}
+	if len(ev.Name) == 0 || len(ev.Name) > MaxEvNameLength {
+		return ErrInvalidName
+	}
+	if !ev.Value.Valid() {
+		return ErrInvalid
+	}
+	for i := range ent.EVB.evs {
+		if ent.EVB.evs[i].Name == ev.Name {
+			ent.EVB.evs[i].Value = ev.Value
+			return nil
+		}
+	}
+	ent.EVB.evs = append(ent.EVB.evs, ev)
+	return nil
+}
+
+// AddEnumeratedValueEx attaches v, encoded by its type, as name.
+func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error {
+	ev, err := NewEnumeratedValue(name, v)
+	if err != nil {
+		return err
+	}
+	return ent.AddEnumeratedValue(ev)
+}
+
+// EntrySlice is a list of entries.
+type EntrySlice []Entry
+
+const (
+	ENTRY_HEADER_SIZE           = 34
+	SRC_SIZE                    = 16
+	IPV4_SRC_SIZE               = 4
+	TS_SIZE                     = 12
+	MaxDataSize                 = 0x3FFFFFFF
+	MaxSliceCount               = 0x3FFFFFFF
+	DefaultTagId       EntryTag = 0
+	OstrelixTagId      EntryTag = 0xFFFF
+	EntryBlockHeaderSize        = 16
+	EVBlockHeaderLen            = 8
+	MaxEvBlockCount             = 65535
+	MaxEvBlockSize              = 33554432
+	MaxEvNameLength             = 1024
+	MaxEvDataLength             = 64503
+	MaxEvSize                   = 65535
+)
+
+var (
+	DefaultTagName  = "default"
+	OstrelixTagName = "ostrelix"
+)
+
+var (
+	ErrDataSizeTooLarge                 = errors.New("Entry data size is too large, must be < 1GB")
+	ErrInvalidHeader                    = errors.New("Invalid Entry header in decode")
+	ErrFailedHeaderWrite                = errors.New("Failed to write header while encoding")
+	ErrSliceLenTooLarge                 = errors.New("Slice length is too large for encoding")
+	ErrSliceSizeTooLarge                = errors.New("Slice size is too large for encoding")
+	ErrBadKey                           = errors.New("EntryBlock key is invalid")
+	ErrBlockTooLarge                    = errors.New("EntryBlock is too large to encode")
+	ErrInvalidDestBuff                  = errors.New("EntryBlock buffer is too small")
+	ErrInvalidEntryBlock                = errors.New("EntryBlock is invalid")
+	ErrInvalidSrcBuff                   = errors.New("Buffer is invalid for an EntryBlock")
+	ErrKeyAlreadySet                    = errors.New("Entry key for block already set")
+	ErrPartialDecode                    = errors.New("Buffer is short/invalid for EntryBlock decode")
+	ErrNilEntry                         = errors.New("Cannot add nil entry")
+	ErrInvalidKey                       = errors.New("Entry key does not match block")
+	ErrInvalidName                      = errors.New("invalid enumerated value name")
+	ErrInvalid                          = errors.New("invalid enumerated value")
+	ErrCorruptedEnumeratedValue         = errors.New("enumerated value buffer is corrupt")
+	ErrTruncatedEnumeratedValue         = errors.New("enumerated value buffer is truncated")
+	ErrUnknownType                      = errors.New("unknown native type")
+	ErrInvalidEnumeratedData            = errors.New("invalid enumerated data type or data package")
+	ErrInvalidBufferSize                = errors.New("Invalid buffer size, too small")
+	ErrFailedBodyWrite                  = errors.New("Failed to write body while encoding")
+	ErrFailedBodyRead                   = errors.New("Failed to read body while decoding")
+	ErrEnumeratedValueBlockInvalidCount = errors.New("enumerated value block has too many evs")
+	ErrEnumeratedValueBlockInvalidSize  = errors.New("enumerated value block is too large")
+	ErrEnumeratedValueBlockCorrupt      = errors.New("enumerated value block buffer is corrupted")
+	ErrTSDataSizeInvalid                = errors.New("byte slice size invalid")
+)
+)";
+
+void Now(Task*, Slot*, Slot* res, const void*) {
+  entry::Timestamp ts = entry::Timestamp::Now();
+  res[0].i = ts.Sec;
+  res[1].i = ts.Nsec;
+}
+
+// The native value of the interface value at `v`; monostate for a type
+// without one.
+entry::NativeValue NativeOf(const Slot* v) {
+  auto* t = static_cast<const rt::TypeDesc*>(v[0].cp);
+  if (t == nullptr) return std::monostate{};
+  std::vector<Slot> x(t->slots);
+  rt::IfaceValue(t, v[1], x.data());
+  entry::NativeValue out = std::monostate{};
+  switch (t->kind) {
+    case rt::Kind::Bool: out = x[0].u != 0; break;
+    case rt::Kind::Int:
+    case rt::Kind::Int64: out = x[0].i; break;
+    case rt::Kind::Int8: out = static_cast<int8_t>(x[0].i); break;
+    case rt::Kind::Int16: out = static_cast<int16_t>(x[0].i); break;
+    case rt::Kind::Int32: out = static_cast<int32_t>(x[0].i); break;
+    case rt::Kind::Uint:
+    case rt::Kind::Uint64: out = x[0].u; break;
+    case rt::Kind::Uint8: out = static_cast<uint8_t>(x[0].u); break;
+    case rt::Kind::Uint16: out = static_cast<uint16_t>(x[0].u); break;
+    case rt::Kind::Uint32: out = static_cast<uint32_t>(x[0].u); break;
+    case rt::Kind::Float32: out = static_cast<float>(x[0].f); break;
+    case rt::Kind::Float64: out = x[0].f; break;
+    case rt::Kind::String: out = std::string(rt::StrView(x.data())); break;
+    case rt::Kind::Slice:
+      if (t->elem != nullptr && t->elem->kind == rt::Kind::Uint8 && !t->Named()) {
+        out = core::Bytes::Copy(gointerp::lib::ByteSlice(x.data()));
+      }
+      break;
+    case rt::Kind::Struct:
+      if (t->name == "Timestamp" && t->pkg == "entry" && t->slots == 2) out = entry::Timestamp{x[0].i, x[1].i};
+      break;
+    default:
+      break;
+  }
+  rt::ReleaseValue(t, x.data());
+  return out;
+}
+
+void Infer(Task* t, Slot* a, Slot* res, const void*) {
+  entry::NativeValue v = NativeOf(a);
+  std::expected<entry::EnumeratedData, core::Error> ed = std::unexpected(entry::ErrUnknownType);
+  if (!std::holds_alternative<std::monostate>(v)) ed = entry::InferEnumeratedData(v);
+  if (!ed) {
+    SetStr(t, res + 5, ed.error().Message());
+    res[8].u = 1;
+    return;
+  }
+  res[0].u = ed->Type();
+  gointerp::lib::SetBytes(t, res + 1, ed->Data().view());
+}
+
+void TsString(Task* t, Slot* a, Slot* res, const void*) {
+  SetStr(t, res, entry::Timestamp{a[0].i, a[1].i}.String());
+}
+
+}  // namespace
+
+gointerp::native::Package OstrelixPackage(ExecuteHost* host) {
+  return {std::string(kOstrelixPath),
+          std::string(kOstrelixSource),
+          {
+              {"execute", Execute, 14, 3, host},
+              {"cmBool", CmBool, 4, 5},
+              {"cmFloat", CmFloat, 4, 5},
+              {"cmInt", CmInt, 4, 5},
+              {"cmString", CmString, 4, 7},
+              {"cmStrings", CmStrings, 4, 8},
+              {"cmUint", CmUint, 4, 5},
+              {"cmNames", CmNames, 1, 4},
+              {"tgKnown", TgKnown, 1, 4},
+              {"tgLookup", TgLookup, 2, 4},
+              {"tgNegotiate", TgNegotiate, 4, 5},
+          }};
+}
+
+gointerp::native::Package EntryPackage() {
+  return {std::string(kEntryPath),
+          std::string(kEntrySource),
+          {
+              {"now", Now, 0, 2},
+              {"tsString", TsString, 2, 3},
+              {"infer", Infer, 2, 9},
+          }};
+}
+
+}  // namespace ingest::processors::plugin::goengine

@@ -1,0 +1,592 @@
+// The gointerp engine running the example plugin programs: each case of
+// tests/gointerp/plugins/cases (a section, batches of entries) is driven the
+// way the plugin host drives a program, and what the program gives back, its
+// print output and its exit must be what Go 1.19 gave for the same program
+// under the stand-in host (the .out files). The same programs then run as
+// "plugin" preprocessors of a chain.
+#include "ingest/processors/plugin/goengine/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/gofmt.h"
+#include "ingest/config/load.h"
+#include "ingest/processors/chain_fakes.h"
+#include "ingest/processors/plugin/configmap.h"
+#include "ingest/processors/plugin/host.h"
+#include "ingest/processors/plugin/packages.h"
+#include "ingest/processors/registry.h"
+#include "ingest/processors/section.h"
+#include "support/assert_ok.h"
+
+namespace ingest::processors::plugin::goengine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPlugins = fs::path(VARNETTA_SOURCE_DIR) / "tests/gointerp/plugins";
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  EXPECT_TRUE(in) << p;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// ---- The cases ----------------------------------------------------------------------------------
+
+// The tagger of the stand-in host: "default" is 0, further names are
+// numbered in order of first use.
+class CaseTagger final : public Tagger {
+ public:
+  std::vector<std::string> KnownTags() const override { return names_; }
+  std::pair<std::string, bool> LookupTag(entry::EntryTag t) const override {
+    if (t < names_.size()) return {names_[t], true};
+    return {"", false};
+  }
+  core::Result<entry::EntryTag> NegotiateTag(std::string_view name) override {
+    for (size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i] == name) return {static_cast<entry::EntryTag>(i), {}};
+    }
+    names_.emplace_back(name);
+    return {static_cast<entry::EntryTag>(names_.size() - 1), {}};
+  }
+  std::string Name(entry::EntryTag t) const {
+    auto [n, ok] = LookupTag(t);
+    return ok ? n : "#" + std::to_string(t);
+  }
+
+ private:
+  std::vector<std::string> names_{"default"};
+};
+
+struct Case {
+  std::string section;  // "KEY = VALUE" lines
+  std::vector<std::vector<EntryPtr>> batches;
+};
+
+Case readCase(const std::string& text, Tagger& tg) {
+  Case c;
+  std::istringstream in(text);
+  int64_t n = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string_view rest = line;
+    std::string word(rest.substr(0, rest.find(' ')));
+    rest.remove_prefix(std::min(rest.size(), word.size() + 1));
+    if (word == "config") {
+      size_t sp = rest.find(' ');
+      c.section += std::string(rest.substr(0, sp)) + " = " + std::string(rest.substr(sp + 1)) + "\n";
+    } else if (word == "batch") {
+      c.batches.emplace_back();
+    } else if (word == "entry") {
+      size_t sp = rest.find(' ');
+      auto tag = tg.NegotiateTag(rest.substr(0, sp));
+      auto data = core::Unquote(rest.substr(sp + 1));
+      EXPECT_FALSE(data.err) << line;
+      auto e = std::make_shared<entry::Entry>();
+      e->TS = entry::Timestamp::UnixTime(1704164645 + n++, 0);
+      e->SRC = core::IP::V4(192, 0, 2, 1);
+      e->Tag = tag.value;
+      e->Data = core::Bytes::Copy(data.value);
+      c.batches.back().push_back(std::move(e));
+    } else {
+      ADD_FAILURE() << "unknown case line " << line;
+    }
+  }
+  return c;
+}
+
+std::string describe(const CaseTagger& tg, const std::string& what, const std::vector<EntryPtr>& ents) {
+  std::string s = what + ": " + std::to_string(ents.size()) + " entries\n";
+  for (const auto& e : ents) {
+    if (!e) {
+      s += "  <nil>\n";
+      continue;
+    }
+    s += "  tag=" + tg.Name(e->Tag) + " ts=" + e->TS.String() + " src=" + e->SRC.String() +
+         " data=" + core::Quote(e->Data.view()) + "\n";
+  }
+  return s;
+}
+
+struct SectionsFile {
+  std::optional<inibind::SectionMap<config::VariableConfig>> Preprocessor;
+};
+INIBIND_FIELDS(SectionsFile, INIBIND_FIELD(Preprocessor))
+
+std::optional<inibind::SectionMap<config::VariableConfig>> sectionsOf(const std::string& text) {
+  SectionsFile f;
+  core::Error err = config::LoadConfigBytes(&f, text);
+  EXPECT_FALSE(err) << err.Message();
+  return f.Preprocessor;
+}
+
+// Splits a .out file into its stdout, stderr and exit parts.
+struct Golden {
+  std::string out, err, exit;
+};
+Golden readGolden(const std::string& text) {
+  Golden g;
+  std::string* cur = nullptr;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "-- stdout --") cur = &g.out;
+    else if (line == "-- stderr --") cur = &g.err;
+    else if (line == "-- exit --") cur = &g.exit;
+    else if (cur != nullptr) *cur += line + "\n";
+  }
+  return g;
+}
+
+// ---- Driving one program ------------------------------------------------------------------------
+
+// A builtin package that registers the program and holds its Execute until
+// released, as the host does.
+class HeldBuiltin final : public Builtin {
+ public:
+  core::Error Execute(Registration r) override {
+    std::unique_lock lk(mu_);
+    if (r.name.empty()) return ErrInvalidName;
+    if (!r.configure || !r.start || !r.close || !r.process || !r.flush) return ErrInvalidParameters;
+    if (reg_) return ErrAlreadyRegistered;
+    reg_ = std::move(r);
+    cv_.notify_all();
+    cv_.wait(lk, [&] { return released_; });
+    return {};
+  }
+  // The registration, once the program made it (bounded wait: a safety net).
+  std::optional<Registration> Wait() {
+    std::unique_lock lk(mu_);
+    cv_.wait_for(lk, std::chrono::seconds(60), [&] { return reg_.has_value() || ended_; });
+    return reg_;
+  }
+  void Release() {
+    std::lock_guard lk(mu_);
+    released_ = true;
+    cv_.notify_all();
+  }
+  void Ended() {
+    std::lock_guard lk(mu_);
+    ended_ = true;
+    cv_.notify_all();
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::optional<Registration> reg_;
+  bool released_ = false;
+  bool ended_ = false;
+};
+
+// Runs `prog` over `c`, as the stand-in host does, and gives what it wrote.
+Golden runCase(Program& prog, HeldBuiltin& bi, Case c, CaseTagger& tg, const config::VariableConfig& vc) {
+  Golden g;
+  std::mutex printMu;
+  Guarded<core::Error> result = core::Error();
+  std::thread main([&] {
+    result = prog.Run(core::Context::Background(), [&](std::string_view s) {
+      std::lock_guard lk(printMu);
+      g.err += s;
+    });
+    bi.Ended();
+  });
+  std::optional<Registration> reg = bi.Wait();
+  if (reg) {
+    core::Context ctx;
+    g.out += "registered " + reg->name + "\n";
+    auto tgp = std::shared_ptr<Tagger>(&tg, [](Tagger*) {});
+    auto cr = reg->configure(ctx, std::make_shared<VariableConfigMap>(vc), tgp);
+    EXPECT_TRUE(cr.has_value()) << cr.error().value;
+    if (cr && *cr) {
+      g.out += "config: " + cr->Message() + "\n";
+    } else if (auto sr = reg->start(ctx); sr && *sr) {
+      g.out += "start: " + sr->Message() + "\n";
+    } else {
+      for (size_t i = 0; i < c.batches.size(); ++i) {
+        auto pr = reg->process(ctx, c.batches[i]);
+        EXPECT_TRUE(pr.has_value()) << pr.error().value;
+        if (!pr) continue;
+        if (pr->err) g.out += "process " + std::to_string(i) + ": error: " + pr->err.Message() + "\n";
+        g.out += describe(tg, "process " + std::to_string(i), pr->value);
+      }
+      auto fr = reg->flush(ctx);
+      EXPECT_TRUE(fr.has_value());
+      g.out += describe(tg, "flush", fr ? *fr : std::vector<EntryPtr>{});
+      auto clr = reg->close(ctx);
+      EXPECT_TRUE(clr.has_value());
+      g.out += "close: " + (clr && *clr ? clr->Message() : std::string("<nil>")) + "\n";
+    }
+  }
+  bi.Release();
+  main.join();
+  if (!result) {
+    g.err += "panic: " + result.error().value + "\n";
+    g.exit = "2\n";
+  } else {
+    g.exit = *result ? "1\n" : "0\n";
+  }
+  return g;
+}
+
+std::unique_ptr<Program> compile(Engine& eng, const SourceFiles& files, std::shared_ptr<Builtin> bi) {
+  Importer imp(Packages(), std::move(bi));
+  auto res = eng.Compile(files, imp);
+  EXPECT_TRUE(res.has_value()) << res.error().value;
+  if (!res) return nullptr;
+  EXPECT_TRUE(res->has_value()) << res->error().Message();
+  if (!res->has_value()) return nullptr;
+  return std::move(**res);
+}
+
+// Compile errors are the checker's, in gc's form and naming the file; the
+// program sees the table's paths, ostrelix and the entry package, nothing
+// else.
+TEST(GoEngineCompile, ErrorsNameTheFile) {
+  auto eng = NewEngine();
+  struct Case {
+    const char* name;
+    SourceFiles files;
+    std::string want;  // the error's text; empty: compiles
+  } cases[] = {
+      {"unknown import",
+       {{"main.go", "package main\n\nimport \"foo/bar\"\n\nfunc main() { bar.X() }\n"}},
+       "main.go:3:8: could not import foo/bar (not offered to plugin programs)"},
+      {"no such field of an entry",
+       {{"main.go", "package main\n\nimport \"varnetta/ingest/entry\"\n\nfunc main() {\n\tvar e entry.Entry\n\t_ = e.Foo\n}\n"}},
+       "main.go:7:8: e.Foo undefined (type entry.Entry has no field or method Foo)"},
+      {"a table path the interpreter does not offer yet is empty",
+       {{"main.go", "package main\n\nimport \"net/http\"\n\nfunc main() { _ = http.Get }\n"}},
+       "main.go:5:24: undefined: http.Get"},
+      {"error in the second file",
+       {{"a.go", "package main\n\nfunc main() { f() }\n"}, {"b.go", "package main\n\nfunc f() { var x int = \"s\" }\n"}},
+       "b.go:3:24: cannot use \"s\" (untyped string constant) as int value in variable declaration"},
+      {"syntax error", {{"main.go", "package main\n\nfunc main() {\n"}}, "main.go:4:1: syntax error: unexpected EOF, expecting }"},
+  };
+  for (const Case& c : cases) {
+    Importer imp(Packages(), nullptr);
+    auto res = eng->Compile(c.files, imp);
+    ASSERT_TRUE(res.has_value()) << c.name;
+    ASSERT_FALSE(res->has_value()) << c.name;
+    EXPECT_EQ(res->error().Message(), c.want) << c.name;
+  }
+}
+
+TEST(GoEnginePlugins, CasesGiveWhatGoGives) {
+  auto eng = NewEngine();
+  EXPECT_EQ(eng->Name(), "gointerp");
+  for (const char* name : {"passthrough_batches", "substring_drop", "substring_missing_text"}) {
+    SCOPED_TRACE(name);
+    std::string plugin(name);
+    plugin.resize(plugin.find('_'));
+    auto bi = std::make_shared<HeldBuiltin>();
+    auto prog = compile(*eng, {{plugin + ".go", readFile(kPlugins / (plugin + ".go"))}}, bi);
+    ASSERT_NE(prog, nullptr);
+    CaseTagger tg;
+    Case c = readCase(readFile(kPlugins / "cases" / (std::string(name) + ".txt")), tg);
+    config::VariableConfig vc = testing::section("Type = plugin\n" + c.section);
+    Golden got = runCase(*prog, *bi, std::move(c), tg, vc);
+    Golden want = readGolden(readFile(kPlugins / "cases" / (std::string(name) + ".out")));
+    EXPECT_EQ(got.out, want.out);
+    EXPECT_EQ(got.err, want.err);
+    EXPECT_EQ(got.exit, want.exit);
+  }
+}
+
+// The same programs as "plugin" preprocessors of a chain: what reaches the
+// writer is what the program gave back, in order, for every batch and at
+// close; a refused configuration fails the chain's build with the
+// program's error.
+TEST(GoEnginePlugins, CasesThroughTheChain) {
+  SetEngine(NewEngine());
+  for (const char* name : {"passthrough_batches", "substring_drop", "substring_missing_text"}) {
+    SCOPED_TRACE(name);
+    std::string plugin(name);
+    plugin.resize(plugin.find('_'));
+    auto w = std::make_shared<testing::FakeWriter>();
+    ASSERT_EQ(w->NegotiateTag("default").value, 0);
+    Case c = readCase(readFile(kPlugins / "cases" / (std::string(name) + ".txt")), *w);
+    Golden want = readGolden(readFile(kPlugins / "cases" / (std::string(name) + ".out")));
+    ProcessorConfig pc(sectionsOf("[Preprocessor \"p\"]\nType = plugin\nPlugin-Path = " +
+                                           (kPlugins / (plugin + ".go")).string() + "\n" + c.section));
+    ASSERT_OK(pc.Validate());
+    const std::vector<std::string> names = {"p"};
+    auto [set, err] = pc.ProcessorSet(w, names);
+    if (want.out.find("\nconfig: ") != std::string::npos) {
+      // The chain names the preprocessor before the program's error.
+      ASSERT_TRUE(err);
+      EXPECT_EQ(err.Message(), "p Drop-Text is required");
+      EXPECT_NE(want.out.find("config: Drop-Text is required\n"), std::string::npos);
+      continue;
+    }
+    ASSERT_OK(err);
+    for (auto& b : c.batches) ASSERT_OK(set->ProcessBatch(b));
+    ASSERT_OK(set->Close());
+    std::string got, wantLines;
+    for (const auto& call : w->calls()) {
+      for (const auto& e : call.ents) {
+        got += "  tag=" + w->LookupTag(e->Tag).first + " ts=" + e->TS.String() + " src=" + e->SRC.String() +
+               " data=" + core::Quote(e->Data.view()) + "\n";
+      }
+    }
+    std::istringstream in(want.out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("  tag=")) wantLines += line + "\n";
+    }
+    EXPECT_EQ(got, wantLines);
+  }
+}
+
+// A program run by hand: compiled, running on its own thread, registered and
+// configured with `section`; Close releases it and waits for its end.
+struct Running {
+  std::shared_ptr<HeldBuiltin> bi = std::make_shared<HeldBuiltin>();
+  std::unique_ptr<Program> prog;
+  std::optional<Registration> reg;
+  std::thread main;
+  Guarded<core::Error> result = core::Error();
+  CaseTagger tg;
+  std::mutex printMu;
+  std::string printed;
+
+  Running(Engine& eng, const std::string& src, const std::string& section = "") {
+    prog = compile(eng, {{"main.go", src}}, bi);
+    if (!prog) return;
+    main = std::thread([this] {
+      result = prog->Run(core::Context::Background(), [this](std::string_view s) {
+        std::lock_guard lk(printMu);
+        printed += s;
+      });
+      bi->Ended();
+    });
+    reg = bi->Wait();
+    if (!reg) return;
+    auto tgp = std::shared_ptr<Tagger>(&tg, [](Tagger*) {});
+    auto cr = reg->configure({}, std::make_shared<VariableConfigMap>(testing::section("Type = plugin\n" + section)), tgp);
+    EXPECT_TRUE(cr && !*cr);
+    auto sr = reg->start({});
+    EXPECT_TRUE(sr && !*sr);
+  }
+  ~Running() { Close(); }
+  void Close() {
+    if (!main.joinable()) return;
+    bi->Release();
+    main.join();
+  }
+};
+
+constexpr const char* kEditor = R"(package main
+
+import (
+	"bytes"
+	"errors"
+	"strings"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func main() {
+	var tg ostrelix.Tagger
+	var upper entry.EntryTag
+	process := func(ents []*entry.Entry) ([]*entry.Entry, error) {
+		var out []*entry.Entry
+		for _, ent := range ents {
+			s := string(ent.Data)
+			switch {
+			case s == "boom":
+				var m map[string]int
+				m["x"] = 1
+			case s == "fail":
+				return nil, errors.New("asked to fail")
+			case strings.Contains(s, ","):
+				for i, part := range strings.Split(s, ",") {
+					ne := &entry.Entry{TS: ent.TS, SRC: ent.SRC, Tag: ent.Tag, Data: []byte(part)}
+					if err := ne.AddEnumeratedValueEx("part", i); err != nil {
+						return nil, err
+					}
+					out = append(out, ne)
+				}
+			case strings.HasPrefix(s, "up "):
+				ent.Data = bytes.ToUpper(ent.Data[3:])
+				ent.Tag = upper
+				ent.TS.Sec++
+				if err := ent.AddEnumeratedValueEx("bad", []int{1}); err != entry.ErrUnknownType {
+					return nil, errors.New("want ErrUnknownType")
+				}
+				ent.AddEnumeratedValueEx("was", string(ent.Data))
+				ent.AddEnumeratedValueEx("was", "replaced")
+				out = append(out, ent)
+			default:
+				out = append(out, ent)
+			}
+		}
+		return out, nil
+	}
+	err := ostrelix.Execute("editor",
+		func(_ ostrelix.ConfigMap, t ostrelix.Tagger) error {
+			tg = t
+			var err error
+			upper, err = tg.NegotiateTag("upper")
+			return err
+		},
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return []*entry.Entry{{Data: []byte("held")}} })
+	if err != nil {
+		panic(err)
+	}
+}
+)";
+
+std::vector<EntryPtr> entriesOf(std::initializer_list<std::string_view> data) {
+  std::vector<EntryPtr> out;
+  int64_t n = 0;
+  for (auto d : data) {
+    auto e = std::make_shared<entry::Entry>();
+    e->Data = core::Bytes::Copy(d);
+    e->TS = entry::Timestamp::UnixTime(1700000000 + n++, 0);
+    e->SRC = core::IP::V4(10, 1, 2, 3);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+// Entries pass in and out without their data being copied; what the program
+// changes, drops or makes reaches the chain's entries; a fault fails only
+// its own batch, with the panic's text.
+TEST(GoEngineBoundary, EntriesInAndOut) {
+  auto eng = NewEngine();
+  Running r(*eng, kEditor);
+  ASSERT_TRUE(r.reg);
+  auto in = entriesOf({"keep", "a,b", "up shout", "keep too"});
+  ASSERT_OK(in[0]->AddEnumeratedValueEx("host", std::string("h1")));
+  auto res = r.reg->process({}, in);
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  const auto& out = res->value;
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[0], in[0]) << "the same entry comes back";
+  EXPECT_EQ(out[0]->Data.data(), in[0]->Data.data()) << "its data not copied";
+  EXPECT_EQ(out[0]->EVCount(), 1u) << "its enumerated values kept";
+  for (int i : {1, 2}) {
+    EXPECT_NE(out[i], in[1]);
+    EXPECT_EQ(out[i]->TS.Sec, in[1]->TS.Sec);
+    EXPECT_EQ(out[i]->SRC.String(), "10.1.2.3");
+  }
+  EXPECT_EQ(out[1]->Data.str(), "a");
+  EXPECT_EQ(out[2]->Data.str(), "b");
+  ASSERT_EQ(out[2]->EVCount(), 1u);
+  auto part = out[2]->GetEnumeratedValue("part");
+  ASSERT_TRUE(part && std::holds_alternative<int64_t>(*part));
+  EXPECT_EQ(std::get<int64_t>(*part), 1);
+  ASSERT_EQ(in[2]->EVCount(), 1u);
+  auto was = in[2]->GetEnumeratedValue("was");
+  ASSERT_TRUE(was && std::holds_alternative<std::string>(*was));
+  EXPECT_EQ(std::get<std::string>(*was), "replaced");
+  EXPECT_EQ(out[3], in[2]);
+  EXPECT_EQ(out[3]->Data.str(), "SHOUT");
+  EXPECT_EQ(out[3]->Tag, 1) << "negotiated through the chain's tagger";
+  EXPECT_EQ(out[3]->TS.Sec, entry::Timestamp::UnixTime(1700000002, 0).Sec + 1);
+  EXPECT_EQ(out[4], in[3]);
+
+  auto failed = r.reg->process({}, entriesOf({"fail"}));
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->err.Message(), "asked to fail");
+  EXPECT_TRUE(failed->value.empty());
+
+  auto fault = r.reg->process({}, entriesOf({"ok", "boom"}));
+  ASSERT_FALSE(fault);
+  EXPECT_EQ(fault.error().value, "assignment to entry in nil map");
+
+  auto again = r.reg->process({}, entriesOf({"x"}));
+  ASSERT_TRUE(again) << "a fault fails only its batch";
+  EXPECT_EQ(again->value.size(), 1u);
+
+  auto held = r.reg->flush({});
+  ASSERT_TRUE(held);
+  ASSERT_EQ(held->size(), 1u);
+  EXPECT_EQ((*held)[0]->Data.str(), "held");
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
+// Batches leave nothing behind in the program's heap, whatever the program
+// keeps or drops of them.
+TEST(GoEngineMemory, BatchesLeaveNothingBehind) {
+  auto eng = NewEngine();
+  for (const char* plugin : {"passthrough", "substring"}) {
+    SCOPED_TRACE(plugin);
+    Running r(*eng, readFile(kPlugins / (std::string(plugin) + ".go")), "Drop-Text = x\n");
+    ASSERT_TRUE(r.reg);
+    ASSERT_TRUE(r.reg->process({}, entriesOf({"warm", "x"})));
+    const size_t before = HeapObjects(*r.prog);
+    for (int i = 0; i < 50; ++i) {
+      auto res = r.reg->process({}, entriesOf({"a", "xb", "c", "dx", "e"}));
+      ASSERT_TRUE(res);
+    }
+    EXPECT_EQ(HeapObjects(*r.prog), before);
+    r.Close();
+  }
+}
+
+// Main on its own, without Execute: how its run ends (its error, or the
+// fault with the panic's text), what its print builtins and fmt wrote, and a
+// cancelled context stopping a program that never returns.
+TEST(GoEngineRun, HowMainEnds) {
+  auto eng = NewEngine();
+  struct Case {
+    const char* name;
+    const char* body;  // main's statements; the program imports fmt
+    bool cancel;
+    std::string fault;  // the Fault's value, or empty
+    std::string err;    // the exit error, when no fault
+    std::string printed;
+  } cases[] = {
+      {"returns", "println(\"hi\", 2)\n\tfmt.Println(\"out\")", false, "", "", "hi 2\nout\n"},
+      {"panics with a text", "panic(\"boom\")", false, "boom", "", ""},
+      {"panics with an error", "panic(fmt.Errorf(\"bad %d\", 7))", false, "bad 7", "", ""},
+      {"run-time error", "var a []int\n\t_ = a[3]", false,
+       "runtime error: index out of range [3] with length 0", "", ""},
+      {"loops until cancelled", "for {\n\t}", true, "", "context canceled", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto prog = compile(*eng,
+                        {{"main.go", std::string("package main\n\nimport \"fmt\"\n\nvar _ = fmt.Sprint\n\nfunc main() {\n\t") +
+                                         c.body + "\n}\n"}},
+                        std::make_shared<HeldBuiltin>());
+    ASSERT_NE(prog, nullptr);
+    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+    if (c.cancel) cancel();
+    std::string printed;
+    auto res = prog->Run(ctx, [&](std::string_view s) { printed += s; });
+    if (!c.fault.empty()) {
+      ASSERT_FALSE(res);
+      EXPECT_EQ(res.error().value, c.fault);
+    } else {
+      ASSERT_TRUE(res) << res.error().value;
+      EXPECT_EQ(res->Message(), c.err);
+    }
+    EXPECT_EQ(printed, c.printed);
+  }
+}
+
+}  // namespace
+}  // namespace ingest::processors::plugin::goengine
