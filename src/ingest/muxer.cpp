@@ -23,8 +23,6 @@
 
 namespace ingest {
 
-using muxer_internal::load;
-
 namespace {
 
 constexpr const char* kTagCacheFile = "tagcache";
@@ -169,6 +167,7 @@ core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c) {
   mc.Attach = c.Attach;
   mc.MinVersion = c.MinVersion;
   mc.MaxEntrySize = c.MaxEntrySize;
+  mc.Timers = c.Timers;
   return NewMuxer(mc);
 }
 
@@ -359,6 +358,7 @@ core::Error IngestMuxer::build(MuxerConfig c) {
   uuid_ = c.IngesterUUID;
   minVersion_ = c.MinVersion;
   maxEntrySize_ = c.MaxEntrySize;
+  timers_ = c.Timers;
   cachePath_ = c.CachePath;
   logSourceOverride_ = c.LogSourceOverride;
   built_ = true;
@@ -496,7 +496,11 @@ core::Error IngestMuxer::Start() {
 
 core::Error IngestMuxer::Close() {
   if (!built_) return {};  // a failed construction: the members release themselves
-  (void)lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+  // The program closes the muxer and its destructor closes it again: the
+  // line is written by the first call only.
+  if (!exitLogged_.exchange(true)) {
+    (void)lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+  }
   if (state_.load() == kRunning) (void)SyncContext(core::Context::Background(), core::Second);  // best effort
   {
     std::unique_lock lk(mtx_);
@@ -513,7 +517,7 @@ core::Error IngestMuxer::Close() {
   // connection still open after the grace period has a peer that stopped
   // reading, and is cut so that no task stays blocked on it. Its
   // unconfirmed entries are requeued like those of any dead connection.
-  const core::Deadline graceEnd = core::DeadlineAfter(muxCloseGrace.load());
+  const core::Deadline graceEnd = core::DeadlineAfter(timers_.CloseGrace);
   while (runningConnTasks_.load() != 0 && std::chrono::steady_clock::now() < graceEnd) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -9,8 +9,6 @@
 
 namespace ingest {
 
-using muxer_internal::load;
-
 // ---- State setters ----------------------------------------------------------------------------------
 
 namespace {
@@ -73,8 +71,8 @@ IngestMuxer::stateSnapshot IngestMuxer::getIngesterState(core::Time lastPush, ui
   const core::Time now = core::Time::Now();
   if (!lastPush.IsZero()) {
     const int64_t gap = now.Sub(lastPush);
-    if (gap <= load(muxStatePushMax) && !ingesterStateDirty(lastGen) &&
-        (entryCount_.load() == lastCount || gap <= load(muxStatePushEntries))) {
+    if (gap <= timers_.StatePushMax && !ingesterStateDirty(lastGen) &&
+        (entryCount_.load() == lastCount || gap <= timers_.StatePushEntries)) {
       return {};
     }
   }
@@ -150,7 +148,7 @@ core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> 
   pending.push_back(std::move(e));
   // A thread of the muxer's own never waits for room: it may be the one
   // that makes it. Its line is kept for the next one instead.
-  const core::Duration wait = muxer_internal::transportThread ? 0 : load(logTimeout);
+  const core::Duration wait = muxer_internal::transportThread ? 0 : logTimeout.load();
   for (size_t i = 0; i < pending.size(); ++i) {
     if (writeEntryImpl(std::make_shared<entry::Entry>(pending[i]), nullptr, core::DeadlineAfter(wait))) {
       logbuff_.AddBlock(std::span(pending).subspan(i));

@@ -107,6 +107,10 @@ UniformMuxerConfig baseConfig(const std::string& target, std::vector<std::string
   return c;
 }
 
+UniformMuxerConfig withTimers(UniformMuxerConfig c, const MuxerTimers& t) {
+  c.Timers = t;
+  return c;
+}
 
 struct AttachFile {
   attach::AttachConfig Attach;
@@ -167,6 +171,7 @@ struct Connected {
     EXPECT_FALSE(serr) << serr.Message();
     srv = std::move(s);
     UniformMuxerConfig c = baseConfig(srv->Target(), std::move(tags));
+    c.Timers = e2e::FastMuxerTimers();
     if (edit) edit(c);
     auto [mm, err] = NewUniformMuxer(c);
     EXPECT_FALSE(err) << err.Message();
@@ -513,6 +518,7 @@ TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
   ASSERT_TRUE(ixa && ixb);
   e2e::Indexer* ix[2] = {ixa.get(), ixb.get()};
   UniformMuxerConfig c = baseConfig(ixa->Target(), {"a"});
+  c.Timers = ft.mux;
   c.Destinations.push_back(ixb->Target());
   c.CachePath = dir.path();
   c.CacheMode = "fail";
@@ -740,12 +746,15 @@ TEST(MuxerConnections, LostConnectionIsLoggedWithItsCause) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     FastTimers ft;
-    ft.Set(muxTickSyncTimeout, 300 * core::Millisecond);
-    ft.Set(muxReconnectPause, 1500 * core::Millisecond);
+    ft.mux.TickSyncTimeout = 300 * core::Millisecond;
+    ft.mux.ReconnectPause = 1500 * core::Millisecond;
     auto lines = std::make_shared<testsupport::LogLines>();
     auto [lg, lerr] = log::New(lines);
     ASSERT_OK(lerr);
-    Connected c({"a"}, row.o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    Connected c({"a"}, row.o, [&](UniformMuxerConfig& mc) {
+      mc.Logger = AdaptLogger(lg);
+      mc.Timers = ft.mux;
+    });
     for (int i = 0; i < 20; ++i) ASSERT_OK(c.m->WriteEntry(makeEntry(0, "entry " + std::to_string(i))));
     const auto found = lines->WaitForMatching(row.msg, 1);
     ASSERT_FALSE(found.empty()) << lines->Text();
@@ -779,9 +788,9 @@ TEST(MuxerConnections, BrokenTagMapEndsTheDestination) {
 
 TEST(MuxerSync, CountsTheEmergencyQueue) {
   FastTimers ft;
-  ft.Set(muxRelayTickBase, 300 * core::Millisecond);
-  ft.Set(muxRelayTickJitter, 1);
-  Connected c({"a"});
+  ft.mux.RelayTickBase = 300 * core::Millisecond;
+  ft.mux.RelayTickJitter = 1;
+  Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Timers = ft.mux; });
   MuxerTestPeer::eq(*c.m).push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
   // The next tick drains the queue; Sync must not report success before.
   ASSERT_OK(c.m->Sync(5 * core::Second));
@@ -794,6 +803,7 @@ TEST(MuxerSync, CountsTheEmergencyQueue) {
 TEST(MuxerSync, AllDownAndTimeouts) {
   FastTimers ft;
   UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  c.Timers = ft.mux;
   auto [m, err] = NewUniformMuxer(c);
   ASSERT_OK(err);
   ASSERT_OK(m->Start());
@@ -813,6 +823,7 @@ TEST(MuxerSync, AllDownAndTimeouts) {
 TEST(MuxerSync, AllDestinationsFailed) {
   FastTimers ft;
   UniformMuxerConfig c = baseConfig("udp://127.0.0.1:1", {"a"});
+  c.Timers = ft.mux;
   c.Destinations.push_back("bogus");
   auto [m, err] = NewUniformMuxer(c);
   ASSERT_OK(err);
@@ -829,7 +840,7 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   FastTimers ft;
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
-  auto [m, err] = NewUniformMuxer(baseConfig(srv->Target(), {"a"}));
+  auto [m, err] = NewUniformMuxer(withTimers(baseConfig(srv->Target(), {"a"}), ft.mux));
   ASSERT_OK(err);
   std::vector<entry::Entry> blk(3);
   for (auto& e : blk) e.Data = core::Bytes::Copy("d");
@@ -879,11 +890,14 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     FastTimers ft;
-    ft.Set(muxRelayTickBase, 60 * core::Second);  // the relay meets the reset with the block
+    ft.mux.RelayTickBase = 60 * core::Second;  // the relay meets the reset with the block
     auto lines = std::make_shared<testsupport::LogLines>();
     auto [lg, lerr] = log::New(lines);
     ASSERT_OK(lerr);
-    Connected c({"alpha", "beta"}, row.o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    Connected c({"alpha", "beta"}, row.o, [&](UniformMuxerConfig& mc) {
+      mc.Logger = AdaptLogger(lg);
+      mc.Timers = ft.mux;
+    });
     // The relay is done with its new connection once it says so.
     ASSERT_EQ(lines->WaitForMatching("connected", 1).size(), 1u);
     ASSERT_OK(c.m->NegotiateTag("late").err);
@@ -990,7 +1004,7 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   FastTimers ft;
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
-  auto [m, err] = NewUniformMuxer(baseConfig(srv->Target(), {"a"}));
+  auto [m, err] = NewUniformMuxer(withTimers(baseConfig(srv->Target(), {"a"}), ft.mux));
   ASSERT_OK(err);
   const core::Time t0 = core::Time::Now();
   for (int i = 0; i < 5000; ++i) {
@@ -1072,7 +1086,7 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
   for (const size_t dests : {1u, 2u}) {
     SCOPED_TRACE(std::to_string(dests) + " destination(s)");
     logTimeout.store(3600 * core::Second);
-    const bool finished = finishesWithin(60 * core::Second, [dests, usualLogTimeout] {
+    const bool finished = finishesWithin(60 * core::Second, [dests, usualLogTimeout, timers = ft.mux] {
       std::vector<std::unique_ptr<testindexer::Server>> ixs;
       for (size_t i = 0; i < dests; ++i) {
         testindexer::Options o;
@@ -1086,6 +1100,7 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       auto [lg, lerr] = log::New(lines);
       ASSERT_OK(lerr);
       UniformMuxerConfig c = baseConfig(ixs[0]->Target(), {"alpha"});
+      c.Timers = timers;
       for (size_t i = 1; i < dests; ++i) c.Destinations.push_back(ixs[i]->Target());
       c.CacheDepth = 4;
       c.Logger = AdaptLogger(lg);
@@ -1181,11 +1196,12 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
 // disk cache with everything else, for the next muxer on the directory.
 TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
   FastTimers ft;
-  ft.Set(muxCloseGrace, 200 * core::Millisecond);
+  ft.mux.CloseGrace = 200 * core::Millisecond;
   testsupport::TempDir dir;
   constexpr int kEntries = 2000;
   auto startCached = [&](const std::string& target) -> MuxerPtr {
     UniformMuxerConfig c = baseConfig(target, {"a"});
+    c.Timers = ft.mux;
     c.CachePath = dir.path();
     c.CacheMode = "always";
     auto [m, err] = NewUniformMuxer(c);
@@ -1222,6 +1238,72 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kEntries));
   ASSERT_OK(m->Close());
+}
+
+// An indexer that accepts the connection and never answers (a black hole)
+// beside a healthy one: its handshake, allowed far longer than the test runs,
+// holds up neither the healthy destination going live, nor a tag added
+// meanwhile, nor Close. The healthy indexer approves ingest only once the
+// black hole holds its connection, so the healthy hand-over always meets the
+// dead destination mid-handshake.
+TEST(MuxerSetup, BlackHoleIndexerDelaysNeitherStartNorTagsNorClose) {
+  FastTimers ft;
+  ft.Set(negotiateTimeout, 3600 * core::Second);
+  testindexer::Options hole;
+  hole.no_challenge = true;
+  std::atomic<int> holeEnded{0};
+  hole.on_close = [&](std::string_view, const core::Error&) { holeEnded.fetch_add(1); };
+  auto [dead, derr] = testindexer::Server::Start("tcp", "127.0.0.1:0", hole);
+  ASSERT_OK(derr);
+  testindexer::Options slow;
+  slow.refuse_ingest = 1 << 30;
+  auto [live, lerr] = testindexer::Server::Start("tcp", "127.0.0.1:0", slow);
+  ASSERT_OK(lerr);
+
+  UniformMuxerConfig c = baseConfig(dead->Target(), {"early"});
+  c.Timers = ft.mux;
+  c.Destinations.push_back(live->Target());
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+  ASSERT_TRUE(testsupport::WaitFor([&] { return dead->Connections() >= 1; }, 30 * core::Second));
+  live->SetOptions({});
+
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->WaitForHot(0)); }))
+      << "the healthy destination waited for the black hole's handshake";
+  auto late = std::make_shared<std::atomic<entry::EntryTag>>(0);
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m, late] {
+    auto [t, terr] = m->NegotiateTag("late");
+    EXPECT_OK(terr);
+    late->store(t);
+  })) << "a new tag waited for the black hole's handshake";
+  ASSERT_OK(m->WriteEntry(makeEntry(0, "early entry")));
+  ASSERT_OK(m->WriteEntry(makeEntry(late->load(), "late entry")));
+  ASSERT_TRUE(live->WaitEntries(2, 30 * core::Second));
+  EXPECT_EQ(holeEnded.load(), 0) << "the black hole's connection ended before the checks";
+
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->Close()); }))
+      << "Close waited for the black hole's handshake";
+  EXPECT_TRUE(testsupport::WaitFor([&] { return holeEnded.load() >= 1; }, 30 * core::Second))
+      << "Close left the black hole's connection open";
+  std::map<std::string, std::string> tagOf;
+  for (const auto& r : live->Entries()) tagOf[r.ent->Data.str()] = r.tag;
+  EXPECT_EQ(tagOf, (std::map<std::string, std::string>{{"early entry", "early"}, {"late entry", "late"}}));
+}
+
+// The program closes the muxer and its destructor closes it again; the
+// exit is logged once.
+TEST(MuxerClose, ExitLoggedOnce) {
+  FastTimers ft;
+  auto lines = std::make_shared<testsupport::LogLines>();
+  auto [lg, lerr] = log::New(lines);
+  ASSERT_OK(lerr);
+  {
+    Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    ASSERT_OK(c.m->Close());
+    ASSERT_OK(c.m->Close());
+  }  // ~Connected closes once more, and the muxer's destructor after it
+  EXPECT_EQ(lines->Matching("Ingester exiting").size(), 1u) << lines->Text();
 }
 
 TEST(MuxerMisc, MergeError) {
