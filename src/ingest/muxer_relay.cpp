@@ -200,7 +200,10 @@ bool Relay::writeDitto(const std::shared_ptr<dittoBlock>& blk) {
     auto [t, err] = cs_->translateTag(e.Tag);
     if (err) {
       blk->finish(core::Errorf("Block contained entry with unexpected tag, aborting %w", err));
-      return true;
+      // A name the muxer knows failed to negotiate here: the connection is
+      // renewed, as for an entry, so that the next handshake numbers it
+      // before the writer tries again.
+      return !m_.LookupTag(e.Tag).second;
     }
     e.Tag = t;
     if (e.SRC.empty()) e.SRC = cs_->src;

@@ -62,6 +62,8 @@ class Relay {
   // A run of single entries taken at once, written as one batch; when a tag
   // does not translate, each entry of the run goes the single-entry way.
   bool writeRun(std::vector<EntryPtr>& run);
+  // A block with a tag that does not translate is refused to its writer;
+  // when the muxer knows the tag the connection is dropped too.
   bool writeDitto(const std::shared_ptr<dittoBlock>& blk);
   // The timer's work; false when the connection task ended.
   bool tick();

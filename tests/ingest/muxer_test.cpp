@@ -867,7 +867,9 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
 // part-way through it, or on a new connection that numbers the tags
 // differently) reaches the indexer under the right names. The numbers the
 // indexer hands out overlap the local ones, so an entry left with a
-// translated number would arrive under another name.
+// translated number would arrive under another name. A refused tag costs
+// the connection, as it does for an entry: otherwise the connection would
+// keep a name its indexer refused.
 TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
   testindexer::Options refuse;
   refuse.tag_base = 1;
@@ -917,6 +919,9 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
     if (row.wantErr != nullptr) {
       EXPECT_EQ(first.Message().rfind(row.wantErr, 0), 0u) << first.Message();
     }
+    // Either way the connection is renewed, and the next handshake numbers
+    // every name.
+    EXPECT_TRUE(testsupport::WaitFor([&] { return c.srv->Connections() >= 2; }, 30 * core::Second));
     for (size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(blk->ents[i].Tag, tags[i]) << "entry " << i;
     ASSERT_OK(MuxerTestPeer::ditto(*c.m, blk));
     ASSERT_OK(c.m->Sync(5 * core::Second));
