@@ -328,14 +328,18 @@ core::Error IngestMuxer::build(MuxerConfig c) {
     rateParent_ = parent::FromRate(std::max<int64_t>(1, c.RateLimitBps / 8));
   }
 
-  ingesterState_.UUID = c.IngesterUUID;
-  ingesterState_.Name = c.IngesterName;
-  ingesterState_.Label = c.IngesterLabel;
-  ingesterState_.Version = c.IngesterVersion;
-  ingesterState_.Hostname = hostName();
-  ingesterState_.CacheState = c.CacheMode;
-  ingesterState_.LastSeen = core::Time::Now();
-  ingesterState_.Tags = c.Tags;
+  {
+    IngesterState st;
+    st.UUID = c.IngesterUUID;
+    st.Name = c.IngesterName;
+    st.Label = c.IngesterLabel;
+    st.Version = c.IngesterVersion;
+    st.Hostname = hostName();
+    st.CacheState = c.CacheMode;
+    st.LastSeen = core::Time::Now();
+    st.Tags = tags_;
+    stateBook_.emplace(std::move(st), c.Timers.StatePushMax, c.Timers.StatePushEntries);
+  }
 
   {
     auto [lb, err] = NewEntryBuffer(kLogBufferEntries);
@@ -389,8 +393,7 @@ core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
     if (n >= 0xFFFF) return {0, ErrTooManyTags};
     num = static_cast<entry::EntryTag>(n);
     tags_.emplace_back(name);
-    ingesterState_.Tags = tags_;
-    ++stateGen_;
+    stateBook_->SetTags(tags_);
     tagMap_.emplace(std::string(name), num);
     setTagBit(num);
     if (cacheEnabled_) (void)writeTagCache(tagMap_, cachePath_);  // best effort, as at construction
@@ -489,7 +492,7 @@ core::Error IngestMuxer::Start() {
       tasks_.emplace_back([this, i] { connRoutine(i); });
     }
   }
-  start_ = core::Time::Now();
+  stateBook_->SetStart(core::Time::Now());
   state_.store(kRunning);
   return {};
 }

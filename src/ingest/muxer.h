@@ -68,6 +68,7 @@
 #include "ingest/ingest_connection.h"
 #include "ingest/log/logging.h"
 #include "ingest/logger.h"
+#include "ingest/muxer_state.h"
 #include "ingest/simple.h"
 #include "ingest/state.h"
 #include "ingest/throttle.h"
@@ -447,18 +448,8 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   // synchronisation
   bool allQueuesClear() const;
 
-  // state reports
-  bool ingesterStateDirty(uint64_t lastGen) const;
-  struct stateSnapshot {
-    IngesterState st;
-    bool push = false;
-    uint64_t gen = 0;
-  };
-  stateSnapshot getIngesterState(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
-  core::Result<stateSnapshot> getTrimmedState(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
-  void bumpState();
-  // Stores checked JSON text in one of the state's raw members.
-  core::Error setRawState(RawJSON IngesterState::*field, std::optional<std::string> json);
+  // state reports: the report due for a relay (see StateBook::Take), trimmed
+  core::Result<StateBook::Snapshot> stateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
 
   // logging helpers (never called with mtx_ held)
   template <class... Ps>
@@ -527,9 +518,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::vector<TargetError> errDest_;
   std::vector<std::string> tags_;
   TagNumberMap tagMap_;
-  IngesterState ingesterState_;
-  uint64_t stateGen_ = 0;  // raised by every explicit state change
-  core::Time start_;
+  std::optional<StateBook> stateBook_;  // made by build
   // Known-tag bitmap, read without the lock by the writes.
   std::array<std::atomic<uint8_t>, 8192> tc_{};
 

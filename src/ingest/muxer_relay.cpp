@@ -229,7 +229,7 @@ bool Relay::tick() {
     cs_ = nextConnection(false, isTimeout(err));
     if (!cs_) return false;
   }
-  auto [snap, serr] = m_.getTrimmedState(lastPush_, lastCount_, lastGen_);
+  auto [snap, serr] = m_.stateReport(lastPush_, lastCount_, lastGen_);
   if (snap.push && !serr) {
     if (core::Error werr = cs_->ig->SendIngesterState(snap.st)) {
       cause_ = werr;

@@ -3,6 +3,7 @@
 // connected, synchronisation and waiting rules, state pushes, self-ingest.
 // End-to-end delivery under faults is in muxer_e2e_test.cpp.
 #include "ingest/muxer.h"
+#include "ingest/muxer_state.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,6 @@ struct MuxerTestPeer {
   static std::vector<std::string> tags(const IngestMuxer& m) {
     std::shared_lock lk(m.mtx_);
     return m.tags_;
-  }
-  static core::Result<IngestMuxer::stateSnapshot> trimmed(IngestMuxer& m, core::Time last, uint64_t count,
-                                                         uint64_t gen) {
-    return m.getTrimmedState(last, count, gen);
   }
   static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
   // Moves a known name's number past the end of the map (a gap).
@@ -933,32 +930,62 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
   }
 }
 
+// The push rule, with the clock in the test's hands: the first tick always
+// pushes; a change pushes once; accepted entries push after 30 s; anything
+// after 300 s; a different amount in the disk cache pushes.
 TEST(MuxerState, PushRule) {
-  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
-  auto [m, err] = NewUniformMuxer(c);
-  ASSERT_OK(err);
-  auto [first, ferr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
-  ASSERT_OK(ferr);
+  IngesterState init;
+  init.Name = "muxtest";
+  init.Tags = {"a"};
+  StateBook book(init, 300 * core::Second, 30 * core::Second);
+  const core::Time start = core::Time::Unix(1700000000, 0);
+  book.SetStart(start);
+  const core::Time now = start.Add(3600 * core::Second);
+  const StateBook::Live idle{.entries = 0, .bytes = 0, .cacheSize = std::nullopt};
+  const StateBook::Snapshot first = book.Take(now, core::Time(), 0, 0, idle);
   EXPECT_TRUE(first.push);  // the first tick always pushes
   EXPECT_EQ(first.st.Name, "muxtest");
-  const core::Time now = core::Time::Now();
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, first.gen).value.push);
-  ASSERT_OK(m->SetRawConfiguration(std::nullopt));
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, first.gen).value.push);
-  EXPECT_TRUE(m->SetMetadata(std::string("{not json")));
-  ASSERT_OK(m->SetMetadata(std::string(R"({"k":1})")));
-  auto [changed, cerr] = MuxerTestPeer::trimmed(*m, now, 0, first.gen);
-  ASSERT_OK(cerr);
+  EXPECT_EQ(first.st.Uptime, 3600 * core::Second);
+  EXPECT_FALSE(book.Take(now, now, 0, first.gen, idle).push);
+  ASSERT_OK(book.SetConfiguration(std::nullopt));
+  EXPECT_FALSE(book.Take(now, now, 0, first.gen, idle).push);
+  EXPECT_TRUE(book.SetMetadata(std::string("{not json")));
+  ASSERT_OK(book.SetMetadata(std::string(R"({"k":1})")));
+  const StateBook::Snapshot changed = book.Take(now, now, 0, first.gen, idle);
   EXPECT_TRUE(changed.push);
   ASSERT_NE(changed.st.Metadata, nullptr);
   // Pushed once for the change, not at every tick after it.
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, changed.gen).value.push);
-  // Accepted entries push once 30 s passed; anything pushes after 300 s.
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now.Add(-20 * core::Second), 5, changed.gen).value.push);
-  EXPECT_TRUE(MuxerTestPeer::trimmed(*m, now.Add(-31 * core::Second), 5, changed.gen).value.push);
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now.Add(-299 * core::Second), 0, changed.gen).value.push);
-  EXPECT_TRUE(MuxerTestPeer::trimmed(*m, now.Add(-301 * core::Second), 0, changed.gen).value.push);
+  EXPECT_FALSE(book.Take(now, now, 0, changed.gen, idle).push);
+  const StateBook::Live five{.entries = 5, .bytes = 50, .cacheSize = std::nullopt};
+  EXPECT_FALSE(book.Take(now, now.Add(-20 * core::Second), 5, changed.gen, five).push);  // nothing new
+  EXPECT_FALSE(book.Take(now, now.Add(-20 * core::Second), 0, changed.gen, five).push);
+  EXPECT_TRUE(book.Take(now, now.Add(-31 * core::Second), 0, changed.gen, five).push);
+  EXPECT_FALSE(book.Take(now, now.Add(-299 * core::Second), 0, changed.gen, idle).push);
+  EXPECT_TRUE(book.Take(now, now.Add(-301 * core::Second), 0, changed.gen, idle).push);
   EXPECT_EQ(changed.st.IP, core::IP());
+  // Every setter raises the generation; so does a different cache amount.
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    StateBook::Live live;
+  } changes[] = {
+      {"a new tag", [&] { book.SetTags({"a", "b"}); }, idle},
+      {"a child", [&] { book.RegisterChild("c", IngesterState{}, now); }, idle},
+      {"a child gone", [&] { book.UnregisterChild("c"); }, idle},
+      {"the cache grew", [] {}, StateBook::Live{.entries = 0, .bytes = 0, .cacheSize = 4096}},
+  };
+  uint64_t gen = changed.gen;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    const StateBook::Snapshot s = book.Take(now, now, 0, gen, c.live);
+    EXPECT_TRUE(s.push);
+    EXPECT_FALSE(book.Take(now, now, 0, s.gen, c.live).push);
+    gen = s.gen;
+  }
+  const StateBook::Snapshot last = book.Take(now, core::Time(), 0, 0, idle);
+  EXPECT_EQ(last.st.Tags, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(last.st.Children.empty());
 }
 
 TEST(MuxerState, TrimsInOrderUntilSmallEnough) {
@@ -977,32 +1004,37 @@ TEST(MuxerState, TrimsInOrderUntilSmallEnough) {
       {"then the own configuration", true, 40, false, false, 40},
       {"then all but 64 children", false, 100, false, true, 64},
   };
+  const StateBook::Live idle{};
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
-    auto [m, err] = NewUniformMuxer(baseConfig("tcp://127.0.0.1:1", {"a"}));
-    ASSERT_OK(err);
-    if (tc.bigOwnConfig) ASSERT_OK(m->SetRawConfiguration(cfgJSON));
+    IngesterState init;
+    init.Name = "muxtest";
+    StateBook book(init, 300 * core::Second, 30 * core::Second);
+    if (tc.bigOwnConfig) ASSERT_OK(book.SetConfiguration(cfgJSON));
     for (int i = 0; i < tc.children; ++i) {
       IngesterState ch;
       ch.Name = "child" + std::to_string(i);
       ch.Label = tc.childConfigs ? "" : big;  // fills the report without a configuration
       if (tc.childConfigs) ch.Configuration = std::make_shared<const std::string>("\"" + big + "\"");
-      m->RegisterChild(ch.Name, ch);
+      book.RegisterChild(ch.Name, ch, core::Time::Now());
     }
-    auto [s, serr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
-    ASSERT_OK(serr);
+    StateBook::Snapshot s = book.Take(core::Time::Now(), core::Time(), 0, 0, idle);
     ASSERT_TRUE(s.push);
+    ASSERT_OK(StateBook::Trim(s));
     EXPECT_LE(s.st.EncodedSize().value, maxStateReportSize);
     EXPECT_EQ(s.st.Configuration != nullptr, tc.ownKept && tc.bigOwnConfig);
     EXPECT_EQ(s.st.Children.size(), tc.childrenKept);
   }
   // Too large whatever is trimmed.
-  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
-  c.IngesterLabel = std::string(1100000, 'L');
-  auto [m, err] = NewUniformMuxer(c);
-  ASSERT_OK(err);
-  auto [s, serr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
+  IngesterState huge;
+  huge.Label = std::string(1100000, 'L');
+  StateBook book(huge, 300 * core::Second, 30 * core::Second);
+  StateBook::Snapshot s = book.Take(core::Time::Now(), core::Time(), 0, 0, idle);
+  StateBook::TooLarge sizes;
+  const core::Error serr = StateBook::Trim(s, &sizes);
   EXPECT_EQ(serr.Message().rfind("failed to send ingester state, too large: post trim ", 0), 0u) << serr.Message();
+  EXPECT_GT(sizes.original, maxStateReportSize);
+  EXPECT_GT(sizes.trimmed, maxStateReportSize);
 }
 
 TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
