@@ -40,10 +40,6 @@ struct MuxerTestPeer {
   static size_t queueDepth(const IngestMuxer& m) { return m.eMem_ ? m.eMem_->Cap() : 0; }
   static int64_t rate(const IngestMuxer& m) { return m.rateParent_ ? m.rateParent_->burst : 0; }
   static int64_t maxEntrySize(const IngestMuxer& m) { return m.maxEntrySize_; }
-  static std::vector<std::string> tags(const IngestMuxer& m) {
-    std::shared_lock lk(m.mtx_);
-    return m.tags_;
-  }
   static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
   // Moves a known name's number past the end of the map (a gap).
   static void breakTagMap(IngestMuxer& m, const std::string& name) {
@@ -52,8 +48,6 @@ struct MuxerTestPeer {
   }
   static void goHot(IngestMuxer& m) { m.goHot(); }
   static void goDead(IngestMuxer& m) { m.goDead(); }
-  // Takes the muxer's lock exclusively and lets it go.
-  static void lockOnce(IngestMuxer& m) { std::unique_lock lk(m.mtx_); }
   // The live connections, and whether the disk cache takes overflow now,
   // read together. The entry and the batch queue switch as one.
   static std::pair<int, bool> liveAndCaching(IngestMuxer& m) {
@@ -62,22 +56,6 @@ struct MuxerTestPeer {
     const bool batches = m.cacheEnabled_ && m.bcache_->Caching();
     EXPECT_EQ(entries, batches) << "the entry and the batch queue switched apart";
     return {m.connHot_.load(), entries};
-  }
-  // Hands `blk` to a relay as DittoWriteContext does and waits for its
-  // result, so that a test can hand the same block over again.
-  static core::Error ditto(IngestMuxer& m, const std::shared_ptr<dittoBlock>& blk) {
-    blk->state.store(0);
-    bool sent = false;
-    core::Select sel;
-    sel.Send(m.dittoChan_, blk, [&](const core::Error& err) { sent = !err; })
-        .Until(core::DeadlineAfter(10 * core::Second), [] {});
-    sel.Wait();
-    if (!sent) return core::Error("no relay took the ditto block");
-    std::unique_lock lk(blk->mu);
-    if (!blk->cv.wait_for(lk, std::chrono::seconds(10), [&] { return blk->state.load() == 3; })) {
-      return core::Error("the relay never finished the ditto block");
-    }
-    return blk->result;
   }
 };
 
@@ -253,7 +231,9 @@ TEST(MuxerBuild, NumbersQueueDepthAndLimits) {
     c.RateLimitBps = 8000000;  // bits per second
     auto [m, err] = NewUniformMuxer(c);
     ASSERT_OK(err);
-    EXPECT_EQ(MuxerTestPeer::tags(*m), (std::vector<std::string>{"alpha", "beta", " padded "}));
+    // Numbered in the order given, a padded name as it is.
+    EXPECT_EQ(m->LookupTag(2), (std::pair<std::string, bool>{" padded ", true}));
+    EXPECT_FALSE(m->LookupTag(3).second);
     EXPECT_EQ(m->GetTag("alpha").value, 0);
     EXPECT_EQ(m->GetTag("beta").value, 1);
     EXPECT_EQ(m->GetTag(" padded ").value, 2);
@@ -859,14 +839,13 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   EXPECT_EQ(blk[0].Tag, 0);              // the caller's entries keep their numbers
 }
 
-// A ditto block that fails comes back as it went in: its entries keep their
-// local numbers, so the same block handed over again (after a tag refused
-// part-way through it, or on a new connection that numbers the tags
-// differently) reaches the indexer under the right names. The numbers the
-// indexer hands out overlap the local ones, so an entry left with a
-// translated number would arrive under another name. A refused tag costs
-// the connection, as it does for an entry: otherwise the connection would
-// keep a name its indexer refused.
+// A ditto block that fails can be written again as it was: handed over a
+// second time (after a tag refused part-way through it, or on a new
+// connection that numbers the tags differently) it reaches the indexer
+// under the right names. The numbers the indexer hands out overlap the
+// local ones, so an entry sent with a stale number would arrive under
+// another name. A refused tag costs the connection, as it does for an
+// entry: otherwise the connection would keep a name its indexer refused.
 TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
   testindexer::Options refuse;
   refuse.tag_base = 1;
@@ -902,16 +881,16 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
     ASSERT_OK(c.m->NegotiateTag("late").err);
     std::vector<entry::EntryTag> tags;
     for (const auto& name : row.block) tags.push_back(c.m->GetTag(name).value);
-    auto blk = std::make_shared<dittoBlock>();
+    std::vector<entry::Entry> blk;
     for (size_t i = 0; i < tags.size(); ++i) {
       entry::Entry e;
       e.TS = entry::Timestamp::Now();
       e.Tag = tags[i];
       e.Data = core::Bytes::Copy(std::string_view("ditto " + std::to_string(i)));
-      blk->ents.push_back(std::move(e));
+      blk.push_back(std::move(e));
     }
     if (row.reset) c.srv->DropAll(true);
-    const core::Error first = MuxerTestPeer::ditto(*c.m, blk);
+    const core::Error first = c.m->DittoWriteContext(core::Context::Background(), blk);
     ASSERT_TRUE(first);
     if (row.wantErr != nullptr) {
       EXPECT_EQ(first.Message().rfind(row.wantErr, 0), 0u) << first.Message();
@@ -919,8 +898,7 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
     // Either way the connection is renewed, and the next handshake numbers
     // every name.
     EXPECT_TRUE(testsupport::WaitFor([&] { return c.srv->Connections() >= 2; }, 30 * core::Second));
-    for (size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(blk->ents[i].Tag, tags[i]) << "entry " << i;
-    ASSERT_OK(MuxerTestPeer::ditto(*c.m, blk));
+    ASSERT_OK(c.m->DittoWriteContext(core::Context::Background(), blk));
     ASSERT_OK(c.m->Sync(5 * core::Second));
     ASSERT_OK(c.m->Close());
     ASSERT_OK(c.srv->Stop());
@@ -1073,7 +1051,8 @@ class MuxerLockProbe final : public log::Relay {
  public:
   explicit MuxerLockProbe(std::weak_ptr<IngestMuxer> m) : m_(std::move(m)) {}
   core::Error WriteLog(const core::Time&, std::span<const uint8_t>) override {
-    if (auto m = m_.lock()) MuxerTestPeer::lockOnce(*m);
+    // A name the muxer knows: the lookup takes the lock exclusively.
+    if (auto m = m_.lock()) (void)m->NegotiateTag("alpha");
     return {};
   }
 
