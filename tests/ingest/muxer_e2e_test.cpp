@@ -232,8 +232,10 @@ struct FaultEnv {
     const size_t want = ix.Count() + more;
     return WaitFor([&] { return ix.Count() >= want; }, 15 * core::Second);
   }
+  // Waits until the muxer's n-th connection completed its set-up (an
+  // attempt that failed on a loaded machine is not counted) and is live.
   bool Connections(size_t n) {
-    return WaitFor([&] { return ix.Connections() >= n && mux.Hot().value > 0; }, 15 * core::Second);
+    return WaitFor([&] { return ix.Established() >= n && mux.Hot().value > 0; }, 15 * core::Second);
   }
 };
 

@@ -508,6 +508,7 @@ class Indexer {
     auto es = s->Entries();
     past_.insert(past_.end(), es.begin(), es.end());
     pastConns_ += s->Connections();
+    pastEstablished_ += s->Established();
     return err;
   }
   bool Up() const {
@@ -548,6 +549,11 @@ class Indexer {
     std::lock_guard g(mu_);
     return pastConns_ + (srv_ ? srv_->Connections() : 0);
   }
+  // Connections that completed their set-up, in every incarnation.
+  size_t Established() const {
+    std::lock_guard g(mu_);
+    return pastEstablished_ + (srv_ ? srv_->Established() : 0);
+  }
 
  private:
   mutable std::mutex mu_;
@@ -558,6 +564,7 @@ class Indexer {
   std::unique_ptr<testindexer::Server> srv_;
   std::vector<testindexer::Received> past_;
   size_t pastConns_ = 0;
+  size_t pastEstablished_ = 0;
 };
 
 // Starts an indexer; a failure is a test failure (and a null result).
