@@ -11,7 +11,10 @@
 #      its log file moved into the temporary folder);
 #   5. after a few seconds stops varnetta with SIGTERM and waits for it,
 #      then stops the indexer;
-#   6. shows the indexer's summary (entries per tag) and a few entries.
+#   6. shows the indexer's summary (entries per tag), a few entries of each
+#      tag and a few of varnetta's own log lines.
+# While varnetta runs, a status line each second tells how many entries the
+# indexer has received so far.
 #
 # Usage: scripts/run-local.sh [SECONDS]
 #
@@ -101,6 +104,35 @@ wait_child() {
       return 0
     fi
     sleep 0.1
+  done
+  return 1
+}
+
+# Runs for $2 whole seconds while process $1 lives, printing once a second
+# how many entries the indexer has received. Each second ends at its own
+# mark from the start (start + n s), so the run stops on time however long
+# a status line takes. Sets STATUS like wait_child and returns 0 when the
+# process ended before the time was up, 1 when it is still running.
+run_for() {
+  local pid=$1 secs=$2 start now mark n got
+  start=$(date +%s%N)
+  for ((n = 1; n <= secs; n++)); do
+    mark=$((start + n * 1000000000))
+    while :; do
+      if ! kill -0 "$pid" 2>/dev/null; then
+        STATUS=0
+        wait "$pid" || STATUS=$?
+        return 0
+      fi
+      now=$(date +%s%N)
+      ((now < mark)) || break
+      # At most a tenth of a second at a time, so an early end is seen.
+      local left=$(((mark - now) / 1000000))
+      ((left > 100)) && left=100
+      sleep "$(printf '0.%03d' "$left")"
+    done
+    got=$(wc -l <"$TMP/entries.txt" 2>/dev/null || echo 0)
+    say "$n/${secs}s: $((got)) entries received"
   done
   return 1
 }
@@ -215,7 +247,7 @@ say "starting varnetta for ${SECONDS_TO_RUN}s (VARNETTA_LOG_RATE=$VARNETTA_LOG_R
 "$VARNETTA" -config-file "$CONFIG" -config-overlays "$OVERLAYS" >"$TMP/varnetta.out" 2>"$TMP/varnetta.err" &
 VARNETTA_PID=$!
 
-if wait_child "$VARNETTA_PID" "$SECONDS_TO_RUN"; then
+if run_for "$VARNETTA_PID" "$SECONDS_TO_RUN"; then
   VARNETTA_PID=""
   say "varnetta ended by itself before the time was up: $(describe_status "$STATUS")"
   cat "$TMP/varnetta.out" "$TMP/varnetta.err" >&2
@@ -273,6 +305,15 @@ if ((SHOW > 0)); then
         if (at) print "    ... " substr($0, at, 100) "..."
       }' "$TMP/entries.txt"
   done
+  # varnetta's own log lines: the entries with the empty tag (time, source,
+  # then two blanks around the missing name).
+  echo
+  say "the first $SHOW of varnetta's own log lines (tag \"\"):"
+  awk -v n="$SHOW" '/^[^ ]+ [^ ]+  "/ && c++ < n {
+      line = $0
+      if (length(line) > 300) line = substr(line, 1, 300) "..."
+      print line
+    }' "$TMP/entries.txt"
 fi
 
 echo

@@ -23,8 +23,6 @@
 
 namespace ingest {
 
-using muxer_internal::load;
-
 namespace {
 
 constexpr const char* kTagCacheFile = "tagcache";
@@ -169,6 +167,7 @@ core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c) {
   mc.Attach = c.Attach;
   mc.MinVersion = c.MinVersion;
   mc.MaxEntrySize = c.MaxEntrySize;
+  mc.Timers = c.Timers;
   return NewMuxer(mc);
 }
 
@@ -329,14 +328,18 @@ core::Error IngestMuxer::build(MuxerConfig c) {
     rateParent_ = parent::FromRate(std::max<int64_t>(1, c.RateLimitBps / 8));
   }
 
-  ingesterState_.UUID = c.IngesterUUID;
-  ingesterState_.Name = c.IngesterName;
-  ingesterState_.Label = c.IngesterLabel;
-  ingesterState_.Version = c.IngesterVersion;
-  ingesterState_.Hostname = hostName();
-  ingesterState_.CacheState = c.CacheMode;
-  ingesterState_.LastSeen = core::Time::Now();
-  ingesterState_.Tags = c.Tags;
+  {
+    IngesterState st;
+    st.UUID = c.IngesterUUID;
+    st.Name = c.IngesterName;
+    st.Label = c.IngesterLabel;
+    st.Version = c.IngesterVersion;
+    st.Hostname = hostName();
+    st.CacheState = c.CacheMode;
+    st.LastSeen = core::Time::Now();
+    st.Tags = tags_;
+    stateBook_.emplace(std::move(st), c.Timers.StatePushMax, c.Timers.StatePushEntries);
+  }
 
   {
     auto [lb, err] = NewEntryBuffer(kLogBufferEntries);
@@ -359,6 +362,7 @@ core::Error IngestMuxer::build(MuxerConfig c) {
   uuid_ = c.IngesterUUID;
   minVersion_ = c.MinVersion;
   maxEntrySize_ = c.MaxEntrySize;
+  timers_ = c.Timers;
   cachePath_ = c.CachePath;
   logSourceOverride_ = c.LogSourceOverride;
   built_ = true;
@@ -389,8 +393,7 @@ core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
     if (n >= 0xFFFF) return {0, ErrTooManyTags};
     num = static_cast<entry::EntryTag>(n);
     tags_.emplace_back(name);
-    ingesterState_.Tags = tags_;
-    ++stateGen_;
+    stateBook_->SetTags(tags_);
     tagMap_.emplace(std::string(name), num);
     setTagBit(num);
     if (cacheEnabled_) (void)writeTagCache(tagMap_, cachePath_);  // best effort, as at construction
@@ -489,14 +492,18 @@ core::Error IngestMuxer::Start() {
       tasks_.emplace_back([this, i] { connRoutine(i); });
     }
   }
-  start_ = core::Time::Now();
+  stateBook_->SetStart(core::Time::Now());
   state_.store(kRunning);
   return {};
 }
 
 core::Error IngestMuxer::Close() {
   if (!built_) return {};  // a failed construction: the members release themselves
-  (void)lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+  // The program closes the muxer and its destructor closes it again: the
+  // line is written by the first call only.
+  if (!exitLogged_.exchange(true)) {
+    (void)lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+  }
   if (state_.load() == kRunning) (void)SyncContext(core::Context::Background(), core::Second);  // best effort
   {
     std::unique_lock lk(mtx_);
@@ -513,7 +520,7 @@ core::Error IngestMuxer::Close() {
   // connection still open after the grace period has a peer that stopped
   // reading, and is cut so that no task stays blocked on it. Its
   // unconfirmed entries are requeued like those of any dead connection.
-  const core::Deadline graceEnd = core::DeadlineAfter(muxCloseGrace.load());
+  const core::Deadline graceEnd = core::DeadlineAfter(timers_.CloseGrace);
   while (runningConnTasks_.load() != 0 && std::chrono::steady_clock::now() < graceEnd) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -68,6 +68,7 @@
 #include "ingest/ingest_connection.h"
 #include "ingest/log/logging.h"
 #include "ingest/logger.h"
+#include "ingest/muxer_state.h"
 #include "ingest/simple.h"
 #include "ingest/state.h"
 #include "ingest/throttle.h"
@@ -92,33 +93,37 @@ inline const core::Error ErrTagNotFound{"Tag not found"};
 // What every destination records when the muxer closes during its set-up.
 inline const core::Error errMuxerClosing{"Muxer closing"};
 
-// ---- Timers (package values, so tests can shrink them) ------------------------------------
+// ---- Timers ----------------------------------------------------------------------------------
 
-// First back-off pause of a failing set-up; doubled per failure up to the ceiling.
-inline std::atomic<core::Duration> muxBackoffStart{10 * core::Second};
-inline std::atomic<core::Duration> muxBackoffMax{300 * core::Second};
-// Pause between INGEST_OK questions while the indexer does not allow ingest.
-inline std::atomic<core::Duration> muxIngestOKPause{10 * core::Second};
-// Pause before reconnecting after a synchronisation that ran out of time.
-inline std::atomic<core::Duration> muxReconnectPause{60 * core::Second};
-// Relay timer: base plus a uniform draw below the jitter, drawn at every rearm.
-inline std::atomic<core::Duration> muxRelayTickBase{1500 * core::Millisecond};
-inline std::atomic<core::Duration> muxRelayTickJitter{1500 * core::Millisecond};
-// Synchronisation limit of a relay tick, and before a dropped connection is closed.
-inline std::atomic<core::Duration> muxTickSyncTimeout{60 * core::Second};
-inline std::atomic<core::Duration> muxDropSyncTimeout{10 * core::Second};
-// How long Close lets the relays synchronise and close their connections
-// before it cuts the connections still open (a peer that stopped reading).
-inline std::atomic<core::Duration> muxCloseGrace{5 * core::Second};
-// Close time-out of a connection given up during its set-up.
-inline std::atomic<core::Duration> muxSetupCloseTimeout{1 * core::Second};
-// How long a requeue waits for room in a muxer queue before the emergency queue.
-inline std::atomic<core::Duration> muxRequeueTimeout{1 * core::Second};
-// The state is pushed at the latest after the first; after the second when
-// entries were accepted since the last push.
-inline std::atomic<core::Duration> muxStatePushMax{300 * core::Second};
-inline std::atomic<core::Duration> muxStatePushEntries{30 * core::Second};
-// (Self-ingest waits at most logTimeout, api.h, for room per line.)
+// The muxer's timers, fixed at construction (MuxerConfig::Timers); the
+// defaults are the ones to run with, tests shrink them.
+struct MuxerTimers {
+  // First back-off pause of a failing set-up; doubled per failure up to the ceiling.
+  core::Duration BackoffStart = 10 * core::Second;
+  core::Duration BackoffMax = 300 * core::Second;
+  // Pause between INGEST_OK questions while the indexer does not allow ingest.
+  core::Duration IngestOKPause = 10 * core::Second;
+  // Pause before reconnecting after a synchronisation that ran out of time.
+  core::Duration ReconnectPause = 60 * core::Second;
+  // Relay timer: base plus a uniform draw below the jitter, drawn at every rearm.
+  core::Duration RelayTickBase = 1500 * core::Millisecond;
+  core::Duration RelayTickJitter = 1500 * core::Millisecond;
+  // Synchronisation limit of a relay tick, and before a dropped connection is closed.
+  core::Duration TickSyncTimeout = 60 * core::Second;
+  core::Duration DropSyncTimeout = 10 * core::Second;
+  // How long Close lets the relays synchronise and close their connections
+  // before it cuts the connections still open (a peer that stopped reading).
+  core::Duration CloseGrace = 5 * core::Second;
+  // Close time-out of a connection given up during its set-up.
+  core::Duration SetupCloseTimeout = 1 * core::Second;
+  // How long a requeue waits for room in a muxer queue before the emergency queue.
+  core::Duration RequeueTimeout = 1 * core::Second;
+  // The state is pushed at the latest after the first; after the second when
+  // entries were accepted since the last push.
+  core::Duration StatePushMax = 300 * core::Second;
+  core::Duration StatePushEntries = 30 * core::Second;
+  // (Self-ingest waits at most logTimeout, api.h, for room per line.)
+};
 
 // Largest encoded ingester state pushed to an indexer.
 inline constexpr uint32_t maxStateReportSize = 1048576;
@@ -148,6 +153,7 @@ struct UniformMuxerConfig : config::IngestStreamConfig {
   attach::AttachConfig Attach;
   uint16_t MinVersion = 0;     // lowest indexer protocol version accepted; 0: all
   int64_t MaxEntrySize = 0;    // largest entry data; 0: MAX_ENTRY_SIZE
+  MuxerTimers Timers;
 };
 
 // As UniformMuxerConfig, with a tenant and secret per destination.
@@ -172,6 +178,7 @@ struct MuxerConfig : config::IngestStreamConfig {
   attach::AttachConfig Attach;
   uint16_t MinVersion = 0;
   int64_t MaxEntrySize = 0;
+  MuxerTimers Timers;
 };
 
 // A destination that ended for good.
@@ -291,6 +298,7 @@ struct dittoBlock {
 // ---- The muxer ---------------------------------------------------------------------------
 
 class IngestMuxer;
+class Relay;
 using MuxerPtr = std::shared_ptr<IngestMuxer>;
 
 core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c);
@@ -317,9 +325,9 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   // ErrNotReady unless new. Starts one connection and one relay task per
   // destination.
   core::Error Start();
-  // Logs "Ingester exiting", tries to synchronise for 1 s, stops every task,
-  // moves what is left into the disk cache when there is one. Always succeeds;
-  // later calls do nothing more.
+  // Logs "Ingester exiting" (the first call only), tries to synchronise for
+  // 1 s, stops every task, moves what is left into the disk cache when there
+  // is one. Always succeeds; later calls do nothing more.
   core::Error Close();
   // Live connections / destinations without one / destinations still alive;
   // -1 and ErrNotRunning unless running.
@@ -392,6 +400,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
  private:
   friend core::Result<MuxerPtr> NewMuxer(const MuxerConfig& c);
   friend struct MuxerTestPeer;
+  friend class ingest::Relay;  // the destination relay (muxer_relay.h), not the log relay base
   IngestMuxer();
 
   enum muxState : int { kNew = 0, kRunning = 1, kClosed = 2 };
@@ -421,6 +430,10 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   void connRoutine(size_t idx);
   core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTrans>>> getConnection(
       const Target& tgt);
+  // Publishes a new connection of destination `idx` and queues the names
+  // numbered since its handshake for negotiation on it; the error of a name
+  // that cannot be queued.
+  core::Error handOver(size_t idx, const std::shared_ptr<IngestConnection>& ig, const std::shared_ptr<tagTrans>& tt);
   void connFailed(const std::string& dst, const core::Error& err);
   bool quitableSleep(core::Duration d) const;
   void writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>* notifyC);
@@ -435,18 +448,8 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   // synchronisation
   bool allQueuesClear() const;
 
-  // state reports
-  bool ingesterStateDirty(uint64_t lastGen) const;
-  struct stateSnapshot {
-    IngesterState st;
-    bool push = false;
-    uint64_t gen = 0;
-  };
-  stateSnapshot getIngesterState(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
-  core::Result<stateSnapshot> getTrimmedState(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
-  void bumpState();
-  // Stores checked JSON text in one of the state's raw members.
-  core::Error setRawState(RawJSON IngesterState::*field, std::optional<std::string> json);
+  // state reports: the report due for a relay (see StateBook::Take), trimmed
+  core::Result<StateBook::Snapshot> stateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
 
   // logging helpers (never called with mtx_ held)
   template <class... Ps>
@@ -454,6 +457,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
 
   // ---- fixed at construction ----
   bool built_ = false;
+  MuxerTimers timers_;
   StreamConfiguration cfg_{};
   std::vector<Target> dests_;
   std::string pubKey_, privKey_;
@@ -480,6 +484,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::mutex tasksMu_;
   std::vector<std::jthread> tasks_;
   std::atomic<int> runningConnTasks_{0};
+  std::atomic<bool> exitLogged_{false};
 
   // ---- queues ----
   std::unique_ptr<core::Chan<EntryPtr>> eMem_;
@@ -513,9 +518,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::vector<TargetError> errDest_;
   std::vector<std::string> tags_;
   TagNumberMap tagMap_;
-  IngesterState ingesterState_;
-  uint64_t stateGen_ = 0;  // raised by every explicit state change
-  core::Time start_;
+  std::optional<StateBook> stateBook_;  // made by build
   // Known-tag bitmap, read without the lock by the writes.
   std::array<std::atomic<uint8_t>, 8192> tc_{};
 

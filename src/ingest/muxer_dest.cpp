@@ -1,9 +1,7 @@
-// ingest/muxer_dest.cpp: per destination, the connection task and the relay
-// task; the tag translator, the emergency queue and the requeueing of
+// ingest/muxer_dest.cpp: per destination, the connection task (the relay
+// task is in muxer_relay.cpp); the tag translator, the emergency queue and the requeueing of
 // entries a dead connection left unconfirmed.
 #include <algorithm>
-#include <random>
-#include <thread>
 
 #include "core/duration.h"
 #include "core/gofmt.h"
@@ -12,7 +10,6 @@
 #include "ingest/muxer.h"
 #include "ingest/muxer_internal.h"
 #include "ingest/tags.h"
-#include "ingesters/version/version.h"
 
 namespace ingest {
 
@@ -20,17 +17,7 @@ namespace muxer_internal {
 thread_local bool transportThread = false;
 }  // namespace muxer_internal
 
-using muxer_internal::load;
-
 namespace {
-
-// The relay timer's jitter comes from one generator per thread, seeded from
-// the system's random source.
-core::Duration drawJitter(core::Duration limit) {
-  if (limit <= 0) return 0;
-  thread_local std::mt19937_64 rng{std::random_device{}()};
-  return static_cast<core::Duration>(rng() % static_cast<uint64_t>(limit));
-}
 
 bool fatalSetupError(const core::Error& err) {
   for (const core::Error* f : {&ErrMalformedDestination, &ErrInvalidConnectionType, &ErrTenantAuthUnsupported,
@@ -40,9 +27,6 @@ bool fatalSetupError(const core::Error& err) {
   return false;
 }
 
-bool isTimeout(const core::Error& err) {
-  return core::Is(err, core::ErrDeadlineExceeded) || core::Is(err, ErrTimeout) || core::net::IsTimeout(err);
-}
 
 }  // namespace
 
@@ -199,20 +183,6 @@ bool emergencyQueue::clear(const connSet& cs) {
   }
 }
 
-// ---- Logging ----------------------------------------------------------------------------------------
-
-template <class... Ps>
-void IngestMuxer::logDest(log::Level l, const Target& t, bool withVersion, log::Msg m, Ps&&... ps) {
-  std::vector<log::KVPair> pairs;
-  pairs.reserve(4 + sizeof...(Ps));
-  pairs.push_back(log::KV("indexer", t.Address));
-  pairs.push_back(log::KV("ingester", name_));
-  if (withVersion) pairs.push_back(log::KV("version", ingesters::version::GetVersion()));
-  pairs.push_back(log::KV("ingesteruuid", uuid_));
-  (pairs.push_back(log::KVPair(std::forward<Ps>(ps))), ...);
-  (void)lgr_->LogKV(l, 4, m, pairs);  // a failed log line changes nothing here
-}
-
 // ---- Connection task ------------------------------------------------------------------------------
 
 bool IngestMuxer::quitableSleep(core::Duration d) const {
@@ -282,7 +252,7 @@ void IngestMuxer::connRoutine(size_t idx) {
       connFailed(tgt.Address, core::Error("Closed"));
       break;
     }
-    if (*pause) (void)quitableSleep(load(muxReconnectPause));  // the loop goes on either way
+    if (*pause) (void)quitableSleep(timers_.ReconnectPause);  // the loop goes on either way
     logDest(log::Level::WARN, tgt, false, "reconnecting");
     auto [pr, err] = getConnection(tgt);
     if (err) {
@@ -291,14 +261,15 @@ void IngestMuxer::connRoutine(size_t idx) {
     }
     auto [src, serr] = pr.first->Source();
     if (serr) {
-      (void)pr.first->closeTimeout(load(muxSetupCloseTimeout));
+      (void)pr.first->closeTimeout(timers_.SetupCloseTimeout);
       connFailed(tgt.Address, serr);
       break;
     }
-    {
-      std::unique_lock lk(mtx_);
-      igst_[idx] = pr.first;
-      tagTranslators_[idx] = pr.second;
+    if (core::Error herr = handOver(idx, pr.first, pr.second)) {
+      // The connection cannot carry every name: it is closed, and the relay
+      // finds it dead and asks for a new one, whose handshake names them all.
+      logDest(log::Level::ERROR, tgt, false, "failed to queue new tags for negotiation", log::KV("error", herr));
+      (void)pr.first->Close();  // being renewed; its close result changes nothing
     }
     goHot();
     ig = pr.first;
@@ -307,22 +278,51 @@ void IngestMuxer::connRoutine(size_t idx) {
   connC->Close();
 }
 
+core::Error IngestMuxer::handOver(size_t idx, const std::shared_ptr<IngestConnection>& ig,
+                                  const std::shared_ptr<tagTrans>& tt) {
+  std::unique_lock lk(mtx_);
+  igst_[idx] = ig;
+  tagTranslators_[idx] = tt;
+  // Numbers are dense and only grow: the names numbered at or past what the
+  // translator covers came after the handshake's copy, and are negotiated,
+  // in number order, before the connection's first entry with one of them.
+  const size_t covered = tt->activeLen();
+  std::vector<std::pair<entry::EntryTag, const std::string*>> late;
+  for (const auto& [name, num] : tagMap_) {
+    if (num >= covered) late.emplace_back(num, &name);
+  }
+  std::sort(late.begin(), late.end());
+  for (const auto& [num, name] : late) {
+    if (core::Error err = tt->registerTagForNegotiation(*name, num)) return err;
+  }
+  return {};
+}
+
 core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTrans>>> IngestMuxer::getConnection(
     const Target& tgt) {
   core::Duration backoff = 0;
   // Waits the next back-off pause; true when the muxer closed meanwhile.
   auto backOff = [&] {
-    backoff = backoff == 0 ? load(muxBackoffStart) : std::min(backoff * 2, load(muxBackoffMax));
+    backoff = backoff == 0 ? timers_.BackoffStart : std::min(backoff * 2, timers_.BackoffMax);
     return quitableSleep(backoff);
   };
   using Pair = std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTrans>>;
   for (;;) {
     if (ctx_.Done()) return {Pair{}, errMuxerClosing};
     logDest(log::Level::INFO, tgt, true, "initializing connection");
-    std::shared_lock lk(mtx_);
-    auto [ig, err] = initConnection(tgt, tags_, pubKey_, privKey_, verifyCert_, ctx_);
+    // The dial and the handshake can take up to their deadlines, so they run
+    // on a copy of the names: the muxer's lock stays free for the other
+    // destinations, new names and Close. Names added meanwhile are queued for
+    // negotiation when the connection is handed over (see connRoutine).
+    std::vector<std::string> tags;
+    TagNumberMap tagMap;
+    {
+      std::shared_lock lk(mtx_);
+      tags = tags_;
+      tagMap = tagMap_;
+    }
+    auto [ig, err] = initConnection(tgt, tags, pubKey_, privKey_, verifyCert_, ctx_);
     if (err) {
-      lk.unlock();
       if (fatalSetupError(err)) {
         logDest(log::Level::ERROR, tgt, true, "fatal connection error", log::KV("error", err));
         return {Pair{}, err};
@@ -332,9 +332,8 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       continue;
     }
     if (minVersion_ != 0 && ig->serverVersion() < minVersion_) {
-      lk.unlock();
       const uint16_t sv = ig->serverVersion();
-      (void)ig->closeTimeout(load(muxSetupCloseTimeout));
+      (void)ig->closeTimeout(timers_.SetupCloseTimeout);
       logDest(log::Level::WARN, tgt, true,
               "indexer server version is less than specified minimum API level, refusing to connect",
               log::KV("server-version", sv), log::KV("min-version", minVersion_));
@@ -342,10 +341,9 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       continue;
     }
     if (rateParent_) ig->setThrottle(*rateParent_);
-    auto [tt, terr] = newTagTransFor(tagMap_, *ig);
-    lk.unlock();
+    auto [tt, terr] = newTagTransFor(tagMap, *ig);
     if (terr) {
-      (void)ig->closeTimeout(load(muxSetupCloseTimeout));
+      (void)ig->closeTimeout(timers_.SetupCloseTimeout);
       logDest(log::Level::ERROR, tgt, true, "fatal connection error, failed to get get tag translation map",
               log::KV("error", terr));
       // A map that is not dense is our own inconsistency: every later
@@ -359,7 +357,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
 
     // Gives the connection up; true when the muxer is closing.
     auto giveUp = [&] {
-      (void)ig->closeTimeout(load(muxSetupCloseTimeout));
+      (void)ig->closeTimeout(timers_.SetupCloseTimeout);
       return ctx_.Done();
     };
     if (core::Error ierr = ig->IdentifyIngester(name_, version_, uuid_)) {
@@ -383,7 +381,7 @@ core::Result<std::pair<std::shared_ptr<IngestConnection>, std::shared_ptr<tagTra
       }
       if (ok) break;
       logDest(log::Level::WARN, tgt, true, "indexer does not yet allow ingest, sleeping");
-      (void)quitableSleep(load(muxIngestOKPause));  // the loop checks the context
+      (void)quitableSleep(timers_.IngestOKPause);  // the loop checks the context
     }
     if (retry) {
       if (backOff()) return {Pair{}, errMuxerClosing};
@@ -412,7 +410,7 @@ void IngestMuxer::recycleEntry(EntryPtr e) {
   {
     core::Select sel;
     sel.Send(*eChan_, e, [&](const core::Error& serr) { sent = !serr; })
-        .Until(core::DeadlineAfter(load(muxRequeueTimeout)), [] {});
+        .Until(core::DeadlineAfter(timers_.RequeueTimeout), [] {});
     sel.Wait();
   }
   if (!sent) eq_.push(std::move(e), {});
@@ -425,7 +423,7 @@ void IngestMuxer::recycleEntryBatch(std::vector<EntryPtr> ents) {
   {
     core::Select sel;
     sel.Send(*bChan_, ents, [&](const core::Error& serr) { sent = !serr; })
-        .Until(core::DeadlineAfter(load(muxRequeueTimeout)), [] {});
+        .Until(core::DeadlineAfter(timers_.RequeueTimeout), [] {});
     sel.Wait();
   }
   if (!sent) eq_.push(nullptr, std::move(ents));
@@ -435,330 +433,12 @@ void IngestMuxer::recycleConnection(const connSet& cs) { recycleEntryBatch(cs.ig
 
 void IngestMuxer::syncAndCloseConnection(const connSet& cs) {
   held_.fetch_add(1);
-  (void)cs.ig->syncTimeout(load(muxDropSyncTimeout));  // what it could not confirm is requeued below
+  (void)cs.ig->syncTimeout(timers_.DropSyncTimeout);  // what it could not confirm is requeued below
   (void)cs.ig->Close();
   recycleConnection(cs);
   held_.fetch_sub(1);
 }
 
 bool IngestMuxer::shouldSched() const { return eChanOut_->Len() == 0 && bChanOut_->Len() == 0; }
-
-// ---- Relay task -------------------------------------------------------------------------------------
-
-void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>* notifyC) {
-  muxer_internal::transportThread = true;
-  struct closeNotify {
-    core::Chan<bool>* c;
-    ~closeNotify() { c->Close(); }
-  } guard{notifyC};
-
-  core::Time lastPush;  // zero: the first tick pushes
-  uint64_t lastCount = 0;
-  uint64_t lastGen = 0;
-  const bool multi = dests_.size() > 1;
-
-  // Asks for a new connection (unless first) and waits for one that takes
-  // the emergency queue and synchronises.
-  auto getNewConnSet = [&](bool first, bool pause) -> std::optional<connSet> {
-    if (!first) (void)notifyC->TrySend(pause);  // one pending notification is enough
-    for (;;) {
-      std::optional<connSet> cs = connC->Recv();
-      if (!cs) return std::nullopt;
-      if (!eq_.clear(*cs) || cs->ig->Sync()) {
-        (void)notifyC->TrySend(pause);
-        continue;
-      }
-      logDest(log::Level::INFO, Target{cs->dst, "", ""}, false, first ? "connected" : "re-connected");
-      return cs;
-    }
-  };
-  auto tickAt = [] {
-    return core::DeadlineAfter(load(muxRelayTickBase) + drawJitter(load(muxRelayTickJitter)));
-  };
-
-  std::optional<connSet> cs = getNewConnSet(true, false);
-  if (!cs) return;
-  core::Deadline tick = tickAt();
-
-  // Why the current connection is being given up, when it failed; logged
-  // once, with the destination and the pause ahead, before the connection
-  // task reconnects.
-  core::Error cause;
-  auto logLost = [&](bool pause) {
-    if (!cause) return;
-    const Target t{cs->dst, "", ""};
-    if (pause) {
-      logDest(log::Level::WARN, t, false, "indexer connection lost, pausing before reconnecting",
-              log::KV("error", cause), log::KV("pause", core::FormatDuration(load(muxReconnectPause))));
-    } else {
-      logDest(log::Level::WARN, t, false, "indexer connection lost, reconnecting", log::KV("error", cause));
-    }
-    cause = {};
-  };
-
-  // Gives the current connection back and waits for the next; false when
-  // the connection task ended.
-  auto drop = [&](bool pause) {
-    logLost(pause);
-    syncAndCloseConnection(*cs);
-    cs = getNewConnSet(false, pause);
-    return cs.has_value();
-  };
-  auto logTagFailure = [&](entry::EntryTag local, const core::Error& err) {
-    auto [name, known] = LookupTag(local);
-    if (known) {
-      (void)lgr_->LogKV(log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
-                        std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local),
-                                                 log::KV("ingester", name_), log::KV("ingesteruuid", uuid_),
-                                                 log::KV("error", err)});
-    } else {
-      (void)lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
-                        std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", name_),
-                                                 log::KV("ingesteruuid", uuid_), log::KV("error", err)});
-    }
-    return known;
-  };
-
-  // One entry; false when the connection must be dropped. The entry was
-  // counted in held_ when it left the queue.
-  auto handleEntry = [&](EntryPtr e) -> bool {
-    struct release {
-      std::atomic<int64_t>& h;
-      ~release() { h.fetch_sub(1); }
-    } r{held_};
-    if (!e) return true;
-    auto [t, err] = cs->translateTag(e->Tag);
-    if (err) {
-      if (logTagFailure(e->Tag, err)) recycleEntry(std::move(e));
-      return false;
-    }
-    if (core::Error werr = cs->ig->writeEntryTagged(e, t)) {
-      cause = werr;
-      recycleEntry(std::move(e));  // it still carries its local tag
-      return false;
-    }
-    return true;
-  };
-  auto handleBatch = [&](std::vector<EntryPtr> b) -> bool {
-    struct release {
-      std::atomic<int64_t>& h;
-      ~release() { h.fetch_sub(1); }
-    } r{held_};
-    std::vector<entry::EntryTag> wire(b.size());
-    for (size_t i = 0; i < b.size(); ++i) {
-      auto [t, err] = cs->translateTag(b[i]->Tag);
-      if (err) {
-        if (!logTagFailure(b[i]->Tag, err)) b.erase(b.begin() + static_cast<std::ptrdiff_t>(i));
-        recycleEntryBatch(std::move(b));
-        return false;
-      }
-      wire[i] = t;
-      if (b[i]->SRC.empty()) b[i]->SRC = cs->src;
-    }
-    auto [n, err] = cs->ig->writeBatchEntryTagged(b, wire);
-    if (err) {
-      cause = err;
-      recycleEntryBatch(std::vector<EntryPtr>(b.begin() + n, b.end()));
-      return false;
-    }
-    return true;
-  };
-  auto handleDitto = [&](const std::shared_ptr<dittoBlock>& blk) -> bool {
-    int waiting = 0;
-    if (!blk || !blk->state.compare_exchange_strong(waiting, 1)) return true;  // its writer gave up
-    // The wire copy carries the indexer's numbers; the caller's entries keep
-    // their own, so a refused block can be written again as it was.
-    std::vector<entry::Entry> wire = blk->ents;
-    for (auto& e : wire) {
-      auto [t, err] = cs->translateTag(e.Tag);
-      if (err) {
-        blk->finish(core::Errorf("Block contained entry with unexpected tag, aborting %w", err));
-        return true;
-      }
-      e.Tag = t;
-      if (e.SRC.empty()) e.SRC = cs->src;
-    }
-    if (core::Error err = cs->ig->WriteDittoBlock(std::move(wire))) {
-      cause = err;
-      blk->finish(err);
-      return false;
-    }
-    blk->finish({});
-    std::this_thread::yield();
-    return true;
-  };
-  // The timer's work; false when the connection task ended.
-  auto runTick = [&]() -> bool {
-    if (core::Error err = cs->ig->syncTimeout(load(muxTickSyncTimeout))) {
-      cause = err;
-      logLost(isTimeout(err));
-      held_.fetch_add(1);
-      (void)cs->ig->closeTimeout(closeTimeout.load());
-      recycleConnection(*cs);
-      held_.fetch_sub(1);
-      cs = getNewConnSet(false, isTimeout(err));
-      if (!cs) return false;
-    }
-    auto [snap, serr] = getTrimmedState(lastPush, lastCount, lastGen);
-    if (snap.push && !serr) {
-      if (core::Error werr = cs->ig->SendIngesterState(snap.st)) {
-        cause = werr;
-        if (!drop(false)) return false;
-      } else {
-        lastPush = core::Time::Now();
-        lastCount = snap.st.Entries;
-        lastGen = snap.gen;
-      }
-    }
-    if (!eq_.clear(*cs)) {
-      if (!drop(false)) return false;
-    }
-    return true;
-  };
-
-  // A run of single entries taken at once; each was counted in held_ when
-  // it left the queue. Written as one batch; when a tag does not translate,
-  // each entry of the run goes the single-entry way instead.
-  auto handleRun = [&](std::vector<EntryPtr>& run) -> bool {
-    std::vector<entry::EntryTag> wire(run.size());
-    for (size_t i = 0; i < run.size(); ++i) {
-      auto [t, ok] = cs->tt->translate(run[i]->Tag);
-      if (!ok) {
-        bool alive = true;
-        for (auto& e : run) {
-          if (!alive) {
-            // The connection is going: the rest is requeued untouched.
-            recycleEntry(std::move(e));
-            held_.fetch_sub(1);
-            continue;
-          }
-          alive = handleEntry(std::move(e));
-        }
-        return alive;
-      }
-      wire[i] = t;
-      if (run[i]->SRC.empty()) run[i]->SRC = cs->src;
-    }
-    auto [n, err] = cs->ig->writeBatchEntryTagged(run, wire);
-    if (err) cause = err;
-    // What the writer took comes back through the ejection of the
-    // connection's unconfirmed entries; the rest is requeued here.
-    if (err) recycleEntryBatch(std::vector<EntryPtr>(run.begin() + n, run.end()));
-    held_.fetch_sub(static_cast<int64_t>(run.size()));
-    return !err;
-  };
-
-  constexpr size_t kRunLength = 64;
-  constexpr auto kLinger = std::chrono::microseconds(50);
-  std::vector<EntryPtr> group;
-  group.reserve(kRunLength);
-  bool eOpen = true, bOpen = true, dOpen = true;
-  for (;;) {
-    // Fast path: take whatever is queued without building a select, as long
-    // as nothing else wants attention. Single entries are taken in runs
-    // (one lock and one wake-up of the writers per run) and written like a
-    // batch.
-    //
-    // Under a steady stream (the last run held more than one entry) the
-    // relay looks again for a few microseconds before it goes to sleep:
-    // waking a sleeping relay costs the writer a system call per entry.
-    std::chrono::steady_clock::time_point lingerEnd{};
-    while (!ctx_.Done() && std::chrono::steady_clock::now() < tick && connC->Len() == 0) {
-      if (eOpen) {
-        group.clear();
-        if (const size_t n = eChanOut_->TryRecvMany(group, kRunLength); n > 0) {
-          if (n > 1) lingerEnd = std::chrono::steady_clock::now() + kLinger;
-          if (!handleRun(group) && !drop(false)) return;
-          if (multi && shouldSched()) std::this_thread::yield();
-          continue;
-        }
-      }
-      if (bOpen) {
-        if (auto b = bChanOut_->TryRecv()) {
-          if (!handleBatch(std::move(*b)) && !drop(false)) return;
-          if (multi && shouldSched()) std::this_thread::yield();
-          continue;
-        }
-      }
-      if (std::chrono::steady_clock::now() >= lingerEnd) break;
-      std::this_thread::yield();
-    }
-
-    enum { kNone, kCtx, kEntry, kBatch, kDitto, kConn, kTick } what = kNone;
-    std::optional<EntryPtr> gotE;
-    std::optional<std::vector<EntryPtr>> gotB;
-    std::optional<std::shared_ptr<dittoBlock>> gotD;
-    std::optional<connSet> gotC;
-    core::Select sel;
-    sel.Done(ctx_, [&] { what = kCtx; });
-    if (eOpen) {
-      sel.Recv(*eChanOut_, [&](std::optional<EntryPtr> v) {
-        what = kEntry;
-        gotE = std::move(v);
-      });
-    }
-    if (bOpen) {
-      sel.Recv(*bChanOut_, [&](std::optional<std::vector<EntryPtr>> v) {
-        what = kBatch;
-        gotB = std::move(v);
-      });
-    }
-    if (dOpen) {
-      sel.Recv(dittoChan_, [&](std::optional<std::shared_ptr<dittoBlock>> v) {
-        what = kDitto;
-        gotD = std::move(v);
-      });
-    }
-    sel.Recv(*connC, [&](std::optional<connSet> v) {
-      what = kConn;
-      gotC = std::move(v);
-    });
-    sel.Until(tick, [&] { what = kTick; });
-    sel.Wait();
-
-    switch (what) {
-      case kCtx:
-        syncAndCloseConnection(*cs);
-        return;
-      case kEntry:
-        if (!gotE) {
-          eOpen = false;
-        } else if (!handleEntry(std::move(*gotE)) && !drop(false)) {
-          return;
-        } else if (multi && shouldSched()) {
-          std::this_thread::yield();
-        }
-        break;
-      case kBatch:
-        if (!gotB) {
-          bOpen = false;
-        } else if (!handleBatch(std::move(*gotB)) && !drop(false)) {
-          return;
-        } else if (multi && shouldSched()) {
-          std::this_thread::yield();
-        }
-        break;
-      case kDitto:
-        if (!gotD) {
-          dOpen = false;
-        } else if (!handleDitto(*gotD) && !drop(false)) {
-          return;
-        }
-        break;
-      case kConn:
-        syncAndCloseConnection(*cs);
-        if (!gotC) return;
-        cs = std::move(gotC);
-        break;
-      case kTick:
-        if (!runTick()) return;
-        tick = tickAt();
-        break;
-      case kNone:
-        break;
-    }
-    if (!eOpen && !bOpen && !dOpen) return;
-  }
-}
 
 }  // namespace ingest

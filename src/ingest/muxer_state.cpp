@@ -5,13 +5,12 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/muxer.h"
+#include "ingest/muxer_state.h"
 #include "ingest/muxer_internal.h"
 
 namespace ingest {
 
-using muxer_internal::load;
-
-// ---- State setters ----------------------------------------------------------------------------------
+// ---- The state book ----------------------------------------------------------------------------------
 
 namespace {
 
@@ -23,80 +22,78 @@ core::Error checkJSON(const std::string& text) {
 
 }  // namespace
 
-void IngestMuxer::bumpState() { ++stateGen_; }
+StateBook::StateBook(IngesterState initial, core::Duration pushMax, core::Duration pushEntries)
+    : pushMax_(pushMax), pushEntries_(pushEntries), st_(std::move(initial)) {}
 
-core::Error IngestMuxer::setRawState(RawJSON IngesterState::*field, std::optional<std::string> json) {
+void StateBook::SetStart(core::Time start) {
+  std::lock_guard lk(mu_);
+  start_ = start;
+}
+
+core::Error StateBook::setRaw(RawJSON IngesterState::*field, std::optional<std::string> json) {
   if (!json) return {};
   if (core::Error err = checkJSON(*json)) return err;
-  std::unique_lock lk(mtx_);
-  ingesterState_.*field = std::make_shared<const std::string>(std::move(*json));
-  bumpState();
+  std::lock_guard lk(mu_);
+  st_.*field = std::make_shared<const std::string>(std::move(*json));
+  ++gen_;
   return {};
 }
 
-core::Error IngestMuxer::SetRawConfiguration(std::optional<std::string> json) {
-  return setRawState(&IngesterState::Configuration, std::move(json));
+core::Error StateBook::SetConfiguration(std::optional<std::string> json) {
+  return setRaw(&IngesterState::Configuration, std::move(json));
 }
 
-core::Error IngestMuxer::SetMetadata(std::optional<std::string> json) {
-  return setRawState(&IngesterState::Metadata, std::move(json));
+core::Error StateBook::SetMetadata(std::optional<std::string> json) {
+  return setRaw(&IngesterState::Metadata, std::move(json));
 }
 
-void IngestMuxer::RegisterChild(const std::string& name, IngesterState st) {
-  st.LastSeen = core::Time::Now();
-  std::unique_lock lk(mtx_);
-  ingesterState_.Children[name] = std::move(st);
-  bumpState();
+void StateBook::RegisterChild(const std::string& name, IngesterState st, core::Time now) {
+  st.LastSeen = now;
+  std::lock_guard lk(mu_);
+  st_.Children[name] = std::move(st);
+  ++gen_;
 }
 
-void IngestMuxer::UnregisterChild(const std::string& name) {
-  std::unique_lock lk(mtx_);
-  ingesterState_.Children.erase(name);
-  bumpState();
+void StateBook::UnregisterChild(const std::string& name) {
+  std::lock_guard lk(mu_);
+  st_.Children.erase(name);
+  ++gen_;
 }
 
-// ---- Pushes --------------------------------------------------------------------------------------------
-
-// Changed since the relay's last push (generation `lastGen`): a new tag, an
-// explicit change, or a different amount on disk.
-bool IngestMuxer::ingesterStateDirty(uint64_t lastGen) const {
-  std::shared_lock lk(mtx_);
-  if (tags_.size() != ingesterState_.Tags.size() || stateGen_ != lastGen) return true;
-  if (cacheEnabled_) {
-    const auto onDisk = static_cast<uint64_t>(cache_->Size() + bcache_->Size());
-    if (onDisk != ingesterState_.CacheSize) return true;
-  }
-  return false;
+void StateBook::SetTags(std::vector<std::string> tags) {
+  std::lock_guard lk(mu_);
+  st_.Tags = std::move(tags);
+  ++gen_;
 }
 
-IngestMuxer::stateSnapshot IngestMuxer::getIngesterState(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) {
-  const core::Time now = core::Time::Now();
+bool StateBook::dirtyLocked(uint64_t lastGen, const Live& live) const {
+  if (gen_ != lastGen) return true;
+  return live.cacheSize && *live.cacheSize != st_.CacheSize;
+}
+
+StateBook::Snapshot StateBook::Take(core::Time now, core::Time lastPush, uint64_t lastCount, uint64_t lastGen,
+                                    const Live& live) {
+  std::lock_guard lk(mu_);
   if (!lastPush.IsZero()) {
     const int64_t gap = now.Sub(lastPush);
-    if (gap <= load(muxStatePushMax) && !ingesterStateDirty(lastGen) &&
-        (entryCount_.load() == lastCount || gap <= load(muxStatePushEntries))) {
+    if (gap <= pushMax_ && !dirtyLocked(lastGen, live) && (live.entries == lastCount || gap <= pushEntries_)) {
       return {};
     }
   }
-  std::unique_lock lk(mtx_);
-  if (cacheEnabled_) ingesterState_.CacheSize = static_cast<uint64_t>(cache_->Size() + bcache_->Size());
-  ingesterState_.Uptime = now.Sub(start_);
-  ingesterState_.Tags = tags_;
-  ingesterState_.Entries = entryCount_.load();
-  ingesterState_.Size = byteCount_.load();
-  stateSnapshot s;
-  s.st = ingesterState_.Copy();
+  if (live.cacheSize) st_.CacheSize = *live.cacheSize;
+  st_.Uptime = now.Sub(start_);
+  st_.Entries = live.entries;
+  st_.Size = live.bytes;
+  Snapshot s;
+  s.st = st_.Copy();
   s.push = true;
-  s.gen = stateGen_;
+  s.gen = gen_;
   return s;
 }
 
-core::Result<IngestMuxer::stateSnapshot> IngestMuxer::getTrimmedState(core::Time lastPush, uint64_t lastCount,
-                                                                       uint64_t lastGen) {
-  stateSnapshot s = getIngesterState(lastPush, lastCount, lastGen);
-  if (!s.push) return {std::move(s), {}};
+core::Error StateBook::Trim(Snapshot& s, TooLarge* tooLarge) {
   auto [first, err] = s.st.EncodedSize();
-  if (err) return {std::move(s), err};
+  if (err) return err;
   uint32_t size = first;
   // Each step is applied only while the report is still too large.
   for (int step = 0; size > maxStateReportSize && step < 5; ++step) {
@@ -120,16 +117,43 @@ core::Result<IngestMuxer::stateSnapshot> IngestMuxer::getTrimmedState(core::Time
         break;
     }
     auto [n, serr] = s.st.EncodedSize();
-    if (serr) return {std::move(s), serr};
+    if (serr) return serr;
     size = n;
   }
-  if (size > maxStateReportSize) {
+  if (size <= maxStateReportSize) return {};
+  if (tooLarge != nullptr) *tooLarge = TooLarge{first, size};
+  return core::Errorf("failed to send ingester state, too large: post trim %d > %d", size, maxStateReportSize);
+}
+
+// ---- The muxer's state ---------------------------------------------------------------------------------
+
+core::Error IngestMuxer::SetRawConfiguration(std::optional<std::string> json) {
+  return stateBook_->SetConfiguration(std::move(json));
+}
+
+core::Error IngestMuxer::SetMetadata(std::optional<std::string> json) { return stateBook_->SetMetadata(std::move(json)); }
+
+void IngestMuxer::RegisterChild(const std::string& name, IngesterState st) {
+  stateBook_->RegisterChild(name, std::move(st), core::Time::Now());
+}
+
+void IngestMuxer::UnregisterChild(const std::string& name) { stateBook_->UnregisterChild(name); }
+
+core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) {
+  StateBook::Live live;
+  live.entries = entryCount_.load();
+  live.bytes = byteCount_.load();
+  if (cacheEnabled_) live.cacheSize = static_cast<uint64_t>(cache_->Size() + bcache_->Size());
+  StateBook::Snapshot s = stateBook_->Take(core::Time::Now(), lastPush, lastCount, lastGen, live);
+  if (!s.push) return {std::move(s), {}};
+  StateBook::TooLarge sizes;
+  core::Error err = StateBook::Trim(s, &sizes);
+  if (sizes.original != 0) {
     (void)lgr_->LogKV(log::Level::ERROR, 4, "Failed to send ingester state, too large",
-                      std::vector<log::KVPair>{log::KV("original-size", first), log::KV("post-trim-size", size)});
-    return {std::move(s), core::Errorf("failed to send ingester state, too large: post trim %d > %d", size,
-                                       maxStateReportSize)};
+                      std::vector<log::KVPair>{log::KV("original-size", sizes.original),
+                                               log::KV("post-trim-size", sizes.trimmed)});
   }
-  return {std::move(s), {}};
+  return {std::move(s), err};
 }
 
 // ---- Self-ingest -----------------------------------------------------------------------------------------
@@ -150,7 +174,7 @@ core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> 
   pending.push_back(std::move(e));
   // A thread of the muxer's own never waits for room: it may be the one
   // that makes it. Its line is kept for the next one instead.
-  const core::Duration wait = muxer_internal::transportThread ? 0 : load(logTimeout);
+  const core::Duration wait = muxer_internal::transportThread ? 0 : logTimeout.load();
   for (size_t i = 0; i < pending.size(); ++i) {
     if (writeEntryImpl(std::make_shared<entry::Entry>(pending[i]), nullptr, core::DeadlineAfter(wait))) {
       logbuff_.AddBlock(std::span(pending).subspan(i));

@@ -199,7 +199,12 @@ core::Result<Negotiated> negotiateEntryWriter(const std::shared_ptr<core::net::C
     return {{}, std::move(err)};
   };
   if (core::Error err = conn->SetDeadline(core::DeadlineAfter(negotiateTimeout.load()))) return fail(err);
+  // Ending the context ends a handshake in progress at once (a peer that
+  // never answers would otherwise hold its caller until the deadline).
+  core::DoneRegistration stop = ctx.OnDone([c = conn.get()] { (void)c->SetDeadline(core::Deadline::clock::now()); });
   auto [res, aerr] = authenticate(*conn, tenant, auth, tags);
+  stop.Reset();
+  if (ctx.Done()) return fail(ctx.Err());
   if (aerr) return fail(aerr);
   if (core::Error err = conn->SetDeadline(core::Deadline{})) return fail(err);
   auto [ew, werr] = EntryWriter::newEntryWriterCtx(conn, ctx);

@@ -134,8 +134,8 @@ struct Negotiated {
   TagMap tags;
 };
 
-// Runs the handshake on `conn` under a deadline negotiateTimeout ahead,
-// clears the deadline and builds the entry writer (default settings, bound
+// Runs the handshake on `conn` under a deadline negotiateTimeout ahead (an
+// end of `ctx` cuts it short, and its error is returned), clears the deadline and builds the entry writer (default settings, bound
 // to `ctx`, told the indexer's version). On any failure the connection is
 // closed and the error returned.
 core::Result<Negotiated> negotiateEntryWriter(const std::shared_ptr<core::net::Conn>& conn, std::string_view tenant,

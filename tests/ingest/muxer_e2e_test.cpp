@@ -156,7 +156,6 @@ TEST_F(MuxerE2E, EveryEntryExactlyOnce) {
   // keep long values: on a loaded machine the short ones of the fault tests
   // could end a healthy connection, and the one-connection check below
   // would then fail for the machine's sake.
-  timers_.Set(muxTickSyncTimeout, 60 * core::Second);
   timers_.Set(commandResponseTimeout, 60 * core::Second);
   timers_.Set(commandReadTimeout, 60 * core::Second);
   timers_.Set(negotiateTimeout, 60 * core::Second);
@@ -181,6 +180,7 @@ TEST_F(MuxerE2E, EveryEntryExactlyOnce) {
     auto ix = StartIndexer(row.network, addr, o);
     ASSERT_TRUE(ix);
     UniformMuxerConfig c = BaseConfig({ix->Target()});
+    c.Timers.TickSyncTimeout = 60 * core::Second;
     c.Enable_Compression = row.compress;
     if (row.clientCert) {
       c.PublicKey = kCerts + "client.pem";
@@ -232,8 +232,10 @@ struct FaultEnv {
     const size_t want = ix.Count() + more;
     return WaitFor([&] { return ix.Count() >= want; }, 15 * core::Second);
   }
+  // Waits until the muxer's n-th connection completed its set-up (an
+  // attempt that failed on a loaded machine is not counted) and is live.
   bool Connections(size_t n) {
-    return WaitFor([&] { return ix.Connections() >= n && mux.Hot().value > 0; }, 15 * core::Second);
+    return WaitFor([&] { return ix.Established() >= n && mux.Hot().value > 0; }, 15 * core::Second);
   }
 };
 

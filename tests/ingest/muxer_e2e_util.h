@@ -70,23 +70,32 @@ inline constexpr std::string_view kOwnTag = "!";
 
 // ---- Timers ---------------------------------------------------------------------------------
 
-// Shrinks the muxer's and the connections' long timers for one test and
-// restores them afterwards. The values keep every fault's recovery well
-// under a second while leaving room for a loaded sanitizer build.
+// The muxer's timers shrunk: every fault's recovery stays well under a
+// second while leaving room for a loaded sanitizer build.
+inline MuxerTimers FastMuxerTimers() {
+  MuxerTimers t;
+  t.BackoffStart = 50 * core::Millisecond;
+  t.BackoffMax = 200 * core::Millisecond;
+  t.IngestOKPause = 50 * core::Millisecond;
+  t.ReconnectPause = 100 * core::Millisecond;
+  t.RelayTickBase = 50 * core::Millisecond;
+  t.RelayTickJitter = 50 * core::Millisecond;
+  t.TickSyncTimeout = 2 * core::Second;
+  t.DropSyncTimeout = 500 * core::Millisecond;
+  t.SetupCloseTimeout = 200 * core::Millisecond;
+  t.RequeueTimeout = 200 * core::Millisecond;
+  t.StatePushEntries = 1 * core::Second;
+  return t;
+}
+
+// Shrinks the connections' long timers for one test and restores them
+// afterwards, and carries the muxer's (`mux`, FastMuxerTimers) for the
+// test's configurations.
 class FastTimers {
  public:
+  MuxerTimers mux = FastMuxerTimers();
+
   FastTimers() {
-    Set(muxBackoffStart, 50 * core::Millisecond);
-    Set(muxBackoffMax, 200 * core::Millisecond);
-    Set(muxIngestOKPause, 50 * core::Millisecond);
-    Set(muxReconnectPause, 100 * core::Millisecond);
-    Set(muxRelayTickBase, 50 * core::Millisecond);
-    Set(muxRelayTickJitter, 50 * core::Millisecond);
-    Set(muxTickSyncTimeout, 2 * core::Second);
-    Set(muxDropSyncTimeout, 500 * core::Millisecond);
-    Set(muxSetupCloseTimeout, 200 * core::Millisecond);
-    Set(muxRequeueTimeout, 200 * core::Millisecond);
-    Set(muxStatePushEntries, 1 * core::Second);
     Set(ingest::closeTimeout, 500 * core::Millisecond);
     Set(commandResponseTimeout, 2 * core::Second);
     Set(commandReadTimeout, 1 * core::Second);
@@ -186,6 +195,7 @@ inline attach::AttachConfig TestAttach() {
 // the tags "alpha" and "beta".
 inline UniformMuxerConfig BaseConfig(std::vector<std::string> targets) {
   UniformMuxerConfig c;
+  c.Timers = FastMuxerTimers();
   c.Destinations = std::move(targets);
   c.Tags = {"alpha", "beta"};
   c.Auth = kSecret;
@@ -498,6 +508,7 @@ class Indexer {
     auto es = s->Entries();
     past_.insert(past_.end(), es.begin(), es.end());
     pastConns_ += s->Connections();
+    pastEstablished_ += s->Established();
     return err;
   }
   bool Up() const {
@@ -538,6 +549,11 @@ class Indexer {
     std::lock_guard g(mu_);
     return pastConns_ + (srv_ ? srv_->Connections() : 0);
   }
+  // Connections that completed their set-up, in every incarnation.
+  size_t Established() const {
+    std::lock_guard g(mu_);
+    return pastEstablished_ + (srv_ ? srv_->Established() : 0);
+  }
 
  private:
   mutable std::mutex mu_;
@@ -548,6 +564,7 @@ class Indexer {
   std::unique_ptr<testindexer::Server> srv_;
   std::vector<testindexer::Received> past_;
   size_t pastConns_ = 0;
+  size_t pastEstablished_ = 0;
 };
 
 // Starts an indexer; a failure is a test failure (and a null result).

@@ -3,6 +3,7 @@
 // connected, synchronisation and waiting rules, state pushes, self-ingest.
 // End-to-end delivery under faults is in muxer_e2e_test.cpp.
 #include "ingest/muxer.h"
+#include "ingest/muxer_state.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +40,6 @@ struct MuxerTestPeer {
   static size_t queueDepth(const IngestMuxer& m) { return m.eMem_ ? m.eMem_->Cap() : 0; }
   static int64_t rate(const IngestMuxer& m) { return m.rateParent_ ? m.rateParent_->burst : 0; }
   static int64_t maxEntrySize(const IngestMuxer& m) { return m.maxEntrySize_; }
-  static std::vector<std::string> tags(const IngestMuxer& m) {
-    std::shared_lock lk(m.mtx_);
-    return m.tags_;
-  }
-  static core::Result<IngestMuxer::stateSnapshot> trimmed(IngestMuxer& m, core::Time last, uint64_t count,
-                                                         uint64_t gen) {
-    return m.getTrimmedState(last, count, gen);
-  }
   static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
   // Moves a known name's number past the end of the map (a gap).
   static void breakTagMap(IngestMuxer& m, const std::string& name) {
@@ -55,8 +48,6 @@ struct MuxerTestPeer {
   }
   static void goHot(IngestMuxer& m) { m.goHot(); }
   static void goDead(IngestMuxer& m) { m.goDead(); }
-  // Takes the muxer's lock exclusively and lets it go.
-  static void lockOnce(IngestMuxer& m) { std::unique_lock lk(m.mtx_); }
   // The live connections, and whether the disk cache takes overflow now,
   // read together. The entry and the batch queue switch as one.
   static std::pair<int, bool> liveAndCaching(IngestMuxer& m) {
@@ -65,22 +56,6 @@ struct MuxerTestPeer {
     const bool batches = m.cacheEnabled_ && m.bcache_->Caching();
     EXPECT_EQ(entries, batches) << "the entry and the batch queue switched apart";
     return {m.connHot_.load(), entries};
-  }
-  // Hands `blk` to a relay as DittoWriteContext does and waits for its
-  // result, so that a test can hand the same block over again.
-  static core::Error ditto(IngestMuxer& m, const std::shared_ptr<dittoBlock>& blk) {
-    blk->state.store(0);
-    bool sent = false;
-    core::Select sel;
-    sel.Send(m.dittoChan_, blk, [&](const core::Error& err) { sent = !err; })
-        .Until(core::DeadlineAfter(10 * core::Second), [] {});
-    sel.Wait();
-    if (!sent) return core::Error("no relay took the ditto block");
-    std::unique_lock lk(blk->mu);
-    if (!blk->cv.wait_for(lk, std::chrono::seconds(10), [&] { return blk->state.load() == 3; })) {
-      return core::Error("the relay never finished the ditto block");
-    }
-    return blk->result;
   }
 };
 
@@ -107,6 +82,10 @@ UniformMuxerConfig baseConfig(const std::string& target, std::vector<std::string
   return c;
 }
 
+UniformMuxerConfig withTimers(UniformMuxerConfig c, const MuxerTimers& t) {
+  c.Timers = t;
+  return c;
+}
 
 struct AttachFile {
   attach::AttachConfig Attach;
@@ -167,6 +146,7 @@ struct Connected {
     EXPECT_FALSE(serr) << serr.Message();
     srv = std::move(s);
     UniformMuxerConfig c = baseConfig(srv->Target(), std::move(tags));
+    c.Timers = e2e::FastMuxerTimers();
     if (edit) edit(c);
     auto [mm, err] = NewUniformMuxer(c);
     EXPECT_FALSE(err) << err.Message();
@@ -251,7 +231,9 @@ TEST(MuxerBuild, NumbersQueueDepthAndLimits) {
     c.RateLimitBps = 8000000;  // bits per second
     auto [m, err] = NewUniformMuxer(c);
     ASSERT_OK(err);
-    EXPECT_EQ(MuxerTestPeer::tags(*m), (std::vector<std::string>{"alpha", "beta", " padded "}));
+    // Numbered in the order given, a padded name as it is.
+    EXPECT_EQ(m->LookupTag(2), (std::pair<std::string, bool>{" padded ", true}));
+    EXPECT_FALSE(m->LookupTag(3).second);
     EXPECT_EQ(m->GetTag("alpha").value, 0);
     EXPECT_EQ(m->GetTag("beta").value, 1);
     EXPECT_EQ(m->GetTag(" padded ").value, 2);
@@ -513,6 +495,7 @@ TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
   ASSERT_TRUE(ixa && ixb);
   e2e::Indexer* ix[2] = {ixa.get(), ixb.get()};
   UniformMuxerConfig c = baseConfig(ixa->Target(), {"a"});
+  c.Timers = ft.mux;
   c.Destinations.push_back(ixb->Target());
   c.CachePath = dir.path();
   c.CacheMode = "fail";
@@ -740,12 +723,15 @@ TEST(MuxerConnections, LostConnectionIsLoggedWithItsCause) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     FastTimers ft;
-    ft.Set(muxTickSyncTimeout, 300 * core::Millisecond);
-    ft.Set(muxReconnectPause, 1500 * core::Millisecond);
+    ft.mux.TickSyncTimeout = 300 * core::Millisecond;
+    ft.mux.ReconnectPause = 1500 * core::Millisecond;
     auto lines = std::make_shared<testsupport::LogLines>();
     auto [lg, lerr] = log::New(lines);
     ASSERT_OK(lerr);
-    Connected c({"a"}, row.o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    Connected c({"a"}, row.o, [&](UniformMuxerConfig& mc) {
+      mc.Logger = AdaptLogger(lg);
+      mc.Timers = ft.mux;
+    });
     for (int i = 0; i < 20; ++i) ASSERT_OK(c.m->WriteEntry(makeEntry(0, "entry " + std::to_string(i))));
     const auto found = lines->WaitForMatching(row.msg, 1);
     ASSERT_FALSE(found.empty()) << lines->Text();
@@ -779,9 +765,9 @@ TEST(MuxerConnections, BrokenTagMapEndsTheDestination) {
 
 TEST(MuxerSync, CountsTheEmergencyQueue) {
   FastTimers ft;
-  ft.Set(muxRelayTickBase, 300 * core::Millisecond);
-  ft.Set(muxRelayTickJitter, 1);
-  Connected c({"a"});
+  ft.mux.RelayTickBase = 300 * core::Millisecond;
+  ft.mux.RelayTickJitter = 1;
+  Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Timers = ft.mux; });
   MuxerTestPeer::eq(*c.m).push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
   // The next tick drains the queue; Sync must not report success before.
   ASSERT_OK(c.m->Sync(5 * core::Second));
@@ -794,6 +780,7 @@ TEST(MuxerSync, CountsTheEmergencyQueue) {
 TEST(MuxerSync, AllDownAndTimeouts) {
   FastTimers ft;
   UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
+  c.Timers = ft.mux;
   auto [m, err] = NewUniformMuxer(c);
   ASSERT_OK(err);
   ASSERT_OK(m->Start());
@@ -813,6 +800,7 @@ TEST(MuxerSync, AllDownAndTimeouts) {
 TEST(MuxerSync, AllDestinationsFailed) {
   FastTimers ft;
   UniformMuxerConfig c = baseConfig("udp://127.0.0.1:1", {"a"});
+  c.Timers = ft.mux;
   c.Destinations.push_back("bogus");
   auto [m, err] = NewUniformMuxer(c);
   ASSERT_OK(err);
@@ -829,7 +817,7 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   FastTimers ft;
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
-  auto [m, err] = NewUniformMuxer(baseConfig(srv->Target(), {"a"}));
+  auto [m, err] = NewUniformMuxer(withTimers(baseConfig(srv->Target(), {"a"}), ft.mux));
   ASSERT_OK(err);
   std::vector<entry::Entry> blk(3);
   for (auto& e : blk) e.Data = core::Bytes::Copy("d");
@@ -851,12 +839,13 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   EXPECT_EQ(blk[0].Tag, 0);              // the caller's entries keep their numbers
 }
 
-// A ditto block that fails comes back as it went in: its entries keep their
-// local numbers, so the same block handed over again (after a tag refused
-// part-way through it, or on a new connection that numbers the tags
-// differently) reaches the indexer under the right names. The numbers the
-// indexer hands out overlap the local ones, so an entry left with a
-// translated number would arrive under another name.
+// A ditto block that fails can be written again as it was: handed over a
+// second time (after a tag refused part-way through it, or on a new
+// connection that numbers the tags differently) it reaches the indexer
+// under the right names. The numbers the indexer hands out overlap the
+// local ones, so an entry sent with a stale number would arrive under
+// another name. A refused tag costs the connection, as it does for an
+// entry: otherwise the connection would keep a name its indexer refused.
 TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
   testindexer::Options refuse;
   refuse.tag_base = 1;
@@ -879,32 +868,37 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     FastTimers ft;
-    ft.Set(muxRelayTickBase, 60 * core::Second);  // the relay meets the reset with the block
+    ft.mux.RelayTickBase = 60 * core::Second;  // the relay meets the reset with the block
     auto lines = std::make_shared<testsupport::LogLines>();
     auto [lg, lerr] = log::New(lines);
     ASSERT_OK(lerr);
-    Connected c({"alpha", "beta"}, row.o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    Connected c({"alpha", "beta"}, row.o, [&](UniformMuxerConfig& mc) {
+      mc.Logger = AdaptLogger(lg);
+      mc.Timers = ft.mux;
+    });
     // The relay is done with its new connection once it says so.
     ASSERT_EQ(lines->WaitForMatching("connected", 1).size(), 1u);
     ASSERT_OK(c.m->NegotiateTag("late").err);
     std::vector<entry::EntryTag> tags;
     for (const auto& name : row.block) tags.push_back(c.m->GetTag(name).value);
-    auto blk = std::make_shared<dittoBlock>();
+    std::vector<entry::Entry> blk;
     for (size_t i = 0; i < tags.size(); ++i) {
       entry::Entry e;
       e.TS = entry::Timestamp::Now();
       e.Tag = tags[i];
       e.Data = core::Bytes::Copy(std::string_view("ditto " + std::to_string(i)));
-      blk->ents.push_back(std::move(e));
+      blk.push_back(std::move(e));
     }
     if (row.reset) c.srv->DropAll(true);
-    const core::Error first = MuxerTestPeer::ditto(*c.m, blk);
+    const core::Error first = c.m->DittoWriteContext(core::Context::Background(), blk);
     ASSERT_TRUE(first);
     if (row.wantErr != nullptr) {
       EXPECT_EQ(first.Message().rfind(row.wantErr, 0), 0u) << first.Message();
     }
-    for (size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(blk->ents[i].Tag, tags[i]) << "entry " << i;
-    ASSERT_OK(MuxerTestPeer::ditto(*c.m, blk));
+    // Either way the connection is renewed, and the next handshake numbers
+    // every name.
+    EXPECT_TRUE(testsupport::WaitFor([&] { return c.srv->Connections() >= 2; }, 30 * core::Second));
+    ASSERT_OK(c.m->DittoWriteContext(core::Context::Background(), blk));
     ASSERT_OK(c.m->Sync(5 * core::Second));
     ASSERT_OK(c.m->Close());
     ASSERT_OK(c.srv->Stop());
@@ -914,32 +908,62 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
   }
 }
 
+// The push rule, with the clock in the test's hands: the first tick always
+// pushes; a change pushes once; accepted entries push after 30 s; anything
+// after 300 s; a different amount in the disk cache pushes.
 TEST(MuxerState, PushRule) {
-  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
-  auto [m, err] = NewUniformMuxer(c);
-  ASSERT_OK(err);
-  auto [first, ferr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
-  ASSERT_OK(ferr);
+  IngesterState init;
+  init.Name = "muxtest";
+  init.Tags = {"a"};
+  StateBook book(init, 300 * core::Second, 30 * core::Second);
+  const core::Time start = core::Time::Unix(1700000000, 0);
+  book.SetStart(start);
+  const core::Time now = start.Add(3600 * core::Second);
+  const StateBook::Live idle{.entries = 0, .bytes = 0, .cacheSize = std::nullopt};
+  const StateBook::Snapshot first = book.Take(now, core::Time(), 0, 0, idle);
   EXPECT_TRUE(first.push);  // the first tick always pushes
   EXPECT_EQ(first.st.Name, "muxtest");
-  const core::Time now = core::Time::Now();
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, first.gen).value.push);
-  ASSERT_OK(m->SetRawConfiguration(std::nullopt));
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, first.gen).value.push);
-  EXPECT_TRUE(m->SetMetadata(std::string("{not json")));
-  ASSERT_OK(m->SetMetadata(std::string(R"({"k":1})")));
-  auto [changed, cerr] = MuxerTestPeer::trimmed(*m, now, 0, first.gen);
-  ASSERT_OK(cerr);
+  EXPECT_EQ(first.st.Uptime, 3600 * core::Second);
+  EXPECT_FALSE(book.Take(now, now, 0, first.gen, idle).push);
+  ASSERT_OK(book.SetConfiguration(std::nullopt));
+  EXPECT_FALSE(book.Take(now, now, 0, first.gen, idle).push);
+  EXPECT_TRUE(book.SetMetadata(std::string("{not json")));
+  ASSERT_OK(book.SetMetadata(std::string(R"({"k":1})")));
+  const StateBook::Snapshot changed = book.Take(now, now, 0, first.gen, idle);
   EXPECT_TRUE(changed.push);
   ASSERT_NE(changed.st.Metadata, nullptr);
   // Pushed once for the change, not at every tick after it.
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now, 0, changed.gen).value.push);
-  // Accepted entries push once 30 s passed; anything pushes after 300 s.
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now.Add(-20 * core::Second), 5, changed.gen).value.push);
-  EXPECT_TRUE(MuxerTestPeer::trimmed(*m, now.Add(-31 * core::Second), 5, changed.gen).value.push);
-  EXPECT_FALSE(MuxerTestPeer::trimmed(*m, now.Add(-299 * core::Second), 0, changed.gen).value.push);
-  EXPECT_TRUE(MuxerTestPeer::trimmed(*m, now.Add(-301 * core::Second), 0, changed.gen).value.push);
+  EXPECT_FALSE(book.Take(now, now, 0, changed.gen, idle).push);
+  const StateBook::Live five{.entries = 5, .bytes = 50, .cacheSize = std::nullopt};
+  EXPECT_FALSE(book.Take(now, now.Add(-20 * core::Second), 5, changed.gen, five).push);  // nothing new
+  EXPECT_FALSE(book.Take(now, now.Add(-20 * core::Second), 0, changed.gen, five).push);
+  EXPECT_TRUE(book.Take(now, now.Add(-31 * core::Second), 0, changed.gen, five).push);
+  EXPECT_FALSE(book.Take(now, now.Add(-299 * core::Second), 0, changed.gen, idle).push);
+  EXPECT_TRUE(book.Take(now, now.Add(-301 * core::Second), 0, changed.gen, idle).push);
   EXPECT_EQ(changed.st.IP, core::IP());
+  // Every setter raises the generation; so does a different cache amount.
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    StateBook::Live live;
+  } changes[] = {
+      {"a new tag", [&] { book.SetTags({"a", "b"}); }, idle},
+      {"a child", [&] { book.RegisterChild("c", IngesterState{}, now); }, idle},
+      {"a child gone", [&] { book.UnregisterChild("c"); }, idle},
+      {"the cache grew", [] {}, StateBook::Live{.entries = 0, .bytes = 0, .cacheSize = 4096}},
+  };
+  uint64_t gen = changed.gen;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    const StateBook::Snapshot s = book.Take(now, now, 0, gen, c.live);
+    EXPECT_TRUE(s.push);
+    EXPECT_FALSE(book.Take(now, now, 0, s.gen, c.live).push);
+    gen = s.gen;
+  }
+  const StateBook::Snapshot last = book.Take(now, core::Time(), 0, 0, idle);
+  EXPECT_EQ(last.st.Tags, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(last.st.Children.empty());
 }
 
 TEST(MuxerState, TrimsInOrderUntilSmallEnough) {
@@ -958,39 +982,44 @@ TEST(MuxerState, TrimsInOrderUntilSmallEnough) {
       {"then the own configuration", true, 40, false, false, 40},
       {"then all but 64 children", false, 100, false, true, 64},
   };
+  const StateBook::Live idle{};
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
-    auto [m, err] = NewUniformMuxer(baseConfig("tcp://127.0.0.1:1", {"a"}));
-    ASSERT_OK(err);
-    if (tc.bigOwnConfig) ASSERT_OK(m->SetRawConfiguration(cfgJSON));
+    IngesterState init;
+    init.Name = "muxtest";
+    StateBook book(init, 300 * core::Second, 30 * core::Second);
+    if (tc.bigOwnConfig) ASSERT_OK(book.SetConfiguration(cfgJSON));
     for (int i = 0; i < tc.children; ++i) {
       IngesterState ch;
       ch.Name = "child" + std::to_string(i);
       ch.Label = tc.childConfigs ? "" : big;  // fills the report without a configuration
       if (tc.childConfigs) ch.Configuration = std::make_shared<const std::string>("\"" + big + "\"");
-      m->RegisterChild(ch.Name, ch);
+      book.RegisterChild(ch.Name, ch, core::Time::Now());
     }
-    auto [s, serr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
-    ASSERT_OK(serr);
+    StateBook::Snapshot s = book.Take(core::Time::Now(), core::Time(), 0, 0, idle);
     ASSERT_TRUE(s.push);
+    ASSERT_OK(StateBook::Trim(s));
     EXPECT_LE(s.st.EncodedSize().value, maxStateReportSize);
     EXPECT_EQ(s.st.Configuration != nullptr, tc.ownKept && tc.bigOwnConfig);
     EXPECT_EQ(s.st.Children.size(), tc.childrenKept);
   }
   // Too large whatever is trimmed.
-  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
-  c.IngesterLabel = std::string(1100000, 'L');
-  auto [m, err] = NewUniformMuxer(c);
-  ASSERT_OK(err);
-  auto [s, serr] = MuxerTestPeer::trimmed(*m, core::Time(), 0, 0);
+  IngesterState huge;
+  huge.Label = std::string(1100000, 'L');
+  StateBook book(huge, 300 * core::Second, 30 * core::Second);
+  StateBook::Snapshot s = book.Take(core::Time::Now(), core::Time(), 0, 0, idle);
+  StateBook::TooLarge sizes;
+  const core::Error serr = StateBook::Trim(s, &sizes);
   EXPECT_EQ(serr.Message().rfind("failed to send ingester state, too large: post trim ", 0), 0u) << serr.Message();
+  EXPECT_GT(sizes.original, maxStateReportSize);
+  EXPECT_GT(sizes.trimmed, maxStateReportSize);
 }
 
 TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   FastTimers ft;
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
-  auto [m, err] = NewUniformMuxer(baseConfig(srv->Target(), {"a"}));
+  auto [m, err] = NewUniformMuxer(withTimers(baseConfig(srv->Target(), {"a"}), ft.mux));
   ASSERT_OK(err);
   const core::Time t0 = core::Time::Now();
   for (int i = 0; i < 5000; ++i) {
@@ -1022,7 +1051,8 @@ class MuxerLockProbe final : public log::Relay {
  public:
   explicit MuxerLockProbe(std::weak_ptr<IngestMuxer> m) : m_(std::move(m)) {}
   core::Error WriteLog(const core::Time&, std::span<const uint8_t>) override {
-    if (auto m = m_.lock()) MuxerTestPeer::lockOnce(*m);
+    // A name the muxer knows: the lookup takes the lock exclusively.
+    if (auto m = m_.lock()) (void)m->NegotiateTag("alpha");
     return {};
   }
 
@@ -1072,7 +1102,7 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
   for (const size_t dests : {1u, 2u}) {
     SCOPED_TRACE(std::to_string(dests) + " destination(s)");
     logTimeout.store(3600 * core::Second);
-    const bool finished = finishesWithin(60 * core::Second, [dests, usualLogTimeout] {
+    const bool finished = finishesWithin(60 * core::Second, [dests, usualLogTimeout, timers = ft.mux] {
       std::vector<std::unique_ptr<testindexer::Server>> ixs;
       for (size_t i = 0; i < dests; ++i) {
         testindexer::Options o;
@@ -1086,6 +1116,7 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       auto [lg, lerr] = log::New(lines);
       ASSERT_OK(lerr);
       UniformMuxerConfig c = baseConfig(ixs[0]->Target(), {"alpha"});
+      c.Timers = timers;
       for (size_t i = 1; i < dests; ++i) c.Destinations.push_back(ixs[i]->Target());
       c.CacheDepth = 4;
       c.Logger = AdaptLogger(lg);
@@ -1181,11 +1212,12 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
 // disk cache with everything else, for the next muxer on the directory.
 TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
   FastTimers ft;
-  ft.Set(muxCloseGrace, 200 * core::Millisecond);
+  ft.mux.CloseGrace = 200 * core::Millisecond;
   testsupport::TempDir dir;
   constexpr int kEntries = 2000;
   auto startCached = [&](const std::string& target) -> MuxerPtr {
     UniformMuxerConfig c = baseConfig(target, {"a"});
+    c.Timers = ft.mux;
     c.CachePath = dir.path();
     c.CacheMode = "always";
     auto [m, err] = NewUniformMuxer(c);
@@ -1222,6 +1254,72 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kEntries));
   ASSERT_OK(m->Close());
+}
+
+// An indexer that accepts the connection and never answers (a black hole)
+// beside a healthy one: its handshake, allowed far longer than the test runs,
+// holds up neither the healthy destination going live, nor a tag added
+// meanwhile, nor Close. The healthy indexer approves ingest only once the
+// black hole holds its connection, so the healthy hand-over always meets the
+// dead destination mid-handshake.
+TEST(MuxerSetup, BlackHoleIndexerDelaysNeitherStartNorTagsNorClose) {
+  FastTimers ft;
+  ft.Set(negotiateTimeout, 3600 * core::Second);
+  testindexer::Options hole;
+  hole.no_challenge = true;
+  std::atomic<int> holeEnded{0};
+  hole.on_close = [&](std::string_view, const core::Error&) { holeEnded.fetch_add(1); };
+  auto [dead, derr] = testindexer::Server::Start("tcp", "127.0.0.1:0", hole);
+  ASSERT_OK(derr);
+  testindexer::Options slow;
+  slow.refuse_ingest = 1 << 30;
+  auto [live, lerr] = testindexer::Server::Start("tcp", "127.0.0.1:0", slow);
+  ASSERT_OK(lerr);
+
+  UniformMuxerConfig c = baseConfig(dead->Target(), {"early"});
+  c.Timers = ft.mux;
+  c.Destinations.push_back(live->Target());
+  auto [m, err] = NewUniformMuxer(c);
+  ASSERT_OK(err);
+  ASSERT_OK(m->Start());
+  ASSERT_TRUE(testsupport::WaitFor([&] { return dead->Connections() >= 1; }, 30 * core::Second));
+  live->SetOptions({});
+
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->WaitForHot(0)); }))
+      << "the healthy destination waited for the black hole's handshake";
+  auto late = std::make_shared<std::atomic<entry::EntryTag>>(0);
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m, late] {
+    auto [t, terr] = m->NegotiateTag("late");
+    EXPECT_OK(terr);
+    late->store(t);
+  })) << "a new tag waited for the black hole's handshake";
+  ASSERT_OK(m->WriteEntry(makeEntry(0, "early entry")));
+  ASSERT_OK(m->WriteEntry(makeEntry(late->load(), "late entry")));
+  ASSERT_TRUE(live->WaitEntries(2, 30 * core::Second));
+  EXPECT_EQ(holeEnded.load(), 0) << "the black hole's connection ended before the checks";
+
+  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->Close()); }))
+      << "Close waited for the black hole's handshake";
+  EXPECT_TRUE(testsupport::WaitFor([&] { return holeEnded.load() >= 1; }, 30 * core::Second))
+      << "Close left the black hole's connection open";
+  std::map<std::string, std::string> tagOf;
+  for (const auto& r : live->Entries()) tagOf[r.ent->Data.str()] = r.tag;
+  EXPECT_EQ(tagOf, (std::map<std::string, std::string>{{"early entry", "early"}, {"late entry", "late"}}));
+}
+
+// The program closes the muxer and its destructor closes it again; the
+// exit is logged once.
+TEST(MuxerClose, ExitLoggedOnce) {
+  FastTimers ft;
+  auto lines = std::make_shared<testsupport::LogLines>();
+  auto [lg, lerr] = log::New(lines);
+  ASSERT_OK(lerr);
+  {
+    Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+    ASSERT_OK(c.m->Close());
+    ASSERT_OK(c.m->Close());
+  }  // ~Connected closes once more, and the muxer's destructor after it
+  EXPECT_EQ(lines->Matching("Ingester exiting").size(), 1u) << lines->Text();
 }
 
 TEST(MuxerMisc, MergeError) {

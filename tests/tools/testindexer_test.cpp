@@ -258,6 +258,7 @@ TEST_P(Links, EntriesArriveUnderTheirTagNames) {
     EXPECT_EQ(got[i].ingester, "ti-test");
   }
   EXPECT_EQ(s->Connections(), 1u);
+  EXPECT_EQ(s->Established(), 1u);
   EXPECT_FALSE(s->Stop());
 }
 
@@ -435,6 +436,7 @@ TEST(TestIndexer, Authentication) {
     }
   }
   EXPECT_EQ(s->Connections(), 3u);
+  EXPECT_EQ(s->Established(), 0u);  // no handshake went on to a session
 }
 
 TEST(TestIndexer, ChallengeVersionFollowsOptions) {

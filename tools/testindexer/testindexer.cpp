@@ -172,6 +172,7 @@ struct Server::Impl {
   std::set<std::string, std::less<>> onceRefused;  // names of tag_errors_once already refused
   bool stopped = false;
   std::atomic<size_t> accepted{0};
+  std::atomic<size_t> established{0};
 
   mutable std::mutex entMu;
   mutable std::condition_variable entCv;
@@ -279,6 +280,8 @@ bool Server::WaitEntries(size_t n, core::Duration limit) const {
 }
 
 size_t Server::Connections() const { return impl_->accepted.load(); }
+
+size_t Server::Established() const { return impl_->established.load(); }
 
 void Server::SetOptions(Options opts) {
   std::lock_guard g(impl_->mu);
@@ -489,6 +492,7 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o, size_t 
     if (o.version >= ingest::MINIMUM_DYN_CONFIG_VERSION) {
       if (core::Error err = r->ConfigureStream()) return err;
     }
+    established.fetch_add(1);
     const std::string ingester = r->GetIngesterInfo().name;
     int64_t count = 0;
     auto afterEntries = [&]() -> core::Error {

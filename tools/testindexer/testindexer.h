@@ -113,6 +113,9 @@ class Server {
   bool WaitEntries(size_t n, core::Duration limit) const;
   // Connections accepted so far.
   size_t Connections() const;
+  // Connections whose set-up completed (the ingester may send entries): a
+  // set-up that failed or timed out counts in Connections only.
+  size_t Established() const;
   // Later connections use these (knobs change between reconnections); the
   // listener's network, address and TLS set-up stay as started.
   void SetOptions(Options opts);

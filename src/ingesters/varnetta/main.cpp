@@ -2,4 +2,10 @@
 // stream per configured Stream section, into the indexers.
 #include "ingesters/varnetta/program.h"
 
-int main(int argc, char** argv) { return ingesters::varnetta::Run(argc, argv); }
+#include <string>
+
+int main(int argc, char** argv) {
+  namespace v = ingesters::varnetta;
+  const std::string logCmd = v::findLogCommand(v::selfPath(argc > 0 ? argv[0] : nullptr));
+  return v::Run(argc, argv, logCmd);
+}

@@ -143,6 +143,29 @@ core::Error checkLogCommand(std::string_view path) {
   return {};
 }
 
+std::string findLogCommand(std::string_view self, std::string_view builtIn) {
+#ifdef VARNETTA_LOG_COMMAND
+  const size_t slash = self.rfind('/');
+  if (slash != std::string_view::npos) {
+    std::string beside = std::string(self.substr(0, slash + 1)) + std::string(kStandInName);
+    struct stat st {};
+    if (::stat(beside.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(beside.c_str(), X_OK) == 0) {
+      return beside;
+    }
+  }
+#else
+  (void)self;  // the host's own log command is always used
+#endif
+  return std::string(builtIn);
+}
+
+std::string selfPath(const char* argv0) {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n > 0) return std::string(buf, static_cast<size_t>(n));
+  return argv0 != nullptr ? std::string(argv0) : std::string();
+}
+
 int Run(int argc, const char* const* argv, std::string_view logCmd) {
   // Plugin preprocessors run their Go programs in the interpreter.
   ingest::processors::plugin::SetEngine(ingest::processors::plugin::goengine::NewEngine());

@@ -121,6 +121,19 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
 // status ("stat PATH: reason").
 core::Error checkLogCommand(std::string_view path);
 
+// The name of the stand-in log command installed beside the program.
+inline constexpr std::string_view kStandInName = "varnetta-log";
+
+// The log command to run for a program at `self` (its own path): on hosts
+// without a unified log, the stand-in beside the program when an executable
+// one is there (program and stand-in are moved and installed together),
+// otherwise `builtIn`; on the others always `builtIn`.
+std::string findLogCommand(std::string_view self, std::string_view builtIn = logCommand);
+
+// The path of the running program: the kernel's link where there is one,
+// otherwise `argv0`.
+std::string selfPath(const char* argv0);
+
 // The whole program; returns the exit status (or ends the process itself).
 int Run(int argc, const char* const* argv, std::string_view logCmd = logCommand);
 

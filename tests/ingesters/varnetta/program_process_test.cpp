@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -71,8 +72,8 @@ TEST_F(ProgramProcess, VersionAndValidate) {
     std::string out;
   } cases[] = {
       {"version", {"-version"}, 0, testsupport::VersionOutput()},
-      {"valid", {"-validate", "-config-file", good, "-config-overlays", noOverlays()}, 0,
-       good + " with overlay " + noOverlays() + " is valid\n"},
+      // The overlay folder does not exist: it was not read, so it is not named.
+      {"valid", {"-validate", "-config-file", good, "-config-overlays", noOverlays()}, 0, good + " is valid\n"},
       {"no streams", {"-validate", "-config-file", bad, "-config-overlays", noOverlays()}, 255,
        "Config file \"" + bad + "\" returned error no Stream stanzas specified\n"},
       {"more attach values than an entry carries",
@@ -410,6 +411,46 @@ TEST_F(SlowIndexer, SecondQuitSignalIsNotCaught) {
   ch.Wait();
   EXPECT_EQ(ch.TermSignal(), SIGTERM) << testsupport::ReadFile(log_);
 }
+
+#ifdef VARNETTA_LOG_COMMAND
+// The stand-in beside the program wins over the build tree's, so the two
+// can be moved together; anything there that cannot run is passed over.
+TEST(LogCommand, StandInBesideTheProgramFirst) {
+  testsupport::TempDir dir;
+  const std::string self = dir.path() + "/bin/varnetta";
+  const std::string beside = dir.path() + "/bin/" + std::string(kStandInName);
+  const std::string builtIn = "/build/tree/varnetta-log";
+  std::filesystem::create_directories(dir.path() + "/bin");
+  struct Row {
+    const char* name;
+    std::function<void()> arrange;  // what lies beside the program
+    std::string self;
+    std::string want;
+  } rows[] = {
+      {"nothing beside the program", [] {}, self, builtIn},
+      {"an executable stand-in beside it",
+       [&] {
+         std::ofstream(beside) << "#!/bin/sh\n";
+         std::filesystem::permissions(beside, std::filesystem::perms(0755));
+       },
+       self, beside},
+      {"a stand-in that cannot run",
+       [&] { std::filesystem::permissions(beside, std::filesystem::perms(0644)); }, self, builtIn},
+      {"a folder by that name",
+       [&] {
+         std::filesystem::remove(beside);
+         std::filesystem::create_directory(beside);
+       },
+       self, builtIn},
+      {"a program path without a folder", [] {}, "varnetta", builtIn},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.arrange();
+    EXPECT_EQ(findLogCommand(row.self, builtIn), row.want);
+  }
+}
+#endif
 
 TEST(LogCommand, Check) {
   EXPECT_FALSE(checkLogCommand(logCommand)) << logCommand;

@@ -25,7 +25,8 @@
 //   Config file %q returned a nil object
 //   Config Verify function returned error (%T): %v
 //   config object does not implement IngestBaseConfig interface
-// Success prints "<path> is valid" or "<path> with overlay <dir> is valid"
+// Success prints "<path> is valid", or "<path> with overlay <dir> is valid"
+// when the overlay directory was read (it exists, and the loader takes it),
 // and ends the process with status 0.
 //
 // Thread safety: run once at start, on the main thread, before other tasks
@@ -60,6 +61,9 @@ namespace validate_internal {
 
 // Prints `line` on standard output and ends the process with `status`.
 [[noreturn]] void Exit(const std::string& line, int status);
+// Whether `dir` names an existing directory, the only overlay the loaders
+// read; false for an empty path.
+bool OverlayRead(std::string_view dir);
 using core::TypeName;
 
 // Arity of a callable whose call operator is not overloaded; -1 otherwise.
@@ -215,7 +219,9 @@ void Finish(R& result, std::string_view path, std::string_view overlayPath, bool
     if constexpr (!requires { obj->IngestBaseConfig(); }) {
       if (needIngestBaseConfig) Exit("config object does not implement IngestBaseConfig interface", 255);
     }
-    if (overlayPath.empty()) Exit(core::Sprintf("%s is valid", path), 0);
+    // A missing overlay directory is skipped by the loaders: it was not read,
+    // so the line does not name it.
+    if (!OverlayRead(overlayPath)) Exit(core::Sprintf("%s is valid", path), 0);
     Exit(core::Sprintf("%s with overlay %s is valid", path, overlayPath), 0);
   }
 }
@@ -258,7 +264,8 @@ void ValidateConfig(const Loader& loader, std::string_view path, std::string_vie
                  255);
       } else {
         R result = std::invoke(loader, p);
-        vi::Finish(result, path, overlayPath, needIngestBaseConfig);
+        // This loader never reads the overlay directory.
+        vi::Finish(result, path, "", needIngestBaseConfig);
       }
     } else if constexpr (vi::Arity<F>::value >= 0 && vi::Arity<F>::value != 1 && vi::Arity<F>::value != 2) {
       vi::Exit(core::Sprintf("Given configuration function expects %d parameters instead of 1 or 2",

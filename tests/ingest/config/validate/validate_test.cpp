@@ -58,14 +58,17 @@ TEST(ValidateConfig, ProgramLoader) {
   const std::string noSecret = "../testdata/validate_no_secret.conf";
   const std::string badValue = "../testdata/validate_bad_value.conf";
   const std::string overlays = "../testdata/validate_overlays";
+  const std::string noConf = "../testdata/validate_overlay_no_conf";
   struct Case {
     const char* name;
     std::vector<std::string> args;
     std::string out;
     int status;
   } cases[] = {
-      {"valid with a missing overlay directory", {"program", good, "/nonexistent/conf.d"},
-       good + " with overlay /nonexistent/conf.d is valid\n", 0},
+      {"a missing overlay directory is not named", {"program", good, "/nonexistent/conf.d"},
+       good + " is valid\n", 0},
+      {"an overlay directory without .conf files is named", {"program", good, noConf},
+       good + " with overlay " + noConf + " is valid\n", 0},
       {"valid without overlay directory", {"program", good, ""}, good + " is valid\n", 0},
       {"missing secret", {"program", noSecret, ""},
        "Config file \"" + noSecret + "\" returned error Ingest-Secret value missing\n", 255},
@@ -91,14 +94,16 @@ TEST(ValidateConfig, ProgramLoader) {
 
 TEST(ValidateConfig, LoaderShapes) {
   const std::string good = "../testdata/validate_good.conf";
+  const std::string overlays = "../testdata/validate_overlays";
   struct Case {
     const char* mode;
     std::string out;
     int status;
   } cases[] = {
-      {"one-param", good + " with overlay d is valid\n", 0},
-      {"pair", good + " with overlay d is valid\n", 0},
-      {"no-base-not-needed", good + " with overlay d is valid\n", 0},
+      // A loader without the overlay parameter never read the directory.
+      {"one-param", good + " is valid\n", 0},
+      {"pair", good + " with overlay " + overlays + " is valid\n", 0},
+      {"no-base-not-needed", good + " is valid\n", 0},
       {"expected", "Config file \"" + good + "\" returned error no luck\n", 255},
       {"nil-object", "Config file \"" + good + "\" returned a nil object\n", 255},
       {"verify-fails", "Config Verify function returned error (*validate_child::Strict): strict says no\n", 255},
@@ -118,7 +123,7 @@ TEST(ValidateConfig, LoaderShapes) {
        255},
   };
   for (const auto& c : cases) {
-    Outcome o = runChild({c.mode, good, "d"});
+    Outcome o = runChild({c.mode, good, overlays});
     EXPECT_EQ(o.out, c.out) << c.mode;
     EXPECT_EQ(o.status, c.status) << c.mode;
   }

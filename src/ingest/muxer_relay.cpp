@@ -1,0 +1,361 @@
+// ingest/muxer_relay.cpp: the relay task of one muxer destination.
+#include "ingest/muxer_relay.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "core/gofmt.h"
+#include "core/net/conn.h"
+#include "ingest/api.h"
+#include "ingest/muxer_internal.h"
+
+namespace ingest {
+
+namespace {
+
+// The relay timer's jitter comes from one generator per thread, seeded from
+// the system's random source.
+core::Duration drawJitter(core::Duration limit) {
+  if (limit <= 0) return 0;
+  thread_local std::mt19937_64 rng{std::random_device{}()};
+  return static_cast<core::Duration>(rng() % static_cast<uint64_t>(limit));
+}
+
+bool isTimeout(const core::Error& err) {
+  return core::Is(err, core::ErrDeadlineExceeded) || core::Is(err, ErrTimeout) || core::net::IsTimeout(err);
+}
+
+// Releases the units a step was handed from the muxer's held count.
+class heldRelease {
+ public:
+  heldRelease(std::atomic<int64_t>& held, int64_t n) : held_(held), n_(n) {}
+  ~heldRelease() { held_.fetch_sub(n_); }
+  heldRelease(const heldRelease&) = delete;
+  heldRelease& operator=(const heldRelease&) = delete;
+
+ private:
+  std::atomic<int64_t>& held_;
+  int64_t n_;
+};
+
+constexpr size_t kRunLength = 64;
+constexpr auto kLinger = std::chrono::microseconds(50);
+
+}  // namespace
+
+void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>* notifyC) {
+  muxer_internal::transportThread = true;
+  struct closeNotify {
+    core::Chan<bool>* c;
+    ~closeNotify() { c->Close(); }
+  } guard{notifyC};
+  ingest::Relay(*this, *connC, *notifyC).Run();
+}
+
+Relay::Relay(IngestMuxer& m, core::Chan<connSet>& connC, core::Chan<bool>& notifyC)
+    : m_(m), connC_(connC), notifyC_(notifyC), multi_(m.dests_.size() > 1) {
+  group_.reserve(kRunLength);
+}
+
+void Relay::Run() {
+  cs_ = nextConnection(true, false);
+  if (!cs_) return;
+  tick_ = nextTick();
+  for (;;) {
+    if (!drainQueued()) return;
+    if (!waitAndHandle()) return;
+    if (!eOpen_ && !bOpen_ && !dOpen_) return;
+  }
+}
+
+std::optional<connSet> Relay::nextConnection(bool first, bool pause) {
+  if (!first) (void)notifyC_.TrySend(pause);  // one pending notification is enough
+  for (;;) {
+    std::optional<connSet> cs = connC_.Recv();
+    if (!cs) return std::nullopt;
+    if (!m_.eq_.clear(*cs) || cs->ig->Sync()) {
+      (void)notifyC_.TrySend(pause);
+      continue;
+    }
+    m_.logDest(log::Level::INFO, Target{cs->dst, "", ""}, false, first ? "connected" : "re-connected");
+    return cs;
+  }
+}
+
+core::Deadline Relay::nextTick() const {
+  return core::DeadlineAfter(m_.timers_.RelayTickBase + drawJitter(m_.timers_.RelayTickJitter));
+}
+
+void Relay::logLost(bool pause) {
+  if (!cause_) return;
+  const Target t{cs_->dst, "", ""};
+  if (pause) {
+    m_.logDest(log::Level::WARN, t, false, "indexer connection lost, pausing before reconnecting",
+               log::KV("error", cause_), log::KV("pause", core::FormatDuration(m_.timers_.ReconnectPause)));
+  } else {
+    m_.logDest(log::Level::WARN, t, false, "indexer connection lost, reconnecting", log::KV("error", cause_));
+  }
+  cause_ = {};
+}
+
+bool Relay::drop(bool pause) {
+  logLost(pause);
+  m_.syncAndCloseConnection(*cs_);
+  cs_ = nextConnection(false, pause);
+  return cs_.has_value();
+}
+
+bool Relay::logTagFailure(entry::EntryTag local, const core::Error& err) {
+  auto [name, known] = m_.LookupTag(local);
+  if (known) {
+    (void)m_.lgr_->LogKV(log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
+                         std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local),
+                                                  log::KV("ingester", m_.name_), log::KV("ingesteruuid", m_.uuid_),
+                                                  log::KV("error", err)});
+  } else {
+    (void)m_.lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
+                         std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", m_.name_),
+                                                  log::KV("ingesteruuid", m_.uuid_), log::KV("error", err)});
+  }
+  return known;
+}
+
+bool Relay::writeEntry(EntryPtr e) {
+  const heldRelease r(m_.held_, 1);
+  if (!e) return true;
+  auto [t, err] = cs_->translateTag(e->Tag);
+  if (err) {
+    if (logTagFailure(e->Tag, err)) m_.recycleEntry(std::move(e));
+    return false;
+  }
+  if (core::Error werr = cs_->ig->writeEntryTagged(e, t)) {
+    cause_ = werr;
+    m_.recycleEntry(std::move(e));  // it still carries its local tag
+    return false;
+  }
+  return true;
+}
+
+bool Relay::writeBatch(std::vector<EntryPtr> b) {
+  const heldRelease r(m_.held_, 1);
+  std::vector<entry::EntryTag> wire(b.size());
+  for (size_t i = 0; i < b.size(); ++i) {
+    auto [t, err] = cs_->translateTag(b[i]->Tag);
+    if (err) {
+      if (!logTagFailure(b[i]->Tag, err)) b.erase(b.begin() + static_cast<std::ptrdiff_t>(i));
+      m_.recycleEntryBatch(std::move(b));
+      return false;
+    }
+    wire[i] = t;
+    if (b[i]->SRC.empty()) b[i]->SRC = cs_->src;
+  }
+  auto [n, err] = cs_->ig->writeBatchEntryTagged(b, wire);
+  if (err) {
+    cause_ = err;
+    m_.recycleEntryBatch(std::vector<EntryPtr>(b.begin() + n, b.end()));
+    return false;
+  }
+  return true;
+}
+
+bool Relay::writeRun(std::vector<EntryPtr>& run) {
+  std::vector<entry::EntryTag> wire(run.size());
+  for (size_t i = 0; i < run.size(); ++i) {
+    auto [t, ok] = cs_->tt->translate(run[i]->Tag);
+    if (!ok) {
+      bool alive = true;
+      for (auto& e : run) {
+        if (!alive) {
+          // The connection is going: the rest is requeued untouched.
+          m_.recycleEntry(std::move(e));
+          m_.held_.fetch_sub(1);
+          continue;
+        }
+        alive = writeEntry(std::move(e));
+      }
+      return alive;
+    }
+    wire[i] = t;
+    if (run[i]->SRC.empty()) run[i]->SRC = cs_->src;
+  }
+  const heldRelease r(m_.held_, static_cast<int64_t>(run.size()));
+  auto [n, err] = cs_->ig->writeBatchEntryTagged(run, wire);
+  if (err) {
+    cause_ = err;
+    // What the writer took comes back through the ejection of the
+    // connection's unconfirmed entries; the rest is requeued here.
+    m_.recycleEntryBatch(std::vector<EntryPtr>(run.begin() + n, run.end()));
+  }
+  return !err;
+}
+
+bool Relay::writeDitto(const std::shared_ptr<dittoBlock>& blk) {
+  int waiting = 0;
+  if (!blk || !blk->state.compare_exchange_strong(waiting, 1)) return true;  // its writer gave up
+  // The wire copy carries the indexer's numbers; the caller's entries keep
+  // their own, so a refused block can be written again as it was.
+  std::vector<entry::Entry> wire = blk->ents;
+  for (auto& e : wire) {
+    auto [t, err] = cs_->translateTag(e.Tag);
+    if (err) {
+      blk->finish(core::Errorf("Block contained entry with unexpected tag, aborting %w", err));
+      // A name the muxer knows failed to negotiate here: the connection is
+      // renewed, as for an entry, so that the next handshake numbers it
+      // before the writer tries again.
+      return !m_.LookupTag(e.Tag).second;
+    }
+    e.Tag = t;
+    if (e.SRC.empty()) e.SRC = cs_->src;
+  }
+  if (core::Error err = cs_->ig->WriteDittoBlock(std::move(wire))) {
+    cause_ = err;
+    blk->finish(err);
+    return false;
+  }
+  blk->finish({});
+  std::this_thread::yield();
+  return true;
+}
+
+bool Relay::tick() {
+  if (core::Error err = cs_->ig->syncTimeout(m_.timers_.TickSyncTimeout)) {
+    cause_ = err;
+    logLost(isTimeout(err));
+    m_.held_.fetch_add(1);
+    (void)cs_->ig->closeTimeout(closeTimeout.load());
+    m_.recycleConnection(*cs_);
+    m_.held_.fetch_sub(1);
+    cs_ = nextConnection(false, isTimeout(err));
+    if (!cs_) return false;
+  }
+  auto [snap, serr] = m_.stateReport(lastPush_, lastCount_, lastGen_);
+  if (snap.push && !serr) {
+    if (core::Error werr = cs_->ig->SendIngesterState(snap.st)) {
+      cause_ = werr;
+      if (!drop(false)) return false;
+    } else {
+      lastPush_ = core::Time::Now();
+      lastCount_ = snap.st.Entries;
+      lastGen_ = snap.gen;
+    }
+  }
+  if (!m_.eq_.clear(*cs_)) {
+    if (!drop(false)) return false;
+  }
+  return true;
+}
+
+void Relay::shareQueues() const {
+  if (multi_ && m_.shouldSched()) std::this_thread::yield();
+}
+
+bool Relay::drainQueued() {
+  // Single entries are taken in runs (one lock and one wake-up of the
+  // writers per run) and written like a batch.
+  //
+  // Under a steady stream (the last run held more than one entry) the relay
+  // looks again for a few microseconds before it goes to sleep: waking a
+  // sleeping relay costs the writer a system call per entry.
+  std::chrono::steady_clock::time_point lingerEnd{};
+  while (!m_.ctx_.Done() && std::chrono::steady_clock::now() < tick_ && connC_.Len() == 0) {
+    if (eOpen_) {
+      group_.clear();
+      if (const size_t n = m_.eChanOut_->TryRecvMany(group_, kRunLength); n > 0) {
+        if (n > 1) lingerEnd = std::chrono::steady_clock::now() + kLinger;
+        if (!writeRun(group_) && !drop(false)) return false;
+        shareQueues();
+        continue;
+      }
+    }
+    if (bOpen_) {
+      if (auto b = m_.bChanOut_->TryRecv()) {
+        if (!writeBatch(std::move(*b)) && !drop(false)) return false;
+        shareQueues();
+        continue;
+      }
+    }
+    if (std::chrono::steady_clock::now() >= lingerEnd) break;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+bool Relay::waitAndHandle() {
+  enum { kNone, kCtx, kEntry, kBatch, kDitto, kConn, kTick } what = kNone;
+  std::optional<EntryPtr> gotE;
+  std::optional<std::vector<EntryPtr>> gotB;
+  std::optional<std::shared_ptr<dittoBlock>> gotD;
+  std::optional<connSet> gotC;
+  core::Select sel;
+  sel.Done(m_.ctx_, [&] { what = kCtx; });
+  if (eOpen_) {
+    sel.Recv(*m_.eChanOut_, [&](std::optional<EntryPtr> v) {
+      what = kEntry;
+      gotE = std::move(v);
+    });
+  }
+  if (bOpen_) {
+    sel.Recv(*m_.bChanOut_, [&](std::optional<std::vector<EntryPtr>> v) {
+      what = kBatch;
+      gotB = std::move(v);
+    });
+  }
+  if (dOpen_) {
+    sel.Recv(m_.dittoChan_, [&](std::optional<std::shared_ptr<dittoBlock>> v) {
+      what = kDitto;
+      gotD = std::move(v);
+    });
+  }
+  sel.Recv(connC_, [&](std::optional<connSet> v) {
+    what = kConn;
+    gotC = std::move(v);
+  });
+  sel.Until(tick_, [&] { what = kTick; });
+  sel.Wait();
+
+  switch (what) {
+    case kCtx:
+      m_.syncAndCloseConnection(*cs_);
+      return false;
+    case kEntry:
+      if (!gotE) {
+        eOpen_ = false;
+      } else if (!writeEntry(std::move(*gotE)) && !drop(false)) {
+        return false;
+      } else {
+        shareQueues();
+      }
+      return true;
+    case kBatch:
+      if (!gotB) {
+        bOpen_ = false;
+      } else if (!writeBatch(std::move(*gotB)) && !drop(false)) {
+        return false;
+      } else {
+        shareQueues();
+      }
+      return true;
+    case kDitto:
+      if (!gotD) {
+        dOpen_ = false;
+      } else if (!writeDitto(*gotD) && !drop(false)) {
+        return false;
+      }
+      return true;
+    case kConn:
+      m_.syncAndCloseConnection(*cs_);
+      if (!gotC) return false;
+      cs_ = std::move(gotC);
+      return true;
+    case kTick:
+      if (!tick()) return false;
+      tick_ = nextTick();
+      return true;
+    case kNone:
+      return true;
+  }
+  return true;
+}
+
+}  // namespace ingest

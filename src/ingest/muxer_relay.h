@@ -1,0 +1,97 @@
+// ingest/muxer_relay.h: the relay task of one muxer destination (internal to
+// the muxer).
+//
+// A relay takes the next entry, run of entries, batch or ditto block off the
+// muxer's shared queues, translates its local tag number into the indexer's
+// (negotiating names added since the connection was set up), writes it into
+// the current connection, and on its timer synchronises the connection,
+// pushes the ingester state and drains the emergency queue. When the
+// connection fails it logs why once, gives the connection back (what the
+// indexer never confirmed is requeued with its local numbers) and waits for
+// the connection task's next one.
+//
+// Counting: every unit a relay takes off a queue was counted in the muxer's
+// held count when it left the queue (see IngestMuxer::SyncContext); each step
+// below releases exactly the units it was handed, whether it wrote them,
+// requeued them or dropped them.
+//
+// Thread safety: one Relay per destination, used only by its own thread.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/chan.h"
+#include "core/context.h"
+#include "core/error.h"
+#include "core/gotime.h"
+#include "ingest/muxer.h"
+
+namespace ingest {
+
+class Relay {
+ public:
+  // `connC` brings the connection task's connections (closed when the task
+  // ends); `notifyC` asks it for a new one (true: after a pause).
+  Relay(IngestMuxer& m, core::Chan<connSet>& connC, core::Chan<bool>& notifyC);
+  Relay(const Relay&) = delete;
+  Relay& operator=(const Relay&) = delete;
+
+  // Runs until the connection task ends, every queue is closed, or the muxer
+  // closes (the connection is then synchronised and closed).
+  void Run();
+
+ private:
+  // Asks for a new connection (unless `first`) and waits for one that takes
+  // the emergency queue and synchronises; nullopt when the task ended.
+  std::optional<connSet> nextConnection(bool first, bool pause);
+  // The next timer deadline: base plus a fresh draw below the jitter.
+  core::Deadline nextTick() const;
+  // Logs, once, why the current connection is given up.
+  void logLost(bool pause);
+  // Gives the current connection back and waits for the next; false when the
+  // connection task ended.
+  bool drop(bool pause);
+  // Logs a tag the connection cannot translate; whether the muxer knows it
+  // (an entry with an unknown one is dropped).
+  bool logTagFailure(entry::EntryTag local, const core::Error& err);
+
+  // The writes; each returns false when the connection must be dropped.
+  bool writeEntry(EntryPtr e);
+  bool writeBatch(std::vector<EntryPtr> b);
+  // A run of single entries taken at once, written as one batch; when a tag
+  // does not translate, each entry of the run goes the single-entry way.
+  bool writeRun(std::vector<EntryPtr>& run);
+  // A block with a tag that does not translate is refused to its writer;
+  // when the muxer knows the tag the connection is dropped too.
+  bool writeDitto(const std::shared_ptr<dittoBlock>& blk);
+  // The timer's work; false when the connection task ended.
+  bool tick();
+
+  // Takes whatever is queued without waiting, as long as nothing else wants
+  // attention; false when the relay must end.
+  bool drainQueued();
+  // Waits for the next thing to do and does it; false when the relay must
+  // end.
+  bool waitAndHandle();
+  // Lets the other relays at the queues while they hold nothing.
+  void shareQueues() const;
+
+  IngestMuxer& m_;
+  core::Chan<connSet>& connC_;
+  core::Chan<bool>& notifyC_;
+  const bool multi_;
+
+  std::optional<connSet> cs_;
+  // Why the current connection failed; logged once by logLost.
+  core::Error cause_;
+  core::Deadline tick_{};
+  // The last state push: when, the entry count then, the state generation.
+  core::Time lastPush_;
+  uint64_t lastCount_ = 0;
+  uint64_t lastGen_ = 0;
+  std::vector<EntryPtr> group_;
+  bool eOpen_ = true, bOpen_ = true, dOpen_ = true;
+};
+
+}  // namespace ingest
