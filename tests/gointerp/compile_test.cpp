@@ -624,6 +624,31 @@ func main() {
 	println(grid[1][0], grid[0][1], cp[0][1])
 })",
        "1 2 30 \n5 0 6\n"},
+      {"named slices appended to; nil interface keys; nil asserted to an interface", R"(
+type Words []string
+func (w *Words) Add(s string) { *w = append(*w, s) }
+type R interface{ Read() int }
+func main() {
+	var w Words
+	w.Add("a")
+	w.Add("b")
+	println(len(w), w[1])
+	m := map[interface{}]int{}
+	var k interface{}
+	m[k] = 1
+	m[nil]++
+	v, ok := m[nil]
+	println(v, ok, len(m))
+	delete(m, nil)
+	println(len(m))
+	defer func() {
+		e := recover().(error)
+		println(e.Error())
+	}()
+	var n interface{}
+	_ = n.(R)
+})",
+       "2 b\n2 true 1\n0\ninterface conversion: interface is nil, not main.R\n"},
       {"multi-value calls as variadic arguments", R"(
 func pair() (int, int) { return 4, 5 }
 func triple() (int, int, int) { return 4, 5, 6 }

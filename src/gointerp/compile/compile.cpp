@@ -864,9 +864,7 @@ void Compiler::AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) 
     if (xt->kind == ty::TypeKind::Map) {
       const rt::TypeDesc* md = Desc(xt);
       V m = Expr(f, ix->x);
-      V k = Expr(f, ix->index);
-      if (md->key->IsInterface() && !Desc(TypeOf(ix->index))->IsInterface())
-        k = ToIface(f, k, Desc(TypeOf(ix->index)), md->key);
+      V k = Value(f, ix->index, md->key);
       f.b.Emit(rt::op::MapStore, m.s, k.s, Keep(rt::op::MapArg{v.s, -1, md}));
       return;
     }
@@ -903,10 +901,7 @@ Compiler::Place Compiler::PreparePlace(Fn& f, const sx::Expr* lhs) {
     if (xt->kind == ty::TypeKind::Map) {
       const rt::TypeDesc* md = Desc(xt);
       V m = Owned(f, Expr(f, ix->x), md);
-      V k = Expr(f, ix->index);
-      const rt::TypeDesc* kd = Desc(TypeOf(ix->index));
-      if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
-      return {lhs, 1, m, Owned(f, k, md->key)};
+      return {lhs, 1, m, Owned(f, Value(f, ix->index, md->key), md->key)};
     }
     if (xt->kind == ty::TypeKind::Slice) {
       V sl = Owned(f, Expr(f, ix->x), Desc(xt));
@@ -2068,9 +2063,7 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
     case ty::BuiltinId::Delete: {
       const rt::TypeDesc* md = Desc(TypeOf(arg(0)))->underlying;
       V m = Expr(f, arg(0));
-      V k = Expr(f, arg(1));
-      const rt::TypeDesc* kd = Desc(TypeOf(arg(1)));
-      if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+      V k = Value(f, arg(1), md->key);
       f.b.Emit(rt::op::MapDelete, m.s, k.s, rt::AuxArg(md));
       return {-1, false};
     }
@@ -2164,9 +2157,7 @@ V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
     const rt::TypeDesc* md = Desc(xt);
     rd = md->elem;
     V m = Expr(f, e->x);
-    V k = Expr(f, e->index);
-    const rt::TypeDesc* kd = Desc(TypeOf(e->index));
-    if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+    V k = Value(f, e->index, md->key);
     int32_t t = Temp(f, rd);
     f.b.Emit(rt::op::MapLoad, t, m.s, Keep(rt::op::MapArg{k.s, ok, md}));
     return {t, true};
