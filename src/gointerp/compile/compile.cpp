@@ -1,6 +1,7 @@
 #include "gointerp/compile/compile.h"
 
 #include <bit>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -177,6 +178,9 @@ class Compiler {
   V Unary(Fn& f, const sx::Operation* e, int32_t hint);
   V Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi = false);
   V Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint);
+  // Makes `s` a slice of n elements of type ed, each the value elem(i)
+  // gives (evaluated in order); leaves s nil when n is 0.
+  void FillSlice(Fn& f, int32_t s, const rt::TypeDesc* ed, size_t n, const std::function<V(size_t)>& elem);
   V Convert(Fn& f, const sx::Expr* x, const ty::Type* to, int32_t hint, const sx::Node* at);
   V Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok = -1);
   V SliceX(Fn& f, const sx::SliceExpr* e);
@@ -220,6 +224,9 @@ class Compiler {
   };
   WrapSig WrapParams(Fn& g, const ty::Signature* sig);
   rt::Func* WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target);
+  // Moves the wrapper's parameters from the `first` on into the call area
+  // after `off` slots, emits the call `call` makes, and returns its results.
+  rt::Func* WrapTail(Fn& g, const WrapSig& w, size_t first, int32_t off, const std::function<void()>& call);
   // Ends wrapper g with a call of `method` of the interface value at slot
   // `iface` (of interface descriptor id), passing the wrapper's parameters
   // from the `first` on, and returns their results.
@@ -253,6 +260,10 @@ class Compiler {
   void TypeSwitch(Fn& f, sx::SwitchStmt* s);
   Callee Target(Fn& f, const sx::Node* e, const sx::Expr* fun);
   V MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel);
+  // A method value in `r`: a closure over a cell holding the receiver
+  // `recv` (of type rd), whose code `tail` ends with the call.
+  V BoundMethod(Fn& f, const sx::SelectorExpr* e, int32_t r, const rt::TypeDesc* rd, int32_t recv,
+                const std::function<rt::Func*(Fn& g, const WrapSig& w, int32_t v)>& tail);
   void DeferCall(Fn& f, const sx::CallExpr* e);
   // A call's arguments moved into the call area; returns the area's first slot.
   void Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv, V recv,
@@ -1616,6 +1627,22 @@ V Compiler::ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to
   return {t, true};
 }
 
+void Compiler::FillSlice(Fn& f, int32_t s, const rt::TypeDesc* ed, size_t n, const std::function<V(size_t)>& elem) {
+  if (n == 0) return;
+  const rt::TypeDesc* I = T_.Basic(Kind::Int);
+  int32_t lc = Temp(f, I);
+  Temp(f, I);
+  f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
+  f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
+  f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
+  int32_t idx = Temp(f, I);
+  for (size_t i = 0; i < n; ++i) {
+    V v = elem(i);
+    f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
+    f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
+  }
+}
+
 std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, const sx::CallExpr* e,
                                                                      const ty::Signature* sig, bool hasRecv, V recv,
                                                                      const rt::TypeDesc* recvDesc) {
@@ -1650,20 +1677,11 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
       const rt::TypeDesc* ed = sd->underlying->elem;
       int32_t s = Temp(f, sd);
       size_t n = outs.size() > fixed ? outs.size() - fixed : 0;
-      if (n > 0) {
-        int32_t lc = Temp(f, T_.Basic(Kind::Int));
-        Temp(f, T_.Basic(Kind::Int));
-        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
-        int32_t idx = Temp(f, T_.Basic(Kind::Int));
-        for (size_t i = 0; i < n; ++i) {
-          V v = outs[fixed + i].first;
-          if (ed->IsInterface() && !outs[fixed + i].second->IsInterface()) v = ToIface(f, v, outs[fixed + i].second, ed);
-          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
-          f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
-        }
-      }
+      FillSlice(f, s, ed, n, [&](size_t i) {
+        V v = outs[fixed + i].first;
+        if (ed->IsInterface() && !outs[fixed + i].second->IsInterface()) v = ToIface(f, v, outs[fixed + i].second, ed);
+        return v;
+      });
       vals.emplace_back(V{s, true}, sd);
     }
   } else {
@@ -1677,20 +1695,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
       const rt::TypeDesc* ed = sd->underlying->elem;
       int32_t s = Temp(f, sd);
       size_t n = e->args.size() - fixed;
-      if (n > 0) {
-        int32_t lc = Temp(f, T_.Basic(Kind::Int));
-        Temp(f, T_.Basic(Kind::Int));
-        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
-        int32_t idx = Temp(f, T_.Basic(Kind::Int));
-        for (size_t i = 0; i < n; ++i) {
-          const sx::Expr* a = e->args[fixed + i];
-          V v = Value(f, a, ed);
-          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
-          f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
-        }
-      }
+      FillSlice(f, s, ed, n, [&](size_t i) { return Value(f, e->args[fixed + i], ed); });
       vals.emplace_back(V{s, true}, sd);
     }
   }
@@ -2036,19 +2041,8 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
       if (e->args.size() > 2) {
         // Several values grow the slice once, as Go does: they are
         // appended as one slice.
-        size_t n = e->args.size() - 1;
         int32_t xs = Temp(f, d);
-        int32_t lc = Temp(f, I);
-        Temp(f, I);
-        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::MakeSlice, xs, lc, rt::AuxArg(ed));
-        int32_t idx = Temp(f, I);
-        for (size_t i = 0; i < n; ++i) {
-          V x = Value(f, arg(i + 1), ed);
-          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
-          f.b.Emit(rt::op::SliceStore, xs, idx, Keep(rt::op::ElemArg{x.s, ed, 0}));
-        }
+        FillSlice(f, xs, ed, e->args.size() - 1, [&](size_t i) { return Value(f, arg(i + 1), ed); });
         f.b.Emit(rt::op::AppendSlice, t, xs, rt::AuxArg(ed));
       }
       return {t, true};
@@ -2313,34 +2307,32 @@ V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& s
       id = c.ifaceDesc;
     }
     f.b.Emit(rt::op::NilCheck, iv.s);  // a nil interface panics here, as in Go
-    int32_t cell = Temp(f, T_.PointerTo(id));
-    f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(id));
-    f.b.Emit(rt::op::Store, cell, iv.s, rt::AuxArg(id));
-    Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
-    WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
-    int32_t p = Temp(g, T_.PointerTo(id));
-    g.b.Emit(rt::op::CapturePtr, p, 0);
-    int32_t v = Temp(g, id);
-    g.b.Emit(rt::op::Load, v, p, rt::AuxArg(id));
-    rt::Func* thunk = IfaceCallTail(g, w, 0, v, id->underlying, mname);
-    f.b.Emit(rt::op::MakeClosure, r, cell, Keep(rt::op::ClosureArg{thunk, 1}));
-    return {r, true};
+    return BoundMethod(f, e, r, id, iv.s, [&](Fn& g, const WrapSig& w, int32_t v) {
+      return IfaceCallTail(g, w, 0, v, id->underlying, mname);
+    });
   }
   auto fit = funcs_.find(sel.method);
   if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
   Callee c = Target(f, e, e);
   const rt::TypeDesc* rd = c.recvDesc;
+  return BoundMethod(f, e, r, rd, c.recv.s, [&](Fn& g, const WrapSig& w, int32_t v) {
+    EmitCA(g, rt::op::Move, kCallArea, v, rd->slots, true, false);
+    return WrapCall(g, w, static_cast<int32_t>(rd->slots), c.direct);
+  });
+}
+
+V Compiler::BoundMethod(Fn& f, const sx::SelectorExpr* e, int32_t r, const rt::TypeDesc* rd, int32_t recv,
+                        const std::function<rt::Func*(Fn& g, const WrapSig& w, int32_t v)>& tail) {
   int32_t cell = Temp(f, T_.PointerTo(rd));
   f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(rd));
-  f.b.Emit(rt::op::Store, cell, c.recv.s, rt::AuxArg(rd));
+  f.b.Emit(rt::op::Store, cell, recv, rt::AuxArg(rd));
   Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
   WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
   int32_t p = Temp(g, T_.PointerTo(rd));
   g.b.Emit(rt::op::CapturePtr, p, 0);
   int32_t v = Temp(g, rd);
   g.b.Emit(rt::op::Load, v, p, rt::AuxArg(rd));
-  EmitCA(g, rt::op::Move, kCallArea, v, rd->slots, true, false);
-  rt::Func* thunk = WrapCall(g, w, static_cast<int32_t>(rd->slots), c.direct);
+  rt::Func* thunk = tail(g, w, v);
   f.b.Emit(rt::op::MakeClosure, r, cell, Keep(rt::op::ClosureArg{thunk, 1}));
   return {r, true};
 }
@@ -2633,23 +2625,10 @@ rt::Func* Compiler::IfaceCallTail(Fn& g, const WrapSig& w, size_t first, int32_t
   uint32_t im = 0;
   for (size_t i = 0; i < id->imethods.size(); ++i)
     if (id->imethods[i].name == method) im = static_cast<uint32_t>(i);
-  int32_t a = 1;  // after the data word
-  for (size_t i = first; i < w.ps.size(); ++i) {
-    auto [slot, d] = w.ps[i];
-    EmitCA(g, rt::op::Move, kCallArea + a, slot, d->slots, true, false);
-    a += static_cast<int32_t>(d->slots);
-  }
-  CA(g, std::max<uint32_t>(static_cast<uint32_t>(a), w.res));
-  EmitCA(g, rt::op::CallIface, iface, kCallArea, Keep(rt::op::CallSite{id, im}), false, true);
-  int32_t rb = -1, roff = 0;
-  for (const rt::TypeDesc* d : w.rts) {
-    int32_t t = Temp(g, d);
-    if (rb < 0) rb = t;
-    MoveOut(g, t, kCallArea + roff, d);
-    roff += static_cast<int32_t>(d->slots);
-  }
-  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(w.res));
-  return FinishFn(g);
+  // The arguments go after the data word.
+  return WrapTail(g, w, first, 1, [&] {
+    EmitCA(g, rt::op::CallIface, iface, kCallArea, Keep(rt::op::CallSite{id, im}), false, true);
+  });
 }
 
 const rt::TypeDesc* Compiler::OneMethodIface(const std::string& name, const ty::Selection& sel) {
@@ -2658,12 +2637,18 @@ const rt::TypeDesc* Compiler::OneMethodIface(const std::string& name, const ty::
 }
 
 rt::Func* Compiler::WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target) {
-  for (auto [slot, d] : w.ps) {
+  return WrapTail(g, w, 0, off,
+                  [&] { EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false); });
+}
+
+rt::Func* Compiler::WrapTail(Fn& g, const WrapSig& w, size_t first, int32_t off, const std::function<void()>& call) {
+  for (size_t i = first; i < w.ps.size(); ++i) {
+    auto [slot, d] = w.ps[i];
     EmitCA(g, rt::op::Move, kCallArea + off, slot, d->slots, true, false);
     off += static_cast<int32_t>(d->slots);
   }
   CA(g, std::max<uint32_t>(static_cast<uint32_t>(off), w.res));
-  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
+  call();
   int32_t rb = -1, roff = 0;
   for (const rt::TypeDesc* d : w.rts) {
     int32_t t = Temp(g, d);
