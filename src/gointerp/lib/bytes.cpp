@@ -119,6 +119,20 @@ func (b *Buffer) ReadRune() (r rune, size int, err error) {
 	return r, size, nil
 }
 
+func (b *Buffer) ReadBytes(delim byte) (line []byte, err error) {
+	rest := b.buf[b.off:]
+	i := IndexByte(rest, delim)
+	end := len(rest)
+	if i >= 0 {
+		end = i + 1
+	} else {
+		err = io.EOF
+	}
+	line = append([]byte(nil), rest[:end]...)
+	b.off += end
+	return line, err
+}
+
 func (b *Buffer) ReadString(delim byte) (line string, err error) {
 	rest := b.buf[b.off:]
 	i := IndexByte(rest, delim)
