@@ -119,7 +119,9 @@ func (b *Buffer) ReadRune() (r rune, size int, err error) {
 	return r, size, nil
 }
 
-func (b *Buffer) ReadBytes(delim byte) (line []byte, err error) {
+// readSlice returns the bytes up to and including delim (or all that
+// is left, with io.EOF) and consumes them.
+func (b *Buffer) readSlice(delim byte) (line []byte, err error) {
 	rest := b.buf[b.off:]
 	i := IndexByte(rest, delim)
 	end := len(rest)
@@ -128,23 +130,18 @@ func (b *Buffer) ReadBytes(delim byte) (line []byte, err error) {
 	} else {
 		err = io.EOF
 	}
-	line = append([]byte(nil), rest[:end]...)
 	b.off += end
-	return line, err
+	return rest[:end:end], err
+}
+
+func (b *Buffer) ReadBytes(delim byte) (line []byte, err error) {
+	slice, err := b.readSlice(delim)
+	return append([]byte(nil), slice...), err
 }
 
 func (b *Buffer) ReadString(delim byte) (line string, err error) {
-	rest := b.buf[b.off:]
-	i := IndexByte(rest, delim)
-	end := len(rest)
-	if i >= 0 {
-		end = i + 1
-	} else {
-		err = io.EOF
-	}
-	line = string(rest[:end])
-	b.off += end
-	return line, err
+	slice, err := b.readSlice(delim)
+	return string(slice), err
 }
 
 func (b *Buffer) Next(n int) []byte {
