@@ -116,7 +116,9 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
 // programs do (without the goroutine trace), with status 2.
 int Run(const std::vector<const char*>& files, Session& ss) {
   namespace rt = gointerp::runtime;
-  rt::Program prog;
+  // Deep recursion runs as under Go (whose stacks grow to 1 GB); runaway
+  // recursion still ends in "stack overflow" within a second or so.
+  rt::Program prog(rt::Program::Options{size_t{1} << 24, size_t{1} << 21});
   prog.print = [](std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); };
   prog.output = [](int fd, std::string_view s) {
     if (fd == 2) std::fflush(stdout);

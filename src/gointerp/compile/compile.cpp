@@ -1,6 +1,7 @@
 #include "gointerp/compile/compile.h"
 
 #include <bit>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -131,6 +132,15 @@ class Compiler {
   void Stmt(Fn& f, const sx::Stmt* s);
   void Assign(Fn& f, const sx::AssignStmt* s);
   void AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d);
+  // An assignment's left side whose index operands and pointers are
+  // evaluated before the right sides (a, s[i] = ...), then assigned.
+  struct Place {
+    const sx::Expr* e;
+    int kind;  // 0 AssignTo, 1 map element, 2 slice element, 3 through a pointer, 4 array element in the frame
+    V a{-1, false}, b{-1, false};
+  };
+  Place PreparePlace(Fn& f, const sx::Expr* lhs);
+  void AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d);
   // The slot of a variable in the frame, or of a field of one; -1 otherwise.
   int32_t FrameSlot(Fn& f, const sx::Expr* e);
   void If(Fn& f, const sx::IfStmt* s);
@@ -168,6 +178,9 @@ class Compiler {
   V Unary(Fn& f, const sx::Operation* e, int32_t hint);
   V Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi = false);
   V Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint);
+  // Makes `s` a slice of n elements of type ed, each the value elem(i)
+  // gives (evaluated in order); leaves s nil when n is 0.
+  void FillSlice(Fn& f, int32_t s, const rt::TypeDesc* ed, size_t n, const std::function<V(size_t)>& elem);
   V Convert(Fn& f, const sx::Expr* x, const ty::Type* to, int32_t hint, const sx::Node* at);
   V Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok = -1);
   V SliceX(Fn& f, const sx::SliceExpr* e);
@@ -211,6 +224,16 @@ class Compiler {
   };
   WrapSig WrapParams(Fn& g, const ty::Signature* sig);
   rt::Func* WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target);
+  // Moves the wrapper's parameters from the `first` on into the call area
+  // after `off` slots, emits the call `call` makes, and returns its results.
+  rt::Func* WrapTail(Fn& g, const WrapSig& w, size_t first, int32_t off, const std::function<void()>& call);
+  // Ends wrapper g with a call of `method` of the interface value at slot
+  // `iface` (of interface descriptor id), passing the wrapper's parameters
+  // from the `first` on, and returns their results.
+  rt::Func* IfaceCallTail(Fn& g, const WrapSig& w, size_t first, int32_t iface, const rt::TypeDesc* id,
+                          std::string_view method);
+  // An interface type with the one method `name` of the selection.
+  const rt::TypeDesc* OneMethodIface(const std::string& name, const ty::Selection& sel);
   rt::Func* IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
                          const ty::Signature* sig, const std::string& name);
   // A method promoted through the embedded fields `path` (field indices,
@@ -237,6 +260,10 @@ class Compiler {
   void TypeSwitch(Fn& f, sx::SwitchStmt* s);
   Callee Target(Fn& f, const sx::Node* e, const sx::Expr* fun);
   V MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel);
+  // A method value in `r`: a closure over a cell holding the receiver
+  // `recv` (of type rd), whose code `tail` ends with the call.
+  V BoundMethod(Fn& f, const sx::SelectorExpr* e, int32_t r, const rt::TypeDesc* rd, int32_t recv,
+                const std::function<rt::Func*(Fn& g, const WrapSig& w, int32_t v)>& tail);
   void DeferCall(Fn& f, const sx::CallExpr* e);
   // A call's arguments moved into the call area; returns the area's first slot.
   void Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv, V recv,
@@ -440,7 +467,39 @@ void Compiler::FindEscapes(const sx::Node* n) {
       for (const sx::Decl* d : static_cast<const sx::DeclStmt*>(n)->decls)
         if (auto* v = sx::As<sx::VarDecl>(d)) FindEscapes(v->values);
       return;
-    case sx::Kind::AssignStmt:
+    case sx::Kind::AssignStmt: {
+      // x[i][j] = v, x[i].f = v on arrays held by a variable: assigned
+      // through the variable's address.
+      auto lhsPlace = [&](const sx::Expr* x) {
+        int indices = 0;
+        bool outer = true, outerIndex = false;
+        for (const sx::Expr* y = x;;) {
+          if (auto* p = sx::As<sx::ParenExpr>(y)) {
+            y = p->x;
+            continue;
+          }
+          if (auto* ix = sx::As<sx::IndexExpr>(y)) {
+            if (ty::Underlying(TypeOf(ix->x))->kind != ty::TypeKind::Array) break;
+            ++indices;
+            if (outer) outerIndex = true;
+            y = ix->x;
+          } else if (auto* sl = sx::As<sx::SelectorExpr>(y)) {
+            if (!info_->selections.contains(sl)) break;
+            y = sl->x;
+          } else {
+            break;
+          }
+          outer = false;
+        }
+        if (indices >= 2 || (indices == 1 && !outerIndex)) mark(x);
+      };
+      const sx::Expr* l = static_cast<const sx::AssignStmt*>(n)->lhs;
+      if (auto* le = sx::As<sx::ListExpr>(l)) {
+        for (const sx::Expr* x : le->elems) lhsPlace(x);
+      } else if (l != nullptr) {
+        lhsPlace(l);
+      }
+    }
       FindEscapes(static_cast<const sx::AssignStmt*>(n)->lhs);
       FindEscapes(static_cast<const sx::AssignStmt*>(n)->rhs);
       return;
@@ -816,9 +875,7 @@ void Compiler::AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) 
     if (xt->kind == ty::TypeKind::Map) {
       const rt::TypeDesc* md = Desc(xt);
       V m = Expr(f, ix->x);
-      V k = Expr(f, ix->index);
-      if (md->key->IsInterface() && !Desc(TypeOf(ix->index))->IsInterface())
-        k = ToIface(f, k, Desc(TypeOf(ix->index)), md->key);
+      V k = Value(f, ix->index, md->key);
       f.b.Emit(rt::op::MapStore, m.s, k.s, Keep(rt::op::MapArg{v.s, -1, md}));
       return;
     }
@@ -845,6 +902,45 @@ void Compiler::AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) 
   }
   V p = Addr(f, lhs);
   f.b.Emit(rt::op::Store, p.s, v.s, rt::AuxArg(d));
+}
+
+Compiler::Place Compiler::PreparePlace(Fn& f, const sx::Expr* lhs) {
+  while (auto* p = sx::As<sx::ParenExpr>(lhs)) lhs = p->x;
+  if (sx::As<sx::NameExpr>(lhs) != nullptr) return {lhs, 0};
+  if (auto* ix = sx::As<sx::IndexExpr>(lhs)) {
+    const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
+    if (xt->kind == ty::TypeKind::Map) {
+      const rt::TypeDesc* md = Desc(xt);
+      V m = Owned(f, Expr(f, ix->x), md);
+      return {lhs, 1, m, Owned(f, Value(f, ix->index, md->key), md->key)};
+    }
+    if (xt->kind == ty::TypeKind::Slice) {
+      V sl = Owned(f, Expr(f, ix->x), Desc(xt));
+      return {lhs, 2, sl, Owned(f, Expr(f, ix->index), Desc(TypeOf(ix->index)))};
+    }
+    if (xt->kind == ty::TypeKind::Array && FrameSlot(f, ix->x) >= 0)
+      return {lhs, 4, {-1, false}, Owned(f, Expr(f, ix->index), Desc(TypeOf(ix->index)))};
+  }
+  if (FrameSlot(f, lhs) >= 0) return {lhs, 0};
+  return {lhs, 3, Addr(f, lhs)};
+}
+
+void Compiler::AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d) {
+  switch (p.kind) {
+    case 1:
+      f.b.Emit(rt::op::MapStore, p.a.s, p.b.s, Keep(rt::op::MapArg{v.s, -1, Desc(ty::Underlying(TypeOf(static_cast<const sx::IndexExpr*>(p.e)->x)))}));
+      return;
+    case 2: f.b.Emit(rt::op::SliceStore, p.a.s, p.b.s, Keep(rt::op::ElemArg{v.s, d, 0})); return;
+    case 3: f.b.Emit(rt::op::Store, p.a.s, v.s, rt::AuxArg(d)); return;
+    case 4: {
+      auto* ix = static_cast<const sx::IndexExpr*>(p.e);
+      auto* at = static_cast<const ty::Array*>(ty::Underlying(TypeOf(ix->x)));
+      f.b.Emit(rt::op::ArrayStore, FrameSlot(f, ix->x), v.s,
+               Keep(rt::op::ElemArg{p.b.s, d, static_cast<uint64_t>(at->len)}));
+      return;
+    }
+    default: AssignTo(f, p.e, v, d);
+  }
 }
 
 void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
@@ -888,6 +984,19 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     if (dst != cur.s || cur.tmp) AssignTo(f, x, {dst, true}, d);
     return;
   }
+  // a, s[i] = ...: the left sides' index operands and pointers are
+  // evaluated first, then the right sides, then the assignments are made
+  // left to right.
+  std::vector<Place> places;
+  if (lhs.size() > 1 && s->op != Op::Def)
+    for (const sx::Expr* l : lhs) places.push_back(PreparePlace(f, l));
+  auto assign = [&](size_t i, V v, const rt::TypeDesc* d) {
+    if (places.empty()) {
+      AssignTo(f, lhs[i], v, d);
+    } else {
+      AssignPlace(f, places[i], v, d);
+    }
+  };
   if (rhs.size() == 1 && lhs.size() > 1) {
     // a, b = f(); v, ok = m[k]; v, ok = x.(T)
     const sx::Expr* r = rhs[0];
@@ -926,7 +1035,7 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
           continue;
         }
       }
-      AssignTo(f, lhs[i], vals[i].first, vals[i].second);
+      assign(i, vals[i].first, vals[i].second);
     }
     return;
   }
@@ -957,7 +1066,7 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
         continue;
       }
     }
-    AssignTo(f, lhs[i], vals[i].first, vals[i].second);
+    assign(i, vals[i].first, vals[i].second);
   }
 }
 
@@ -1050,8 +1159,10 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
   } else if (xt->kind == ty::TypeKind::Slice || xt->kind == ty::TypeKind::Array ||
              (xt->kind == ty::TypeKind::Pointer)) {
     bool slice = xt->kind == ty::TypeKind::Slice;
-    const rt::TypeDesc* ad = xd->underlying;
-    if (xt->kind == ty::TypeKind::Pointer) Fail(r, "range over a pointer to an array");
+    // A pointer to an array: its elements are read through the pointer at
+    // each step (the array is not copied).
+    bool ptr = xt->kind == ty::TypeKind::Pointer;
+    const rt::TypeDesc* ad = ptr ? xd->underlying->elem->underlying : xd->underlying;
     V x = Owned(f, Expr(f, r->x), xd);
     int32_t i = Temp(f, I), n = Temp(f, I);
     if (slice) {
@@ -1069,6 +1180,10 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
     if (v >= 0) {
       if (slice) {
         f.b.Emit(rt::op::SliceLoad, v, x.s, Keep(rt::op::ElemArg{i, ad->elem, 0}));
+      } else if (ptr) {
+        int32_t q = Temp(f, T_.PointerTo(ad->elem));
+        f.b.Emit(rt::op::ArrayElemAddr, q, x.s, Keep(rt::op::ElemArg{i, ad->elem, ad->len}));
+        f.b.Emit(rt::op::Load, v, q, rt::AuxArg(ad->elem));
       } else {
         f.b.Emit(rt::op::ArrayLoad, v, x.s, Keep(rt::op::ElemArg{i, ad->elem, ad->len}));
       }
@@ -1512,6 +1627,22 @@ V Compiler::ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to
   return {t, true};
 }
 
+void Compiler::FillSlice(Fn& f, int32_t s, const rt::TypeDesc* ed, size_t n, const std::function<V(size_t)>& elem) {
+  if (n == 0) return;
+  const rt::TypeDesc* I = T_.Basic(Kind::Int);
+  int32_t lc = Temp(f, I);
+  Temp(f, I);
+  f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
+  f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
+  f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
+  int32_t idx = Temp(f, I);
+  for (size_t i = 0; i < n; ++i) {
+    V v = elem(i);
+    f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
+    f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
+  }
+}
+
 std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, const sx::CallExpr* e,
                                                                      const ty::Signature* sig, bool hasRecv, V recv,
                                                                      const rt::TypeDesc* recvDesc) {
@@ -1546,20 +1677,11 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
       const rt::TypeDesc* ed = sd->underlying->elem;
       int32_t s = Temp(f, sd);
       size_t n = outs.size() > fixed ? outs.size() - fixed : 0;
-      if (n > 0) {
-        int32_t lc = Temp(f, T_.Basic(Kind::Int));
-        Temp(f, T_.Basic(Kind::Int));
-        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
-        int32_t idx = Temp(f, T_.Basic(Kind::Int));
-        for (size_t i = 0; i < n; ++i) {
-          V v = outs[fixed + i].first;
-          if (ed->IsInterface() && !outs[fixed + i].second->IsInterface()) v = ToIface(f, v, outs[fixed + i].second, ed);
-          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
-          f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
-        }
-      }
+      FillSlice(f, s, ed, n, [&](size_t i) {
+        V v = outs[fixed + i].first;
+        if (ed->IsInterface() && !outs[fixed + i].second->IsInterface()) v = ToIface(f, v, outs[fixed + i].second, ed);
+        return v;
+      });
       vals.emplace_back(V{s, true}, sd);
     }
   } else {
@@ -1573,20 +1695,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
       const rt::TypeDesc* ed = sd->underlying->elem;
       int32_t s = Temp(f, sd);
       size_t n = e->args.size() - fixed;
-      if (n > 0) {
-        int32_t lc = Temp(f, T_.Basic(Kind::Int));
-        Temp(f, T_.Basic(Kind::Int));
-        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
-        f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
-        int32_t idx = Temp(f, T_.Basic(Kind::Int));
-        for (size_t i = 0; i < n; ++i) {
-          const sx::Expr* a = e->args[fixed + i];
-          V v = Value(f, a, ed);
-          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
-          f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
-        }
-      }
+      FillSlice(f, s, ed, n, [&](size_t i) { return Value(f, e->args[fixed + i], ed); });
       vals.emplace_back(V{s, true}, sd);
     }
   }
@@ -1669,16 +1778,22 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
       auto fit = o != nullptr ? funcs_.find(o) : funcs_.end();
       if (fit == funcs_.end()) Unoffered(e, o), Fail(e, "call of " + sx::String(fun));
       direct = fit->second;
-    } else if (it->second.kind == ty::SelectionKind::MethodVal && it->second.method != nullptr) {
+    } else if (it->second.kind == ty::SelectionKind::MethodVal &&
+               (it->second.method != nullptr || it->second.index.size() > 1)) {
+      // A declared method, or a method of an interface embedded in a struct.
       const ty::Selection& sel = it->second;
-      auto fit = funcs_.find(sel.method);
-      if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method call");
-      direct = fit->second;
-      auto* msig = static_cast<const ty::Signature*>(sel.method->type);
-      bool ptrRecv = msig->recv != nullptr && ty::Underlying(msig->recv)->kind == ty::TypeKind::Pointer &&
-                     msig->recv->kind != ty::TypeKind::Named;
-      recvDesc = Desc(msig->recv);
-      hasRecv = true;
+      bool isIface = sel.method == nullptr;
+      bool ptrRecv = false;
+      if (!isIface) {
+        auto fit = funcs_.find(sel.method);
+        if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method call");
+        direct = fit->second;
+        auto* msig = static_cast<const ty::Signature*>(sel.method->type);
+        ptrRecv = msig->recv != nullptr && ty::Underlying(msig->recv)->kind == ty::TypeKind::Pointer &&
+                  msig->recv->kind != ty::TypeKind::Named;
+        recvDesc = Desc(msig->recv);
+        hasRecv = true;
+      }
       // Walk the embedded fields to the receiver, holding either the value
       // (slots) or a pointer to it.
       const ty::Type* xt = TypeOf(s->x);
@@ -1694,6 +1809,7 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
             sd = sd->underlying->elem;
           }
         }
+        if (isIface) recvDesc = sd;  // the embedded interface
       }
       bool isPtr = xPtr;
       const rt::TypeDesc* cur = xPtr ? Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem) : Desc(xt);
@@ -1736,8 +1852,17 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
       } else {
         recv = at;
       }
+      if (isIface) {
+        c.ifaceDesc = recvDesc->underlying;
+        c.iface = Owned(f, recv, recvDesc);
+        recv = {-1, false};
+        recvDesc = nullptr;
+        std::string_view mname = s->sel->name->text;
+        for (size_t i = 0; i < c.ifaceDesc->imethods.size(); ++i)
+          if (c.ifaceDesc->imethods[i].name == mname) c.method = static_cast<uint32_t>(i);
+        return c;
+      }
     } else if (it->second.kind == ty::SelectionKind::MethodVal) {
-      if (it->second.index.size() != 1) Fail(e, "call of a promoted interface method");
       c.ifaceDesc = Desc(TypeOf(s->x))->underlying;
       if (!c.ifaceDesc->IsInterface()) Fail(e, "method call");
       c.iface = Owned(f, Expr(f, s->x), Desc(TypeOf(s->x)));
@@ -1745,8 +1870,6 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
       for (size_t i = 0; i < c.ifaceDesc->imethods.size(); ++i)
         if (c.ifaceDesc->imethods[i].name == mname) c.method = static_cast<uint32_t>(i);
       return c;
-    } else if (it->second.kind == ty::SelectionKind::MethodExpr) {
-      Fail(e, "method expression call");
     }
   }
   if (direct == nullptr) fnv = Owned(f, Expr(f, fun), Desc(TypeOf(fun)));
@@ -1910,9 +2033,17 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
         }
         return {t, true};
       }
-      for (size_t i = 1; i < e->args.size(); ++i) {
-        V x = Value(f, arg(i), ed);
+      if (e->args.size() == 2) {
+        V x = Value(f, arg(1), ed);
         f.b.Emit(rt::op::Append1, t, x.s, rt::AuxArg(ed));
+        return {t, true};
+      }
+      if (e->args.size() > 2) {
+        // Several values grow the slice once, as Go does: they are
+        // appended as one slice.
+        int32_t xs = Temp(f, d);
+        FillSlice(f, xs, ed, e->args.size() - 1, [&](size_t i) { return Value(f, arg(i + 1), ed); });
+        f.b.Emit(rt::op::AppendSlice, t, xs, rt::AuxArg(ed));
       }
       return {t, true};
     }
@@ -1926,9 +2057,7 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
     case ty::BuiltinId::Delete: {
       const rt::TypeDesc* md = Desc(TypeOf(arg(0)))->underlying;
       V m = Expr(f, arg(0));
-      V k = Expr(f, arg(1));
-      const rt::TypeDesc* kd = Desc(TypeOf(arg(1)));
-      if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+      V k = Value(f, arg(1), md->key);
       f.b.Emit(rt::op::MapDelete, m.s, k.s, rt::AuxArg(md));
       return {-1, false};
     }
@@ -2022,9 +2151,7 @@ V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
     const rt::TypeDesc* md = Desc(xt);
     rd = md->elem;
     V m = Expr(f, e->x);
-    V k = Expr(f, e->index);
-    const rt::TypeDesc* kd = Desc(TypeOf(e->index));
-    if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+    V k = Value(f, e->index, md->key);
     int32_t t = Temp(f, rd);
     f.b.Emit(rt::op::MapLoad, t, m.s, Keep(rt::op::MapArg{k.s, ok, md}));
     return {t, true};
@@ -2140,32 +2267,72 @@ V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
 // parameter.
 V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel) {
   const rt::TypeDesc* fd = Desc(TypeOf(e));
-  if (sel.method == nullptr) Fail(e, "method value of an interface");
-  auto fit = funcs_.find(sel.method);
-  if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
   int32_t r = Temp(f, fd);
+  std::string mname(e->sel->name->text);
   if (sel.kind == ty::SelectionKind::MethodExpr) {
-    if (sel.index.size() != 1) Fail(e, "expression of a promoted method");
-    auto* msig = static_cast<const ty::Signature*>(sel.method->type);
-    bool ptrRecv = msig->recv != nullptr && msig->recv->kind == ty::TypeKind::Pointer;
-    bool wantPtr = ty::Underlying(sel.recv)->kind == ty::TypeKind::Pointer;
-    if (ptrRecv != wantPtr) Fail(e, "expression of a value method through a pointer type");
-    f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{fit->second, 0}));
+    if (sel.method != nullptr && sel.index.size() == 1) {
+      auto fit = funcs_.find(sel.method);
+      if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
+      auto* msig = static_cast<const ty::Signature*>(sel.method->type);
+      bool ptrRecv = msig->recv != nullptr && msig->recv->kind == ty::TypeKind::Pointer;
+      bool wantPtr = ty::Underlying(sel.recv)->kind == ty::TypeKind::Pointer;
+      if (ptrRecv == wantPtr) {
+        f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{fit->second, 0}));
+        return {r, true};
+      }
+    }
+    // Promoted, reached through a pointer type, or of an interface: a
+    // function whose first parameter, the receiver, is called through the
+    // method set of its type.
+    Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
+    WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
+    auto [rslot, rd] = w.ps[0];
+    const rt::TypeDesc* id = rd->IsInterface() ? rd : OneMethodIface(mname, sel);
+    V iv = rd->IsInterface() ? V{rslot, false} : ToIface(g, {rslot, false}, rd, id);
+    rt::Func* thunk = IfaceCallTail(g, w, 1, iv.s, id->underlying, mname);
+    f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{thunk, 0}));
     return {r, true};
   }
+  if (sel.method == nullptr) {
+    // A method value of an interface (or of one embedded in a struct): the
+    // interface value is evaluated now, the method found when called.
+    const rt::TypeDesc* id;
+    V iv{-1, false};
+    if (sel.index.size() == 1) {
+      id = Desc(TypeOf(e->x));
+      iv = Owned(f, Expr(f, e->x), id);
+    } else {
+      Callee c = Target(f, e, e);
+      iv = c.iface;
+      id = c.ifaceDesc;
+    }
+    f.b.Emit(rt::op::NilCheck, iv.s);  // a nil interface panics here, as in Go
+    return BoundMethod(f, e, r, id, iv.s, [&](Fn& g, const WrapSig& w, int32_t v) {
+      return IfaceCallTail(g, w, 0, v, id->underlying, mname);
+    });
+  }
+  auto fit = funcs_.find(sel.method);
+  if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
   Callee c = Target(f, e, e);
   const rt::TypeDesc* rd = c.recvDesc;
+  return BoundMethod(f, e, r, rd, c.recv.s, [&](Fn& g, const WrapSig& w, int32_t v) {
+    EmitCA(g, rt::op::Move, kCallArea, v, rd->slots, true, false);
+    return WrapCall(g, w, static_cast<int32_t>(rd->slots), c.direct);
+  });
+}
+
+V Compiler::BoundMethod(Fn& f, const sx::SelectorExpr* e, int32_t r, const rt::TypeDesc* rd, int32_t recv,
+                        const std::function<rt::Func*(Fn& g, const WrapSig& w, int32_t v)>& tail) {
   int32_t cell = Temp(f, T_.PointerTo(rd));
   f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(rd));
-  f.b.Emit(rt::op::Store, cell, c.recv.s, rt::AuxArg(rd));
+  f.b.Emit(rt::op::Store, cell, recv, rt::AuxArg(rd));
   Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
   WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
   int32_t p = Temp(g, T_.PointerTo(rd));
   g.b.Emit(rt::op::CapturePtr, p, 0);
   int32_t v = Temp(g, rd);
   g.b.Emit(rt::op::Load, v, p, rt::AuxArg(rd));
-  EmitCA(g, rt::op::Move, kCallArea, v, rd->slots, true, false);
-  rt::Func* thunk = WrapCall(g, w, static_cast<int32_t>(rd->slots), c.direct);
+  rt::Func* thunk = tail(g, w, v);
   f.b.Emit(rt::op::MakeClosure, r, cell, Keep(rt::op::ClosureArg{thunk, 1}));
   return {r, true};
 }
@@ -2453,13 +2620,35 @@ Compiler::WrapSig Compiler::WrapParams(Fn& g, const ty::Signature* sig) {
   return w;
 }
 
+rt::Func* Compiler::IfaceCallTail(Fn& g, const WrapSig& w, size_t first, int32_t iface, const rt::TypeDesc* id,
+                                  std::string_view method) {
+  uint32_t im = 0;
+  for (size_t i = 0; i < id->imethods.size(); ++i)
+    if (id->imethods[i].name == method) im = static_cast<uint32_t>(i);
+  // The arguments go after the data word.
+  return WrapTail(g, w, first, 1, [&] {
+    EmitCA(g, rt::op::CallIface, iface, kCallArea, Keep(rt::op::CallSite{id, im}), false, true);
+  });
+}
+
+const rt::TypeDesc* Compiler::OneMethodIface(const std::string& name, const ty::Selection& sel) {
+  const ty::Type* mt = sel.method != nullptr ? sel.method->type : sel.type;
+  return T_.InterfaceOf({rt::Method{name, Desc(mt), nullptr}});
+}
+
 rt::Func* Compiler::WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target) {
-  for (auto [slot, d] : w.ps) {
+  return WrapTail(g, w, 0, off,
+                  [&] { EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false); });
+}
+
+rt::Func* Compiler::WrapTail(Fn& g, const WrapSig& w, size_t first, int32_t off, const std::function<void()>& call) {
+  for (size_t i = first; i < w.ps.size(); ++i) {
+    auto [slot, d] = w.ps[i];
     EmitCA(g, rt::op::Move, kCallArea + off, slot, d->slots, true, false);
     off += static_cast<int32_t>(d->slots);
   }
   CA(g, std::max<uint32_t>(static_cast<uint32_t>(off), w.res));
-  EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false);
+  call();
   int32_t rb = -1, roff = 0;
   for (const rt::TypeDesc* d : w.rts) {
     int32_t t = Temp(g, d);
@@ -2552,25 +2741,7 @@ rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const
       val = Temp(g, cur);
       g.b.Emit(rt::op::Load, val, ptr, rt::AuxArg(cur));
     }
-    if (iface != nullptr) {
-      // The embedded interface's method: its arguments after the data word.
-      a = 1;
-      for (auto [slot, d] : w.ps) {
-        EmitCA(g, rt::op::Move, kCallArea + a, slot, d->slots, true, false);
-        a += static_cast<int32_t>(d->slots);
-      }
-      CA(g, std::max<uint32_t>(static_cast<uint32_t>(a), w.res));
-      EmitCA(g, rt::op::CallIface, val, kCallArea, Keep(rt::op::CallSite{iface, imethod}), false, true);
-      int32_t rb = -1, roff = 0;
-      for (const rt::TypeDesc* d : w.rts) {
-        int32_t t = Temp(g, d);
-        if (rb < 0) rb = t;
-        MoveOut(g, t, kCallArea + roff, d);
-        roff += static_cast<int32_t>(d->slots);
-      }
-      g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(w.res));
-      return FinishFn(g);
-    }
+    if (iface != nullptr) return IfaceCallTail(g, w, 0, val, iface, iface->imethods[imethod].name);
     EmitCA(g, rt::op::Move, kCallArea, val, cur->slots, true, false);
     a = static_cast<int32_t>(cur->slots);
   }

@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kSource = R"(package strings
 
 import (
+	"errors"
 	"io"
 	"unicode/utf8"
 )
@@ -99,6 +100,18 @@ func (r *Reader) ReadRune() (ch rune, size int, err error) {
 	r.i += int64(size)
 	return
 }
+
+func (r *Reader) Size() int64 { return int64(len(r.s)) }
+
+func (r *Reader) UnreadByte() error {
+	if r.i <= 0 {
+		return errors.New("strings.Reader.UnreadByte: at beginning of string")
+	}
+	r.i--
+	return nil
+}
+
+func (r *Reader) Reset(s string) { *r = Reader{s, 0} }
 
 func (r *Reader) ReadString(delim byte) (string, error) {
 	if r.i >= int64(len(r.s)) {
