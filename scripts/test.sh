@@ -31,14 +31,14 @@ TSAN_TESTS=(
   testindexer_test
   ingest_muxer_test
   ingest_muxer_e2e_test
-  ingest_processors_test
+  ingest_processors_threads_test
   ingest_processors_muxer_test
   varnetta_stream_test
   debug_test
   ipfix_test
   buffer_test
-  glob_test
-  gointerp_test
+  glob_threads_test
+  gointerp_threads_test
   ingest_processors_goengine_test
 )
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
