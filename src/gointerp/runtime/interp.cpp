@@ -307,18 +307,18 @@ const Instr* Task::Cancelled() {
 }
 
 Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) {
-  // The outermost call takes the program's lock for this thread.
+  // A call from a thread without the program's lock takes it (a host call:
+  // the outermost call of a task, or a host thread calling on a task whose
+  // own thread waits in a blocking native); calls from natives already hold it.
   struct Hold {
     Task* t;
-    bool outermost, locked = false;
-    Hold(Task* task, bool o) : t(task), outermost(o) {
-      if (!outermost) return;
-      locked = t->sched.Lock(t);
-      if (!t->node.goroutine) t->sched.EnterRoot();
+    bool locked, root;
+    Hold(Task* task, bool outermost) : t(task), locked(task->sched.Lock(task)) {
+      root = (outermost || locked) && !t->node.goroutine;
+      if (root) t->sched.EnterRoot();
     }
     ~Hold() {
-      if (!outermost) return;
-      if (!t->node.goroutine) t->sched.LeaveRoot();
+      if (root) t->sched.LeaveRoot();
       if (locked) t->sched.Unlock();
     }
   } hold(this, ci == frames_.get());

@@ -103,10 +103,7 @@ void Sched::CheckDeadlockLocked() {
   if (running_ == 0 && roots_ > 0 && timers_ == 0) DieLocked("fatal error: all goroutines are asleep - deadlock!\n");
 }
 
-void Sched::DieLocked(std::string text) {
-  if ((attn.load(std::memory_order_relaxed) & kAttnExit) != 0) return;
-  exitText_ = std::move(text);
-  attn.fetch_or(kAttnExit, std::memory_order_relaxed);
+void Sched::WakeAllLocked() {
   for (Task* t : parked_) {
     ++running_;
     queue_.push_back(t);
@@ -114,6 +111,13 @@ void Sched::DieLocked(std::string text) {
   }
   parked_.clear();
   sleepCv_.notify_all();
+}
+
+void Sched::DieLocked(std::string text) {
+  if ((attn.load(std::memory_order_relaxed) & kAttnExit) != 0) return;
+  exitText_ = std::move(text);
+  attn.fetch_or(kAttnExit, std::memory_order_relaxed);
+  WakeAllLocked();
 }
 
 void Sched::Die(std::string text) {
@@ -129,13 +133,7 @@ std::string Sched::ExitText() const {
 void Sched::Cancel() {
   std::lock_guard l(m_);
   attn.fetch_or(kAttnCancel, std::memory_order_relaxed);
-  for (Task* t : parked_) {
-    ++running_;
-    queue_.push_back(t);
-    attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
-  }
-  parked_.clear();
-  sleepCv_.notify_all();
+  WakeAllLocked();
 }
 
 void Sched::ReapLocked() {
@@ -192,13 +190,7 @@ void Sched::StopAll() {
     std::lock_guard l(m_);
     stopping_ = true;
     attn.fetch_or(kAttnExit, std::memory_order_relaxed);
-    for (Task* t : parked_) {
-      ++running_;
-      queue_.push_back(t);
-      attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
-    }
-    parked_.clear();
-    sleepCv_.notify_all();
+    WakeAllLocked();
     all.splice(all.end(), goroutines_);
   }
   for (G& g : all) g.thread.join();

@@ -139,6 +139,8 @@ class Sched {
   void HandOffLocked();
   void WaitGrantedLocked(std::unique_lock<std::mutex>& l, Task* me);
   void DieLocked(std::string text);
+  // Every parked task becomes runnable; sleepers wake.
+  void WakeAllLocked();
   void CheckDeadlockLocked();
   void ReapLocked();
 
