@@ -789,6 +789,73 @@ func main() {
   });
 }
 
+// Package sync's own source, compiled here as part of a main package (until
+// imported packages' code is compiled): mutexes, wait groups, once, maps and
+// pools over channels, and a deadlock on a wait group reported as gc does.
+TEST(GointerpCompile, SyncSourceRunsAsGoDoes) {
+  const native::Package* sync = lib::Std().Find("sync");
+  ASSERT_NE(sync, nullptr);
+  std::string src = sync->source;
+  auto cut = [&](const std::string& from, const std::string& to) {
+    size_t at = src.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    src.replace(at, from.size(), to);
+  };
+  cut("package sync\n", "");
+  cut("func fatal(s string)\n", "func fatal(s string) { panic(\"fatal error: \" + s) }\n");
+  Outcome o = RunProgram("package main\n" + src + R"(
+func main() {
+	var mu Mutex
+	var wg WaitGroup
+	total := 0
+	for g := 0; g < 4; g++ {
+		wg.Add(1)
+		go func(k int) {
+			defer wg.Done()
+			for i := 0; i < 1000; i++ {
+				mu.Lock()
+				total += k
+				mu.Unlock()
+			}
+		}(g)
+	}
+	wg.Wait()
+	println(total, mu.TryLock(), mu.TryLock())
+	mu.Unlock()
+	var once Once
+	for i := 0; i < 3; i++ {
+		once.Do(func() { println("once", i) })
+	}
+	var rw RWMutex
+	rw.RLock()
+	rw.RLock()
+	println(rw.TryLock())
+	rw.RUnlock()
+	rw.RUnlock()
+	println(rw.TryLock())
+	rw.Unlock()
+	var m Map
+	m.Store("a", 1)
+	v, loaded := m.LoadOrStore("a", 2)
+	println(v.(int), loaded)
+	p := Pool{New: func() any { return "new" }}
+	println(p.Get().(string))
+	p.Put("old")
+	println(p.Get().(string))
+	func() {
+		defer func() { println(recover().(string)) }()
+		wg.Done()
+	}()
+	var wg2 WaitGroup
+	wg2.Add(1)
+	wg2.Wait()
+}
+)");
+  ASSERT_TRUE(o.compiled) << o.failure;
+  EXPECT_EQ(o.printed, "6000 true false\nonce 0\nfalse\ntrue\n1 true\nnew\nold\nsync: negative WaitGroup counter\n");
+  EXPECT_EQ(o.failure, "fatal error: all goroutines are asleep - deadlock!\n");
+}
+
 TEST(GointerpCompile, UnsupportedConstructsAreCompileErrors) {
   // Method values of interfaces are not compiled yet: a clear error at the
   // expression.

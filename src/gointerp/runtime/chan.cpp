@@ -40,6 +40,11 @@ void Complete(Task* t, ChanWaiter* w, bool ok) {
 Chan::Chan(const TypeDesc* elem, uint64_t cap) : elem_(elem), cap_(cap), buf_(cap * elem->slots) {}
 
 void Chan::TakeHead(Slot* dst) {
+  if (elem_->slots == 0) {  // struct{}: only the count moves
+    head_ = (head_ + 1) % cap_;
+    --count_;
+    return;
+  }
   Slot* p = At(0);
   if (dst != nullptr) {
     ReleaseValue(elem_, dst);
@@ -53,6 +58,10 @@ void Chan::TakeHead(Slot* dst) {
 }
 
 void Chan::PutTail(const Slot* v) {
+  if (elem_->slots == 0) {
+    ++count_;
+    return;
+  }
   Slot* p = At(count_);
   std::memcpy(p, v, size_t{elem_->slots} * sizeof(Slot));
   RetainValue(elem_, p);
