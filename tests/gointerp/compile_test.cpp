@@ -775,6 +775,17 @@ func main() {
 	println("main ends")
 })",
        "4999950000\nmain ends\n"},
+      {"a goroutine left blocked when main returns", R"(
+func main() {
+	started, never := make(chan bool), make(chan int)
+	go func() {
+		started <- true
+		<-never
+	}()
+	<-started
+	println("main ends")
+})",
+       "main ends\n"},
       {"select without cases once the others ended", R"(
 func main() {
 	done := make(chan struct{})

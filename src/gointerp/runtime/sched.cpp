@@ -111,6 +111,12 @@ void Sched::WakeAllLocked() {
   }
   parked_.clear();
   sleepCv_.notify_all();
+  // Called from a thread without the lock (Cancel, StopAll) while nobody
+  // holds it: the first woken task takes it at once.
+  if (!held_ && !queue_.empty()) {
+    held_ = true;
+    HandOffLocked();
+  }
 }
 
 void Sched::DieLocked(std::string text) {
