@@ -585,6 +585,141 @@ func main() {
   });
 }
 
+TEST(GointerpCompile, AssignmentOrderAppendAndArrays) {
+  RunCases({
+      {"left sides' indices are evaluated before the assignments", R"(
+func main() {
+	arr := []int{1, 2, 3}
+	i := 0
+	i, arr[i] = 1, 9
+	println(i, arr[0], arr[1])
+	m := map[int]int{}
+	k := 1
+	k, m[k] = 2, 7
+	println(k, m[1], m[2])
+})",
+       "1 9 2\n2 7 0\n"},
+      {"several appended values grow the slice once", R"(
+func main() {
+	a := []int{1, 2, 3, 4, 5}
+	b := a[1:3]
+	b = append(b, 30)
+	b = append(b, 40, 50)
+	b[0] = 99
+	println(a[4], b[0], len(b), cap(b))
+})",
+       "5 99 5 8\n"},
+      {"arrays: range through a pointer, nested elements of locals", R"(
+func main() {
+	g := [3]int{1, 2, 3}
+	for j, v := range &g {
+		if j == 0 {
+			g[2] = 30
+		}
+		print(v, " ")
+	}
+	println()
+	var grid [2][2]int
+	grid[1][0] = 5
+	cp := grid
+	cp[0][1] = 6
+	println(grid[1][0], grid[0][1], cp[0][1])
+})",
+       "1 2 30 \n5 0 6\n"},
+      {"named slices appended to; nil interface keys; nil asserted to an interface", R"(
+type Words []string
+func (w *Words) Add(s string) { *w = append(*w, s) }
+type R interface{ Read() int }
+func main() {
+	var w Words
+	w.Add("a")
+	w.Add("b")
+	println(len(w), w[1])
+	m := map[interface{}]int{}
+	var k interface{}
+	m[k] = 1
+	m[nil]++
+	v, ok := m[nil]
+	println(v, ok, len(m))
+	delete(m, nil)
+	println(len(m))
+	defer func() {
+		e := recover().(error)
+		println(e.Error())
+	}()
+	var n interface{}
+	_ = n.(R)
+})",
+       "2 b\n2 true 1\n0\ninterface conversion: interface is nil, not main.R\n"},
+      {"multi-value calls as variadic arguments", R"(
+func pair() (int, int) { return 4, 5 }
+func triple() (int, int, int) { return 4, 5, 6 }
+func sum(first int, xs ...int) int {
+	t := first
+	for _, x := range xs {
+		t += x
+	}
+	println(first, len(xs), t)
+	return t
+}
+func main() {
+	sum(pair())
+	sum(triple())
+})",
+       "4 1 9\n4 2 15\n"},
+  });
+}
+
+TEST(GointerpCompile, PromotedMethodsAndMethodValues) {
+  RunCases({
+      {"promotion from two levels down; method expressions", R"(
+type Inner struct{ n int }
+func (i *Inner) Inc()    { i.n++ }
+func (i Inner) Get() int { return i.n }
+type Mid struct{ Inner }
+type Outer struct {
+	Mid
+	tag string
+}
+type Getter interface{ Get() int }
+func main() {
+	o := Outer{Mid{Inner{1}}, "t"}
+	o.Inc()
+	var gt Getter = o
+	var gp Getter = &o
+	o.Inc()
+	println(gt.Get(), gp.Get(), o.Get())
+	get := Outer.Get
+	pget := (*Outer).Get
+	inc := (*Outer).Inc
+	inc(&o)
+	println(get(o), pget(&o), (*Inner).Get(&o.Inner))
+})",
+       "2 3 3\n4 4 4\n"},
+      {"embedded interfaces and interface method values", R"(
+type Namer interface{ Name() string }
+type named string
+func (n named) Name() string { return string(n) }
+type Holder struct {
+	Namer
+	k int
+}
+func main() {
+	h := Holder{named("x"), 1}
+	var n Namer = h
+	f := n.Name
+	hf := h.Name
+	h.Namer = named("y")
+	println(h.Name(), n.Name(), f(), hf())
+	defer func() { println("recovered:", recover() != nil) }()
+	var nn Namer
+	_ = nn.Name
+	println("not reached")
+})",
+       "y x x x\nrecovered: true\n"},
+  });
+}
+
 // Goroutines, channels and select; outputs and failures as Go 1.19 gives
 // them. Programs whose goroutines interleave print in an order fixed by
 // their channel operations.
@@ -868,18 +1003,15 @@ func main() {
 }
 
 TEST(GointerpCompile, UnsupportedConstructsAreCompileErrors) {
-  // Method values of interfaces are not compiled yet: a clear error at the
-  // expression.
+  // Deferring a builtin other than close is not compiled yet: a clear error
+  // at the call.
   Outcome o = RunProgram(R"(package main
-type I interface{ M() }
 func main() {
-	var i I
-	f := i.M
-	_ = f
+	defer println("x")
 }
 )");
   EXPECT_FALSE(o.compiled);
-  EXPECT_EQ(o.failure, "p.go:5:7: method value of an interface not supported");
+  EXPECT_EQ(o.failure, "p.go:3:8: defer of a builtin or conversion not supported");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 #include "gointerp/native/native.h"
@@ -168,6 +169,146 @@ func F(s S)
       {3, K::Obj}, {7, K::Obj}, {10, K::Obj}, {14, K::IfaceData}, {15, K::Obj}, {17, K::Obj}, {21, K::Obj},
       {22, K::Obj}};
   EXPECT_EQ(refs, want);
+}
+
+// Imported packages' Go code compiles with the program: variables and init
+// functions run package by package, imported ones first; functions,
+// methods (also through interfaces and embedding) and variables of other
+// packages are reached; natives of packages imported only by other
+// packages are bound too (b is imported only by a); a native not offered yet is a fault only where
+// it is used.
+void Twice(runtime::Task*, runtime::Slot* args, runtime::Slot* res, const void*) { res[0].i = args[0].i * 2; }
+
+struct Ran {
+  std::string printed, failure;
+};
+
+Ran CompileAndRun(const Registry& reg, const std::string& src) {
+  Checked c(reg);
+  Ran r;
+  syntax::File* f = syntax::ParseFile("main.go", src, c.arena, c.names, c.diags);
+  if (f == nullptr) return {"", "parse failed"};
+  types::Checker check(c.names, c.tt, c.diags, types::Config{c.binder.get(), &c.universe, {}});
+  syntax::File* files[] = {f};
+  check.CheckPackage(files);
+  for (const auto& d : c.imp.diags()) r.failure += d.String() + "\n";
+  for (const auto& d : c.diags) r.failure += d.String() + "\n";
+  if (!r.failure.empty()) return r;
+  c.prog.print = [&](std::string_view s) { r.printed += s; };
+  compile::Options opts;
+  opts.natives = c.binder->Resolver(c.prog);
+  for (const auto& im : c.imp.imported()) opts.imports.push_back({std::string(im.path), im.files, im.info});
+  std::unique_ptr<compile::Unit> unit = compile::Compile(c.prog, files, check.info(), c.diags, opts);
+  if (unit == nullptr) return {"", c.diags.empty() ? "no unit" : c.diags.back().String()};
+  runtime::Slot none[1] = {};
+  if (c.prog.task().Call(unit->entry(), none, none) != runtime::Status::Ok) r.failure = c.prog.task().FailureText();
+  return r;
+}
+
+TEST(GointerpNativeBinding, ImportedPackagesCompileWithTheProgram) {
+  Registry reg;
+  ASSERT_FALSE(reg.Register({"lib/b", R"(package b
+
+func twice(x int) int
+
+var Base = twice(first) + 1
+var first = note("b.first", 20)
+
+func note(s string, v int) int {
+	println(s)
+	return v
+}
+
+func init() { println("b.init", Base) }
+
+func Twice(x int) int { return twice(x) }
+)",
+                             {{"twice", Twice, 1, 1}}}));
+  ASSERT_FALSE(reg.Register({"lib/a", R"(package a
+
+import "lib/b"
+
+var Count = b.Base
+var Hits int
+
+type Shape interface{ Area() int }
+
+type Rect struct{ W, H int }
+
+func (r Rect) Area() int { return r.W * r.H }
+
+func (r *Rect) Grow(n int) { r.W += n; Hits++ }
+
+type Named struct {
+	Rect
+	Name string
+}
+
+func (n Named) Label() string { return n.Name }
+
+func Missing() int
+
+func New(w, h int) *Rect { return &Rect{w, h} }
+
+func Twice(x int) int { return b.Twice(x) }
+
+func init() { println("a.init", Count, b.Twice(4)) }
+)",
+                             {}}));
+  struct Case {
+    const char* name;
+    const char* body;  // the program after its imports
+    const char* printed;
+    const char* failure;
+  } cases[] = {
+      {"init order and variables", R"(
+var m = note()
+
+func note() int { println("main.m", a.Count); return 1 }
+
+func init() { println("main.init") }
+
+func main() {
+	a.Count++
+	p := &a.Hits
+	*p += 10
+	println(a.Count, a.Hits, a.Twice(a.Count))
+}
+)",
+       "b.first\nb.init 41\na.init 41 8\nmain.m 41\nmain.init\n42 10 84\n", ""},
+      {"methods, interfaces and embedding", R"(
+type Outer struct {
+	a.Named
+	x int
+}
+
+func main() {
+	r := a.New(2, 3)
+	r.Grow(1)
+	var s a.Shape = r
+	o := Outer{a.Named{a.Rect{4, 5}, "n"}, 1}
+	o.Grow(2)
+	var s2 a.Shape = o
+	f := a.New
+	g := r.Area
+	println(s.Area(), o.Area(), s2.Area(), o.Label(), f(1, 1).Area(), g(), a.Hits, a.Twice(1))
+}
+)",
+       "b.first\nb.init 41\na.init 41 8\n9 30 30 n 1 9 2 2\n", ""},
+      {"a native not offered yet", R"(
+func main() {
+	println(a.Twice(1))
+	println(a.Missing())
+}
+)",
+       "", "main.go:7:10: lib/a.Missing: no native implementation"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ran r = CompileAndRun(reg, std::string("package main\n\nimport \"lib/a\"\n") + c.body);
+    EXPECT_EQ(r.printed, c.printed);
+    EXPECT_EQ(r.failure, c.failure);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "gointerp/lib/std.h"
 #include "gointerp/compile/compile.h"
+#include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
@@ -53,6 +54,7 @@ struct Session {
   ty::TypeTable types;
   std::unique_ptr<ty::Universe> universe;
   std::unique_ptr<ty::SourceImporter> importer;
+  std::unique_ptr<gointerp::native::Binder> binder;  // binds the standard packages' natives
   std::unique_ptr<ty::Checker> checker;
 };
 
@@ -97,8 +99,9 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
     ss.universe = std::make_unique<ty::Universe>(names);
     ss.importer = std::make_unique<ty::SourceImporter>(names, ss.types, *ss.universe);
     gointerp::lib::Std().AddTo(*ss.importer);
+    ss.binder = std::make_unique<gointerp::native::Binder>(gointerp::lib::Std(), *ss.importer);
     ty::Config cfg;
-    cfg.importer = ss.importer.get();
+    cfg.importer = ss.binder.get();
     cfg.universe = ss.universe.get();
     ss.checker = std::make_unique<ty::Checker>(names, ss.types, diags, cfg);
     ss.checker->CheckPackage(parsed);
@@ -107,14 +110,27 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
   return diags.empty();
 }
 
-// Compiles and runs the checked program: its print builtins write to
-// standard error; a panic or fatal error is reported as gc's programs do
-// (without the goroutine trace), with status 2.
+// Compiles and runs the checked program with the packages it imports: its
+// print builtins write to standard error, os.Stdout and os.Stderr to
+// standard output and error; a panic or fatal error is reported as gc's
+// programs do (without the goroutine trace), with status 2.
 int Run(const std::vector<const char*>& files, Session& ss) {
   namespace rt = gointerp::runtime;
-  rt::Program prog;
+  // Deep recursion runs as under Go (whose stacks grow to 1 GB); runaway
+  // recursion still ends in "stack overflow" within a second or so.
+  rt::Program prog(rt::Program::Options{size_t{1} << 24, size_t{1} << 21});
+  prog.print = [](std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); };
+  prog.output = [](int fd, std::string_view s) {
+    if (fd == 2) std::fflush(stdout);
+    std::fwrite(s.data(), 1, s.size(), fd == 2 ? stderr : stdout);
+  };
   syn::Diagnostics cdiags;
-  std::unique_ptr<gointerp::compile::Unit> unit = gointerp::compile::Compile(prog, ss.parsed, ss.checker->info(), cdiags);
+  gointerp::compile::Options opts;
+  opts.natives = ss.binder->Resolver(prog);
+  for (const ty::SourceImporter::Imported& im : ss.importer->imported())
+    opts.imports.push_back({std::string(im.path), im.files, im.info});
+  std::unique_ptr<gointerp::compile::Unit> unit =
+      gointerp::compile::Compile(prog, ss.parsed, ss.checker->info(), cdiags, opts);
   if (unit == nullptr) {
     PrintDiags(cdiags, files);
     return 1;
@@ -123,6 +139,7 @@ int Run(const std::vector<const char*>& files, Session& ss) {
   rt::Status st = prog.task().Call(unit->entry(), none, none);
   std::fflush(stdout);
   if (st == rt::Status::Ok) return 0;
+  if (prog.exitCode >= 0) return prog.exitCode & 0xff;  // os.Exit
   std::string text = prog.task().FailureText();
   if (!text.empty() && text.back() != '\n') text += '\n';
   text += '\n';

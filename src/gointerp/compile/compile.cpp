@@ -71,9 +71,11 @@ struct Fn {
 class Compiler {
  public:
   Compiler(rt::Program& p, const ty::Info& info, sx::Diagnostics& diags, const Options& o)
-      : p_(p), T_(p.types()), info_(info), diags_(diags), opts_(o) {}
+      : p_(p), T_(p.types()), info_(&info), diags_(diags), opts_(o) {}
 
   rt::Func* Run(std::span<sx::File* const> files);
+  // The file being compiled (where a fault was found).
+  std::string_view file() const { return file_; }
 
  private:
   [[noreturn]] void Fail(const sx::Node* n, std::string what) { throw Unsupported{sx::StartPos(n), std::move(what)}; }
@@ -81,8 +83,8 @@ class Compiler {
   // ---- types
   const rt::TypeDesc* Desc(const ty::Type* t);
   const ty::TypeAndValue* TV(const sx::Expr* e) const {
-    auto it = info_.types.find(e);
-    return it == info_.types.end() ? nullptr : &it->second;
+    auto it = info_->types.find(e);
+    return it == info_->types.end() ? nullptr : &it->second;
   }
   const ty::Type* TypeOf(const sx::Expr* e) {
     const ty::TypeAndValue* tv = TV(e);
@@ -118,8 +120,8 @@ class Compiler {
     EmitCA(f, rt::op::Move, dst, ca, d->slots, false, true);
   }
   const ty::Object* ObjOf(const sx::NameExpr* n) const {
-    if (auto it = info_.uses.find(n); it != info_.uses.end()) return it->second;
-    if (auto it = info_.defs.find(n); it != info_.defs.end()) return it->second;
+    if (auto it = info_->uses.find(n); it != info_->uses.end()) return it->second;
+    if (auto it = info_->defs.find(n); it != info_->defs.end()) return it->second;
     return nullptr;
   }
   void DeclareVar(Fn& f, const ty::Object* obj, int32_t init = -1);
@@ -129,6 +131,15 @@ class Compiler {
   void Stmt(Fn& f, const sx::Stmt* s);
   void Assign(Fn& f, const sx::AssignStmt* s);
   void AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d);
+  // An assignment's left side whose index operands and pointers are
+  // evaluated before the right sides (a, s[i] = ...), then assigned.
+  struct Place {
+    const sx::Expr* e;
+    int kind;  // 0 AssignTo, 1 map element, 2 slice element, 3 through a pointer, 4 array element in the frame
+    V a{-1, false}, b{-1, false};
+  };
+  Place PreparePlace(Fn& f, const sx::Expr* lhs);
+  void AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d);
   // The slot of a variable in the frame, or of a field of one; -1 otherwise.
   int32_t FrameSlot(Fn& f, const sx::Expr* e);
   void If(Fn& f, const sx::IfStmt* s);
@@ -173,6 +184,8 @@ class Compiler {
   V Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t);
   V FuncLit(Fn& f, const sx::FuncLit* e);
   V Ident(Fn& f, const sx::NameExpr* e);
+  // A declared function as a func value.
+  V FuncValue(Fn& f, const sx::Expr* e, const ty::Object* o);
   // A pointer to an addressable expression.
   V Addr(Fn& f, const sx::Expr* e);
   V ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to);
@@ -207,13 +220,35 @@ class Compiler {
   };
   WrapSig WrapParams(Fn& g, const ty::Signature* sig);
   rt::Func* WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target);
+  // Ends wrapper g with a call of `method` of the interface value at slot
+  // `iface` (of interface descriptor id), passing the wrapper's parameters
+  // from the `first` on, and returns their results.
+  rt::Func* IfaceCallTail(Fn& g, const WrapSig& w, size_t first, int32_t iface, const rt::TypeDesc* id,
+                          std::string_view method);
+  // An interface type with the one method `name` of the selection.
+  const rt::TypeDesc* OneMethodIface(const std::string& name, const ty::Selection& sel);
   rt::Func* IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
                          const ty::Signature* sig, const std::string& name);
-  // A method of an embedded field (at slot offset `off`, a pointer when
-  // `fieldPtr`) in the method set of the outer type `recv`.
-  rt::Func* PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint32_t off, bool fieldPtr,
-                            const rt::TypeDesc* field, const rt::Func* target, bool targetPtr,
+  // A method promoted through the embedded fields `path` (field indices,
+  // outermost first) into the method set of `recv` (a pointer type when
+  // `ptrSet`): `target` with a pointer receiver when `targetPtr`, or, for
+  // a method of an embedded interface, the method `imethod` of `iface`.
+  rt::Func* PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const std::vector<int>& path,
+                            const rt::Func* target, bool targetPtr, const rt::TypeDesc* iface, uint32_t imethod,
                             const ty::Signature* sig, const std::string& name);
+  // The methods promoted into a struct type through its embedded fields,
+  // by Go's rule: the shallowest depth wins, two at the same depth hide
+  // each other, and a name of the outer type hides them all.
+  struct Promoted {
+    std::string name;
+    const ty::Signature* sig;
+    std::vector<int> path;
+    bool ptrOnPath;
+    const ty::Object* method;  // a declared method, or null for one of an embedded interface
+    bool targetPtr;
+    const ty::Type* iface;     // the embedded interface type (method == null)
+  };
+  std::vector<Promoted> PromotedMethods(const ty::Named* n);
   V Assert(Fn& f, const sx::AssertExpr* e, int32_t ok);
   void TypeSwitch(Fn& f, sx::SwitchStmt* s);
   Callee Target(Fn& f, const sx::Node* e, const sx::Expr* fun);
@@ -239,7 +274,7 @@ class Compiler {
 
   rt::Program& p_;
   rt::Types& T_;
-  const ty::Info& info_;
+  const ty::Info* info_;
   sx::Diagnostics& diags_;
   Options opts_;
   std::unordered_map<const ty::Type*, const rt::TypeDesc*> descs_;
@@ -250,6 +285,14 @@ class Compiler {
   std::vector<std::shared_ptr<void>> keep_;
   int litCount_ = 0;
   std::string curName_;
+  std::string_view file_;
+  // Bodiless functions of imported packages that have no native yet, by
+  // their full name: a fault where they are used.
+  std::unordered_map<const ty::Object*, std::string> unoffered_;
+  void Unoffered(const sx::Node* at, const ty::Object* o) {
+    if (auto it = unoffered_.find(o); it != unoffered_.end())
+      throw Unsupported{sx::StartPos(at), it->second + ": no native implementation"};
+  }
 };
 
 const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
@@ -333,8 +376,8 @@ void Compiler::FindEscapes(const sx::Node* n) {
       if (auto* p = sx::As<sx::ParenExpr>(x)) {
         x = p->x;
       } else if (auto* s = sx::As<sx::SelectorExpr>(x)) {
-        auto it = info_.selections.find(s);
-        if (it == info_.selections.end() || it->second.indirect) return;
+        auto it = info_->selections.find(s);
+        if (it == info_->selections.end() || it->second.indirect) return;
         const ty::Type* xt = TypeOf(s->x);
         if (ty::Underlying(xt)->kind == ty::TypeKind::Pointer) return;
         x = s->x;
@@ -359,7 +402,7 @@ void Compiler::FindEscapes(const sx::Node* n) {
     }
     case sx::Kind::FuncLit: {
       auto* l = static_cast<const sx::FuncLit*>(n);
-      if (auto it = info_.captures.find(l); it != info_.captures.end())
+      if (auto it = info_->captures.find(l); it != info_->captures.end())
         for (const ty::Object* o : it->second) escapes_.insert(o);
       FindEscapes(l->body);
       return;
@@ -368,8 +411,8 @@ void Compiler::FindEscapes(const sx::Node* n) {
       auto* c = static_cast<const sx::CallExpr*>(n);
       // x.M() with a pointer method on an addressable x takes &x.
       if (auto* s = sx::As<sx::SelectorExpr>(c->fun)) {
-        auto it = info_.selections.find(s);
-        if (it != info_.selections.end() && it->second.kind == ty::SelectionKind::MethodVal &&
+        auto it = info_->selections.find(s);
+        if (it != info_->selections.end() && it->second.kind == ty::SelectionKind::MethodVal &&
             it->second.method != nullptr) {
           auto* sig = static_cast<const ty::Signature*>(it->second.method->type);
           if (sig->recv != nullptr && sig->recv->kind == ty::TypeKind::Pointer &&
@@ -420,7 +463,39 @@ void Compiler::FindEscapes(const sx::Node* n) {
       for (const sx::Decl* d : static_cast<const sx::DeclStmt*>(n)->decls)
         if (auto* v = sx::As<sx::VarDecl>(d)) FindEscapes(v->values);
       return;
-    case sx::Kind::AssignStmt:
+    case sx::Kind::AssignStmt: {
+      // x[i][j] = v, x[i].f = v on arrays held by a variable: assigned
+      // through the variable's address.
+      auto lhsPlace = [&](const sx::Expr* x) {
+        int indices = 0;
+        bool outer = true, outerIndex = false;
+        for (const sx::Expr* y = x;;) {
+          if (auto* p = sx::As<sx::ParenExpr>(y)) {
+            y = p->x;
+            continue;
+          }
+          if (auto* ix = sx::As<sx::IndexExpr>(y)) {
+            if (ty::Underlying(TypeOf(ix->x))->kind != ty::TypeKind::Array) break;
+            ++indices;
+            if (outer) outerIndex = true;
+            y = ix->x;
+          } else if (auto* sl = sx::As<sx::SelectorExpr>(y)) {
+            if (!info_->selections.contains(sl)) break;
+            y = sl->x;
+          } else {
+            break;
+          }
+          outer = false;
+        }
+        if (indices >= 2 || (indices == 1 && !outerIndex)) mark(x);
+      };
+      const sx::Expr* l = static_cast<const sx::AssignStmt*>(n)->lhs;
+      if (auto* le = sx::As<sx::ListExpr>(l)) {
+        for (const sx::Expr* x : le->elems) lhsPlace(x);
+      } else if (l != nullptr) {
+        lhsPlace(l);
+      }
+    }
       FindEscapes(static_cast<const sx::AssignStmt*>(n)->lhs);
       FindEscapes(static_cast<const sx::AssignStmt*>(n)->rhs);
       return;
@@ -650,8 +725,8 @@ int32_t Compiler::FrameSlot(Fn& f, const sx::Expr* e) {
     return it != f.vars.end() && !it->second.cell ? it->second.slot : -1;
   }
   if (auto* sel = sx::As<sx::SelectorExpr>(e)) {
-    auto it = info_.selections.find(sel);
-    if (it == info_.selections.end() || it->second.kind != ty::SelectionKind::FieldVal || it->second.indirect ||
+    auto it = info_->selections.find(sel);
+    if (it == info_->selections.end() || it->second.kind != ty::SelectionKind::FieldVal || it->second.indirect ||
         ty::Underlying(TypeOf(sel->x))->kind == ty::TypeKind::Pointer)
       return -1;
     int32_t base = FrameSlot(f, sel->x);
@@ -812,9 +887,7 @@ void Compiler::AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) 
     if (xt->kind == ty::TypeKind::Map) {
       const rt::TypeDesc* md = Desc(xt);
       V m = Expr(f, ix->x);
-      V k = Expr(f, ix->index);
-      if (md->key->IsInterface() && !Desc(TypeOf(ix->index))->IsInterface())
-        k = ToIface(f, k, Desc(TypeOf(ix->index)), md->key);
+      V k = Value(f, ix->index, md->key);
       f.b.Emit(rt::op::MapStore, m.s, k.s, Keep(rt::op::MapArg{v.s, -1, md}));
       return;
     }
@@ -841,6 +914,45 @@ void Compiler::AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) 
   }
   V p = Addr(f, lhs);
   f.b.Emit(rt::op::Store, p.s, v.s, rt::AuxArg(d));
+}
+
+Compiler::Place Compiler::PreparePlace(Fn& f, const sx::Expr* lhs) {
+  while (auto* p = sx::As<sx::ParenExpr>(lhs)) lhs = p->x;
+  if (sx::As<sx::NameExpr>(lhs) != nullptr) return {lhs, 0};
+  if (auto* ix = sx::As<sx::IndexExpr>(lhs)) {
+    const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
+    if (xt->kind == ty::TypeKind::Map) {
+      const rt::TypeDesc* md = Desc(xt);
+      V m = Owned(f, Expr(f, ix->x), md);
+      return {lhs, 1, m, Owned(f, Value(f, ix->index, md->key), md->key)};
+    }
+    if (xt->kind == ty::TypeKind::Slice) {
+      V sl = Owned(f, Expr(f, ix->x), Desc(xt));
+      return {lhs, 2, sl, Owned(f, Expr(f, ix->index), Desc(TypeOf(ix->index)))};
+    }
+    if (xt->kind == ty::TypeKind::Array && FrameSlot(f, ix->x) >= 0)
+      return {lhs, 4, {-1, false}, Owned(f, Expr(f, ix->index), Desc(TypeOf(ix->index)))};
+  }
+  if (FrameSlot(f, lhs) >= 0) return {lhs, 0};
+  return {lhs, 3, Addr(f, lhs)};
+}
+
+void Compiler::AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d) {
+  switch (p.kind) {
+    case 1:
+      f.b.Emit(rt::op::MapStore, p.a.s, p.b.s, Keep(rt::op::MapArg{v.s, -1, Desc(ty::Underlying(TypeOf(static_cast<const sx::IndexExpr*>(p.e)->x)))}));
+      return;
+    case 2: f.b.Emit(rt::op::SliceStore, p.a.s, p.b.s, Keep(rt::op::ElemArg{v.s, d, 0})); return;
+    case 3: f.b.Emit(rt::op::Store, p.a.s, v.s, rt::AuxArg(d)); return;
+    case 4: {
+      auto* ix = static_cast<const sx::IndexExpr*>(p.e);
+      auto* at = static_cast<const ty::Array*>(ty::Underlying(TypeOf(ix->x)));
+      f.b.Emit(rt::op::ArrayStore, FrameSlot(f, ix->x), v.s,
+               Keep(rt::op::ElemArg{p.b.s, d, static_cast<uint64_t>(at->len)}));
+      return;
+    }
+    default: AssignTo(f, p.e, v, d);
+  }
 }
 
 void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
@@ -884,6 +996,19 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     if (dst != cur.s || cur.tmp) AssignTo(f, x, {dst, true}, d);
     return;
   }
+  // a, s[i] = ...: the left sides' index operands and pointers are
+  // evaluated first, then the right sides, then the assignments are made
+  // left to right.
+  std::vector<Place> places;
+  if (lhs.size() > 1 && s->op != Op::Def)
+    for (const sx::Expr* l : lhs) places.push_back(PreparePlace(f, l));
+  auto assign = [&](size_t i, V v, const rt::TypeDesc* d) {
+    if (places.empty()) {
+      AssignTo(f, lhs[i], v, d);
+    } else {
+      AssignPlace(f, places[i], v, d);
+    }
+  };
   if (rhs.size() == 1 && lhs.size() > 1) {
     // a, b = f(); v, ok = m[k]; v, ok = x.(T)
     const sx::Expr* r = rhs[0];
@@ -922,12 +1047,12 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     for (size_t i = 0; i < lhs.size(); ++i) {
       if (s->op == Op::Def) {
         auto* n = sx::As<sx::NameExpr>(lhs[i]);
-        if (auto it = info_.defs.find(n); it != info_.defs.end() && it->second != nullptr) {
+        if (auto it = info_->defs.find(n); it != info_->defs.end() && it->second != nullptr) {
           DeclareVar(f, it->second, vals[i].first.s);
           continue;
         }
       }
-      AssignTo(f, lhs[i], vals[i].first, vals[i].second);
+      assign(i, vals[i].first, vals[i].second);
     }
     return;
   }
@@ -938,8 +1063,10 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     auto* n = sx::As<sx::NameExpr>(lhs[i]);
     if (n != nullptr && n->name->text == "_") {
       lt = TypeOf(rhs[i]);
-    } else if (s->op == Op::Def && n != nullptr && info_.defs.contains(n) && info_.defs.at(n) != nullptr) {
-      lt = info_.defs.at(n)->type;
+    } else if (s->op == Op::Def && n != nullptr && info_->defs.contains(n) && info_->defs.at(n) != nullptr) {
+      lt = info_->defs.at(n)->type;
+    } else if (const ty::Object* o = n != nullptr ? ObjOf(n) : nullptr; o != nullptr && o->kind == ty::ObjKind::Var) {
+      lt = o->type;  // also a variable redeclared by :=
     } else {
       lt = TypeOf(lhs[i]);
     }
@@ -951,12 +1078,12 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
   for (size_t i = 0; i < lhs.size(); ++i) {
     if (s->op == Op::Def) {
       auto* n = sx::As<sx::NameExpr>(lhs[i]);
-      if (auto it = info_.defs.find(n); it != info_.defs.end() && it->second != nullptr) {
+      if (auto it = info_->defs.find(n); it != info_->defs.end() && it->second != nullptr) {
         DeclareVar(f, it->second, vals[i].first.s);
         continue;
       }
     }
-    AssignTo(f, lhs[i], vals[i].first, vals[i].second);
+    assign(i, vals[i].first, vals[i].second);
   }
 }
 
@@ -1049,8 +1176,10 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
   } else if (xt->kind == ty::TypeKind::Slice || xt->kind == ty::TypeKind::Array ||
              (xt->kind == ty::TypeKind::Pointer)) {
     bool slice = xt->kind == ty::TypeKind::Slice;
-    const rt::TypeDesc* ad = xd->underlying;
-    if (xt->kind == ty::TypeKind::Pointer) Fail(r, "range over a pointer to an array");
+    // A pointer to an array: its elements are read through the pointer at
+    // each step (the array is not copied).
+    bool ptr = xt->kind == ty::TypeKind::Pointer;
+    const rt::TypeDesc* ad = ptr ? xd->underlying->elem->underlying : xd->underlying;
     V x = Owned(f, Expr(f, r->x), xd);
     int32_t i = Temp(f, I), n = Temp(f, I);
     if (slice) {
@@ -1068,6 +1197,10 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
     if (v >= 0) {
       if (slice) {
         f.b.Emit(rt::op::SliceLoad, v, x.s, Keep(rt::op::ElemArg{i, ad->elem, 0}));
+      } else if (ptr) {
+        int32_t q = Temp(f, T_.PointerTo(ad->elem));
+        f.b.Emit(rt::op::ArrayElemAddr, q, x.s, Keep(rt::op::ElemArg{i, ad->elem, ad->len}));
+        f.b.Emit(rt::op::Load, v, q, rt::AuxArg(ad->elem));
       } else {
         f.b.Emit(rt::op::ArrayLoad, v, x.s, Keep(rt::op::ElemArg{i, ad->elem, ad->len}));
       }
@@ -1232,6 +1365,14 @@ V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
   }
 }
 
+V Compiler::FuncValue(Fn& f, const sx::Expr* e, const ty::Object* o) {
+  auto it = funcs_.find(o);
+  if (it == funcs_.end()) Unoffered(e, o), Fail(e, "function value");
+  int32_t t = Temp(f, Desc(o->type));
+  f.b.Emit(rt::op::MakeClosure, t, 0, Keep(rt::op::ClosureArg{it->second, 0}));
+  return {t, true};
+}
+
 V Compiler::Ident(Fn& f, const sx::NameExpr* e) {
   const ty::Object* o = ObjOf(e);
   if (o == nullptr) Fail(e, "name");
@@ -1241,13 +1382,7 @@ V Compiler::Ident(Fn& f, const sx::NameExpr* e) {
     f.b.Emit(rt::op::Clear, t, 0, rt::AuxArg(d));
     return {t, true};
   }
-  if (o->kind == ty::ObjKind::Func) {
-    auto it = funcs_.find(o);
-    if (it == funcs_.end()) Fail(e, "function value");
-    int32_t t = Temp(f, Desc(o->type));
-    f.b.Emit(rt::op::MakeClosure, t, 0, Keep(rt::op::ClosureArg{it->second, 0}));
-    return {t, true};
-  }
+  if (o->kind == ty::ObjKind::Func) return FuncValue(f, e, o);
   if (o->kind != ty::ObjKind::Var) Fail(e, "name");
   const rt::TypeDesc* d = Desc(o->type);
   if (auto it = f.vars.find(o); it != f.vars.end()) {
@@ -1540,12 +1675,34 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
       off += static_cast<int32_t>(d->slots);
       outs.emplace_back(V{t, true}, d);
     }
-    if (sig->variadic) Fail(e, "multi-value argument to a variadic function");
-    for (size_t i = 0; i < outs.size(); ++i) {
+    size_t fixed = sig->variadic ? np - 1 : np;
+    for (size_t i = 0; i < fixed && i < outs.size(); ++i) {
       const rt::TypeDesc* pd = Desc(ps[i].type);
       V v = outs[i].first;
       if (pd->IsInterface() && !outs[i].second->IsInterface()) v = ToIface(f, v, outs[i].second, pd);
       vals.emplace_back(v, pd);
+    }
+    if (sig->variadic) {
+      // The remaining results make the variadic slice.
+      const rt::TypeDesc* sd = Desc(ps[np - 1].type);
+      const rt::TypeDesc* ed = sd->underlying->elem;
+      int32_t s = Temp(f, sd);
+      size_t n = outs.size() > fixed ? outs.size() - fixed : 0;
+      if (n > 0) {
+        int32_t lc = Temp(f, T_.Basic(Kind::Int));
+        Temp(f, T_.Basic(Kind::Int));
+        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
+        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
+        f.b.Emit(rt::op::MakeSlice, s, lc, rt::AuxArg(ed));
+        int32_t idx = Temp(f, T_.Basic(Kind::Int));
+        for (size_t i = 0; i < n; ++i) {
+          V v = outs[fixed + i].first;
+          if (ed->IsInterface() && !outs[fixed + i].second->IsInterface()) v = ToIface(f, v, outs[fixed + i].second, ed);
+          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
+          f.b.Emit(rt::op::SliceStore, s, idx, Keep(rt::op::ElemArg{v.s, ed, 0}));
+        }
+      }
+      vals.emplace_back(V{s, true}, sd);
     }
   } else {
     size_t fixed = sig->variadic && !e->has_dots ? np - 1 : np;
@@ -1603,8 +1760,8 @@ V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   const ty::TypeAndValue* ftv = TV(fun);
   if (ftv != nullptr && ftv->mode == ty::Mode::TypeExpr) return Convert(f, e->args[0], ftv->type, hint, e);
   if (ftv != nullptr && ftv->mode == ty::Mode::Builtin) {
-    auto it = info_.calls.find(e);
-    const ty::Object* b = it != info_.calls.end() ? it->second : nullptr;
+    auto it = info_->calls.find(e);
+    const ty::Object* b = it != info_->calls.end() ? it->second : nullptr;
     if (b == nullptr) {
       if (auto* n = sx::As<sx::NameExpr>(fun)) b = ObjOf(n);
     }
@@ -1643,27 +1800,33 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
     const ty::Object* o = ObjOf(n);
     if (o != nullptr && o->kind == ty::ObjKind::Func) {
       auto it = funcs_.find(o);
-      if (it == funcs_.end()) Fail(e, "call of " + std::string(n->name->text));
+      if (it == funcs_.end()) Unoffered(e, o), Fail(e, "call of " + std::string(n->name->text));
       direct = it->second;
     }
   } else if (auto* s = sx::As<sx::SelectorExpr>(fun)) {
-    auto it = info_.selections.find(s);
-    if (it == info_.selections.end()) {
+    auto it = info_->selections.find(s);
+    if (it == info_->selections.end()) {
       // A qualified identifier: a function of an imported package.
       const ty::Object* o = ObjOf(s->sel);
       auto fit = o != nullptr ? funcs_.find(o) : funcs_.end();
-      if (fit == funcs_.end()) Fail(e, "call of " + sx::String(fun));
+      if (fit == funcs_.end()) Unoffered(e, o), Fail(e, "call of " + sx::String(fun));
       direct = fit->second;
-    } else if (it->second.kind == ty::SelectionKind::MethodVal && it->second.method != nullptr) {
+    } else if (it->second.kind == ty::SelectionKind::MethodVal &&
+               (it->second.method != nullptr || it->second.index.size() > 1)) {
+      // A declared method, or a method of an interface embedded in a struct.
       const ty::Selection& sel = it->second;
-      auto fit = funcs_.find(sel.method);
-      if (fit == funcs_.end()) Fail(e, "method call");
-      direct = fit->second;
-      auto* msig = static_cast<const ty::Signature*>(sel.method->type);
-      bool ptrRecv = msig->recv != nullptr && ty::Underlying(msig->recv)->kind == ty::TypeKind::Pointer &&
-                     msig->recv->kind != ty::TypeKind::Named;
-      recvDesc = Desc(msig->recv);
-      hasRecv = true;
+      bool isIface = sel.method == nullptr;
+      bool ptrRecv = false;
+      if (!isIface) {
+        auto fit = funcs_.find(sel.method);
+        if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method call");
+        direct = fit->second;
+        auto* msig = static_cast<const ty::Signature*>(sel.method->type);
+        ptrRecv = msig->recv != nullptr && ty::Underlying(msig->recv)->kind == ty::TypeKind::Pointer &&
+                  msig->recv->kind != ty::TypeKind::Named;
+        recvDesc = Desc(msig->recv);
+        hasRecv = true;
+      }
       // Walk the embedded fields to the receiver, holding either the value
       // (slots) or a pointer to it.
       const ty::Type* xt = TypeOf(s->x);
@@ -1679,6 +1842,7 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
             sd = sd->underlying->elem;
           }
         }
+        if (isIface) recvDesc = sd;  // the embedded interface
       }
       bool isPtr = xPtr;
       const rt::TypeDesc* cur = xPtr ? Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem) : Desc(xt);
@@ -1721,8 +1885,17 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
       } else {
         recv = at;
       }
+      if (isIface) {
+        c.ifaceDesc = recvDesc->underlying;
+        c.iface = Owned(f, recv, recvDesc);
+        recv = {-1, false};
+        recvDesc = nullptr;
+        std::string_view mname = s->sel->name->text;
+        for (size_t i = 0; i < c.ifaceDesc->imethods.size(); ++i)
+          if (c.ifaceDesc->imethods[i].name == mname) c.method = static_cast<uint32_t>(i);
+        return c;
+      }
     } else if (it->second.kind == ty::SelectionKind::MethodVal) {
-      if (it->second.index.size() != 1) Fail(e, "call of a promoted interface method");
       c.ifaceDesc = Desc(TypeOf(s->x))->underlying;
       if (!c.ifaceDesc->IsInterface()) Fail(e, "method call");
       c.iface = Owned(f, Expr(f, s->x), Desc(TypeOf(s->x)));
@@ -1730,8 +1903,6 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
       for (size_t i = 0; i < c.ifaceDesc->imethods.size(); ++i)
         if (c.ifaceDesc->imethods[i].name == mname) c.method = static_cast<uint32_t>(i);
       return c;
-    } else if (it->second.kind == ty::SelectionKind::MethodExpr) {
-      Fail(e, "method expression call");
     }
   }
   if (direct == nullptr) fnv = Owned(f, Expr(f, fun), Desc(TypeOf(fun)));
@@ -1747,8 +1918,8 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
   const ty::TypeAndValue* ftv = TV(fun);
   if (ftv != nullptr && ftv->mode == ty::Mode::Builtin && e->args.size() == 1 && !e->has_dots) {
     // defer close(ch): the channel is bound now, closed by the thunk.
-    auto it = info_.calls.find(e);
-    const ty::Object* b = it == info_.calls.end() ? nullptr : it->second;
+    auto it = info_->calls.find(e);
+    const ty::Object* b = it == info_->calls.end() ? nullptr : it->second;
     if (b != nullptr && b->kind == ty::ObjKind::Builtin && b->builtin == ty::BuiltinId::Close) {
       if (!go) f.defers = true;
       const rt::TypeDesc* cd = Desc(TypeOf(e->args[0]));
@@ -1925,7 +2096,7 @@ void Compiler::Select(Fn& f, sx::SelectStmt* s) {
         auto* n = sx::As<sx::NameExpr>(k.lhs[i]);
         if (n != nullptr && n->name->text == "_") continue;
         if (k.assign->op == Op::Def) {
-          if (auto it = info_.defs.find(n); it != info_.defs.end() && it->second != nullptr) {
+          if (auto it = info_->defs.find(n); it != info_->defs.end() && it->second != nullptr) {
             DeclareVar(f, it->second, vals[i].first.s);
             continue;
           }
@@ -2038,9 +2209,28 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
         }
         return {t, true};
       }
-      for (size_t i = 1; i < e->args.size(); ++i) {
-        V x = Value(f, arg(i), ed);
+      if (e->args.size() == 2) {
+        V x = Value(f, arg(1), ed);
         f.b.Emit(rt::op::Append1, t, x.s, rt::AuxArg(ed));
+        return {t, true};
+      }
+      if (e->args.size() > 2) {
+        // Several values grow the slice once, as Go does: they are
+        // appended as one slice.
+        size_t n = e->args.size() - 1;
+        int32_t xs = Temp(f, d);
+        int32_t lc = Temp(f, I);
+        Temp(f, I);
+        f.b.Emit(rt::op::Const, lc, 0, static_cast<int64_t>(n));
+        f.b.Emit(rt::op::Const, lc + 1, 0, static_cast<int64_t>(n));
+        f.b.Emit(rt::op::MakeSlice, xs, lc, rt::AuxArg(ed));
+        int32_t idx = Temp(f, I);
+        for (size_t i = 0; i < n; ++i) {
+          V x = Value(f, arg(i + 1), ed);
+          f.b.Emit(rt::op::Const, idx, 0, static_cast<int64_t>(i));
+          f.b.Emit(rt::op::SliceStore, xs, idx, Keep(rt::op::ElemArg{x.s, ed, 0}));
+        }
+        f.b.Emit(rt::op::AppendSlice, t, xs, rt::AuxArg(ed));
       }
       return {t, true};
     }
@@ -2059,9 +2249,7 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
     case ty::BuiltinId::Delete: {
       const rt::TypeDesc* md = Desc(TypeOf(arg(0)))->underlying;
       V m = Expr(f, arg(0));
-      V k = Expr(f, arg(1));
-      const rt::TypeDesc* kd = Desc(TypeOf(arg(1)));
-      if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+      V k = Value(f, arg(1), md->key);
       f.b.Emit(rt::op::MapDelete, m.s, k.s, rt::AuxArg(md));
       return {-1, false};
     }
@@ -2155,9 +2343,7 @@ V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
     const rt::TypeDesc* md = Desc(xt);
     rd = md->elem;
     V m = Expr(f, e->x);
-    V k = Expr(f, e->index);
-    const rt::TypeDesc* kd = Desc(TypeOf(e->index));
-    if (md->key->IsInterface() && !kd->IsInterface()) k = ToIface(f, k, kd, md->key);
+    V k = Value(f, e->index, md->key);
     int32_t t = Temp(f, rd);
     f.b.Emit(rt::op::MapLoad, t, m.s, Keep(rt::op::MapArg{k.s, ok, md}));
     return {t, true};
@@ -2229,10 +2415,11 @@ V Compiler::SliceX(Fn& f, const sx::SliceExpr* e) {
 }
 
 V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
-  auto it = info_.selections.find(e);
-  if (it == info_.selections.end()) {
+  auto it = info_->selections.find(e);
+  if (it == info_->selections.end()) {
     // pkg.Name
     const ty::Object* o = ObjOf(e->sel);
+    if (o != nullptr && o->kind == ty::ObjKind::Func) return FuncValue(f, e, o);
     if (o != nullptr && o->kind == ty::ObjKind::Var) {
       if (auto g = globals_.find(o); g != globals_.end()) {
         const rt::TypeDesc* d = Desc(o->type);
@@ -2272,19 +2459,61 @@ V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
 // parameter.
 V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& sel) {
   const rt::TypeDesc* fd = Desc(TypeOf(e));
-  if (sel.method == nullptr) Fail(e, "method value of an interface");
-  auto fit = funcs_.find(sel.method);
-  if (fit == funcs_.end()) Fail(e, "method value");
   int32_t r = Temp(f, fd);
+  std::string mname(e->sel->name->text);
   if (sel.kind == ty::SelectionKind::MethodExpr) {
-    if (sel.index.size() != 1) Fail(e, "expression of a promoted method");
-    auto* msig = static_cast<const ty::Signature*>(sel.method->type);
-    bool ptrRecv = msig->recv != nullptr && msig->recv->kind == ty::TypeKind::Pointer;
-    bool wantPtr = ty::Underlying(sel.recv)->kind == ty::TypeKind::Pointer;
-    if (ptrRecv != wantPtr) Fail(e, "expression of a value method through a pointer type");
-    f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{fit->second, 0}));
+    if (sel.method != nullptr && sel.index.size() == 1) {
+      auto fit = funcs_.find(sel.method);
+      if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
+      auto* msig = static_cast<const ty::Signature*>(sel.method->type);
+      bool ptrRecv = msig->recv != nullptr && msig->recv->kind == ty::TypeKind::Pointer;
+      bool wantPtr = ty::Underlying(sel.recv)->kind == ty::TypeKind::Pointer;
+      if (ptrRecv == wantPtr) {
+        f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{fit->second, 0}));
+        return {r, true};
+      }
+    }
+    // Promoted, reached through a pointer type, or of an interface: a
+    // function whose first parameter, the receiver, is called through the
+    // method set of its type.
+    Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
+    WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
+    auto [rslot, rd] = w.ps[0];
+    const rt::TypeDesc* id = rd->IsInterface() ? rd : OneMethodIface(mname, sel);
+    V iv = rd->IsInterface() ? V{rslot, false} : ToIface(g, {rslot, false}, rd, id);
+    rt::Func* thunk = IfaceCallTail(g, w, 1, iv.s, id->underlying, mname);
+    f.b.Emit(rt::op::MakeClosure, r, 0, Keep(rt::op::ClosureArg{thunk, 0}));
     return {r, true};
   }
+  if (sel.method == nullptr) {
+    // A method value of an interface (or of one embedded in a struct): the
+    // interface value is evaluated now, the method found when called.
+    const rt::TypeDesc* id;
+    V iv{-1, false};
+    if (sel.index.size() == 1) {
+      id = Desc(TypeOf(e->x));
+      iv = Owned(f, Expr(f, e->x), id);
+    } else {
+      Callee c = Target(f, e, e);
+      iv = c.iface;
+      id = c.ifaceDesc;
+    }
+    f.b.Emit(rt::op::NilCheck, iv.s);  // a nil interface panics here, as in Go
+    int32_t cell = Temp(f, T_.PointerTo(id));
+    f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(id));
+    f.b.Emit(rt::op::Store, cell, iv.s, rt::AuxArg(id));
+    Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
+    WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
+    int32_t p = Temp(g, T_.PointerTo(id));
+    g.b.Emit(rt::op::CapturePtr, p, 0);
+    int32_t v = Temp(g, id);
+    g.b.Emit(rt::op::Load, v, p, rt::AuxArg(id));
+    rt::Func* thunk = IfaceCallTail(g, w, 0, v, id->underlying, mname);
+    f.b.Emit(rt::op::MakeClosure, r, cell, Keep(rt::op::ClosureArg{thunk, 1}));
+    return {r, true};
+  }
+  auto fit = funcs_.find(sel.method);
+  if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
   Callee c = Target(f, e, e);
   const rt::TypeDesc* rd = c.recvDesc;
   int32_t cell = Temp(f, T_.PointerTo(rd));
@@ -2315,8 +2544,8 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
     Fail(e, "address of " + std::string(n->name->text));
   }
   if (auto* s = sx::As<sx::SelectorExpr>(e)) {
-    auto it = info_.selections.find(s);
-    if (it == info_.selections.end()) {
+    auto it = info_->selections.find(s);
+    if (it == info_->selections.end()) {
       const ty::Object* o = ObjOf(s->sel);
       if (auto g = globals_.find(o); g != globals_.end()) {
         int32_t p = Temp(f, T_.PointerTo(Desc(o->type)));
@@ -2480,8 +2709,8 @@ V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t) {
 
 V Compiler::FuncLit(Fn& f, const sx::FuncLit* e) {
   static const std::vector<const ty::Object*> kNone;
-  auto cit = info_.captures.find(e);
-  const std::vector<const ty::Object*>& caps = cit != info_.captures.end() ? cit->second : kNone;
+  auto cit = info_->captures.find(e);
+  const std::vector<const ty::Object*>& caps = cit != info_->captures.end() ? cit->second : kNone;
   std::string name = f.b.func()->name + ".func" + std::to_string(++litCount_);
   Fn g(p_, name);
   CompileBody(g, e, e->type, nullptr, e->body, nullptr, &caps);
@@ -2552,7 +2781,7 @@ void Compiler::TypeSwitch(Fn& f, sx::SwitchStmt* s) {
   for (size_t i = 0; i < s->body.size(); ++i) {
     f.b.Bind(bodies[i]);
     const sx::CaseClause* c = s->body[i];
-    if (auto it = info_.implicits.find(c); it != info_.implicits.end() && it->second != nullptr) {
+    if (auto it = info_->implicits.find(c); it != info_->implicits.end() && it->second != nullptr) {
       const ty::Object* v = it->second;
       const rt::TypeDesc* vd = Desc(v->type);
       if (vd->IsInterface()) {
@@ -2583,6 +2812,35 @@ Compiler::WrapSig Compiler::WrapParams(Fn& g, const ty::Signature* sig) {
   }
   g.b.Results(w.res);
   return w;
+}
+
+rt::Func* Compiler::IfaceCallTail(Fn& g, const WrapSig& w, size_t first, int32_t iface, const rt::TypeDesc* id,
+                                  std::string_view method) {
+  uint32_t im = 0;
+  for (size_t i = 0; i < id->imethods.size(); ++i)
+    if (id->imethods[i].name == method) im = static_cast<uint32_t>(i);
+  int32_t a = 1;  // after the data word
+  for (size_t i = first; i < w.ps.size(); ++i) {
+    auto [slot, d] = w.ps[i];
+    EmitCA(g, rt::op::Move, kCallArea + a, slot, d->slots, true, false);
+    a += static_cast<int32_t>(d->slots);
+  }
+  CA(g, std::max<uint32_t>(static_cast<uint32_t>(a), w.res));
+  EmitCA(g, rt::op::CallIface, iface, kCallArea, Keep(rt::op::CallSite{id, im}), false, true);
+  int32_t rb = -1, roff = 0;
+  for (const rt::TypeDesc* d : w.rts) {
+    int32_t t = Temp(g, d);
+    if (rb < 0) rb = t;
+    MoveOut(g, t, kCallArea + roff, d);
+    roff += static_cast<int32_t>(d->slots);
+  }
+  g.b.Emit(rt::op::Return, rb < 0 ? 0 : rb, static_cast<int32_t>(w.res));
+  return FinishFn(g);
+}
+
+const rt::TypeDesc* Compiler::OneMethodIface(const std::string& name, const ty::Selection& sel) {
+  const ty::Type* mt = sel.method != nullptr ? sel.method->type : sel.type;
+  return T_.InterfaceOf({rt::Method{name, Desc(mt), nullptr}});
 }
 
 rt::Func* Compiler::WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target) {
@@ -2633,44 +2891,125 @@ rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt
   return WrapCall(g, w, off, target);
 }
 
-rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, uint32_t off, bool fieldPtr,
-                                    const rt::TypeDesc* field, const rt::Func* target, bool targetPtr,
-                                    const ty::Signature* sig, const std::string& name) {
+rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const std::vector<int>& path,
+                                    const rt::Func* target, bool targetPtr, const rt::TypeDesc* iface,
+                                    uint32_t imethod, const ty::Signature* sig, const std::string& name) {
   Fn g(p_, name);
-  int32_t box = g.b.ObjParam();
+  bool boxed = recv->ifaceRep == rt::IfaceRep::Boxed;
+  int32_t box = boxed ? g.b.ObjParam() : g.b.Param(recv);
   WrapSig w = WrapParams(g, sig);
-  const rt::TypeDesc* fpd = T_.PointerTo(field);  // pointer to the embedded value
-  int32_t ptr = -1;                               // a pointer to the embedded value, or
-  int32_t val = -1;                               // the embedded value's slots
-  int32_t rv = Temp(g, recv);
-  g.b.Emit(rt::op::Unbox, rv, box, rt::AuxArg(recv));
+  int32_t rv = box;
+  if (boxed) {
+    rv = Temp(g, recv);
+    g.b.Emit(rt::op::Unbox, rv, box, rt::AuxArg(recv));
+  }
+  // Walk the path holding either a pointer to the current value (ptr) or
+  // the value's own slots (val).
+  int32_t ptr = -1, val = -1;
+  const rt::TypeDesc* cur;
   if (ptrSet) {
-    int32_t q = Temp(g, T_.PointerTo(fieldPtr ? fpd : field));
-    g.b.Emit(rt::op::FieldAddr, q, rv, off);
-    if (fieldPtr) {
-      ptr = Temp(g, fpd);
-      g.b.Emit(rt::op::Load, ptr, q, rt::AuxArg(fpd));
-    } else {
-      ptr = q;
-    }
-  } else if (fieldPtr) {
-    ptr = rv + static_cast<int32_t>(off);
+    ptr = rv;
+    cur = recv->underlying->elem;
   } else {
-    val = rv + static_cast<int32_t>(off);
+    val = rv;
+    cur = recv;
+  }
+  for (int fi : path) {
+    const rt::Field& fl = cur->underlying->fields[static_cast<size_t>(fi)];
+    bool fieldPtr = KindOf(fl.type) == Kind::Pointer;
+    if (ptr >= 0) {
+      int32_t q = Temp(g, T_.PointerTo(fl.type));
+      g.b.Emit(rt::op::FieldAddr, q, ptr, fl.offset);
+      ptr = q;
+      if (fieldPtr) {
+        int32_t r = Temp(g, fl.type);
+        g.b.Emit(rt::op::Load, r, q, rt::AuxArg(fl.type));
+        ptr = r;
+      }
+    } else if (fieldPtr) {
+      ptr = val + static_cast<int32_t>(fl.offset);
+    } else {
+      val += static_cast<int32_t>(fl.offset);
+    }
+    cur = fieldPtr ? fl.type->underlying->elem : fl.type;
   }
   int32_t a = 0;
-  if (targetPtr) {
+  if (iface == nullptr && targetPtr) {
     EmitCA(g, rt::op::Move, kCallArea, ptr, 2, true, false);
     a = 2;
   } else {
-    if (val < 0) {
-      val = Temp(g, field);
-      g.b.Emit(rt::op::Load, val, ptr, rt::AuxArg(field));
+    if (val < 0 || ptr >= 0) {
+      val = Temp(g, cur);
+      g.b.Emit(rt::op::Load, val, ptr, rt::AuxArg(cur));
     }
-    EmitCA(g, rt::op::Move, kCallArea, val, field->slots, true, false);
-    a = static_cast<int32_t>(field->slots);
+    if (iface != nullptr) return IfaceCallTail(g, w, 0, val, iface, iface->imethods[imethod].name);
+    EmitCA(g, rt::op::Move, kCallArea, val, cur->slots, true, false);
+    a = static_cast<int32_t>(cur->slots);
   }
   return WrapCall(g, w, a, target);
+}
+
+std::vector<Compiler::Promoted> Compiler::PromotedMethods(const ty::Named* n) {
+  std::vector<Promoted> out;
+  if (ty::Underlying(n)->kind != ty::TypeKind::Struct) return out;
+  struct Emb {
+    const ty::Type* type;  // the embedded field's type, without its pointer
+    std::vector<int> path;
+    bool ptr;
+  };
+  std::unordered_set<std::string> blocked;
+  for (const ty::Method& m : n->methods) blocked.insert(std::string(m.name->text));
+  std::vector<Emb> level;
+  std::unordered_set<const ty::Type*> visited{n};
+  auto addFields = [&](const ty::Struct* st, const Emb& at, std::vector<Emb>& next,
+                       std::unordered_map<std::string, int>* count) {
+    for (size_t fi = 0; fi < st->fields.size(); ++fi) {
+      const ty::Var& fv = st->fields[fi];
+      if (count != nullptr && fv.name != nullptr) ++(*count)[std::string(fv.name->text)];
+      if (!fv.embedded) continue;
+      bool fp = fv.type->kind == ty::TypeKind::Pointer;
+      Emb e{fp ? static_cast<const ty::Pointer*>(fv.type)->elem : fv.type, at.path, at.ptr || fp};
+      e.path.push_back(static_cast<int>(fi));
+      next.push_back(std::move(e));
+    }
+  };
+  {
+    auto* st = static_cast<const ty::Struct*>(ty::Underlying(n));
+    for (const ty::Var& fv : st->fields)
+      if (fv.name != nullptr) blocked.insert(std::string(fv.name->text));
+    addFields(st, Emb{n, {}, false}, level, nullptr);
+  }
+  while (!level.empty()) {
+    std::unordered_map<std::string, int> count;
+    std::vector<Promoted> found;
+    std::vector<Emb> next;
+    for (const Emb& e : level) {
+      if (e.type->kind == ty::TypeKind::Named && !visited.insert(e.type).second) continue;
+      const ty::Type* u = ty::Underlying(e.type);
+      if (u->kind == ty::TypeKind::Interface) {
+        for (const ty::Method& m : static_cast<const ty::Interface*>(u)->methods) {
+          std::string mn(m.name->text);
+          if (++count[mn] == 1) found.push_back({mn, m.sig, e.path, e.ptr, nullptr, false, e.type});
+        }
+        continue;
+      }
+      if (e.type->kind == ty::TypeKind::Named) {
+        auto* en = static_cast<const ty::Named*>(e.type);
+        for (size_t i = 0; i < en->methods.size(); ++i) {
+          const ty::Method& m = en->methods[i];
+          std::string mn(m.name->text);
+          bool ptr = i < en->pointer_recv.size() && en->pointer_recv[i];
+          if (++count[mn] == 1) found.push_back({mn, m.sig, e.path, e.ptr, m.obj, ptr, nullptr});
+        }
+      }
+      if (u->kind == ty::TypeKind::Struct) addFields(static_cast<const ty::Struct*>(u), e, next, &count);
+    }
+    for (Promoted& p : found)
+      if (count[p.name] == 1 && !blocked.contains(p.name)) out.push_back(std::move(p));
+    for (auto& [name, c] : count) blocked.insert(name);
+    level = std::move(next);
+  }
+  return out;
 }
 
 void Compiler::MethodSets() {
@@ -2680,46 +3019,29 @@ void Compiler::MethodSets() {
   for (auto [n, d] : named) {
     if (ty::Underlying(n)->kind == ty::TypeKind::Interface) continue;
     auto* pd = const_cast<rt::TypeDesc*>(T_.PointerTo(d));
+    std::string pkg = n->pkg.empty() ? "main" : std::string(n->pkg);
     std::vector<rt::Method> vs, ps;
-    // Methods of directly embedded named types, unless declared here or
-    // promoted by two fields at once.
-    if (ty::Underlying(n)->kind == ty::TypeKind::Struct) {
-      auto* st = static_cast<const ty::Struct*>(ty::Underlying(n));
-      std::unordered_map<std::string, int> seen;
-      for (const ty::Var& fv : st->fields) {
-        if (!fv.embedded) continue;
-        const ty::Type* et = fv.type;
-        if (et->kind == ty::TypeKind::Pointer) et = static_cast<const ty::Pointer*>(et)->elem;
-        if (et->kind != ty::TypeKind::Named) continue;
-        for (const ty::Method& m : static_cast<const ty::Named*>(et)->methods) ++seen[std::string(m.name->text)];
+    // Methods promoted through embedded fields.
+    std::string tn(n->name->text);
+    for (const Promoted& m : PromotedMethods(n)) {
+      const rt::Func* target = nullptr;
+      const rt::TypeDesc* iface = nullptr;
+      uint32_t im = 0;
+      if (m.method != nullptr) {
+        auto it = funcs_.find(m.method);
+        if (it == funcs_.end()) continue;
+        target = it->second;
+      } else {
+        iface = Desc(m.iface)->underlying;
+        for (size_t i = 0; i < iface->imethods.size(); ++i)
+          if (iface->imethods[i].name == m.name) im = static_cast<uint32_t>(i);
       }
-      for (const ty::Var& fv : st->fields) seen[fv.name != nullptr ? std::string(fv.name->text) : ""] += 2;
-      for (const ty::Method& m : n->methods) seen[std::string(m.name->text)] += 2;
-      for (size_t fi = 0; fi < st->fields.size(); ++fi) {
-        const ty::Var& fv = st->fields[fi];
-        if (!fv.embedded) continue;
-        bool fieldPtr = fv.type->kind == ty::TypeKind::Pointer;
-        const ty::Type* et = fieldPtr ? static_cast<const ty::Pointer*>(fv.type)->elem : fv.type;
-        if (et->kind != ty::TypeKind::Named) continue;
-        auto* en = static_cast<const ty::Named*>(et);
-        const rt::TypeDesc* ed = Desc(en);
-        uint32_t off = d->underlying->fields[fi].offset;
-        for (size_t i = 0; i < en->methods.size(); ++i) {
-          const ty::Method& m = en->methods[i];
-          std::string mn(m.name->text);
-          if (seen[mn] != 1) continue;
-          auto it = funcs_.find(m.obj);
-          if (it == funcs_.end()) continue;
-          bool ptr = i < en->pointer_recv.size() && en->pointer_recv[i];
-          const rt::TypeDesc* sd = Desc(m.sig);
-          std::string tn(n->name->text);
-          ps.push_back({mn, sd, PromotedWrapper(pd, true, off, fieldPtr, ed, it->second, ptr, m.sig,
-                                                "main.(*" + tn + ")." + mn)});
-          if (!ptr || fieldPtr)
-            vs.push_back({mn, sd, PromotedWrapper(d, false, off, fieldPtr, ed, it->second, ptr, m.sig,
-                                                  "main." + tn + "." + mn)});
-        }
-      }
+      const rt::TypeDesc* sd = Desc(m.sig);
+      ps.push_back({m.name, sd, PromotedWrapper(pd, true, m.path, target, m.targetPtr, iface, im, m.sig,
+                                                pkg + ".(*" + tn + ")." + m.name)});
+      if (!m.targetPtr || m.ptrOnPath)
+        vs.push_back({m.name, sd, PromotedWrapper(d, false, m.path, target, m.targetPtr, iface, im, m.sig,
+                                                  pkg + "." + tn + "." + m.name)});
     }
     for (size_t i = 0; i < n->methods.size(); ++i) {
       const ty::Method& m = n->methods[i];
@@ -2728,8 +3050,8 @@ void Compiler::MethodSets() {
       bool ptr = i < n->pointer_recv.size() && n->pointer_recv[i];
       std::string mn(m.name->text);
       const rt::TypeDesc* sd = Desc(m.sig);
-      std::string base = "main." + std::string(n->name->text);
-      ps.push_back({mn, sd, IfaceWrapper(pd, true, it->second, ptr, m.sig, "main.(*" + std::string(n->name->text) + ")." + mn)});
+      std::string base = pkg + "." + std::string(n->name->text);
+      ps.push_back({mn, sd, IfaceWrapper(pd, true, it->second, ptr, m.sig, pkg + ".(*" + std::string(n->name->text) + ")." + mn)});
       if (!ptr) vs.push_back({mn, sd, IfaceWrapper(d, false, it->second, false, m.sig, base + "." + mn)});
     }
     rt::Types::SetMethods(d, std::move(vs));
@@ -2742,99 +3064,132 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
     std::unique_ptr<Fn> fn;
     const sx::FuncDecl* decl;
     const ty::Object* obj;
+    std::string_view file;
   };
-  std::vector<Decl> decls;
-  std::vector<rt::Func*> inits;
+  struct Pkg {
+    std::string path;
+    std::span<sx::File* const> files;
+    const ty::Info* info;
+    std::vector<Decl> decls;
+    std::vector<rt::Func*> inits;
+  };
+  std::vector<Pkg> pkgs;
+  for (const Package& ip : opts_.imports) pkgs.push_back(Pkg{ip.path, ip.files, ip.info, {}, {}});
+  pkgs.push_back(Pkg{"main", files, info_, {}, {}});
+  auto enter = [&](const Pkg& pk) {
+    info_ = pk.info;
+    file_ = pk.files.empty() ? std::string_view() : std::string_view(pk.files[0]->filename);
+  };
   const ty::Object* mainObj = nullptr;
-  for (sx::File* file : files) {
-    for (const sx::Decl* d : file->decls) {
-      if (auto* fd = sx::As<sx::FuncDecl>(d)) {
-        const ty::Object* o = ObjOf(fd->name);
-        std::string name = "main.";
-        if (fd->recv != nullptr) {
-          const ty::Type* rt0 = TypeOf(fd->recv->type);
-          bool ptr = rt0->kind == ty::TypeKind::Pointer;
-          const ty::Type* base = ptr ? static_cast<const ty::Pointer*>(rt0)->elem : rt0;
-          std::string tn = base->kind == ty::TypeKind::Named ? std::string(static_cast<const ty::Named*>(base)->name->text) : "?";
-          name += ptr ? "(*" + tn + ")." : tn + ".";
-        }
-        name += fd->name->name->text;
-        if (fd->body == nullptr) {
-          std::string_view local = std::string_view(name).substr(5);
-          rt::Func* nf = opts_.natives ? opts_.natives("main", local) : nullptr;
-          if (nf == nullptr) throw Unsupported{fd->name->pos, "main." + std::string(local) + ": no native implementation"};
-          if (o != nullptr) funcs_[o] = nf;
-          continue;
-        }
-        auto fn = std::make_unique<Fn>(p_, name);
-        if (fd->recv == nullptr && fd->name->name->text == "init") {
-          inits.push_back(fn->b.func());
-        } else if (o != nullptr) {
-          funcs_[o] = fn->b.func();
-          if (fd->recv == nullptr && fd->name->name->text == "main") mainObj = o;
-        }
-        decls.push_back({std::move(fn), fd, o});
-        FindEscapes(fd->body);
-      } else if (auto* vd = sx::As<sx::VarDecl>(d)) {
-        FindEscapes(vd->values);
-        for (const sx::NameExpr* n : vd->names) {
-          const ty::Object* o = ObjOf(n);
-          if (o != nullptr) globals_[o] = p_.AddGlobal(Desc(o->type));
+  for (Pkg& pk : pkgs) {
+    enter(pk);
+    bool isMain = &pk == &pkgs.back();
+    for (sx::File* file : pk.files) {
+      file_ = file->filename;
+      for (const sx::Decl* d : file->decls) {
+        if (auto* fd = sx::As<sx::FuncDecl>(d)) {
+          const ty::Object* o = ObjOf(fd->name);
+          std::string local;
+          if (fd->recv != nullptr) {
+            const ty::Type* rt0 = TypeOf(fd->recv->type);
+            bool ptr = rt0->kind == ty::TypeKind::Pointer;
+            const ty::Type* base = ptr ? static_cast<const ty::Pointer*>(rt0)->elem : rt0;
+            std::string tn =
+                base->kind == ty::TypeKind::Named ? std::string(static_cast<const ty::Named*>(base)->name->text) : "?";
+            local = ptr ? "(*" + tn + ")." : tn + ".";
+          }
+          local += fd->name->name->text;
+          std::string name = pk.path + "." + local;
+          if (fd->body == nullptr) {
+            rt::Func* nf = opts_.natives ? opts_.natives(pk.path, local) : nullptr;
+            if (nf == nullptr) {
+              // The program's own: an error now; an imported package's: an
+              // error where it is used.
+              if (isMain) throw Unsupported{fd->name->pos, name + ": no native implementation"};
+              if (o != nullptr) unoffered_[o] = name;
+              continue;
+            }
+            if (o != nullptr) funcs_[o] = nf;
+            continue;
+          }
+          auto fn = std::make_unique<Fn>(p_, name);
+          if (fd->recv == nullptr && fd->name->name->text == "init") {
+            pk.inits.push_back(fn->b.func());
+          } else if (o != nullptr) {
+            funcs_[o] = fn->b.func();
+            if (isMain && fd->recv == nullptr && fd->name->name->text == "main") mainObj = o;
+          }
+          pk.decls.push_back({std::move(fn), fd, o, file->filename});
+          FindEscapes(fd->body);
+        } else if (auto* vd = sx::As<sx::VarDecl>(d)) {
+          FindEscapes(vd->values);
+          for (const sx::NameExpr* n : vd->names) {
+            const ty::Object* o = ObjOf(n);
+            if (o != nullptr) globals_[o] = p_.AddGlobal(Desc(o->type));
+          }
         }
       }
     }
   }
-  for (Decl& d : decls) {
-    const ty::Object* fo = d.obj;
-    if (fo == nullptr) {
-      // init functions are not in defs' objects by name; build their signature from the tree.
-      Fn& f = *d.fn;
-      f.node = d.decl;
-      f.recoverLabel = f.b.NewLabel();
-      Block(f, d.decl->body->stmts);
-      EmitReturn(f);
-      if (f.defers) {
-        f.b.Bind(f.recoverLabel);
+  for (Pkg& pk : pkgs) {
+    enter(pk);
+    for (Decl& d : pk.decls) {
+      file_ = d.file;
+      const ty::Object* fo = d.obj;
+      if (fo == nullptr) {
+        // init functions are not in defs' objects by name; build their signature from the tree.
+        Fn& f = *d.fn;
+        f.node = d.decl;
+        f.recoverLabel = f.b.NewLabel();
+        Block(f, d.decl->body->stmts);
         EmitReturn(f);
-        f.b.SetRecover(f.recoverLabel);
+        if (f.defers) {
+          f.b.Bind(f.recoverLabel);
+          EmitReturn(f);
+          f.b.SetRecover(f.recoverLabel);
+        }
+      } else {
+        CompileBody(*d.fn, d.decl, d.decl->type, d.decl->recv, d.decl->body, fo, nullptr);
       }
-    } else {
-      CompileBody(*d.fn, d.decl, d.decl->type, d.decl->recv, d.decl->body, fo, nullptr);
+      FinishFn(*d.fn);
     }
-    FinishFn(*d.fn);
   }
-  // The entry: package variables, init functions, main.
+  // The entry: each package's variables and init functions, imported
+  // packages first; then main.
   Fn f(p_, "main.init");
   f.recoverLabel = f.b.NewLabel();
-  for (const ty::Initializer& in : info_.init_order) {
-    if (in.lhs.size() == 1) {
-      const ty::Object* o = in.lhs[0];
-      const rt::TypeDesc* d = Desc(o->type);
-      V v = Value(f, in.rhs, d);
-      int32_t p = Temp(f, T_.PointerTo(d));
-      f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
-      f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
-      continue;
-    }
-    V r{-1, false};
-    const sx::Expr* rhs = in.rhs;
-    while (auto* p = sx::As<sx::ParenExpr>(rhs)) rhs = p->x;
-    auto* call = sx::As<sx::CallExpr>(rhs);
-    if (call == nullptr) Fail(rhs, "comma-ok initializer of package variables");
-    r = Call(f, call, -1, true);
-    int32_t off = 0;
-    for (const ty::Object* o : in.lhs) {
-      const rt::TypeDesc* d = Desc(o->type);
-      int32_t t = Temp(f, d);
-      MoveOut(f, t, r.s + off, d);
-      off += static_cast<int32_t>(d->slots);
-      int32_t p = Temp(f, T_.PointerTo(d));
-      f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
-      f.b.Emit(rt::op::Store, p, t, rt::AuxArg(d));
-    }
-  }
   CA(f, 0);
-  for (rt::Func* in : inits) EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(in), true, false);
+  for (Pkg& pk : pkgs) {
+    enter(pk);
+    for (const ty::Initializer& in : info_->init_order) {
+      if (in.lhs.size() == 1) {
+        const ty::Object* o = in.lhs[0];
+        const rt::TypeDesc* d = Desc(o->type);
+        V v = Value(f, in.rhs, d);
+        int32_t p = Temp(f, T_.PointerTo(d));
+        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
+        f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+        continue;
+      }
+      V r{-1, false};
+      const sx::Expr* rhs = in.rhs;
+      while (auto* p = sx::As<sx::ParenExpr>(rhs)) rhs = p->x;
+      auto* call = sx::As<sx::CallExpr>(rhs);
+      if (call == nullptr) Fail(rhs, "comma-ok initializer of package variables");
+      r = Call(f, call, -1, true);
+      int32_t off = 0;
+      for (const ty::Object* o : in.lhs) {
+        const rt::TypeDesc* d = Desc(o->type);
+        int32_t t = Temp(f, d);
+        MoveOut(f, t, r.s + off, d);
+        off += static_cast<int32_t>(d->slots);
+        int32_t p = Temp(f, T_.PointerTo(d));
+        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
+        f.b.Emit(rt::op::Store, p, t, rt::AuxArg(d));
+      }
+    }
+    for (rt::Func* in : pk.inits) EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(in), true, false);
+  }
   if (mainObj == nullptr) throw Unsupported{{}, "function main is undeclared in the main package"};
   EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(funcs_.at(mainObj)), true, false);
   f.b.Emit(rt::op::Return, 0, 0);
@@ -2860,7 +3215,8 @@ std::unique_ptr<Unit> Compile(rt::Program& prog, std::span<sx::File* const> file
     unit->entry_ = unit->compiler.Run(files);
     return unit;
   } catch (const Unsupported& u) {
-    std::string file = files.empty() ? "" : std::string(files[0]->filename);
+    std::string file = std::string(unit->compiler.file());
+    if (file.empty() && !files.empty()) file = std::string(files[0]->filename);
     diags.push_back(sx::Diagnostic{file, u.pos, u.what.ends_with("implementation") || u.what.starts_with("function main")
                                                     ? u.what
                                                     : u.what + " not supported"});

@@ -1,8 +1,9 @@
 // gointerp/compile/compile.h: lowers a checked package into runtime code.
 //
 // `Compile` turns the checked main package (its syntax trees and the
-// checker's `Info`) into functions of a `runtime::Program`: package
-// variables initialized in the checker's order, `init` functions, then
+// checker's `Info`) and the packages it imports into functions of a
+// `runtime::Program`: each package's variables initialized in the checker's
+// order and its `init` functions, imported packages first, then
 // `main.main`, all reached through the entry function it returns. Locals
 // live in frame slots; a variable captured by a function literal or whose
 // address is taken lives in a heap cell. Constants are folded into
@@ -11,7 +12,7 @@
 // Functions declared without a body are natives: the resolver supplies
 // them ("Func", or "Type.Method" / "(*Type).Method" for methods); a
 // missing one is the compile error "<path>.<name>: no native
-// implementation". Constructs not compiled yet are reported as
+// implementation" (in an imported package, where it is used). Constructs not compiled yet are reported as
 // "<construct> not supported" at their position.
 //
 // Thread safety: one compilation at a time per program.
@@ -20,7 +21,9 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/ast.h"
@@ -31,8 +34,19 @@ namespace gointerp::compile {
 
 using NativeResolver = std::function<runtime::Func*(std::string_view pkgPath, std::string_view name)>;
 
+// An imported package whose Go code is compiled with the program.
+struct Package {
+  std::string path;
+  std::span<syntax::File* const> files;
+  const types::Info* info;
+};
+
 struct Options {
   NativeResolver natives;  // may be empty: every bodiless function is then an error
+  // The packages the program imports, each after the packages it imports:
+  // their code is compiled with the program's, and their variables and
+  // init functions run first, in this order.
+  std::vector<Package> imports;
 };
 
 // A compiled program's code: the entry function and the side data its

@@ -1,4 +1,5 @@
-// Package os: the standard files write to the program's print sink.
+// Package os: the standard files write to the program's output sink
+// (`Program::output`), or to its print sink when it has none.
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 
@@ -85,14 +86,26 @@ func Getpid() int
 void Write(Task* t, Slot* args, Slot* res, const void*) {
   int64_t fd = args[0].i;
   if (fd != 1 && fd != 2) return;
-  if (t->prog.print) t->prog.print(Str(args + 1));
+  if (t->prog.output) {
+    t->prog.output(static_cast<int>(fd), Str(args + 1));
+  } else if (t->prog.print) {
+    t->prog.print(Str(args + 1));
+  }
   res[0].u = 1;
+}
+
+// Exit ends the program at once: deferred calls do not run; the host
+// reads the status from Program::exitCode.
+void Exit(Task* t, Slot* args, Slot*, const void*) {
+  int code = static_cast<int>(args[0].i);
+  t->prog.exitCode = code;
+  (void)t->Fatal("exit status " + std::to_string(code));
 }
 
 }  // namespace
 
 native::Package OsPackage() {
-  return {"os", std::string(kSource), {{"write", Write, 4, 1}}};
+  return {"os", std::string(kSource), {{"write", Write, 4, 1}, {"Exit", Exit, 1, 0}}};
 }
 
 }  // namespace gointerp::lib

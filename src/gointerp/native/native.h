@@ -82,7 +82,11 @@ void AddLayout(const types::Type* t, Layout& l);
 // registered package's natives against its declarations on first import.
 class Binder final : public types::Importer {
  public:
-  Binder(const Registry& reg, types::SourceImporter& inner) : reg_(reg), inner_(inner) {}
+  // The packages of `inner` import through this binder while it lives.
+  Binder(const Registry& reg, types::SourceImporter& inner) : reg_(reg), inner_(inner) { inner_.SetOuter(this); }
+  ~Binder() override { inner_.SetOuter(nullptr); }
+  Binder(const Binder&) = delete;
+  Binder& operator=(const Binder&) = delete;
   const types::Package* Import(std::string_view path, std::string* err) override;
   // Resolves bodiless functions of the packages imported through this
   // binder into runtime functions of `p` (made once per name). Null for a

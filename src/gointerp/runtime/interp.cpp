@@ -450,7 +450,8 @@ const Instr* Task::PanicAssert(const TypeDesc* iface, const TypeDesc* have, cons
                                std::string_view missing) {
   std::string m = "interface conversion: ";
   if (have == nullptr) {
-    m += iface->String() + " is nil, not " + want->String();
+    // Asserting to an interface type, Go names no static type.
+    m += (iface != nullptr ? iface->String() : std::string("interface")) + " is nil, not " + want->String();
   } else if (!missing.empty()) {
     m += have->String() + " is not " + want->String() + ": missing method " + std::string(missing);
   } else {

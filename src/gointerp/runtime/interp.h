@@ -254,6 +254,12 @@ class Program {
 
   // The sink of the print builtins (standard error by default).
   std::function<void(std::string_view)> print;
+  // The sink of the os package's standard output and error (fd 1 and 2);
+  // when empty, they write to `print`.
+  std::function<void(int fd, std::string_view)> output;
+  // The status os.Exit asked for (-1: not called); the task then ends
+  // Fatal with "exit status N" without running deferred calls.
+  int exitCode = -1;
 
   // Types of runtime error values (Error() is their message).
   const TypeDesc* boundsErrorType() const { return boundsError_; }

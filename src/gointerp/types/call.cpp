@@ -93,7 +93,7 @@ void Checker::Arguments(const syntax::CallExpr* e, const Signature* sig, std::ve
         return;
       }
     } else if (nargs + 1 >= npars) {
-      const Type* elem = static_cast<const Slice*>(params.back())->elem;
+      const Type* elem = static_cast<const Slice*>(Underlying(params.back()))->elem;
       params.pop_back();
       while (params.size() < nargs) params.push_back(elem);
       npars = nargs;

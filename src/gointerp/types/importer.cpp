@@ -12,6 +12,7 @@ SourceImporter::SourceImporter(syntax::Interner& names, TypeTable& types, const 
 SourceImporter::~SourceImporter() = default;
 
 void SourceImporter::Add(std::string path, std::string source) {
+  std::erase_if(imported_, [&](const Imported& i) { return i.path == path; });
   Entry& e = entries_[std::move(path)];
   e = Entry{};
   e.source = std::move(source);
@@ -47,7 +48,7 @@ const Package* SourceImporter::Import(std::string_view path, std::string* err) {
   pkg->path = std::string(path);
   pkg->name = std::string(f->pkg_name->name->text);
   Config cfg;
-  cfg.importer = this;
+  cfg.importer = outer_ != nullptr ? outer_ : this;
   cfg.universe = &universe_;
   cfg.qualifier = pkg->name;
   e.checker = std::make_unique<Checker>(names_, types_, diags_, cfg);
@@ -64,6 +65,8 @@ const Package* SourceImporter::Import(std::string_view path, std::string* err) {
     pkg->scope.Insert(obj);
   }
   e.pkg = std::move(pkg);
+  e.file = f;
+  imported_.push_back(Imported{it->first, e.pkg.get(), {f}, &e.checker->info()});
   return e.pkg.get();
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gointerp/syntax/arena.h"
 #include "gointerp/syntax/intern.h"
@@ -35,23 +36,43 @@ class SourceImporter final : public Importer {
 
   const Package* Import(std::string_view path, std::string* err) override;
 
+  // The importer the packages' own imports go through (this one when
+  // null): an importer wrapping this one sets itself here, so that it sees
+  // every package, not only those the program names.
+  void SetOuter(Importer* outer) noexcept { outer_ = outer; }
+
   // The faults found in the packages' own sources.
   const syntax::Diagnostics& diags() const noexcept { return diags_; }
+
+  // A package imported without faults: its syntax trees and what the
+  // checker found in them (held by the importer).
+  struct Imported {
+    std::string_view path;
+    const Package* pkg;
+    std::vector<syntax::File*> files;
+    const Info* info;
+  };
+  // The packages imported so far, each after the packages it imports (the
+  // order their code is compiled and initialized in).
+  const std::vector<Imported>& imported() const noexcept { return imported_; }
 
  private:
   struct Entry {
     std::string source;
     std::unique_ptr<Package> pkg;
     std::unique_ptr<Checker> checker;
+    syntax::File* file = nullptr;
     bool busy = false;
     bool failed = false;
   };
   syntax::Interner& names_;
   TypeTable& types_;
   const Universe& universe_;
+  Importer* outer_ = nullptr;
   syntax::Arena arena_;
   syntax::Diagnostics diags_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<Imported> imported_;
 };
 
 
