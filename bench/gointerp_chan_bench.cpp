@@ -2,7 +2,8 @@
 // unbuffered channels (every message wakes the other goroutine's thread)
 // and a mutex made of a one-place channel shared by two goroutines; time
 // per round trip / per lock-unlock. Go 1.19's figures for the same programs
-// (bench/go/chan_*.go, `go build`) are the comparison.
+// (the sources below, written to a file and built with `go build`) are the
+// comparison.
 //
 //   ninja -C build/rel gointerp_chan_bench && taskset -c 6,7 build/rel/bench/gointerp_chan_bench
 #include <benchmark/benchmark.h>
