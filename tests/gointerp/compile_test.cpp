@@ -59,6 +59,8 @@ Outcome RunProgram(const std::string& src) {
   runtime::Slot none[1] = {};
   o.status = prog.task().Call(unit->entry(), none, none);
   o.failure = prog.task().FailureText();
+  // As when main returns: the goroutines left end with the program.
+  prog.StopGoroutines();
   runtime::Slot pv[2];
   prog.task().TakePanicValue(pv);
   runtime::ReleaseValue(prog.types().EmptyInterface(), pv);
@@ -718,15 +720,298 @@ func main() {
   });
 }
 
+// Goroutines, channels and select; outputs and failures as Go 1.19 gives
+// them. Programs whose goroutines interleave print in an order fixed by
+// their channel operations.
+TEST(GointerpCompile, ChannelsGoroutinesAndSelect) {
+  RunCases({
+      {"unbuffered ping-pong, range, receive after close", R"(
+func main() {
+	ping, pong := make(chan int), make(chan int)
+	go func() {
+		for v := range ping {
+			pong <- v * 2
+		}
+		close(pong)
+	}()
+	for i := 1; i <= 3; i++ {
+		ping <- i
+		println(<-pong)
+	}
+	close(ping)
+	v, ok := <-pong
+	println(v, ok)
+})",
+       "2\n4\n6\n0 false\n"},
+      {"buffered values with references keep FIFO order past close", R"(
+type pair struct {
+	s  string
+	xs []int
+}
+
+func main() {
+	c := make(chan pair, 3)
+	println(len(c), cap(c))
+	for i := 0; i < 3; i++ {
+		s := string(rune('a' + i))
+		c <- pair{s + s, []int{i, i * i}}
+	}
+	println(len(c), cap(c))
+	close(c)
+	for p := range c {
+		println(p.s, len(p.xs), p.xs[1])
+	}
+	p, ok := <-c
+	println(p.s == "", p.xs == nil, ok, len(c))
+	var e chan any = make(chan any, 1)
+	e <- "boxed"
+	var x any = <-e
+	println(x.(string))
+})",
+       "0 3\n3 3\naa 2 0\nbb 2 1\ncc 2 4\ntrue true false 0\nboxed\n"},
+      {"closed and nil channel panics, a blocked sender woken by close", R"(
+func try(name string, f func()) {
+	defer func() { println(name, recover().(error).Error()) }()
+	f()
+}
+
+func main() {
+	c := make(chan int, 1)
+	close(c)
+	try("send", func() { c <- 1 })
+	try("close", func() { close(c) })
+	var n chan int
+	try("nil", func() { close(n) })
+	try("size", func() { k := -1; _ = make(chan int, k) })
+	// a sender blocked when the channel closes panics
+	u := make(chan int)
+	done := make(chan bool)
+	go func() {
+		defer func() { println("blocked sender:", recover().(error).Error()); done <- true }()
+		u <- 1
+	}()
+	for len(done) == 0 && !closedYet(u) {
+		close(u)
+	}
+	<-done
+}
+
+func closedYet(c chan int) bool {
+	select {
+	case _, ok := <-c:
+		return !ok
+	default:
+		return false
+	}
+})",
+       "send send on closed channel\nclose close of closed channel\nnil close of nil channel\nsize makechan: size out of range\nblocked sender: send on closed channel\n"},
+      {"select: nil cases, send and receive cases, default, fan-in until closed", R"(
+func main() {
+	var nilc chan int
+	c := make(chan int, 1)
+	for i := 0; i < 3; i++ {
+		select {
+		case v := <-nilc:
+			println("nil", v)
+		case c <- i:
+			println("sent", i)
+		case v, ok := <-c:
+			println("recv", v, ok)
+		}
+	}
+	select {
+	case nilc <- 1:
+		println("never")
+	default:
+		println("default")
+	}
+	a, b := make(chan int), make(chan int)
+	go func() {
+		for i := 0; i < 3; i++ {
+			a <- i
+		}
+		close(a)
+	}()
+	go func() {
+		for i := 10; i < 12; i++ {
+			b <- i
+		}
+		close(b)
+	}()
+	sum, n := 0, 0
+	for a != nil || b != nil {
+		select {
+		case v, ok := <-a:
+			if !ok {
+				a = nil
+				break
+			}
+			sum += v
+			n++
+		case v, ok := <-b:
+			if !ok {
+				b = nil
+				break
+			}
+			sum += v
+			n++
+		}
+	}
+	println(sum, n)
+	var got []string
+	out := make(chan string)
+	for _, w := range []string{"x", "y", "z"} {
+		go func(s string, k int) { out <- s + string(rune('0'+k)) }(w, len(w))
+	}
+	for i := 0; i < 3; i++ {
+		got = append(got, <-out)
+	}
+	println(len(got))
+})",
+       "sent 0\nrecv 0 true\nsent 2\ndefault\n24 5\n3\n"},
+      {"main blocked with no goroutine left", R"(
+func main() {
+	c := make(chan int)
+	println("about to block")
+	<-c
+})",
+       "about to block\n", "fatal error: all goroutines are asleep - deadlock!\n"},
+      {"a panic in a goroutine ends the program", R"(
+func main() {
+	c := make(chan int)
+	go func() {
+		println("worker")
+		var m map[string]int
+		m["x"] = 1
+		c <- 1
+	}()
+	<-c
+	println("not reached")
+})",
+       "worker\n", "panic: assignment to entry in nil map\n"},
+      {"a spinning and a blocked goroutine do not hold up main", R"(
+func main() {
+	go func() {
+		for {
+		}
+	}()
+	blocked := make(chan int)
+	go func() { <-blocked }()
+	done := make(chan bool)
+	go func() {
+		n := 0
+		for i := 0; i < 100000; i++ {
+			n += i
+		}
+		println(n)
+		done <- true
+	}()
+	<-done
+	println("main ends")
+})",
+       "4999950000\nmain ends\n"},
+      {"a goroutine left blocked when main returns", R"(
+func main() {
+	started, never := make(chan bool), make(chan int)
+	go func() {
+		started <- true
+		<-never
+	}()
+	<-started
+	println("main ends")
+})",
+       "main ends\n"},
+      {"select without cases once the others ended", R"(
+func main() {
+	done := make(chan struct{})
+	go func() {
+		defer close(done)
+		println("in goroutine")
+	}()
+	<-done
+	select {}
+})",
+       "in goroutine\n", "fatal error: all goroutines are asleep - deadlock!\n"},
+  });
+}
+
+// Package sync's own source, compiled here as part of a main package (until
+// imported packages' code is compiled): mutexes, wait groups, once, maps and
+// pools over channels, and a deadlock on a wait group reported as gc does.
+TEST(GointerpCompile, SyncSourceRunsAsGoDoes) {
+  const native::Package* sync = lib::Std().Find("sync");
+  ASSERT_NE(sync, nullptr);
+  std::string src = sync->source;
+  auto cut = [&](const std::string& from, const std::string& to) {
+    size_t at = src.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    src.replace(at, from.size(), to);
+  };
+  cut("package sync\n", "");
+  cut("func fatal(s string)\n", "func fatal(s string) { panic(\"fatal error: \" + s) }\n");
+  Outcome o = RunProgram("package main\n" + src + R"(
+func main() {
+	var mu Mutex
+	var wg WaitGroup
+	total := 0
+	for g := 0; g < 4; g++ {
+		wg.Add(1)
+		go func(k int) {
+			defer wg.Done()
+			for i := 0; i < 1000; i++ {
+				mu.Lock()
+				total += k
+				mu.Unlock()
+			}
+		}(g)
+	}
+	wg.Wait()
+	println(total, mu.TryLock(), mu.TryLock())
+	mu.Unlock()
+	var once Once
+	for i := 0; i < 3; i++ {
+		once.Do(func() { println("once", i) })
+	}
+	var rw RWMutex
+	rw.RLock()
+	rw.RLock()
+	println(rw.TryLock())
+	rw.RUnlock()
+	rw.RUnlock()
+	println(rw.TryLock())
+	rw.Unlock()
+	var m Map
+	m.Store("a", 1)
+	v, loaded := m.LoadOrStore("a", 2)
+	println(v.(int), loaded)
+	p := Pool{New: func() any { return "new" }}
+	println(p.Get().(string))
+	p.Put("old")
+	println(p.Get().(string))
+	func() {
+		defer func() { println(recover().(string)) }()
+		wg.Done()
+	}()
+	var wg2 WaitGroup
+	wg2.Add(1)
+	wg2.Wait()
+}
+)");
+  ASSERT_TRUE(o.compiled) << o.failure;
+  EXPECT_EQ(o.printed, "6000 true false\nonce 0\nfalse\ntrue\n1 true\nnew\nold\nsync: negative WaitGroup counter\n");
+  EXPECT_EQ(o.failure, "fatal error: all goroutines are asleep - deadlock!\n");
+}
+
 TEST(GointerpCompile, UnsupportedConstructsAreCompileErrors) {
-  // Goroutines are not compiled yet: a clear error at the statement.
+  // Deferring a builtin other than close is not compiled yet: a clear error
+  // at the call.
   Outcome o = RunProgram(R"(package main
 func main() {
-	go func() {}()
+	defer println("x")
 }
 )");
   EXPECT_FALSE(o.compiled);
-  EXPECT_EQ(o.failure, "p.go:3:2: go statement not supported");
+  EXPECT_EQ(o.failure, "p.go:3:8: defer of a builtin or conversion not supported");
 }
 
 }  // namespace

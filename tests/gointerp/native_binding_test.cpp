@@ -43,7 +43,7 @@ void Nop(runtime::Task*, runtime::Slot*, runtime::Slot*, const void*) {}
 
 TEST(GointerpNativeBinding, StdPackagesCheckAndBind) {
   const Registry& reg = lib::Std();
-  for (const char* path : {"fmt", "errors", "strings", "strconv", "os", "unicode/utf8", "sort", "math", "unicode", "io", "bytes"}) {
+  for (const char* path : {"fmt", "errors", "strings", "strconv", "os", "unicode/utf8", "sort", "math", "unicode", "io", "bytes", "sync", "time"}) {
     Checked c(reg);
     EXPECT_EQ(c.Import(path), "") << path;
     NativeResolver resolve = c.binder->Resolver(c.prog);

@@ -264,7 +264,14 @@ class Compiler {
   // `recv` (of type rd), whose code `tail` ends with the call.
   V BoundMethod(Fn& f, const sx::SelectorExpr* e, int32_t r, const rt::TypeDesc* rd, int32_t recv,
                 const std::function<rt::Func*(Fn& g, const WrapSig& w, int32_t v)>& tail);
-  void DeferCall(Fn& f, const sx::CallExpr* e);
+  void DeferCall(Fn& f, const sx::CallExpr* e, bool go = false);
+  // Channels and goroutines.
+  void Send(Fn& f, const sx::SendStmt* s);
+  void Select(Fn& f, sx::SelectStmt* s);
+  // <-ch into a fresh temporary of the element type; ok into `ok` unless -1.
+  V Recv(Fn& f, const sx::Expr* ch, int32_t ok);
+  // The receive operand of `<-ch`, or null.
+  static const sx::Operation* AsRecv(const sx::Expr* e);
   // A call's arguments moved into the call area; returns the area's first slot.
   void Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv, V recv,
             const rt::TypeDesc* recvDesc, uint32_t* total);
@@ -523,6 +530,12 @@ void Compiler::FindEscapes(const sx::Node* n) {
     }
     case sx::Kind::RangeClause:
       FindEscapes(static_cast<const sx::RangeClause*>(n)->x);
+      return;
+    case sx::Kind::SelectStmt:
+      for (const sx::CommClause* c : static_cast<const sx::SelectStmt*>(n)->body) {
+        FindEscapes(c->comm);
+        for (const sx::Stmt* st : c->body) FindEscapes(st);
+      }
       return;
     case sx::Kind::SwitchStmt: {
       auto* s = static_cast<const sx::SwitchStmt*>(n);
@@ -813,6 +826,15 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
         } else if (vd->values != nullptr) {
           vals.push_back(vd->values);
         }
+        if (vals.size() == 1 && vd->names.size() > 1 && AsRecv(vals[0]) != nullptr) {
+          int32_t ok = Temp(f, T_.Basic(Kind::Bool));
+          V v = Recv(f, AsRecv(vals[0])->x, ok);
+          const ty::Object* o0 = ObjOf(vd->names[0]);
+          const ty::Object* o1 = ObjOf(vd->names[1]);
+          if (o0 != nullptr) DeclareVar(f, o0, v.s);
+          if (o1 != nullptr) DeclareVar(f, o1, ok);
+          continue;
+        }
         if (vals.size() == 1 && vd->names.size() > 1) {
           V v = Call(f, static_cast<const sx::CallExpr*>(vals[0]), -1, true);
           int32_t off = 0;
@@ -841,10 +863,11 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
     }
     case sx::Kind::CallStmt: {
       auto* c = static_cast<const sx::CallStmt*>(s);
-      if (c->tok != sx::Token::Defer) Fail(s, "go statement");
-      DeferCall(f, c->call);
+      DeferCall(f, c->call, c->tok == sx::Token::Go);
       return;
     }
+    case sx::Kind::SendStmt: Send(f, static_cast<const sx::SendStmt*>(s)); return;
+    case sx::Kind::SelectStmt: Select(f, const_cast<sx::SelectStmt*>(static_cast<const sx::SelectStmt*>(s))); return;
     default: Fail(s, "statement");
   }
 }
@@ -1024,6 +1047,11 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
       V v = Assert(f, as, ok);
       vals.emplace_back(v, Desc(TypeOf(as->type)));
       vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
+    } else if (const sx::Operation* rv = AsRecv(r)) {
+      int32_t ok = Temp(f, T_.Basic(Kind::Bool));
+      V v = Recv(f, rv->x, ok);
+      vals.emplace_back(v, Desc(TypeOf(rv->x))->underlying->elem);
+      vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
     } else {
       Fail(r, "comma-ok form");
     }
@@ -1189,6 +1217,15 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
       }
       set(1, {v, true}, ad->elem);
     }
+  } else if (xt->kind == ty::TypeKind::Chan) {
+    V c = Owned(f, Expr(f, r->x), xd);
+    declare();
+    const rt::TypeDesc* ed = xd->underlying->elem;
+    int32_t v = Temp(f, ed), ok = Temp(f, T_.Basic(Kind::Bool));
+    f.b.Bind(top);
+    f.b.Emit(rt::op::ChanRecv, v, c.s, ok);
+    f.b.EmitJump(rt::op::JumpIfFalse, end, ok);
+    set(0, {v, true}, ed);
   } else {
     Fail(r, "range over " + ty::TypeString(xt));
   }
@@ -1582,6 +1619,7 @@ V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
     f.b.Emit(rt::op::Load, t, p.s, rt::AuxArg(d));
     return {t, true};
   }
+  if (e->op == Op::Recv) return Recv(f, e->x, -1);
   const rt::TypeDesc* d = Desc(TypeOf(e));
   int32_t dst = hint >= 0 && !HasRefs(d) && d->slots == 1 ? hint : Temp(f, d);
   Kind k = KindOf(d);
@@ -1878,22 +1916,49 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
 
 // defer f(args): the callee and arguments are evaluated now into heap cells,
 // and a closure without arguments that makes the call is deferred.
-void Compiler::DeferCall(Fn& f, const sx::CallExpr* e) {
+void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
+  const char* what = go ? "go" : "defer";
   const sx::Expr* fun = e->fun;
   while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
   const ty::TypeAndValue* ftv = TV(fun);
+  if (ftv != nullptr && ftv->mode == ty::Mode::Builtin && e->args.size() == 1 && !e->has_dots) {
+    // defer close(ch): the channel is bound now, closed by the thunk.
+    auto it = info_->calls.find(e);
+    const ty::Object* b = it == info_->calls.end() ? nullptr : it->second;
+    if (b != nullptr && b->kind == ty::ObjKind::Builtin && b->builtin == ty::BuiltinId::Close) {
+      if (!go) f.defers = true;
+      const rt::TypeDesc* cd = Desc(TypeOf(e->args[0]));
+      V c = Expr(f, e->args[0]);
+      int32_t cell = Temp(f, T_.PointerTo(cd));
+      f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(cd));
+      f.b.Emit(rt::op::Store, cell, c.s, rt::AuxArg(cd));
+      Fn g(p_, f.b.func()->name + (go ? ".gowrap" : ".deferwrap") + std::to_string(++litCount_));
+      int32_t p = Temp(g, T_.PointerTo(cd));
+      g.b.Emit(rt::op::CapturePtr, p, 0);
+      int32_t t = Temp(g, cd);
+      g.b.Emit(rt::op::Load, t, p, rt::AuxArg(cd));
+      g.b.Emit(rt::op::ChanClose, t);
+      g.b.Emit(rt::op::Return, 0, 0);
+      rt::Func* thunk = FinishFn(g);
+      int32_t clo = Temp(f, T_.FuncOf({}, {}, false));
+      f.b.Emit(rt::op::MakeClosure, clo, cell, Keep(rt::op::ClosureArg{thunk, 1}));
+      f.b.Emit(go ? rt::op::Go : rt::op::Defer, clo);
+      return;
+    }
+  }
   if (ftv == nullptr || ftv->mode == ty::Mode::Builtin || ftv->mode == ty::Mode::TypeExpr)
-    Fail(e, "defer of a builtin or conversion");
+    Fail(e, std::string(what) + " of a builtin or conversion");
   auto* lit = sx::As<sx::FuncLit>(fun);
-  f.defers = true;
+  if (!go) f.defers = true;
+  const rt::Handler emit = go ? rt::op::Go : rt::op::Defer;
   if (lit != nullptr && e->args.empty()) {
     V fv = Expr(f, lit);
-    f.b.Emit(rt::op::Defer, fv.s);
+    f.b.Emit(emit, fv.s);
     return;
   }
   const ty::Signature* sig = static_cast<const ty::Signature*>(ty::Underlying(TypeOf(fun)));
   Callee c = Target(f, e, fun);
-  if (c.ifaceDesc != nullptr) Fail(e, "defer of an interface method call");
+  if (c.ifaceDesc != nullptr) Fail(e, std::string(what) + " of an interface method call");
   std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, c.hasRecv, c.recv, c.recvDesc);
   if (c.direct == nullptr) vals.insert(vals.begin(), {c.fnv, Desc(TypeOf(fun))});
   // Cells for the values, their pointers side by side for the closure.
@@ -1904,7 +1969,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e) {
     f.b.Emit(rt::op::New, ptrs[i], 0, rt::AuxArg(d));
     f.b.Emit(rt::op::Store, ptrs[i], vals[i].first.s, rt::AuxArg(d));
   }
-  Fn g(p_, f.b.func()->name + ".deferwrap" + std::to_string(++litCount_));
+  Fn g(p_, f.b.func()->name + (go ? ".gowrap" : ".deferwrap") + std::to_string(++litCount_));
   std::vector<V> loaded;
   for (size_t i = 0; i < vals.size(); ++i) {
     const rt::TypeDesc* d = vals[i].second;
@@ -1941,7 +2006,115 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e) {
   int32_t clo = Temp(f, T_.FuncOf({}, {}, false));
   f.b.Emit(rt::op::MakeClosure, clo, ptrs.empty() ? 0 : ptrs[0],
            Keep(rt::op::ClosureArg{thunk, static_cast<uint32_t>(ptrs.size())}));
-  f.b.Emit(rt::op::Defer, clo);
+  f.b.Emit(emit, clo);
+}
+
+// ---- channels ----
+
+const sx::Operation* Compiler::AsRecv(const sx::Expr* e) {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  auto* o = sx::As<sx::Operation>(e);
+  return o != nullptr && o->op == Op::Recv && o->y == nullptr ? o : nullptr;
+}
+
+V Compiler::Recv(Fn& f, const sx::Expr* ch, int32_t ok) {
+  const rt::TypeDesc* ed = Desc(TypeOf(ch))->underlying->elem;
+  V c = Expr(f, ch);
+  int32_t dst = Temp(f, ed);
+  f.b.Emit(rt::op::ChanRecv, dst, c.s, ok);
+  return {dst, true};
+}
+
+void Compiler::Send(Fn& f, const sx::SendStmt* s) {
+  const rt::TypeDesc* cd = Desc(TypeOf(s->chan));
+  V c = Owned(f, Expr(f, s->chan), cd);
+  V v = Value(f, s->value, cd->underlying->elem);
+  f.b.Emit(rt::op::ChanSend, c.s, v.s);
+}
+
+// The channels and sent values of every case are evaluated once, in source
+// order; one instruction then picks the case, and the case's body follows
+// the assignments of what it received.
+void Compiler::Select(Fn& f, sx::SelectStmt* s) {
+  const rt::TypeDesc* I = T_.Basic(Kind::Int);
+  const rt::TypeDesc* B = T_.Basic(Kind::Bool);
+  rt::op::SelectArg sa;
+  sa.hasDefault = false;
+  struct Case {
+    const sx::CommClause* clause;
+    int32_t index;  // -1: default
+    std::vector<const sx::Expr*> lhs;
+    const sx::AssignStmt* assign = nullptr;
+    const rt::TypeDesc* elem = nullptr;
+  };
+  std::vector<Case> cases;
+  for (const sx::CommClause* cc : s->body) {
+    Case k{cc, -1, {}};
+    if (cc->comm == nullptr) {
+      sa.hasDefault = true;
+      cases.push_back(std::move(k));
+      continue;
+    }
+    k.index = static_cast<int32_t>(sa.cases.size());
+    if (auto* ss = sx::As<sx::SendStmt>(cc->comm)) {
+      const rt::TypeDesc* cd = Desc(TypeOf(ss->chan));
+      V c = Owned(f, Expr(f, ss->chan), cd);
+      V v = Owned(f, Value(f, ss->value, cd->underlying->elem), cd->underlying->elem);
+      sa.cases.push_back({c.s, v.s, -1, true});
+      cases.push_back(std::move(k));
+      continue;
+    }
+    const sx::Expr* rx = nullptr;
+    if (auto* es = sx::As<sx::ExprStmt>(cc->comm)) {
+      rx = es->x;
+    } else if (auto* as = sx::As<sx::AssignStmt>(cc->comm)) {
+      rx = as->rhs;
+      k.assign = as;
+      if (auto* l = sx::As<sx::ListExpr>(as->lhs)) {
+        k.lhs.assign(l->elems.begin(), l->elems.end());
+      } else {
+        k.lhs.push_back(as->lhs);
+      }
+    }
+    const sx::Operation* ro = AsRecv(rx);
+    if (ro == nullptr) Fail(cc->comm, "select case");
+    const rt::TypeDesc* cd = Desc(TypeOf(ro->x));
+    V c = Owned(f, Expr(f, ro->x), cd);
+    k.elem = cd->underlying->elem;
+    int32_t dst = Temp(f, k.elem);
+    int32_t ok = k.lhs.size() > 1 ? Temp(f, B) : -1;
+    sa.cases.push_back({c.s, dst, ok, false});
+    cases.push_back(std::move(k));
+  }
+  int32_t chosen = Temp(f, I);
+  f.b.Emit(rt::op::Select, chosen, 0, Keep(std::move(sa)));
+  const rt::op::SelectArg& kept = *rt::Aux<rt::op::SelectArg>(&f.b.func()->code.back());
+  auto end = f.b.NewLabel();
+  f.loops.push_back({s, end, end, false});
+  for (const Case& k : cases) {
+    auto next = f.b.NewLabel();
+    f.b.EmitJump(rt::op::IntCompareJump(rt::op::Cmp::Ne, Kind::Int, true), next, chosen, k.index);
+    if (k.assign != nullptr) {
+      const rt::op::SelectCase& sc = kept.cases[static_cast<size_t>(k.index)];
+      std::pair<V, const rt::TypeDesc*> vals[2] = {{V{sc.val, true}, k.elem}, {V{sc.ok, true}, B}};
+      for (size_t i = 0; i < k.lhs.size() && i < 2; ++i) {
+        auto* n = sx::As<sx::NameExpr>(k.lhs[i]);
+        if (n != nullptr && n->name->text == "_") continue;
+        if (k.assign->op == Op::Def) {
+          if (auto it = info_->defs.find(n); it != info_->defs.end() && it->second != nullptr) {
+            DeclareVar(f, it->second, vals[i].first.s);
+            continue;
+          }
+        }
+        AssignTo(f, k.lhs[i], vals[i].first, vals[i].second);
+      }
+    }
+    Block(f, k.clause->body);
+    f.b.EmitJump(rt::op::Jump, end);
+    f.b.Bind(next);
+  }
+  f.loops.pop_back();
+  f.b.Bind(end);
 }
 
 V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint) {
@@ -1971,6 +2144,8 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
       V x = Expr(f, arg(0));
       if (xt->kind == ty::TypeKind::Map) {
         f.b.Emit(rt::op::MapLen, dst, x.s);
+      } else if (xt->kind == ty::TypeKind::Chan) {
+        f.b.Emit(id == ty::BuiltinId::Cap ? rt::op::ChanCap : rt::op::ChanLen, dst, x.s);
       } else if (xt->kind == ty::TypeKind::Slice || (xt->kind == ty::TypeKind::Basic)) {
         f.b.Emit(rt::op::Mov1, dst, x.s + (id == ty::BuiltinId::Cap ? 2 : 1));
       } else {
@@ -2002,6 +2177,12 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
       int32_t t = Temp(f, d);
       if (KindOf(d) == Kind::Map) {
         f.b.Emit(rt::op::MakeMap, t, 0, rt::AuxArg(d->underlying));
+        return {t, true};
+      }
+      if (KindOf(d) == Kind::Chan) {
+        int32_t n = -1;
+        if (e->args.size() > 1) n = Expr(f, arg(1)).s;
+        f.b.Emit(rt::op::MakeChan, t, n, rt::AuxArg(d->underlying));
         return {t, true};
       }
       if (KindOf(d) != Kind::Slice) Fail(e, "make of " + d->String());
@@ -2053,6 +2234,11 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
       int32_t r = hint >= 0 ? hint : Temp(f, I);
       f.b.Emit(rt::op::CopySlice, r, dst.s, Keep(rt::op::ElemArg{src.s, Desc(TypeOf(arg(1)))->underlying, 0}));
       return {r, true};
+    }
+    case ty::BuiltinId::Close: {
+      V c = Expr(f, arg(0));
+      f.b.Emit(rt::op::ChanClose, c.s);
+      return {-1, false};
     }
     case ty::BuiltinId::Delete: {
       const rt::TypeDesc* md = Desc(TypeOf(arg(0)))->underlying;

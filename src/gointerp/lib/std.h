@@ -26,5 +26,7 @@ native::Package MathPackage();
 native::Package UnicodePackage();
 native::Package IoPackage();
 native::Package BytesPackage();
+native::Package SyncPackage();
+native::Package TimePackage();
 
 }  // namespace gointerp::lib

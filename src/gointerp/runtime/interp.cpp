@@ -53,7 +53,8 @@ Task::Task(Program& p, size_t stackSlots, size_t maxFrames)
     : prog(p),
       heap(p.heap()),
       types(p.types()),
-      cancel(&p.cancelFlag()),
+      sched(p.sched()),
+      attn(&p.sched().attn),
       stack_(static_cast<Slot*>(CallocOrThrow(stackSlots, sizeof(Slot))), std::free),
       stackSlots_(stackSlots),
       frames_(static_cast<CallInfo*>(CallocOrThrow(maxFrames + 1, sizeof(CallInfo))), std::free),
@@ -75,10 +76,35 @@ void Task::TakePanicValue(Slot out[2]) {
   panicValue_[0].p = panicValue_[1].p = nullptr;
 }
 
+bool Task::Safepoint() {
+  uint32_t a = attn->load(std::memory_order_relaxed);
+  if ((a & (kAttnExit | kAttnCancel)) != 0) {
+    Stop();
+    return false;
+  }
+  if (a >= kAttnWaiter) sched.Yield(this);
+  return true;
+}
+
+const Instr* Task::Stop() {
+  uint32_t a = attn->load(std::memory_order_relaxed);
+  if ((a & kAttnExit) != 0) {
+    std::string text = sched.ExitText();
+    if (!text.empty()) {
+      if (status != Status::Fatal) {
+        status = Status::Fatal;
+        failure_ = std::move(text);
+      }
+      return nullptr;
+    }
+  }
+  return Cancelled();
+}
+
 const Instr* Task::Enter(const Func* fn, Slot* nb, const Instr* ret, Object* clo) {
-  if (cancel->load(std::memory_order_relaxed)) {
+  if (attn->load(std::memory_order_relaxed) != 0 && !Safepoint()) {
     Release(clo);
-    return Cancelled();
+    return nullptr;
   }
   if (static_cast<size_t>(ci - frames_.get()) >= maxFrames_ ||
       nb + fn->frameSlots > stack_.get() + stackSlots_) {
@@ -281,6 +307,21 @@ const Instr* Task::Cancelled() {
 }
 
 Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) {
+  // A call from a thread without the program's lock takes it (a host call:
+  // the outermost call of a task, or a host thread calling on a task whose
+  // own thread waits in a blocking native); calls from natives already hold it.
+  struct Hold {
+    Task* t;
+    bool locked, root;
+    Hold(Task* task, bool outermost) : t(task), locked(task->sched.Lock(task)) {
+      root = (outermost || locked) && !t->node.goroutine;
+      if (root) t->sched.EnterRoot();
+    }
+    ~Hold() {
+      if (root) t->sched.LeaveRoot();
+      if (locked) t->sched.Unlock();
+    }
+  } hold(this, ci == frames_.get());
   CallInfo* saved = ci;
   Slot* nb = ci->base + ci->fn->frameSlots;
   if (saved != frames_.get() && ci->fn->native != nullptr) nb = ci->base + ci->fn->paramSlots + ci->fn->resultSlots;
@@ -524,13 +565,15 @@ void Task::Escaped() {
 
 Program::Program() : Program(Options{}) {}
 
-Program::Program(Options o) : types_(std::make_unique<Types>()), heap_(std::make_unique<Heap>()) {
+Program::Program(Options o)
+    : types_(std::make_unique<Types>()), heap_(std::make_unique<Heap>()), opts_(o), sched_(std::make_unique<Sched>(*this)) {
   print = [](std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); };
   MakeRuntimeTypes();
   task_ = std::make_unique<Task>(*this, o.stackSlots, o.maxFrames);
 }
 
 Program::~Program() {
+  sched_->StopAll();
   task_.reset();
   // Objects go with the heap; globals and literals need no release.
   heap_.reset();

@@ -31,8 +31,11 @@
 // - Backward jumps are plain `Jump`s (the builder turns them into jumps
 //   that test for cancellation).
 //
-// Thread safety: a `Program` and its `Task` are used by one thread at a
-// time; only `Program::Cancel` may be called from any thread.
+// Thread safety: see sched.h. A task runs interpreted code only while its
+// thread holds the program's lock; the outermost `Task::Call` takes it (and
+// gives it back on return), so host threads may call into a program at any
+// time, each with a task of its own (`Program::NewTask`). `Program::Cancel`
+// may be called from any thread.
 #pragma once
 
 #include <algorithm>
@@ -46,6 +49,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gointerp/runtime/sched.h"
 #include "gointerp/runtime/value.h"
 
 namespace gointerp::runtime {
@@ -141,7 +145,17 @@ class Task {
   Program& prog;
   Heap& heap;
   Types& types;
-  const std::atomic<bool>* cancel;
+  Sched& sched;
+  const std::atomic<uint32_t>* attn;  // the program's attention word (sched.h)
+  SchedNode node;
+
+  // At a safepoint whose attention word was not zero: yields the lock when
+  // others wait; false (status set) when the task must stop.
+  bool Safepoint();
+  // The task must stop: the program ended (the failure text it ended with,
+  // Status::Fatal; Cancelled when it was stopped without one) or was
+  // cancelled. Returns null.
+  const Instr* Stop();
 
   // Starts a panic with `value` (an owned interface value); returns where
   // the loop continues (a deferred call, or null to leave Run).
@@ -214,6 +228,14 @@ class Program {
   Types& types() { return *types_; }
   Heap& heap() { return *heap_; }
   Task& task() { return *task_; }
+  Sched& sched() { return *sched_; }
+  const Options& options() const { return opts_; }
+  // A task for a host thread calling into the program beside the others.
+  std::unique_ptr<Task> NewTask() { return std::make_unique<Task>(*this, opts_.stackSlots, opts_.maxFrames); }
+  // Ends every goroutine of the program and waits for their threads (main
+  // returned). Any thread not holding the program's lock; also done when
+  // the program is destroyed.
+  void StopGoroutines() { sched_->StopAll(); }
 
   Func* NewFunc(std::string name);
   Func* NewNative(std::string name, NativeFn fn, uint32_t paramSlots, uint32_t resultSlots,
@@ -227,9 +249,8 @@ class Program {
 
   // Cancels the running program: it stops at the next call or backward jump
   // with Status::Cancelled. Any thread.
-  void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
-  void ResetCancel() { cancel_.store(false, std::memory_order_relaxed); }
-  const std::atomic<bool>& cancelFlag() const { return cancel_; }
+  void Cancel() { sched_->Cancel(); }
+  void ResetCancel() { sched_->ResetCancel(); }
 
   // The sink of the print builtins (standard error by default).
   std::function<void(std::string_view)> print;
@@ -256,7 +277,8 @@ class Program {
   std::deque<std::string> literals_;
   std::deque<std::string_view> views_;
   std::vector<std::unique_ptr<Slot[]>> globals_;
-  std::atomic<bool> cancel_{false};
+  Options opts_;
+  std::unique_ptr<Sched> sched_;
   std::unique_ptr<Task> task_;
   const TypeDesc* boundsError_ = nullptr;
   const TypeDesc* errorString_ = nullptr;

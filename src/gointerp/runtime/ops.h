@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gointerp/runtime/interp.h"
 
@@ -177,6 +178,28 @@ struct ClosureArg {
 // a = closure of aux fn capturing the cells of the ncap pointers from slot b
 const Instr* MakeClosure(Task* t, const Instr* ip);
 const Instr* CapturePtr(Task* t, const Instr* ip);  // pointer a = captured cell b
+
+// ---- channels and goroutines (chan.cpp) ----
+struct SelectCase {
+  int32_t chan;    // slot of the channel
+  int32_t val;     // send: the value's slot; receive: the destination, -1 to drop it
+  int32_t ok = -1; // receive: where ok goes, -1 when absent
+  bool send;
+};
+struct SelectArg {
+  std::vector<SelectCase> cases;
+  bool hasDefault;
+};
+const Instr* MakeChan(Task* t, const Instr* ip);   // a = make(aux chan TypeDesc, b (cap slot, -1: none))
+const Instr* ChanSend(Task* t, const Instr* ip);   // a <- x@b
+// x@a = <-b (a -1: dropped); bool slot c = ok unless c is -1
+const Instr* ChanRecv(Task* t, const Instr* ip);
+const Instr* ChanClose(Task* t, const Instr* ip);  // close(a)
+const Instr* ChanLen(Task* t, const Instr* ip);    // a = len(chan b)
+const Instr* ChanCap(Task* t, const Instr* ip);    // a = cap(chan b)
+// a = the index of the case that ran (-1: default); aux SelectArg
+const Instr* Select(Task* t, const Instr* ip);
+const Instr* Go(Task* t, const Instr* ip);         // go the no-argument func value a
 
 // ---- print builtins ----
 const Instr* PrintValue(Task* t, const Instr* ip);  // print x@a of type aux

@@ -63,7 +63,7 @@ const Instr* Not(Task* t, const Instr* ip) {
 
 const Instr* Jump(Task*, const Instr* ip) { return ip + ip->b; }
 const Instr* JumpBack(Task* t, const Instr* ip) {
-  if (t->cancel->load(std::memory_order_relaxed)) return t->Cancelled();
+  if (t->attn->load(std::memory_order_relaxed) != 0 && !t->Safepoint()) return nullptr;
   return ip + ip->b;
 }
 const Instr* JumpIfTrue(Task* t, const Instr* ip) { return S(ip->a).u ? ip + ip->b : ip + 1; }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "gointerp/runtime/chan.h"
 #include "gointerp/runtime/map.h"
 
 namespace gointerp::runtime {
@@ -26,6 +27,9 @@ void DestroyPayload(Object* o) {
       break;
     case ObjKind::MapIter:
       reinterpret_cast<MapIter*>(o->slots())->~MapIter();
+      break;
+    case ObjKind::Chan:
+      DestroyChan(o);
       break;
     case ObjKind::Data:
     case ObjKind::Bytes:
@@ -54,6 +58,9 @@ void DropChildren(Object* o) {
       return;
     case ObjKind::MapIter:
       reinterpret_cast<MapIter*>(o->slots())->Detach();
+      return;
+    case ObjKind::Chan:
+      ReleaseChanValues(o);
       return;
     case ObjKind::Bytes:
     case ObjKind::Adopted:

@@ -103,6 +103,7 @@ enum class ObjKind : uint8_t {
   Map,
   MapIter,
   Closure,  // slot 0: const Func*; then `count` captured references
+  Chan,     // a `Chan` (chan.h); `type` is the channel type
 };
 
 struct Object {

@@ -1,0 +1,347 @@
+// Package time: durations, instants from the wall and monotonic clocks,
+// Sleep, and timers and tickers as goroutines that sleep. A sleeping task
+// gives up the program lock (runtime/sched.h) and wakes early when the
+// program is cancelled or ends.
+#include <chrono>
+#include <string>
+
+#include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
+
+namespace gointerp::lib {
+
+namespace {
+
+constexpr std::string_view kSource = R"(package time
+
+type Duration int64
+
+const (
+	Nanosecond  Duration = 1
+	Microsecond          = 1000 * Nanosecond
+	Millisecond          = 1000 * Microsecond
+	Second               = 1000 * Millisecond
+	Minute               = 60 * Second
+	Hour                 = 60 * Minute
+)
+
+func (d Duration) Nanoseconds() int64  { return int64(d) }
+func (d Duration) Microseconds() int64 { return int64(d) / 1e3 }
+func (d Duration) Milliseconds() int64 { return int64(d) / 1e6 }
+
+func (d Duration) Seconds() float64 {
+	sec := d / Second
+	nsec := d % Second
+	return float64(sec) + float64(nsec)/1e9
+}
+
+func (d Duration) Minutes() float64 {
+	min := d / Minute
+	nsec := d % Minute
+	return float64(min) + float64(nsec)/(60*1e9)
+}
+
+func (d Duration) Hours() float64 {
+	hour := d / Hour
+	nsec := d % Hour
+	return float64(hour) + float64(nsec)/(60*60*1e9)
+}
+
+// String gives "72h3m0.5s", "1.5ms", "0s".
+func (d Duration) String() string {
+	var buf [32]byte
+	w := len(buf)
+	u := uint64(d)
+	neg := d < 0
+	if neg {
+		u = -u
+	}
+	if u < uint64(Second) {
+		var prec int
+		w--
+		buf[w] = 's'
+		w--
+		switch {
+		case u == 0:
+			return "0s"
+		case u < uint64(Microsecond):
+			prec = 0
+			buf[w] = 'n'
+		case u < uint64(Millisecond):
+			prec = 3
+			w--
+			copy(buf[w:], "µ")
+		default:
+			prec = 6
+			buf[w] = 'm'
+		}
+		w, u = fmtFrac(buf[:w], u, prec)
+		w = fmtInt(buf[:w], u)
+	} else {
+		w--
+		buf[w] = 's'
+		w, u = fmtFrac(buf[:w], u, 9)
+		w = fmtInt(buf[:w], u%60)
+		u /= 60
+		if u > 0 {
+			w--
+			buf[w] = 'm'
+			w = fmtInt(buf[:w], u%60)
+			u /= 60
+			if u > 0 {
+				w--
+				buf[w] = 'h'
+				w = fmtInt(buf[:w], u)
+			}
+		}
+	}
+	if neg {
+		w--
+		buf[w] = '-'
+	}
+	return string(buf[w:])
+}
+
+func fmtFrac(buf []byte, v uint64, prec int) (nw int, nv uint64) {
+	w := len(buf)
+	print := false
+	for i := 0; i < prec; i++ {
+		digit := v % 10
+		print = print || digit != 0
+		if print {
+			w--
+			buf[w] = byte(digit) + '0'
+		}
+		v /= 10
+	}
+	if print {
+		w--
+		buf[w] = '.'
+	}
+	return w, v
+}
+
+func fmtInt(buf []byte, v uint64) int {
+	w := len(buf)
+	if v == 0 {
+		w--
+		buf[w] = '0'
+	} else {
+		for v > 0 {
+			w--
+			buf[w] = byte(v%10) + '0'
+			v /= 10
+		}
+	}
+	return w
+}
+
+// Time: nanoseconds since 1970 UTC, and a monotonic reading (0: none) that
+// differences prefer.
+type Time struct {
+	wall int64
+	mono int64
+}
+
+// now gives the wall clock and the monotonic clock in nanoseconds.
+func now() (wall int64, mono int64)
+
+// Sleep pauses the calling goroutine for at least d.
+func Sleep(d Duration)
+
+func Now() Time {
+	w, m := now()
+	return Time{w, m}
+}
+
+func Unix(sec int64, nsec int64) Time {
+	return Time{sec*1e9 + nsec, 0}
+}
+
+func UnixMilli(msec int64) Time {
+	return Time{msec * 1e6, 0}
+}
+
+func Since(t Time) Duration { return Now().Sub(t) }
+func Until(t Time) Duration { return t.Sub(Now()) }
+
+func (t Time) Sub(u Time) Duration {
+	if t.mono != 0 && u.mono != 0 {
+		return Duration(t.mono - u.mono)
+	}
+	return Duration(t.wall - u.wall)
+}
+
+func (t Time) Add(d Duration) Time {
+	t.wall += int64(d)
+	if t.mono != 0 {
+		t.mono += int64(d)
+	}
+	return t
+}
+
+func (t Time) Before(u Time) bool { return t.Sub(u) < 0 }
+func (t Time) After(u Time) bool  { return t.Sub(u) > 0 }
+func (t Time) Equal(u Time) bool  { return t.wall == u.wall }
+func (t Time) IsZero() bool       { return t.wall == 0 && t.mono == 0 }
+func (t Time) UnixNano() int64    { return t.wall }
+func (t Time) UnixMilli() int64   { return floorDiv(t.wall, 1e6) }
+func (t Time) UnixMicro() int64   { return floorDiv(t.wall, 1e3) }
+func (t Time) Unix() int64        { return floorDiv(t.wall, 1e9) }
+func (t Time) Nanosecond() int    { return int(t.wall - floorDiv(t.wall, 1e9)*1e9) }
+
+func floorDiv(a, b int64) int64 {
+	q := a / b
+	if a%b < 0 {
+		q--
+	}
+	return q
+}
+
+// Timer: a goroutine sleeps for the duration and then sends, unless the
+// timer was stopped or reset meanwhile (its generation moved on).
+type Timer struct {
+	C      <-chan Time
+	c      chan Time
+	f      func()
+	gen    int
+	active bool
+}
+
+func NewTimer(d Duration) *Timer {
+	c := make(chan Time, 1)
+	t := &Timer{C: c, c: c}
+	t.start(d)
+	return t
+}
+
+func AfterFunc(d Duration, f func()) *Timer {
+	t := &Timer{f: f}
+	t.start(d)
+	return t
+}
+
+func After(d Duration) <-chan Time {
+	return NewTimer(d).C
+}
+
+func (t *Timer) start(d Duration) {
+	t.gen++
+	t.active = true
+	go t.fire(d, t.gen)
+}
+
+func (t *Timer) fire(d Duration, gen int) {
+	Sleep(d)
+	if t.gen != gen || !t.active {
+		return
+	}
+	t.active = false
+	if t.f != nil {
+		go t.f()
+		return
+	}
+	select {
+	case t.c <- Now():
+	default:
+	}
+}
+
+func (t *Timer) Stop() bool {
+	was := t.active
+	t.active = false
+	t.gen++
+	return was
+}
+
+func (t *Timer) Reset(d Duration) bool {
+	was := t.Stop()
+	t.start(d)
+	return was
+}
+
+// Ticker: a goroutine that sends every period, dropping ticks a slow
+// receiver misses.
+type Ticker struct {
+	C      <-chan Time
+	c      chan Time
+	d      Duration
+	gen    int
+	active bool
+}
+
+func NewTicker(d Duration) *Ticker {
+	if d <= 0 {
+		panic("non-positive interval for NewTicker")
+	}
+	c := make(chan Time, 1)
+	t := &Ticker{C: c, c: c}
+	t.start(d)
+	return t
+}
+
+func Tick(d Duration) <-chan Time {
+	if d <= 0 {
+		return nil
+	}
+	return NewTicker(d).C
+}
+
+func (t *Ticker) start(d Duration) {
+	t.d = d
+	t.gen++
+	t.active = true
+	go t.run(t.gen)
+}
+
+func (t *Ticker) run(gen int) {
+	for {
+		Sleep(t.d)
+		if t.gen != gen || !t.active {
+			return
+		}
+		select {
+		case t.c <- Now():
+		default:
+		}
+	}
+}
+
+func (t *Ticker) Stop() {
+	t.active = false
+	t.gen++
+}
+
+func (t *Ticker) Reset(d Duration) {
+	if d <= 0 {
+		panic("non-positive interval for Ticker.Reset")
+	}
+	t.Stop()
+	t.start(d)
+}
+)";
+
+void Now(Task*, Slot*, Slot* res, const void*) {
+  using namespace std::chrono;
+  res[0].i = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+  // Never 0, which stands for "no monotonic reading".
+  res[1].i = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count() | 1;
+}
+
+void Sleep(Task* t, Slot* args, Slot*, const void*) {
+  using namespace std::chrono;
+  int64_t ns = args[0].i;
+  if (ns <= 0) return;
+  constexpr int64_t kMax = int64_t{100} * 365 * 24 * 3600 * 1000000000;  // a century: "forever"
+  if (ns > kMax) ns = kMax;
+  runtime::Sched::Blocking unlocked(t);
+  t->sched.SleepUntil(steady_clock::now() + nanoseconds(ns));
+}
+
+}  // namespace
+
+native::Package TimePackage() {
+  return {"time", std::string(kSource), {{"now", Now, 0, 2}, {"Sleep", Sleep, 1, 0}}};
+}
+
+}  // namespace gointerp::lib

@@ -1,0 +1,124 @@
+// Goroutines, the program lock and channels at the runtime level: host
+// threads calling into one program, cancellation reaching every goroutine.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "gointerp/runtime/interp.h"
+#include "gointerp/runtime/ops.h"
+
+namespace gointerp::runtime {
+namespace {
+
+using namespace op;  // NOLINT: the instruction set reads best unqualified
+
+// Host threads, each with a task of its own, run a read-modify-write loop on
+// one global variable at the same time as a goroutine does: the program
+// lock makes every increment count.
+TEST(GointerpRuntimeSched, HostThreadsAndGoroutinesTakeTurns) {
+  Program p(Program::Options{size_t{1} << 14, 1000});
+  const TypeDesc* I = p.types().Basic(Kind::Int);
+  const TypeDesc* F = p.types().FuncOf({}, {}, false);
+  Slot* counter = p.AddGlobal(I);
+  constexpr int64_t kRounds = 20000;
+
+  // func bump() { for i := 0; i < kRounds; i++ { *counter++ } }
+  FuncBuilder b(p, "main.bump");
+  int32_t i = b.Local(I), ptr = b.Local(p.types().PointerTo(I)), v = b.Local(I);
+  b.Emit(GlobalAddr, ptr, 0, AuxArg(counter));
+  auto top = b.NewLabel(), end = b.NewLabel();
+  b.Bind(top);
+  b.EmitJump(IntCompareJump(Cmp::Ge, Kind::Int, true), end, i, kRounds);
+  b.Emit(LoadW, v, ptr);
+  b.Emit(IntBinaryImm(IntOp::Add, Kind::Int), v, v, 1);
+  b.Emit(StoreW, ptr, v);
+  b.Emit(IntBinaryImm(IntOp::Add, Kind::Int), i, i, 1);
+  b.EmitJump(Jump, top);
+  b.Bind(end);
+  b.Emit(Return, 0, 0);
+  Func* bump = b.Finish();
+
+  // func start() { go bump() }
+  ClosureArg clo{bump, 0};
+  FuncBuilder s(p, "main.start");
+  int32_t fv = s.Local(F);
+  s.Emit(MakeClosure, fv, 0, AuxArg(&clo));
+  s.Emit(Go, fv);
+  s.Emit(Return, 0, 0);
+  Func* start = s.Finish();
+
+  Slot none[1] = {};
+  ASSERT_EQ(p.task().Call(start, none, none), Status::Ok);
+  std::vector<std::thread> hosts;
+  std::atomic<int> ok{0};
+  for (int h = 0; h < 3; ++h) {
+    hosts.emplace_back([&] {
+      std::unique_ptr<Task> t = p.NewTask();
+      Slot n[1] = {};
+      if (t->Call(bump, n, n) == Status::Ok) ++ok;
+    });
+  }
+  for (auto& h : hosts) h.join();
+  p.StopGoroutines();  // after the goroutine ran to its end: nothing to stop
+  EXPECT_EQ(ok.load(), 3);
+  EXPECT_EQ(counter->i, 4 * kRounds);
+}
+
+// Cancelling the program from another thread ends a goroutine spinning in
+// a loop, one blocked on a nil channel and main blocked on a receive; the
+// program's objects are all released.
+TEST(GointerpRuntimeSched, CancelEndsSpinningAndBlockedGoroutines) {
+  Program p(Program::Options{size_t{1} << 14, 1000});
+  const TypeDesc* I = p.types().Basic(Kind::Int);
+  const TypeDesc* C = p.types().ChanOf(I);
+  const TypeDesc* F = p.types().FuncOf({}, {}, false);
+  std::atomic<int> started{0};
+  Func* mark = p.NewNative(
+      "host.started", [](Task*, Slot*, Slot*, const void* d) { ++*static_cast<std::atomic<int>*>(const_cast<void*>(d)); },
+      0, 0, {}, &started);
+
+  FuncBuilder sb(p, "main.spin");
+  int32_t sca = sb.CallArea(0);
+  sb.Emit(CallDirect, sca, 0, AuxArg(mark));
+  auto top = sb.NewLabel();
+  sb.Bind(top);
+  sb.EmitJump(Jump, top);
+  Func* spin = sb.Finish();
+
+  FuncBuilder nb(p, "main.block");
+  int32_t nilc = nb.Local(C), v = nb.Local(I);
+  int32_t nca = nb.CallArea(0);
+  nb.Emit(CallDirect, nca, 0, AuxArg(mark));
+  nb.Emit(ChanRecv, v, nilc, -1);
+  nb.Emit(Return, 0, 0);
+  Func* block = nb.Finish();
+
+  ClosureArg spinClo{spin, 0}, blockClo{block, 0};
+  FuncBuilder mb(p, "main.main");
+  int32_t f1 = mb.Local(F), f2 = mb.Local(F), ch = mb.Local(C), got = mb.Local(I);
+  mb.Emit(MakeClosure, f1, 0, AuxArg(&spinClo));
+  mb.Emit(Go, f1);
+  mb.Emit(MakeClosure, f2, 0, AuxArg(&blockClo));
+  mb.Emit(Go, f2);
+  mb.Emit(MakeChan, ch, -1, AuxArg(C));
+  mb.Emit(ChanRecv, got, ch, -1);
+  mb.Emit(Return, 0, 0);
+  Func* mainFn = mb.Finish();
+
+  std::thread canceller([&] {
+    while (started.load() < 2) std::this_thread::yield();
+    p.Cancel();
+  });
+  Slot none[1] = {};
+  EXPECT_EQ(p.task().Call(mainFn, none, none), Status::Cancelled);
+  canceller.join();
+  EXPECT_EQ(p.task().FailureText(), "context canceled\n");
+  p.StopGoroutines();
+  EXPECT_EQ(p.heap().Live(), 0u);
+}
+
+}  // namespace
+}  // namespace gointerp::runtime
