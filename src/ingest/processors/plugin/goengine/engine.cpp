@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -324,7 +325,7 @@ Registration State::MakeRegistration(const Execution& ex) {
   return reg;
 }
 
-std::string State::Execute(rt::Task*, const Execution& ex) {
+std::string State::Execute(rt::Task* t, const Execution& ex) {
   if (ex_.callProcess == nullptr) {
     // The first call: the package's own functions and the entry layout
     // stay with the program.
@@ -357,7 +358,14 @@ std::string State::Execute(rt::Task*, const Execution& ex) {
   if (lk == nullptr || std::this_thread::get_id() != runThread_ || !lk->owns_lock()) lk = nullptr;
   if (lk != nullptr) lk->unlock();
   std::shared_ptr<Builtin> builtin = builtin_.lock();
-  core::Error err = builtin ? builtin->Execute(std::move(reg)) : core::Error("the program's host is gone");
+  core::Error err;
+  {
+    // The parked task gives up the program's lock too, so the callbacks
+    // (and the program's goroutines) run while it waits.
+    std::optional<rt::Sched::Blocking> parked;
+    if (lk != nullptr) parked.emplace(t);
+    err = builtin ? builtin->Execute(std::move(reg)) : core::Error("the program's host is gone");
+  }
   if (lk != nullptr) lk->lock();
   return err ? err.Message() : std::string();
 }
