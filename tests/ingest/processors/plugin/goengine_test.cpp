@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "core/gofmt.h"
+#include "ingest/entry/entryblock.h"
+#include "ingest/processors/plugin/goengine/packages.h"
 #include "ingest/config/load.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/plugin/configmap.h"
@@ -585,6 +587,163 @@ TEST(GoEngineRun, HowMainEnds) {
       EXPECT_EQ(res->Message(), c.err);
     }
     EXPECT_EQ(printed, c.printed);
+  }
+}
+
+// ---- The entry package ------------------------------------------------------------------------
+
+// `%v` of a Go EnumeratedData: {type [bytes]}.
+std::string goValue(const entry::EnumeratedData& d) {
+  std::string s = "{" + std::to_string(d.Type()) + " [";
+  for (size_t i = 0; i < d.Data().size(); ++i) {
+    if (i > 0) s += " ";
+    s += std::to_string(d.Data()[i]);
+  }
+  return s + "]}";
+}
+
+std::string goBytes(std::span<const uint8_t> b) {
+  std::string s = "[]byte{";
+  for (uint8_t c : b) s += std::to_string(c) + ",";
+  return s + "}";
+}
+
+// Programs using the entry package's constructors, codecs and blocks print
+// what the C++ package gives for the same values and bytes (encoded by the
+// C++ side and decoded by the program), and its error values.
+TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
+  entry::Entry e;
+  e.TS = entry::Timestamp::UnixTime(1700000000, 123456789);
+  e.SRC = core::IP::V4(10, 1, 2, 3);
+  e.Tag = 7;
+  e.Data = core::Bytes::Copy(std::string_view("hello"));
+  ASSERT_FALSE(e.AddEnumeratedValue(entry::EnumeratedValue("n", entry::Uint16EnumData(513))));
+  auto enc = e.MarshallBytes();
+  ASSERT_TRUE(enc.has_value());
+  const std::span<const uint8_t> b = enc->span();
+  const entry::HeaderFields h = entry::DecodeHeader(b.data());
+  const entry::HeaderFields ph = entry::DecodePartialHeader(b.data());
+  const auto evb = entry::DecodeEVBlockHeader(b.subspan(34 + 5));
+  const auto short40 = entry::EntrySize(b.first(40));
+
+  std::string tail(40000, '\0');
+  for (size_t i = 0; i < tail.size(); i += 2) tail.replace(i, 2, "\xc3\xa9");  // "é" over and over
+  const auto td = entry::StringEnumDataTail(tail);
+
+  const entry::EntryBlock blk = entry::EntryBlock::NewEntryBlock(
+      {std::make_shared<entry::Entry>(e), nullptr, std::make_shared<entry::Entry>()}, 0);
+
+  struct Case {
+    const char* name;
+    std::string body;  // main's statements; b is the C++ encoding of the entry
+    std::string out;
+  } cases[] = {
+      {"constructors",
+       "fmt.Println(entry.BoolEnumData(true), entry.ByteEnumData(200), entry.Int8EnumData(-2))\n"
+       "fmt.Println(entry.Int16EnumData(-300), entry.Uint16EnumData(65000), entry.Int32EnumData(-70000))\n"
+       "fmt.Println(entry.Uint32EnumData(4000000000), entry.Int64EnumData(-5), entry.IntEnumData(-1 << 40))\n"
+       "fmt.Println(entry.Uint64EnumData(1 << 63), entry.UintEnumData(7), entry.Float32EnumData(1.5))\n"
+       "fmt.Println(entry.Float64EnumData(-0.1), entry.StringEnumData(\"h\\u00e9\"), entry.SliceEnumData([]byte{0, 255}))\n"
+       "fmt.Println(entry.MACEnumData([]byte{1, 2, 3, 4, 5, 6}), entry.IPEnumData([]byte{10, 0, 0, 1}))\n"
+       "fmt.Println(entry.TSEnumData(entry.UnixTime(1700000000, 5)), entry.DurationEnumData(-3 * time.Second))",
+       goValue(entry::BoolEnumData(true)) + " " + goValue(entry::ByteEnumData(200)) + " " +
+           goValue(entry::Int8EnumData(-2)) + "\n" + goValue(entry::Int16EnumData(-300)) + " " +
+           goValue(entry::Uint16EnumData(65000)) + " " + goValue(entry::Int32EnumData(-70000)) + "\n" +
+           goValue(entry::Uint32EnumData(4000000000u)) + " " + goValue(entry::Int64EnumData(-5)) + " " +
+           goValue(entry::IntEnumData(-(int64_t{1} << 40))) + "\n" + goValue(entry::Uint64EnumData(uint64_t{1} << 63)) +
+           " " + goValue(entry::UintEnumData(7)) + " " + goValue(entry::Float32EnumData(1.5f)) + "\n" +
+           goValue(entry::Float64EnumData(-0.1)) + " " + goValue(entry::StringEnumData("h\xc3\xa9")) + " " +
+           goValue(entry::SliceEnumData(core::Bytes::Copy(std::string_view("\x00\xff", 2)))) + "\n" +
+           goValue(entry::MACEnumData(core::Bytes::Copy(std::string_view("\1\2\3\4\5\6")))) + " " +
+           goValue(entry::IPEnumData(core::IP::V4(10, 0, 0, 1))) + "\n" +
+           goValue(entry::TSEnumData(entry::Timestamp::UnixTime(1700000000, 5))) + " " +
+           goValue(entry::DurationEnumData(std::chrono::seconds(-3))) + "\n"},
+      {"string tail keeps whole characters",
+       "d := entry.StringEnumDataTail(strings.Repeat(\"\\u00e9\", 20000))\n"
+       "fmt.Println(fmt.Sprint(d) == " + std::string("\"") + goValue(td) + "\")",
+       "true\n"},
+      {"checked constructors",
+       "d, err := entry.NewEnumeratedData(2, []byte{1})\n"
+       "fmt.Println(d, err)\n"
+       "_, err = entry.NewEnumeratedData(2, []byte{1, 2})\n"
+       "fmt.Println(err == entry.ErrInvalidEnumeratedData, err)\n"
+       "_, err = entry.RawEnumeratedData(99, nil)\n"
+       "fmt.Println(err == entry.ErrInvalid, err)",
+       goValue(*entry::NewEnumeratedData(2, core::Bytes::Copy(std::string_view("\1")))) + " <nil>\ntrue " +
+           entry::NewEnumeratedData(2, core::Bytes::Copy(std::string_view("\1\2"))).error().Message() + "\ntrue " +
+           entry::RawEnumeratedData(99, core::Bytes()).error().Message() + "\n"},
+      {"times",
+       "fmt.Println(entry.FromStandard(time.Unix(1700000000, 42)), entry.FromStandard(time.Time{}))\n"
+       "d := entry.Since(entry.Now())\n"
+       "fmt.Println(d >= 0 && d < time.Hour)",
+       entry::Timestamp::FromStandard(core::Time::Unix(1700000000, 42)).String() + " " +
+           entry::Timestamp().String() + "\ntrue\n"},
+      {"header decoders",
+       "ts, src, tag, hasEvs, n := entry.DecodeHeader(b)\n"
+       "fmt.Println(ts, src, tag, hasEvs, n)\n"
+       "tag, sec := entry.DecodeHeaderTagSec(b)\n"
+       "fmt.Println(tag, sec)\n"
+       "ts, tag, v4, hasEvs, n := entry.DecodePartialHeader(b)\n"
+       "fmt.Println(ts, tag, v4, hasEvs, n)",
+       h.TS.String() + " [10 1 2 3] " + std::to_string(h.Tag) + " " + (h.HasEVs ? "true " : "false ") +
+           std::to_string(h.DataLen) + "\n" + std::to_string(h.Tag) + " " + std::to_string(h.TS.Sec) + "\n" +
+           ph.TS.String() + " " + std::to_string(ph.Tag) + " " + (ph.IPv4 ? "true " : "false ") +
+           (ph.HasEVs ? "true " : "false ") + std::to_string(ph.DataLen) + "\n"},
+      {"sizes and block headers",
+       "n, err := entry.EntrySize(b)\n"
+       "fmt.Println(n, err)\n"
+       "n, err = entry.EntrySize(b[:20])\n"
+       "fmt.Println(n, err == entry.ErrInvalidHeader)\n"
+       "n, err = entry.EntrySize(b[:40])\n"
+       "fmt.Println(n, err == entry.ErrInvalidBufferSize)\n"
+       "h, err := entry.DecodeEVBlockHeader(b[39:])\n"
+       "fmt.Println(h.Size, h.Count, err)\n"
+       "_, err = entry.DecodeEVBlockHeader(b[:3])\n"
+       "fmt.Println(err == entry.ErrInvalidBufferSize)",
+       std::to_string(entry::EntrySize(b).value) + " <nil>\n0 true\n" + std::to_string(short40.value) +
+           (short40.err == entry::ErrInvalidBufferSize ? " true\n" : " false\n") + std::to_string(evb.value.Size) +
+           " " + std::to_string(evb.value.Count) + " <nil>\ntrue\n"},
+      {"short headers fault as Go does",
+       "defer func() { fmt.Println(recover()) }()\n"
+       "entry.DecodeHeader(b[:20])",
+       "runtime error: index out of range [33] with length 20\n"},
+      {"entry blocks",
+       "e := &entry.Entry{TS: entry.UnixTime(1700000000, 123456789), Tag: 7, Data: []byte(\"hello\")}\n"
+       "if err := e.AddEnumeratedValue(entry.EnumeratedValue{Name: \"n\", Value: entry.Uint16EnumData(513)}); err != nil {\n"
+       "\tpanic(err)\n}\n"
+       "blk := entry.NewEntryBlock([]*entry.Entry{e, nil, &entry.Entry{}}, 0)\n"
+       "fmt.Println(blk.Key(), blk.Size(), blk.EncodedSize(), blk.Count(), blk.Entry(1) == nil, blk.Entry(3) == nil)\n"
+       "cp := entry.NewDeepCopyEntryBlock(blk.Entries(), 0)\n"
+       "e.Data[0] = 'j'\n"
+       "fmt.Println(cp.Key(), cp.Size(), cp.Count(), string(cp.Entry(0).Data), string(blk.Entry(0).Data))\n"
+       "np := entry.NewEntryBlockNP([]entry.Entry{{}, *e}, 99)\n"
+       "np.Add(e)\n"
+       "np.Add(nil)\n"
+       "fmt.Println(np.Key(), np.Size(), np.Len())",
+       std::to_string(blk.Key()) + " " + std::to_string(blk.Size()) + " " + std::to_string(blk.EncodedSize()) +
+           " 3 true true\n" + std::to_string(blk.Key()) + " " + std::to_string(blk.Size()) + " 2 hello jello\n" +
+           std::to_string(blk.Key()) + " " + std::to_string(99 + e.Size()) + " 3\n"},
+  };
+  auto eng = NewEngine();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string body;
+    for (char ch : c.body) {
+      body += ch;
+      if (ch == '\n') body += '\t';
+    }
+    auto prog = compile(*eng,
+                        {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
+                                         std::string(kEntryPath) +
+                                         "\"\n)\n\nvar _, _, _ = fmt.Sprint, strings.Repeat, time.Now\n\nvar b = " +
+                                         goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
+                        std::make_shared<HeldBuiltin>());
+    ASSERT_NE(prog, nullptr);
+    std::string printed;
+    auto res = prog->Run(core::Context::Background(), [&](std::string_view s) { printed += s; });
+    ASSERT_TRUE(res) << res.error().value;
+    EXPECT_FALSE(*res) << res->Message();
+    EXPECT_EQ(printed, c.out);
   }
 }
 

@@ -274,7 +274,11 @@ void TgNegotiate(Task* t, Slot* a, Slot* res, const void*) {
 
 constexpr std::string_view kEntrySource = R"(package entry
 
-import "errors"
+import (
+	"errors"
+	"math"
+	"time"
+)
 
 // EntryTag is the number of a tag.
 type EntryTag uint16
@@ -348,7 +352,7 @@ func (ent *Entry) Key() EntryKey {
 
 // Size is the entry's encoded size.
 func (ent *Entry) Size() uint64 {
-	return uint64(ENTRY_HEADER_SIZE + len(ent.Data))
+	return uint64(ENTRY_HEADER_SIZE+len(ent.Data)) + ent.EVB.size()
 }
 
 // EnumeratedData is a typed value in its encoded form.
@@ -379,21 +383,46 @@ func (b EVBlock) Count() int {
 	return len(b.evs)
 }
 
-func infer(v interface{}) (uint8, []byte, string, bool)
+// size is the block's encoded size: 0 without values, else the header and
+// each value's header, name and data.
+func (b EVBlock) size() uint64 {
+	if len(b.evs) == 0 {
+		return 0
+	}
+	n := uint64(EVBlockHeaderLen)
+	for _, ev := range b.evs {
+		n += uint64(8 + len(ev.Name) + len(ev.Value.data))
+	}
+	return n
+}
 
-var inferErrors = []error{ErrUnknownType, ErrInvalid}
+// EVBlockHeader is the header of an encoded block of enumerated values.
+type EVBlockHeader struct {
+	Size  uint32
+	Count uint16
+	pad   uint16
+}
+
+func evbHeader(b []byte) (size uint32, count uint16, pad uint16, msg string, bad bool)
+
+// DecodeEVBlockHeader reads the block header at the front of buff.
+func DecodeEVBlockHeader(buff []byte) (EVBlockHeader, error) {
+	size, count, pad, msg, bad := evbHeader(buff)
+	h := EVBlockHeader{Size: size, Count: count, pad: pad}
+	if bad {
+		return h, errorOf(msg)
+	}
+	return h, nil
+}
+
+func infer(v interface{}) (uint8, []byte, string, bool)
 
 // InferEnumeratedData encodes v by its type: booleans, integers, floats,
 // strings, byte slices and Timestamps.
 func InferEnumeratedData(v interface{}) (EnumeratedData, error) {
 	t, d, msg, bad := infer(v)
 	if bad {
-		for _, e := range inferErrors {
-			if e.Error() == msg {
-				return EnumeratedData{}, e
-			}
-		}
-		return EnumeratedData{}, errors.New(msg)
+		return EnumeratedData{}, errorOf(msg)
 	}
 	return EnumeratedData{evtype: t, data: d}, nil
 }
@@ -443,22 +472,236 @@ func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error {
 // EntrySlice is a list of entries.
 type EntrySlice []Entry
 
+func le(v uint64, n int) []byte {
+	b := make([]byte, n)
+	for i := range b {
+		b[i] = byte(v >> (8 * uint(i)))
+	}
+	return b
+}
+
+func enumData(t uint8, b []byte) EnumeratedData {
+	return EnumeratedData{evtype: t, data: b}
+}
+
+// The constructors, one per native type, check nothing and never fail; the
+// entry refuses invalid values when they are attached.
+
+// SliceEnumData shares b.
+func SliceEnumData(b []byte) EnumeratedData { return enumData(1, b) }
+
+func BoolEnumData(v bool) EnumeratedData {
+	if v {
+		return enumData(2, []byte{1})
+	}
+	return enumData(2, []byte{0})
+}
+
+func ByteEnumData(v byte) EnumeratedData     { return enumData(3, []byte{v}) }
+func Int8EnumData(v int8) EnumeratedData     { return enumData(4, []byte{byte(v)}) }
+func Int16EnumData(v int16) EnumeratedData   { return enumData(5, le(uint64(v), 2)) }
+func Uint16EnumData(v uint16) EnumeratedData { return enumData(6, le(uint64(v), 2)) }
+func Int32EnumData(v int32) EnumeratedData   { return enumData(7, le(uint64(v), 4)) }
+func Uint32EnumData(v uint32) EnumeratedData { return enumData(8, le(uint64(v), 4)) }
+func Int64EnumData(v int64) EnumeratedData   { return enumData(9, le(uint64(v), 8)) }
+func IntEnumData(v int) EnumeratedData       { return Int64EnumData(int64(v)) }
+func Uint64EnumData(v uint64) EnumeratedData { return enumData(10, le(v, 8)) }
+func UintEnumData(v uint) EnumeratedData     { return Uint64EnumData(uint64(v)) }
+func Float32EnumData(v float32) EnumeratedData {
+	return enumData(11, le(uint64(math.Float32bits(v)), 4))
+}
+func Float64EnumData(v float64) EnumeratedData { return enumData(12, le(math.Float64bits(v), 8)) }
+func StringEnumData(s string) EnumeratedData   { return enumData(13, []byte(s)) }
+
+func stringTail(s string) string
+
+// StringEnumDataTail keeps at most the last MaxEvDataLength bytes of s,
+// starting on a character boundary.
+func StringEnumDataTail(s string) EnumeratedData { return enumData(13, []byte(stringTail(s))) }
+
+// MACEnumData shares the hardware address's bytes.
+func MACEnumData(mac []byte) EnumeratedData { return enumData(14, mac) }
+
+// IPEnumData copies the address's bytes (4 or 16).
+func IPEnumData(ip []byte) EnumeratedData { return enumData(15, append([]byte(nil), ip...)) }
+
+func TSEnumData(ts Timestamp) EnumeratedData {
+	return enumData(16, append(le(uint64(ts.Sec), 8), le(uint64(ts.Nsec), 4)...))
+}
+
+func DurationEnumData(d time.Duration) EnumeratedData { return enumData(17, le(uint64(d), 8)) }
+
+func validData(evtype uint8, b []byte) bool
+
+// NewEnumeratedData gives the bytes (shared) with that type id when they
+// make a valid value, else ErrInvalidEnumeratedData.
+func NewEnumeratedData(evtype uint8, buff []byte) (EnumeratedData, error) {
+	if !validData(evtype, buff) {
+		return EnumeratedData{}, ErrInvalidEnumeratedData
+	}
+	return enumData(evtype, buff), nil
+}
+
+// RawEnumeratedData is NewEnumeratedData with ErrInvalid as the error.
+func RawEnumeratedData(evtype uint8, buff []byte) (EnumeratedData, error) {
+	if !validData(evtype, buff) {
+		return EnumeratedData{}, ErrInvalid
+	}
+	return enumData(evtype, buff), nil
+}
+
+// FromStandard is the zero Timestamp for the zero time, else the instant.
+func FromStandard(t time.Time) Timestamp {
+	if t.IsZero() {
+		return Timestamp{}
+	}
+	return Timestamp{Sec: t.Unix() + unixToInternal, Nsec: int64(t.Nanosecond())}
+}
+
+// Since is the time elapsed since t.
+func Since(t Timestamp) time.Duration {
+	n := Now()
+	return time.Duration((n.Sec-t.Sec)*1e9 + (n.Nsec - t.Nsec))
+}
+
+func header(b []byte, full bool) (sec, nsec int64, src []byte, tag EntryTag, ipv4, hasEvs bool, datalen uint32)
+
+// DecodeHeader reads all fields of a whole encoded header.
+func DecodeHeader(buff []byte) (ts Timestamp, src []byte, tag EntryTag, hasEvs bool, datalen uint32) {
+	_ = buff[ENTRY_HEADER_SIZE-1]
+	ts.Sec, ts.Nsec, src, tag, _, hasEvs, datalen = header(buff, true)
+	return
+}
+
+// DecodeHeaderTagSec reads the tag and the seconds from the first 18 bytes
+// of a header.
+func DecodeHeaderTagSec(buff []byte) (EntryTag, int64) {
+	_ = buff[17]
+	sec, _, _, tag, _, _, _ := header(buff, false)
+	return tag, sec
+}
+
+// DecodePartialHeader reads everything but the source from the first 18
+// bytes of a header.
+func DecodePartialHeader(buff []byte) (ts Timestamp, tag EntryTag, ipv4, hasEvs bool, datalen uint32) {
+	_ = buff[17]
+	ts.Sec, ts.Nsec, _, tag, ipv4, hasEvs, datalen = header(buff, false)
+	return
+}
+
+func entrySize(b []byte) (int64, string, bool)
+
+// EntrySize is the size of the encoded entry at the front of buff.
+func EntrySize(buff []byte) (int, error) {
+	n, msg, bad := entrySize(buff)
+	if bad {
+		return int(n), errorOf(msg)
+	}
+	return int(n), nil
+}
+
+// EntryBlock is a batch of entries under one key: the seconds of its first
+// entry's time, 0 meaning no key.
+type EntryBlock struct {
+	size    uint64
+	key     int64
+	entries []*Entry
+}
+
+// NewEntryBlock takes set as it stands; size is the given one when not 0,
+// else the sum of the present entries' sizes.
+func NewEntryBlock(set []*Entry, size uint64) EntryBlock {
+	eb := EntryBlock{size: size, entries: set}
+	if len(set) > 0 && set[0] != nil {
+		eb.key = set[0].TS.Sec
+	}
+	if size == 0 {
+		for _, e := range set {
+			if e != nil {
+				eb.size += e.Size()
+			}
+		}
+	}
+	return eb
+}
+
+// NewEntryBlockNP refers to the elements of set in place.
+func NewEntryBlockNP(set []Entry, size uint64) EntryBlock {
+	ptrs := make([]*Entry, len(set))
+	for i := range set {
+		ptrs[i] = &set[i]
+	}
+	return NewEntryBlock(ptrs, size)
+}
+
+// NewDeepCopyEntryBlock copies the present entries; sizeHint is only a hint.
+func NewDeepCopyEntryBlock(set []*Entry, sizeHint uint64) EntryBlock {
+	var eb EntryBlock
+	for _, e := range set {
+		if e == nil {
+			continue
+		}
+		c := &Entry{TS: e.TS, Tag: e.Tag}
+		c.SRC = append([]byte(nil), e.SRC...)
+		if e.Data != nil {
+			c.Data = append([]byte{}, e.Data...)
+		}
+		for _, ev := range e.EVB.evs {
+			ev.Value.data = append([]byte(nil), ev.Value.data...)
+			c.EVB.evs = append(c.EVB.evs, ev)
+		}
+		eb.size += c.Size()
+		eb.entries = append(eb.entries, c)
+	}
+	if len(eb.entries) > 0 {
+		eb.key = eb.entries[0].TS.Sec
+	}
+	return eb
+}
+
+// Add appends a present entry; the first one sets a missing key.
+func (eb *EntryBlock) Add(e *Entry) {
+	if e == nil {
+		return
+	}
+	eb.size += e.Size()
+	if eb.key == 0 {
+		eb.key = e.TS.Sec
+	}
+	eb.entries = append(eb.entries, e)
+}
+
+func (eb *EntryBlock) Count() int          { return len(eb.entries) }
+func (eb *EntryBlock) Len() int            { return len(eb.entries) }
+func (eb *EntryBlock) Size() uint64        { return eb.size }
+func (eb *EntryBlock) EncodedSize() uint64 { return eb.size + EntryBlockHeaderSize }
+func (eb *EntryBlock) Key() int64          { return eb.key }
+func (eb *EntryBlock) Entries() []*Entry   { return eb.entries }
+
+// Entry is the entry at i; nil outside the list.
+func (eb *EntryBlock) Entry(i int) *Entry {
+	if i < 0 || i >= len(eb.entries) {
+		return nil
+	}
+	return eb.entries[i]
+}
+
 const (
-	ENTRY_HEADER_SIZE           = 34
-	SRC_SIZE                    = 16
-	IPV4_SRC_SIZE               = 4
-	TS_SIZE                     = 12
-	MaxDataSize                 = 0x3FFFFFFF
-	MaxSliceCount               = 0x3FFFFFFF
-	DefaultTagId       EntryTag = 0
-	OstrelixTagId      EntryTag = 0xFFFF
-	EntryBlockHeaderSize        = 16
-	EVBlockHeaderLen            = 8
-	MaxEvBlockCount             = 65535
-	MaxEvBlockSize              = 33554432
-	MaxEvNameLength             = 1024
-	MaxEvDataLength             = 64503
-	MaxEvSize                   = 65535
+	ENTRY_HEADER_SIZE             = 34
+	SRC_SIZE                      = 16
+	IPV4_SRC_SIZE                 = 4
+	TS_SIZE                       = 12
+	MaxDataSize                   = 0x3FFFFFFF
+	MaxSliceCount                 = 0x3FFFFFFF
+	DefaultTagId         EntryTag = 0
+	OstrelixTagId        EntryTag = 0xFFFF
+	EntryBlockHeaderSize          = 16
+	EVBlockHeaderLen              = 8
+	MaxEvBlockCount               = 65535
+	MaxEvBlockSize                = 33554432
+	MaxEvNameLength               = 1024
+	MaxEvDataLength               = 64503
+	MaxEvSize                     = 65535
 )
 
 var (
@@ -495,6 +738,24 @@ var (
 	ErrEnumeratedValueBlockCorrupt      = errors.New("enumerated value block buffer is corrupted")
 	ErrTSDataSizeInvalid                = errors.New("byte slice size invalid")
 )
+
+var knownErrors = []error{ErrDataSizeTooLarge, ErrInvalidHeader, ErrFailedHeaderWrite, ErrSliceLenTooLarge,
+	ErrSliceSizeTooLarge, ErrBadKey, ErrBlockTooLarge, ErrInvalidDestBuff, ErrInvalidEntryBlock, ErrInvalidSrcBuff,
+	ErrKeyAlreadySet, ErrPartialDecode, ErrNilEntry, ErrInvalidKey, ErrInvalidName, ErrInvalid,
+	ErrCorruptedEnumeratedValue, ErrTruncatedEnumeratedValue, ErrUnknownType, ErrInvalidEnumeratedData,
+	ErrInvalidBufferSize, ErrFailedBodyWrite, ErrFailedBodyRead, ErrEnumeratedValueBlockInvalidCount,
+	ErrEnumeratedValueBlockInvalidSize, ErrEnumeratedValueBlockCorrupt, ErrTSDataSizeInvalid}
+
+// errorOf is the package's error value with that text, so that programs can
+// compare the errors the codecs give with the values.
+func errorOf(msg string) error {
+	for _, e := range knownErrors {
+		if e.Error() == msg {
+			return e
+		}
+	}
+	return errors.New(msg)
+}
 )";
 
 void Now(Task*, Slot*, Slot* res, const void*) {
@@ -554,6 +815,54 @@ void Infer(Task* t, Slot* a, Slot* res, const void*) {
   gointerp::lib::SetBytes(t, res + 1, ed->Data().view());
 }
 
+std::span<const uint8_t> BytesArg(const Slot* a) {
+  std::string_view v = gointerp::lib::ByteSlice(a);
+  return {reinterpret_cast<const uint8_t*>(v.data()), v.size()};
+}
+
+void SetErr(Task* t, Slot* res, const core::Error& err) {
+  SetStr(t, res, err.Message());
+  res[3].u = err ? 1 : 0;
+}
+
+void EvbHeader(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = entry::DecodeEVBlockHeader(BytesArg(a));
+  res[0].u = r.value.Size;
+  res[1].u = r.value.Count;
+  res[2].u = r.value.pad;
+  SetErr(t, res + 3, r.err);
+}
+
+void StringTail(Task* t, Slot* a, Slot* res, const void*) {
+  SetStr(t, res, entry::StringEnumDataTail(Str(a)).Data().view());
+}
+
+void ValidData(Task*, Slot* a, Slot* res, const void*) {
+  res[0].u = entry::NewEnumeratedData(static_cast<uint8_t>(a[0].u), core::Bytes::Copy(BytesArg(a + 1))) ? 1 : 0;
+}
+
+// The Go side checks the length first: 34 bytes for a whole header, 18
+// for the partial forms.
+void Header(Task* t, Slot* a, Slot* res, const void*) {
+  const bool full = a[4].u != 0;
+  entry::HeaderFields h = full ? entry::DecodeHeader(BytesArg(a).data()) : entry::DecodePartialHeader(BytesArg(a).data());
+  res[0].i = h.TS.Sec;
+  res[1].i = h.TS.Nsec;
+  if (full && !h.SRC.empty()) {
+    gointerp::lib::SetBytes(t, res + 2, {reinterpret_cast<const char*>(h.SRC.data()), h.SRC.size()});
+  }
+  res[6].u = h.Tag;
+  res[7].u = h.IPv4 ? 1 : 0;
+  res[8].u = h.HasEVs ? 1 : 0;
+  res[9].u = h.DataLen;
+}
+
+void EntrySizeOf(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = entry::EntrySize(BytesArg(a));
+  res[0].i = r.value;
+  SetErr(t, res + 1, r.err);
+}
+
 void TsString(Task* t, Slot* a, Slot* res, const void*) {
   SetStr(t, res, entry::Timestamp{a[0].i, a[1].i}.String());
 }
@@ -585,6 +894,11 @@ gointerp::native::Package EntryPackage() {
               {"now", Now, 0, 2},
               {"tsString", TsString, 2, 3},
               {"infer", Infer, 2, 9},
+              {"evbHeader", EvbHeader, 4, 7},
+              {"stringTail", StringTail, 3, 3},
+              {"validData", ValidData, 5, 1},
+              {"header", Header, 5, 10},
+              {"entrySize", EntrySizeOf, 4, 5},
           }};
 }
 
