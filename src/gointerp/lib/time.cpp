@@ -136,12 +136,17 @@ func fmtInt(buf []byte, v uint64) int {
 	return w
 }
 
-// Time: nanoseconds since 1970 UTC, and a monotonic reading (0: none) that
-// differences prefer.
+// Time: seconds since January 1 of year 1 UTC (so that the zero Time is
+// that instant, as in Go), nanoseconds within the second, and a monotonic
+// reading (0: none) that differences prefer.
 type Time struct {
-	wall int64
+	sec  int64
+	nsec int64
 	mono int64
 }
+
+// Seconds from January 1 of year 1 to January 1, 1970.
+const unixToInternal int64 = (1969*365 + 1969/4 - 1969/100 + 1969/400) * 86400
 
 // now gives the wall clock and the monotonic clock in nanoseconds.
 func now() (wall int64, mono int64)
@@ -151,44 +156,100 @@ func Sleep(d Duration)
 
 func Now() Time {
 	w, m := now()
-	return Time{w, m}
+	s := floorDiv(w, 1e9)
+	return Time{s + unixToInternal, w - s*1e9, m}
 }
 
 func Unix(sec int64, nsec int64) Time {
-	return Time{sec*1e9 + nsec, 0}
+	if nsec < 0 || nsec >= 1e9 {
+		n := nsec / 1e9
+		sec += n
+		nsec -= n * 1e9
+		if nsec < 0 {
+			nsec += 1e9
+			sec--
+		}
+	}
+	return Time{sec + unixToInternal, nsec, 0}
 }
 
 func UnixMilli(msec int64) Time {
-	return Time{msec * 1e6, 0}
+	return Unix(msec/1e3, (msec%1e3)*1e6)
+}
+
+func UnixMicro(usec int64) Time {
+	return Unix(usec/1e6, (usec%1e6)*1e3)
 }
 
 func Since(t Time) Duration { return Now().Sub(t) }
 func Until(t Time) Duration { return t.Sub(Now()) }
 
+const (
+	minDuration Duration = -1 << 63
+	maxDuration Duration = 1<<63 - 1
+)
+
 func (t Time) Sub(u Time) Duration {
 	if t.mono != 0 && u.mono != 0 {
 		return Duration(t.mono - u.mono)
 	}
-	return Duration(t.wall - u.wall)
+	d := Duration(t.sec-u.sec)*Second + Duration(t.nsec-u.nsec)
+	// The difference overflowed a Duration when adding it back misses u.
+	switch {
+	case u.Add(d).Equal(t):
+		return d
+	case t.Before(u):
+		return minDuration
+	default:
+		return maxDuration
+	}
 }
 
 func (t Time) Add(d Duration) Time {
-	t.wall += int64(d)
+	dsec := int64(d / 1e9)
+	nsec := t.nsec + int64(d%1e9)
+	if nsec >= 1e9 {
+		dsec++
+		nsec -= 1e9
+	} else if nsec < 0 {
+		dsec--
+		nsec += 1e9
+	}
+	t.sec += dsec
+	t.nsec = nsec
 	if t.mono != 0 {
 		t.mono += int64(d)
 	}
 	return t
 }
 
-func (t Time) Before(u Time) bool { return t.Sub(u) < 0 }
-func (t Time) After(u Time) bool  { return t.Sub(u) > 0 }
-func (t Time) Equal(u Time) bool  { return t.wall == u.wall }
-func (t Time) IsZero() bool       { return t.wall == 0 && t.mono == 0 }
-func (t Time) UnixNano() int64    { return t.wall }
-func (t Time) UnixMilli() int64   { return floorDiv(t.wall, 1e6) }
-func (t Time) UnixMicro() int64   { return floorDiv(t.wall, 1e3) }
-func (t Time) Unix() int64        { return floorDiv(t.wall, 1e9) }
-func (t Time) Nanosecond() int    { return int(t.wall - floorDiv(t.wall, 1e9)*1e9) }
+func (t Time) Before(u Time) bool {
+	if t.mono != 0 && u.mono != 0 {
+		return t.mono < u.mono
+	}
+	return t.sec < u.sec || t.sec == u.sec && t.nsec < u.nsec
+}
+
+func (t Time) After(u Time) bool {
+	if t.mono != 0 && u.mono != 0 {
+		return t.mono > u.mono
+	}
+	return t.sec > u.sec || t.sec == u.sec && t.nsec > u.nsec
+}
+
+func (t Time) Equal(u Time) bool {
+	if t.mono != 0 && u.mono != 0 {
+		return t.mono == u.mono
+	}
+	return t.sec == u.sec && t.nsec == u.nsec
+}
+
+func (t Time) IsZero() bool     { return t.sec == 0 && t.nsec == 0 }
+func (t Time) UnixNano() int64  { return (t.sec-unixToInternal)*1e9 + t.nsec }
+func (t Time) UnixMilli() int64 { return (t.sec-unixToInternal)*1e3 + t.nsec/1e6 }
+func (t Time) UnixMicro() int64 { return (t.sec-unixToInternal)*1e6 + t.nsec/1e3 }
+func (t Time) Unix() int64      { return t.sec - unixToInternal }
+func (t Time) Nanosecond() int  { return int(t.nsec) }
 
 func floorDiv(a, b int64) int64 {
 	q := a / b
