@@ -1,6 +1,8 @@
 // Package sort: Go's own sorting algorithms as Go source (so programs see
 // Less and Swap called in the order Go calls them), with the slice access of
-// Slice and SliceStable native.
+// Slice and SliceStable native, and Ints native.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "gointerp/lib/std.h"
@@ -166,7 +168,12 @@ func (x StringSlice) Sort() { Sort(x) }
 // Convenience wrappers for common cases
 
 // Ints sorts a slice of ints in increasing order.
-func Ints(x []int) { Sort(IntSlice(x)) }
+func Ints(x []int) { sortInts(x) }
+
+// sortInts sorts x in increasing order. Equal ints cannot be told apart,
+// so the order of Less and Swap calls Sort would make is not observable
+// and the sort runs natively.
+func sortInts(x []int)
 
 // Float64s sorts a slice of float64s in increasing order.
 // Not-a-number (NaN) values are ordered before other values.
@@ -992,10 +999,18 @@ void Swap(Task* t, Slot* a, Slot*, const void*) {
   }
 }
 
+// sortInts(x []int): the slice's elements in place.
+void SortInts(Task*, Slot* a, Slot*, const void*) {
+  auto* p = static_cast<int64_t*>(a[0].p);
+  std::sort(p, p + a[1].i);
+}
+
 }  // namespace
 
 native::Package SortPackage() {
-  return {"sort", std::string(kSource), {{"length", Length, 2, 1}, {"swap", Swap, 4, 0}}};
+  return {"sort",
+          std::string(kSource),
+          {{"length", Length, 2, 1}, {"swap", Swap, 4, 0}, {"sortInts", SortInts, 4, 0}}};
 }
 
 }  // namespace gointerp::lib

@@ -14,6 +14,12 @@ namespace gointerp::runtime::op {
 // ---- moves and constants ----
 
 const Instr* Move(Task* t, const Instr* ip) {
+  if (ip->c == 1) {  // most moves are of one slot (ints, results, arguments)
+    Slot v = S(ip->b);
+    if (ip->b != ip->a) S(ip->b).u = 0;
+    S(ip->a) = v;
+    return ip + 1;
+  }
   std::memmove(&S(ip->a), &S(ip->b), static_cast<size_t>(ip->c) * sizeof(Slot));
   // The source gives its references up: zero what the destination does not cover.
   for (int64_t j = 0; j < ip->c; ++j) {
