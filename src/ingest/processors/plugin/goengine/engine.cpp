@@ -63,6 +63,7 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   // Parses, checks and compiles; the error text on failure.
   core::Error Build(const SourceFiles& files, const plugin::Importer& imp);
   Guarded<core::Error> Run(const core::Context& ctx, PrintSink print);
+  CommandResult RunCommand(const core::Context& ctx);
   std::string Execute(rt::Task* t, const Execution& ex) override;
   size_t HeapObjects() {
     std::lock_guard<std::mutex> lk(task_);
@@ -224,6 +225,33 @@ Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
   std::string text = prog_.task().FailureText();
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return std::unexpected(Fault{text});
+}
+
+CommandResult State::RunCommand(const core::Context& ctx) {
+  CommandResult r;
+  prog_.print = [&r](std::string_view s) { r.err += s; };
+  prog_.output = [&r](int fd, std::string_view s) { (fd == 2 ? r.err : r.out) += s; };
+  core::DoneRegistration done = ctx.OnDone([this] { prog_.Cancel(); });
+  std::unique_lock<std::mutex> lk(task_);
+  runLock_ = &lk;
+  runThread_ = std::this_thread::get_id();
+  Slot none[1] = {};
+  Status st = prog_.task().Call(unit_->entry(), none, none);
+  runLock_ = nullptr;
+  stopped_ = true;
+  prog_.print = nullptr;
+  prog_.output = nullptr;
+  if (st == Status::Ok) return r;
+  if (prog_.exitCode >= 0) {
+    r.status = prog_.exitCode & 0xff;
+    return r;
+  }
+  std::string text = prog_.task().FailureText();
+  if (st == Status::Cancelled && text.empty()) text = "context canceled";
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  r.err += text + "\n";
+  r.status = 2;
+  return r;
 }
 
 std::optional<Fault> State::Call(const core::Context& ctx, rt::Object* fn, const Slot* args, Slot* res) {
@@ -397,6 +425,12 @@ class GoEngine final : public Engine {
 }  // namespace
 
 std::shared_ptr<Engine> NewEngine() { return std::make_shared<GoEngine>(); }
+
+CommandResult RunCommand(const SourceFiles& files, const Importer& imp, const core::Context& ctx) {
+  auto st = std::make_shared<State>(imp.BuiltinImpl());
+  if (core::Error e = st->Build(files, imp)) return CommandResult{"", e.Message() + "\n", 1};
+  return st->RunCommand(ctx);
+}
 
 size_t HeapObjects(Program& p) {
   auto* gp = dynamic_cast<GoProgram*>(&p);
