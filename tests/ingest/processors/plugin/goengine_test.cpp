@@ -749,6 +749,38 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
   }
 }
 
+// A program run as a plain command: its two outputs kept apart, and its
+// exit status and last words as a gc-built program's.
+TEST(GoEngineRun, AsACommand) {
+  struct Case {
+    const char* name;
+    const char* body;  // main's statements; the program imports fmt and os
+    bool cancel;
+    std::string out, err;
+    int status;
+  } cases[] = {
+      {"writes to both outputs", "println(\"p\")\n\tfmt.Println(\"o\")\n\tfmt.Fprintln(os.Stderr, \"e\")", false,
+       "o\n", "p\ne\n", 0},
+      {"panics", "fmt.Println(\"before\")\n\tpanic(\"boom\")", false, "before\n", "panic: boom\n\n", 2},
+      {"exits", "fmt.Println(\"x\")\n\tos.Exit(3)", false, "x\n", "", 3},
+      {"does not compile", "undefinedName()", false, "", "main.go:9:2: undefined: undefinedName\n", 1},
+      {"stopped by its context", "for {\n\t}", true, "", "context canceled\n\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Importer imp(Packages(), std::make_shared<HeldBuiltin>());
+    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+    if (c.cancel) cancel();
+    CommandResult got = RunCommand(
+        {{"main.go", std::string("package main\n\nimport (\n\t\"fmt\"\n\t\"os\"\n)\n\nfunc main() {\n\t") + c.body +
+                         "\n}\n\nvar _, _ = fmt.Sprint, os.Exit\n"}},
+        imp, ctx);
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, c.err);
+    EXPECT_EQ(got.status, c.status);
+  }
+}
+
 // ---- The corpus programs that use the entry package ---------------------------------------------
 
 // Every program of the gointerp corpus's entries group runs as a plain

@@ -75,6 +75,8 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
     std::string msg;
     bool bad = false;
   };
+  // Runs main on the calling thread; the program then refuses callbacks.
+  Status RunMain(const core::Context& ctx);
   // Calls `fn` (an ostrelix call* function) with `args` under the program's
   // lock; fills `res` (owned) or gives the fault.
   std::optional<Fault> Call(const core::Context& ctx, rt::Object* fn, const Slot* args, Slot* res);
@@ -200,10 +202,7 @@ std::string State::PanicText() {
   return text;
 }
 
-Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
-  prog_.print = [print = std::move(print)](std::string_view s) {
-    if (print) print(s);
-  };
+Status State::RunMain(const core::Context& ctx) {
   core::DoneRegistration done = ctx.OnDone([this] { prog_.Cancel(); });
   std::unique_lock<std::mutex> lk(task_);
   runLock_ = &lk;
@@ -212,6 +211,14 @@ Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
   Status st = prog_.task().Call(unit_->entry(), none, none);
   runLock_ = nullptr;
   stopped_ = true;
+  return st;
+}
+
+Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
+  prog_.print = [print = std::move(print)](std::string_view s) {
+    if (print) print(s);
+  };
+  Status st = RunMain(ctx);
   switch (st) {
     case Status::Ok:
       return core::Error();
@@ -231,14 +238,7 @@ CommandResult State::RunCommand(const core::Context& ctx) {
   CommandResult r;
   prog_.print = [&r](std::string_view s) { r.err += s; };
   prog_.output = [&r](int fd, std::string_view s) { (fd == 2 ? r.err : r.out) += s; };
-  core::DoneRegistration done = ctx.OnDone([this] { prog_.Cancel(); });
-  std::unique_lock<std::mutex> lk(task_);
-  runLock_ = &lk;
-  runThread_ = std::this_thread::get_id();
-  Slot none[1] = {};
-  Status st = prog_.task().Call(unit_->entry(), none, none);
-  runLock_ = nullptr;
-  stopped_ = true;
+  Status st = RunMain(ctx);
   prog_.print = nullptr;
   prog_.output = nullptr;
   if (st == Status::Ok) return r;
