@@ -97,8 +97,14 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
   std::sort(programs.begin(), programs.end());
   ASSERT_FALSE(programs.empty());
 
-  size_t passed = 0;
+  size_t passed = 0, ran = 0;
   for (const std::string& name : programs) {
+    // The entries group imports the system's entry package, which this tool
+    // does not offer: ingest_processors_goengine_test runs it with the
+    // plugin engine's packages (GoEngineCorpus.EntriesProgramsBehaveAsUnderGo),
+    // under the same list.
+    if (name.starts_with("entries/")) continue;
+    ++ran;
     std::string path = "corpus/" + name;
     Expected want;
     ASSERT_TRUE(ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &want)) << name;
@@ -122,7 +128,7 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
     EXPECT_TRUE(std::find(programs.begin(), programs.end(), k) != programs.end())
         << k << " is listed as a known failure but does not exist";
   }
-  std::printf("gointerp corpus: %zu of %zu programs pass\n", passed, programs.size());
+  std::printf("gointerp corpus: %zu of %zu programs pass\n", passed, ran);
 }
 
 }  // namespace

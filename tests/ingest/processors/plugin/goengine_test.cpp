@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -744,6 +746,87 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
     ASSERT_TRUE(res) << res.error().value;
     EXPECT_FALSE(*res) << res->Message();
     EXPECT_EQ(printed, c.out);
+  }
+}
+
+// A program run as a plain command: its two outputs kept apart, and its
+// exit status and last words as a gc-built program's.
+TEST(GoEngineRun, AsACommand) {
+  struct Case {
+    const char* name;
+    const char* body;  // main's statements; the program imports fmt and os
+    bool cancel;
+    std::string out, err;
+    int status;
+  } cases[] = {
+      {"writes to both outputs", "println(\"p\")\n\tfmt.Println(\"o\")\n\tfmt.Fprintln(os.Stderr, \"e\")", false,
+       "o\n", "p\ne\n", 0},
+      {"panics", "fmt.Println(\"before\")\n\tpanic(\"boom\")", false, "before\n", "panic: boom\n\n", 2},
+      {"exits", "fmt.Println(\"x\")\n\tos.Exit(3)", false, "x\n", "", 3},
+      {"does not compile", "undefinedName()", false, "", "main.go:9:2: undefined: undefinedName\n", 1},
+      {"stopped by its context", "for {\n\t}", true, "", "context canceled\n\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Importer imp(Packages(), std::make_shared<HeldBuiltin>());
+    auto [ctx, cancel] = core::WithCancel(core::Context::Background());
+    if (c.cancel) cancel();
+    CommandResult got = RunCommand(
+        {{"main.go", std::string("package main\n\nimport (\n\t\"fmt\"\n\t\"os\"\n)\n\nfunc main() {\n\t") + c.body +
+                         "\n}\n\nvar _, _ = fmt.Sprint, os.Exit\n"}},
+        imp, ctx);
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, c.err);
+    EXPECT_EQ(got.status, c.status);
+  }
+}
+
+// ---- The corpus programs that use the entry package ---------------------------------------------
+
+// Every program of the gointerp corpus's entries group runs as a plain
+// command with the packages offered to plugin programs; its standard output,
+// standard error and exit status are what Go 1.19 gave. The corpus's
+// known_failures.txt holds for the group as for the rest of the corpus: a
+// listed program must still fail (take it off the list once it passes).
+TEST(GoEngineCorpus, EntriesProgramsBehaveAsUnderGo) {
+  const fs::path corpus = fs::path(VARNETTA_SOURCE_DIR) / "tests/gointerp/corpus";
+  const std::string group = "entries/";
+  std::set<std::string> known;
+  std::istringstream list(readFile(corpus / "known_failures.txt"));
+  for (std::string line; std::getline(list, line);) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (line.starts_with(group)) known.insert(line);
+  }
+  std::vector<std::string> programs;
+  for (const auto& f : fs::directory_iterator(corpus / group)) {
+    if (f.path().extension() == ".go") programs.push_back(group + f.path().filename().string());
+  }
+  std::sort(programs.begin(), programs.end());
+  ASSERT_FALSE(programs.empty());
+
+  for (const std::string& name : programs) {
+    SCOPED_TRACE(name);
+    fs::path path = corpus / name;
+    Golden want = readGolden(readFile(fs::path(path).replace_extension(".out")));
+    ASSERT_FALSE(want.exit.empty()) << "no exit section";
+    Importer imp(Packages(), std::make_shared<HeldBuiltin>());
+    // A program that runs away is stopped (and fails) rather than hanging
+    // the test; far above what any of them needs on a slow machine.
+    auto [ctx, cancel] = core::WithTimeout(core::Context::Background(), 60 * core::Second);
+    CommandResult got = RunCommand({{path.filename().string(), readFile(path)}}, imp, ctx);
+    cancel();
+    bool ok = got.out == want.out && got.err == want.err && std::to_string(got.status) + "\n" == want.exit;
+    if (known.contains(name)) {
+      EXPECT_FALSE(ok) << name << " passes now: take it off known_failures.txt";
+      continue;
+    }
+    EXPECT_EQ(got.out, want.out);
+    EXPECT_EQ(got.err, want.err);
+    EXPECT_EQ(std::to_string(got.status) + "\n", want.exit);
+  }
+  for (const std::string& k : known) {
+    EXPECT_TRUE(std::find(programs.begin(), programs.end(), k) != programs.end())
+        << k << " is listed as a known failure but does not exist";
   }
 }
 

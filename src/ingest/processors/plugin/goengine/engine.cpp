@@ -63,6 +63,7 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   // Parses, checks and compiles; the error text on failure.
   core::Error Build(const SourceFiles& files, const plugin::Importer& imp);
   Guarded<core::Error> Run(const core::Context& ctx, PrintSink print);
+  CommandResult RunCommand(const core::Context& ctx);
   std::string Execute(rt::Task* t, const Execution& ex) override;
   size_t HeapObjects() {
     std::lock_guard<std::mutex> lk(task_);
@@ -74,6 +75,8 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
     std::string msg;
     bool bad = false;
   };
+  // Runs main on the calling thread; the program then refuses callbacks.
+  Status RunMain(const core::Context& ctx);
   // Calls `fn` (an ostrelix call* function) with `args` under the program's
   // lock; fills `res` (owned) or gives the fault.
   std::optional<Fault> Call(const core::Context& ctx, rt::Object* fn, const Slot* args, Slot* res);
@@ -199,10 +202,7 @@ std::string State::PanicText() {
   return text;
 }
 
-Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
-  prog_.print = [print = std::move(print)](std::string_view s) {
-    if (print) print(s);
-  };
+Status State::RunMain(const core::Context& ctx) {
   core::DoneRegistration done = ctx.OnDone([this] { prog_.Cancel(); });
   std::unique_lock<std::mutex> lk(task_);
   runLock_ = &lk;
@@ -211,6 +211,14 @@ Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
   Status st = prog_.task().Call(unit_->entry(), none, none);
   runLock_ = nullptr;
   stopped_ = true;
+  return st;
+}
+
+Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
+  prog_.print = [print = std::move(print)](std::string_view s) {
+    if (print) print(s);
+  };
+  Status st = RunMain(ctx);
   switch (st) {
     case Status::Ok:
       return core::Error();
@@ -224,6 +232,26 @@ Guarded<core::Error> State::Run(const core::Context& ctx, PrintSink print) {
   std::string text = prog_.task().FailureText();
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return std::unexpected(Fault{text});
+}
+
+CommandResult State::RunCommand(const core::Context& ctx) {
+  CommandResult r;
+  prog_.print = [&r](std::string_view s) { r.err += s; };
+  prog_.output = [&r](int fd, std::string_view s) { (fd == 2 ? r.err : r.out) += s; };
+  Status st = RunMain(ctx);
+  prog_.print = nullptr;
+  prog_.output = nullptr;
+  if (st == Status::Ok) return r;
+  if (prog_.exitCode >= 0) {
+    r.status = prog_.exitCode & 0xff;
+    return r;
+  }
+  std::string text = prog_.task().FailureText();
+  if (st == Status::Cancelled && text.empty()) text = "context canceled";
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  r.err += text + "\n";
+  r.status = 2;
+  return r;
 }
 
 std::optional<Fault> State::Call(const core::Context& ctx, rt::Object* fn, const Slot* args, Slot* res) {
@@ -397,6 +425,12 @@ class GoEngine final : public Engine {
 }  // namespace
 
 std::shared_ptr<Engine> NewEngine() { return std::make_shared<GoEngine>(); }
+
+CommandResult RunCommand(const SourceFiles& files, const Importer& imp, const core::Context& ctx) {
+  auto st = std::make_shared<State>(imp.BuiltinImpl());
+  if (core::Error e = st->Build(files, imp)) return CommandResult{"", e.Message() + "\n", 1};
+  return st->RunCommand(ctx);
+}
 
 size_t HeapObjects(Program& p) {
   auto* gp = dynamic_cast<GoProgram*>(&p);

@@ -24,7 +24,10 @@
 // engine.h describes.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "ingest/processors/plugin/engine.h"
 
@@ -36,5 +39,19 @@ std::shared_ptr<Engine> NewEngine();
 // any other program): what a program keeps between calls, for tests and
 // debugging. Call it only while no call of the program runs.
 size_t HeapObjects(Program& p);
+
+// How a program run as a plain Go command ended.
+struct CommandResult {
+  std::string out, err;  // what it wrote to standard output and error
+  int status = 0;        // its exit status, as a gc-built program's
+};
+
+// Compiles `files` against `imp`'s packages and runs main as a plain
+// command would (no host: a call of Execute gets `imp`'s builtin): the
+// print builtins and os.Stderr write to err, os.Stdout to out. A compile
+// error gives its text in err and status 1; a panic or fatal error its text
+// and a blank line in err and status 2, as gc's programs report it (without
+// the goroutine trace); os.Exit its status. For tools and tests.
+CommandResult RunCommand(const SourceFiles& files, const Importer& imp, const core::Context& ctx);
 
 }  // namespace ingest::processors::plugin::goengine
