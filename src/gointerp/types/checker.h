@@ -160,7 +160,7 @@ class Checker {
     const syntax::File* file = nullptr;
     const syntax::Expr* type = nullptr;  // Const/Var: declared type
     const syntax::Expr* init = nullptr;  // Const/Var: its expression
-    bool inherited = false;              // Const: repeated from an earlier spec
+    bool inherited = false;              // Const: repeated from an earlier line of the group
     int64_t iota = 0;
     const syntax::TypeDecl* tdecl = nullptr;
     const syntax::VarDecl* vdecl = nullptr;

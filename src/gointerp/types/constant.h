@@ -2,7 +2,7 @@
 //
 // A `Value` is an untyped or typed constant's value during checking: a
 // boolean, a string, an integer of any size, or a rational (floating-point
-// constants are exact rationals, as Go's spec asks of constant arithmetic),
+// constants are exact rationals, as the Go language asks of constant arithmetic),
 // or a complex number of two rationals. As a safety bound, integers and
 // rational parts beyond 2^16 bits are refused as overflow by the operations
 // (`Unknown` result); the checker applies Go's 512-bit limit of untyped

@@ -13,8 +13,8 @@ std::expected<std::string, core::Error> JsonRouteConfig::MarshalJSON() const {
 core::Error JsonRouteConfig::validate() const {
   if (Route_Key.empty()) return ErrMissingRouteKey;
   if (Route.empty()) return ErrMissingJsonRoutes;
-  for (const std::string& spec : Route) {
-    if (auto r = getRoute(spec); !r) return r.error();
+  for (const std::string& rule : Route) {
+    if (auto r = getRoute(rule); !r) return r.error();
   }
   return {};
 }

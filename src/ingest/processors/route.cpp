@@ -4,22 +4,22 @@
 
 namespace ingest::processors {
 
-std::expected<route, core::Error> getRoute(std::string_view spec) {
-  const size_t colon = spec.rfind(':');
-  if (colon == std::string_view::npos) return std::unexpected(core::Errorf("Malformed route specification: %s", spec));
+std::expected<route, core::Error> getRoute(std::string_view rule) {
+  const size_t colon = rule.rfind(':');
+  if (colon == std::string_view::npos) return std::unexpected(core::Errorf("Malformed route rule: %s", rule));
   route r;
-  r.val = std::string(core::TrimSpace(spec.substr(0, colon)));
-  r.tag = std::string(core::TrimSpace(spec.substr(colon + 1)));
+  r.val = std::string(core::TrimSpace(rule.substr(0, colon)));
+  r.tag = std::string(core::TrimSpace(rule.substr(colon + 1)));
   r.drop = r.tag.empty();
   return r;
 }
 
-std::expected<valueRoutes, core::Error> valueRoutes::Build(std::span<const std::string> specs, Tagger& tg,
+std::expected<valueRoutes, core::Error> valueRoutes::Build(std::span<const std::string> rules, Tagger& tg,
                                                            bool unique) {
   std::vector<route> parsed;
-  parsed.reserve(specs.size());
-  for (const std::string& spec : specs) {
-    auto r = getRoute(spec);
+  parsed.reserve(rules.size());
+  for (const std::string& rule : rules) {
+    auto r = getRoute(rule);
     if (!r) return std::unexpected(r.error());
     parsed.push_back(std::move(*r));
   }

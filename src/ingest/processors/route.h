@@ -41,7 +41,7 @@ struct route {
 
 // Parses one route; a text without a colon is refused as malformed,
 // the error naming the whole text.
-std::expected<route, core::Error> getRoute(std::string_view spec);
+std::expected<route, core::Error> getRoute(std::string_view rule);
 
 class valueRoutes {
  public:
@@ -50,7 +50,7 @@ class valueRoutes {
   // get tag %s for %s: %v" (tag, value, error). A later route for the same
   // value replaces the earlier one, unless `unique`: then a value routed
   // twice, or routed and dropped, fails with "Duplicate route value %s".
-  static std::expected<valueRoutes, core::Error> Build(std::span<const std::string> specs, Tagger& tg,
+  static std::expected<valueRoutes, core::Error> Build(std::span<const std::string> rules, Tagger& tg,
                                                        bool unique = false);
 
   // Routes one entry by the value found in it (nullopt: a miss): true when

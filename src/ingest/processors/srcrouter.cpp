@@ -124,8 +124,8 @@ std::expected<std::string, core::Error> SrcRouteConfig::MarshalJSON() const {
   return jsonRecord().Str("Route_File", Route_File).Strs("Route", Route).Bool("Drop_Misses", Drop_Misses).Done();
 }
 
-std::expected<srcroute, core::Error> getSrcRoute(std::string_view spec) {
-  auto r = getRoute(spec);
+std::expected<srcroute, core::Error> getSrcRoute(std::string_view rule) {
+  auto r = getRoute(rule);
   if (!r) return std::unexpected(r.error());
   srcroute sr;
   sr.tag = std::move(r->tag);
@@ -139,7 +139,7 @@ std::expected<srcroute, core::Error> getSrcRoute(std::string_view spec) {
       sr.val = ip->String() + "/128";
     }
   } else {
-    return std::unexpected(core::Errorf("Invalid IP specification: %v", r->val));
+    return std::unexpected(core::Errorf("Invalid IP or network in route: %v", r->val));
   }
   return sr;
 }
@@ -178,15 +178,15 @@ core::Error readRouteFile(const std::string& path, std::vector<std::string>& out
 }  // namespace
 
 std::expected<std::vector<srcroute>, core::Error> validateSrcRoutes(const SrcRouteConfig& cfg) {
-  std::vector<std::string> specs = cfg.Route;
+  std::vector<std::string> rules = cfg.Route;
   if (!cfg.Route_File.empty()) {
-    if (core::Error err = readRouteFile(cfg.Route_File, specs)) return std::unexpected(err);
+    if (core::Error err = readRouteFile(cfg.Route_File, rules)) return std::unexpected(err);
   }
-  if (specs.empty()) return std::unexpected(ErrMissingSrcRoutes);
+  if (rules.empty()) return std::unexpected(ErrMissingSrcRoutes);
   std::vector<srcroute> out;
-  out.reserve(specs.size());
-  for (const std::string& spec : specs) {
-    auto r = getSrcRoute(spec);
+  out.reserve(rules.size());
+  for (const std::string& rule : rules) {
+    auto r = getSrcRoute(rule);
     if (!r) return std::unexpected(r.error());
     if (!r->drop) {
       if (core::Error err = ingest::CheckTag(r->tag)) return std::unexpected(err);

@@ -37,7 +37,7 @@
 
 namespace ingest::processors {
 
-inline const core::Error ErrMissingSrcRoutes{"Missing source route specifications"};
+inline const core::Error ErrMissingSrcRoutes{"Missing source route rules"};
 inline const core::Error ErrNodeBusy{"Node Busy"};
 inline const core::Error ErrBadIPMask{"Bad IP address or mask"};
 
@@ -91,7 +91,7 @@ struct srcroute {
 // Parses one route: refused as malformed without a colon, and as an
 // invalid address for a value that is neither a network nor an address. A network is kept as written; an address becomes
 // "<address>/32" (IPv4, also from IPv4-mapped text) or "<address>/128".
-std::expected<srcroute, core::Error> getSrcRoute(std::string_view spec);
+std::expected<srcroute, core::Error> getSrcRoute(std::string_view rule);
 
 // The configured routes, then the route file's lines in order, parsed and
 // checked: the file's open error unchanged, a read error or over-long line

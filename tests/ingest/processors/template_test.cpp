@@ -139,7 +139,7 @@ TEST(EntryTemplate, BindingAndAccessor) {
 
 TEST(RouteSpec, Parses) {
   struct Case {
-    const char* spec;
+    const char* rule;
     const char* val;
     const char* tag;
     bool drop;
@@ -155,11 +155,11 @@ TEST(RouteSpec, Parses) {
       {"nocolon", nullptr, nullptr, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.spec);
-    auto r = getRoute(c.spec);
+    SCOPED_TRACE(c.rule);
+    auto r = getRoute(c.rule);
     if (!c.ok) {
       ASSERT_FALSE(r);
-      EXPECT_EQ(r.error().Message(), std::string("Malformed route specification: ") + c.spec);
+      EXPECT_EQ(r.error().Message(), std::string("Malformed route rule: ") + c.rule);
       continue;
     }
     ASSERT_TRUE(r);
@@ -171,8 +171,8 @@ TEST(RouteSpec, Parses) {
 
 TEST(RouteSpec, ValueRoutesTable) {
   FakeWriter w;
-  const std::vector<std::string> specs = {"a:first", "a:second", "b:", "b:bee", "c:", ":empty"};
-  auto vr = valueRoutes::Build(specs, w);
+  const std::vector<std::string> rules = {"a:first", "a:second", "b:", "b:bee", "c:", ":empty"};
+  auto vr = valueRoutes::Build(rules, w);
   ASSERT_TRUE(vr) << vr.error().Message();
   struct Case {
     std::optional<std::string_view> val;
@@ -205,7 +205,7 @@ TEST(RouteSpec, ValueRoutesTable) {
   ASSERT_FALSE(fail);
   EXPECT_EQ(fail.error().Message(), "Failed to get tag nope for v: tag refused");
   const std::vector<std::string> malformed = {"x:ok", "broken"};
-  EXPECT_EQ(valueRoutes::Build(malformed, w).error().Message(), "Malformed route specification: broken");
+  EXPECT_EQ(valueRoutes::Build(malformed, w).error().Message(), "Malformed route rule: broken");
 }
 
 }  // namespace
