@@ -126,6 +126,9 @@ class Compiler {
     return nullptr;
   }
   void DeclareVar(Fn& f, const ty::Object* obj, int32_t init = -1);
+  // For a left side of `:=`: declares the variable `l` newly defines, holding
+  // the value in `slot`; false when `l` names a variable declared before.
+  bool DeclaresNew(Fn& f, const sx::Expr* l, int32_t slot);
 
   // ---- statements
   void Block(Fn& f, sx::List<sx::Stmt> list);
@@ -1020,6 +1023,13 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
       AssignPlace(f, places[i], v, d);
     }
   };
+  // The values, in order, into the left sides (new ones of := declared).
+  auto store = [&](const std::vector<std::pair<V, const rt::TypeDesc*>>& vals) {
+    for (size_t i = 0; i < lhs.size(); ++i) {
+      if (s->op == Op::Def && DeclaresNew(f, lhs[i], vals[i].first.s)) continue;
+      assign(i, vals[i].first, vals[i].second);
+    }
+  };
   if (rhs.size() == 1 && lhs.size() > 1) {
     // a, b = f(); v, ok = m[k]; v, ok = x.(T)
     const sx::Expr* r = rhs[0];
@@ -1055,16 +1065,7 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     } else {
       Fail(r, "comma-ok form");
     }
-    for (size_t i = 0; i < lhs.size(); ++i) {
-      if (s->op == Op::Def) {
-        auto* n = sx::As<sx::NameExpr>(lhs[i]);
-        if (auto it = info_->defs.find(n); it != info_->defs.end() && it->second != nullptr) {
-          DeclareVar(f, it->second, vals[i].first.s);
-          continue;
-        }
-      }
-      assign(i, vals[i].first, vals[i].second);
-    }
+    store(vals);
     return;
   }
   // Every right side is evaluated before any assignment (a, b = b, a).
@@ -1086,16 +1087,14 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     if (rhs.size() > 1) v = Owned(f, v, to);
     vals.emplace_back(v, to);
   }
-  for (size_t i = 0; i < lhs.size(); ++i) {
-    if (s->op == Op::Def) {
-      auto* n = sx::As<sx::NameExpr>(lhs[i]);
-      if (auto it = info_->defs.find(n); it != info_->defs.end() && it->second != nullptr) {
-        DeclareVar(f, it->second, vals[i].first.s);
-        continue;
-      }
-    }
-    assign(i, vals[i].first, vals[i].second);
-  }
+  store(vals);
+}
+
+bool Compiler::DeclaresNew(Fn& f, const sx::Expr* l, int32_t slot) {
+  auto it = info_->defs.find(sx::As<sx::NameExpr>(l));
+  if (it == info_->defs.end() || it->second == nullptr) return false;
+  DeclareVar(f, it->second, slot);
+  return true;
 }
 
 void Compiler::If(Fn& f, const sx::IfStmt* s) {
@@ -2100,12 +2099,7 @@ void Compiler::Select(Fn& f, sx::SelectStmt* s) {
       for (size_t i = 0; i < k.lhs.size() && i < 2; ++i) {
         auto* n = sx::As<sx::NameExpr>(k.lhs[i]);
         if (n != nullptr && n->name->text == "_") continue;
-        if (k.assign->op == Op::Def) {
-          if (auto it = info_->defs.find(n); it != info_->defs.end() && it->second != nullptr) {
-            DeclareVar(f, it->second, vals[i].first.s);
-            continue;
-          }
-        }
+        if (k.assign->op == Op::Def && DeclaresNew(f, k.lhs[i], vals[i].first.s)) continue;
         AssignTo(f, k.lhs[i], vals[i].first, vals[i].second);
       }
     }
