@@ -10,16 +10,23 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 JOBS=$(nproc)
+# Many tests spend most of their time waiting (sockets, timers, child
+# processes): twice as many at once as there are cores keeps the cores busy.
+TEST_JOBS=$((2 * JOBS))
+# A stamp per step, so that a slow run shows where its time went.
+step() { echo "== $* ($(date -u +%T))"; }
 # Let ccache share objects between clones in different folders (CI builds a
 # fresh clone beside the work tree).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+step "build: AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=ON >/dev/null
 ninja -C build/asan
 # CTest keys a test's properties (its working directory) by name, so two test
 # programs with a test of the same name would run one in the other's folder.
 dups=$(ctest --test-dir build/asan -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort | uniq -d)
 if [ -n "$dups" ]; then echo "test names used by more than one test program: $dups"; exit 1; fi
-ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+step "tests"
+ctest --test-dir build/asan --output-on-failure -j "$TEST_JOBS"
 
 # The threaded parts (contexts, channels, sockets, the transport) again under
 # ThreadSanitizer.
@@ -41,11 +48,27 @@ TSAN_TESTS=(
   gointerp_threads_test
   ingest_processors_goengine_test
 )
+step "build: ThreadSanitizer"
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
+# The programs run side by side, each into its own log; the logs are shown
+# in order once all have ended.
+step "tests under ThreadSanitizer"
+runs=build/tsan/runs
+rm -rf "$runs" && mkdir -p "$runs"
 for t in "${TSAN_TESTS[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$TEST_JOBS" ]; do wait -n || true; done
   bin=$(find build/tsan/tests -type f -name "$t" | head -n 1)
   # Run from the test's source folder, as ctest does, so testdata/ is found.
   src=$(dirname "${bin#build/tsan/}")
-  (cd "$src" && TSAN_OPTIONS="halt_on_error=1" "$OLDPWD/$bin" --gtest_brief=1) || { echo "ThreadSanitizer run failed: $t"; exit 1; }
+  (cd "$src" && TSAN_OPTIONS="halt_on_error=1" "$OLDPWD/$bin" --gtest_brief=1) >"$runs/$t.log" 2>&1 \
+    || touch "$runs/$t.failed" &
 done
+wait
+failed=()
+for t in "${TSAN_TESTS[@]}"; do
+  cat "$runs/$t.log"
+  if [ -e "$runs/$t.failed" ]; then failed+=("$t"); fi
+done
+if [ ${#failed[@]} -gt 0 ]; then echo "ThreadSanitizer run failed: ${failed[*]}"; exit 1; fi
+step "done"
