@@ -262,6 +262,15 @@ void Regexp::AppendReplaceAll(std::string& out, std::string_view src, std::strin
 }
 
 std::expected<std::unique_ptr<Regexp>, Error> CompileRegexp(std::string_view pattern, RegexpOptions o) {
+  // Go reads the whole pattern as UTF-8 first and names what follows the
+  // first bad byte.
+  for (size_t i = 0; i < pattern.size();) {
+    const DecodedRune r = DecodeRune(pattern.substr(i));
+    if (r.rune == kRuneError && r.size == 1) {
+      return std::unexpected(Error(Sprintf("error parsing regexp: invalid UTF-8: `%s`", pattern.substr(i))));
+    }
+    i += r.size;
+  }
   if (hasAnyByteEscape(pattern)) return std::unexpected(Error("error parsing regexp: invalid escape sequence: `\\C`"));
   re2::RE2::Options opts;
   opts.set_log_errors(false);

@@ -437,15 +437,12 @@ const Regexp* Handle(Task* t, const Slot* h) {
   return static_cast<const Regexp*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get());
 }
 
-// The literal text every match starts with, and whether it is the whole
-// expression: the leading plain characters and \-escaped punctuation, up to
-// the first operator; a character under + still counts, one under * ? or
-// {} does not.
-std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
-  // Alternation at the top level leaves no common prefix.
+// Where the group opened at `p[i]` closes (npos when it does not), and
+// whether it holds an alternation of its own level.
+std::pair<size_t, bool> GroupEnd(std::string_view p, size_t i) {
   int depth = 0;
-  bool inClass = false;
-  for (size_t i = 0; i < p.size(); ++i) {
+  bool inClass = false, alt = false;
+  for (; i < p.size(); ++i) {
     const char c = p[i];
     if (c == '\\') {
       ++i;
@@ -457,23 +454,72 @@ std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
     } else if (c == '(') {
       ++depth;
     } else if (c == ')') {
-      --depth;
-    } else if (c == '|' && depth == 0) {
-      return {"", false};
+      if (--depth == 0) return {i, alt};
+    } else if (c == '|' && depth <= 1) {
+      alt = true;
     }
   }
+  return {std::string_view::npos, alt};
+}
+
+bool IsQuantifier(std::string_view p, size_t i) {
+  return i < p.size() && (p[i] == '*' || p[i] == '+' || p[i] == '?' || p[i] == '{');
+}
+
+// The literal text every match starts with, and whether it is the whole
+// expression, as Go derives them from the compiled program: the leading
+// plain characters, \-escaped punctuation and one-character classes, through
+// groups without alternation; a character under + still counts, one under
+// * ? or {} does not. An expression anchored with ^ has a prefix only when
+// it ends with $.
+std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
+  // Alternation at the top level leaves no common prefix.
+  if (GroupEnd("(" + std::string(p) + ")", 0).second) return {"", false};
+  const bool anchored = p.starts_with('^');
   std::string out;
-  size_t i = 0;
+  size_t i = anchored ? 1 : 0;
+  std::vector<std::pair<size_t, bool>> closes;  // the ends of the groups stepped into, and whether + follows
   while (i < p.size()) {
     std::string_view lit;
     const char c = p[i];
     size_t next = i;
+    if (!closes.empty() && i == closes.back().first) {
+      if (closes.back().second) {
+        i = p.size() + 1;  // the group repeats: incomplete
+        break;
+      }
+      closes.pop_back();
+      ++i;
+      continue;
+    }
+    if (c == '(') {
+      size_t body = i + 1;
+      if (p.substr(i).starts_with("(?:")) {
+        body = i + 3;
+      } else if (p.substr(i).starts_with("(?P<")) {
+        body = p.find('>', i);
+        if (body == std::string_view::npos) break;
+        ++body;
+      } else if (p.substr(i).starts_with("(?")) {
+        break;  // flags
+      }
+      auto [close, alt] = GroupEnd(p, i);
+      const bool plus = close != std::string_view::npos && close + 1 < p.size() && p[close + 1] == '+';
+      if (close == std::string_view::npos || alt || (!plus && IsQuantifier(p, close + 1))) break;
+      closes.emplace_back(close, plus);
+      i = body;
+      continue;
+    }
     if (c == '\\') {
       if (i + 1 >= p.size()) break;
       const auto e = static_cast<unsigned char>(p[i + 1]);
       if (e >= 0x80 || std::isalnum(e) != 0) break;
       lit = p.substr(i + 1, 1);
       next = i + 2;
+    } else if (c == '[' && i + 2 < p.size() && p[i + 2] == ']' && std::string_view("^\\[]").find(p[i + 1]) == std::string_view::npos &&
+               static_cast<unsigned char>(p[i + 1]) < 0x80) {
+      lit = p.substr(i + 1, 1);
+      next = i + 3;
     } else if (std::string_view(".+*?()|[]{}^$").find(c) != std::string_view::npos) {
       break;
     } else {
@@ -484,11 +530,25 @@ std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
     }
     if (next < p.size()) {
       const char q = p[next];
-      if (q == '*' || q == '?' || q == '{') return {out, false};
-      if (q == '+') return {out.append(lit), false};
+      if (q == '*' || q == '?' || q == '{') {
+        i = p.size() + 1;  // incomplete
+        break;
+      }
+      if (q == '+') {
+        out.append(lit);
+        i = p.size() + 1;
+        break;
+      }
     }
     out.append(lit);
     i = next;
+  }
+  if (anchored) {
+    // Go's prefix of an anchored expression is that of its one-pass form,
+    // which needs $ at the end.
+    if (p.substr(std::min(i, p.size())) == "$") return {out, true};
+    if (p.ends_with('$') && !p.ends_with("\\$")) return {out, false};
+    return {"", false};
   }
   return {out, i == p.size()};
 }
@@ -561,10 +621,19 @@ bool SearchAt(const Regexp& re, const Subject& subj, size_t pos, int ncap, std::
               std::vector<int64_t>& spans) {
   const std::string_view text = subj.text();
   sub.assign(static_cast<size_t>(ncap), re2::StringPiece());
-  bool ok = pos == 0 ? re.Search(text, sub.data(), ncap)
-                     : re.re().Match(re2::StringPiece(text.data(), text.size()), pos, text.size(),
-                                     re2::RE2::UNANCHORED, sub.data(), ncap);
-  if (!ok) return false;
+  for (;;) {
+    const bool ok = pos == 0 ? re.Search(text, sub.data(), ncap)
+                             : re.re().Match(re2::StringPiece(text.data(), text.size()), pos, text.size(),
+                                             re2::RE2::UNANCHORED, sub.data(), ncap);
+    if (!ok) return false;
+    // RE2 tests empty-width assertions between any two bytes: \B holds
+    // inside a rune. Go sees rune boundaries only; its leftmost match starts
+    // at the next one or later.
+    auto start = static_cast<size_t>(sub[0].data() - text.data());
+    if (start >= text.size() || (static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) break;
+    while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
+    pos = start;
+  }
   spans.assign(2 * static_cast<size_t>(ncap), -1);
   for (size_t i = 0; i < sub.size(); ++i) {
     if (sub[i].data() == nullptr) continue;
