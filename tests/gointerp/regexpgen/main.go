@@ -132,6 +132,22 @@ func main() {
 		}()
 	}
 
+	// Syntax and classes where engines differ: case folding beyond ASCII,
+	// Unicode and ASCII classes, quoting, flags, newline handling.
+	sem := []struct{ p, s string }{
+		{`(?i)k`, "\u212a"}, {`(?i)s`, "\u017f"}, {`(?i)ǅ`, "ǆ ǅ Ǆ"}, {`\pL+`, "héllo wörld"}, {`\p{Lu}`, "abcDef"},
+		{`\PL+`, "ab12cd"}, {`[[:^alpha:]]+`, "ab12cd"}, {`[[:word:]]+`, "a_b-c"}, {`\w+`, "héllo"}, {`\d+`, "٣45"},
+		{`\s+`, "a\u00a0\t\n b"}, {`\Qa.b\E+`, "a.bb a.b"}, {`(?s).+`, "a\nb"}, {`.+`, "a\nb"}, {`[^a]+`, "b\nc"},
+		{`(?m)^\w$`, "a\nb"}, {`(?m)$`, "a\n"}, {`\A\w`, "ab"}, {`x\z`, "x\n"}, {`[\x{10000}-\x{10FFFF}]`, "a\U0001F600"},
+		{`\x41\101`, "AA"}, {`[a-c-e]+`, "d-eab"}, {`(?i)[k-l]+`, "KkLl\u212a"}, {`(?U)a+?`, "aaa"}, {`(?i:A)a`, "aa aA"},
+		{`\b\w`, "é a"}, {`[\d\-]+`, "1-2"}, {`a{,2}`, "a{,2}"}, {`a{2,}`, "aaaa"}, {`(|a)+`, "aa"}, {`(a|)+`, "aa"},
+		{`(a*)+`, "b"}, {`(a+|b+)*c`, "abbac"}, {`\.`, "日."},
+	}
+	for _, c := range sem {
+		re := regexp.MustCompile(c.p)
+		row("FindAllStringSubmatchIndex", []string{q(c.p), q(c.s)}, fmt.Sprint(re.FindAllStringSubmatchIndex(c.s, -1)))
+	}
+
 	// QuoteMeta round trips and LiteralPrefix.
 	for _, s := range []string{``, `abc`, `a.b*c`, `\.+*?()|[]{}^$`, "日本.語"} {
 		qm := regexp.QuoteMeta(s)
