@@ -50,4 +50,25 @@ TEST(Regexp, ExpandTakesTheFirstParticipatingGroupOfAName) {
   EXPECT_EQ(out, "[b][b][][$]");
 }
 
+TEST(Regexp, RefusesWhatGoRefusesAndTakesPosixAndLongest) {
+  struct Bad {
+    const char* pattern;
+    const char* msg;
+  };
+  for (const Bad& b : std::vector<Bad>{
+           {"a\\C", "error parsing regexp: invalid escape sequence: `\\C`"},
+           // Invalid UTF-8 is found first, and named with all that follows.
+           {"(a\xff" "b", "error parsing regexp: invalid UTF-8: `\xff" "b`"},
+       }) {
+    auto re = core::CompileRegexp(b.pattern);
+    ASSERT_FALSE(re) << b.pattern;
+    EXPECT_EQ(re.error().Message(), b.msg);
+  }
+  EXPECT_TRUE(core::CompileRegexp("\\\\C\\Q\\C\\E")) << "an escaped backslash and a quoted \\C are plain text";
+  EXPECT_FALSE(core::CompileRegexp("\\d", {.posix = true})) << "no Perl classes in POSIX syntax";
+  auto longest = core::CompileRegexp("a|ab", {.longest = true});
+  ASSERT_TRUE(longest);
+  EXPECT_EQ((*longest)->FindSubmatchIndex("ab")[0], (core::Span{0, 2}));
+}
+
 }  // namespace
