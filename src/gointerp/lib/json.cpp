@@ -10,6 +10,7 @@
 #include <cwctype>
 #include <map>
 #include <optional>
+#include <pthread.h>
 #include <set>
 #include <unordered_map>
 
@@ -200,9 +201,10 @@ func makeError(code int, s1, s2, s3, s4 string, off int64, err error) error {
 	return err
 }
 
-// The native halves. numberProto carries the dynamic type Number.
-func marshal(v any, escapeHTML bool, numberProto any) (b []byte, code int, s1, s2, s3 string, off int64, err error)
-func unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto any) (code int, s1, s2, s3, s4 string, off int64, err error)
+// The native halves. numberProto and rawProto carry the dynamic types
+// Number and RawMessage.
+func marshal(v any, escapeHTML bool, numberProto, rawProto any) (b []byte, code int, s1, s2, s3 string, off int64, err error)
+func unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto, rawProto any) (code int, s1, s2, s3, s4 string, off int64, err error)
 func compact(src []byte, escapeHTML bool) (b []byte, msg string, off int64)
 func indent(src []byte, prefix, indent string) (b []byte, msg string, off int64)
 
@@ -215,7 +217,7 @@ func scanValue(data []byte, atEOF bool, base int64) (n int, msg string, off int6
 func Valid(data []byte) bool
 
 func marshalOpts(v any, escapeHTML bool) ([]byte, error) {
-	b, code, s1, s2, s3, off, err := marshal(v, escapeHTML, Number(""))
+	b, code, s1, s2, s3, off, err := marshal(v, escapeHTML, Number(""), RawMessage(nil))
 	if code != resOK {
 		return nil, makeError(code, s1, s2, s3, "", off, err)
 	}
@@ -239,7 +241,7 @@ func MarshalIndent(v any, prefix, indentStr string) ([]byte, error) {
 }
 
 func unmarshalWith(data []byte, v any, useNumber, disallow bool) error {
-	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, Number(""))
+	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, Number(""), RawMessage(nil))
 	return makeError(code, s1, s2, s3, s4, off, err)
 }
 
@@ -1440,11 +1442,36 @@ const Slot* PeekIface(const TD* t, const Slot* data, Slot* tmp) {
   return box->slots();
 }
 
+// The thread's stack below which the recursive encoder and decoder stop:
+// a document nested more deeply than the stack can take is refused
+// instead of overflowing it (program threads can have small stacks).
+class StackGuard {
+ public:
+  StackGuard() {
+    pthread_attr_t attr;
+    void* addr = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+      pthread_attr_getstack(&attr, &addr, &size);
+      pthread_attr_destroy(&attr);
+    }
+    if (addr != nullptr) limit_ = reinterpret_cast<uintptr_t>(addr) + kReserve;
+  }
+  bool Ok() const { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_; }
+
+ private:
+  // Room kept for what runs above the deepest level (method calls back
+  // into the program, which may marshal again).
+  static constexpr uintptr_t kReserve = 256 * 1024;
+  uintptr_t limit_ = 0;
+};
+
 // ---- encoding ----
 
 class Encoder {
  public:
-  Encoder(Task* t, bool escapeHTML, const TD* numberT) : t_(t), escapeHTML_(escapeHTML), numberT_(numberT) {}
+  Encoder(Task* t, bool escapeHTML, const TD* numberT, const TD* rawT)
+      : t_(t), escapeHTML_(escapeHTML), numberT_(numberT), rawT_(rawT) {}
 
   // Appends the value `v` of type `td`; `addr` when it lives in storage a
   // pointer can refer to (owned by `owner`). False when it failed (the
@@ -1459,8 +1486,18 @@ class Encoder {
 
  private:
   bool Marshaler(const TD* reported, const TD* recvT, const Slot* recv, bool text);
+  [[gnu::noinline]] int Methods(const TD* td, const Slot* v, bool addr, Object* owner);
+  [[gnu::noinline]] bool String(const TD* td, const Slot* v, bool quoted);
+  [[gnu::noinline]] bool Byte(const TD* td, const uint8_t* p);
+  [[gnu::noinline]] bool Integer(const TD* td, const Slot* v, bool quoted);
+  [[gnu::noinline]] bool Float(const TD* td, const Slot* v, bool quoted);
+  [[gnu::noinline]] bool TooDeep();
+  [[gnu::noinline]] bool Pointer(const TD* td, const Slot* v, bool quoted);
+  [[gnu::noinline]] bool Struct(const TD* td, const Slot* v, bool addr, Object* owner);
+  [[gnu::noinline]] bool List(const TD* td, const Slot* v, bool addr, Object* owner);
   bool EnterRef(const TD* td, const void* id);
-  bool MapValue(const TD* td, const Slot* v);
+  [[gnu::noinline]] bool MapValue(const TD* td, const Slot* v);
+  [[gnu::noinline]] bool SortedKeys(const TD* kt, runtime::Map* m, std::vector<std::pair<std::string, size_t>>& keys);
   bool Unsupported(const TD* td) {
     code = kUnsupportedType;
     s1 = td->String();
@@ -1468,8 +1505,10 @@ class Encoder {
   }
 
   Task* t_;
+  StackGuard stack_;
   bool escapeHTML_;
   const TD* numberT_;
+  const TD* rawT_;
   FieldCache fields_;
   int ptrLevel_ = 0;
   std::set<const void*> seen_;
@@ -1481,8 +1520,16 @@ bool Encoder::Marshaler(const TD* reported, const TD* recvT, const Slot* recv, b
     return true;
   }
   std::string b;
-  Slot e[2];
-  if (!CallBytesMethod(t_, recvT, recv, text ? "MarshalText" : "MarshalJSON", b, e)) {
+  Slot e[2] = {};
+  if (!text && (recvT == rawT_ || (recvT->kind == Kind::Pointer && recvT->elem == rawT_))) {
+    // RawMessage's own method, without the call: its bytes, or null.
+    const Slot* m = recvT == rawT_ ? recv : static_cast<const Slot*>(recv[0].cp);
+    if (m[0].p == nullptr && m[3].p == nullptr) {
+      b = "null";
+    } else {
+      b.assign(static_cast<const char*>(m[0].cp), m[1].u);
+    }
+  } else if (!CallBytesMethod(t_, recvT, recv, text ? "MarshalText" : "MarshalJSON", b, e)) {
     aborted = true;
     return false;
   }
@@ -1546,11 +1593,9 @@ bool IsEmptyValue(const TD* t, const Slot* v) {
 bool Encoder::MapValue(const TD* td, const Slot* v) {
   auto* obj = static_cast<Object*>(v[0].p);
   const TD* kt = td->key;
-  const runtime::Method* ktext = nullptr;
-  if (kt->kind != Kind::String && !IsSigned(kt->kind) && !IsUnsigned(kt->kind)) {
-    ktext = kt->FindMethod("MarshalText");
-    if (ktext == nullptr) return Unsupported(td);
-  }
+  if (kt->kind != Kind::String && !IsSigned(kt->kind) && !IsUnsigned(kt->kind) &&
+      kt->FindMethod("MarshalText") == nullptr)
+    return Unsupported(td);
   if (obj == nullptr) {
     out += "null";
     return true;
@@ -1558,6 +1603,21 @@ bool Encoder::MapValue(const TD* td, const Slot* v) {
   if (!EnterRef(td, obj)) return false;
   runtime::Map* m = runtime::MapOf(obj);
   std::vector<std::pair<std::string, size_t>> keys;
+  if (!SortedKeys(kt, m, keys)) return false;
+  out += '{';
+  for (size_t j = 0; j < keys.size(); ++j) {
+    if (j > 0) out += ',';
+    AppendString(out, keys[j].first, escapeHTML_);
+    out += ':';
+    if (!Encode(td->elem, m->ValAt(keys[j].second), false, nullptr)) return false;
+  }
+  out += '}';
+  --ptrLevel_;
+  return true;
+}
+
+// The entries of `m` by their keys' text, sorted.
+bool Encoder::SortedKeys(const TD* kt, runtime::Map* m, std::vector<std::pair<std::string, size_t>>& keys) {
   keys.reserve(m->Len());
   for (size_t i = 0; i < m->End(); ++i) {
     if (!m->LiveAt(i)) continue;
@@ -1565,10 +1625,8 @@ bool Encoder::MapValue(const TD* td, const Slot* v) {
     std::string name;
     if (kt->kind == Kind::String) {
       name = runtime::StrView(k);
-    } else if (ktext != nullptr) {
-      if (kt->kind == Kind::Pointer && k[0].p == nullptr) {
-        name.clear();
-      } else {
+    } else if (kt->FindMethod("MarshalText") != nullptr) {
+      if (kt->kind != Kind::Pointer || k[0].p != nullptr) {
         Slot e[2];
         if (!CallBytesMethod(t_, kt, k, "MarshalText", name, e)) {
           aborted = true;
@@ -1591,31 +1649,30 @@ bool Encoder::MapValue(const TD* td, const Slot* v) {
     keys.emplace_back(std::move(name), i);
   }
   std::sort(keys.begin(), keys.end());
-  out += '{';
-  for (size_t j = 0; j < keys.size(); ++j) {
-    if (j > 0) out += ',';
-    AppendString(out, keys[j].first, escapeHTML_);
-    out += ':';
-    if (!Encode(td->elem, m->ValAt(keys[j].second), false, nullptr)) return false;
-  }
-  out += '}';
-  --ptrLevel_;
   return true;
 }
 
-bool Encoder::Encode(const TD* td, const Slot* v, bool addr, Object* owner, bool quoted) {
+// The methods' forms; 0 when the value has none (-1 when it failed).
+int Encoder::Methods(const TD* td, const Slot* v, bool addr, Object* owner) {
+  if (td->methods.empty() && (!addr || !td->Named())) return 0;
   if (td->kind != Kind::Interface) {
     if (td->kind != Kind::Pointer && addr) {
       const TD* pt = t_->types.PointerTo(td);
       Slot p[2];
       PointerSlots(p, const_cast<Slot*>(v), owner);
-      if (pt->FindMethod("MarshalJSON") != nullptr) return Marshaler(td, pt, p, false);
+      if (pt->FindMethod("MarshalJSON") != nullptr) return Marshaler(td, pt, p, false) ? 1 : -1;
       if (td->FindMethod("MarshalJSON") == nullptr && pt->FindMethod("MarshalText") != nullptr)
-        return Marshaler(td, pt, p, true);
+        return Marshaler(td, pt, p, true) ? 1 : -1;
     }
-    if (td->FindMethod("MarshalJSON") != nullptr) return Marshaler(td, td, v, false);
-    if (td->FindMethod("MarshalText") != nullptr) return Marshaler(td, td, v, true);
+    if (td->FindMethod("MarshalJSON") != nullptr) return Marshaler(td, td, v, false) ? 1 : -1;
+    if (td->FindMethod("MarshalText") != nullptr) return Marshaler(td, td, v, true) ? 1 : -1;
   }
+  return 0;
+}
+
+bool Encoder::Encode(const TD* td, const Slot* v, bool addr, Object* owner, bool quoted) {
+  if (!stack_.Ok()) return TooDeep();
+  if (int m = Methods(td, v, addr, owner); m != 0) return m > 0;
   switch (td->kind) {
     case Kind::Bool:
       if (quoted) out += '"';
@@ -1623,156 +1680,30 @@ bool Encoder::Encode(const TD* td, const Slot* v, bool addr, Object* owner, bool
       if (quoted) out += '"';
       return true;
     case Kind::Float32:
-    case Kind::Float64: {
-      size_t at = out.size();
-      if (quoted) out += '"';
-      bool ok = td->kind == Kind::Float32 ? core::AppendJSONFloat32(out, static_cast<float>(v[0].f))
-                                          : core::AppendJSONFloat(out, v[0].f);
-      if (!ok) {
-        out.resize(at);
-        code = kUnsupportedValue;
-        s1 = std::isnan(v[0].f) ? "NaN" : (v[0].f > 0 ? "+Inf" : "-Inf");
-        return false;
-      }
-      if (quoted) out += '"';
-      return true;
-    }
-    case Kind::String: {
-      std::string_view s = runtime::StrView(v);
-      if (td == numberT_) {
-        if (s.empty()) s = "0";
-        if (!ValidNumber(s)) {
-          code = kText;
-          s1 = "json: invalid number literal " + core::Quote(s);
-          return false;
-        }
-        if (quoted) out += '"';
-        out.append(s);
-        if (quoted) out += '"';
-        return true;
-      }
-      if (quoted) {
-        std::string inner;
-        AppendString(inner, s, escapeHTML_);
-        AppendString(out, inner, false);
-      } else {
-        AppendString(out, s, escapeHTML_);
-      }
-      return true;
-    }
+    case Kind::Float64:
+      return Float(td, v, quoted);
+    case Kind::String:
+      return String(td, v, quoted);
     case Kind::Interface: {
       auto* dt = static_cast<const TD*>(v[0].cp);
       if (dt == nullptr) {
         out += "null";
         return true;
       }
-      Slot tmp{};
-      return Encode(dt, PeekIface(dt, &v[1], &tmp), false, nullptr);
+      if (dt->ifaceRep != runtime::IfaceRep::Boxed) return Encode(dt, &v[1], false, nullptr);
+      auto* box = static_cast<Object*>(v[1].p);
+      if (runtime::IsByteKind(dt->kind)) return Byte(dt, box->bytes());
+      return Encode(dt, box->slots(), false, nullptr);
     }
-    case Kind::Pointer: {
-      if (v[0].p == nullptr) {
-        out += "null";
-        return true;
-      }
-      if (!EnterRef(td, v[0].p)) return false;
-      bool ok;
-      if (runtime::IsByteKind(td->elem->kind)) {
-        Slot tmp{};
-        runtime::LoadElem(td->elem, static_cast<const uint8_t*>(v[0].cp), &tmp);
-        ok = Encode(td->elem, &tmp, false, nullptr, quoted);
-      } else {
-        ok = Encode(td->elem, static_cast<const Slot*>(v[0].cp), true, static_cast<Object*>(v[1].p), quoted);
-      }
-      --ptrLevel_;
-      return ok;
-    }
+    case Kind::Pointer:
+      return Pointer(td, v, quoted);
     case Kind::Map:
       return MapValue(td, v);
-    case Kind::Struct: {
-      out += '{';
-      bool first = true;
-      for (const JField& f : fields_.Get(td)) {
-        const TD* ct = td;
-        const Slot* cv = v;
-        bool caddr = addr;
-        Object* cown = owner;
-        bool skip = false;
-        for (size_t k = 0; k < f.index.size(); ++k) {
-          if (k > 0 && ct->kind == Kind::Pointer) {
-            if (cv[0].p == nullptr) {
-              skip = true;
-              break;
-            }
-            cown = static_cast<Object*>(cv[1].p);
-            cv = static_cast<const Slot*>(cv[0].cp);
-            caddr = true;
-            ct = ct->elem;
-          }
-          const runtime::Field& fd = ct->fields[f.index[k]];
-          cv += fd.offset;
-          ct = fd.type;
-        }
-        if (skip || (f.omitEmpty && IsEmptyValue(ct, cv))) continue;
-        if (!first) out += ',';
-        first = false;
-        if (escapeHTML_) {
-          out += f.key;
-        } else {
-          AppendString(out, f.name, false);
-          out += ':';
-        }
-        if (!Encode(ct, cv, caddr, cown, f.quoted)) return false;
-      }
-      out += '}';
-      return true;
-    }
+    case Kind::Struct:
+      return Struct(td, v, addr, owner);
     case Kind::Slice:
-    case Kind::Array: {
-      const TD* et = td->elem;
-      const uint8_t* data;
-      uint64_t n;
-      bool eaddr = addr;
-      Object* eown = owner;
-      if (td->kind == Kind::Slice) {
-        if (v[0].p == nullptr && v[3].p == nullptr) {
-          out += "null";
-          return true;
-        }
-        data = static_cast<const uint8_t*>(v[0].cp);
-        n = v[1].u;
-        eaddr = true;
-        eown = static_cast<Object*>(v[3].p);
-        if (et->kind == Kind::Uint8) {
-          const TD* pe = t_->types.PointerTo(et);
-          if (pe->FindMethod("MarshalJSON") == nullptr && pe->FindMethod("MarshalText") == nullptr) {
-            out += '"';
-            core::AppendBase64(out, {data, n});
-            out += '"';
-            return true;
-          }
-        }
-        if (!EnterRef(td, data)) return false;
-      } else {
-        data = reinterpret_cast<const uint8_t*>(v);
-        n = td->len;
-      }
-      out += '[';
-      for (uint64_t i = 0; i < n; ++i) {
-        if (i > 0) out += ',';
-        bool ok;
-        if (runtime::IsByteKind(et->kind)) {
-          Slot tmp{};
-          runtime::LoadElem(et, data + i, &tmp);
-          ok = Encode(et, &tmp, false, nullptr);
-        } else {
-          ok = Encode(et, reinterpret_cast<const Slot*>(data + i * et->ElemBytes()), eaddr, eown);
-        }
-        if (!ok) return false;
-      }
-      out += ']';
-      if (td->kind == Kind::Slice) --ptrLevel_;
-      return true;
-    }
+    case Kind::Array:
+      return List(td, v, addr, owner);
     case Kind::Chan:
     case Kind::Func:
     case Kind::Complex64:
@@ -1780,8 +1711,11 @@ bool Encoder::Encode(const TD* td, const Slot* v, bool addr, Object* owner, bool
     case Kind::UnsafePointer:
       return Unsupported(td);
     default:
-      break;
+      return Integer(td, v, quoted);
   }
+}
+
+bool Encoder::Integer(const TD* td, const Slot* v, bool quoted) {
   if (quoted) out += '"';
   if (IsSigned(td->kind)) {
     out += std::to_string(v[0].i);
@@ -1789,6 +1723,157 @@ bool Encoder::Encode(const TD* td, const Slot* v, bool addr, Object* owner, bool
     out += std::to_string(v[0].u);
   }
   if (quoted) out += '"';
+  return true;
+}
+
+bool Encoder::Float(const TD* td, const Slot* v, bool quoted) {
+  size_t at = out.size();
+  if (quoted) out += '"';
+  bool ok = td->kind == Kind::Float32 ? core::AppendJSONFloat32(out, static_cast<float>(v[0].f))
+                                      : core::AppendJSONFloat(out, v[0].f);
+  if (!ok) {
+    out.resize(at);
+    code = kUnsupportedValue;
+    s1 = std::isnan(v[0].f) ? "NaN" : (v[0].f > 0 ? "+Inf" : "-Inf");
+    return false;
+  }
+  if (quoted) out += '"';
+  return true;
+}
+
+bool Encoder::TooDeep() {
+  code = kUnsupportedValue;
+  s1 = "exceeded max depth";
+  return false;
+}
+
+// A byte-sized value held packed.
+bool Encoder::Byte(const TD* td, const uint8_t* p) {
+  Slot tmp{};
+  runtime::LoadElem(td, p, &tmp);
+  return Encode(td, &tmp, false, nullptr);
+}
+
+bool Encoder::String(const TD* td, const Slot* v, bool quoted) {
+  std::string_view s = runtime::StrView(v);
+  if (td == numberT_) {
+    if (s.empty()) s = "0";
+    if (!ValidNumber(s)) {
+      code = kText;
+      s1 = "json: invalid number literal " + core::Quote(s);
+      return false;
+    }
+    if (quoted) out += '"';
+    out.append(s);
+    if (quoted) out += '"';
+    return true;
+  }
+  if (quoted) {
+    std::string inner;
+    AppendString(inner, s, escapeHTML_);
+    AppendString(out, inner, false);
+  } else {
+    AppendString(out, s, escapeHTML_);
+  }
+  return true;
+}
+
+bool Encoder::Pointer(const TD* td, const Slot* v, bool quoted) {
+  if (v[0].p == nullptr) {
+    out += "null";
+    return true;
+  }
+  if (!EnterRef(td, v[0].p)) return false;
+  bool ok;
+  if (runtime::IsByteKind(td->elem->kind)) {
+    Slot tmp{};
+    runtime::LoadElem(td->elem, static_cast<const uint8_t*>(v[0].cp), &tmp);
+    ok = Encode(td->elem, &tmp, false, nullptr, quoted);
+  } else {
+    ok = Encode(td->elem, static_cast<const Slot*>(v[0].cp), true, static_cast<Object*>(v[1].p), quoted);
+  }
+  --ptrLevel_;
+  return ok;
+}
+
+bool Encoder::Struct(const TD* td, const Slot* v, bool addr, Object* owner) {
+  out += '{';
+  bool first = true;
+  for (const JField& f : fields_.Get(td)) {
+    const TD* ct = td;
+    const Slot* cv = v;
+    bool caddr = addr;
+    Object* cown = owner;
+    bool skip = false;
+    for (size_t k = 0; k < f.index.size(); ++k) {
+      if (k > 0 && ct->kind == Kind::Pointer) {
+        if (cv[0].p == nullptr) {
+          skip = true;
+          break;
+        }
+        cown = static_cast<Object*>(cv[1].p);
+        cv = static_cast<const Slot*>(cv[0].cp);
+        caddr = true;
+        ct = ct->elem;
+      }
+      const runtime::Field& fd = ct->fields[f.index[k]];
+      cv += fd.offset;
+      ct = fd.type;
+    }
+    if (skip || (f.omitEmpty && IsEmptyValue(ct, cv))) continue;
+    if (!first) out += ',';
+    first = false;
+    if (escapeHTML_) {
+      out += f.key;
+    } else {
+      AppendString(out, f.name, false);
+      out += ':';
+    }
+    if (!Encode(ct, cv, caddr, cown, f.quoted)) return false;
+  }
+  out += '}';
+  return true;
+}
+
+bool Encoder::List(const TD* td, const Slot* v, bool addr, Object* owner) {
+  const TD* et = td->elem;
+  const uint8_t* data;
+  uint64_t n;
+  bool eaddr = addr;
+  Object* eown = owner;
+  if (td->kind == Kind::Slice) {
+    if (v[0].p == nullptr && v[3].p == nullptr) {
+      out += "null";
+      return true;
+    }
+    data = static_cast<const uint8_t*>(v[0].cp);
+    n = v[1].u;
+    eaddr = true;
+    eown = static_cast<Object*>(v[3].p);
+    if (et->kind == Kind::Uint8) {
+      const TD* pe = t_->types.PointerTo(et);
+      if (pe->FindMethod("MarshalJSON") == nullptr && pe->FindMethod("MarshalText") == nullptr) {
+        out += '"';
+        core::AppendBase64(out, {data, n});
+        out += '"';
+        return true;
+      }
+    }
+    if (!EnterRef(td, data)) return false;
+  } else {
+    data = reinterpret_cast<const uint8_t*>(v);
+    n = td->len;
+  }
+  out += '[';
+  for (uint64_t i = 0; i < n; ++i) {
+    if (i > 0) out += ',';
+    bool ok = runtime::IsByteKind(et->kind)
+                  ? Byte(et, data + i)
+                  : Encode(et, reinterpret_cast<const Slot*>(data + i * et->ElemBytes()), eaddr, eown);
+    if (!ok) return false;
+  }
+  out += ']';
+  if (td->kind == Kind::Slice) --ptrLevel_;
   return true;
 }
 
@@ -1816,8 +1901,20 @@ bool EqualFold(std::string_view a, std::string_view b) {
 
 class Decoder {
  public:
-  Decoder(Task* t, std::string_view data, bool useNumber, bool disallow, const TD* numberT)
-      : t_(t), data_(data), useNumber_(useNumber), disallow_(disallow), numberT_(numberT) {}
+  Decoder(Task* t, std::string_view data, bool useNumber, bool disallow, const TD* numberT, const TD* rawT)
+      : t_(t),
+        data_(data),
+        useNumber_(useNumber),
+        disallow_(disallow),
+        numberT_(numberT),
+        rawT_(rawT),
+        anyT_(t->types.EmptyInterface()),
+        strT_(t->types.Basic(Kind::String)),
+        boolT_(t->types.Basic(Kind::Bool)),
+        f64T_(t->types.Basic(Kind::Float64)),
+        mapAnyT_(t->types.MapOf(strT_, anyT_)),
+        sliceAnyT_(t->types.SliceOf(anyT_)),
+        bytesT_(t->types.SliceOf(t->types.Basic(Kind::Uint8))) {}
 
   void Value(const TD* td, Loc loc);
 
@@ -1845,7 +1942,13 @@ class Decoder {
   void Literal(const TD* td, Loc loc);
   void LiteralStore(std::string_view item, const TD* td, Loc loc, bool fromQuoted);
   void Interface(Slot out[2]);
+  void InterfaceObject(Slot out[2]);
+  void InterfaceArray(Slot out[2]);
+  [[gnu::noinline]] void InterfaceLiteral(Slot out[2]);
+  [[gnu::noinline]] Slot* InsertKey(runtime::Map* m);
+  [[gnu::noinline]] void MakeList(const std::vector<Slot>& elems, Slot out[2]);
   void Skip();
+  bool Deep();
   size_t LiteralEnd(size_t at) const;
   void SkipSpace() {
     while (pos_ < data_.size() && IsSpace(static_cast<uint8_t>(data_[pos_]))) ++pos_;
@@ -1857,7 +1960,7 @@ class Decoder {
     s1 = std::move(msg);
   }
   void FailText(std::string msg) {
-    if (code != kOK) runtime::ReleaseValue(t_->types.EmptyInterface(), err);
+    if (code != kOK) runtime::ReleaseValue(anyT_, err);
     err[0].p = err[1].p = nullptr;
     code = kText;
     s1 = std::move(msg);
@@ -1866,14 +1969,14 @@ class Decoder {
   }
   bool Done() const { return stop || aborted; }
   void SetIface(Loc loc, Slot v[2]) {
-    runtime::ReleaseValue(t_->types.EmptyInterface(), loc.p);
+    runtime::ReleaseValue(anyT_, loc.p);
     loc.p[0] = v[0];
     loc.p[1] = v[1];
   }
   void SetString(Loc loc, std::string_view s) {
     Slot v[3];
     runtime::NewString(t_->heap, v, s);
-    runtime::ReleaseValue(t_->types.Basic(Kind::String), loc.p);
+    runtime::ReleaseValue(strT_, loc.p);
     std::memcpy(loc.p, v, sizeof v);
   }
   void SetInt(Loc loc, uint64_t u) {
@@ -1895,12 +1998,22 @@ class Decoder {
   }
 
   Task* t_;
+  StackGuard stack_;
   std::string_view data_;
   size_t pos_ = 0;
   size_t litEnd_ = 0;
   bool useNumber_;
   bool disallow_;
   const TD* numberT_;
+  const TD* rawT_;
+  const TD* anyT_;
+  const TD* strT_;
+  const TD* boolT_;
+  const TD* f64T_;
+  const TD* mapAnyT_;
+  const TD* sliceAnyT_;
+  const TD* bytesT_;
+  std::string scratch_;
   FieldCache fields_;
   const TD* ctxStruct_ = nullptr;
   std::vector<std::string> fieldStack_;
@@ -2034,6 +2147,21 @@ Decoder::Target Decoder::Indirect(const TD* td, Loc loc, bool decodingNull) {
 }
 
 bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
+  if (tg.via == Via::JSON && tg.recvT->kind == Kind::Pointer && tg.recvT->elem == rawT_ && tg.recv[0].p != nullptr) {
+    // RawMessage's own method, without the call: the bytes, reusing its
+    // array when they fit.
+    Slot* m = static_cast<Slot*>(tg.recv[0].p);
+    if (m[2].u >= arg.size() && m[0].p != nullptr) {
+      if (!arg.empty()) std::memmove(m[0].p, arg.data(), arg.size());
+      m[1].u = arg.size();
+    } else {
+      Slot v[4];
+      SetBytes(t_, v, arg);
+      runtime::ReleaseValue(rawT_, m);
+      std::memcpy(m, v, sizeof v);
+    }
+    return true;
+  }
   Slot iface[2];
   iface[0].cp = tg.recvT;
   iface[1] = runtime::IfaceData(t_->heap, tg.recvT, tg.recv);
@@ -2042,14 +2170,14 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
   Slot res[2] = {};
   runtime::Status st =
       native::CallMethod(t_, iface, tg.via == Via::JSON ? "UnmarshalJSON" : "UnmarshalText", args, 4, res);
-  runtime::ReleaseValue(t_->types.EmptyInterface(), iface);
-  runtime::ReleaseValue(t_->types.SliceOf(t_->types.Basic(Kind::Uint8)), args);
+  runtime::ReleaseValue(anyT_, iface);
+  runtime::ReleaseValue(bytesT_, args);
   if (st != runtime::Status::Ok) {
     aborted = true;
     return false;
   }
   if (res[0].p != nullptr) {
-    if (code != kOK) runtime::ReleaseValue(t_->types.EmptyInterface(), err);
+    if (code != kOK) runtime::ReleaseValue(anyT_, err);
     code = kError;
     err[0] = res[0];
     err[1] = res[1];
@@ -2059,8 +2187,20 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
   return true;
 }
 
+bool Decoder::Deep() {
+  if (stack_.Ok()) return false;
+  if (code != kOK) runtime::ReleaseValue(anyT_, err);
+  err[0].p = err[1].p = nullptr;
+  code = kSyntax;
+  s1 = "exceeded max depth";
+  off = static_cast<int64_t>(pos_);
+  stop = true;
+  return true;
+}
+
 void Decoder::Value(const TD* td, Loc loc) {
   SkipSpace();
+  if (Deep()) return;
   if (td == nullptr) {
     Skip();
     return;
@@ -2382,78 +2522,96 @@ void Decoder::Array(const TD* td, Loc loc) {
 void Decoder::Interface(Slot out[2]) {
   out[0].p = out[1].p = nullptr;
   SkipSpace();
-  runtime::Types& types = t_->types;
-  const TD* any = types.EmptyInterface();
+  if (Deep()) return;
   char c = data_[pos_];
   if (c == '{') {
-    const TD* mt = types.MapOf(types.Basic(Kind::String), any);
-    runtime::Object* mo = runtime::NewMap(t_->heap, types.Basic(Kind::String), any);
-    runtime::Map* m = runtime::MapOf(mo);
-    ++pos_;
-    std::string key;
-    for (;;) {
-      SkipSpace();
-      if (data_[pos_] == '}') {
-        ++pos_;
-        break;
-      }
-      size_t start = pos_;
-      pos_ = LiteralEnd(pos_);
-      Unquote(data_.substr(start, pos_ - start), key);
-      SkipSpace();
+    InterfaceObject(out);
+  } else if (c == '[') {
+    InterfaceArray(out);
+  } else {
+    InterfaceLiteral(out);
+  }
+}
+
+void Decoder::InterfaceObject(Slot out[2]) {
+  runtime::Object* mo = runtime::NewMap(t_->heap, strT_, anyT_);
+  out[0].cp = mapAnyT_;
+  out[1].p = mo;
+  runtime::Map* m = runtime::MapOf(mo);
+  ++pos_;
+  for (;;) {
+    SkipSpace();
+    if (data_[pos_] == '}') {
       ++pos_;
-      Slot v[2];
-      Interface(v);
-      Slot k[3];
-      runtime::NewString(t_->heap, k, key);
-      const TD* bad = nullptr;
-      Slot* dst = m->Insert(k, &bad);
-      runtime::ReleaseValue(types.Basic(Kind::String), k);
-      runtime::ReleaseValue(any, dst);
-      dst[0] = v[0];
-      dst[1] = v[1];
-      SkipSpace();
-      if (data_[pos_] == ',') {
-        ++pos_;
-        continue;
-      }
+      return;
+    }
+    // The entry is made first and the value decoded into it: nothing
+    // else inserts into this map meanwhile, and the recursion's frames
+    // stay small.
+    Slot* dst = InsertKey(m);
+    SkipSpace();
+    ++pos_;
+    Interface(dst);
+    if (Done()) return;
+    SkipSpace();
+    if (data_[pos_] == ',') {
+      ++pos_;
+      continue;
+    }
+    ++pos_;
+    return;
+  }
+}
+
+// The string key at pos_ as an entry of `m` (its old value released).
+Slot* Decoder::InsertKey(runtime::Map* m) {
+  size_t start = pos_;
+  pos_ = LiteralEnd(pos_);
+  Slot k[3];
+  Unquote(data_.substr(start, pos_ - start), scratch_);
+  runtime::NewString(t_->heap, k, scratch_);
+  const TD* bad = nullptr;
+  Slot* dst = m->Insert(k, &bad);
+  runtime::ReleaseValue(strT_, k);
+  runtime::ReleaseValue(anyT_, dst);
+  return dst;
+}
+
+void Decoder::InterfaceArray(Slot out[2]) {
+  std::vector<Slot> elems;
+  ++pos_;
+  for (;;) {
+    SkipSpace();
+    if (data_[pos_] == ']') {
       ++pos_;
       break;
     }
-    out[0].cp = mt;
-    out[1].p = mo;
-    return;
+    size_t n = elems.size();
+    elems.resize(n + 2);
+    Interface(&elems[n]);
+    if (Done()) break;
+    SkipSpace();
+    if (data_[pos_] == ',') ++pos_;
   }
-  if (c == '[') {
-    const TD* st = types.SliceOf(any);
-    std::vector<Slot> elems;
-    ++pos_;
-    for (;;) {
-      SkipSpace();
-      if (data_[pos_] == ']') {
-        ++pos_;
-        break;
-      }
-      Slot v[2];
-      Interface(v);
-      elems.push_back(v[0]);
-      elems.push_back(v[1]);
-      SkipSpace();
-      if (data_[pos_] == ',') ++pos_;
-    }
-    uint64_t n = elems.size() / 2;
-    runtime::Object* o = t_->heap.NewData(any, n);
-    if (n > 0) std::memcpy(o->slots(), elems.data(), elems.size() * sizeof(Slot));
-    Slot sv[4];
-    sv[0].p = o->slots();
-    sv[1].u = n;
-    sv[2].u = n;
-    sv[3].p = o;
-    out[0].cp = st;
-    out[1] = runtime::IfaceData(t_->heap, st, sv);
-    runtime::Release(o);
-    return;
-  }
+  MakeList(elems, out);
+}
+
+void Decoder::MakeList(const std::vector<Slot>& elems, Slot out[2]) {
+  uint64_t n = elems.size() / 2;
+  runtime::Object* o = t_->heap.NewData(anyT_, n);
+  if (n > 0) std::memcpy(o->slots(), elems.data(), elems.size() * sizeof(Slot));
+  Slot sv[4];
+  sv[0].p = o->slots();
+  sv[1].u = n;
+  sv[2].u = n;
+  sv[3].p = o;
+  out[0].cp = sliceAnyT_;
+  out[1] = runtime::IfaceData(t_->heap, sliceAnyT_, sv);
+  runtime::Release(o);
+}
+
+void Decoder::InterfaceLiteral(Slot out[2]) {
+  char c = data_[pos_];
   size_t start = pos_;
   pos_ = LiteralEnd(pos_);
   litEnd_ = pos_;
@@ -2463,17 +2621,16 @@ void Decoder::Interface(Slot out[2]) {
       return;
     case 't':
     case 'f':
-      out[0].cp = types.Basic(Kind::Bool);
+      out[0].cp = boolT_;
       out[1].u = c == 't';
       return;
     case '"': {
-      std::string s;
-      Unquote(item, s);
+      Unquote(item, scratch_);
       Slot sv[3];
-      runtime::NewString(t_->heap, sv, s);
-      out[0].cp = types.Basic(Kind::String);
-      out[1] = runtime::IfaceData(t_->heap, types.Basic(Kind::String), sv);
-      runtime::ReleaseValue(types.Basic(Kind::String), sv);
+      runtime::NewString(t_->heap, sv, scratch_);
+      out[0].cp = strT_;
+      out[1] = runtime::IfaceData(t_->heap, strT_, sv);
+      runtime::ReleaseValue(strT_, sv);
       return;
     }
     default:
@@ -2490,10 +2647,10 @@ void Decoder::Interface(Slot out[2]) {
   std::string num(item);
   double f = std::strtod(num.c_str(), nullptr);
   if (std::isinf(f)) {
-    SaveType("number " + num, types.Basic(Kind::Float64), static_cast<int64_t>(litEnd_));
+    SaveType("number " + num, f64T_, static_cast<int64_t>(litEnd_));
     return;
   }
-  out[0].cp = types.Basic(Kind::Float64);
+  out[0].cp = f64T_;
   out[1].f = f;
 }
 
@@ -2553,7 +2710,7 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
         loc.p->u = value;
       } else if (emptyIface) {
         Slot v[2];
-        v[0].cp = t_->types.Basic(Kind::Bool);
+        v[0].cp = boolT_;
         v[1].u = value;
         SetIface(loc, v);
       } else if (fromQuoted) {
@@ -2601,9 +2758,9 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
         Slot sv[3];
         runtime::NewString(t_->heap, sv, s);
         Slot v[2];
-        v[0].cp = t_->types.Basic(Kind::String);
-        v[1] = runtime::IfaceData(t_->heap, t_->types.Basic(Kind::String), sv);
-        runtime::ReleaseValue(t_->types.Basic(Kind::String), sv);
+        v[0].cp = strT_;
+        v[1] = runtime::IfaceData(t_->heap, strT_, sv);
+        runtime::ReleaseValue(strT_, sv);
         SetIface(loc, v);
         return;
       }
@@ -2636,11 +2793,11 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
     }
     double f = std::strtod(s.c_str(), nullptr);
     if (std::isinf(f)) {
-      SaveType("number " + s, t_->types.Basic(Kind::Float64), at);
+      SaveType("number " + s, f64T_, at);
       return;
     }
     Slot v[2];
-    v[0].cp = t_->types.Basic(Kind::Float64);
+    v[0].cp = f64T_;
     v[1].f = f;
     SetIface(loc, v);
     return;
@@ -2692,7 +2849,7 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
 
 // ---- the natives ----
 
-const TD* NumberType(const Slot* proto) { return static_cast<const TD*>(proto[0].cp); }
+const TD* DynType(const Slot* proto) { return static_cast<const TD*>(proto[0].cp); }
 
 void SetResultStr(Task* t, Slot* dst, std::string_view s) {
   if (s.empty()) {
@@ -2702,10 +2859,10 @@ void SetResultStr(Task* t, Slot* dst, std::string_view s) {
   }
 }
 
-// marshal(v any, escapeHTML bool, numberProto any)
+// marshal(v any, escapeHTML bool, numberProto, rawProto any)
 //   (b []byte, code int, s1, s2, s3 string, off int64, err error)
 void Marshal(Task* t, Slot* a, Slot* r, const void*) {
-  Encoder e(t, a[2].u != 0, NumberType(a + 3));
+  Encoder e(t, a[2].u != 0, DynType(a + 3), DynType(a + 5));
   auto* dt = static_cast<const TD*>(a[0].cp);
   bool ok = true;
   if (dt == nullptr) {
@@ -2728,7 +2885,7 @@ void Marshal(Task* t, Slot* a, Slot* r, const void*) {
   r[16] = e.err[1];
 }
 
-// unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto any)
+// unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto, rawProto any)
 //   (code int, s1, s2, s3, s4 string, off int64, err error)
 void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
   std::memset(r, 0, 16 * sizeof(Slot));
@@ -2759,7 +2916,7 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
     finish(kInvalidUnmarshal, dt->String(), "", "", "", 0);
     return;
   }
-  Decoder d(t, data, a[6].u != 0, a[7].u != 0, NumberType(a + 8));
+  Decoder d(t, data, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
   d.Value(dt->elem, {static_cast<Slot*>(pv[0].p), static_cast<Object*>(pv[1].p), runtime::IsByteKind(dt->elem->kind)});
   if (d.aborted) {
     runtime::ReleaseValue(t->types.EmptyInterface(), d.err);
@@ -2840,8 +2997,8 @@ native::Package JsonPackage() {
   return {"encoding/json",
           std::string(kSource),
           {
-              {"marshal", Marshal, 5, 17},
-              {"unmarshal", Unmarshal, 10, 16},
+              {"marshal", Marshal, 7, 17},
+              {"unmarshal", Unmarshal, 12, 16},
               {"compact", CompactFn, 5, 8},
               {"indent", IndentFn, 10, 8},
               {"scanValue", ScanValue, 6, 5},
