@@ -242,6 +242,12 @@ func MarshalIndent(v any, prefix, indentStr string) ([]byte, error) {
 
 func unmarshalWith(data []byte, v any, useNumber, disallow bool) error {
 	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, Number(""), RawMessage(nil))
+	if code == resError && s1 != "" {
+		if ute, ok := err.(*UnmarshalTypeError); ok {
+			ute.Struct = s3
+			ute.Field = s4
+		}
+	}
 	return makeError(code, s1, s2, s3, s4, off, err)
 }
 
@@ -1497,7 +1503,8 @@ class Encoder {
   [[gnu::noinline]] bool List(const TD* td, const Slot* v, bool addr, Object* owner);
   bool EnterRef(const TD* td, const void* id);
   [[gnu::noinline]] bool MapValue(const TD* td, const Slot* v);
-  [[gnu::noinline]] bool SortedKeys(const TD* kt, runtime::Map* m, std::vector<std::pair<std::string, size_t>>& keys);
+  [[gnu::noinline]] bool KeyNames(const TD* kt, const std::vector<Slot>& ks, size_t n,
+                                  std::vector<std::pair<std::string, size_t>>& names);
   bool Unsupported(const TD* td) {
     code = kUnsupportedType;
     s1 = td->String();
@@ -1601,27 +1608,44 @@ bool Encoder::MapValue(const TD* td, const Slot* v) {
     return true;
   }
   if (!EnterRef(td, obj)) return false;
+  // Keys and values are copied out first: methods called while writing
+  // may change the map, and what is written is the map as it was.
   runtime::Map* m = runtime::MapOf(obj);
-  std::vector<std::pair<std::string, size_t>> keys;
-  if (!SortedKeys(kt, m, keys)) return false;
+  const TD* vt = td->elem;
+  size_t n = m->Len();
+  std::vector<Slot> ks(n * kt->slots), vs(n * vt->slots);
+  size_t j = 0;
+  for (size_t i = 0; i < m->End() && j < n; ++i) {
+    if (!m->LiveAt(i)) continue;
+    runtime::CopyValue(kt, &ks[j * kt->slots], m->KeyAt(i));
+    runtime::CopyValue(vt, &vs[j * vt->slots], m->ValAt(i));
+    ++j;
+  }
+  std::vector<std::pair<std::string, size_t>> names;
+  bool ok = KeyNames(kt, ks, n, names);
+  if (ok) std::sort(names.begin(), names.end());
   out += '{';
-  for (size_t j = 0; j < keys.size(); ++j) {
-    if (j > 0) out += ',';
-    AppendString(out, keys[j].first, escapeHTML_);
+  for (size_t k = 0; k < names.size() && ok; ++k) {
+    if (k > 0) out += ',';
+    AppendString(out, names[k].first, escapeHTML_);
     out += ':';
-    if (!Encode(td->elem, m->ValAt(keys[j].second), false, nullptr)) return false;
+    ok = Encode(vt, &vs[names[k].second * vt->slots], false, nullptr);
   }
   out += '}';
+  for (size_t k = 0; k < n; ++k) {
+    runtime::ReleaseValue(kt, &ks[k * kt->slots]);
+    runtime::ReleaseValue(vt, &vs[k * vt->slots]);
+  }
   --ptrLevel_;
-  return true;
+  return ok;
 }
 
-// The entries of `m` by their keys' text, sorted.
-bool Encoder::SortedKeys(const TD* kt, runtime::Map* m, std::vector<std::pair<std::string, size_t>>& keys) {
-  keys.reserve(m->Len());
-  for (size_t i = 0; i < m->End(); ++i) {
-    if (!m->LiveAt(i)) continue;
-    const Slot* k = m->KeyAt(i);
+// The text of each of the `n` keys at `ks`, with its number.
+bool Encoder::KeyNames(const TD* kt, const std::vector<Slot>& ks, size_t n,
+                       std::vector<std::pair<std::string, size_t>>& names) {
+  names.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Slot* k = &ks[i * kt->slots];
     std::string name;
     if (kt->kind == Kind::String) {
       name = runtime::StrView(k);
@@ -1646,9 +1670,8 @@ bool Encoder::SortedKeys(const TD* kt, runtime::Map* m, std::vector<std::pair<st
     } else {
       name = std::to_string(k[0].u);
     }
-    keys.emplace_back(std::move(name), i);
+    names.emplace_back(std::move(name), i);
   }
-  std::sort(keys.begin(), keys.end());
   return true;
 }
 
@@ -1693,7 +1716,10 @@ bool Encoder::Encode(const TD* td, const Slot* v, bool addr, Object* owner, bool
       if (dt->ifaceRep != runtime::IfaceRep::Boxed) return Encode(dt, &v[1], false, nullptr);
       auto* box = static_cast<Object*>(v[1].p);
       if (runtime::IsByteKind(dt->kind)) return Byte(dt, box->bytes());
-      return Encode(dt, box->slots(), false, nullptr);
+      runtime::Retain(box);
+      bool ok = Encode(dt, box->slots(), false, nullptr);
+      runtime::Release(box);
+      return ok;
     }
     case Kind::Pointer:
       return Pointer(td, v, quoted);
@@ -1790,7 +1816,12 @@ bool Encoder::Pointer(const TD* td, const Slot* v, bool quoted) {
     runtime::LoadElem(td->elem, static_cast<const uint8_t*>(v[0].cp), &tmp);
     ok = Encode(td->elem, &tmp, false, nullptr, quoted);
   } else {
-    ok = Encode(td->elem, static_cast<const Slot*>(v[0].cp), true, static_cast<Object*>(v[1].p), quoted);
+    // Held while it is written: a method called meanwhile may drop the
+    // pointer.
+    auto* owner = static_cast<Object*>(v[1].p);
+    runtime::Retain(owner);
+    ok = Encode(td->elem, static_cast<const Slot*>(v[0].cp), true, owner, quoted);
+    runtime::Release(owner);
   }
   --ptrLevel_;
   return ok;
@@ -1804,6 +1835,7 @@ bool Encoder::Struct(const TD* td, const Slot* v, bool addr, Object* owner) {
     const Slot* cv = v;
     bool caddr = addr;
     Object* cown = owner;
+    Object* pinned = nullptr;
     bool skip = false;
     for (size_t k = 0; k < f.index.size(); ++k) {
       if (k > 0 && ct->kind == Kind::Pointer) {
@@ -1815,12 +1847,14 @@ bool Encoder::Struct(const TD* td, const Slot* v, bool addr, Object* owner) {
         cv = static_cast<const Slot*>(cv[0].cp);
         caddr = true;
         ct = ct->elem;
+        pinned = cown;
       }
       const runtime::Field& fd = ct->fields[f.index[k]];
       cv += fd.offset;
       ct = fd.type;
     }
     if (skip || (f.omitEmpty && IsEmptyValue(ct, cv))) continue;
+    runtime::Retain(pinned);
     if (!first) out += ',';
     first = false;
     if (escapeHTML_) {
@@ -1829,7 +1863,9 @@ bool Encoder::Struct(const TD* td, const Slot* v, bool addr, Object* owner) {
       AppendString(out, f.name, false);
       out += ':';
     }
-    if (!Encode(ct, cv, caddr, cown, f.quoted)) return false;
+    bool ok = Encode(ct, cv, caddr, cown, f.quoted);
+    runtime::Release(pinned);
+    if (!ok) return false;
   }
   out += '}';
   return true;
@@ -1865,16 +1901,20 @@ bool Encoder::List(const TD* td, const Slot* v, bool addr, Object* owner) {
     n = td->len;
   }
   out += '[';
-  for (uint64_t i = 0; i < n; ++i) {
+  if (td->kind == Kind::Slice) runtime::Retain(eown);
+  bool ok = true;
+  for (uint64_t i = 0; i < n && ok; ++i) {
     if (i > 0) out += ',';
-    bool ok = runtime::IsByteKind(et->kind)
-                  ? Byte(et, data + i)
-                  : Encode(et, reinterpret_cast<const Slot*>(data + i * et->ElemBytes()), eaddr, eown);
-    if (!ok) return false;
+    ok = runtime::IsByteKind(et->kind)
+             ? Byte(et, data + i)
+             : Encode(et, reinterpret_cast<const Slot*>(data + i * et->ElemBytes()), eaddr, eown);
+  }
+  if (td->kind == Kind::Slice) {
+    runtime::Release(eown);
+    --ptrLevel_;
   }
   out += ']';
-  if (td->kind == Kind::Slice) --ptrLevel_;
-  return true;
+  return ok;
 }
 
 // ---- decoding ----
@@ -1901,6 +1941,11 @@ bool EqualFold(std::string_view a, std::string_view b) {
 
 class Decoder {
  public:
+  ~Decoder() {
+    for (Object* o : pins_) runtime::Release(o);
+  }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
   Decoder(Task* t, std::string_view data, bool useNumber, bool disallow, const TD* numberT, const TD* rawT)
       : t_(t),
         data_(data),
@@ -1954,6 +1999,7 @@ class Decoder {
     while (pos_ < data_.size() && IsSpace(static_cast<uint8_t>(data_[pos_]))) ++pos_;
   }
   void SaveType(std::string value, const TD* td, int64_t at);
+  bool Context();
   void SaveText(std::string msg) {
     if (code != kOK) return;
     code = kText;
@@ -1968,6 +2014,11 @@ class Decoder {
     stop = true;
   }
   bool Done() const { return stop || aborted; }
+  void Pin(Object* o) {
+    if (o == nullptr || (!pins_.empty() && pins_.back() == o)) return;
+    runtime::Retain(o);
+    pins_.push_back(o);
+  }
   void SetIface(Loc loc, Slot v[2]) {
     runtime::ReleaseValue(anyT_, loc.p);
     loc.p[0] = v[0];
@@ -2014,6 +2065,9 @@ class Decoder {
   const TD* sliceAnyT_;
   const TD* bytesT_;
   std::string scratch_;
+  // Objects holding storage being decoded into, held until the end: a
+  // method called back meanwhile may drop the program's references.
+  std::vector<Object*> pins_;
   FieldCache fields_;
   const TD* ctxStruct_ = nullptr;
   std::vector<std::string> fieldStack_;
@@ -2025,14 +2079,20 @@ void Decoder::SaveType(std::string value, const TD* td, int64_t at) {
   s1 = std::move(value);
   s2 = td->String();
   off = at;
-  if (ctxStruct_ != nullptr || !fieldStack_.empty()) {
-    s3 = ctxStruct_ != nullptr ? ctxStruct_->name : "";
-    s4.clear();
-    for (size_t i = 0; i < fieldStack_.size(); ++i) {
-      if (i > 0) s4 += '.';
-      s4 += fieldStack_[i];
-    }
+  Context();
+}
+
+// The struct and the path of fields being decoded, into s3 and s4; false
+// outside any struct.
+bool Decoder::Context() {
+  if (ctxStruct_ == nullptr && fieldStack_.empty()) return false;
+  s3 = ctxStruct_ != nullptr ? ctxStruct_->name : "";
+  s4.clear();
+  for (size_t i = 0; i < fieldStack_.size(); ++i) {
+    if (i > 0) s4 += '.';
+    s4 += fieldStack_[i];
   }
+  return true;
 }
 
 size_t Decoder::LiteralEnd(size_t at) const {
@@ -2096,6 +2156,7 @@ Decoder::Target Decoder::Indirect(const TD* td, Loc loc, bool decodingNull) {
           }
           td = dt->elem;
           loc = {static_cast<Slot*>(pv[0].p), static_cast<Object*>(pv[1].p), runtime::IsByteKind(td->kind)};
+          Pin(loc.owner);
           continue;
         }
       }
@@ -2142,6 +2203,7 @@ Decoder::Target Decoder::Indirect(const TD* td, Loc loc, bool decodingNull) {
       return tg;
     }
     loc = {static_cast<Slot*>(loc.p[0].p), static_cast<Object*>(loc.p[1].p), runtime::IsByteKind(td->elem->kind)};
+    Pin(loc.owner);
     td = td->elem;
   }
 }
@@ -2181,6 +2243,8 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
     code = kError;
     err[0] = res[0];
     err[1] = res[1];
+    // A type error returned by the method gets the place it was met at.
+    s1 = Context() ? "context" : "";
     stop = true;
     return false;
   }
@@ -2259,6 +2323,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
       return;
     }
     if (loc.p[0].p == nullptr) loc.p[0].p = runtime::NewMap(t_->heap, kt, vt);
+    Pin(static_cast<runtime::Object*>(loc.p[0].p));
     map = runtime::MapOf(static_cast<runtime::Object*>(loc.p[0].p));
   } else if (td->kind == Kind::Struct) {
     fields = &fields_.Get(td);
@@ -2317,6 +2382,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
               cl.p[1].p = o;
             }
             cl = {static_cast<Slot*>(cl.p[0].p), static_cast<Object*>(cl.p[1].p), false};
+            Pin(cl.owner);
             ct = ct->elem;
           }
           const runtime::Field& fd = ct->fields[f->index[k]];
@@ -2490,6 +2556,7 @@ void Decoder::Array(const TD* td, Loc loc) {
         s[3].p = o;
       }
       if (i >= s[1].u) s[1].u = i + 1;
+      Pin(static_cast<Object*>(s[3].p));
       Value(et, ElemLoc(et, static_cast<uint8_t*>(s[0].p), i, static_cast<Object*>(s[3].p)));
     } else if (i < td->len) {
       Value(et, ElemLoc(et, reinterpret_cast<uint8_t*>(s), i, loc.owner));
