@@ -487,40 +487,30 @@ func (dec *Decoder) Token() (Token, error) {
 			return nil, err
 		}
 		switch c {
-		case '[':
+		case '[', '{':
 			if !dec.tokenValueAllowed() {
 				return dec.tokenError(c)
 			}
 			dec.scanp++
 			dec.tokenStack = append(dec.tokenStack, dec.tokenState)
 			dec.tokenState = tokenArrayStart
-			return Delim('['), nil
-		case ']':
-			if dec.tokenState != tokenArrayStart && dec.tokenState != tokenArrayComma {
+			if c == '{' {
+				dec.tokenState = tokenObjectStart
+			}
+			return Delim(c), nil
+		case ']', '}':
+			start, comma := tokenArrayStart, tokenArrayComma
+			if c == '}' {
+				start, comma = tokenObjectStart, tokenObjectComma
+			}
+			if dec.tokenState != start && dec.tokenState != comma {
 				return dec.tokenError(c)
 			}
 			dec.scanp++
 			dec.tokenState = dec.tokenStack[len(dec.tokenStack)-1]
 			dec.tokenStack = dec.tokenStack[:len(dec.tokenStack)-1]
 			dec.tokenValueEnd()
-			return Delim(']'), nil
-		case '{':
-			if !dec.tokenValueAllowed() {
-				return dec.tokenError(c)
-			}
-			dec.scanp++
-			dec.tokenStack = append(dec.tokenStack, dec.tokenState)
-			dec.tokenState = tokenObjectStart
-			return Delim('{'), nil
-		case '}':
-			if dec.tokenState != tokenObjectStart && dec.tokenState != tokenObjectComma {
-				return dec.tokenError(c)
-			}
-			dec.scanp++
-			dec.tokenState = dec.tokenStack[len(dec.tokenStack)-1]
-			dec.tokenStack = dec.tokenStack[:len(dec.tokenStack)-1]
-			dec.tokenValueEnd()
-			return Delim('}'), nil
+			return Delim(c), nil
 		case ':':
 			if dec.tokenState != tokenObjectColon {
 				return dec.tokenError(c)
@@ -553,14 +543,7 @@ func (dec *Decoder) Token() (Token, error) {
 				dec.tokenState = tokenObjectColon
 				return x, nil
 			}
-			if !dec.tokenValueAllowed() {
-				return dec.tokenError(c)
-			}
-			var x any
-			if err := dec.Decode(&x); err != nil {
-				return nil, err
-			}
-			return x, nil
+			fallthrough
 		default:
 			if !dec.tokenValueAllowed() {
 				return dec.tokenError(c)
@@ -1919,6 +1902,27 @@ bool Encoder::List(const TD* td, const Slot* v, bool addr, Object* owner) {
 
 // ---- decoding ----
 
+// strconv.ParseInt (or ParseUint) of `s` in base 10, then the range of the
+// integer kind `k`; the value's bits into *out.
+bool ParseInteger(Kind k, std::string_view s, uint64_t* out) {
+  bool neg = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '+' || (neg && IsSigned(k)))) s.remove_prefix(1);
+  uint64_t n = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+  if (IsSigned(k)) {
+    int bits = k == Kind::Int8 ? 8 : k == Kind::Int16 ? 16 : k == Kind::Int32 ? 32 : 64;
+    uint64_t limit = uint64_t{1} << (bits - 1);
+    if (neg ? n > limit : n >= limit) return false;
+    *out = neg ? uint64_t{0} - n : n;
+    return true;
+  }
+  int bits = k == Kind::Uint8 ? 8 : k == Kind::Uint16 ? 16 : k == Kind::Uint32 ? 32 : 64;
+  if (bits < 64 && n >> bits != 0) return false;
+  *out = n;
+  return true;
+}
+
 // Where a decoded value goes: slots, or one packed byte for the byte kinds
 // in backing storage; `owner` keeps the storage alive for pointers to it.
 struct Loc {
@@ -1982,6 +1986,7 @@ class Decoder {
   };
   Target Indirect(const TD* td, Loc loc, bool decodingNull);
   bool CallUnmarshal(const Target& tg, std::string_view arg);
+  bool Composite(const TD*& td, Loc& loc, const char* what);
   void ObjectValue(const TD* td, Loc loc);
   void Array(const TD* td, Loc loc);
   void Literal(const TD* td, Loc loc);
@@ -2014,6 +2019,14 @@ class Decoder {
     stop = true;
   }
   bool Done() const { return stop || aborted; }
+  // An interface value (owned) holding the string `s` as type `t`.
+  void BoxString(const TD* t, std::string_view s, Slot out[2]) {
+    Slot sv[3];
+    runtime::NewString(t_->heap, sv, s);
+    out[0].cp = t;
+    out[1] = runtime::IfaceData(t_->heap, t, sv);
+    runtime::ReleaseValue(t, sv);
+  }
   void Pin(Object* o) {
     if (o == nullptr || (!pins_.empty() && pins_.back() == o)) return;
     runtime::Retain(o);
@@ -2288,18 +2301,21 @@ void Decoder::Literal(const TD* td, Loc loc) {
   LiteralStore(data_.substr(start, pos_ - start), td, loc, false);
 }
 
-void Decoder::ObjectValue(const TD* td, Loc loc) {
+// What an object or array meets first: a method of the destination, or an
+// empty interface taking a generic value. True when that took the value;
+// else `td` and `loc` are where it goes.
+bool Decoder::Composite(const TD*& td, Loc& loc, const char* what) {
   Target tg = Indirect(td, loc, false);
   if (tg.via == Via::JSON) {
     size_t start = pos_;
     Skip();
     CallUnmarshal(tg, data_.substr(start, pos_ - start));
-    return;
+    return true;
   }
   if (tg.via == Via::Text) {
-    SaveType("object", tg.t, static_cast<int64_t>(pos_ + 1));
+    SaveType(what, tg.t, static_cast<int64_t>(pos_ + 1));
     Skip();
-    return;
+    return true;
   }
   td = tg.t;
   loc = tg.loc;
@@ -2307,8 +2323,13 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     Slot v[2];
     Interface(v);
     SetIface(loc, v);
-    return;
+    return true;
   }
+  return false;
+}
+
+void Decoder::ObjectValue(const TD* td, Loc loc) {
+  if (Composite(td, loc, "object")) return;
   const std::vector<JField>* fields = nullptr;
   const TD* kt = nullptr;
   const TD* vt = nullptr;
@@ -2441,24 +2462,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
       } else if (kt->kind == Kind::String) {
         runtime::NewString(t_->heap, kv, key);
       } else {
-        bool bad;
-        if (IsSigned(kt->kind)) {
-          int64_t n = 0;
-          auto r = std::from_chars(key.data(), key.data() + key.size(), n);
-          bad = r.ec != std::errc() || r.ptr != key.data() + key.size() || key.empty() ||
-                (kt->kind == Kind::Int8 && (n < -128 || n > 127)) ||
-                (kt->kind == Kind::Int16 && (n < -32768 || n > 32767)) ||
-                (kt->kind == Kind::Int32 && (n < INT32_MIN || n > INT32_MAX));
-          kv[0].i = n;
-        } else {
-          uint64_t n = 0;
-          auto r = std::from_chars(key.data(), key.data() + key.size(), n);
-          bad = r.ec != std::errc() || r.ptr != key.data() + key.size() || key.empty() ||
-                (kt->kind == Kind::Uint8 && n > 255) || (kt->kind == Kind::Uint16 && n > 65535) ||
-                (kt->kind == Kind::Uint32 && n > UINT32_MAX);
-          kv[0].u = n;
-        }
-        if (bad) {
+        if (!ParseInteger(kt->kind, key, &kv[0].u)) {
           SaveType("number " + key, kt, static_cast<int64_t>(start + 1));
           have = false;
         }
@@ -2503,26 +2507,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
 }
 
 void Decoder::Array(const TD* td, Loc loc) {
-  Target tg = Indirect(td, loc, false);
-  if (tg.via == Via::JSON) {
-    size_t start = pos_;
-    Skip();
-    CallUnmarshal(tg, data_.substr(start, pos_ - start));
-    return;
-  }
-  if (tg.via == Via::Text) {
-    SaveType("array", tg.t, static_cast<int64_t>(pos_ + 1));
-    Skip();
-    return;
-  }
-  td = tg.t;
-  loc = tg.loc;
-  if (td->kind == Kind::Interface && td->imethods.empty()) {
-    Slot v[2];
-    Interface(v);
-    SetIface(loc, v);
-    return;
-  }
+  if (Composite(td, loc, "array")) return;
   if (td->kind != Kind::Array && td->kind != Kind::Slice) {
     SaveType("array", td, static_cast<int64_t>(pos_ + 1));
     Skip();
@@ -2693,22 +2678,14 @@ void Decoder::InterfaceLiteral(Slot out[2]) {
       return;
     case '"': {
       Unquote(item, scratch_);
-      Slot sv[3];
-      runtime::NewString(t_->heap, sv, scratch_);
-      out[0].cp = strT_;
-      out[1] = runtime::IfaceData(t_->heap, strT_, sv);
-      runtime::ReleaseValue(strT_, sv);
+      BoxString(strT_, scratch_, out);
       return;
     }
     default:
       break;
   }
   if (useNumber_) {
-    Slot sv[3];
-    runtime::NewString(t_->heap, sv, item);
-    out[0].cp = numberT_;
-    out[1] = runtime::IfaceData(t_->heap, numberT_, sv);
-    runtime::ReleaseValue(numberT_, sv);
+    BoxString(numberT_, item, out);
     return;
   }
   std::string num(item);
@@ -2822,12 +2799,8 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
         return;
       }
       if (emptyIface) {
-        Slot sv[3];
-        runtime::NewString(t_->heap, sv, s);
         Slot v[2];
-        v[0].cp = strT_;
-        v[1] = runtime::IfaceData(t_->heap, strT_, sv);
-        runtime::ReleaseValue(strT_, sv);
+        BoxString(strT_, s, v);
         SetIface(loc, v);
         return;
       }
@@ -2849,12 +2822,8 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
   }
   if (emptyIface) {
     if (useNumber_) {
-      Slot sv[3];
-      runtime::NewString(t_->heap, sv, s);
       Slot v[2];
-      v[0].cp = numberT_;
-      v[1] = runtime::IfaceData(t_->heap, numberT_, sv);
-      runtime::ReleaseValue(numberT_, sv);
+      BoxString(numberT_, s, v);
       SetIface(loc, v);
       return;
     }
@@ -2869,25 +2838,9 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
     SetIface(loc, v);
     return;
   }
-  if (IsSigned(k)) {
-    int64_t n = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), n);
-    bool bad = r.ec != std::errc() || r.ptr != s.data() + s.size() || (k == Kind::Int8 && (n < -128 || n > 127)) ||
-               (k == Kind::Int16 && (n < -32768 || n > 32767)) || (k == Kind::Int32 && (n < INT32_MIN || n > INT32_MAX));
-    if (bad) {
-      SaveType("number " + s, vt, at);
-      return;
-    }
-    SetInt(loc, static_cast<uint64_t>(n));
-    return;
-  }
-  if (IsUnsigned(k)) {
+  if (IsSigned(k) || IsUnsigned(k)) {
     uint64_t n = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), n);
-    bool bad = r.ec != std::errc() || r.ptr != s.data() + s.size() || s[0] == '-' ||
-               (k == Kind::Uint8 && n > 255) || (k == Kind::Uint16 && n > 65535) ||
-               (k == Kind::Uint32 && n > UINT32_MAX);
-    if (bad) {
+    if (!ParseInteger(k, s, &n)) {
       SaveType("number " + s, vt, at);
       return;
     }
