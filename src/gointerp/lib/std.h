@@ -29,5 +29,6 @@ native::Package BytesPackage();
 native::Package SyncPackage();
 native::Package TimePackage();
 native::Package ContextPackage();
+native::Package AtomicPackage();
 
 }  // namespace gointerp::lib
