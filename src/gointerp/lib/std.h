@@ -30,5 +30,7 @@ native::Package SyncPackage();
 native::Package TimePackage();
 native::Package RegexpPackage();
 native::Package JsonPackage();
+native::Package ContextPackage();
+native::Package AtomicPackage();
 
 }  // namespace gointerp::lib

@@ -239,6 +239,42 @@ func (p *Pool) Put(x any) {
 		p.items = append(p.items, x)
 	}
 }
+
+// Cond: each waiter parks on a channel of its own that Signal (the
+// longest waiting first) or Broadcast closes.
+type Cond struct {
+	L       Locker
+	waiters []chan struct{}
+}
+
+func NewCond(l Locker) *Cond {
+	return &Cond{L: l}
+}
+
+func (c *Cond) Wait() {
+	ch := make(chan struct{})
+	c.waiters = append(c.waiters, ch)
+	c.L.Unlock()
+	<-ch
+	c.L.Lock()
+}
+
+func (c *Cond) Signal() {
+	if len(c.waiters) > 0 {
+		ch := c.waiters[0]
+		c.waiters[0] = nil
+		c.waiters = c.waiters[1:]
+		close(ch)
+	}
+}
+
+func (c *Cond) Broadcast() {
+	waiters := c.waiters
+	c.waiters = nil
+	for _, ch := range waiters {
+		close(ch)
+	}
+}
 )";
 
 void Fatal(Task* t, Slot* args, Slot*, const void*) { t->Fatal("fatal error: " + std::string(Str(args))); }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include <sys/mman.h>
+
 #include "gointerp/runtime/ops.h"
 
 namespace gointerp::runtime {
@@ -39,10 +41,25 @@ inline void ZeroSlots(Slot* s, uint32_t n) {
   }
 }
 
-void* CallocOrThrow(size_t n, size_t size) {
-  void* p = std::calloc(n, size);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
+// A task's stack and frames are large and mostly untouched: they are mapped
+// zeroed pages, committed on first use, so that a goroutine costs little
+// until it runs deep (a sanitizer's allocator would poison every byte of
+// them on each start and end). The mapping's size sits in a header before
+// the returned block.
+constexpr size_t kMapHeader = 64;
+
+void* MapZeroed(size_t n, size_t size) {
+  size_t bytes = n * size + kMapHeader;
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  *static_cast<size_t*>(p) = bytes;
+  return static_cast<char*>(p) + kMapHeader;
+}
+
+void Unmap(void* block) {
+  if (block == nullptr) return;
+  char* p = static_cast<char*>(block) - kMapHeader;
+  munmap(p, *reinterpret_cast<size_t*>(p));
 }
 
 }  // namespace
@@ -55,9 +72,9 @@ Task::Task(Program& p, size_t stackSlots, size_t maxFrames)
       types(p.types()),
       sched(p.sched()),
       attn(&p.sched().attn),
-      stack_(static_cast<Slot*>(CallocOrThrow(stackSlots, sizeof(Slot))), std::free),
+      stack_(static_cast<Slot*>(MapZeroed(stackSlots, sizeof(Slot))), Unmap),
       stackSlots_(stackSlots),
-      frames_(static_cast<CallInfo*>(CallocOrThrow(maxFrames + 1, sizeof(CallInfo))), std::free),
+      frames_(static_cast<CallInfo*>(MapZeroed(maxFrames + 1, sizeof(CallInfo))), Unmap),
       maxFrames_(maxFrames) {
   ci = frames_.get();
   ci->fn = &kSentinel;
