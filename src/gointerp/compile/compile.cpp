@@ -83,6 +83,15 @@ class Compiler {
 
   // ---- types
   const rt::TypeDesc* Desc(const ty::Type* t);
+  const rt::TypeDesc* NewDesc(const ty::Type* t);
+  // The descriptor of a type reached through a pointer, slice, map or
+  // channel: a named type not met yet is only declared here and gets its
+  // layout when the outermost Desc call ends, so that a type seen first
+  // through a pointer inside another one's fields (type E struct{ l *L };
+  // type L struct{ root E }) is not laid out while E is still unfinished.
+  const rt::TypeDesc* RefDesc(const ty::Type* t);
+  int descDepth_ = 0;
+  std::vector<std::pair<rt::TypeDesc*, const ty::Named*>> namedLater_;
   const ty::TypeAndValue* TV(const sx::Expr* e) const {
     auto it = info_->types.find(e);
     return it == info_->types.end() ? nullptr : &it->second;
@@ -310,8 +319,53 @@ class Compiler {
 };
 
 const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
+  struct Depth {
+    int& n;
+    explicit Depth(int& d) : n(d) { ++n; }
+    ~Depth() { --n; }
+  };
+  t = ty::Default(t);
+  if (auto it = descs_.find(t); it != descs_.end()) {
+    const rt::TypeDesc* found = it->second;
+    // A type declared by RefDesc and needed whole before its turn.
+    for (size_t i = 0; i < namedLater_.size(); ++i) {
+      if (namedLater_[i].first != found) continue;
+      auto [nd, n] = namedLater_[i];
+      namedLater_.erase(namedLater_.begin() + static_cast<std::ptrdiff_t>(i));
+      Depth depth(descDepth_);
+      T_.SetUnderlying(nd, Desc(n->underlying));
+      break;
+    }
+    return found;
+  }
+  const rt::TypeDesc* d;
+  {
+    Depth depth(descDepth_);
+    d = NewDesc(t);
+    if (descDepth_ == 1) {
+      while (!namedLater_.empty()) {
+        auto [nd, n] = namedLater_.back();
+        namedLater_.pop_back();
+        T_.SetUnderlying(nd, Desc(n->underlying));
+      }
+    }
+  }
+  return d;
+}
+
+const rt::TypeDesc* Compiler::RefDesc(const ty::Type* t) {
   t = ty::Default(t);
   if (auto it = descs_.find(t); it != descs_.end()) return it->second;
+  if (t->kind != ty::TypeKind::Named || descDepth_ == 0) return Desc(t);
+  auto* n = static_cast<const ty::Named*>(t);
+  if (n->pkg.empty() && n->name->text == "error") return Desc(t);
+  rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
+  descs_[t] = nd;
+  namedLater_.emplace_back(nd, n);
+  return nd;
+}
+
+const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
   const rt::TypeDesc* d = nullptr;
   switch (t->kind) {
     case ty::TypeKind::Basic: {
@@ -320,8 +374,8 @@ const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
       d = T_.Basic(static_cast<Kind>(static_cast<int>(bk) - 1));
       break;
     }
-    case ty::TypeKind::Pointer: d = T_.PointerTo(Desc(static_cast<const ty::Pointer*>(t)->elem)); break;
-    case ty::TypeKind::Slice: d = T_.SliceOf(Desc(static_cast<const ty::Slice*>(t)->elem)); break;
+    case ty::TypeKind::Pointer: d = T_.PointerTo(RefDesc(static_cast<const ty::Pointer*>(t)->elem)); break;
+    case ty::TypeKind::Slice: d = T_.SliceOf(RefDesc(static_cast<const ty::Slice*>(t)->elem)); break;
     case ty::TypeKind::Array: {
       auto* a = static_cast<const ty::Array*>(t);
       d = T_.ArrayOf(Desc(a->elem), static_cast<uint64_t>(a->len));
@@ -329,10 +383,10 @@ const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
     }
     case ty::TypeKind::Map: {
       auto* m = static_cast<const ty::Map*>(t);
-      d = T_.MapOf(Desc(m->key), Desc(m->elem));
+      d = T_.MapOf(RefDesc(m->key), RefDesc(m->elem));
       break;
     }
-    case ty::TypeKind::Chan: d = T_.ChanOf(Desc(static_cast<const ty::Chan*>(t)->elem)); break;
+    case ty::TypeKind::Chan: d = T_.ChanOf(RefDesc(static_cast<const ty::Chan*>(t)->elem)); break;
     case ty::TypeKind::Struct: {
       std::vector<rt::Field> fs;
       for (const ty::Var& v : static_cast<const ty::Struct*>(t)->fields) {
@@ -2842,10 +2896,14 @@ rt::Func* Compiler::WrapTail(Fn& g, const WrapSig& w, size_t first, int32_t off,
 
 rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
                                  const ty::Signature* sig, const std::string& name) {
-  // Receivers held inline or as the reference itself are the data word.
-  if (recv->ifaceRep != rt::IfaceRep::Boxed && ptrSet == targetPtr) return const_cast<rt::Func*>(target);
+  // Receivers held inline or as the reference itself are the data word;
+  // a receiver without slots (an empty struct) still gets one, unused.
+  bool empty = recv->ifaceRep == rt::IfaceRep::Inline && recv->slots == 0;
+  if (!empty && recv->ifaceRep != rt::IfaceRep::Boxed && ptrSet == targetPtr) return const_cast<rt::Func*>(target);
   Fn g(p_, name);
-  int32_t box = recv->ifaceRep == rt::IfaceRep::Boxed ? g.b.ObjParam() : g.b.Param(recv);
+  int32_t box = recv->ifaceRep == rt::IfaceRep::Boxed ? g.b.ObjParam()
+                : empty                                ? g.b.Param(T_.Basic(rt::Kind::Uint64))
+                                                       : g.b.Param(recv);
   WrapSig w = WrapParams(g, sig);
   int32_t rv = box;
   if (recv->ifaceRep == rt::IfaceRep::Boxed) {
@@ -2875,7 +2933,9 @@ rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const
                                     uint32_t imethod, const ty::Signature* sig, const std::string& name) {
   Fn g(p_, name);
   bool boxed = recv->ifaceRep == rt::IfaceRep::Boxed;
-  int32_t box = boxed ? g.b.ObjParam() : g.b.Param(recv);
+  // An empty struct's data word is one unused slot.
+  bool empty = recv->ifaceRep == rt::IfaceRep::Inline && recv->slots == 0;
+  int32_t box = boxed ? g.b.ObjParam() : g.b.Param(empty ? T_.Basic(rt::Kind::Uint64) : recv);
   WrapSig w = WrapParams(g, sig);
   int32_t rv = box;
   if (boxed) {

@@ -3,6 +3,9 @@
 // Each package is Go source plus the C++ functions bound to its bodiless
 // declarations (see gointerp/native/native.h). Packages written so far:
 // fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io, bytes, sync, time, regexp. The print functions of fmt write to
+// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io, bytes, sync, time, bufio,
+// encoding/{base64,hex,binary,csv}, container/list, unicode/utf16, path, path/filepath, math/rand, hash,
+// hash/{fnv,crc32}, crypto/{md5,sha1,sha256,hmac}, net/url, html, io/ioutil. The print functions of fmt write to
 // os.Stdout, whose writes go to the program's output sink (`runtime::Program::output`) or, when it has none, to its
 // print sink (`runtime::Program::print`), which the host replaces.
 #pragma once
@@ -32,5 +35,25 @@ native::Package RegexpPackage();
 native::Package JsonPackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
+native::Package BufioPackage();
+native::Package Base64Package();
+native::Package HexPackage();
+native::Package BinaryPackage();
+native::Package CsvPackage();
+native::Package ListPackage();
+native::Package Utf16Package();
+native::Package PathPackage();
+native::Package RandPackage();
+native::Package HashPackage();
+native::Package FnvPackage();
+native::Package UrlPackage();
+native::Package Md5Package();
+native::Package Sha1Package();
+native::Package Sha256Package();
+native::Package HmacPackage();
+native::Package Crc32Package();
+native::Package HtmlPackage();
+native::Package FilepathPackage();
+native::Package IoutilPackage();
 
 }  // namespace gointerp::lib

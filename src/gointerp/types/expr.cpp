@@ -161,13 +161,22 @@ void Checker::Record(const Operand& x) {
 }
 
 void Checker::UpdateType(const Operand& x) {
-  if (x.expr == nullptr) return;
-  auto it = info_.types.find(x.expr);
-  if (it == info_.types.end()) return;
-  it->second.type = x.type;
-  if (x.mode == Mode::Constant && it->second.value != nullptr) {
-    info_.constants.push_back(x.val);
-    it->second.value = &info_.constants.back();
+  // The expression and those it holds in parentheses: (1 << 3) used as a
+  // float64 is a float64 inside the parentheses too.
+  const constant::Value* val = nullptr;
+  for (const syntax::Expr* e = x.expr; e != nullptr;) {
+    auto it = info_.types.find(e);
+    if (it == info_.types.end()) return;
+    it->second.type = x.type;
+    if (x.mode == Mode::Constant && it->second.value != nullptr) {
+      if (val == nullptr) {
+        info_.constants.push_back(x.val);
+        val = &info_.constants.back();
+      }
+      it->second.value = val;
+    }
+    auto* p = syntax::As<syntax::ParenExpr>(e);
+    e = p != nullptr ? p->x : nullptr;
   }
 }
 
