@@ -47,6 +47,7 @@
 #include "ingest/muxer_e2e_util.h"
 #include "ingesters/varnetta/process_util.h"
 #include "support/child_process.h"
+#include "support/plugin_case.h"
 #include "support/record_stream.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
@@ -245,6 +246,8 @@ class ProgramRun {
   ArgsGate& gate() { return gate_; }
   std::string log() const { return dir_.path() + "/varnetta.log"; }
   std::string logText() const { return testsupport::ReadFile(log()); }
+  // Writes a file into the run's directory; its path.
+  std::string write(const std::string& name, const std::string& text) const { return dir_.Write(name, text); }
   // A Predicate that puts the run's directory into the command's
   // arguments, where `Standins` finds it.
   std::string predicate(const std::string& member) const { return member + " CONTAINS " + dir_.path(); }
@@ -674,6 +677,160 @@ TEST(VarnettaEndToEnd, PluginProgramsInTheChain) {
   std::map<uint64_t, size_t> evens;
   for (uint64_t n = 0; n < kEvents; n += 2) evens[n] = 1;
   EXPECT_EQ(eventCounts(withTag(all, "macosapps")), evens) << "alpha's events once each, beta's dropped";
+}
+
+// ---- The example plugin programs over replayed events ------------------------------------------
+
+// A case of tests/gointerp/plugins/cases made for a log stream: its entries
+// are compact events. Replayed by the stand-in, they become the stream's
+// entries, which the program then gets, batched as the stream batches them.
+struct StreamCase {
+  std::string program;  // the plugin program, "<name>.go"
+  std::string section;  // the program's keys, as section lines
+  std::vector<std::string> events;
+  std::vector<std::string> want;  // the entries Go gave, without time and source
+  size_t held = 0;                // of them, those that came out at flush
+};
+
+// A key's value quoted for a section.
+std::string sectionValue(std::string_view v) {
+  std::string s = "\"";
+  for (char c : v) {
+    if (c == '"' || c == '\\') s += '\\';
+    s += c;
+  }
+  return s + "\"";
+}
+
+// An entry line without its time and source (the stream's own) and without
+// the host value the stream attaches.
+std::string comparable(std::string line, const std::string& host) {
+  if (size_t ts = line.find(" ts="); ts != std::string::npos) {
+    const size_t data = line.find(" data=", ts);
+    if (data != std::string::npos) line.erase(ts, data - ts);
+  }
+  const std::string hostEV = " host=" + core::Quote(host) + "(string)";
+  if (size_t at = line.find(hostEV); at != std::string::npos) line.erase(at, hostEV.size());
+  return line;
+}
+
+const std::string kPluginDir = VARNETTA_PLUGINS_DIR;
+
+StreamCase readStreamCase(const std::string& name) {
+  StreamCase c;
+  c.program = name.substr(0, name.find('_')) + ".go";
+  std::istringstream in(testsupport::ReadFile(kPluginDir + "/cases/" + name + ".txt"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("config ")) {
+      const size_t sp = line.find(' ', 7);
+      c.section += line.substr(7, sp - 7) + "=" + sectionValue(line.substr(sp + 1)) + "\n";
+    } else if (line.starts_with("entry default ")) {
+      auto data = core::Unquote(std::string_view(line).substr(14));
+      EXPECT_FALSE(data.err) << line;
+      c.events.push_back(data.value);
+    }
+  }
+  const auto golden = testsupport::ReadPluginGolden(testsupport::ReadFile(kPluginDir + "/cases/" + name + ".out"));
+  std::istringstream out(golden.out);
+  bool flushed = false;
+  for (std::string line; std::getline(out, line);) {
+    if (line.starts_with("flush: ")) flushed = true;
+    if (!line.starts_with("  tag=")) continue;
+    c.want.push_back(comparable(line.substr(2), ""));
+    if (flushed) ++c.held;
+  }
+  return c;
+}
+
+// The events in the form the stand-in replays: the json style's "[{",
+// events separated by lines starting "},{", "}]".
+std::string replayFile(const std::vector<std::string>& events) {
+  std::string s = "[";
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_TRUE(events[i].starts_with("{") && events[i].ends_with("}")) << events[i];
+    s += (i == 0 ? "{" : "\n},{") + events[i].substr(1, events[i].size() - 2);
+  }
+  return s + "\n}]";
+}
+
+// The cases the end-to-end run replays, with the tag of the stream (the
+// stand-in host's "default").
+constexpr const char* kStreamCases[] = {"dedupe_stream"};
+
+// The example programs in a stream's chain, unchanged: what reaches the
+// indexer is, entry for entry and in order, what the same program gave
+// under Go 1.19 for the same events (the case's result file; the next test
+// shows that file is Go's).
+TEST(VarnettaEndToEnd, PluginProgramsGiveWhatGoGives) {
+  const std::string host = hostname();
+  for (const char* name : kStreamCases) {
+    SCOPED_TRACE(name);
+    const StreamCase c = readStreamCase(name);
+    ASSERT_FALSE(c.want.empty());
+    ProgramRun run;
+    const std::string replay = run.write("events.json", replayFile(c.events));
+    auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+    ASSERT_FALSE(err) << err.Message();
+    run.Start(address(srv->Target()), "",
+              "[Stream \"s\"]\nTag-Name=default\nPredicate=\"" + run.predicate("subsystem") +
+                  "\"\nPreprocessor=p\n[Preprocessor \"p\"]\nType=plugin\nPlugin-Path=" + kPluginDir + "/" +
+                  c.program + "\n" + c.section,
+              {"VARNETTA_LOG_REPLAY=" + replay, "VARNETTA_LOG_COUNT=" + std::to_string(c.events.size()), kZone});
+    ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
+    // What a program holds back comes out at the chain's close: wait for
+    // the entries it let through, then quit.
+    // (The program's own log entries have no tag name: left out.)
+    const auto streamed = [&] {
+      std::vector<std::string> got;
+      for (const auto& r : srv->Entries()) {
+        if (!r.tag.empty()) got.push_back(comparable(testsupport::PluginEntryLine(r.tag, *r.ent), host));
+      }
+      return got;
+    };
+    ASSERT_TRUE(WaitFor([&] { return streamed().size() + c.held >= c.want.size(); }, kWaitLimit, kWaitEvery))
+        << run.logText();
+    run.Quit();
+    const std::vector<std::string> got = streamed();
+    E2E_ASSERT_OK(srv->Stop());
+    EXPECT_EQ(got, c.want) << run.logText();
+  }
+}
+
+// The case result files the previous test holds varnetta to are what Go
+// 1.19 gives: each program built against the stand-ins of the host's
+// packages (plugins/host) and run as a plain filter over the case. Skipped
+// where Go 1.19 is not installed.
+TEST(VarnettaEndToEnd, PluginExpectationsAreGos) {
+  std::string goBin;
+  for (const char* dir : {"/usr/lib/go-1.19/bin", "/usr/bin", "/usr/local/go/bin"}) {
+    if (::access((std::string(dir) + "/go").c_str(), X_OK) == 0) {
+      goBin = std::string(dir) + "/go";
+      break;
+    }
+  }
+  if (goBin.empty()) GTEST_SKIP() << "Go is not installed";
+  testsupport::TempDir work("vngo");
+  const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + work.path(),
+                                        "GOCACHE=" + work.path() + "/cache", "GOPATH=" + kPluginDir + "/host",
+                                        "GO111MODULE=off", "GOFLAGS=", "CGO_ENABLED=0", "GOTOOLCHAIN=local"};
+  {
+    Child v("/bin/sh", {"-c", goBin + " version"}, "", env);
+    ASSERT_EQ(v.Wait(), 0) << v.err;
+    if (v.out.find("go1.19") == std::string::npos) GTEST_SKIP() << "not Go 1.19: " << v.out;
+  }
+  for (const char* name : kStreamCases) {
+    SCOPED_TRACE(name);
+    const StreamCase c = readStreamCase(name);
+    const std::string exe = work.path() + "/" + name;
+    Child run("/bin/sh",
+              {"-c", "cd " + work.path() + " && " + goBin + " build -o " + exe + " " + kPluginDir + "/" + c.program +
+                         " && " + exe + " < " + kPluginDir + "/cases/" + name + ".txt"},
+              "", env);
+    const int status = run.Wait();
+    const auto golden = testsupport::ReadPluginGolden(testsupport::ReadFile(kPluginDir + "/cases/" + name + ".out"));
+    EXPECT_EQ(std::to_string(status) + "\n", golden.exit) << run.err;
+    EXPECT_EQ(run.out, golden.out);
+  }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "ingest/processors/registry.h"
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
+#include "support/plugin_case.h"
 
 namespace ingest::processors::plugin::goengine {
 namespace {
@@ -114,6 +115,10 @@ Case readCase(const std::string& text, Tagger& tg) {
   return c;
 }
 
+std::string entryLine(const std::string& tagName, const entry::Entry& e) {
+  return testsupport::PluginEntryLine(tagName, e);
+}
+
 std::string describe(const CaseTagger& tg, const std::string& what, const std::vector<EntryPtr>& ents) {
   std::string s = what + ": " + std::to_string(ents.size()) + " entries\n";
   for (const auto& e : ents) {
@@ -121,8 +126,7 @@ std::string describe(const CaseTagger& tg, const std::string& what, const std::v
       s += "  <nil>\n";
       continue;
     }
-    s += "  tag=" + tg.Name(e->Tag) + " ts=" + e->TS.String() + " src=" + e->SRC.String() +
-         " data=" + core::Quote(e->Data.view()) + "\n";
+    s += "  " + entryLine(tg.Name(e->Tag), *e) + "\n";
   }
   return s;
 }
@@ -139,22 +143,8 @@ std::optional<inibind::SectionMap<config::VariableConfig>> sectionsOf(const std:
   return f.Preprocessor;
 }
 
-// Splits a .out file into its stdout, stderr and exit parts.
-struct Golden {
-  std::string out, err, exit;
-};
-Golden readGolden(const std::string& text) {
-  Golden g;
-  std::string* cur = nullptr;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line == "-- stdout --") cur = &g.out;
-    else if (line == "-- stderr --") cur = &g.err;
-    else if (line == "-- exit --") cur = &g.exit;
-    else if (cur != nullptr) *cur += line + "\n";
-  }
-  return g;
-}
+using Golden = testsupport::PluginGolden;
+Golden readGolden(const std::string& text) { return testsupport::ReadPluginGolden(text); }
 
 // ---- Driving one program ------------------------------------------------------------------------
 
@@ -290,10 +280,14 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
   }
 }
 
+// The cases that run; each is <program>_<case>.
+constexpr const char* kCases[] = {"passthrough_batches", "substring_drop", "substring_missing_text",
+                                  "dedupe_collapse", "dedupe_single", "dedupe_stream"};
+
 TEST(GoEnginePlugins, CasesGiveWhatGoGives) {
   auto eng = NewEngine();
   EXPECT_EQ(eng->Name(), "gointerp");
-  for (const char* name : {"passthrough_batches", "substring_drop", "substring_missing_text"}) {
+  for (const char* name : kCases) {
     SCOPED_TRACE(name);
     std::string plugin(name);
     plugin.resize(plugin.find('_'));
@@ -317,7 +311,7 @@ TEST(GoEnginePlugins, CasesGiveWhatGoGives) {
 // program's error.
 TEST(GoEnginePlugins, CasesThroughTheChain) {
   SetEngine(NewEngine());
-  for (const char* name : {"passthrough_batches", "substring_drop", "substring_missing_text"}) {
+  for (const char* name : kCases) {
     SCOPED_TRACE(name);
     std::string plugin(name);
     plugin.resize(plugin.find('_'));
@@ -343,8 +337,7 @@ TEST(GoEnginePlugins, CasesThroughTheChain) {
     std::string got, wantLines;
     for (const auto& call : w->calls()) {
       for (const auto& e : call.ents) {
-        got += "  tag=" + w->LookupTag(e->Tag).first + " ts=" + e->TS.String() + " src=" + e->SRC.String() +
-               " data=" + core::Quote(e->Data.view()) + "\n";
+        got += "  " + entryLine(w->LookupTag(e->Tag).first, *e) + "\n";
       }
     }
     std::istringstream in(want.out);
