@@ -7,9 +7,46 @@ namespace gointerp::lib {
 const native::Registry& Std() {
   static const native::Registry reg = [] {
     native::Registry r;
-                      BufioPackage, Base64Package, HexPackage, BinaryPackage, CsvPackage, ListPackage, Utf16Package, PathPackage, RandPackage, HashPackage, FnvPackage, UrlPackage,
-                      Md5Package, Sha1Package, Sha256Package, HmacPackage, Crc32Package, HtmlPackage, FilepathPackage, IoutilPackage}) {
-    for (auto make : {FmtPackage, ErrorsPackage, StringsPackage, StrconvPackage, OsPackage, Utf8Package, SortPackage, MathPackage, UnicodePackage, IoPackage, BytesPackage, SyncPackage, TimePackage, RegexpPackage, JsonPackage, ContextPackage, AtomicPackage}) {
+    // One package a line.
+    for (auto make : {
+             FmtPackage,
+             ErrorsPackage,
+             StringsPackage,
+             StrconvPackage,
+             OsPackage,
+             Utf8Package,
+             SortPackage,
+             MathPackage,
+             UnicodePackage,
+             IoPackage,
+             BytesPackage,
+             SyncPackage,
+             TimePackage,
+             RegexpPackage,
+             JsonPackage,
+             ContextPackage,
+             AtomicPackage,
+             BufioPackage,
+             Base64Package,
+             HexPackage,
+             BinaryPackage,
+             CsvPackage,
+             ListPackage,
+             Utf16Package,
+             PathPackage,
+             RandPackage,
+             HashPackage,
+             FnvPackage,
+             UrlPackage,
+             Md5Package,
+             Sha1Package,
+             Sha256Package,
+             HmacPackage,
+             Crc32Package,
+             HtmlPackage,
+             FilepathPackage,
+             IoutilPackage,
+         }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }
     return r;
