@@ -135,53 +135,32 @@ func (d *digest@) Sum(in []byte) []byte {
   return out;
 }
 
+// A package with one digest: Size, BlockSize, New and Sum.
+native::Package OneDigest(const std::string& path, const std::string& name, size_t size, const Algo* a) {
+  return {path,
+          "package " + name + "\n\nimport \"hash\"\n\nconst Size = " + std::to_string(size) + R"go(
+const BlockSize = 64
+
+func New() hash.Hash {
+	d := new(digest)
+	d.Reset()
+	return d
+}
+
+func Sum(data []byte) [Size]byte {
+	var a [Size]byte
+	copy(a[:], sum(data))
+	return a
+}
+)go" + DigestSource("", "Size", "BlockSize"),
+          Natives("", a)};
+}
+
 }  // namespace
 
-native::Package Md5Package() {
-  return {"crypto/md5", R"go(package md5
+native::Package Md5Package() { return OneDigest("crypto/md5", "md5", MD5_DIGEST_LENGTH, &kMD5); }
 
-import "hash"
-
-const Size = 16
-const BlockSize = 64
-
-func New() hash.Hash {
-	d := new(digest)
-	d.Reset()
-	return d
-}
-
-func Sum(data []byte) [Size]byte {
-	var a [Size]byte
-	copy(a[:], sum(data))
-	return a
-}
-)go" + DigestSource("", "Size", "BlockSize"),
-          Natives("", &kMD5)};
-}
-
-native::Package Sha1Package() {
-  return {"crypto/sha1", R"go(package sha1
-
-import "hash"
-
-const Size = 20
-const BlockSize = 64
-
-func New() hash.Hash {
-	d := new(digest)
-	d.Reset()
-	return d
-}
-
-func Sum(data []byte) [Size]byte {
-	var a [Size]byte
-	copy(a[:], sum(data))
-	return a
-}
-)go" + DigestSource("", "Size", "BlockSize"),
-          Natives("", &kSHA1)};
-}
+native::Package Sha1Package() { return OneDigest("crypto/sha1", "sha1", SHA_DIGEST_LENGTH, &kSHA1); }
 
 native::Package Sha256Package() {
   std::vector<native::Fn> fns = Natives("", &kSHA256);
