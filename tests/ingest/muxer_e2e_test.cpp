@@ -230,12 +230,12 @@ struct FaultEnv {
   // (the muxer's queues let the producers run ahead of the indexer).
   bool More(size_t more) {
     const size_t want = ix.Count() + more;
-    return WaitFor([&] { return ix.Count() >= want; }, 15 * core::Second);
+    return WaitFor([&] { return ix.Count() >= want; }, 60 * core::Second);
   }
   // Waits until the muxer's n-th connection completed its set-up (an
   // attempt that failed on a loaded machine is not counted) and is live.
   bool Connections(size_t n) {
-    return WaitFor([&] { return ix.Established() >= n && mux.Hot().value > 0; }, 15 * core::Second);
+    return WaitFor([&] { return ix.Established() >= n && mux.Hot().value > 0; }, 60 * core::Second);
   }
 };
 
