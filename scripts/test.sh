@@ -10,9 +10,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 JOBS=$(nproc)
-# Many tests spend most of their time waiting (sockets, timers, child
-# processes): twice as many at once as there are cores keeps the cores busy.
-TEST_JOBS=$((2 * JOBS))
 # A stamp per step, so that a slow run shows where its time went.
 step() { echo "== $* ($(date -u +%T))"; }
 # Let ccache share objects between clones in different folders (CI builds a
@@ -26,7 +23,7 @@ ninja -C build/asan
 dups=$(ctest --test-dir build/asan -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort | uniq -d)
 if [ -n "$dups" ]; then echo "test names used by more than one test program: $dups"; exit 1; fi
 step "tests"
-ctest --test-dir build/asan --output-on-failure -j "$TEST_JOBS"
+ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
 # The threaded parts (contexts, channels, sockets, the transport) again under
 # ThreadSanitizer.
@@ -51,13 +48,13 @@ TSAN_TESTS=(
 step "build: ThreadSanitizer"
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
-# The programs run side by side, each into its own log; the logs are shown
-# in order once all have ended.
+# The programs run side by side, one per core, each into its own log; the
+# logs are shown in order once all have ended.
 step "tests under ThreadSanitizer"
 runs=build/tsan/runs
 rm -rf "$runs" && mkdir -p "$runs"
 for t in "${TSAN_TESTS[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$TEST_JOBS" ]; do wait -n || true; done
+  while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n || true; done
   bin=$(find build/tsan/tests -type f -name "$t" | head -n 1)
   # Run from the test's source folder, as ctest does, so testdata/ is found.
   src=$(dirname "${bin#build/tsan/}")

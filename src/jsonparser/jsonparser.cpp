@@ -177,6 +177,16 @@ class block64 {
     }
     return m;
   }
+  // The bytes b with b | bits == c: one look for several bytes.
+  uint64_t maskOr(uint8_t bits, uint8_t c) const noexcept {
+    const __m128i vb = _mm_set1_epi8(static_cast<char>(bits)), vc = _mm_set1_epi8(static_cast<char>(c));
+    uint64_t m = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i hit = _mm_cmpeq_epi8(_mm_or_si128(v_[k], vb), vc);
+      m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hit))) << (16 * k);
+    }
+    return m;
+  }
   // Whether any byte is `c`.
   bool any(uint8_t c) const noexcept {
     const __m128i vc = _mm_set1_epi8(static_cast<char>(c));
@@ -203,6 +213,11 @@ class block64 {
     uint64_t hit = 0;
     for (int k = 0; k < 8; ++k) hit |= bytesEqual(w_[k], c);
     return hit != 0;
+  }
+  uint64_t maskOr(uint8_t bits, uint8_t c) const noexcept {
+    uint64_t m = 0;
+    for (int k = 0; k < 8; ++k) m |= gatherHighs(bytesEqual(w_[k] | kOnes * bits, c)) << (8 * k);
+    return m;
   }
 
  private:
@@ -240,6 +255,9 @@ inline uint64_t prefixXor(uint64_t x) noexcept {
 // brackets outside them are visited. A backslash outside every string
 // (which the scalar walk does not treat as an escape) hands the whole
 // search to the scalar walk.
+constexpr uint8_t kBracketBits = 0x06;
+static_assert(('[' | kBracketBits) == (']' | kBracketBits) && ('{' | kBracketBits) == ('}' | kBracketBits));
+
 int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   const uint8_t* p = d.data();
   const size_t n = d.size();
@@ -263,13 +281,17 @@ int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept 
     const uint64_t str = prefixXor(quotes) ^ inString;
     inString = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
-    const uint64_t opens = b.mask(open) & valid & ~str;
-    uint64_t brackets = (opens | b.mask(close)) & valid & ~str;
+    // "[" and "]" differ from "_" only in the bits 0x06, as "{" and "}"
+    // do from DEL: one look finds both brackets (and a few bytes that
+    // cannot stand outside a string in valid JSON), each then told by its
+    // byte.
+    uint64_t brackets = b.maskOr(kBracketBits, close | kBracketBits) & valid & ~str;
     while (brackets != 0) {
       const int k = std::countr_zero(brackets);
-      if ((opens >> k) & 1) {
+      const uint8_t c = blk[k];
+      if (c == open) {
         ++level;
-      } else if (--level == 0) {
+      } else if (c == close && --level == 0) {
         return static_cast<int64_t>(i + static_cast<size_t>(k) + 1 - from);
       }
       brackets &= brackets - 1;
@@ -901,14 +923,14 @@ class pathSets {
   bool enter(size_t k, std::string_view nm) {
     refresh(k - 1);
     road_[k - 1] = nm;
-    fresh_ = k;
-    uint64_t* to = bits_ + k * words_;
     if ((digests_[k - 1] >> nameDigest(nm) & 1) == 0) {
-      // No path holds this name here.
-      to[0] = 0;
-      for (size_t w = 1; w < words_; ++w) to[w] = 0;
+      // No path holds this name here: live(k) is empty, worked out only
+      // when the walk goes below this member (rare: its value is passed
+      // over at once when well formed).
+      fresh_ = k - 1;
       return false;
     }
+    fresh_ = k;
     return narrow(k, nm);
   }
 
@@ -954,6 +976,14 @@ constexpr std::array<bool, 256> kValueEnds = [] {
   return t;
 }();
 
+// The bytes that end a number or a literal for the pass: blanks, what may
+// follow a value, and what the pass acts on.
+constexpr std::array<bool, 256> kScalarEnds = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {' ', '\t', '\n', '\r', ',', '"', '{', '}', '[', ']'}) t[static_cast<uint8_t>(c)] = true;
+  return t;
+}();
+
 // The bytes the pass acts on; it goes over every other byte at once.
 constexpr std::array<bool, 256> kPassStops = [] {
   std::array<bool, 256> t{};
@@ -961,10 +991,23 @@ constexpr std::array<bool, 256> kPassStops = [] {
   return t;
 }();
 
+// Where the "," "}" or "]" after a member value ending just before d[after]
+// lies (blanks passed over); 0 when something else follows.
+inline size_t valueFollower(ByteView d, size_t after) noexcept {
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  if (after >= n) return 0;
+  if (isBlank(p[after])) {
+    const int64_t ft = nextToken(d, after);
+    if (ft == -1) return 0;
+    after += static_cast<size_t>(ft);
+  }
+  return kValueEnds[p[after]] ? after : 0;
+}
 // Passes over the member value starting at the first non-blank byte from
-// d[from]: an object, an array or a string that is closed and followed by
-// "," or "}" (or "]"). Where that next byte lies; 0 when the value is not
-// one of those, so the caller walks it byte by byte.
+// d[from]: an object, an array or a string that is closed, or a number or
+// a literal, followed by "," or "}" (or "]"). Where that next byte lies; 0
+// when the value is not one of those, so the caller walks it byte by byte.
 inline size_t skipValue(ByteView d, size_t from) noexcept {
   const uint8_t* p = d.data();
   const size_t n = d.size();
@@ -985,17 +1028,31 @@ inline size_t skipValue(ByteView d, size_t from) noexcept {
   } else if (open == '[') {
     len = blockEnd(d, vs, '[', ']');
   } else {
-    return 0;
+    // A number or a literal: its bytes hold nothing the walk would act on,
+    // so passing them over to the byte after is what the walk would do.
+    size_t e = vs;
+    while (e < n && !kScalarEnds[p[e]]) ++e;
+    return valueFollower(d, e);
   }
   if (len == -1) return 0;
-  size_t after = vs + static_cast<size_t>(len);
-  if (after >= n) return 0;
-  if (isBlank(p[after])) {
-    const int64_t ft = nextToken(d, after);
-    if (ft == -1) return 0;
-    after += static_cast<size_t>(ft);
+  return valueFollower(d, vs + static_cast<size_t>(len));
+}
+
+// Get(d[from:]): the value of a member whose ":" ends just before `from`,
+// a closed string without the detour through the general lookup.
+inline GetResult memberValue(ByteView d, size_t from) {
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  size_t vs = from;
+  while (vs < n && isBlank(p[vs])) ++vs;
+  if (vs < n && p[vs] == '"') {
+    const strEnd se = stringEnd(p + vs + 1, n - vs - 1);
+    if (se.end != -1) {
+      return {d.subspan(vs + 1, static_cast<size_t>(se.end) - 1), ValueType::String,
+              static_cast<int64_t>(vs + 1 - from) + se.end, {}};
+    }
   }
-  return kValueEnds[p[after]] ? after : 0;
+  return Get(d.subspan(from));
 }
 
 }  // namespace
@@ -1044,7 +1101,8 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
           }
           // Paths ending here are answered (in their order); any other in
           // live(lv) goes on below this member.
-          bool deeper = false;
+          bool deeper = false, answeredString = false;
+          size_t answeredEnd = 0;
           if (sets.enter(lv, nm)) {
             GetResult r;
             bool got = false;
@@ -1058,8 +1116,10 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
                 sets.answer(pi);
                 ++matched;
                 if (!got) {
-                  r = Get(data.subspan(i + 1));
+                  r = memberValue(data, i + 1);
                   got = true;
+                  answeredString = r.type == ValueType::String && !r.err;
+                  answeredEnd = i + 1 + static_cast<size_t>(r.offset);
                 }
                 cb(static_cast<int>(pi), r.value, r.type, r.err);
               }
@@ -1069,7 +1129,10 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
           // With no path going on below this member its value is passed
           // over at once (when it is well formed; anything else is left to
           // the walk).
-          const size_t after = deeper ? 0 : skipValue(data, i + 1);
+          // (An answered string's end is known already.)
+          const size_t after = deeper           ? 0
+                               : answeredString ? valueFollower(data, answeredEnd)
+                                                : skipValue(data, i + 1);
           if (after == 0) {
             ++i;
             break;

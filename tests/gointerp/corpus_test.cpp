@@ -80,6 +80,9 @@ std::string Strip(std::string s) {
   return s;
 }
 
+// How long a program may run before it counts as hung and is killed.
+constexpr std::chrono::seconds kProgramLimit{300};
+
 TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
   namespace fs = std::filesystem;
   std::set<std::string> known;
@@ -110,8 +113,10 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
     ASSERT_TRUE(ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &want)) << name;
     testsupport::Child child(GOINTERP_TOOL, {"run", path});
     bool killed = false;
-    // Far above what any program of the corpus needs, even on a slow machine.
-    int status = WaitBounded(child, std::chrono::seconds(60), &killed);
+    // Far above what any program of the corpus needs, even on a slow
+    // machine: on two busy cores beside the other tests a goroutine
+    // program that takes 7 s alone went past 60 s.
+    int status = WaitBounded(child, kProgramLimit, &killed);
     child.err = WithoutSignalLine(child.err);
     bool ok = !killed && status == want.status && child.out == want.out && child.err == want.err;
     passed += ok;
@@ -119,7 +124,7 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
       EXPECT_FALSE(ok) << name << " passes now: take it off corpus/known_failures.txt";
       continue;
     }
-    EXPECT_FALSE(killed) << name << " did not end within 60 s and was killed";
+    EXPECT_FALSE(killed) << name << " did not end within " << kProgramLimit.count() << " s and was killed";
     EXPECT_EQ(child.out, want.out) << name;
     EXPECT_EQ(child.err, want.err) << name;
     EXPECT_EQ(status, want.status) << name;

@@ -337,6 +337,46 @@ TEST(JsonParserWalk, ObjectEach) {
   EXPECT_EQ(seen, (std::vector<std::string>{"y=number:2"}));
 }
 
+// EachKey passes over the values of members no path wants (numbers and
+// literals up to what follows them, strings and containers at once), reads
+// an answered string without the general lookup, and works out the paths
+// below a member lazily when no path holds its name. Each row's answers
+// (index:value, or index:! for an error) in callback order.
+TEST(JsonParserWalk, EachKeyPassesOverWhatNoPathWants) {
+  const std::vector<std::vector<std::string_view>> paths = {{"a"}, {"b", "a"}, {"k"}};
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      // Numbers and literals, with and without blanks, before the answers.
+      {R"({"n":-1.5e3,"t":true , "f":false,"u":null,"a":1,"k":"v"})", "0:1 2:v"},
+      {R"({"n":12 ,"k": "v" ,"a":[1]})", "2:v 0:[1]"},
+      // Bytes that share the brackets' bits outside strings, in a container
+      // passed over: none of them is a bracket.
+      {R"({"v":{x|y~z:_},"w":[X,Y,Z,^,_],"a":2})", "0:2"},
+      {"{\"v\":{\x7f:[~]},\"a\":3}", "0:3"},
+      // An answered string: blanks before it, escapes in it, the member after.
+      {R"({"k":  "x\"y" ,"a":"s"})", "2:x\\\"y 0:s"},
+      // An unclosed answered string is reported as the lookup reports it.
+      {R"({"k":"open)", "2:!"},
+      // A literal glued to the next member: the walk reads on from there.
+      {R"({"n":1"a":5})", "0:5"},
+      // A member no path holds, whose value is followed by something that
+      // is not a value's end, is walked into: the "a" inside it is not
+      // b.a, though "b" was met before it.
+      {R"({"b":{"z":0},"c":{"a":1} x,"a":5})", "0:5"},
+  };
+  for (const auto& [doc, want] : rows) {
+    SCOPED_TRACE(doc);
+    std::string got;
+    EachKey(
+        B(doc),
+        [&](int idx, ByteView v, ValueType, const core::Error& err) {
+          if (!got.empty()) got += " ";
+          got += std::to_string(idx) + ":" + (err ? "!" : S(v));
+        },
+        paths);
+    EXPECT_EQ(got, want);
+  }
+}
+
 TEST(JsonParserWalk, EachKey) {
   const std::string doc = R"({"a":1,"b":{"c":[10,{"d":"x"}]}})";
   struct hit {
