@@ -28,7 +28,9 @@ constexpr std::string_view kSource = R"go(package regexp
 
 import (
 	"errors"
+	"io"
 	"strconv"
+	"unicode/utf8"
 )
 
 // Regexp is a compiled regular expression. Its methods may be called from
@@ -379,6 +381,41 @@ func (re *Regexp) Split(s string, n int) []string {
 	return strings
 }
 
+// readAll gives the runes of r up to its end or first error, encoded; a
+// search over a reader reads it whole (Go's stops at the match, with the
+// same result).
+func readAll(r io.RuneReader) []byte {
+	var b []byte
+	for {
+		c, size, err := r.ReadRune()
+		if err != nil {
+			return b
+		}
+		if c == utf8.RuneError && size == 1 {
+			// A bad byte keeps its width: offsets count what was read.
+			b = append(b, 0xff)
+			continue
+		}
+		b = utf8.AppendRune(b, c)
+	}
+}
+
+func (re *Regexp) MatchReader(r io.RuneReader) bool { return re.Match(readAll(r)) }
+
+func (re *Regexp) FindReaderIndex(r io.RuneReader) (loc []int) { return re.FindIndex(readAll(r)) }
+
+func (re *Regexp) FindReaderSubmatchIndex(r io.RuneReader) []int {
+	return re.FindSubmatchIndex(readAll(r))
+}
+
+func MatchReader(pattern string, r io.RuneReader) (matched bool, err error) {
+	re, err := Compile(pattern)
+	if err != nil {
+		return false, err
+	}
+	return re.MatchReader(r), nil
+}
+
 func special(b byte) bool {
 	switch b {
 	case '\\', '.', '+', '*', '?', '(', ')', '|', '[', ']', '{', '}', '^', '$':
@@ -574,7 +611,10 @@ bool HasInvalidUTF8(std::string_view s) {
 // invalid byte as U+FFFD, whose offsets map back to the subject's.
 class Subject {
  public:
-  explicit Subject(std::string_view s) : orig_(s), text_(s) {
+  // A nil subject (no bytes at all) is searched as "": RE2 reports groups
+  // by address, and a null one means "took no part".
+  explicit Subject(std::string_view s) : orig_(s.data() != nullptr ? s : std::string_view("")), text_(orig_) {
+    s = orig_;
     if (!HasInvalidUTF8(s)) return;
     fixed_.reserve(s.size() + 16);
     size_t i = 0;
