@@ -590,6 +590,53 @@ std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
   return {out, i == p.size()};
 }
 
+// POSIX syntax in Go keeps a newline out of negated classes ([^a] does not
+// match it); RE2 lets every class match one. Adds a newline to each
+// negated class: before its closing ], or before a final literal -.
+std::string NegatedClassesWithoutNewline(std::string_view p) {
+  std::string out;
+  out.reserve(p.size() + 8);
+  size_t i = 0;
+  while (i < p.size()) {
+    const char c = p[i];
+    if (c == '\\') {
+      out.append(p.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (c != '[') {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    const bool negated = j < p.size() && p[j] == '^';
+    if (negated) ++j;
+    if (j < p.size() && p[j] == ']') ++j;  // a leading ] is a literal
+    while (j < p.size() && p[j] != ']') {
+      if (p[j] == '\\') {
+        j += 2;
+      } else if (p[j] == '[' && j + 1 < p.size() && p[j + 1] == ':') {
+        const size_t e = p.find(":]", j + 2);
+        j = e == std::string_view::npos ? j + 1 : e + 2;
+      } else {
+        ++j;
+      }
+    }
+    if (j >= p.size()) {  // unclosed: the compiler reports it
+      out.append(p.substr(i));
+      break;
+    }
+    size_t at = j;
+    if (negated && at > i + 2 && p[at - 1] == '-' && p[at - 2] != '\\') --at;
+    out.append(p.substr(i, at - i));
+    if (negated) out.push_back('\n');
+    out.append(p.substr(at, j + 1 - at));
+    i = j + 1;
+  }
+  return out;
+}
+
 // ---- subjects ----
 
 // Whether `s` holds a byte Go reads as an invalid rune.
@@ -800,9 +847,12 @@ std::string Replaced(const Regexp& re, std::string_view src, std::string_view re
 NATIVE(Compile) {
   (void)data;
   const std::string_view expr = Str(a);
-  auto re = core::CompileRegexp(expr, {.posix = a[3].u != 0, .longest = a[4].u != 0});
+  const core::RegexpOptions opts{.posix = a[3].u != 0, .longest = a[4].u != 0};
+  auto re = core::CompileRegexp(opts.posix ? NegatedClassesWithoutNewline(expr) : std::string(expr), opts);
   if (!re) {
-    SetStr(t, r + 12, re.error().Message());
+    // The error names the program's own expression.
+    if (opts.posix) re = core::CompileRegexp(expr, opts);
+    SetStr(t, r + 12, re ? "regexp: internal error" : re.error().Message());
     return;
   }
   std::shared_ptr<const Regexp> shared(std::move(*re));

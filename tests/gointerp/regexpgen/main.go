@@ -156,6 +156,11 @@ func main() {
 			re.FindReaderSubmatchIndex(strings.NewReader(c.s)), m, err))
 	}
 
+	// POSIX negated classes leave the newline out.
+	for _, p := range []string{`[^a]+`, `[^]a]+`, `[^a-]+`, `[^[:alpha:]]+`, `[^\]]+`, `[a]+`, `[]^]+`} {
+		row("CompilePOSIX", []string{q(p), q("ba\n]-c^")}, fmt.Sprint(regexp.MustCompilePOSIX(p).FindAllStringIndex("ba\n]-c^", -1)))
+	}
+
 	// QuoteMeta round trips and LiteralPrefix.
 	for _, s := range []string{``, `abc`, `a.b*c`, `\.+*?()|[]{}^$`, "日本.語"} {
 		qm := regexp.QuoteMeta(s)
