@@ -2,6 +2,8 @@
 // participation, name lookups and the match-only test.
 #include "core/regexp/regexp.h"
 
+#include "core/bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +71,17 @@ TEST(Regexp, RefusesWhatGoRefusesAndTakesPosixAndLongest) {
   auto longest = core::CompileRegexp("a|ab", {.longest = true});
   ASSERT_TRUE(longest);
   EXPECT_EQ((*longest)->FindSubmatchIndex("ab")[0], (core::Span{0, 2}));
+}
+
+// A nil slice's text has no address; RE2 would report its empty match as a
+// group that took no part.
+TEST(Regexp, EmptyTextWithoutBytesMatchesAsEmpty) {
+  auto re = core::CompileRegexp("x*");
+  ASSERT_TRUE(re);
+  const std::string_view nil;
+  EXPECT_EQ((*re)->FindSubmatchIndex(nil), (std::vector<core::Span>{{0, 0}}));
+  EXPECT_EQ((*re)->ReplaceAll(nil, "-"), "-");
+  EXPECT_EQ((*re)->ReplaceAll(core::Bytes().view(), "<$0>"), "<>");
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ bool Regexp::Match(std::string_view text) const {
 }
 
 bool Regexp::Search(std::string_view text, re2::StringPiece* sub, int n) const {
+  // RE2 reports a group by its address, null for one that took no part: an
+  // empty text without bytes (a nil slice) is searched as "".
+  if (text.data() == nullptr) text = std::string_view("", 0);
   const re2::StringPiece sp(text.data(), text.size());
   if (n > 0 && !text.empty()) {
     const auto c = static_cast<unsigned char>(text[0]);
@@ -166,6 +169,7 @@ bool Regexp::FindSubmatch(std::string_view text, std::vector<re2::StringPiece>& 
 }
 
 std::vector<Span> Regexp::FindSubmatchIndex(std::string_view text) const {
+  if (text.data() == nullptr) text = std::string_view("", 0);  // offsets from where Search looks
   std::vector<re2::StringPiece> sub;
   if (!FindSubmatch(text, sub)) return {};
   std::vector<Span> out(sub.size());
@@ -218,6 +222,7 @@ std::string Regexp::ReplaceAll(std::string_view src, std::string_view repl) cons
 }
 
 void Regexp::AppendReplaceAll(std::string& out, std::string_view src, std::string_view repl) const {
+  if (src.data() == nullptr) src = std::string_view("", 0);  // as Search: a nil text is ""
   const bool expand = repl.find('$') != std::string_view::npos;
   const int ncap = expand ? static_cast<int>(names_.size()) : 1;
   std::vector<re2::StringPiece> sub(static_cast<size_t>(ncap));

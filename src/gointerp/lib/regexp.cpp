@@ -28,7 +28,9 @@ constexpr std::string_view kSource = R"go(package regexp
 
 import (
 	"errors"
+	"io"
 	"strconv"
+	"unicode/utf8"
 )
 
 // Regexp is a compiled regular expression. Its methods may be called from
@@ -379,6 +381,41 @@ func (re *Regexp) Split(s string, n int) []string {
 	return strings
 }
 
+// readAll gives the runes of r up to its end or first error, encoded; a
+// search over a reader reads it whole (Go's stops at the match, with the
+// same result).
+func readAll(r io.RuneReader) []byte {
+	var b []byte
+	for {
+		c, size, err := r.ReadRune()
+		if err != nil {
+			return b
+		}
+		if c == utf8.RuneError && size == 1 {
+			// A bad byte keeps its width: offsets count what was read.
+			b = append(b, 0xff)
+			continue
+		}
+		b = utf8.AppendRune(b, c)
+	}
+}
+
+func (re *Regexp) MatchReader(r io.RuneReader) bool { return re.Match(readAll(r)) }
+
+func (re *Regexp) FindReaderIndex(r io.RuneReader) (loc []int) { return re.FindIndex(readAll(r)) }
+
+func (re *Regexp) FindReaderSubmatchIndex(r io.RuneReader) []int {
+	return re.FindSubmatchIndex(readAll(r))
+}
+
+func MatchReader(pattern string, r io.RuneReader) (matched bool, err error) {
+	re, err := Compile(pattern)
+	if err != nil {
+		return false, err
+	}
+	return re.MatchReader(r), nil
+}
+
 func special(b byte) bool {
 	switch b {
 	case '\\', '.', '+', '*', '?', '(', ')', '|', '[', ']', '{', '}', '^', '$':
@@ -553,6 +590,53 @@ std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
   return {out, i == p.size()};
 }
 
+// POSIX syntax in Go keeps a newline out of negated classes ([^a] does not
+// match it); RE2 lets every class match one. Adds a newline to each
+// negated class: before its closing ], or before a final literal -.
+std::string NegatedClassesWithoutNewline(std::string_view p) {
+  std::string out;
+  out.reserve(p.size() + 8);
+  size_t i = 0;
+  while (i < p.size()) {
+    const char c = p[i];
+    if (c == '\\') {
+      out.append(p.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (c != '[') {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    const bool negated = j < p.size() && p[j] == '^';
+    if (negated) ++j;
+    if (j < p.size() && p[j] == ']') ++j;  // a leading ] is a literal
+    while (j < p.size() && p[j] != ']') {
+      if (p[j] == '\\') {
+        j += 2;
+      } else if (p[j] == '[' && j + 1 < p.size() && p[j + 1] == ':') {
+        const size_t e = p.find(":]", j + 2);
+        j = e == std::string_view::npos ? j + 1 : e + 2;
+      } else {
+        ++j;
+      }
+    }
+    if (j >= p.size()) {  // unclosed: the compiler reports it
+      out.append(p.substr(i));
+      break;
+    }
+    size_t at = j;
+    if (negated && at > i + 2 && p[at - 1] == '-' && p[at - 2] != '\\') --at;
+    out.append(p.substr(i, at - i));
+    if (negated) out.push_back('\n');
+    out.append(p.substr(at, j + 1 - at));
+    i = j + 1;
+  }
+  return out;
+}
+
 // ---- subjects ----
 
 // Whether `s` holds a byte Go reads as an invalid rune.
@@ -574,7 +658,10 @@ bool HasInvalidUTF8(std::string_view s) {
 // invalid byte as U+FFFD, whose offsets map back to the subject's.
 class Subject {
  public:
-  explicit Subject(std::string_view s) : orig_(s), text_(s) {
+  // A nil subject (no bytes at all) is searched as "": RE2 reports groups
+  // by address, and a null one means "took no part".
+  explicit Subject(std::string_view s) : orig_(s.data() != nullptr ? s : std::string_view("")), text_(orig_) {
+    s = orig_;
     if (!HasInvalidUTF8(s)) return;
     fixed_.reserve(s.size() + 16);
     size_t i = 0;
@@ -760,9 +847,12 @@ std::string Replaced(const Regexp& re, std::string_view src, std::string_view re
 NATIVE(Compile) {
   (void)data;
   const std::string_view expr = Str(a);
-  auto re = core::CompileRegexp(expr, {.posix = a[3].u != 0, .longest = a[4].u != 0});
+  const core::RegexpOptions opts{.posix = a[3].u != 0, .longest = a[4].u != 0};
+  auto re = core::CompileRegexp(opts.posix ? NegatedClassesWithoutNewline(expr) : std::string(expr), opts);
   if (!re) {
-    SetStr(t, r + 12, re.error().Message());
+    // The error names the program's own expression.
+    if (opts.posix) re = core::CompileRegexp(expr, opts);
+    SetStr(t, r + 12, re ? "regexp: internal error" : re.error().Message());
     return;
   }
   std::shared_ptr<const Regexp> shared(std::move(*re));

@@ -148,6 +148,19 @@ func main() {
 		row("FindAllStringSubmatchIndex", []string{q(c.p), q(c.s)}, fmt.Sprint(re.FindAllStringSubmatchIndex(c.s, -1)))
 	}
 
+	// Searches over a RuneReader count the bytes read.
+	for _, c := range []struct{ p, s string }{{`b+`, "a\xffbb"}, {`(.)(b)`, "héb"}, {`x`, "abc"}, {``, ""}} {
+		re := regexp.MustCompile(c.p)
+		m, err := regexp.MatchReader(c.p, strings.NewReader(c.s))
+		row("Reader", []string{q(c.p), q(c.s)}, fmt.Sprint(re.MatchReader(strings.NewReader(c.s)), re.FindReaderIndex(strings.NewReader(c.s)),
+			re.FindReaderSubmatchIndex(strings.NewReader(c.s)), m, err))
+	}
+
+	// POSIX negated classes leave the newline out.
+	for _, p := range []string{`[^a]+`, `[^]a]+`, `[^a-]+`, `[^[:alpha:]]+`, `[^\]]+`, `[a]+`, `[]^]+`} {
+		row("CompilePOSIX", []string{q(p), q("ba\n]-c^")}, fmt.Sprint(regexp.MustCompilePOSIX(p).FindAllStringIndex("ba\n]-c^", -1)))
+	}
+
 	// QuoteMeta round trips and LiteralPrefix.
 	for _, s := range []string{``, `abc`, `a.b*c`, `\.+*?()|[]{}^$`, "日本.語"} {
 		qm := regexp.QuoteMeta(s)
