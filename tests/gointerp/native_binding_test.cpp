@@ -3,6 +3,7 @@
 // name the package and the function; the resolver makes one runtime
 // function per native.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <memory>
 #include <string>
@@ -181,6 +182,7 @@ void Twice(runtime::Task*, runtime::Slot* args, runtime::Slot* res, const void*)
 
 struct Ran {
   std::string printed, failure;
+  size_t live = 0;  // heap objects left after the run
 };
 
 Ran CompileAndRun(const Registry& reg, const std::string& src) {
@@ -202,6 +204,7 @@ Ran CompileAndRun(const Registry& reg, const std::string& src) {
   if (unit == nullptr) return {"", c.diags.empty() ? "no unit" : c.diags.back().String()};
   runtime::Slot none[1] = {};
   if (c.prog.task().Call(unit->entry(), none, none) != runtime::Status::Ok) r.failure = c.prog.task().FailureText();
+  r.live = c.prog.heap().Live();
   return r;
 }
 
@@ -309,6 +312,159 @@ func main() {
     EXPECT_EQ(r.printed, c.printed);
     EXPECT_EQ(r.failure, c.failure);
   }
+}
+
+// encoding/json through its paths (methods called back, errors half way,
+// generic values, streams) leaves on the heap only what the packages' own
+// variables hold, as a program that merely imports them does: what the
+// natives retain while methods run, or build before an error, is released.
+TEST(GointerpLibJson, LeavesNothingOnTheHeap) {
+  Ran base = CompileAndRun(lib::Std(), R"(package main
+
+import (
+	"encoding/json"
+	"errors"
+	"fmt"
+	"strings"
+)
+
+func main() { _, _, _, _ = json.Valid, errors.New, fmt.Sprint, strings.Repeat }
+)");
+  ASSERT_EQ(base.failure, "");
+  Ran r = CompileAndRun(lib::Std(), R"json(package main
+
+import (
+	"encoding/json"
+	"errors"
+	"fmt"
+	"strings"
+)
+
+type Code int
+
+func (c Code) MarshalJSON() ([]byte, error) {
+	if c < 0 {
+		return nil, errors.New("negative")
+	}
+	return []byte(fmt.Sprintf(`"c%d"`, int(c))), nil
+}
+
+func (c *Code) UnmarshalJSON(b []byte) error {
+	if string(b) == `"bad"` {
+		return errors.New("bad code")
+	}
+	*c = Code(len(b))
+	return nil
+}
+
+type Rec struct {
+	Name  string            `json:"name"`
+	Codes []Code            `json:"codes"`
+	Meta  map[string]*Rec   `json:"meta,omitempty"`
+	Any   interface{}       `json:"any"`
+	Raw   json.RawMessage   `json:"raw"`
+	Tags  map[Code]string   `json:"-"`
+	Ptr   *string           `json:"ptr,string"`
+}
+
+func main() {
+	var recs []Rec
+	in := `[{"name":"a","codes":["x","yy"],"meta":{"k":{"name":"b","any":[1,{"z":"s"}]}},"raw":{"q":[1,2]},"ptr":"\"p\""},
+		{"name":"c","codes":[1],"any":"str"}]`
+	fmt.Println(json.Unmarshal([]byte(in), &recs), len(recs))
+	b, err := json.Marshal(recs)
+	fmt.Println(string(b), err)
+	recs[0].Codes = append(recs[0].Codes, -1)
+	_, err = json.Marshal(recs)
+	fmt.Println(err)
+	fmt.Println(json.Unmarshal([]byte(`[{"codes":["bad"]}]`), &recs))
+	fmt.Println(json.Unmarshal([]byte(`[{"name":1,"any":{"deep":[[[null]]]}},{"codes":{}}]`), &recs))
+	fmt.Println(json.Unmarshal([]byte(`[{"name":"x"`), &recs))
+	var generic interface{}
+	dec := json.NewDecoder(strings.NewReader(`{"a":[1,2,{"b":null}]} [true] "s" 1e400`))
+	for {
+		if err := dec.Decode(&generic); err != nil {
+			fmt.Println(err)
+			break
+		}
+		b, _ := json.MarshalIndent(generic, "", " ")
+		fmt.Println(string(b))
+	}
+	var v interface{}
+	for i := 0; i < 50; i++ {
+		v = map[string]interface{}{"n": v, "l": []interface{}{i}}
+	}
+	b, _ = json.Marshal(v)
+	fmt.Println(len(b))
+}
+)json");
+  ASSERT_EQ(r.failure, "");
+  EXPECT_EQ(r.printed, R"json(<nil> 2
+[{"name":"a","codes":["c3","c4"],"meta":{"k":{"name":"b","codes":null,"any":[1,{"z":"s"}],"raw":null,"ptr":null}},"any":null,"raw":{"q":[1,2]},"ptr":"\"p\""},{"name":"c","codes":["c1"],"any":"str","raw":null,"ptr":null}] <nil>
+json: error calling MarshalJSON for type main.Code: negative
+bad code
+json: cannot unmarshal number into Go struct field Rec.name of type string
+unexpected end of JSON input
+{
+ "a": [
+  1,
+  2,
+  {
+   "b": null
+  }
+ ]
+}
+[
+ true
+]
+"s"
+json: cannot unmarshal number 1e400 into Go value of type float64
+744
+)json");
+  EXPECT_EQ(r.live, base.live);
+}
+
+// A document nested more deeply than the thread's stack can take is
+// refused, never followed into a stack overflow: program threads may have
+// small stacks (here 640 KiB, of which the guard keeps 256 KiB free).
+TEST(GointerpLibJson, NestingBeyondTheStackIsRefused) {
+  Ran r;
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, 640 * 1024), 0);
+  pthread_t th;
+  auto run = [](void* p) -> void* {
+    *static_cast<Ran*>(p) = CompileAndRun(lib::Std(), R"(package main
+
+import (
+	"encoding/json"
+	"fmt"
+	"strings"
+)
+
+func main() {
+	var v interface{}
+	fmt.Println(json.Unmarshal([]byte("[[1],{\"a\":[2]}]"), &v), v)
+	deep := strings.Repeat("[", 10000) + strings.Repeat("]", 10000)
+	fmt.Println(json.Unmarshal([]byte(deep), &v))
+	var w interface{}
+	for i := 0; i < 10000; i++ {
+		w = []interface{}{w}
+	}
+	_, err := json.Marshal(w)
+	fmt.Println(err)
+}
+)");
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&th, &attr, run, &r), 0);
+  pthread_join(th, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_EQ(r.failure, "");
+  EXPECT_EQ(r.printed,
+            "<nil> [[1] map[a:[2]]]\n"
+            "exceeded max depth\n"
+            "json: unsupported value: exceeded max depth\n");
 }
 
 }  // namespace

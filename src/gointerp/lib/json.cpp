@@ -1396,6 +1396,22 @@ class FieldCache {
 
 // ---- calling methods of program values ----
 
+// The pointer type of each type asked for, made once per call (the types
+// table builds its key text on every lookup).
+class PointerTypes {
+ public:
+  explicit PointerTypes(runtime::Types& types) : types_(types) {}
+  const TD* Of(const TD* t) {
+    auto [it, added] = cache_.try_emplace(t, nullptr);
+    if (added) it->second = types_.PointerTo(t);
+    return it->second;
+  }
+
+ private:
+  runtime::Types& types_;
+  std::unordered_map<const TD*, const TD*> cache_;
+};
+
 // Calls the no-argument method `name` (results: []byte, error) on the value
 // `v` of type `t`. False when the call did not end normally.
 bool CallBytesMethod(Task* task, const TD* t, const Slot* v, std::string_view name, std::string& out,
@@ -1436,23 +1452,29 @@ const Slot* PeekIface(const TD* t, const Slot* data, Slot* tmp) {
 // instead of overflowing it (program threads can have small stacks).
 class StackGuard {
  public:
-  StackGuard() {
-    pthread_attr_t attr;
-    void* addr = nullptr;
-    size_t size = 0;
-    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-      pthread_attr_getstack(&attr, &addr, &size);
-      pthread_attr_destroy(&attr);
-    }
-    if (addr != nullptr) limit_ = reinterpret_cast<uintptr_t>(addr) + kReserve;
-  }
+  // The stack's bounds are read once per thread (for the main thread the
+  // C library reads them from /proc).
+  StackGuard() : limit_(Limit()) {}
   bool Ok() const { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_; }
 
  private:
   // Room kept for what runs above the deepest level (method calls back
   // into the program, which may marshal again).
   static constexpr uintptr_t kReserve = 256 * 1024;
-  uintptr_t limit_ = 0;
+  static uintptr_t Limit() {
+    thread_local uintptr_t limit = [] {
+      pthread_attr_t attr;
+      void* addr = nullptr;
+      size_t size = 0;
+      if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        pthread_attr_getstack(&attr, &addr, &size);
+        pthread_attr_destroy(&attr);
+      }
+      return addr != nullptr ? reinterpret_cast<uintptr_t>(addr) + kReserve : uintptr_t{0};
+    }();
+    return limit;
+  }
+  uintptr_t limit_;
 };
 
 // ---- encoding ----
@@ -1460,7 +1482,7 @@ class StackGuard {
 class Encoder {
  public:
   Encoder(Task* t, bool escapeHTML, const TD* numberT, const TD* rawT)
-      : t_(t), escapeHTML_(escapeHTML), numberT_(numberT), rawT_(rawT) {}
+      : t_(t), escapeHTML_(escapeHTML), numberT_(numberT), rawT_(rawT), ptrs_(t->types) {}
 
   // Appends the value `v` of type `td`; `addr` when it lives in storage a
   // pointer can refer to (owned by `owner`). False when it failed (the
@@ -1499,6 +1521,7 @@ class Encoder {
   bool escapeHTML_;
   const TD* numberT_;
   const TD* rawT_;
+  PointerTypes ptrs_;
   FieldCache fields_;
   int ptrLevel_ = 0;
   std::set<const void*> seen_;
@@ -1663,7 +1686,7 @@ int Encoder::Methods(const TD* td, const Slot* v, bool addr, Object* owner) {
   if (td->methods.empty() && (!addr || !td->Named())) return 0;
   if (td->kind != Kind::Interface) {
     if (td->kind != Kind::Pointer && addr) {
-      const TD* pt = t_->types.PointerTo(td);
+      const TD* pt = ptrs_.Of(td);
       Slot p[2];
       PointerSlots(p, const_cast<Slot*>(v), owner);
       if (pt->FindMethod("MarshalJSON") != nullptr) return Marshaler(td, pt, p, false) ? 1 : -1;
@@ -1758,9 +1781,9 @@ bool Encoder::TooDeep() {
 
 // A byte-sized value held packed.
 bool Encoder::Byte(const TD* td, const uint8_t* p) {
-  Slot tmp{};
-  runtime::LoadElem(td, p, &tmp);
-  return Encode(td, &tmp, false, nullptr);
+  Slot tmp[2] = {};  // one slot used; two keep the compiler's bounds check quiet
+  runtime::LoadElem(td, p, tmp);
+  return Encode(td, tmp, false, nullptr);
 }
 
 bool Encoder::String(const TD* td, const Slot* v, bool quoted) {
@@ -1870,7 +1893,7 @@ bool Encoder::List(const TD* td, const Slot* v, bool addr, Object* owner) {
     eaddr = true;
     eown = static_cast<Object*>(v[3].p);
     if (et->kind == Kind::Uint8) {
-      const TD* pe = t_->types.PointerTo(et);
+      const TD* pe = ptrs_.Of(et);
       if (pe->FindMethod("MarshalJSON") == nullptr && pe->FindMethod("MarshalText") == nullptr) {
         out += '"';
         core::AppendBase64(out, {data, n});
@@ -1963,7 +1986,8 @@ class Decoder {
         f64T_(t->types.Basic(Kind::Float64)),
         mapAnyT_(t->types.MapOf(strT_, anyT_)),
         sliceAnyT_(t->types.SliceOf(anyT_)),
-        bytesT_(t->types.SliceOf(t->types.Basic(Kind::Uint8))) {}
+        bytesT_(t->types.SliceOf(t->types.Basic(Kind::Uint8))),
+        ptrs_(t->types) {}
 
   void Value(const TD* td, Loc loc);
 
@@ -2081,6 +2105,7 @@ class Decoder {
   // Objects holding storage being decoded into, held until the end: a
   // method called back meanwhile may drop the program's references.
   std::vector<Object*> pins_;
+  PointerTypes ptrs_;
   FieldCache fields_;
   const TD* ctxStruct_ = nullptr;
   std::vector<std::string> fieldStack_;
@@ -2176,7 +2201,7 @@ Decoder::Target Decoder::Indirect(const TD* td, Loc loc, bool decodingNull) {
     }
     if (td->kind != Kind::Pointer) {
       if (td->Named()) {
-        const TD* pt = t_->types.PointerTo(td);
+        const TD* pt = ptrs_.Of(td);
         if (pt->FindMethod("UnmarshalJSON") != nullptr) {
           tg.via = Via::JSON;
         } else if (!decodingNull && pt->FindMethod("UnmarshalText") != nullptr) {
@@ -2338,7 +2363,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     kt = td->key;
     vt = td->elem;
     if (kt->kind != Kind::String && !IsSigned(kt->kind) && !IsUnsigned(kt->kind) &&
-        t_->types.PointerTo(kt)->FindMethod("UnmarshalText") == nullptr) {
+        ptrs_.Of(kt)->FindMethod("UnmarshalText") == nullptr) {
       SaveType("object", td, static_cast<int64_t>(pos_ + 1));
       Skip();
       return;
@@ -2448,7 +2473,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     if (map != nullptr) {
       Slot kv[3] = {};
       bool have = true;
-      const TD* kpt = t_->types.PointerTo(kt);
+      const TD* kpt = ptrs_.Of(kt);
       runtime::Object* ko = nullptr;
       if (kpt->FindMethod("UnmarshalText") != nullptr) {
         ko = t_->heap.NewData(kt, 1);
