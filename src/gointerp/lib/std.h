@@ -30,5 +30,6 @@ native::Package SyncPackage();
 native::Package TimePackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
+native::Package NetPackage();
 
 }  // namespace gointerp::lib

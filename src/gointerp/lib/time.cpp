@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gointerp/lib/std.h"
+#include "gointerp/lib/time_calendar.h"
 #include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
@@ -137,12 +138,13 @@ func fmtInt(buf []byte, v uint64) int {
 }
 
 // Time: seconds since January 1 of year 1 UTC (so that the zero Time is
-// that instant, as in Go), nanoseconds within the second, and a monotonic
-// reading (0: none) that differences prefer.
+// that instant, as in Go), nanoseconds within the second, a monotonic
+// reading (0: none) that differences prefer, and the zone it is shown in.
 type Time struct {
 	sec  int64
 	nsec int64
 	mono int64
+	loc  *Location // nil: UTC
 }
 
 // Seconds from January 1 of year 1 to January 1, 1970.
@@ -157,7 +159,7 @@ func Sleep(d Duration)
 func Now() Time {
 	w, m := now()
 	s := floorDiv(w, 1e9)
-	return Time{s + unixToInternal, w - s*1e9, m}
+	return Time{s + unixToInternal, w - s*1e9, m, Local}
 }
 
 func Unix(sec int64, nsec int64) Time {
@@ -170,7 +172,7 @@ func Unix(sec int64, nsec int64) Time {
 			sec--
 		}
 	}
-	return Time{sec + unixToInternal, nsec, 0}
+	return Time{sec + unixToInternal, nsec, 0, Local}
 }
 
 func UnixMilli(msec int64) Time {
@@ -402,7 +404,10 @@ void Sleep(Task* t, Slot* args, Slot*, const void*) {
 }  // namespace
 
 native::Package TimePackage() {
-  return {"time", std::string(kSource), {{"now", Now, 0, 2}, {"Sleep", Sleep, 1, 0}}};
+  native::Package p{"time", std::string(kSource), {{"now", Now, 0, 2}, {"Sleep", Sleep, 1, 0}}};
+  p.source += TimeCalendarSource();
+  for (native::Fn& f : TimeCalendarFns()) p.fns.push_back(std::move(f));
+  return p;
 }
 
 }  // namespace gointerp::lib
