@@ -239,6 +239,10 @@ func (c *timerCtx) Done() <-chan struct{}                   { return c.c.done }
 func (c *timerCtx) Err() error                              { return c.c.Err() }
 func (c *timerCtx) Value(key any) any                       { return c.c.Value(key) }
 
+func (c *timerCtx) String() string {
+	return contextName(c.c.parent) + ".WithDeadline(" + c.deadline.String() + " [" + time.Until(c.deadline).String() + "])"
+}
+
 func (c *timerCtx) cancel(removeFromParent bool, err error) {
 	c.c.cancel(false, err)
 	if removeFromParent {

@@ -26,6 +26,7 @@ const native::Registry& Std() {
              JsonPackage,
              ContextPackage,
              AtomicPackage,
+             NetPackage,
              BufioPackage,
              Base64Package,
              HexPackage,

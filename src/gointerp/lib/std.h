@@ -55,5 +55,6 @@ native::Package Crc32Package();
 native::Package HtmlPackage();
 native::Package FilepathPackage();
 native::Package IoutilPackage();
+native::Package NetPackage();
 
 }  // namespace gointerp::lib

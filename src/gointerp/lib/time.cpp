@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gointerp/lib/std.h"
+#include "gointerp/lib/time_calendar.h"
 #include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
@@ -137,12 +138,13 @@ func fmtInt(buf []byte, v uint64) int {
 }
 
 // Time: seconds since January 1 of year 1 UTC (so that the zero Time is
-// that instant, as in Go), nanoseconds within the second, and a monotonic
-// reading (0: none) that differences prefer.
+// that instant, as in Go), nanoseconds within the second, a monotonic
+// reading (0: none) that differences prefer, and the zone it is shown in.
 type Time struct {
 	sec  int64
 	nsec int64
 	mono int64
+	loc  *Location // nil: UTC
 }
 
 // Seconds from January 1 of year 1 to January 1, 1970.
@@ -154,10 +156,17 @@ func now() (wall int64, mono int64)
 // Sleep pauses the calling goroutine for at least d.
 func Sleep(d Duration)
 
+// A sleeper is a sleep that a timer's Stop ends early, so that a stopped
+// timer's goroutine does not linger until the time it would have fired.
+func newSleeper() uintptr
+func sleepOn(id uintptr, d Duration)
+func wakeSleeper(id uintptr)
+func dropSleeper(id uintptr)
+
 func Now() Time {
 	w, m := now()
 	s := floorDiv(w, 1e9)
-	return Time{s + unixToInternal, w - s*1e9, m}
+	return Time{s + unixToInternal, w - s*1e9, m, Local}
 }
 
 func Unix(sec int64, nsec int64) Time {
@@ -170,7 +179,7 @@ func Unix(sec int64, nsec int64) Time {
 			sec--
 		}
 	}
-	return Time{sec + unixToInternal, nsec, 0}
+	return Time{sec + unixToInternal, nsec, 0, Local}
 }
 
 func UnixMilli(msec int64) Time {
@@ -262,11 +271,12 @@ func floorDiv(a, b int64) int64 {
 // Timer: a goroutine sleeps for the duration and then sends, unless the
 // timer was stopped or reset meanwhile (its generation moved on).
 type Timer struct {
-	C      <-chan Time
-	c      chan Time
-	f      func()
-	gen    int
-	active bool
+	C       <-chan Time
+	c       chan Time
+	f       func()
+	gen     int
+	active  bool
+	sleeper uintptr
 }
 
 func NewTimer(d Duration) *Timer {
@@ -289,11 +299,13 @@ func After(d Duration) <-chan Time {
 func (t *Timer) start(d Duration) {
 	t.gen++
 	t.active = true
-	go t.fire(d, t.gen)
+	t.sleeper = newSleeper()
+	go t.fire(d, t.gen, t.sleeper)
 }
 
-func (t *Timer) fire(d Duration, gen int) {
-	Sleep(d)
+func (t *Timer) fire(d Duration, gen int, sleeper uintptr) {
+	sleepOn(sleeper, d)
+	dropSleeper(sleeper)
 	if t.gen != gen || !t.active {
 		return
 	}
@@ -312,6 +324,7 @@ func (t *Timer) Stop() bool {
 	was := t.active
 	t.active = false
 	t.gen++
+	wakeSleeper(t.sleeper)
 	return was
 }
 
@@ -324,11 +337,12 @@ func (t *Timer) Reset(d Duration) bool {
 // Ticker: a goroutine that sends every period, dropping ticks a slow
 // receiver misses.
 type Ticker struct {
-	C      <-chan Time
-	c      chan Time
-	d      Duration
-	gen    int
-	active bool
+	C       <-chan Time
+	c       chan Time
+	d       Duration
+	gen     int
+	active  bool
+	sleeper uintptr
 }
 
 func NewTicker(d Duration) *Ticker {
@@ -352,12 +366,14 @@ func (t *Ticker) start(d Duration) {
 	t.d = d
 	t.gen++
 	t.active = true
-	go t.run(t.gen)
+	t.sleeper = newSleeper()
+	go t.run(t.gen, t.sleeper)
 }
 
-func (t *Ticker) run(gen int) {
+func (t *Ticker) run(gen int, sleeper uintptr) {
+	defer dropSleeper(sleeper)
 	for {
-		Sleep(t.d)
+		sleepOn(sleeper, t.d)
 		if t.gen != gen || !t.active {
 			return
 		}
@@ -371,6 +387,7 @@ func (t *Ticker) run(gen int) {
 func (t *Ticker) Stop() {
 	t.active = false
 	t.gen++
+	wakeSleeper(t.sleeper)
 }
 
 func (t *Ticker) Reset(d Duration) {
@@ -399,10 +416,39 @@ void Sleep(Task* t, Slot* args, Slot*, const void*) {
   t->sched.SleepUntil(steady_clock::now() + nanoseconds(ns));
 }
 
+int64_t CappedSleep(int64_t ns) {
+  constexpr int64_t kMax = int64_t{100} * 365 * 24 * 3600 * 1000000000;  // a century: "forever"
+  return ns > kMax ? kMax : ns;
+}
+
+void NewSleeper(Task* t, Slot*, Slot* res, const void*) { res[0].u = t->sched.NewSleeper(); }
+
+void SleepOn(Task* t, Slot* args, Slot*, const void*) {
+  using namespace std::chrono;
+  int64_t ns = args[1].i;
+  if (ns <= 0) return;
+  runtime::Sched::Blocking unlocked(t);
+  t->sched.SleepUntil(steady_clock::now() + nanoseconds(CappedSleep(ns)), args[0].u);
+}
+
+void WakeSleeper(Task* t, Slot* args, Slot*, const void*) {
+  if (args[0].u != 0) t->sched.WakeSleeper(args[0].u);
+}
+
+void DropSleeper(Task* t, Slot* args, Slot*, const void*) { t->sched.DropSleeper(args[0].u); }
+
 }  // namespace
 
 native::Package TimePackage() {
-  return {"time", std::string(kSource), {{"now", Now, 0, 2}, {"Sleep", Sleep, 1, 0}}};
+  native::Package p{"time", std::string(kSource), {{"now", Now, 0, 2},
+                                                 {"Sleep", Sleep, 1, 0},
+                                                 {"newSleeper", NewSleeper, 0, 1},
+                                                 {"sleepOn", SleepOn, 2, 0},
+                                                 {"wakeSleeper", WakeSleeper, 1, 0},
+                                                 {"dropSleeper", DropSleeper, 1, 0}}};
+  p.source += TimeCalendarSource();
+  for (native::Fn& f : TimeCalendarFns()) p.fns.push_back(std::move(f));
+  return p;
 }
 
 }  // namespace gointerp::lib

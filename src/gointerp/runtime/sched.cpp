@@ -216,6 +216,38 @@ bool Sched::SleepUntil(std::chrono::steady_clock::time_point until) {
       l, until, [this] { return (attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0; });
 }
 
+uint64_t Sched::NewSleeper() {
+  std::lock_guard l(m_);
+  uint64_t id = ++nextSleeper_;
+  sleepers_.emplace(id, false);
+  return id;
+}
+
+bool Sched::SleepUntil(std::chrono::steady_clock::time_point until, uint64_t sleeper) {
+  std::unique_lock l(m_);
+  auto it = sleepers_.find(sleeper);
+  if (it == sleepers_.end()) return false;
+  bool& woken = it->second;  // stays valid while other sleepers come and go
+  auto ended = [&] { return woken || (attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0; };
+  sleepCv_.wait_until(l, until, ended);
+  bool early = ended();
+  woken = false;
+  return !early;
+}
+
+void Sched::WakeSleeper(uint64_t sleeper) {
+  std::lock_guard l(m_);
+  auto it = sleepers_.find(sleeper);
+  if (it == sleepers_.end()) return;
+  it->second = true;
+  sleepCv_.notify_all();
+}
+
+void Sched::DropSleeper(uint64_t sleeper) {
+  std::lock_guard l(m_);
+  sleepers_.erase(sleeper);
+}
+
 void Sched::TimerDone() {
   std::lock_guard l(m_);
   --timers_;

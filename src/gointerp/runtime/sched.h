@@ -40,6 +40,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace gointerp::runtime {
@@ -126,6 +127,15 @@ class Sched {
   // Sleeps (without the lock, inside a Blocking) until `until`, or until the
   // program is cancelled or ends: false then.
   bool SleepUntil(std::chrono::steady_clock::time_point until);
+  // Sleepers that another task can wake early (a stopped timer's): a new
+  // one (never 0), a sleep that also ends when the sleeper is woken (false
+  // then), the wake (a sleep that has not begun ends at once; an unknown
+  // or dropped id is ignored) and the drop once its sleeps are over. Any
+  // thread.
+  uint64_t NewSleeper();
+  bool SleepUntil(std::chrono::steady_clock::time_point until, uint64_t sleeper);
+  void WakeSleeper(uint64_t sleeper);
+  void DropSleeper(uint64_t sleeper);
 
   // Pending timers keep the program from being judged deadlocked.
   // Any thread.
@@ -161,6 +171,8 @@ class Sched {
   int running_ = 0;  // tasks not parked: goroutines and roots
   int roots_ = 0;
   int timers_ = 0;
+  std::unordered_map<uint64_t, bool> sleepers_;  // id -> woken
+  uint64_t nextSleeper_ = 0;
   bool stopping_ = false;
   std::string exitText_;
 };

@@ -653,6 +653,17 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
            goValue(entry::IPEnumData(core::IP::V4(10, 0, 0, 1))) + "\n" +
            goValue(entry::TSEnumData(entry::Timestamp::UnixTime(1700000000, 5))) + " " +
            goValue(entry::DurationEnumData(std::chrono::seconds(-3))) + "\n"},
+      {"inference of addresses",
+       "ip, err1 := entry.InferEnumeratedData(net.ParseIP(\"10.0.0.1\").To4())\n"
+       "mac, err2 := entry.InferEnumeratedData(net.HardwareAddr{1, 2, 3, 4, 5, 6})\n"
+       "fmt.Println(ip, mac, err1, err2)\n"
+       "_, err1 = entry.InferEnumeratedData(net.IP{1, 2, 3})\n"
+       "_, err2 = entry.InferEnumeratedData(net.HardwareAddr{1, 2, 3})\n"
+       "fmt.Println(err1)\n"
+       "fmt.Println(err2)",
+       goValue(entry::IPEnumData(core::IP::V4(10, 0, 0, 1))) + " " +
+           goValue(entry::MACEnumData(core::Bytes::Copy(std::string_view("\1\2\3\4\5\6")))) +
+           " <nil> <nil>\ninvalid IP length\ninvalid HardwareAddr length\n"},
       {"string tail keeps whole characters",
        "d := entry.StringEnumDataTail(strings.Repeat(\"\\u00e9\", 20000))\n"
        "fmt.Println(fmt.Sprint(d) == " + std::string("\"") + goValue(td) + "\")",
@@ -680,7 +691,7 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
        "fmt.Println(tag, sec)\n"
        "ts, tag, v4, hasEvs, n := entry.DecodePartialHeader(b)\n"
        "fmt.Println(ts, tag, v4, hasEvs, n)",
-       h.TS.String() + " [10 1 2 3] " + std::to_string(h.Tag) + " " + (h.HasEVs ? "true " : "false ") +
+       h.TS.String() + " " + h.SRC.String() + " " + std::to_string(h.Tag) + " " + (h.HasEVs ? "true " : "false ") +
            std::to_string(h.DataLen) + "\n" + std::to_string(h.Tag) + " " + std::to_string(h.TS.Sec) + "\n" +
            ph.TS.String() + " " + std::to_string(ph.Tag) + " " + (ph.IPv4 ? "true " : "false ") +
            (ph.HasEVs ? "true " : "false ") + std::to_string(ph.DataLen) + "\n"},
@@ -728,9 +739,9 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
       if (ch == '\n') body += '\t';
     }
     auto prog = compile(*eng,
-                        {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
+                        {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
                                          std::string(kEntryPath) +
-                                         "\"\n)\n\nvar _, _, _ = fmt.Sprint, strings.Repeat, time.Now\n\nvar b = " +
+                                         "\"\n)\n\nvar _, _, _, _ = fmt.Sprint, strings.Repeat, time.Now, net.ParseIP\n\nvar b = " +
                                          goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
                         std::make_shared<HeldBuiltin>());
     ASSERT_NE(prog, nullptr);

@@ -277,6 +277,7 @@ constexpr std::string_view kEntrySource = R"(package entry
 import (
 	"errors"
 	"math"
+	"net"
 	"time"
 )
 
@@ -339,7 +340,7 @@ func (t Timestamp) Equal(u Timestamp) bool {
 // Entry is one record of a stream.
 type Entry struct {
 	TS   Timestamp
-	SRC  []byte
+	SRC  net.IP
 	Tag  EntryTag
 	Data []byte
 	EVB  EVBlock
@@ -520,10 +521,10 @@ func stringTail(s string) string
 func StringEnumDataTail(s string) EnumeratedData { return enumData(13, []byte(stringTail(s))) }
 
 // MACEnumData shares the hardware address's bytes.
-func MACEnumData(mac []byte) EnumeratedData { return enumData(14, mac) }
+func MACEnumData(mac net.HardwareAddr) EnumeratedData { return enumData(14, mac) }
 
 // IPEnumData copies the address's bytes (4 or 16).
-func IPEnumData(ip []byte) EnumeratedData { return enumData(15, append([]byte(nil), ip...)) }
+func IPEnumData(ip net.IP) EnumeratedData { return enumData(15, append([]byte(nil), ip...)) }
 
 func TSEnumData(ts Timestamp) EnumeratedData {
 	return enumData(16, append(le(uint64(ts.Sec), 8), le(uint64(ts.Nsec), 4)...))
@@ -567,7 +568,7 @@ func Since(t Timestamp) time.Duration {
 func header(b []byte, full bool) (sec, nsec int64, src []byte, tag EntryTag, ipv4, hasEvs bool, datalen uint32)
 
 // DecodeHeader reads all fields of a whole encoded header.
-func DecodeHeader(buff []byte) (ts Timestamp, src []byte, tag EntryTag, hasEvs bool, datalen uint32) {
+func DecodeHeader(buff []byte) (ts Timestamp, src net.IP, tag EntryTag, hasEvs bool, datalen uint32) {
 	_ = buff[ENTRY_HEADER_SIZE-1]
 	ts.Sec, ts.Nsec, src, tag, _, hasEvs, datalen = header(buff, true)
 	return
@@ -790,6 +791,14 @@ entry::NativeValue NativeOf(const Slot* v) {
     case rt::Kind::Slice:
       if (t->elem != nullptr && t->elem->kind == rt::Kind::Uint8 && !t->Named()) {
         out = core::Bytes::Copy(gointerp::lib::ByteSlice(x.data()));
+      } else if (t->elem != nullptr && t->elem->kind == rt::Kind::Uint8 && t->pkg == "net") {
+        std::string_view b = gointerp::lib::ByteSlice(x.data());
+        if (t->name == "IP") {
+          // Any length but 4 or 16 is the absent address, which inference refuses.
+          out = core::IP::FromBytes({reinterpret_cast<const uint8_t*>(b.data()), b.size()});
+        } else if (t->name == "HardwareAddr") {
+          out = entry::HardwareAddr{core::Bytes::Copy(b)};
+        }
       }
       break;
     case rt::Kind::Struct:

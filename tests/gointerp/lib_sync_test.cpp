@@ -1,0 +1,227 @@
+// Programs that share memory between goroutines through context, sync,
+// sync.Cond and sync/atomic, compiled with the standard packages and run
+// in-process (also under ThreadSanitizer). Their results do not depend on
+// the interleaving: a lost update, a lost wake-up or a missed cancellation
+// shows as a wrong count or as a deadlock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gointerp/compile/compile.h"
+#include "gointerp/lib/std.h"
+#include "gointerp/native/native.h"
+#include "gointerp/runtime/interp.h"
+#include "gointerp/syntax/parser.h"
+#include "gointerp/types/checker.h"
+#include "gointerp/types/importer.h"
+
+namespace gointerp {
+namespace {
+
+struct Result {
+  std::string out;      // os.Stdout
+  std::string failure;  // compile errors, or the panic or fatal error
+};
+
+Result RunWithStd(const std::string& src) {
+  Result r;
+  syntax::Arena arena;
+  syntax::Interner names;
+  syntax::Diagnostics diags;
+  syntax::File* file = syntax::ParseFile("p.go", src, arena, names, diags);
+  if (file == nullptr || !diags.empty()) {
+    r.failure = diags.empty() ? "parse failed" : diags[0].String();
+    return r;
+  }
+  types::TypeTable tt;
+  types::Universe universe(names);
+  types::SourceImporter importer(names, tt, universe);
+  lib::Std().AddTo(importer);
+  native::Binder binder(lib::Std(), importer);
+  types::Config cfg;
+  cfg.importer = &binder;
+  cfg.universe = &universe;
+  types::Checker check(names, tt, diags, cfg);
+  std::vector<syntax::File*> files = {file};
+  check.CheckPackage(files);
+  if (!diags.empty()) {
+    r.failure = diags[0].String();
+    return r;
+  }
+  runtime::Program prog(runtime::Program::Options{size_t{1} << 16, 4096});
+  prog.output = [&](int, std::string_view s) { r.out += s; };
+  compile::Options opts;
+  opts.natives = binder.Resolver(prog);
+  for (const types::SourceImporter::Imported& im : importer.imported())
+    opts.imports.push_back({std::string(im.path), im.files, im.info});
+  std::unique_ptr<compile::Unit> unit = compile::Compile(prog, files, check.info(), diags, opts);
+  if (unit == nullptr) {
+    r.failure = diags.empty() ? "no entry" : diags[0].String();
+    return r;
+  }
+  runtime::Slot none[1] = {};
+  prog.task().Call(unit->entry(), none, none);
+  r.failure = prog.task().FailureText();
+  prog.StopGoroutines();
+  return r;
+}
+
+struct Case {
+  const char* name;
+  const char* src;
+  const char* out;
+};
+
+TEST(GointerpLibSync, SharedStateBetweenGoroutines) {
+  const Case cases[] = {
+      {"atomic updates are never lost", R"(package main
+
+import (
+	"fmt"
+	"sync"
+	"sync/atomic"
+)
+
+func main() {
+	var plain int64
+	var typed atomic.Int32
+	var casTotal uint32
+	var flag atomic.Bool
+	var wg sync.WaitGroup
+	for g := 0; g < 8; g++ {
+		wg.Add(1)
+		go func() {
+			defer wg.Done()
+			for i := 0; i < 3000; i++ {
+				atomic.AddInt64(&plain, 1)
+				typed.Add(2)
+				for {
+					old := atomic.LoadUint32(&casTotal)
+					if atomic.CompareAndSwapUint32(&casTotal, old, old+3) {
+						break
+					}
+				}
+				flag.Store(true)
+			}
+		}()
+	}
+	wg.Wait()
+	fmt.Println(atomic.LoadInt64(&plain), typed.Load(), casTotal, flag.Load())
+}
+)",
+       "24000 48000 72000 true\n"},
+      {"a cancel reaches every worker and every descendant", R"(package main
+
+import (
+	"context"
+	"fmt"
+	"sync"
+)
+
+func main() {
+	root, cancel := context.WithCancel(context.Background())
+	var wg sync.WaitGroup
+	var mu sync.Mutex
+	stopped := 0
+	for i := 0; i < 40; i++ {
+		ctx := root
+		if i%2 == 1 {
+			ctx = context.WithValue(root, "k", i)
+		}
+		child, cc := context.WithCancel(ctx)
+		defer cc()
+		wg.Add(1)
+		go func() {
+			defer wg.Done()
+			<-child.Done()
+			mu.Lock()
+			if child.Err() == context.Canceled {
+				stopped++
+			}
+			mu.Unlock()
+		}()
+	}
+	go cancel()
+	wg.Wait()
+	fmt.Println(stopped, root.Err())
+}
+)",
+       "40 context canceled\n"},
+      {"a deadline fires from its timer while main waits", R"(package main
+
+import (
+	"context"
+	"fmt"
+	"time"
+)
+
+func main() {
+	ctx, cancel := context.WithTimeout(context.Background(), 5*time.Millisecond)
+	defer cancel()
+	inner, c2 := context.WithCancel(ctx)
+	defer c2()
+	<-inner.Done()
+	fmt.Println(ctx.Err(), inner.Err())
+}
+)",
+       "context deadline exceeded context deadline exceeded\n"},
+      {"condition waiters are neither lost nor woken twice", R"(package main
+
+import (
+	"fmt"
+	"sync"
+)
+
+func main() {
+	var mu sync.Mutex
+	c := sync.NewCond(&mu)
+	queue := []int{}
+	done := false
+	var wg sync.WaitGroup
+	sum := 0
+	for w := 0; w < 4; w++ {
+		wg.Add(1)
+		go func() {
+			defer wg.Done()
+			mu.Lock()
+			defer mu.Unlock()
+			for {
+				for len(queue) == 0 && !done {
+					c.Wait()
+				}
+				if len(queue) == 0 {
+					return
+				}
+				sum += queue[0]
+				queue = queue[1:]
+			}
+		}()
+	}
+	for i := 1; i <= 500; i++ {
+		mu.Lock()
+		queue = append(queue, i)
+		c.Signal()
+		mu.Unlock()
+	}
+	mu.Lock()
+	done = true
+	c.Broadcast()
+	mu.Unlock()
+	wg.Wait()
+	fmt.Println(sum)
+}
+)",
+       "125250\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result r = RunWithStd(c.src);
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.out, c.out);
+  }
+}
+
+}  // namespace
+}  // namespace gointerp
