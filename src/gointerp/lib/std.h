@@ -28,5 +28,6 @@ native::Package IoPackage();
 native::Package BytesPackage();
 native::Package SyncPackage();
 native::Package TimePackage();
+native::Package JsonPackage();
 
 }  // namespace gointerp::lib
