@@ -2,6 +2,8 @@
 // participation, name lookups and the match-only test.
 #include "core/regexp/regexp.h"
 
+#include "core/bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +50,38 @@ TEST(Regexp, ExpandTakesTheFirstParticipatingGroupOfAName) {
   std::string out;
   (*re)->Expand(out, "[$v][${2}][$3][$]", "b", (*re)->FindSubmatchIndex("b"));
   EXPECT_EQ(out, "[b][b][][$]");
+}
+
+TEST(Regexp, RefusesWhatGoRefusesAndTakesPosixAndLongest) {
+  struct Bad {
+    const char* pattern;
+    const char* msg;
+  };
+  for (const Bad& b : std::vector<Bad>{
+           {"a\\C", "error parsing regexp: invalid escape sequence: `\\C`"},
+           // Invalid UTF-8 is found first, and named with all that follows.
+           {"(a\xff" "b", "error parsing regexp: invalid UTF-8: `\xff" "b`"},
+       }) {
+    auto re = core::CompileRegexp(b.pattern);
+    ASSERT_FALSE(re) << b.pattern;
+    EXPECT_EQ(re.error().Message(), b.msg);
+  }
+  EXPECT_TRUE(core::CompileRegexp("\\\\C\\Q\\C\\E")) << "an escaped backslash and a quoted \\C are plain text";
+  EXPECT_FALSE(core::CompileRegexp("\\d", {.posix = true})) << "no Perl classes in POSIX syntax";
+  auto longest = core::CompileRegexp("a|ab", {.longest = true});
+  ASSERT_TRUE(longest);
+  EXPECT_EQ((*longest)->FindSubmatchIndex("ab")[0], (core::Span{0, 2}));
+}
+
+// A nil slice's text has no address; RE2 would report its empty match as a
+// group that took no part.
+TEST(Regexp, EmptyTextWithoutBytesMatchesAsEmpty) {
+  auto re = core::CompileRegexp("x*");
+  ASSERT_TRUE(re);
+  const std::string_view nil;
+  EXPECT_EQ((*re)->FindSubmatchIndex(nil), (std::vector<core::Span>{{0, 0}}));
+  EXPECT_EQ((*re)->ReplaceAll(nil, "-"), "-");
+  EXPECT_EQ((*re)->ReplaceAll(core::Bytes().view(), "<$0>"), "<>");
 }
 
 }  // namespace

@@ -98,6 +98,21 @@ extracted extract(std::string_view str) {
   return x;
 }
 
+// Whether `pattern` uses \C (any byte) outside a \Q...\E literal.
+bool hasAnyByteEscape(std::string_view p) {
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    if (p[i] != '\\') continue;
+    if (p[i + 1] == 'C') return true;
+    if (p[i + 1] == 'Q') {
+      const size_t e = p.find("\\E", i + 2);
+      if (e == std::string_view::npos) return false;
+      i = e;
+    }
+    ++i;
+  }
+  return false;
+}
+
 }  // namespace
 
 Regexp::Regexp(std::unique_ptr<re2::RE2> re) : re_(std::move(re)) {
@@ -135,6 +150,9 @@ bool Regexp::Match(std::string_view text) const {
 }
 
 bool Regexp::Search(std::string_view text, re2::StringPiece* sub, int n) const {
+  // RE2 reports a group by its address, null for one that took no part: an
+  // empty text without bytes (a nil slice) is searched as "".
+  if (text.data() == nullptr) text = std::string_view("", 0);
   const re2::StringPiece sp(text.data(), text.size());
   if (n > 0 && !text.empty()) {
     const auto c = static_cast<unsigned char>(text[0]);
@@ -151,6 +169,7 @@ bool Regexp::FindSubmatch(std::string_view text, std::vector<re2::StringPiece>& 
 }
 
 std::vector<Span> Regexp::FindSubmatchIndex(std::string_view text) const {
+  if (text.data() == nullptr) text = std::string_view("", 0);  // offsets from where Search looks
   std::vector<re2::StringPiece> sub;
   if (!FindSubmatch(text, sub)) return {};
   std::vector<Span> out(sub.size());
@@ -203,6 +222,7 @@ std::string Regexp::ReplaceAll(std::string_view src, std::string_view repl) cons
 }
 
 void Regexp::AppendReplaceAll(std::string& out, std::string_view src, std::string_view repl) const {
+  if (src.data() == nullptr) src = std::string_view("", 0);  // as Search: a nil text is ""
   const bool expand = repl.find('$') != std::string_view::npos;
   const int ncap = expand ? static_cast<int>(names_.size()) : 1;
   std::vector<re2::StringPiece> sub(static_cast<size_t>(ncap));
@@ -246,9 +266,21 @@ void Regexp::AppendReplaceAll(std::string& out, std::string_view src, std::strin
   out.append(src.substr(lastMatchEnd));
 }
 
-std::expected<std::unique_ptr<Regexp>, Error> CompileRegexp(std::string_view pattern) {
+std::expected<std::unique_ptr<Regexp>, Error> CompileRegexp(std::string_view pattern, RegexpOptions o) {
+  // Go reads the whole pattern as UTF-8 first and names what follows the
+  // first bad byte.
+  for (size_t i = 0; i < pattern.size();) {
+    const DecodedRune r = DecodeRune(pattern.substr(i));
+    if (r.rune == kRuneError && r.size == 1) {
+      return std::unexpected(Error(Sprintf("error parsing regexp: invalid UTF-8: `%s`", pattern.substr(i))));
+    }
+    i += r.size;
+  }
+  if (hasAnyByteEscape(pattern)) return std::unexpected(Error("error parsing regexp: invalid escape sequence: `\\C`"));
   re2::RE2::Options opts;
   opts.set_log_errors(false);
+  opts.set_posix_syntax(o.posix);
+  opts.set_longest_match(o.longest);
   auto re = std::make_unique<re2::RE2>(re2::StringPiece(pattern.data(), pattern.size()), opts);
   if (!re->ok()) {
     return std::unexpected(

@@ -97,8 +97,17 @@ class Regexp {
   unsigned char first_hi_ = 0xff;
 };
 
+// How to compile: `posix` restricts the syntax to POSIX ERE (no Perl
+// classes, flags or \b; ^ and $ match at line boundaries), `longest` makes
+// matches leftmost-longest in place of leftmost-first.
+struct RegexpOptions {
+  bool posix = false;
+  bool longest = false;
+};
+
 // Compiles `pattern`. A syntax error is reported in Go's words: error
-// parsing regexp: missing closing ): `(ab`.
-std::expected<std::unique_ptr<Regexp>, Error> CompileRegexp(std::string_view pattern);
+// parsing regexp: missing closing ): `(ab`. The any-byte escape \C, which
+// Go does not offer, is refused as an invalid escape.
+std::expected<std::unique_ptr<Regexp>, Error> CompileRegexp(std::string_view pattern, RegexpOptions opts = {});
 
 }  // namespace core

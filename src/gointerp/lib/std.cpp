@@ -7,7 +7,7 @@ namespace gointerp::lib {
 const native::Registry& Std() {
   static const native::Registry reg = [] {
     native::Registry r;
-    for (auto make : {FmtPackage, ErrorsPackage, StringsPackage, StrconvPackage, OsPackage, Utf8Package, SortPackage, MathPackage, UnicodePackage, IoPackage, BytesPackage, SyncPackage, TimePackage, JsonPackage}) {
+    for (auto make : {FmtPackage, ErrorsPackage, StringsPackage, StrconvPackage, OsPackage, Utf8Package, SortPackage, MathPackage, UnicodePackage, IoPackage, BytesPackage, SyncPackage, TimePackage, JsonPackage, RegexpPackage}) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }
     return r;

@@ -2,7 +2,7 @@
 //
 // Each package is Go source plus the C++ functions bound to its bodiless
 // declarations (see gointerp/native/native.h). Packages written so far:
-// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io, bytes. The print functions of fmt write to
+// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io, bytes, sync, time, regexp. The print functions of fmt write to
 // os.Stdout, whose writes go to the program's output sink (`runtime::Program::output`) or, when it has none, to its
 // print sink (`runtime::Program::print`), which the host replaces.
 #pragma once
@@ -29,5 +29,6 @@ native::Package BytesPackage();
 native::Package SyncPackage();
 native::Package TimePackage();
 native::Package JsonPackage();
+native::Package RegexpPackage();
 
 }  // namespace gointerp::lib

@@ -1,0 +1,957 @@
+// Package regexp: Go's API over core::Regexp (RE2). A Regexp holds its
+// compiled expression as a []byte whose owner object keeps the C++ value
+// alive, so copies of a Regexp share it and the heap frees it with the last
+// one. Every search runs in C++ and gives offsets; the Go side cuts the
+// results out of the subject, so strings and byte slices are views of the
+// argument, never copies.
+//
+// Go reads invalid UTF-8 in the subject as one U+FFFD per bad byte, which
+// `.` and negated classes match; RE2 matches no invalid byte. A subject with
+// invalid UTF-8 is searched in a copy where each bad byte is U+FFFD, and the
+// offsets are mapped back.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/gofmt.h"
+#include "core/regexp/regexp.h"
+#include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
+
+namespace gointerp::lib {
+
+namespace {
+
+constexpr std::string_view kSource = R"go(package regexp
+
+import (
+	"errors"
+	"io"
+	"strconv"
+	"unicode/utf8"
+)
+
+// Regexp is a compiled regular expression. Its methods may be called from
+// several goroutines at once, except Longest.
+type Regexp struct {
+	expr           string
+	h              []byte // the compiled expression
+	numSubexp      int
+	subexpNames    []string
+	prefix         string
+	prefixComplete bool
+	posix          bool
+	longest        bool
+}
+
+// compile gives the compiled expression, its group names and literal
+// prefix, or the error text.
+func compile(expr string, posix, longest bool) (h []byte, names []string, prefix string, complete bool, msg string)
+
+// match tells whether the expression matches b (isB) or s.
+func match(h []byte, b []byte, s string, isB bool) bool
+
+// exec gives the offsets of up to n leftmost-first matches (all when n < 0),
+// 2*ncap each, skipping an empty match right after the previous one; nil
+// when there is none.
+func exec(h []byte, b []byte, s string, isB bool, n int, ncap int) []int
+
+// spans gives the offsets of the matches ReplaceAll replaces.
+func spans(h []byte, b []byte, s string, isB bool) []int
+
+// replace gives the subject with every match replaced by repl (expanded
+// unless literal).
+func replace(h []byte, b []byte, s string, isB bool, repl string, literal bool) string
+func replaceBytes(h []byte, b []byte, s string, isB bool, repl string, literal bool) []byte
+
+// expand gives template with the groups of match (offsets into the subject)
+// put in.
+func expand(h []byte, template string, b []byte, s string, isB bool, match []int) string
+
+func doCompile(expr string, posix bool) (*Regexp, error) {
+	h, names, prefix, complete, msg := compile(expr, posix, posix)
+	if msg != "" {
+		return nil, errors.New(msg)
+	}
+	return &Regexp{expr: expr, h: h, numSubexp: len(names) - 1, subexpNames: names,
+		prefix: prefix, prefixComplete: complete, posix: posix, longest: posix}, nil
+}
+
+func Compile(expr string) (*Regexp, error)      { return doCompile(expr, false) }
+func CompilePOSIX(expr string) (*Regexp, error) { return doCompile(expr, true) }
+
+func quote(s string) string {
+	if strconv.CanBackquote(s) {
+		return "`" + s + "`"
+	}
+	return strconv.Quote(s)
+}
+
+func MustCompile(str string) *Regexp {
+	re, err := Compile(str)
+	if err != nil {
+		panic(`regexp: Compile(` + quote(str) + `): ` + err.Error())
+	}
+	return re
+}
+
+func MustCompilePOSIX(str string) *Regexp {
+	re, err := CompilePOSIX(str)
+	if err != nil {
+		panic(`regexp: CompilePOSIX(` + quote(str) + `): ` + err.Error())
+	}
+	return re
+}
+
+func MatchString(pattern string, s string) (matched bool, err error) {
+	re, err := Compile(pattern)
+	if err != nil {
+		return false, err
+	}
+	return re.MatchString(s), nil
+}
+
+func Match(pattern string, b []byte) (matched bool, err error) {
+	re, err := Compile(pattern)
+	if err != nil {
+		return false, err
+	}
+	return re.Match(b), nil
+}
+
+func (re *Regexp) String() string { return re.expr }
+
+func (re *Regexp) Copy() *Regexp {
+	c := *re
+	return &c
+}
+
+// Longest makes future searches leftmost-longest.
+func (re *Regexp) Longest() {
+	if re.longest {
+		return
+	}
+	h, _, _, _, _ := compile(re.expr, re.posix, true)
+	re.h = h
+	re.longest = true
+}
+
+func (re *Regexp) NumSubexp() int         { return re.numSubexp }
+func (re *Regexp) SubexpNames() []string { return re.subexpNames }
+
+func (re *Regexp) SubexpIndex(name string) int {
+	if name != "" {
+		for i, s := range re.subexpNames {
+			if name == s {
+				return i
+			}
+		}
+	}
+	return -1
+}
+
+func (re *Regexp) LiteralPrefix() (prefix string, complete bool) {
+	return re.prefix, re.prefixComplete
+}
+
+func (re *Regexp) MatchString(s string) bool { return match(re.h, nil, s, false) }
+func (re *Regexp) Match(b []byte) bool        { return match(re.h, b, "", true) }
+
+func (re *Regexp) Find(b []byte) []byte {
+	a := exec(re.h, b, "", true, 1, 1)
+	if a == nil {
+		return nil
+	}
+	return b[a[0]:a[1]:a[1]]
+}
+
+func (re *Regexp) FindIndex(b []byte) (loc []int) { return exec(re.h, b, "", true, 1, 1) }
+
+func (re *Regexp) FindString(s string) string {
+	a := exec(re.h, nil, s, false, 1, 1)
+	if a == nil {
+		return ""
+	}
+	return s[a[0]:a[1]]
+}
+
+func (re *Regexp) FindStringIndex(s string) (loc []int) { return exec(re.h, nil, s, false, 1, 1) }
+
+func (re *Regexp) FindSubmatch(b []byte) [][]byte {
+	a := exec(re.h, b, "", true, 1, re.numSubexp+1)
+	if a == nil {
+		return nil
+	}
+	ret := make([][]byte, 1+re.numSubexp)
+	for i := range ret {
+		if a[2*i] >= 0 {
+			ret[i] = b[a[2*i]:a[2*i+1]:a[2*i+1]]
+		}
+	}
+	return ret
+}
+
+func (re *Regexp) FindSubmatchIndex(b []byte) []int {
+	return exec(re.h, b, "", true, 1, re.numSubexp+1)
+}
+
+func (re *Regexp) FindStringSubmatch(s string) []string {
+	a := exec(re.h, nil, s, false, 1, re.numSubexp+1)
+	if a == nil {
+		return nil
+	}
+	ret := make([]string, 1+re.numSubexp)
+	for i := range ret {
+		if a[2*i] >= 0 {
+			ret[i] = s[a[2*i]:a[2*i+1]]
+		}
+	}
+	return ret
+}
+
+func (re *Regexp) FindStringSubmatchIndex(s string) []int {
+	return exec(re.h, nil, s, false, 1, re.numSubexp+1)
+}
+
+func (re *Regexp) FindAll(b []byte, n int) [][]byte {
+	a := exec(re.h, b, "", true, n, 1)
+	if a == nil {
+		return nil
+	}
+	result := make([][]byte, 0, len(a)/2)
+	for i := 0; i < len(a); i += 2 {
+		result = append(result, b[a[i]:a[i+1]:a[i+1]])
+	}
+	return result
+}
+
+func (re *Regexp) FindAllIndex(b []byte, n int) [][]int {
+	return split(exec(re.h, b, "", true, n, 1), 2)
+}
+
+func (re *Regexp) FindAllString(s string, n int) []string {
+	a := exec(re.h, nil, s, false, n, 1)
+	if a == nil {
+		return nil
+	}
+	result := make([]string, 0, len(a)/2)
+	for i := 0; i < len(a); i += 2 {
+		result = append(result, s[a[i]:a[i+1]])
+	}
+	return result
+}
+
+func (re *Regexp) FindAllStringIndex(s string, n int) [][]int {
+	return split(exec(re.h, nil, s, false, n, 1), 2)
+}
+
+func (re *Regexp) FindAllSubmatch(b []byte, n int) [][][]byte {
+	w := 2 * (re.numSubexp + 1)
+	a := exec(re.h, b, "", true, n, re.numSubexp+1)
+	if a == nil {
+		return nil
+	}
+	result := make([][][]byte, 0, len(a)/w)
+	for k := 0; k < len(a); k += w {
+		slice := make([][]byte, re.numSubexp+1)
+		for j := range slice {
+			if a[k+2*j] >= 0 {
+				slice[j] = b[a[k+2*j]:a[k+2*j+1]:a[k+2*j+1]]
+			}
+		}
+		result = append(result, slice)
+	}
+	return result
+}
+
+func (re *Regexp) FindAllSubmatchIndex(b []byte, n int) [][]int {
+	return split(exec(re.h, b, "", true, n, re.numSubexp+1), 2*(re.numSubexp+1))
+}
+
+func (re *Regexp) FindAllStringSubmatch(s string, n int) [][]string {
+	w := 2 * (re.numSubexp + 1)
+	a := exec(re.h, nil, s, false, n, re.numSubexp+1)
+	if a == nil {
+		return nil
+	}
+	result := make([][]string, 0, len(a)/w)
+	for k := 0; k < len(a); k += w {
+		slice := make([]string, re.numSubexp+1)
+		for j := range slice {
+			if a[k+2*j] >= 0 {
+				slice[j] = s[a[k+2*j]:a[k+2*j+1]]
+			}
+		}
+		result = append(result, slice)
+	}
+	return result
+}
+
+func (re *Regexp) FindAllStringSubmatchIndex(s string, n int) [][]int {
+	return split(exec(re.h, nil, s, false, n, re.numSubexp+1), 2*(re.numSubexp+1))
+}
+
+// split cuts a into pieces of w.
+func split(a []int, w int) [][]int {
+	if a == nil {
+		return nil
+	}
+	result := make([][]int, 0, len(a)/w)
+	for k := 0; k < len(a); k += w {
+		result = append(result, a[k:k+w:k+w])
+	}
+	return result
+}
+
+func (re *Regexp) ReplaceAllString(src, repl string) string {
+	return replace(re.h, nil, src, false, repl, false)
+}
+
+func (re *Regexp) ReplaceAllLiteralString(src, repl string) string {
+	return replace(re.h, nil, src, false, repl, true)
+}
+
+func (re *Regexp) ReplaceAll(src, repl []byte) []byte {
+	return replaceBytes(re.h, src, "", true, string(repl), false)
+}
+
+func (re *Regexp) ReplaceAllLiteral(src, repl []byte) []byte {
+	return replaceBytes(re.h, src, "", true, string(repl), true)
+}
+
+func (re *Regexp) ReplaceAllStringFunc(src string, repl func(string) string) string {
+	a := spans(re.h, nil, src, false)
+	var buf []byte
+	last := 0
+	for i := 0; i < len(a); i += 2 {
+		buf = append(buf, src[last:a[i]]...)
+		buf = append(buf, repl(src[a[i]:a[i+1]])...)
+		last = a[i+1]
+	}
+	buf = append(buf, src[last:]...)
+	return string(buf)
+}
+
+func (re *Regexp) ReplaceAllFunc(src []byte, repl func([]byte) []byte) []byte {
+	a := spans(re.h, src, "", true)
+	var buf []byte
+	last := 0
+	for i := 0; i < len(a); i += 2 {
+		buf = append(buf, src[last:a[i]]...)
+		buf = append(buf, repl(src[a[i]:a[i+1]])...)
+		last = a[i+1]
+	}
+	return append(buf, src[last:]...)
+}
+
+func (re *Regexp) Expand(dst []byte, template []byte, src []byte, match []int) []byte {
+	return append(dst, expand(re.h, string(template), src, "", true, match)...)
+}
+
+func (re *Regexp) ExpandString(dst []byte, template string, src string, match []int) []byte {
+	return append(dst, expand(re.h, template, nil, src, false, match)...)
+}
+
+func (re *Regexp) Split(s string, n int) []string {
+	if n == 0 {
+		return nil
+	}
+	if len(re.expr) > 0 && len(s) == 0 {
+		return []string{""}
+	}
+	matches := re.FindAllStringIndex(s, n)
+	strings := make([]string, 0, len(matches))
+	beg := 0
+	end := 0
+	for _, match := range matches {
+		if n > 0 && len(strings) == n-1 {
+			break
+		}
+		end = match[0]
+		if match[1] != 0 {
+			strings = append(strings, s[beg:end])
+		}
+		beg = match[1]
+	}
+	if end != len(s) {
+		strings = append(strings, s[beg:])
+	}
+	return strings
+}
+
+// readAll gives the runes of r up to its end or first error, encoded; a
+// search over a reader reads it whole (Go's stops at the match, with the
+// same result).
+func readAll(r io.RuneReader) []byte {
+	var b []byte
+	for {
+		c, size, err := r.ReadRune()
+		if err != nil {
+			return b
+		}
+		if c == utf8.RuneError && size == 1 {
+			// A bad byte keeps its width: offsets count what was read.
+			b = append(b, 0xff)
+			continue
+		}
+		b = utf8.AppendRune(b, c)
+	}
+}
+
+func (re *Regexp) MatchReader(r io.RuneReader) bool { return re.Match(readAll(r)) }
+
+func (re *Regexp) FindReaderIndex(r io.RuneReader) (loc []int) { return re.FindIndex(readAll(r)) }
+
+func (re *Regexp) FindReaderSubmatchIndex(r io.RuneReader) []int {
+	return re.FindSubmatchIndex(readAll(r))
+}
+
+func MatchReader(pattern string, r io.RuneReader) (matched bool, err error) {
+	re, err := Compile(pattern)
+	if err != nil {
+		return false, err
+	}
+	return re.MatchReader(r), nil
+}
+
+func special(b byte) bool {
+	switch b {
+	case '\\', '.', '+', '*', '?', '(', ')', '|', '[', ']', '{', '}', '^', '$':
+		return true
+	}
+	return false
+}
+
+func QuoteMeta(s string) string {
+	var i int
+	for i = 0; i < len(s); i++ {
+		if special(s[i]) {
+			break
+		}
+	}
+	if i >= len(s) {
+		return s
+	}
+	b := make([]byte, 2*len(s)-i)
+	copy(b, s[:i])
+	j := i
+	for ; i < len(s); i++ {
+		if special(s[i]) {
+			b[j] = '\\'
+			j++
+		}
+		b[j] = s[i]
+		j++
+	}
+	return string(b[:j])
+}
+)go";
+
+using core::Regexp;
+using core::Span;
+
+// ---- the compiled expression in a []byte's owner ----
+
+void SetHandle(Task* t, Slot* dst, std::shared_ptr<const Regexp> re) {
+  core::Bytes b = core::Bytes::View(std::move(re), nullptr, 0);
+  runtime::Object* o = t->heap.Adopt(b);
+  dst[0].p = nullptr;
+  dst[1].u = 0;
+  dst[2].u = 0;
+  dst[3].p = o;
+}
+
+// The expression of a handle; null (a nil-dereference panic raised) for the
+// handle of a zero Regexp.
+const Regexp* Handle(Task* t, const Slot* h) {
+  auto* o = static_cast<runtime::Object*>(h[3].p);
+  if (o == nullptr || o->okind != runtime::ObjKind::Adopted) {
+    (void)t->PanicNil();
+    return nullptr;
+  }
+  return static_cast<const Regexp*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get());
+}
+
+// Where the group opened at `p[i]` closes (npos when it does not), and
+// whether it holds an alternation of its own level.
+std::pair<size_t, bool> GroupEnd(std::string_view p, size_t i) {
+  int depth = 0;
+  bool inClass = false, alt = false;
+  for (; i < p.size(); ++i) {
+    const char c = p[i];
+    if (c == '\\') {
+      ++i;
+    } else if (inClass) {
+      inClass = c != ']';
+    } else if (c == '[') {
+      inClass = true;
+      if (i + 1 < p.size() && p[i + 1] == ']') ++i;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0) return {i, alt};
+    } else if (c == '|' && depth <= 1) {
+      alt = true;
+    }
+  }
+  return {std::string_view::npos, alt};
+}
+
+bool IsQuantifier(std::string_view p, size_t i) {
+  return i < p.size() && (p[i] == '*' || p[i] == '+' || p[i] == '?' || p[i] == '{');
+}
+
+// The literal text every match starts with, and whether it is the whole
+// expression, as Go derives them from the compiled program: the leading
+// plain characters, \-escaped punctuation and one-character classes, through
+// groups without alternation; a character under + still counts, one under
+// * ? or {} does not. An expression anchored with ^ has a prefix only when
+// it ends with $.
+std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
+  // Alternation at the top level leaves no common prefix.
+  if (GroupEnd("(" + std::string(p) + ")", 0).second) return {"", false};
+  const bool anchored = p.starts_with('^');
+  std::string out;
+  size_t i = anchored ? 1 : 0;
+  std::vector<std::pair<size_t, bool>> closes;  // the ends of the groups stepped into, and whether + follows
+  while (i < p.size()) {
+    std::string_view lit;
+    const char c = p[i];
+    size_t next = i;
+    if (!closes.empty() && i == closes.back().first) {
+      if (closes.back().second) {
+        i = p.size() + 1;  // the group repeats: incomplete
+        break;
+      }
+      closes.pop_back();
+      ++i;
+      continue;
+    }
+    if (c == '(') {
+      size_t body = i + 1;
+      if (p.substr(i).starts_with("(?:")) {
+        body = i + 3;
+      } else if (p.substr(i).starts_with("(?P<")) {
+        body = p.find('>', i);
+        if (body == std::string_view::npos) break;
+        ++body;
+      } else if (p.substr(i).starts_with("(?")) {
+        break;  // flags
+      }
+      auto [close, alt] = GroupEnd(p, i);
+      const bool plus = close != std::string_view::npos && close + 1 < p.size() && p[close + 1] == '+';
+      if (close == std::string_view::npos || alt || (!plus && IsQuantifier(p, close + 1))) break;
+      closes.emplace_back(close, plus);
+      i = body;
+      continue;
+    }
+    if (c == '\\') {
+      if (i + 1 >= p.size()) break;
+      const auto e = static_cast<unsigned char>(p[i + 1]);
+      if (e >= 0x80 || std::isalnum(e) != 0) break;
+      lit = p.substr(i + 1, 1);
+      next = i + 2;
+    } else if (c == '[' && i + 2 < p.size() && p[i + 2] == ']' && std::string_view("^\\[]").find(p[i + 1]) == std::string_view::npos &&
+               static_cast<unsigned char>(p[i + 1]) < 0x80) {
+      lit = p.substr(i + 1, 1);
+      next = i + 3;
+    } else if (std::string_view(".+*?()|[]{}^$").find(c) != std::string_view::npos) {
+      break;
+    } else {
+      const core::DecodedRune r = core::DecodeRune(p.substr(i));
+      if (r.rune == core::kRuneError) break;
+      lit = p.substr(i, r.size);
+      next = i + r.size;
+    }
+    if (next < p.size()) {
+      const char q = p[next];
+      if (q == '*' || q == '?' || q == '{') {
+        i = p.size() + 1;  // incomplete
+        break;
+      }
+      if (q == '+') {
+        out.append(lit);
+        i = p.size() + 1;
+        break;
+      }
+    }
+    out.append(lit);
+    i = next;
+  }
+  if (anchored) {
+    // Go's prefix of an anchored expression is that of its one-pass form,
+    // which needs $ at the end.
+    if (p.substr(std::min(i, p.size())) == "$") return {out, true};
+    if (p.ends_with('$') && !p.ends_with("\\$")) return {out, false};
+    return {"", false};
+  }
+  return {out, i == p.size()};
+}
+
+// POSIX syntax in Go keeps a newline out of negated classes ([^a] does not
+// match it); RE2 lets every class match one. Adds a newline to each
+// negated class: before its closing ], or before a final literal -.
+std::string NegatedClassesWithoutNewline(std::string_view p) {
+  std::string out;
+  out.reserve(p.size() + 8);
+  size_t i = 0;
+  while (i < p.size()) {
+    const char c = p[i];
+    if (c == '\\') {
+      out.append(p.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (c != '[') {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    const bool negated = j < p.size() && p[j] == '^';
+    if (negated) ++j;
+    if (j < p.size() && p[j] == ']') ++j;  // a leading ] is a literal
+    while (j < p.size() && p[j] != ']') {
+      if (p[j] == '\\') {
+        j += 2;
+      } else if (p[j] == '[' && j + 1 < p.size() && p[j + 1] == ':') {
+        const size_t e = p.find(":]", j + 2);
+        j = e == std::string_view::npos ? j + 1 : e + 2;
+      } else {
+        ++j;
+      }
+    }
+    if (j >= p.size()) {  // unclosed: the compiler reports it
+      out.append(p.substr(i));
+      break;
+    }
+    size_t at = j;
+    if (negated && at > i + 2 && p[at - 1] == '-' && p[at - 2] != '\\') --at;
+    out.append(p.substr(i, at - i));
+    if (negated) out.push_back('\n');
+    out.append(p.substr(at, j + 1 - at));
+    i = j + 1;
+  }
+  return out;
+}
+
+// ---- subjects ----
+
+// Whether `s` holds a byte Go reads as an invalid rune.
+bool HasInvalidUTF8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const core::DecodedRune r = core::DecodeRune(s.substr(i));
+    if (r.rune == core::kRuneError && r.size == 1) return true;
+    i += r.size;
+  }
+  return false;
+}
+
+// The text a search runs over: the subject itself, or a copy with each
+// invalid byte as U+FFFD, whose offsets map back to the subject's.
+class Subject {
+ public:
+  // A nil subject (no bytes at all) is searched as "": RE2 reports groups
+  // by address, and a null one means "took no part".
+  explicit Subject(std::string_view s) : orig_(s.data() != nullptr ? s : std::string_view("")), text_(orig_) {
+    s = orig_;
+    if (!HasInvalidUTF8(s)) return;
+    fixed_.reserve(s.size() + 16);
+    size_t i = 0;
+    while (i < s.size()) {
+      const core::DecodedRune r = core::DecodeRune(s.substr(i));
+      if (r.rune == core::kRuneError && r.size == 1) {
+        bad_.push_back(fixed_.size());
+        fixed_.append("\xEF\xBF\xBD");
+        ++i;
+      } else {
+        fixed_.append(s.substr(i, r.size));
+        i += r.size;
+      }
+    }
+    text_ = fixed_;
+  }
+  Subject(const Subject&) = delete;
+  Subject& operator=(const Subject&) = delete;
+
+  std::string_view text() const { return text_; }
+  std::string_view orig() const { return orig_; }
+  // The subject's offset of offset `p` of text() (a rune boundary).
+  int64_t Orig(size_t p) const {
+    if (bad_.empty()) return static_cast<int64_t>(p);
+    const auto before = static_cast<size_t>(std::lower_bound(bad_.begin(), bad_.end(), p) - bad_.begin());
+    return static_cast<int64_t>(p - 2 * before);
+  }
+
+ private:
+  std::string_view orig_;
+  std::string_view text_;
+  std::string fixed_;
+  std::vector<size_t> bad_;  // offsets in fixed_ of the U+FFFD put in for bad bytes
+};
+
+// The subject of a call: the []byte at `b` when `isB`, else the string at `s`.
+std::string_view SubjectOf(const Slot* b, const Slot* s, const Slot* isB) {
+  return isB->u != 0 ? ByteSlice(b) : Str(s);
+}
+
+// One search from `pos` of `text`: the spans of `ncap` groups (offsets of
+// text()), -1 for a group that took no part.
+bool SearchAt(const Regexp& re, const Subject& subj, size_t pos, int ncap, std::vector<re2::StringPiece>& sub,
+              std::vector<int64_t>& spans) {
+  const std::string_view text = subj.text();
+  sub.assign(static_cast<size_t>(ncap), re2::StringPiece());
+  for (;;) {
+    const bool ok = pos == 0 ? re.Search(text, sub.data(), ncap)
+                             : re.re().Match(re2::StringPiece(text.data(), text.size()), pos, text.size(),
+                                             re2::RE2::UNANCHORED, sub.data(), ncap);
+    if (!ok) return false;
+    // RE2 tests empty-width assertions between any two bytes: \B holds
+    // inside a rune. Go sees rune boundaries only; its leftmost match starts
+    // at the next one or later.
+    auto start = static_cast<size_t>(sub[0].data() - text.data());
+    if (start >= text.size() || (static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) break;
+    while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
+    pos = start;
+  }
+  spans.assign(2 * static_cast<size_t>(ncap), -1);
+  for (size_t i = 0; i < sub.size(); ++i) {
+    if (sub[i].data() == nullptr) continue;
+    spans[2 * i] = sub[i].data() - text.data();
+    spans[2 * i + 1] = spans[2 * i] + static_cast<int64_t>(sub[i].size());
+  }
+  return true;
+}
+
+// The width of the rune at `pos` of `text` (0 at the end).
+size_t RuneWidth(std::string_view text, size_t pos) {
+  return pos >= text.size() ? 0 : std::max<size_t>(1, core::DecodeRune(text.substr(pos)).size);
+}
+
+// Appends `spans` (offsets of the search text) to `out` as the subject's.
+void AppendOrig(const Subject& subj, const std::vector<int64_t>& spans, std::vector<int64_t>& out) {
+  for (int64_t x : spans) out.push_back(x < 0 ? -1 : subj.Orig(static_cast<size_t>(x)));
+}
+
+// Go's allMatches: up to n matches (n < 0: all), an empty match right after
+// the previous match left out.
+std::vector<int64_t> AllMatches(const Regexp& re, const Subject& subj, int64_t n, int ncap) {
+  std::vector<int64_t> out;
+  std::vector<re2::StringPiece> sub;
+  std::vector<int64_t> spans;
+  const std::string_view text = subj.text();
+  int64_t prevMatchEnd = -1;
+  for (size_t pos = 0, i = 0; (n < 0 || static_cast<int64_t>(i) < n) && pos <= text.size();) {
+    if (!SearchAt(re, subj, pos, ncap, sub, spans)) break;
+    bool accept = true;
+    if (spans[1] == static_cast<int64_t>(pos)) {
+      // An empty match: not right after the previous one; move on a rune.
+      if (spans[0] == prevMatchEnd) accept = false;
+      const size_t w = RuneWidth(text, pos);
+      pos = w == 0 ? text.size() + 1 : pos + w;
+    } else {
+      pos = static_cast<size_t>(spans[1]);
+    }
+    prevMatchEnd = spans[1];
+    if (accept) {
+      AppendOrig(subj, spans, out);
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Go's replace loop: the matches ReplaceAll replaces (an empty match right
+// after the previous match is not), `ncap` groups each, as subject offsets.
+std::vector<int64_t> ReplaceMatches(const Regexp& re, const Subject& subj, int ncap) {
+  std::vector<int64_t> out;
+  std::vector<re2::StringPiece> sub;
+  std::vector<int64_t> spans;
+  const std::string_view text = subj.text();
+  size_t lastMatchEnd = 0, searchPos = 0;
+  while (searchPos <= text.size()) {
+    if (!SearchAt(re, subj, searchPos, ncap, sub, spans)) break;
+    const auto a0 = static_cast<size_t>(spans[0]), a1 = static_cast<size_t>(spans[1]);
+    if (a1 > lastMatchEnd || a0 == 0) AppendOrig(subj, spans, out);
+    lastMatchEnd = a1;
+    // Advance past this match, by at least one rune.
+    const size_t width = RuneWidth(text, searchPos);
+    if (searchPos + width > a1) {
+      searchPos += width;
+    } else if (searchPos + 1 > a1) {
+      ++searchPos;
+    } else {
+      searchPos = a1;
+    }
+  }
+  return out;
+}
+
+void SetInts(Task* t, Slot* dst, const std::vector<int64_t>& v) {
+  if (v.empty()) {
+    dst[0].p = nullptr;
+    dst[1].u = 0;
+    dst[2].u = 0;
+    dst[3].p = nullptr;
+    return;
+  }
+  runtime::Object* o = t->heap.NewData(t->types.Basic(runtime::Kind::Int), v.size());
+  Slot* s = o->slots();
+  for (size_t i = 0; i < v.size(); ++i) s[i].i = v[i];
+  dst[0].p = s;
+  dst[1].u = v.size();
+  dst[2].u = v.size();
+  dst[3].p = o;
+}
+
+std::vector<Span> ToSpans(const std::vector<int64_t>& v, size_t from, size_t ncap) {
+  std::vector<Span> out(ncap);
+  for (size_t i = 0; i < ncap; ++i) {
+    out[i].begin = v[from + 2 * i];
+    out[i].end = v[from + 2 * i + 1];
+  }
+  return out;
+}
+
+std::string Replaced(const Regexp& re, std::string_view src, std::string_view repl, bool literal) {
+  const bool expand = !literal && repl.find('$') != std::string_view::npos;
+  const size_t ncap = expand ? re.SubexpNames().size() : 1;
+  const Subject subj(src);
+  const std::vector<int64_t> m = ReplaceMatches(re, subj, static_cast<int>(ncap));
+  std::string out;
+  size_t last = 0;
+  for (size_t k = 0; k < m.size(); k += 2 * ncap) {
+    const auto a0 = static_cast<size_t>(m[k]);
+    out.append(src.substr(last, a0 - last));
+    if (expand) {
+      re.Expand(out, repl, src, ToSpans(m, k, ncap));
+    } else {
+      out.append(repl);
+    }
+    last = static_cast<size_t>(m[k + 1]);
+  }
+  out.append(src.substr(last));
+  return out;
+}
+
+#define NATIVE(name) void name(Task* t, Slot* a, Slot* r, const void* data)
+
+// compile(expr string, posix, longest bool) (h []byte, names []string, prefix string, complete bool, msg string)
+NATIVE(Compile) {
+  (void)data;
+  const std::string_view expr = Str(a);
+  const core::RegexpOptions opts{.posix = a[3].u != 0, .longest = a[4].u != 0};
+  auto re = core::CompileRegexp(opts.posix ? NegatedClassesWithoutNewline(expr) : std::string(expr), opts);
+  if (!re) {
+    // The error names the program's own expression.
+    if (opts.posix) re = core::CompileRegexp(expr, opts);
+    SetStr(t, r + 12, re ? "regexp: internal error" : re.error().Message());
+    return;
+  }
+  std::shared_ptr<const Regexp> shared(std::move(*re));
+  SetStrs(t, r + 4, shared->SubexpNames());
+  auto [prefix, complete] = LiteralPrefix(expr);
+  SetStr(t, r + 8, prefix);
+  r[11].u = complete;
+  SetHandle(t, r, std::move(shared));
+}
+
+// match(h []byte, b []byte, s string, isB bool) bool
+NATIVE(MatchN) {
+  (void)data;
+  const Regexp* re = Handle(t, a);
+  if (re == nullptr) return;
+  const Subject subj(SubjectOf(a + 4, a + 8, a + 11));
+  r[0].u = re->Match(subj.text());
+}
+
+// exec(h []byte, b []byte, s string, isB bool, n int, ncap int) []int
+NATIVE(Exec) {
+  (void)data;
+  const Regexp* re = Handle(t, a);
+  if (re == nullptr) return;
+  const Subject subj(SubjectOf(a + 4, a + 8, a + 11));
+  int64_t n = a[12].i;
+  const auto ncap = static_cast<int>(std::clamp<int64_t>(a[13].i, 1, static_cast<int64_t>(re->SubexpNames().size())));
+  if (n < 0) n = static_cast<int64_t>(subj.orig().size()) + 1;
+  SetInts(t, r, AllMatches(*re, subj, n, ncap));
+}
+
+// spans(h []byte, b []byte, s string, isB bool) []int
+NATIVE(Spans) {
+  (void)data;
+  const Regexp* re = Handle(t, a);
+  if (re == nullptr) return;
+  const Subject subj(SubjectOf(a + 4, a + 8, a + 11));
+  SetInts(t, r, ReplaceMatches(*re, subj, 1));
+}
+
+// replace(h []byte, b []byte, s string, isB bool, repl string, literal bool) string, or []byte
+// (data non-null): nil when empty, as Go's append-built result.
+NATIVE(Replace) {
+  const Regexp* re = Handle(t, a);
+  if (re == nullptr) return;
+  const std::string out = Replaced(*re, SubjectOf(a + 4, a + 8, a + 11), Str(a + 12), a[15].u != 0);
+  if (data == nullptr) {
+    SetStr(t, r, out);
+  } else if (!out.empty()) {
+    SetBytes(t, r, out);
+  }
+}
+
+// expand(h []byte, template string, b []byte, s string, isB bool, match []int) string
+NATIVE(Expand) {
+  (void)data;
+  const Regexp* re = Handle(t, a);
+  if (re == nullptr) return;
+  const std::string_view src = SubjectOf(a + 7, a + 11, a + 14);
+  const auto* m = static_cast<const Slot*>(a[15].cp);
+  const size_t nm = a[16].u / 2;
+  std::vector<Span> spans(nm);
+  for (size_t i = 0; i < nm; ++i) {
+    const int64_t b = m[2 * i].i, e = m[2 * i + 1].i;
+    if (b < 0) continue;
+    // Offsets outside the subject fail as Go's slicing of it does.
+    if (e < 0 || static_cast<uint64_t>(e) > src.size()) {
+      (void)t->PanicSlice("slice bounds out of range [:%x] with length %y", e, static_cast<int64_t>(src.size()));
+      return;
+    }
+    if (b > e) {
+      (void)t->PanicSlice("slice bounds out of range [%x:%y]", b, e);
+      return;
+    }
+    spans[i] = Span{b, e};
+  }
+  std::string out;
+  re->Expand(out, Str(a + 4), src, spans);
+  SetStr(t, r, out);
+}
+
+#undef NATIVE
+
+const int kBytes = 1;
+
+}  // namespace
+
+native::Package RegexpPackage() {
+  return {"regexp",
+          std::string(kSource),
+          {
+              {"compile", Compile, 5, 15},
+              {"match", MatchN, 12, 1},
+              {"exec", Exec, 14, 4},
+              {"spans", Spans, 12, 4},
+              {"replace", Replace, 16, 3},
+              {"replaceBytes", Replace, 16, 4, &kBytes},
+              {"expand", Expand, 19, 3},
+          }};
+}
+
+}  // namespace gointerp::lib
