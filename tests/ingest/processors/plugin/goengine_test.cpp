@@ -95,7 +95,7 @@ Case readCase(const std::string& text, Tagger& tg) {
     rest.remove_prefix(std::min(rest.size(), word.size() + 1));
     if (word == "config") {
       size_t sp = rest.find(' ');
-      c.section += std::string(rest.substr(0, sp)) + " = " + std::string(rest.substr(sp + 1)) + "\n";
+      c.section += std::string(rest.substr(0, sp)) + " = " + testsupport::PluginSectionValue(rest.substr(sp + 1)) + "\n";
     } else if (word == "batch") {
       c.batches.emplace_back();
     } else if (word == "entry") {
@@ -282,8 +282,11 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
 }
 
 // The cases that run; each is <program>_<case>.
-constexpr const char* kCases[] = {"passthrough_batches", "substring_drop", "substring_missing_text",
-                                  "dedupe_collapse", "dedupe_single", "dedupe_stream"};
+constexpr const char* kCases[] = {"passthrough_batches",    "substring_drop",       "substring_missing_text",
+                                  "dedupe_collapse",        "dedupe_single",        "dedupe_stream",
+                                  "jsonsplit_split",        "jsonsplit_keep_original", "jsonsplit_missing_field",
+                                  "jsonsplit_stream",       "evextract_fields",     "evextract_drop_misses",
+                                  "evextract_bad_regex",    "evextract_stream"};
 
 TEST(GoEnginePlugins, CasesGiveWhatGoGives) {
   auto eng = NewEngine();
@@ -325,11 +328,11 @@ TEST(GoEnginePlugins, CasesThroughTheChain) {
     ASSERT_OK(pc.Validate());
     const std::vector<std::string> names = {"p"};
     auto [set, err] = pc.ProcessorSet(w, names);
-    if (want.out.find("\nconfig: ") != std::string::npos) {
+    if (size_t at = want.out.find("\nconfig: "); at != std::string::npos) {
       // The chain names the preprocessor before the program's error.
       ASSERT_TRUE(err);
-      EXPECT_EQ(err.Message(), "p Drop-Text is required");
-      EXPECT_NE(want.out.find("config: Drop-Text is required\n"), std::string::npos);
+      const size_t from = at + 9;
+      EXPECT_EQ(err.Message(), "p " + want.out.substr(from, want.out.find('\n', from) - from));
       continue;
     }
     ASSERT_OK(err);
