@@ -34,6 +34,16 @@ inline std::string PluginEntryLine(const std::string& tagName, const ingest::ent
   return s;
 }
 
+// A case's `config` value as a section's quoted value.
+inline std::string PluginSectionValue(std::string_view v) {
+  std::string s = "\"";
+  for (char c : v) {
+    if (c == '"' || c == '\\') s += '\\';
+    s += c;
+  }
+  return s + "\"";
+}
+
 // A case's result file: standard output, standard error, exit status.
 struct PluginGolden {
   std::string out, err, exit;

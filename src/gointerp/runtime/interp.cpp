@@ -379,6 +379,12 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
   }
   try {
     while (ip) ip = ip->h(this, ip);
+  } catch (const HeapLimitExceeded& e) {
+    // The program's values reached their limit: the same end, with the
+    // limit named.
+    inNative_ = 0;
+    pending_ = false;
+    Fatal(std::string("fatal error: ") + e.what());
   } catch (const std::bad_alloc&) {
     // The machine's memory ran out inside a handler: end the task as Go
     // does, releasing the frames above this call.

@@ -83,7 +83,19 @@ Slot* Map::Insert(const Slot* key, const TypeDesc** bad) {
   while (index_[j] != 0) j = (j + 1) & mask;
   index_[j] = static_cast<uint32_t>(n + 1);
   ++live_;
+  // The entry is complete: counting the storage may throw now.
+  if (size_t now = Storage(); now != charged_) Recharge(now);
   return ValAt(n);
+}
+
+void Map::Recharge(size_t now) {
+  Heap* h = (reinterpret_cast<Object*>(this) - 1)->heap;
+  if (now > charged_) {
+    h->Charge(now - charged_);
+  } else {
+    h->Uncharge(charged_ - now);
+  }
+  charged_ = now;
 }
 
 void Map::Delete(const Slot* key, const TypeDesc** bad) {
@@ -158,17 +170,17 @@ void MapIter::Detach() {
 Object* NewMap(Heap& h, const TypeDesc* key, const TypeDesc* val) {
   void* p = std::calloc(1, sizeof(Object) + ((sizeof(Map) + 7) & ~size_t{7}));
   if (p == nullptr) throw std::bad_alloc();
-  Object* o = h.Link(static_cast<Object*>(p), ObjKind::Map, nullptr, 0);
+  auto* o = static_cast<Object*>(p);
   new (o->slots()) Map(key, val);
-  return o;
+  return h.Link(o, ObjKind::Map, nullptr, 0);
 }
 
 Object* NewMapIter(Heap& h, Object* map) {
   void* p = std::calloc(1, sizeof(Object) + ((sizeof(MapIter) + 7) & ~size_t{7}));
   if (p == nullptr) throw std::bad_alloc();
-  Object* o = h.Link(static_cast<Object*>(p), ObjKind::MapIter, nullptr, 0);
+  auto* o = static_cast<Object*>(p);
   new (o->slots()) MapIter(map);
-  return o;
+  return h.Link(o, ObjKind::MapIter, nullptr, 0);
 }
 
 }  // namespace gointerp::runtime

@@ -50,11 +50,18 @@ class Map {
 
   // Releases every key and value (the map's object is being freed).
   void ReleaseAll();
+  // The bytes of entry storage the map's heap counts for it.
+  size_t Charged() const { return charged_; }
 
  private:
   friend class MapIter;
   size_t Lookup(const Slot* key, uint64_t h, const TypeDesc** bad) const;
   void Rebuild(size_t capacity);
+  size_t Storage() const { return hashes_.capacity() * 8 + kv_.capacity() * 8 + index_.capacity() * 4; }
+  // Brings the heap's count for the map's storage to `now` (may throw
+  // HeapLimitExceeded, counting nothing then). The map lives in its
+  // object's payload, right after the object's header.
+  void Recharge(size_t now);
 
   const TypeDesc* key_;
   const TypeDesc* val_;
@@ -64,6 +71,7 @@ class Map {
   std::vector<Slot> kv_;          // per entry: key slots, value slots
   std::vector<uint32_t> index_;   // entry number + 1, 0 = empty
   std::vector<MapIter*> iters_;
+  size_t charged_ = 0;
 };
 
 // The state of one `range` over a map (ObjKind::MapIter). Holds the map

@@ -154,10 +154,18 @@ void Sched::ReapLocked() {
 }
 
 void Sched::Go(Object* clo) {
+  // Its stacks count against the program's memory while it lives.
+  try {
+    prog_.heap().Charge(kGoroutineCharge);
+  } catch (...) {
+    Release(clo);
+    throw;
+  }
   std::unique_lock l(m_);
   ReapLocked();
   if (stopping_ || (attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0) {
     l.unlock();
+    prog_.heap().Uncharge(kGoroutineCharge);
     Release(clo);
     return;
   }
@@ -172,6 +180,7 @@ void Sched::Go(Object* clo) {
       Lock(t);
       Status st = t->CallClosure(clo, nullptr, nullptr);
       Release(clo);
+      prog_.heap().Uncharge(kGoroutineCharge);  // still holding the program's lock
       std::string failure = st == Status::Panicked || st == Status::Fatal ? t->FailureText() : std::string();
       std::lock_guard l2(m_);
       if (!failure.empty()) DieLocked(std::move(failure));
@@ -186,6 +195,7 @@ void Sched::Go(Object* clo) {
     --running_;
     DieLocked("runtime: failed to create new OS thread\nfatal error: newosproc\n");
     l.unlock();
+    prog_.heap().Uncharge(kGoroutineCharge);
     Release(clo);
   }
 }

@@ -53,6 +53,12 @@ inline constexpr uint32_t kAttnCancel = 1;
 inline constexpr uint32_t kAttnExit = 2;
 inline constexpr uint32_t kAttnWaiter = 4;  // added per thread waiting for the lock
 
+// What a live goroutine counts against its program's memory limit (Heap):
+// the pages of its slot stack, frame records and thread stack it touches
+// in a typical life, an estimate (their reservations are far larger and
+// mostly never touched).
+inline constexpr size_t kGoroutineCharge = size_t{64} << 10;
+
 // The scheduling state of one task.
 struct SchedNode {
   std::condition_variable cv;

@@ -70,6 +70,41 @@ void DropChildren(Object* o) {
 
 }  // namespace
 
+HeapLimitExceeded::HeapLimitExceeded(size_t limit)
+    : text_("out of memory: the program's values went over its limit of " + std::to_string(limit) + " bytes") {}
+
+namespace {
+constexpr size_t Round8(size_t n) { return (n + 7) & ~size_t{7}; }
+}  // namespace
+
+size_t ObjectCharge(const Object* o) {
+  size_t payload = 0;
+  switch (o->okind) {
+    case ObjKind::Data:
+      payload = o->count * o->type->slots * 8;
+      break;
+    case ObjKind::Bytes:
+      payload = o->count;
+      break;
+    case ObjKind::Adopted:  // the bytes stay the host's
+      payload = sizeof(core::Bytes);
+      break;
+    case ObjKind::Map:
+      payload = sizeof(Map) + reinterpret_cast<const Map*>(o + 1)->Charged();
+      break;
+    case ObjKind::MapIter:
+      payload = sizeof(MapIter);
+      break;
+    case ObjKind::Closure:
+      payload = (1 + o->count) * 8;
+      break;
+    case ObjKind::Chan:
+      payload = sizeof(Chan) + o->count * o->type->elem->slots * 8;
+      break;
+  }
+  return sizeof(Object) + Round8(payload);
+}
+
 Heap::~Heap() {
   Object* o = head_.next;
   while (o != &head_) {
@@ -85,6 +120,18 @@ Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
   o->okind = k;
   o->type = t;
   o->count = count;
+  o->heap = this;
+  try {
+    Charge(ObjectCharge(o));
+  } catch (...) {
+    // Maps, their iterators and channels come constructed.
+    if (k == ObjKind::Chan || k == ObjKind::Map || k == ObjKind::MapIter) {
+      DropChildren(o);
+      DestroyPayload(o);
+    }
+    std::free(o);
+    throw;
+  }
   o->prev = &head_;
   o->next = head_.next;
   head_.next->prev = o;
@@ -136,6 +183,7 @@ void FreeObject(Object* o) {
     Object* x = pending.back();
     pending.pop_back();
     DropChildren(x);
+    x->heap->Uncharge(ObjectCharge(x));
     DestroyPayload(x);
     x->prev->next = x->next;
     x->next->prev = x->prev;

@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -113,6 +114,7 @@ struct Object {
   uint64_t count;        // elements (Data), bytes (Bytes), captures (Closure)
   Object* prev;
   Object* next;
+  Heap* heap;            // the heap that counts it
 
   Slot* slots() { return reinterpret_cast<Slot*>(this + 1); }
   uint8_t* bytes() { return reinterpret_cast<uint8_t*>(this + 1); }
@@ -129,9 +131,25 @@ inline void Release(Object* o) {
   if (o != nullptr && --o->refs == 0) FreeObject(o);
 }
 
+// Thrown by an allocation that would take a heap over its limit; the
+// dispatch loop ends the task with its text, as for the machine's memory.
+class HeapLimitExceeded : public std::bad_alloc {
+ public:
+  explicit HeapLimitExceeded(size_t limit);
+  const char* what() const noexcept override { return text_.c_str(); }
+
+ private:
+  std::string text_;
+};
+
 // The allocator of one program. Every object is linked in; destroying the
 // heap frees every object still linked, without running reference releases
 // (so cycles go too).
+//
+// It counts the bytes its objects take (headers, payloads, the storage of
+// maps and channel buffers) and, with a limit set, refuses an allocation
+// that would go over it (HeapLimitExceeded). Others may be charged too
+// (goroutine stacks): Charge and Uncharge.
 class Heap {
  public:
   Heap();
@@ -151,13 +169,33 @@ class Heap {
   // Objects still alive (walks the list); for tests.
   size_t Live() const;
 
-  // Used by the map code.
+  // Used by the map code. Counts the object (its bytes are known from its
+  // kind and count); frees it and throws when that goes over the limit.
   Object* Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count);
+
+  // The limit in bytes (0: none) and the bytes counted now.
+  void SetLimit(size_t bytes) { limit_ = bytes; }
+  size_t Limit() const { return limit_; }
+  size_t Used() const { return used_; }
+  // Counts `n` more bytes; over the limit, counts nothing and throws.
+  void Charge(size_t n) {
+    used_ += n;
+    if (limit_ != 0 && used_ > limit_) {
+      used_ -= n;
+      throw HeapLimitExceeded(limit_);
+    }
+  }
+  void Uncharge(size_t n) { used_ -= n; }
 
  private:
   friend void FreeObject(Object* o);
   Object head_{};
+  size_t limit_ = 0;
+  size_t used_ = 0;
 };
+
+// The bytes `o` is counted for in its heap.
+size_t ObjectCharge(const Object* o);
 
 // ---- type descriptors ----
 

@@ -107,7 +107,13 @@ core::Result<std::vector<EntryPtr>> Plugin::Process(std::vector<EntryPtr> ents) 
 
 core::Result<std::vector<EntryPtr>> Plugin::Process(const core::Context& ctx, std::vector<EntryPtr> ents) {
   if (!pp_) return {{}, ErrNotReady};
-  return pp_->Process(std::move(ents), ctx);
+  auto r = pp_->Process(std::move(ents), ctx);
+  if (lg_ && plugin::IsFaultError(r.err) && r.err.Message() != lastFault_) {
+    lastFault_ = r.err.Message();
+    // The chain passes the batch on unchanged; a lost log line changes nothing.
+    (void)lg_->Warnf("plugin %s faulted, its batches pass unchanged: %v", pp_->Name(), r.err);
+  }
+  return r;
 }
 
 std::vector<EntryPtr> Plugin::Flush() {
@@ -121,7 +127,8 @@ core::Error Plugin::Close() {
 }
 
 std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg,
-                                                                       std::shared_ptr<Tagger> tagger) {
+                                                                       std::shared_ptr<Tagger> tagger,
+                                                                       std::shared_ptr<log::Logger> lg) {
   if (core::Error err = cfg.validate()) return std::unexpected(err);
   auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug);
   if (!pp) return std::unexpected(pp.error());
@@ -132,7 +139,7 @@ std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginCon
     (void)(*pp)->Close();  // the step's error is what matters
     return std::unexpected(err);
   }
-  return std::make_unique<Plugin>(std::move(cfg), std::move(*pp));
+  return std::make_unique<Plugin>(std::move(cfg), std::move(*pp), std::move(lg));
 }
 
 }  // namespace ingest::processors

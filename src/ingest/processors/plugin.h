@@ -32,6 +32,7 @@
 #include "core/error.h"
 #include "inibind/inibind.h"
 #include "ingest/config/variable.h"
+#include "ingest/log/logging.h"
 #include "ingest/processors/plugin/engine.h"
 #include "ingest/processors/plugin/host.h"
 #include "ingest/processors/processors.h"
@@ -79,7 +80,11 @@ std::expected<PluginConfig, core::Error> PluginLoadConfig(const config::Variable
 
 class Plugin final : public Processor {
  public:
-  Plugin(PluginConfig cfg, std::unique_ptr<plugin::PluginProgram> pp) : cfg_(std::move(cfg)), pp_(std::move(pp)) {}
+  // `lg` (may be null) gets a warning for each fault of the program's
+  // process callback whose text differs from the last one logged (a program
+  // that stopped is reported once, not for every batch).
+  Plugin(PluginConfig cfg, std::unique_ptr<plugin::PluginProgram> pp, std::shared_ptr<log::Logger> lg = nullptr)
+      : cfg_(std::move(cfg)), pp_(std::move(pp)), lg_(std::move(lg)) {}
 
   // The program's Process; ErrNotReady without a program.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
@@ -92,12 +97,16 @@ class Plugin final : public Processor {
  private:
   PluginConfig cfg_;
   std::unique_ptr<plugin::PluginProgram> pp_;
+  std::shared_ptr<log::Logger> lg_;
+  std::string lastFault_;  // the fault logged last
 };
 
 // Compiles, runs, configures and starts the program of `cfg` with the
 // process's engine. Errors: the engine's compile error, the host's errors
 // of Run, Config and Start (the program is closed first), ErrNoEngine.
+// `lg` is the Plugin's logger.
 std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg,
-                                                                       std::shared_ptr<Tagger> tagger);
+                                                                       std::shared_ptr<Tagger> tagger,
+                                                                       std::shared_ptr<log::Logger> lg = nullptr);
 
 }  // namespace ingest::processors

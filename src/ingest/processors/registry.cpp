@@ -81,7 +81,7 @@ const std::vector<registryRow>& primaryTypes() {
        [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
          auto c = PluginLoadConfig(vc);
          if (!c) return std::unexpected(c.error());
-         auto p = NewPluginProcessor(std::move(*c), env.tagger);
+         auto p = NewPluginProcessor(std::move(*c), env.tagger, env.logger);
          if (!p) return std::unexpected(p.error());
          return std::unique_ptr<Processor>(std::move(*p));
        }},

@@ -692,16 +692,6 @@ struct StreamCase {
   size_t held = 0;                // of them, those that came out at flush
 };
 
-// A key's value quoted for a section.
-std::string sectionValue(std::string_view v) {
-  std::string s = "\"";
-  for (char c : v) {
-    if (c == '"' || c == '\\') s += '\\';
-    s += c;
-  }
-  return s + "\"";
-}
-
 // An entry line without its time and source (the stream's own) and without
 // the host value the stream attaches.
 std::string comparable(std::string line, const std::string& host) {
@@ -723,7 +713,7 @@ StreamCase readStreamCase(const std::string& name) {
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with("config ")) {
       const size_t sp = line.find(' ', 7);
-      c.section += line.substr(7, sp - 7) + "=" + sectionValue(line.substr(sp + 1)) + "\n";
+      c.section += line.substr(7, sp - 7) + "=" + testsupport::PluginSectionValue(line.substr(sp + 1)) + "\n";
     } else if (line.starts_with("entry default ")) {
       auto data = core::Unquote(std::string_view(line).substr(14));
       EXPECT_FALSE(data.err) << line;
@@ -755,7 +745,13 @@ std::string replayFile(const std::vector<std::string>& events) {
 
 // The cases the end-to-end run replays, with the tag of the stream (the
 // stand-in host's "default").
-constexpr const char* kStreamCases[] = {"dedupe_stream"};
+constexpr const char* kStreamCases[] = {"dedupe_stream", "jsonsplit_stream", "evextract_stream"};
+// Cases whose entries are compared without their order: a stream with
+// preprocessors hands its events on one at a time, and the chain writes a
+// result of one entry as a single entry but a result of several as a list,
+// which the muxer queues apart; an event that splits can then reach the
+// indexer after events that came later.
+bool orderFree(std::string_view name) { return name == "jsonsplit_stream"; }
 
 // The example programs in a stream's chain, unchanged: what reaches the
 // indexer is, entry for entry and in order, what the same program gave
@@ -790,9 +786,14 @@ TEST(VarnettaEndToEnd, PluginProgramsGiveWhatGoGives) {
     ASSERT_TRUE(WaitFor([&] { return streamed().size() + c.held >= c.want.size(); }, kWaitLimit, kWaitEvery))
         << run.logText();
     run.Quit();
-    const std::vector<std::string> got = streamed();
+    std::vector<std::string> got = streamed();
     E2E_ASSERT_OK(srv->Stop());
-    EXPECT_EQ(got, c.want) << run.logText();
+    std::vector<std::string> want = c.want;
+    if (orderFree(name)) {
+      std::sort(got.begin(), got.end());
+      std::sort(want.begin(), want.end());
+    }
+    EXPECT_EQ(got, want) << run.logText();
   }
 }
 

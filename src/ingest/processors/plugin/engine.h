@@ -186,6 +186,11 @@ class Program {
   // error when the engine reports the program as failed, such as an exit
   // with a non-zero status), or the Fault it ended with.
   virtual Guarded<core::Error> Run(const core::Context& ctx, PrintSink print) = 0;
+  // Limits the memory the program's own values may take to `bytes` (0: no
+  // limit); an allocation beyond it ends the program (or the callback) with
+  // a fault naming the limit. Called before Run. An engine that cannot
+  // count its memory ignores it.
+  virtual void SetMemoryLimit(size_t bytes) { (void)bytes; }
 };
 
 // The result of a compile: the program, or the compile error

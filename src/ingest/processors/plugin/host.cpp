@@ -93,6 +93,12 @@ auto guarded(F&& fn) -> decltype(fn()) {
   }
 }
 
+// The engine's deadline fault of a call that ran out of time, told apart
+// from a program that ended its own context.
+bool ranOutOfTime(const core::Context& bound, const core::Context& parent) {
+  return bound.Err() == core::ErrDeadlineExceeded && !parent.Done();
+}
+
 core::Error faultOf(const core::Error& step, const Fault& f) { return newFaultError(step, f.value)->AsError(); }
 
 void printToStdout(std::string_view text) {
@@ -119,6 +125,19 @@ core::Error PluginProgram::shared::execute(Registration r) {
   return {};
 }
 
+template <class F>
+auto PluginProgram::bounded(const core::Context& parent, std::string_view what, F&& call) -> decltype(call(parent)) {
+  if (opts_.callTimeout <= 0) return guarded([&] { return call(parent); });
+  auto [ctx, cancel] = core::WithTimeout(parent, opts_.callTimeout);
+  auto res = guarded([&] { return call(ctx); });
+  if (!res && ranOutOfTime(ctx, parent)) {
+    res = std::unexpected(
+        Fault{core::Sprintf("%s did not return within %s", what, core::FormatDuration(opts_.callTimeout))});
+  }
+  cancel();
+  return res;
+}
+
 std::expected<std::unique_ptr<PluginProgram>, core::Error> PluginProgram::NewPlugin(std::shared_ptr<Engine> eng,
                                                                                     const SourceFiles& files,
                                                                                     bool debug, HostOptions opts) {
@@ -142,6 +161,7 @@ std::expected<std::unique_ptr<PluginProgram>, core::Error> PluginProgram::NewPlu
     s->cancel();
     return std::unexpected(ErrNotCompiled);
   }
+  s->pgrm->SetMemoryLimit(opts.memoryLimit);
   s->state = stateBuilt;
   return std::unique_ptr<PluginProgram>(new PluginProgram(std::move(s), opts));
 }
@@ -255,7 +275,8 @@ core::Error PluginProgram::Config(const config::VariableConfig& vc, std::shared_
     cf = s_->reg.configure;
   }
   auto cm = std::make_shared<const VariableConfigMap>(vc);
-  auto res = guarded([&]() -> Guarded<core::Error> { return cf(s_->ctx, cm, std::move(tg)); });
+  auto res = bounded(s_->ctx, "Config",
+                     [&](const core::Context& ctx) -> Guarded<core::Error> { return cf(ctx, cm, std::move(tg)); });
   if (!res) return faultOf(ErrFaultConfig, res.error());
   return *res;
 }
@@ -267,7 +288,7 @@ core::Error PluginProgram::Start() {
     if (s_->state != stateRegistered) return core::Errorf("program is in an invlaid state %v", String(s_->state));
     sf = s_->reg.start;
   }
-  auto res = guarded([&]() -> Guarded<core::Error> { return sf(s_->ctx); });
+  auto res = bounded(s_->ctx, "Start", [&](const core::Context& ctx) -> Guarded<core::Error> { return sf(ctx); });
   if (!res) return faultOf(ErrFaultStart, res.error());
   if (*res) return *res;
   std::lock_guard lk(s_->mu);
@@ -285,7 +306,9 @@ core::Result<std::vector<EntryPtr>> PluginProgram::Process(std::vector<EntryPtr>
       return {{}, core::Errorf("bad state, %s != %s", String(s_->state), String(stateRunning))};
     pf = s_->reg.process;
   }
-  auto res = guarded([&]() -> Guarded<core::Result<std::vector<EntryPtr>>> { return pf(ctx, std::move(ents)); });
+  auto res = bounded(ctx, "Process", [&](const core::Context& c) -> Guarded<core::Result<std::vector<EntryPtr>>> {
+    return pf(c, std::move(ents));
+  });
   if (!res) return {{}, faultOf(ErrFaultProcess, res.error())};
   return std::move(*res);
 }
@@ -297,7 +320,7 @@ std::vector<EntryPtr> PluginProgram::Flush() {
     if (!s_->registered || s_->state != stateRunning) return {};
     ff = s_->reg.flush;
   }
-  auto res = guarded([&]() -> Guarded<std::vector<EntryPtr>> { return ff(s_->ctx); });
+  auto res = bounded(s_->ctx, "Flush", [&](const core::Context& ctx) -> Guarded<std::vector<EntryPtr>> { return ff(ctx); });
   if (!res) return {};  // a flush fault is not reported
   return std::move(*res);
 }
@@ -342,7 +365,7 @@ core::Error PluginProgram::closeOnce() {
   // that was never registered is skipped.
   core::Error closeErr;
   if (started && cf) {
-    auto res = guarded([&]() -> Guarded<core::Error> { return cf(s_->ctx); });
+    auto res = bounded(s_->ctx, "Close", [&](const core::Context& ctx) -> Guarded<core::Error> { return cf(ctx); });
     if (!res) {
       (void)releaseAndWait();  // released all the same: never left parked
       return faultOf(ErrFaultClose, res.error());

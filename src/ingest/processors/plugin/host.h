@@ -109,6 +109,16 @@ struct HostOptions {
   core::Duration closeGrace = 250 * core::Millisecond;
   // How long Close waits for a cancelled program before abandoning it.
   core::Duration abandonAfter = 10 * core::Second;
+  // How long one callback may run. A callback still running then (a loop
+  // without end, a wait nobody ends) is stopped by cancelling the program:
+  // the call fails with a FaultError "<step> - <Name> did not return within
+  // <callTimeout>", and the program refuses every later call. Zero or
+  // less: no bound.
+  core::Duration callTimeout = 30 * core::Second;
+  // The most memory the program's own values (the engine's heap, goroutine
+  // stacks) may take, in bytes; an allocation beyond it fails the program
+  // with a fault naming the limit. Zero: no limit. Handed to the engine.
+  size_t memoryLimit = size_t{256} << 20;
 };
 
 class PluginProgram {
@@ -172,6 +182,10 @@ class PluginProgram {
  private:
   PluginProgram(std::shared_ptr<shared> s, HostOptions opts);
   core::Error closeOnce();
+  // Calls `call` with a context derived from `parent` that ends after
+  // callTimeout; a fault the bound caused names the callback `what`.
+  template <class F>
+  auto bounded(const core::Context& parent, std::string_view what, F&& call) -> decltype(call(parent));
   // Releases the program, gives it closeGrace, cancels it and waits for
   // its end at most abandonAfter. The exit error (or the error it ran with),
   // or ErrAbandoned wrapped.

@@ -35,6 +35,7 @@
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
 #include "support/plugin_case.h"
+#include "support/wait_for.h"
 
 namespace ingest::processors::plugin::goengine {
 namespace {
@@ -94,7 +95,7 @@ Case readCase(const std::string& text, Tagger& tg) {
     rest.remove_prefix(std::min(rest.size(), word.size() + 1));
     if (word == "config") {
       size_t sp = rest.find(' ');
-      c.section += std::string(rest.substr(0, sp)) + " = " + std::string(rest.substr(sp + 1)) + "\n";
+      c.section += std::string(rest.substr(0, sp)) + " = " + testsupport::PluginSectionValue(rest.substr(sp + 1)) + "\n";
     } else if (word == "batch") {
       c.batches.emplace_back();
     } else if (word == "entry") {
@@ -281,8 +282,11 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
 }
 
 // The cases that run; each is <program>_<case>.
-constexpr const char* kCases[] = {"passthrough_batches", "substring_drop", "substring_missing_text",
-                                  "dedupe_collapse", "dedupe_single", "dedupe_stream"};
+constexpr const char* kCases[] = {"passthrough_batches",    "substring_drop",       "substring_missing_text",
+                                  "dedupe_collapse",        "dedupe_single",        "dedupe_stream",
+                                  "jsonsplit_split",        "jsonsplit_keep_original", "jsonsplit_missing_field",
+                                  "jsonsplit_stream",       "evextract_fields",     "evextract_drop_misses",
+                                  "evextract_bad_regex",    "evextract_stream"};
 
 TEST(GoEnginePlugins, CasesGiveWhatGoGives) {
   auto eng = NewEngine();
@@ -324,11 +328,11 @@ TEST(GoEnginePlugins, CasesThroughTheChain) {
     ASSERT_OK(pc.Validate());
     const std::vector<std::string> names = {"p"};
     auto [set, err] = pc.ProcessorSet(w, names);
-    if (want.out.find("\nconfig: ") != std::string::npos) {
+    if (size_t at = want.out.find("\nconfig: "); at != std::string::npos) {
       // The chain names the preprocessor before the program's error.
       ASSERT_TRUE(err);
-      EXPECT_EQ(err.Message(), "p Drop-Text is required");
-      EXPECT_NE(want.out.find("config: Drop-Text is required\n"), std::string::npos);
+      const size_t from = at + 9;
+      EXPECT_EQ(err.Message(), "p " + want.out.substr(from, want.out.find('\n', from) - from));
       continue;
     }
     ASSERT_OK(err);
@@ -540,6 +544,175 @@ TEST(GoEngineMemory, BatchesLeaveNothingBehind) {
     }
     EXPECT_EQ(HeapObjects(*r.prog), before);
     r.Close();
+  }
+}
+
+// ---- Programs that misbehave -------------------------------------------------------------------
+
+// Each entry's text makes the program misbehave in one way (and a section
+// key makes its close callback spin); see the table below.
+constexpr const char* kMisbehaving = R"(package main
+
+import (
+	"time"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+var (
+	keep      [][]byte
+	closeSpin bool
+	panicNow  = make(chan bool, 1)
+)
+
+func configure(cm ostrelix.ConfigMap, _ ostrelix.Tagger) error {
+	closeSpin, _ = cm.GetBool("Close-Spins")
+	return nil
+}
+
+func start() error {
+	go func() { // runs outside every callback
+		<-panicNow
+		panic("boom in a goroutine")
+	}()
+	return nil
+}
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	for _, e := range ents {
+		switch string(e.Data) {
+		case "spin":
+			for {
+			}
+		case "deadlock":
+			<-make(chan int)
+		case "sleep":
+			time.Sleep(time.Hour)
+		case "leak":
+			go func() {
+				var s []byte
+				for {
+					s = append(s[:0], "busy"...)
+				}
+			}()
+		case "panic":
+			panicNow <- true
+		case "hog":
+			for {
+				keep = append(keep, make([]byte, 1<<16))
+			}
+		}
+	}
+	return ents, nil
+}
+
+func main() {
+	err := ostrelix.Execute("misbehaving", configure, start,
+		func() error {
+			for closeSpin {
+			}
+			return nil
+		},
+		process,
+		func() []*entry.Entry { return nil })
+	if err != nil {
+		panic(err)
+	}
+	for closeSpin { // nor does main end of itself
+		time.Sleep(time.Hour)
+	}
+}
+)";
+
+// Whatever a program does, the host stays usable: the faulting batch comes
+// back as a FaultError (on which the chain passes the batch on unchanged),
+// a program that died refuses later batches the same way at once, one that
+// lives on keeps processing, and Close returns without abandoning the
+// program. The bounds are the host's options, small here where a row
+// waits for them and generous elsewhere.
+TEST(GoEngineMisbehaving, TheHostKeepsRunning) {
+  struct Row {
+    const char* name;
+    const char* section;  // extra keys
+    const char* trigger;  // the entry that misbehaves
+    core::Duration callTimeout;
+    std::string processFault;  // in the triggering batch's FaultError; empty: processed
+    std::string laterFault;    // in later batches' FaultError; empty: processed
+    std::string closeErr;      // in Close's error; empty: none
+  } rows[] = {
+      {"endless loop in Process", "", "spin", 5 * core::Second,
+       "failed to call Process - Process did not return within 5s", "failed to call Process - ",
+       "failed to close program - "},
+      {"waits without end in a native call", "", "sleep", 5 * core::Second,
+       "failed to call Process - Process did not return within 5s", "failed to call Process - ",
+       "failed to close program - "},
+      {"deadlock on a channel", "", "deadlock", 120 * core::Second,
+       "failed to call Process - fatal error: all goroutines are asleep - deadlock!", "failed to call Process - ",
+       "failed to close program - "},
+      {"goroutine that never ends", "", "leak", 120 * core::Second, "", "", ""},
+      {"panic in a goroutine", "", "panic", 120 * core::Second, "", "failed to call Process - panic: boom in a goroutine",
+       "failed to close program - "},
+      {"close ignores its context", "Close-Spins = true\n", "", 5 * core::Second, "", "",
+       "failed to close program - Close did not return within 5s"},
+      {"allocates without end", "", "hog", 120 * core::Second,
+       "failed to call Process - fatal error: out of memory: the program's values went over its limit of 33554432 "
+       "bytes",
+       "failed to call Process - ", "failed to close program - "},
+  };
+  auto eng = NewEngine();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HostOptions opts;
+    opts.closeGrace = 10 * core::Millisecond;
+    opts.abandonAfter = 120 * core::Second;
+    opts.callTimeout = row.callTimeout;
+    opts.memoryLimit = size_t{32} << 20;
+    auto pp = PluginProgram::NewPlugin(eng, {{"main.go", kMisbehaving}}, false, opts);
+    ASSERT_TRUE(pp) << pp.error().Message();
+    ASSERT_OK((*pp)->Run(60 * core::Second));
+    ASSERT_OK((*pp)->Config(testing::section(std::string("Type = plugin\n") + row.section),
+                            std::make_shared<CaseTagger>()));
+    ASSERT_OK((*pp)->Start());
+    auto first = (*pp)->Process(entriesOf({"a"}));
+    ASSERT_OK(first.err);
+    EXPECT_EQ(first.value.size(), 1u);
+
+    auto hit = (*pp)->Process(entriesOf({"x", row.trigger, "y"}));
+    if (row.processFault.empty()) {
+      ASSERT_OK(hit.err);
+      EXPECT_EQ(hit.value.size(), 3u);
+    } else {
+      EXPECT_TRUE(IsFaultError(hit.err)) << hit.err.Message();
+      EXPECT_NE(hit.err.Message().find(row.processFault), std::string::npos) << hit.err.Message();
+      EXPECT_TRUE(hit.value.empty());
+    }
+
+    if (row.laterFault.empty()) {
+      auto later = (*pp)->Process(entriesOf({"z"}));
+      ASSERT_OK(later.err);
+      EXPECT_EQ(later.value.size(), 1u);
+    } else {
+      // A goroutine's end reaches the host on its own time.
+      core::Error later;
+      ASSERT_TRUE(testsupport::WaitFor(
+          [&] {
+            later = (*pp)->Process(entriesOf({"z"})).err;
+            return static_cast<bool>(later);
+          },
+          60 * core::Second, 10 * core::Millisecond));
+      EXPECT_TRUE(IsFaultError(later)) << later.Message();
+      EXPECT_NE(later.Message().find(row.laterFault), std::string::npos) << later.Message();
+    }
+    EXPECT_TRUE((*pp)->Flush().empty());
+
+    core::Error closed = (*pp)->Close();
+    EXPECT_FALSE(core::Is(closed, ErrAbandoned)) << closed.Message();
+    if (row.closeErr.empty()) {
+      EXPECT_FALSE(closed) << closed.Message();
+    } else {
+      EXPECT_NE(closed.Message().find(row.closeErr), std::string::npos) << closed.Message();
+    }
   }
 }
 

@@ -59,6 +59,9 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   // The builtin is held by the Program the host holds (a builtin may hold
   // the registration, whose callbacks hold this state).
   explicit State(std::weak_ptr<Builtin> builtin) : builtin_(std::move(builtin)) {}
+  // Goroutines still running (main returned, or never ran) run the compiled
+  // code and natives held below: they end before any of it goes.
+  ~State() { prog_.StopGoroutines(); }
 
   // Parses, checks and compiles; the error text on failure.
   core::Error Build(const SourceFiles& files, const plugin::Importer& imp);
@@ -69,6 +72,7 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
     std::lock_guard<std::mutex> lk(task_);
     return prog_.heap().Live();
   }
+  void SetMemoryLimit(size_t bytes) { prog_.heap().SetLimit(bytes); }
 
  private:
   struct Returned {
@@ -112,6 +116,23 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   // addresses are the values' handles.
   std::vector<std::shared_ptr<const ConfigMap>> cms_;
   std::vector<std::shared_ptr<Tagger>> tgs_;
+};
+
+// A host call's hold on the program's lock (sched.h), on the task the
+// callbacks run on: the values it hands in and takes back are made and
+// freed under it, as the program's goroutines run beside it.
+class HostHold {
+ public:
+  explicit HostHold(rt::Program& p) : sched_(p.sched()), locked_(sched_.Lock(&p.task())) {}
+  ~HostHold() {
+    if (locked_) sched_.Unlock();
+  }
+  HostHold(const HostHold&) = delete;
+  HostHold& operator=(const HostHold&) = delete;
+
+ private:
+  rt::Sched& sched_;
+  bool locked_;
 };
 
 std::string DiagText(syn::Diagnostics diags) {
@@ -296,6 +317,7 @@ Registration State::MakeRegistration(const Execution& ex) {
     reg.configure = [self](const core::Context& ctx, std::shared_ptr<const ConfigMap> cm,
                            std::shared_ptr<Tagger> tg) -> Guarded<core::Error> {
       std::lock_guard<std::mutex> lk(self->task_);
+      HostHold hold(self->prog_);
       Slot args[3];
       args[0].p = self->ex_.configure;
       args[1].u = reinterpret_cast<uintptr_t>(cm.get());
@@ -308,6 +330,7 @@ Registration State::MakeRegistration(const Execution& ex) {
   auto plain = [self](rt::Object* fn) {
     return [self, fn](const core::Context& ctx) -> Guarded<core::Error> {
       std::lock_guard<std::mutex> lk(self->task_);
+      HostHold hold(self->prog_);
       Slot args[1];
       args[0].p = fn;
       return self->CallErr(ctx, self->ex_.callStart, args);
@@ -319,6 +342,7 @@ Registration State::MakeRegistration(const Execution& ex) {
     reg.process = [self](const core::Context& ctx,
                          std::vector<EntryPtr> ents) -> Guarded<core::Result<std::vector<EntryPtr>>> {
       std::lock_guard<std::mutex> lk(self->task_);
+      HostHold hold(self->prog_);
       BatchIn in(self->prog_.heap(), self->layout_, ents);
       Slot args[5];
       args[0].p = self->ex_.process;
@@ -337,6 +361,7 @@ Registration State::MakeRegistration(const Execution& ex) {
   if (ex.flush != nullptr) {
     reg.flush = [self](const core::Context& ctx) -> Guarded<std::vector<EntryPtr>> {
       std::lock_guard<std::mutex> lk(self->task_);
+      HostHold hold(self->prog_);
       Slot args[1];
       args[0].p = self->ex_.flush;
       Slot res[8] = {};
@@ -405,6 +430,7 @@ class GoProgram final : public Program {
   Guarded<core::Error> Run(const core::Context& ctx, PrintSink print) override {
     return st_->Run(ctx, std::move(print));
   }
+  void SetMemoryLimit(size_t bytes) override { st_->SetMemoryLimit(bytes); }
   State& state() { return *st_; }
 
  private:
