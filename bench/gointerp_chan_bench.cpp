@@ -2,11 +2,14 @@
 // unbuffered channels (every message wakes the other goroutine's thread)
 // and a mutex made of a one-place channel shared by two goroutines; time
 // per round trip / per lock-unlock. Go 1.19's figures for the same programs
-// (the sources below, written to a file and built with `go build`) are the
-// comparison.
+// (bench/go/handoff.go, run on the same two cores) are the comparison.
+// BM_BlockedSecond: the CPU a program costs while its goroutines sit
+// blocked on channels for a second (threads waiting for the program lock
+// spin only briefly before they sleep).
 //
-//   ninja -C build/rel gointerp_chan_bench && taskset -c 6,7 build/rel/bench/gointerp_chan_bench
+//   ninja -C build/rel gointerp_chan_bench && taskset -c 4,5 build/rel/bench/gointerp_chan_bench
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <stdexcept>
@@ -14,6 +17,7 @@
 
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
@@ -23,7 +27,8 @@ namespace {
 
 namespace gi = gointerp;
 
-// Compiles and runs `src` once (main package, print builtins discarded).
+// Compiles and runs `src` once (main package, print builtins discarded),
+// with the standard packages it imports and their natives.
 void RunGo(const std::string& src) {
   gi::syntax::Arena arena;
   gi::syntax::Interner names;
@@ -34,8 +39,9 @@ void RunGo(const std::string& src) {
   gi::types::Universe universe(names);
   gi::types::SourceImporter importer(names, tt, universe);
   gi::lib::Std().AddTo(importer);
+  gi::native::Binder binder(gi::lib::Std(), importer);
   gi::types::Config cfg;
-  cfg.importer = &importer;
+  cfg.importer = &binder;
   cfg.universe = &universe;
   gi::types::Checker check(names, tt, diags, cfg);
   gi::syntax::File* files[] = {file};
@@ -43,8 +49,12 @@ void RunGo(const std::string& src) {
   if (!diags.empty()) throw std::runtime_error(diags[0].String());
   gi::runtime::Program prog;
   prog.print = [](std::string_view) {};
-  std::unique_ptr<gi::compile::Unit> unit = gi::compile::Compile(prog, files, check.info(), diags);
-  if (unit == nullptr) throw std::runtime_error("compile failed");
+  gi::compile::Options opts;
+  opts.natives = binder.Resolver(prog);
+  for (const gi::types::SourceImporter::Imported& im : importer.imported())
+    opts.imports.push_back({std::string(im.path), im.files, im.info});
+  std::unique_ptr<gi::compile::Unit> unit = gi::compile::Compile(prog, files, check.info(), diags, opts);
+  if (unit == nullptr) throw std::runtime_error(diags.empty() ? "compile failed" : diags[0].String());
   gi::runtime::Slot none[1] = {};
   if (prog.task().Call(unit->entry(), none, none) != gi::runtime::Status::Ok)
     throw std::runtime_error(prog.task().FailureText());
@@ -110,6 +120,38 @@ void BM_MutexHandOff(benchmark::State& state) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MutexHandOff)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double ProcessCpuMs() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+}
+
+void BM_BlockedSecond(benchmark::State& state) {
+  const std::string src = R"(package main
+
+import "time"
+
+func main() {
+	never := make(chan int)
+	go func() { <-never }()
+	done := make(chan bool)
+	go func() {
+		time.Sleep(time.Second)
+		done <- true
+	}()
+	<-done
+}
+)";
+  double cpu = 0;
+  for (auto _ : state) {
+    const double before = ProcessCpuMs();
+    RunGo(src);
+    cpu += ProcessCpuMs() - before;
+  }
+  state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BlockedSecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
 

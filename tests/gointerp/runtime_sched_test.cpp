@@ -1,8 +1,10 @@
 // Goroutines, the program lock and channels at the runtime level: host
 // threads calling into one program, cancellation reaching every goroutine.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -118,6 +120,64 @@ TEST(GointerpRuntimeSched, CancelEndsSpinningAndBlockedGoroutines) {
   EXPECT_EQ(p.task().FailureText(), "context canceled\n");
   p.StopGoroutines();
   EXPECT_EQ(p.heap().Live(), 0u);
+}
+
+// Threads waiting for the program lock spin only briefly before they sleep:
+// main and a goroutine blocked on channels while another goroutine waits a
+// second in a blocking native cost next to no CPU (a plugin waiting for
+// events must not load its host). When the sleeper ends, nothing can wake
+// the others: gc's deadlock. The bound is generous; unbounded spinning
+// would cost about two CPU seconds.
+TEST(GointerpRuntimeSched, BlockedTasksUseNoCpu) {
+  Program p(Program::Options{size_t{1} << 14, 1000});
+  const TypeDesc* I = p.types().Basic(Kind::Int);
+  const TypeDesc* C = p.types().ChanOf(I);
+  const TypeDesc* F = p.types().FuncOf({}, {}, false);
+  Func* nap = p.NewNative(
+      "host.nap",
+      [](Task* t, Slot*, Slot*, const void*) {
+        Sched::Blocking unlocked(t);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+      },
+      0, 0, {}, nullptr);
+
+  FuncBuilder nb(p, "main.napper");
+  int32_t nca = nb.CallArea(0);
+  nb.Emit(CallDirect, nca, 0, AuxArg(nap));
+  nb.Emit(Return, 0, 0);
+  Func* napper = nb.Finish();
+
+  FuncBuilder bb(p, "main.block");
+  int32_t nilc = bb.Local(C), v = bb.Local(I);
+  bb.Emit(ChanRecv, v, nilc, -1);
+  bb.Emit(Return, 0, 0);
+  Func* block = bb.Finish();
+
+  ClosureArg napClo{napper, 0}, blockClo{block, 0};
+  FuncBuilder mb(p, "main.main");
+  int32_t f1 = mb.Local(F), f2 = mb.Local(F), ch = mb.Local(C), got = mb.Local(I);
+  mb.Emit(MakeClosure, f1, 0, AuxArg(&blockClo));
+  mb.Emit(Go, f1);
+  mb.Emit(MakeClosure, f2, 0, AuxArg(&napClo));
+  mb.Emit(Go, f2);
+  mb.Emit(MakeChan, ch, -1, AuxArg(C));
+  mb.Emit(ChanRecv, got, ch, -1);
+  mb.Emit(Return, 0, 0);
+  Func* mainFn = mb.Finish();
+
+  auto cpu = [] {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    auto d = [](const timeval& tv) { return std::chrono::seconds(tv.tv_sec) + std::chrono::microseconds(tv.tv_usec); };
+    return d(ru.ru_utime) + d(ru.ru_stime);
+  };
+  const auto before = cpu();
+  Slot none[1] = {};
+  EXPECT_EQ(p.task().Call(mainFn, none, none), Status::Fatal);
+  const auto used = cpu() - before;
+  EXPECT_EQ(p.task().FailureText(), "fatal error: all goroutines are asleep - deadlock!\n");
+  p.StopGoroutines();
+  EXPECT_LT(used, std::chrono::milliseconds(400));
 }
 
 }  // namespace

@@ -9,6 +9,22 @@ namespace {
 // that handing the lock over stays rare, short enough (microseconds) that a
 // spinning goroutine cannot hold up the others.
 constexpr uint32_t kSlice = 2048;
+
+// How long a thread waiting for the lock spins before it sleeps until woken.
+// The partner of a goroutine passing messages answers within a microsecond
+// or two when it has a core of its own, far sooner than a sleep and a
+// wake-up through the kernel take; when it has none (a busy machine),
+// spinning longer would only take CPU from it. Bounded, so a blocked
+// program costs no CPU.
+constexpr auto kSpin = std::chrono::microseconds(2);
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield" ::: "memory");
+#endif
+}
 }  // namespace
 
 Sched::Sched(Program& p) : prog_(p) {}
@@ -24,13 +40,34 @@ void Sched::HandOffLocked() {
   Task* w = queue_.front();
   queue_.pop_front();
   attn.fetch_sub(kAttnWaiter, std::memory_order_relaxed);
-  w->node.granted = true;
-  w->node.cv.notify_one();
+  // Under m_: the task cannot go away before the notification is out (it
+  // takes m_ before it ends or leaves its host call).
+  if (w->node.grant.exchange(SchedNode::kGrantGiven, std::memory_order_acq_rel) == SchedNode::kGrantAsleep) {
+    std::lock_guard sl(w->node.sleepM);
+    w->node.sleepCv.notify_one();
+  }
 }
 
-void Sched::WaitGrantedLocked(std::unique_lock<std::mutex>& l, Task* me) {
-  me->node.cv.wait(l, [me] { return me->node.granted; });
-  me->node.granted = false;
+void Sched::WaitGranted(Task* me) {
+  std::atomic<uint32_t>& g = me->node.grant;
+  // Two waiters at most spin (the one the lock goes to next, and one that
+  // may just be seeing the lock come): many would take the CPU from the
+  // lock's holder.
+  if (spinners_.fetch_add(1, std::memory_order_relaxed) < 2) {
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    for (uint32_t i = 1; g.load(std::memory_order_acquire) != SchedNode::kGrantGiven; ++i) {
+      CpuRelax();
+      if (i % 32 == 0 && std::chrono::steady_clock::now() >= until) break;
+    }
+  }
+  spinners_.fetch_sub(1, std::memory_order_relaxed);
+  if (g.load(std::memory_order_acquire) != SchedNode::kGrantGiven) {
+    std::unique_lock sl(me->node.sleepM);
+    uint32_t awake = SchedNode::kGrantNone;
+    if (g.compare_exchange_strong(awake, SchedNode::kGrantAsleep, std::memory_order_acq_rel))
+      me->node.sleepCv.wait(sl, [&g] { return g.load(std::memory_order_acquire) == SchedNode::kGrantGiven; });
+  }
+  g.store(SchedNode::kGrantNone, std::memory_order_relaxed);
   me->node.slice = 0;
   owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
 }
@@ -44,10 +81,10 @@ bool Sched::Lock(Task* me) {
     owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
     return true;
   }
-  me->node.granted = false;
   queue_.push_back(me);
   attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
-  WaitGrantedLocked(l, me);
+  l.unlock();
+  WaitGranted(me);
   return true;
 }
 
@@ -61,11 +98,11 @@ void Sched::Yield(Task* me) {
   me->node.slice = 0;
   std::unique_lock l(m_);
   if (queue_.empty()) return;
-  me->node.granted = false;
   queue_.push_back(me);
   attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
   HandOffLocked();
-  WaitGrantedLocked(l, me);
+  l.unlock();
+  WaitGranted(me);
 }
 
 void Sched::EnterRoot() {
@@ -83,12 +120,12 @@ void Sched::LeaveRoot() {
 void Sched::Park(Task* me) {
   std::unique_lock l(m_);
   if ((attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0) return;
-  me->node.granted = false;
   parked_.insert(me);
   --running_;
   CheckDeadlockLocked();
   HandOffLocked();
-  WaitGrantedLocked(l, me);
+  l.unlock();
+  WaitGranted(me);
 }
 
 void Sched::Ready(Task* t) {

@@ -8,7 +8,12 @@
 // memory. Different programs have different locks and run in parallel.
 //
 // The lock is handed over in FIFO order (a thread that releases it while
-// others wait passes it to the first of them). It is given up:
+// others wait passes it to the first of them, through that task's grant
+// word). A thread that waits for the lock spins on its grant word for two
+// microseconds before it sleeps (two threads at most spin at a time), so
+// that goroutines passing messages back and forth on free cores hand the
+// lock over without a system call; the releasing thread makes a wake-up
+// call only when the waiter does sleep. It is given up:
 // - when a task blocks on a channel or a `select` (`Park`), until a partner
 //   completes its operation and makes it ready again (`Ready`);
 // - in blocking native calls (`Blocking`: sleeps, waits for the host), which
@@ -61,8 +66,13 @@ inline constexpr size_t kGoroutineCharge = size_t{64} << 10;
 
 // The scheduling state of one task.
 struct SchedNode {
-  std::condition_variable cv;
-  bool granted = false;  // the lock was handed to this task
+  // kGrantNone while the task waits for the lock (spinning), kGrantAsleep
+  // once it sleeps on the word, kGrantGiven when the lock was handed to it.
+  // Written by the waiting thread and by the one handing the lock over.
+  static constexpr uint32_t kGrantNone = 0, kGrantGiven = 1, kGrantAsleep = 2;
+  std::atomic<uint32_t> grant{kGrantNone};
+  std::mutex sleepM;  // for the sleep on `grant`
+  std::condition_variable sleepCv;
   bool goroutine = false;
   uint32_t slice = 0;    // safepoints passed while others waited
   uint64_t rng = 0x9E3779B97F4A7C15;  // the order in which select polls its cases
@@ -153,7 +163,8 @@ class Sched {
 
  private:
   void HandOffLocked();
-  void WaitGrantedLocked(std::unique_lock<std::mutex>& l, Task* me);
+  // Waits (not holding m_) until the lock was handed to `me`.
+  void WaitGranted(Task* me);
   void DieLocked(std::string text);
   // Every parked task becomes runnable; sleepers wake.
   void WakeAllLocked();
@@ -171,6 +182,7 @@ class Sched {
   std::condition_variable sleepCv_;
   bool held_ = false;
   std::atomic<std::thread::id> owner_{};
+  std::atomic<int> spinners_{0};  // threads waiting for the lock awake (any thread)
   std::deque<Task*> queue_;
   std::unordered_set<Task*> parked_;
   std::list<G> goroutines_;
