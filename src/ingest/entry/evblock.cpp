@@ -58,6 +58,7 @@ void EVBlock::Add(EnumeratedValue ev) {
     evs_.push_back(std::move(ev));
     return;
   }
+  own();
   for (EnumeratedValue& cur : evs_) {
     if (cur.Name == ev.Name) {
       size_ = size_ - cur.Size() + ev.Size();
@@ -99,7 +100,7 @@ void EVBlock::Append(const EVBlock& other) {
     Append(copy);
     return;
   }
-  for (const EnumeratedValue& ev : other.evs_) {
+  for (const EnumeratedValue& ev : other.vals()) {
     if (ev.Valid()) Add(ev);
   }
 }
@@ -107,26 +108,41 @@ void EVBlock::Append(const EVBlock& other) {
 void EVBlock::Reset() noexcept {
   size_ = 0;
   evs_.clear();
+  shared_.reset();
+}
+
+void EVBlock::Share(std::shared_ptr<const std::vector<EnumeratedValue>> evs) {
+  Reset();
+  if (evs == nullptr || evs->empty()) return;
+  size_ = EVBlockHeaderLen;
+  for (const EnumeratedValue& ev : *evs) size_ += ev.Size();
+  shared_ = std::move(evs);
+}
+
+void EVBlock::own() {
+  if (shared_ == nullptr) return;
+  evs_.assign(shared_->begin(), shared_->end());
+  shared_.reset();
 }
 
 // ---------------------------------------------------------------------------
 // Reading.
 
 const EnumeratedValue* EVBlock::Get(std::string_view name) const noexcept {
-  for (const EnumeratedValue& ev : evs_) {
+  for (const EnumeratedValue& ev : vals()) {
     if (ev.Name == name) return &ev;
   }
   return nullptr;
 }
 
-core::Error EVBlock::Valid() const noexcept { return CheckLimits(evs_.size(), size_); }
+core::Error EVBlock::Valid() const noexcept { return CheckLimits(vals().size(), size_); }
 
 EVBlock EVBlock::DeepCopy() const {
   EVBlock out;
-  if (size_ == 0 || evs_.empty()) return out;
+  if (size_ == 0 || vals().empty()) return out;
   out.size_ = size_;
-  out.evs_.reserve(evs_.size());
-  for (const EnumeratedValue& ev : evs_) {
+  out.evs_.reserve(vals().size());
+  for (const EnumeratedValue& ev : vals()) {
     out.evs_.emplace_back(ev.Name, EnumeratedData::Make(ev.TypeID(), core::Bytes::Copy(ev.ValueBuff().span())));
   }
   return out;
@@ -134,11 +150,11 @@ EVBlock EVBlock::DeepCopy() const {
 
 core::Error EVBlock::Compare(const EVBlock& other) const {
   if (size_ != other.size_) return core::Error(fmt::format("mismatch size: {} != {}", size_, other.size_));
-  if (evs_.size() != other.evs_.size()) {
-    return core::Error(fmt::format("mismatch count: {} != {}", evs_.size(), other.evs_.size()));
+  if (vals().size() != other.vals().size()) {
+    return core::Error(fmt::format("mismatch count: {} != {}", vals().size(), other.vals().size()));
   }
-  for (size_t i = 0; i < evs_.size(); ++i) {
-    if (core::Error err = evs_[i].Compare(other.evs_[i]); err) {
+  for (size_t i = 0; i < vals().size(); ++i) {
+    if (core::Error err = vals()[i].Compare(other.vals()[i]); err) {
       return core::Error(fmt::format("EV compare on {} failed: {}", i, err.Message()));
     }
   }
@@ -149,8 +165,8 @@ core::Error EVBlock::Compare(const EVBlock& other) const {
 // Encoding.
 
 std::expected<core::Bytes, core::Error> EVBlock::Encode() const {
-  if (core::Error err = CheckLimits(evs_.size(), size_); err) return std::unexpected(err);
-  if (evs_.empty()) return core::Bytes();
+  if (core::Error err = CheckLimits(vals().size(), size_); err) return std::unexpected(err);
+  if (vals().empty()) return core::Bytes();
   core::Bytes b = core::Bytes::MakeUninit(size_);
   auto [n, err] = EncodeBuffer(b.mutable_span());
   if (err) return std::unexpected(err);
@@ -159,15 +175,15 @@ std::expected<core::Bytes, core::Error> EVBlock::Encode() const {
 }
 
 core::Result<int64_t> EVBlock::EncodeBuffer(std::span<uint8_t> buf) const {
-  if (core::Error err = CheckLimits(evs_.size(), size_); err) return {-1, err};
-  if (evs_.empty()) return {0, {}};
+  if (core::Error err = CheckLimits(vals().size(), size_); err) return {-1, err};
+  if (vals().empty()) return {0, {}};
   if (buf.size() < size_) return {0, ErrInvalidBufferSize};
-  PutHeader(buf.data(), size_, evs_.size());
+  PutHeader(buf.data(), size_, vals().size());
   size_t off = EVBlockHeaderLen;
   // Written within the block's own size, so that values never spill past
   // the size the header states.
   const std::span<uint8_t> block = buf.first(size_);
-  for (const EnumeratedValue& ev : evs_) {
+  for (const EnumeratedValue& ev : vals()) {
     auto [n, err] = ev.encode(block.subspan(off));
     if (err) return {-1, err};
     off += static_cast<size_t>(n);
@@ -176,13 +192,13 @@ core::Result<int64_t> EVBlock::EncodeBuffer(std::span<uint8_t> buf) const {
 }
 
 core::Result<int64_t> EVBlock::EncodeWriter(core::Writer& w) const {
-  if (core::Error err = CheckLimits(evs_.size(), size_); err) return {-1, err};
-  if (evs_.empty()) return {0, {}};
+  if (core::Error err = CheckLimits(vals().size(), size_); err) return {-1, err};
+  if (vals().empty()) return {0, {}};
   uint8_t hdr[EVBlockHeaderLen];
-  PutHeader(hdr, size_, evs_.size());
+  PutHeader(hdr, size_, vals().size());
   if (core::Error err = writeAll(w, hdr); err) return {0, err};
   int64_t total = EVBlockHeaderLen;
-  for (const EnumeratedValue& ev : evs_) {
+  for (const EnumeratedValue& ev : vals()) {
     auto [n, err] = ev.EncodeWriter(w);
     if (err) return {-1, err};
     total += n;
@@ -275,13 +291,13 @@ core::Error EVBlock::GobDecode(std::span<const uint8_t> buf) { return Decode(buf
 // JSON.
 
 std::expected<std::string, core::Error> EVBlock::MarshalJSON() const {
-  if (evs_.empty()) return std::string("[]");
+  if (vals().empty()) return std::string("[]");
   std::string out;
   out.reserve(size_ * 2);
   out.push_back('[');
-  for (size_t i = 0; i < evs_.size(); ++i) {
+  for (size_t i = 0; i < vals().size(); ++i) {
     if (i > 0) out.push_back(',');
-    auto v = evs_[i].MarshalJSON();
+    auto v = vals()[i].MarshalJSON();
     if (!v) return v;
     out += *v;
   }
@@ -314,6 +330,7 @@ core::Error EVBlock::UnmarshalJSON(std::string_view json) {
     }
   }
   // Replaced only once the whole input was read.
+  shared_.reset();
   evs_ = std::move(evs);
   size_ = 0;
   if (!evs_.empty()) {

@@ -10,11 +10,13 @@
 // reserved u16 (0), then the values in their wire form. An empty block has no
 // encoded form.
 //
-// Thread safety: none; a block belongs to its entry.
+// Thread safety: none; a block belongs to its entry. A shared list (Share)
+// is only ever read, so blocks sharing it may live on different threads.
 #pragma once
 
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,11 +58,15 @@ class EVBlock {
   void Append(const EVBlock& other);
   // Size 0, no values; the list's storage is kept.
   void Reset() noexcept;
+  // The block becomes exactly `evs` (taken as they stand), shared with every
+  // other block given the same list: nothing is copied until a change, which
+  // first gives this block its own copy. The list must not change afterwards.
+  void Share(std::shared_ptr<const std::vector<EnumeratedValue>> evs);
 
   uint64_t Size() const noexcept { return size_; }
-  size_t Count() const noexcept { return evs_.size(); }
-  bool Populated() const noexcept { return !evs_.empty(); }
-  const std::vector<EnumeratedValue>& Values() const noexcept { return evs_; }
+  size_t Count() const noexcept { return vals().size(); }
+  bool Populated() const noexcept { return !vals().empty(); }
+  const std::vector<EnumeratedValue>& Values() const noexcept { return vals(); }
   // The first value with exactly that name; null when there is none.
   const EnumeratedValue* Get(std::string_view name) const noexcept;
   // ErrEnumeratedValueBlockInvalidCount, ErrEnumeratedValueBlockInvalidSize or no error.
@@ -106,8 +112,14 @@ class EVBlock {
   core::Error UnmarshalJSON(std::string_view json);
 
  private:
+  const std::vector<EnumeratedValue>& vals() const noexcept { return shared_ ? *shared_ : evs_; }
+  // Copies shared values into evs_ before a change.
+  void own();
+
   uint64_t size_ = 0;
   std::vector<EnumeratedValue> evs_;
+  // When set, the block's values (evs_ is then empty); never changed in place.
+  std::shared_ptr<const std::vector<EnumeratedValue>> shared_;
 };
 
 }  // namespace ingest::entry

@@ -86,7 +86,12 @@ streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::En
   s.minHealthy_ = streamMinHealthy.load();
   s.exitDelay_ = streamExitDelay.load();
   s.cmd_ = std::move(cmd);
-  if (!s.host_.empty()) s.hostEV_.emplace_back("host", ingest::entry::StringEnumData(s.host_));
+  if (!s.host_.empty()) {
+    // One list shared by every entry of the stream; a value that would be
+    // refused leaves the entries without it.
+    ingest::entry::EnumeratedValue ev("host", ingest::entry::StringEnumData(s.host_));
+    if (ev.Valid()) s.hostEV_ = std::make_shared<const std::vector<ingest::entry::EnumeratedValue>>(1, std::move(ev));
+  }
   return s;
 }
 
@@ -262,7 +267,7 @@ ingest::processors::EntryPtr streamer::newEntry(core::Bytes data, const timestam
   ent->SRC = src_;
   ent->Tag = tag_;
   ent->Data = std::move(data);
-  if (!hostEV_.empty()) (void)ent->AddEnumeratedValues(hostEV_);  // a refusal leaves the entry without it
+  if (hostEV_ != nullptr) ent->EVB.Share(hostEV_);
   return ent;
 }
 

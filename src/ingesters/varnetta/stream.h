@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -136,7 +137,8 @@ class streamer {
   core::Duration exitDelay_ = 0;
   bool warnedTS_ = false;
   std::string cmd_;  // the log command's path
-  std::vector<ingest::entry::EnumeratedValue> hostEV_;  // the `host` value, or none
+  // The `host` value, shared by the stream's entries; null when none.
+  std::shared_ptr<const std::vector<ingest::entry::EnumeratedValue>> hostEV_;
 };
 
 // A streamer for the section `sc` named `name`: its arguments, its source

@@ -213,6 +213,49 @@ TEST(EVBlock, ResetAndDeepCopy) {
   EXPECT_EQ(b.Size(), 18U);
 }
 
+TEST(EVBlock, SharedListCopiedOnChange) {
+  auto list = std::make_shared<const std::vector<EnumeratedValue>>(1, Text("a", "x"));
+  EVBlock a;
+  a.Share(list);
+  EVBlock b = a;
+  ASSERT_EQ(a.Size(), kBlockAX.size());
+  ASSERT_EQ(Vec(*a.Encode()), kBlockAX);
+
+  // Every kind of change leaves the shared list and the other block alone.
+  using Change = void (*)(EVBlock&);
+  const Change changes[] = {
+      [](EVBlock& e) { e.Add(Text("a", "yy")); },
+      [](EVBlock& e) { e.Add(Text("b", "z")); },
+      [](EVBlock& e) { e.AddSet(std::vector<EnumeratedValue>{Text("a", "q"), Text("c", "w")}); },
+      [](EVBlock& e) { e.Reset(); },
+      [](EVBlock& e) { (void)e.Decode({}); },
+      [](EVBlock& e) { (void)e.UnmarshalJSON("[]"); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    EVBlock c = b;
+    changes[i](c);
+    EXPECT_TRUE(static_cast<bool>(c.Compare(b)));  // each one changes the block
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(ValueBytes((*list)[0]), ValueBytes(Text("a", "x")));
+    EXPECT_EQ(Vec(*a.Encode()), kBlockAX);
+    EXPECT_EQ(b.Size(), kBlockAX.size());
+  }
+
+  // A change sizes the block from the copied values.
+  b.Add(Text("b", "z"));
+  EXPECT_EQ(b.Size(), kBlockAX.size() + Text("b", "z").Size());
+  EXPECT_EQ(b.Count(), 2u);
+  ASSERT_NE(b.Get("a"), nullptr);
+
+  // Sharing an empty or absent list gives the empty block.
+  EVBlock e;
+  e.Share(std::make_shared<const std::vector<EnumeratedValue>>());
+  EXPECT_EQ(e.Size(), 0u);
+  e.Share(nullptr);
+  EXPECT_FALSE(e.Populated());
+}
+
 TEST(EVBlock, Limits) {
   EVBlock max = BulkBlock(MaxEvBlockCount, 0);
   EXPECT_FALSE(max.Valid());
