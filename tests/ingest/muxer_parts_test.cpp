@@ -142,6 +142,16 @@ std::unique_ptr<QueueSet> memoryQueues(int64_t depth) {
   return std::move(q);
 }
 
+std::unique_ptr<QueueSet> diskQueues(const std::string& dir, const std::string& mode) {
+  QueueSet::Options o;
+  o.cachePath = dir;
+  o.cacheSizeMiB = 1;
+  o.mode = mode;
+  auto [q, err] = QueueSet::Open(o);
+  EXPECT_FALSE(err) << err.Message();
+  return std::move(q);
+}
+
 TEST(MuxerQueues, UnitsAreHeldFromTheQueueUntilTheirTokenEnds) {
   auto q = memoryQueues(4);
   ASSERT_TRUE(q->Entries().TrySend(entryOf(0, "a")));
@@ -217,12 +227,8 @@ TEST(MuxerQueues, RequeueRouting) {
 // live) must leave the switch matching the count, whichever ran last.
 TEST(MuxerQueues, SwitchFollowsTheCountWhenConnectionsRace) {
   testsupport::TempDir dir;
-  QueueSet::Options o;
-  o.cachePath = dir.path();
-  o.cacheSizeMiB = 1;
-  o.mode = "fail";
-  auto [q, err] = QueueSet::Open(o);
-  ASSERT_OK(err);
+  auto q = diskQueues(dir.path(), "fail");
+  ASSERT_TRUE(q);
   q->Start(2);
   EXPECT_FALSE(q->CacheSwitch().entries);
   enum Step { kNone, kHot, kDead };
@@ -271,12 +277,8 @@ TEST(MuxerQueues, SwitchFollowsTheCountWhenConnectionsRace) {
 
 TEST(MuxerQueues, AlwaysModeCachesFromTheStartAndWentLiveSignals) {
   testsupport::TempDir dir;
-  QueueSet::Options o;
-  o.cachePath = dir.path();
-  o.cacheSizeMiB = 1;
-  o.mode = "ALWAYS";
-  auto [q, err] = QueueSet::Open(o);
-  ASSERT_OK(err);
+  auto q = diskQueues(dir.path(), "ALWAYS");
+  ASSERT_TRUE(q);
   EXPECT_TRUE(q->AlwaysCache());
   EXPECT_EQ(q->Depth(), 0u);
   q->Start(1);
@@ -295,12 +297,8 @@ TEST(MuxerQueues, AlwaysModeCachesFromTheStartAndWentLiveSignals) {
 // still names something.
 TEST(MuxerQueues, CloseRefusesWaitingBlocksAndKeepsTheRestOnDisk) {
   testsupport::TempDir dir;
-  QueueSet::Options o;
-  o.cachePath = dir.path();
-  o.cacheSizeMiB = 1;
-  o.mode = "fail";
-  auto [q, err] = QueueSet::Open(o);
-  ASSERT_OK(err);
+  auto q = diskQueues(dir.path(), "fail");
+  ASSERT_TRUE(q);
   auto waiting = std::make_shared<dittoBlock>();
   ASSERT_TRUE(q->Ditto().TrySend(waiting));
   q->Emergency().push(entryOf(0, "stranded"), {entryOf(0, "s1")});
