@@ -110,8 +110,6 @@ inline std::atomic<core::Duration> closeTimeout{10 * core::Second};
 inline std::atomic<core::Duration> keepAliveInterval{1 * core::Second};
 // Read time-out filled in when an entry reader/writer configuration has none.
 inline std::atomic<core::Duration> defaultReaderTimeout{600 * core::Second};
-// Longest wait of the self-ingest relay for room in the queue, per line.
-inline std::atomic<core::Duration> logTimeout{1 * core::Second};
 
 // 127.0.0.1 in its 16-byte IPv4-mapped form: the source a live connection
 // reports when it has none of its own.

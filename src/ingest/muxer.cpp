@@ -1,22 +1,13 @@
-// ingest/muxer.cpp: muxer construction, tags and the tag cache, writes,
+// ingest/muxer.cpp: muxer construction from its parts, tags, writes,
 // synchronisation, waiting for a live connection, and the lifecycle.
 #include "ingest/muxer.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
-#include "core/ascii.h"
 #include "core/gofmt.h"
-#include "core/json.h"
 #include "ingest/api.h"
 #include "ingest/muxer_internal.h"
 #include "ingest/tags.h"
@@ -25,40 +16,12 @@ namespace ingest {
 
 namespace {
 
-constexpr const char* kTagCacheFile = "tagcache";
-constexpr size_t kMaxTags = 0xFFFF;  // names 0 .. 0xFFFE
 constexpr uint64_t kLogBufferEntries = 4096;
-constexpr int64_t kMaxMemoryDepth = 4096;
-
-std::string joinPath(const std::string& dir, std::string_view name) {
-  if (dir.empty() || dir.back() == '/') return dir + std::string(name);
-  return dir + "/" + std::string(name);
-}
 
 std::string hostName() {
   char buf[256] = {};
   if (gethostname(buf, sizeof buf - 1) != 0 || buf[0] == '\0') return "(cannot determine hostname)";
   return buf;
-}
-
-// Why a map read from the tag cache cannot name this muxer's tags, or
-// empty: numbers must be exactly 0 to n-1 (the relays' translation needs
-// them dense, and two names on one number would misfile one stream's
-// entries under the other), and every name must pass CheckTag.
-std::string tagMapFault(const TagNumberMap& m) {
-  std::vector<const std::string*> byNumber(m.size(), nullptr);
-  for (const auto& [name, num] : m) {
-    if (core::Error err = CheckTag(name)) return core::Sprintf("invalid tag %q %v", name, err);
-    if (num >= m.size()) {
-      return core::Sprintf("tag %q has number %d, but %d names must use 0 to %d", name, num, m.size(),
-                           m.size() - 1);
-    }
-    if (byNumber[num] != nullptr) {
-      return core::Sprintf("tags %q and %q share number %d", *byNumber[num], name, num);
-    }
-    byNumber[num] = &name;
-  }
-  return "";
 }
 
 }  // namespace
@@ -71,74 +34,6 @@ core::Error mergeError(const core::Error& a, const core::Error& b) {
   return core::Error(a.Message() + " " + b.Message(), a);
 }
 
-// ---- Tag cache file ---------------------------------------------------------------------------
-
-// The file holds one JSON object mapping each name to its number.
-core::Result<TagNumberMap> readTagCache(const std::string& dir) {
-  const std::string path = joinPath(dir, kTagCacheFile);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || st.st_size == 0) return {TagNumberMap{}, {}};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {TagNumberMap{}, core::Errorf("Failed to open tagcache: %w", core::PathError("open", path, errno))};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  TagNumberMap m;
-  try {
-    const std::string text = ss.str();
-    if (core::Error err = core::CheckJSONDepth(text)) throw std::runtime_error(err.Message());
-    const nlohmann::json j = nlohmann::json::parse(text);
-    if (!j.is_object()) throw std::runtime_error("not a map of tag names");
-    for (const auto& [name, v] : j.items()) {
-      if (!v.is_number_unsigned() || v.get<uint64_t>() >= 0xFFFF) {
-        throw std::runtime_error(core::Sprintf("bad number for tag %q", name));
-      }
-      m.emplace(name, static_cast<entry::EntryTag>(v.get<uint64_t>()));
-    }
-  } catch (const std::exception& e) {
-    return {TagNumberMap{}, core::Errorf("Could not decode tagcache: %w", core::Error(e.what()))};
-  }
-  return {std::move(m), {}};
-}
-
-core::Error writeTagCache(const TagNumberMap& m, const std::string& dir) {
-  nlohmann::json j = nlohmann::json::object();
-  for (const auto& [name, num] : m) j[name] = num;
-  const std::string body = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const std::string path = joinPath(dir, kTagCacheFile);
-  const std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (f == nullptr) return core::PathError("open", tmp, errno);
-  ::fchmod(fileno(f), 0660);
-  const bool ok = std::fwrite(body.data(), 1, body.size(), f) == body.size() && std::fflush(f) == 0 &&
-                  ::fsync(fileno(f)) == 0;
-  const int werr = errno;
-  if (std::fclose(f) != 0 || !ok) {
-    std::remove(tmp.c_str());
-    return core::PathError("write", tmp, ok ? errno : werr);
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    const int rerr = errno;
-    std::remove(tmp.c_str());
-    return core::PathError("rename", path, rerr);
-  }
-  return {};
-}
-
-core::Result<bool> cacheHasData(const std::string& dir) {
-  for (const char* sub : {"e", "b"}) {
-    for (const char* file : {"cache_a", "cache_b"}) {
-      const std::string path = joinPath(joinPath(dir, sub), file);
-      struct stat st {};
-      if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) continue;
-        return {false, core::PathError("stat", path, errno)};
-      }
-      if (st.st_size > 0) return {true, {}};
-    }
-  }
-  return {false, {}};
-}
-
 // ---- Constructors -------------------------------------------------------------------------------
 
 core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c) {
@@ -147,7 +42,7 @@ core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c) {
   static_cast<config::IngestStreamConfig&>(mc) = c;
   for (const auto& d : c.Destinations) mc.Destinations.push_back(Target{d, c.Tenant, c.Auth});
   if (mc.Destinations.empty()) return {nullptr, ErrNoTargets};
-  if (c.Tags.size() > kMaxTags) return {nullptr, ErrTooManyTags};
+  if (c.Tags.size() > kMaxTagNames) return {nullptr, ErrTooManyTags};
   mc.Tags = c.Tags;
   mc.PublicKey = c.PublicKey;
   mc.PrivateKey = c.PrivateKey;
@@ -168,6 +63,7 @@ core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c) {
   mc.MinVersion = c.MinVersion;
   mc.MaxEntrySize = c.MaxEntrySize;
   mc.Timers = c.Timers;
+  mc.Hooks = c.Hooks;
   return NewMuxer(mc);
 }
 
@@ -225,7 +121,7 @@ IngestMuxer::~IngestMuxer() {
 }
 
 core::Error IngestMuxer::build(MuxerConfig c) {
-  if (c.Tags.size() > kMaxTags) return ErrTooManyTags;
+  if (c.Tags.size() > kMaxTagNames) return ErrTooManyTags;
   if (c.MaxEntrySize == 0) c.MaxEntrySize = static_cast<int64_t>(MAX_ENTRY_SIZE);
   if (c.MaxEntrySize < 0 || c.MaxEntrySize > static_cast<int64_t>(MAX_ENTRY_SIZE)) return ErrInvalidMaxEntrySize;
   for (const auto& t : c.Tags) {
@@ -233,66 +129,30 @@ core::Error IngestMuxer::build(MuxerConfig c) {
   }
   lgr_ = c.Logger ? c.Logger : NoLogger();
 
-  cacheEnabled_ = !c.CachePath.empty();
-  TagNumberMap tagMap;
-  if (cacheEnabled_) {
-    auto [m, err] = readTagCache(c.CachePath);
+  {
+    auto [reg, err] = TagRegistry::Open(c.Tags, c.CachePath, [&] { return cacheHasData(c.CachePath); });
     if (err) return err;
-    if (const std::string fault = tagMapFault(m); !fault.empty()) {
-      return core::Errorf(
-          "%w (%s), refusing to replay cache in %q; move the cache directory aside to start without it",
-          ErrCacheBadTagMap, fault, c.CachePath);
-    }
-    if (m.empty()) {
-      auto [has, herr] = cacheHasData(c.CachePath);
-      if (herr) return herr;
-      if (has) {
-        return core::Errorf(
-            "%w, refusing to replay cache in %q; move the cache directory aside to start without it",
-            ErrCacheMissingTagMap, c.CachePath);
-      }
-    }
-    tagMap = std::move(m);
+    tags_ = std::move(reg);
   }
-
-  const bool failMode = core::EqualFoldASCII(c.CacheMode, "fail");
-  if (cacheEnabled_) {
-    cacheSize_ = c.CacheSize << 20;
-    auto onErr = [lg = lgr_](const core::Error& err) {
+  {
+    QueueSet::Options qo;
+    qo.depth = c.CacheDepth;
+    qo.cachePath = c.CachePath;
+    qo.cacheSizeMiB = c.CacheSize;
+    qo.mode = c.CacheMode;
+    qo.requeueTimeout = c.Timers.RequeueTimeout;
+    qo.onCacheError = [lg = lgr_](const core::Error& err) {
       // Runs on a cache task, which self-ingest must not make wait on the
       // queue that task itself drains.
       muxer_internal::transportThread = true;
       (void)lg->Error("disk cache error", log::KV("error", err));
     };
-    auto [ec, eerr] = chancacher::NewChanCacher<EntryPtr>(c.CacheDepth, joinPath(c.CachePath, "e"), cacheSize_, onErr);
-    if (eerr) return eerr;
-    cache_ = std::move(ec);
-    auto [bc, berr] =
-        chancacher::NewChanCacher<std::vector<EntryPtr>>(c.CacheDepth, joinPath(c.CachePath, "b"), cacheSize_, onErr);
-    if (berr) return berr;
-    bcache_ = std::move(bc);
-    if (failMode) {
-      cache_->CacheStop();
-      bcache_->CacheStop();
-    }
-    eChan_ = &cache_->In;
-    eChanOut_ = &cache_->Out;
-    bChan_ = &bcache_->In;
-    bChanOut_ = &bcache_->Out;
-  } else {
-    int64_t depth = c.CacheDepth;
-    if (depth <= 0) depth = config::CACHE_DEPTH_DEFAULT;
-    if (depth > kMaxMemoryDepth) depth = kMaxMemoryDepth;
-    eMem_ = std::make_unique<core::Chan<EntryPtr>>(static_cast<size_t>(depth));
-    bMem_ = std::make_unique<core::Chan<std::vector<EntryPtr>>>(static_cast<size_t>(depth));
-    eChan_ = eChanOut_ = eMem_.get();
-    bChan_ = bChanOut_ = bMem_.get();
+    auto [q, err] = QueueSet::Open(qo);
+    if (err) return err;
+    queues_ = std::move(q);
   }
-  // A unit received by a relay is counted in held_ at the moment it leaves
-  // the queue (see SyncContext).
-  eChanOut_->CountReceivesInto(&held_);
-  bChanOut_->CountReceivesInto(&held_);
-  eq_.countHeldInto(&held_);
+  // Only now that the disk queues (and their directory locks) are ours.
+  tags_->Save();
 
   config::UUID id{};
   if (!c.IngesterUUID.empty()) {
@@ -307,27 +167,6 @@ core::Error IngestMuxer::build(MuxerConfig c) {
     attachActive_ = attacher_ && attacher_->Active();
   }
 
-  // Tag numbering: the cached names keep their numbers; new configured
-  // names follow in configuration order.
-  int next = 0;
-  for (const auto& [name, num] : tagMap) {
-    tags_.push_back(name);
-    next = std::max(next, static_cast<int>(num) + 1);
-  }
-  for (const auto& name : c.Tags) {
-    if (tagMap.contains(name)) continue;
-    if (next >= 0xFFFF) return ErrTooManyTags;
-    tags_.push_back(name);
-    tagMap.emplace(name, static_cast<entry::EntryTag>(next++));
-  }
-  tagMap_ = std::move(tagMap);
-  if (cacheEnabled_) (void)writeTagCache(tagMap_, c.CachePath);  // a failure only costs the numbering later
-
-  if (c.RateLimitBps > 0) {
-    // The limit is configured in bits per second; the bucket counts bytes.
-    rateParent_ = parent::FromRate(std::max<int64_t>(1, c.RateLimitBps / 8));
-  }
-
   {
     IngesterState st;
     st.UUID = c.IngesterUUID;
@@ -337,7 +176,7 @@ core::Error IngestMuxer::build(MuxerConfig c) {
     st.Hostname = hostName();
     st.CacheState = c.CacheMode;
     st.LastSeen = core::Time::Now();
-    st.Tags = tags_;
+    st.Tags = tags_->Names();
     stateBook_.emplace(std::move(st), c.Timers.StatePushMax, c.Timers.StatePushEntries);
   }
 
@@ -346,38 +185,41 @@ core::Error IngestMuxer::build(MuxerConfig c) {
     if (err) return err;
     logbuff_ = std::move(lb);
   }
-  for (const auto& [name, num] : tagMap_) setTagBit(num);
 
   std::tie(ctx_, cf_) = core::WithCancel(core::Context::Background());
   std::tie(barrierCtx_, barrierCancel_) = core::WithCancel(core::Context::Background());
   errChan_ = std::make_unique<core::Chan<core::Error>>(std::max<size_t>(1, c.Destinations.size()));
-  cacheAlways_ = cacheEnabled_ && core::EqualFoldASCII(c.CacheMode, "always");
-  cfg_.Compression = c.Enable_Compression ? CompressSnappy : CompressNone;
   dests_ = c.Destinations;
-  pubKey_ = c.PublicKey;
-  privKey_ = c.PrivateKey;
-  verifyCert_ = c.VerifyCert;
   name_ = c.IngesterName;
-  version_ = c.IngesterVersion;
   uuid_ = c.IngesterUUID;
-  minVersion_ = c.MinVersion;
   maxEntrySize_ = c.MaxEntrySize;
   timers_ = c.Timers;
-  cachePath_ = c.CachePath;
+  logTimeout_ = c.Hooks.LogTimeout;
   logSourceOverride_ = c.LogSourceOverride;
+  destLog_.emplace(lgr_, name_, uuid_);
+
+  DialerConfig dc;
+  dc.PublicKey = c.PublicKey;
+  dc.PrivateKey = c.PrivateKey;
+  dc.VerifyCert = c.VerifyCert;
+  dc.MinVersion = c.MinVersion;
+  dc.Stream.Compression = c.Enable_Compression ? CompressSnappy : CompressNone;
+  dc.Name = c.IngesterName;
+  dc.Version = c.IngesterVersion;
+  dc.UUID = c.IngesterUUID;
+  if (c.RateLimitBps > 0) {
+    // The limit is configured in bits per second; the bucket counts bytes.
+    dc.Rate = parent::FromRate(std::max<int64_t>(1, c.RateLimitBps / 8));
+  }
+  dc.Timers = c.Timers;
+  dc.AlterTagMap = c.Hooks.DialTagMap;
+  dialer_ = std::make_unique<Dialer>(std::move(dc), *tags_, *destLog_, ctx_);
   built_ = true;
+  if (c.Hooks.Built) c.Hooks.Built(MuxerParts{tags_.get(), queues_.get(), dialer_.get(), &logbuff_, maxEntrySize_});
   return {};
 }
 
 // ---- Tags ---------------------------------------------------------------------------------------
-
-bool IngestMuxer::tagKnown(entry::EntryTag t) const noexcept {
-  return (tc_[t >> 3].load(std::memory_order_acquire) & (1u << (t & 7))) != 0;
-}
-
-void IngestMuxer::setTagBit(entry::EntryTag t) noexcept {
-  tc_[t >> 3].fetch_or(static_cast<uint8_t>(1u << (t & 7)), std::memory_order_release);
-}
 
 core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
   if (core::Error err = CheckTag(name)) return {0, err};
@@ -385,18 +227,14 @@ core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
   core::Error lastErr;
   entry::EntryTag num = 0;
   {
+    // Numbering and queueing on the live connections happen as one under
+    // the lock, against handOver: each connection gets every name once.
     std::unique_lock lk(mtx_);
-    if (auto it = tagMap_.find(name); it != tagMap_.end()) return {it->second, {}};
-    if (tagMap_.size() >= kMaxTags) return {0, ErrTooManyTags};
-    // Numbers are dense, so the next one is the count of names.
-    const size_t n = tagMap_.size();
-    if (n >= 0xFFFF) return {0, ErrTooManyTags};
-    num = static_cast<entry::EntryTag>(n);
-    tags_.emplace_back(name);
-    stateBook_->SetTags(tags_);
-    tagMap_.emplace(std::string(name), num);
-    setTagBit(num);
-    if (cacheEnabled_) (void)writeTagCache(tagMap_, cachePath_);  // best effort, as at construction
+    auto [n, err] = tags_->Number(name);
+    if (err) return {0, err};
+    if (!n.added) return {n.num, {}};
+    num = n.num;
+    stateBook_->SetTags(tags_->Names());
     for (size_t i = 0; i < igst_.size(); ++i) {
       if (!igst_[i]) continue;
       if (!tagTranslators_[i]) {
@@ -404,9 +242,9 @@ core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
         continue;
       }
       if (tagTranslators_[i]->activeLen() <= num) {
-        if (core::Error err = tagTranslators_[i]->registerTagForNegotiation(name, num)) {
+        if (core::Error rerr = tagTranslators_[i]->registerTagForNegotiation(name, num)) {
           toClose.push_back(igst_[i]);
-          lastErr = err;
+          lastErr = rerr;
         }
       }
     }
@@ -417,74 +255,20 @@ core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
   return {num, lastErr};
 }
 
-std::pair<std::string, bool> IngestMuxer::LookupTag(entry::EntryTag t) const {
-  if (t == entry::OstrelixTagId) return {"", false};
-  std::shared_lock lk(mtx_);
-  for (const auto& [name, num] : tagMap_) {
-    if (num == t) return {name, true};
-  }
-  return {"", false};
-}
+std::pair<std::string, bool> IngestMuxer::LookupTag(entry::EntryTag t) const { return tags_->Lookup(t); }
 
-std::vector<std::string> IngestMuxer::KnownTags() const {
-  std::shared_lock lk(mtx_);
-  std::vector<std::string> out;
-  out.reserve(tagMap_.size());
-  for (const auto& [name, num] : tagMap_) out.push_back(name);
-  return out;
-}
+std::vector<std::string> IngestMuxer::KnownTags() const { return tags_->Sorted(); }
 
-core::Result<entry::EntryTag> IngestMuxer::GetTag(std::string_view name) const {
-  std::shared_lock lk(mtx_);
-  auto it = tagMap_.find(name);
-  if (it == tagMap_.end()) return {0, ErrTagNotFound};
-  return {it->second, {}};
-}
-
-// ---- Connection hooks ---------------------------------------------------------------------------
-
-void IngestMuxer::setCaching(bool on) {
-  if (!cacheEnabled_) return;
-  if (on) {
-    cache_->CacheStart();
-    bcache_->CacheStart();
-  } else {
-    cache_->CacheStop();
-    bcache_->CacheStop();
-  }
-}
-
-void IngestMuxer::goHot() {
-  {
-    // The count and the caching switch change together, so two connections
-    // coming and going at once cannot leave caching in the wrong state.
-    std::lock_guard lk(hotMu_);
-    connDead_.fetch_sub(1);
-    const int32_t before = connHot_.fetch_add(1);
-    if (before == 0 && !cacheAlways_) setCaching(false);
-  }
-  (void)upChan_.TrySend(true);  // a signal already pending says the same
-}
-
-void IngestMuxer::goDead() {
-  std::lock_guard lk(hotMu_);
-  const int32_t before = connHot_.fetch_sub(1);
-  if (before == 1 && !cacheAlways_) setCaching(true);
-  connDead_.fetch_add(1);
-}
+core::Result<entry::EntryTag> IngestMuxer::GetTag(std::string_view name) const { return tags_->Get(name); }
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
 core::Error IngestMuxer::Start() {
   std::unique_lock lk(mtx_);
   if (state_.load() != kNew || !igst_.empty()) return ErrNotReady;
-  if (cacheAlways_) {
-    std::lock_guard hl(hotMu_);
-    setCaching(true);
-  }
+  queues_->Start(dests_.size());
   igst_.assign(dests_.size(), nullptr);
   tagTranslators_.assign(dests_.size(), nullptr);
-  connDead_.store(static_cast<int32_t>(dests_.size()));
   {
     std::lock_guard tl(tasksMu_);
     for (size_t i = 0; i < dests_.size(); ++i) {
@@ -516,6 +300,15 @@ core::Error IngestMuxer::Close() {
   // queues close.
   while (writesInFlight_.load() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
+  waitForTasks();
+  std::unique_lock lk(mtx_);
+  // Ditto blocks no relay took are refused to their waiting writers; what is
+  // left goes to disk when there is one.
+  if (queues_->Close()) tags_->RemoveCacheFile();  // nothing left on disk for it to name
+  return {};
+}
+
+void IngestMuxer::waitForTasks() {
   // The relays synchronise and close their connections on their own; a
   // connection still open after the grace period has a peer that stopped
   // reading, and is cut so that no task stays blocked on it. Its
@@ -544,46 +337,18 @@ core::Error IngestMuxer::Close() {
     for (auto& t : tasks) t.join();  // relays are added by connection tasks; loop until none is left
     tasks.clear();
   }
-  // Ditto blocks no relay took: their writers are still waiting.
-  while (auto blk = dittoChan_.TryRecv()) {
-    int waiting = 0;
-    if ((*blk)->state.compare_exchange_strong(waiting, 1)) (*blk)->finish(ErrNotRunning);
-  }
-
-  std::unique_lock lk(mtx_);
-  if (cacheEnabled_) {
-    {
-      std::lock_guard hl(hotMu_);
-      setCaching(true);
-    }
-    while (auto it = eq_.pop()) {
-      if (it->e) (void)eChan_->Send(std::move(it->e));  // the disk cache takes every value
-      if (!it->ents.empty()) (void)bChan_->Send(std::move(it->ents));
-    }
-  }
-  eChan_->Close();
-  bChan_->Close();
-  if (cacheEnabled_) {
-    cache_->Commit();
-    bcache_->Commit();
-    if (cache_->Size() == 0 && bcache_->Size() == 0) {
-      (void)std::remove(joinPath(cachePath_, kTagCacheFile).c_str());  // nothing left for it to name
-    }
-  }
-  upChan_.Close();
-  return {};
 }
 
 core::Result<int> IngestMuxer::Hot() const {
   std::shared_lock lk(mtx_);
   if (state_.load() != kRunning) return {-1, ErrNotRunning};
-  return {connHot_.load(), {}};
+  return {queues_->Live(), {}};
 }
 
 core::Result<int> IngestMuxer::Dead() const {
   std::shared_lock lk(mtx_);
   if (state_.load() != kRunning) return {-1, ErrNotRunning};
-  return {connDead_.load(), {}};
+  return {queues_->Dead(), {}};
 }
 
 core::Result<int> IngestMuxer::Size() const {
@@ -596,8 +361,8 @@ bool IngestMuxer::WillBlock() const {
   auto [n, err] = Hot();
   if (err) return true;
   if (n > 0) return false;
-  if (!cacheEnabled_) return true;
-  return cache_->Size() >= cacheSize_ || bcache_->Size() >= cacheSize_;
+  if (!queues_->HasDisk()) return true;
+  return queues_->DiskFull();
 }
 
 std::vector<TargetError> IngestMuxer::Errors() const {
@@ -625,7 +390,7 @@ class inFlight {
 
 core::Error IngestMuxer::checkEntry(const entry::Entry* e) const {
   if (static_cast<int64_t>(e->Data.size()) > maxEntrySize_) return ErrOversizedEntry;
-  if (e->Tag != entry::OstrelixTagId && !tagKnown(e->Tag)) return ErrUnknownTag;
+  if (e->Tag != entry::OstrelixTagId && !tags_->Known(e->Tag)) return ErrUnknownTag;
   return {};
 }
 
@@ -649,7 +414,7 @@ core::Error IngestMuxer::writeEntryImpl(EntryPtr e, const core::Context* ctx, co
   if (state_.load() != kRunning) return ErrNotRunning;
   if (attachActive_) attacher_->Attach(e.get());
   const uint64_t size = e->Size();
-  if (core::Error err = enqueue(*eChan_, std::move(e), ctx, until)) return err;
+  if (core::Error err = enqueue(queues_->Entries(), std::move(e), ctx, until)) return err;
   entryCount_.fetch_add(1, std::memory_order_relaxed);
   byteCount_.fetch_add(size, std::memory_order_relaxed);
   return {};
@@ -679,7 +444,7 @@ core::Error IngestMuxer::writeBatchImpl(std::vector<EntryPtr> ents, const core::
     size += e->Size();
   }
   const uint64_t n = ents.size();
-  if (core::Error err = enqueue(*bChan_, std::move(ents), ctx, core::Deadline{})) return err;
+  if (core::Error err = enqueue(queues_->Batches(), std::move(ents), ctx, core::Deadline{})) return err;
   entryCount_.fetch_add(n, std::memory_order_relaxed);
   byteCount_.fetch_add(size, std::memory_order_relaxed);
   return {};
@@ -708,18 +473,9 @@ core::Error IngestMuxer::WriteContext(const core::Context& ctx, entry::Timestamp
   return WriteEntryContext(ctx, std::move(e));
 }
 
-void dittoBlock::finish(core::Error err) {
-  {
-    std::lock_guard lk(mu);
-    result = std::move(err);
-    state.store(3);
-  }
-  cv.notify_all();
-}
-
 core::Error IngestMuxer::DittoWriteContext(const core::Context& ctx, std::vector<entry::Entry> ents) {
   for (const auto& e : ents) {
-    if (e.Tag != entry::OstrelixTagId && !tagKnown(e.Tag)) return ErrUnknownTag;
+    if (e.Tag != entry::OstrelixTagId && !tags_->Known(e.Tag)) return ErrUnknownTag;
   }
   const uint64_t n = ents.size();
   uint64_t size = 0;
@@ -729,7 +485,7 @@ core::Error IngestMuxer::DittoWriteContext(const core::Context& ctx, std::vector
   {
     inFlight guard(writesInFlight_);
     if (state_.load() == kClosed) return ErrNotRunning;
-    if (core::Error err = enqueue(dittoChan_, blk, &ctx, core::Deadline{})) return err;
+    if (core::Error err = enqueue(queues_->Ditto(), blk, &ctx, core::Deadline{})) return err;
   }
   // Once a relay took the block its result is awaited whatever the context
   // says; until then the writer may give up (the relay then skips it).
@@ -749,25 +505,10 @@ core::Error IngestMuxer::DittoWriteContext(const core::Context& ctx, std::vector
 
 // ---- Synchronisation ----------------------------------------------------------------------------
 
-// Nothing accepted is waiting anywhere but in a live connection's writer.
-// The readings follow the road of a unit (relays' hands first and last, the
-// emergency queue, the queues and disk caches in between), and a unit that
-// leaves a queue is counted in held_ under that queue's lock, so a unit
-// moving while we look is seen at least once.
-bool IngestMuxer::allQueuesClear() const {
-  if (held_.load() != 0 || eq_.len() != 0) return false;
-  if (cacheEnabled_) {
-    if (cache_->Pending() || bcache_->Pending()) return false;
-  } else if (eMem_->Len() != 0 || bMem_->Len() != 0) {
-    return false;
-  }
-  return held_.load() == 0 && eq_.len() == 0;
-}
-
 core::Error IngestMuxer::Sync(core::Duration to) { return SyncContext(core::Context::Background(), to); }
 
 core::Error IngestMuxer::SyncContext(const core::Context& ctx, core::Duration to) {
-  if (connHot_.load() == 0 && !cacheEnabled_) return ErrAllConnsDown;
+  if (queues_->Live() == 0 && !queues_->HasDisk()) return ErrAllConnsDown;
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&] {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
@@ -780,8 +521,8 @@ core::Error IngestMuxer::SyncContext(const core::Context& ctx, core::Duration to
       sel.Wait();
     }
     if (ctx.Done()) return ctx.Err();
-    if (allQueuesClear()) break;
-    if (connHot_.load() == 0) return ErrAllConnsDown;
+    if (queues_->Clear()) break;
+    if (queues_->Live() == 0) return ErrAllConnsDown;
     if (to > 0 && elapsed() > to) return ErrTimeout;
   }
   core::Duration left = 0;
@@ -854,7 +595,7 @@ core::Error IngestMuxer::WaitForHotContext(const core::Context& ctx, core::Durat
     if (err) return err;
     if (n > 0) return {};
   }
-  if (cacheEnabled_ && cacheAlways_) return {};
+  if (queues_->AlwaysCache()) return {};
   const core::Duration period = (to >= 1 && to <= 49999999) ? to : 50 * core::Millisecond;
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
@@ -868,7 +609,7 @@ core::Error IngestMuxer::WaitForHotContext(const core::Context& ctx, core::Durat
                if (e) destErr = *e;
              })
         .Until(core::DeadlineAfter(period), [&] { what = kTick; })
-        .Recv(upChan_,
+        .Recv(queues_->WentLive(),
               [&](std::optional<bool> v) {
                 what = kUp;
                 upClosed = !v;
@@ -918,7 +659,7 @@ core::Error IngestMuxer::WaitForHotContext(const core::Context& ctx, core::Durat
 
 core::Result<core::IP> IngestMuxer::SourceIP() const {
   std::shared_lock lk(mtx_);
-  if (connHot_.load() == 0 || igst_.empty()) return {core::IP(), core::Error("No active connections")};
+  if (queues_->Live() == 0 || igst_.empty()) return {core::IP(), core::Error("No active connections")};
   core::IP ans;
   bool have = false, failed = false;
   for (const auto& ig : igst_) {

@@ -26,19 +26,6 @@ bool isTimeout(const core::Error& err) {
   return core::Is(err, core::ErrDeadlineExceeded) || core::Is(err, ErrTimeout) || core::net::IsTimeout(err);
 }
 
-// Releases the units a step was handed from the muxer's held count.
-class heldRelease {
- public:
-  heldRelease(std::atomic<int64_t>& held, int64_t n) : held_(held), n_(n) {}
-  ~heldRelease() { held_.fetch_sub(n_); }
-  heldRelease(const heldRelease&) = delete;
-  heldRelease& operator=(const heldRelease&) = delete;
-
- private:
-  std::atomic<int64_t>& held_;
-  int64_t n_;
-};
-
 constexpr size_t kRunLength = 64;
 constexpr auto kLinger = std::chrono::microseconds(50);
 
@@ -54,7 +41,7 @@ void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>
 }
 
 Relay::Relay(IngestMuxer& m, core::Chan<connSet>& connC, core::Chan<bool>& notifyC)
-    : m_(m), connC_(connC), notifyC_(notifyC), multi_(m.dests_.size() > 1) {
+    : m_(m), q_(*m.queues_), log_(*m.destLog_), connC_(connC), notifyC_(notifyC), multi_(m.dests_.size() > 1) {
   group_.reserve(kRunLength);
 }
 
@@ -74,11 +61,11 @@ std::optional<connSet> Relay::nextConnection(bool first, bool pause) {
   for (;;) {
     std::optional<connSet> cs = connC_.Recv();
     if (!cs) return std::nullopt;
-    if (!m_.eq_.clear(*cs) || cs->ig->Sync()) {
+    if (!q_.DrainEmergency(*cs) || cs->ig->Sync()) {
       (void)notifyC_.TrySend(pause);
       continue;
     }
-    m_.logDest(log::Level::INFO, Target{cs->dst, "", ""}, false, first ? "connected" : "re-connected");
+    log_(log::Level::INFO, cs->dst, false, first ? "connected" : "re-connected");
     return cs;
   }
 }
@@ -89,12 +76,11 @@ core::Deadline Relay::nextTick() const {
 
 void Relay::logLost(bool pause) {
   if (!cause_) return;
-  const Target t{cs_->dst, "", ""};
   if (pause) {
-    m_.logDest(log::Level::WARN, t, false, "indexer connection lost, pausing before reconnecting",
-               log::KV("error", cause_), log::KV("pause", core::FormatDuration(m_.timers_.ReconnectPause)));
+    log_(log::Level::WARN, cs_->dst, false, "indexer connection lost, pausing before reconnecting",
+         {log::KV("error", cause_), log::KV("pause", core::FormatDuration(m_.timers_.ReconnectPause))});
   } else {
-    m_.logDest(log::Level::WARN, t, false, "indexer connection lost, reconnecting", log::KV("error", cause_));
+    log_(log::Level::WARN, cs_->dst, false, "indexer connection lost, reconnecting", {log::KV("error", cause_)});
   }
   cause_ = {};
 }
@@ -121,30 +107,28 @@ bool Relay::logTagFailure(entry::EntryTag local, const core::Error& err) {
   return known;
 }
 
-bool Relay::writeEntry(EntryPtr e) {
-  const heldRelease r(m_.held_, 1);
+bool Relay::writeEntry(EntryPtr e, QueueSet::Held /*released on return*/) {
   if (!e) return true;
   auto [t, err] = cs_->translateTag(e->Tag);
   if (err) {
-    if (logTagFailure(e->Tag, err)) m_.recycleEntry(std::move(e));
+    if (logTagFailure(e->Tag, err)) q_.Requeue(std::move(e));
     return false;
   }
   if (core::Error werr = cs_->ig->writeEntryTagged(e, t)) {
     cause_ = werr;
-    m_.recycleEntry(std::move(e));  // it still carries its local tag
+    q_.Requeue(std::move(e));  // it still carries its local tag
     return false;
   }
   return true;
 }
 
-bool Relay::writeBatch(std::vector<EntryPtr> b) {
-  const heldRelease r(m_.held_, 1);
+bool Relay::writeBatch(std::vector<EntryPtr> b, QueueSet::Held /*released on return*/) {
   std::vector<entry::EntryTag> wire(b.size());
   for (size_t i = 0; i < b.size(); ++i) {
     auto [t, err] = cs_->translateTag(b[i]->Tag);
     if (err) {
       if (!logTagFailure(b[i]->Tag, err)) b.erase(b.begin() + static_cast<std::ptrdiff_t>(i));
-      m_.recycleEntryBatch(std::move(b));
+      q_.RequeueBatch(std::move(b));
       return false;
     }
     wire[i] = t;
@@ -153,39 +137,39 @@ bool Relay::writeBatch(std::vector<EntryPtr> b) {
   auto [n, err] = cs_->ig->writeBatchEntryTagged(b, wire);
   if (err) {
     cause_ = err;
-    m_.recycleEntryBatch(std::vector<EntryPtr>(b.begin() + n, b.end()));
+    q_.RequeueBatch(std::vector<EntryPtr>(b.begin() + n, b.end()));
     return false;
   }
   return true;
 }
 
 bool Relay::writeRun(std::vector<EntryPtr>& run) {
+  QueueSet::Held held = q_.Adopt(static_cast<int64_t>(run.size()));
   std::vector<entry::EntryTag> wire(run.size());
   for (size_t i = 0; i < run.size(); ++i) {
     auto [t, ok] = cs_->tt->translate(run[i]->Tag);
     if (!ok) {
       bool alive = true;
       for (auto& e : run) {
+        QueueSet::Held one = held.Split(1);
         if (!alive) {
           // The connection is going: the rest is requeued untouched.
-          m_.recycleEntry(std::move(e));
-          m_.held_.fetch_sub(1);
+          q_.Requeue(std::move(e));
           continue;
         }
-        alive = writeEntry(std::move(e));
+        alive = writeEntry(std::move(e), std::move(one));
       }
       return alive;
     }
     wire[i] = t;
     if (run[i]->SRC.empty()) run[i]->SRC = cs_->src;
   }
-  const heldRelease r(m_.held_, static_cast<int64_t>(run.size()));
   auto [n, err] = cs_->ig->writeBatchEntryTagged(run, wire);
   if (err) {
     cause_ = err;
     // What the writer took comes back through the ejection of the
     // connection's unconfirmed entries; the rest is requeued here.
-    m_.recycleEntryBatch(std::vector<EntryPtr>(run.begin() + n, run.end()));
+    q_.RequeueBatch(std::vector<EntryPtr>(run.begin() + n, run.end()));
   }
   return !err;
 }
@@ -222,10 +206,11 @@ bool Relay::tick() {
   if (core::Error err = cs_->ig->syncTimeout(m_.timers_.TickSyncTimeout)) {
     cause_ = err;
     logLost(isTimeout(err));
-    m_.held_.fetch_add(1);
-    (void)cs_->ig->closeTimeout(closeTimeout.load());
-    m_.recycleConnection(*cs_);
-    m_.held_.fetch_sub(1);
+    {
+      const QueueSet::Held held = q_.Hold();
+      (void)cs_->ig->closeTimeout(m_.timers_.CloseTimeout);
+      q_.RequeueBatch(cs_->ig->ejectOutstandingEntries());
+    }
     cs_ = nextConnection(false, isTimeout(err));
     if (!cs_) return false;
   }
@@ -240,14 +225,14 @@ bool Relay::tick() {
       lastGen_ = snap.gen;
     }
   }
-  if (!m_.eq_.clear(*cs_)) {
+  if (!q_.DrainEmergency(*cs_)) {
     if (!drop(false)) return false;
   }
   return true;
 }
 
 void Relay::shareQueues() const {
-  if (multi_ && m_.shouldSched()) std::this_thread::yield();
+  if (multi_ && q_.Idle()) std::this_thread::yield();
 }
 
 bool Relay::drainQueued() {
@@ -261,7 +246,7 @@ bool Relay::drainQueued() {
   while (!m_.ctx_.Done() && std::chrono::steady_clock::now() < tick_ && connC_.Len() == 0) {
     if (eOpen_) {
       group_.clear();
-      if (const size_t n = m_.eChanOut_->TryRecvMany(group_, kRunLength); n > 0) {
+      if (const size_t n = q_.EntriesOut().TryRecvMany(group_, kRunLength); n > 0) {
         if (n > 1) lingerEnd = std::chrono::steady_clock::now() + kLinger;
         if (!writeRun(group_) && !drop(false)) return false;
         shareQueues();
@@ -269,8 +254,8 @@ bool Relay::drainQueued() {
       }
     }
     if (bOpen_) {
-      if (auto b = m_.bChanOut_->TryRecv()) {
-        if (!writeBatch(std::move(*b)) && !drop(false)) return false;
+      if (auto b = q_.BatchesOut().TryRecv()) {
+        if (!writeBatch(std::move(*b), q_.Adopt(1)) && !drop(false)) return false;
         shareQueues();
         continue;
       }
@@ -290,19 +275,19 @@ bool Relay::waitAndHandle() {
   core::Select sel;
   sel.Done(m_.ctx_, [&] { what = kCtx; });
   if (eOpen_) {
-    sel.Recv(*m_.eChanOut_, [&](std::optional<EntryPtr> v) {
+    sel.Recv(q_.EntriesOut(), [&](std::optional<EntryPtr> v) {
       what = kEntry;
       gotE = std::move(v);
     });
   }
   if (bOpen_) {
-    sel.Recv(*m_.bChanOut_, [&](std::optional<std::vector<EntryPtr>> v) {
+    sel.Recv(q_.BatchesOut(), [&](std::optional<std::vector<EntryPtr>> v) {
       what = kBatch;
       gotB = std::move(v);
     });
   }
   if (dOpen_) {
-    sel.Recv(m_.dittoChan_, [&](std::optional<std::shared_ptr<dittoBlock>> v) {
+    sel.Recv(q_.Ditto(), [&](std::optional<std::shared_ptr<dittoBlock>> v) {
       what = kDitto;
       gotD = std::move(v);
     });
@@ -321,7 +306,7 @@ bool Relay::waitAndHandle() {
     case kEntry:
       if (!gotE) {
         eOpen_ = false;
-      } else if (!writeEntry(std::move(*gotE)) && !drop(false)) {
+      } else if (!writeEntry(std::move(*gotE), q_.Adopt(1)) && !drop(false)) {
         return false;
       } else {
         shareQueues();
@@ -330,7 +315,7 @@ bool Relay::waitAndHandle() {
     case kBatch:
       if (!gotB) {
         bOpen_ = false;
-      } else if (!writeBatch(std::move(*gotB)) && !drop(false)) {
+      } else if (!writeBatch(std::move(*gotB), q_.Adopt(1)) && !drop(false)) {
         return false;
       } else {
         shareQueues();

@@ -10,10 +10,9 @@
 // indexer never confirmed is requeued with its local numbers) and waits for
 // the connection task's next one.
 //
-// Counting: every unit a relay takes off a queue was counted in the muxer's
-// held count when it left the queue (see IngestMuxer::SyncContext); each step
-// below releases exactly the units it was handed, whether it wrote them,
-// requeued them or dropped them.
+// Counting: every unit a relay takes off a queue was counted as held when it
+// left the queue (see QueueSet); each step below is handed the units' Held
+// token, which releases them once it wrote, requeued or dropped them.
 //
 // Thread safety: one Relay per destination, used only by its own thread.
 #pragma once
@@ -57,8 +56,8 @@ class Relay {
   bool logTagFailure(entry::EntryTag local, const core::Error& err);
 
   // The writes; each returns false when the connection must be dropped.
-  bool writeEntry(EntryPtr e);
-  bool writeBatch(std::vector<EntryPtr> b);
+  bool writeEntry(EntryPtr e, QueueSet::Held held);
+  bool writeBatch(std::vector<EntryPtr> b, QueueSet::Held held);
   // A run of single entries taken at once, written as one batch; when a tag
   // does not translate, each entry of the run goes the single-entry way.
   bool writeRun(std::vector<EntryPtr>& run);
@@ -78,6 +77,8 @@ class Relay {
   void shareQueues() const;
 
   IngestMuxer& m_;
+  QueueSet& q_;
+  const destLog& log_;
   core::Chan<connSet>& connC_;
   core::Chan<bool>& notifyC_;
   const bool multi_;

@@ -143,7 +143,7 @@ core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, 
   StateBook::Live live;
   live.entries = entryCount_.load();
   live.bytes = byteCount_.load();
-  if (cacheEnabled_) live.cacheSize = static_cast<uint64_t>(cache_->Size() + bcache_->Size());
+  live.cacheSize = queues_->DiskBytes();
   StateBook::Snapshot s = stateBook_->Take(core::Time::Now(), lastPush, lastCount, lastGen, live);
   if (!s.push) return {std::move(s), {}};
   StateBook::TooLarge sizes;
@@ -166,7 +166,7 @@ core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> 
   e.Tag = entry::OstrelixTagId;
   e.Data = core::Bytes::Copy(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   e.SRC = logSourceOverride_;
-  if (connHot_.load() == 0) {
+  if (queues_->Live() == 0) {
     logbuff_.Add(e);
     return {};
   }
@@ -174,7 +174,9 @@ core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> 
   pending.push_back(std::move(e));
   // A thread of the muxer's own never waits for room: it may be the one
   // that makes it. Its line is kept for the next one instead.
-  const core::Duration wait = muxer_internal::transportThread ? 0 : logTimeout.load();
+  const core::Duration wait = muxer_internal::transportThread ? 0
+                               : logTimeout_             ? logTimeout_()
+                                                         : timers_.LogTimeout;
   for (size_t i = 0; i < pending.size(); ++i) {
     if (writeEntryImpl(std::make_shared<entry::Entry>(pending[i]), nullptr, core::DeadlineAfter(wait))) {
       logbuff_.AddBlock(std::span(pending).subspan(i));

@@ -83,6 +83,7 @@ inline MuxerTimers FastMuxerTimers() {
   t.TickSyncTimeout = 2 * core::Second;
   t.DropSyncTimeout = 500 * core::Millisecond;
   t.SetupCloseTimeout = 200 * core::Millisecond;
+  t.CloseTimeout = 500 * core::Millisecond;
   t.RequeueTimeout = 200 * core::Millisecond;
   t.StatePushEntries = 1 * core::Second;
   return t;

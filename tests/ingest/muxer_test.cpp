@@ -33,32 +33,6 @@
 
 namespace ingest {
 
-// Reaches the muxer's private parts for the tests.
-struct MuxerTestPeer {
-  static int64_t held(const IngestMuxer& m) { return m.held_.load(); }
-  static emergencyQueue& eq(IngestMuxer& m) { return m.eq_; }
-  static size_t queueDepth(const IngestMuxer& m) { return m.eMem_ ? m.eMem_->Cap() : 0; }
-  static int64_t rate(const IngestMuxer& m) { return m.rateParent_ ? m.rateParent_->burst : 0; }
-  static int64_t maxEntrySize(const IngestMuxer& m) { return m.maxEntrySize_; }
-  static uint64_t logKept(const IngestMuxer& m) { return m.logbuff_.Count(); }
-  // Moves a known name's number past the end of the map (a gap).
-  static void breakTagMap(IngestMuxer& m, const std::string& name) {
-    std::unique_lock lk(m.mtx_);
-    m.tagMap_[name] = static_cast<entry::EntryTag>(m.tagMap_.size() + 5);
-  }
-  static void goHot(IngestMuxer& m) { m.goHot(); }
-  static void goDead(IngestMuxer& m) { m.goDead(); }
-  // The live connections, and whether the disk cache takes overflow now,
-  // read together. The entry and the batch queue switch as one.
-  static std::pair<int, bool> liveAndCaching(IngestMuxer& m) {
-    std::lock_guard lk(m.hotMu_);
-    const bool entries = m.cacheEnabled_ && m.cache_->Caching();
-    const bool batches = m.cacheEnabled_ && m.bcache_->Caching();
-    EXPECT_EQ(entries, batches) << "the entry and the batch queue switched apart";
-    return {m.connHot_.load(), entries};
-  }
-};
-
 namespace {
 
 const std::string kSecret = "IngestSecrets";
@@ -84,6 +58,12 @@ UniformMuxerConfig baseConfig(const std::string& target, std::vector<std::string
 
 UniformMuxerConfig withTimers(UniformMuxerConfig c, const MuxerTimers& t) {
   c.Timers = t;
+  return c;
+}
+
+// Records the parts of the muxer built with `c`.
+UniformMuxerConfig observed(UniformMuxerConfig c, MuxerParts* parts) {
+  c.Hooks.Built = [parts](const MuxerParts& p) { *parts = p; };
   return c;
 }
 
@@ -139,6 +119,7 @@ bool finishesWithin(core::Duration limit, std::function<void()> body) {
 struct Connected {
   std::unique_ptr<testindexer::Server> srv;
   MuxerPtr m;
+  MuxerParts parts;
 
   explicit Connected(std::vector<std::string> tags, testindexer::Options o = {},
                      std::function<void(UniformMuxerConfig&)> edit = {}) {
@@ -148,7 +129,7 @@ struct Connected {
     UniformMuxerConfig c = baseConfig(srv->Target(), std::move(tags));
     c.Timers = e2e::FastMuxerTimers();
     if (edit) edit(c);
-    auto [mm, err] = NewUniformMuxer(c);
+    auto [mm, err] = NewUniformMuxer(observed(c, &parts));
     EXPECT_FALSE(err) << err.Message();
     m = std::move(mm);
     EXPECT_FALSE(m->Start());
@@ -188,7 +169,7 @@ TEST(MuxerBuild, WritesArriveOnceWithTheirNames) {
   EXPECT_EQ(singles[3]->Tag, 1);
   EXPECT_EQ(batch[7]->Tag, 1);
   EXPECT_EQ(singles[3]->SRC, localSrc);
-  EXPECT_EQ(MuxerTestPeer::held(*c.m), 0);
+  EXPECT_EQ(c.parts.queues->HeldCount(), 0);
   EXPECT_EQ(c.m->EntryCount(), 1100u);
 }
 
@@ -229,7 +210,8 @@ TEST(MuxerBuild, NumbersQueueDepthAndLimits) {
   {
     UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"alpha", "beta", "alpha", " padded "});
     c.RateLimitBps = 8000000;  // bits per second
-    auto [m, err] = NewUniformMuxer(c);
+    MuxerParts parts;
+    auto [m, err] = NewUniformMuxer(observed(c, &parts));
     ASSERT_OK(err);
     // Numbered in the order given, a padded name as it is.
     EXPECT_EQ(m->LookupTag(2), (std::pair<std::string, bool>{" padded ", true}));
@@ -240,17 +222,19 @@ TEST(MuxerBuild, NumbersQueueDepthAndLimits) {
     EXPECT_TRUE(core::Is(m->GetTag("padded").err, ErrTagNotFound));
     EXPECT_EQ(m->LookupTag(1), (std::pair<std::string, bool>{"beta", true}));
     EXPECT_EQ(m->LookupTag(entry::OstrelixTagId), (std::pair<std::string, bool>{"", false}));
-    EXPECT_EQ(MuxerTestPeer::rate(*m), 1000000);  // bytes per second
-    EXPECT_EQ(MuxerTestPeer::maxEntrySize(*m), 1073741823);
-    EXPECT_EQ(MuxerTestPeer::queueDepth(*m), 128u);
+    ASSERT_TRUE(parts.dialer->Config().Rate.has_value());
+    EXPECT_EQ(parts.dialer->Config().Rate->burst, 1000000);  // bytes per second
+    EXPECT_EQ(parts.maxEntrySize, 1073741823);
+    EXPECT_EQ(parts.queues->Depth(), 128u);
   }
   const std::pair<int64_t, size_t> depths[] = {{0, 128}, {-5, 128}, {10000, 4096}, {7, 7}};
   for (auto [asked, want] : depths) {
     UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
     c.CacheDepth = asked;
-    auto [m, err] = NewUniformMuxer(c);
+    MuxerParts parts;
+    auto [m, err] = NewUniformMuxer(observed(c, &parts));
     ASSERT_OK(err);
-    EXPECT_EQ(MuxerTestPeer::queueDepth(*m), want) << asked;
+    EXPECT_EQ(parts.queues->Depth(), want) << asked;
   }
   std::vector<std::string> most;
   for (int i = 0; i < 65535; ++i) most.push_back("t" + std::to_string(i));
@@ -429,60 +413,8 @@ TEST(MuxerWrites, CacheModes) {
 }
 
 // In "fail" mode the disk cache takes overflow exactly while no connection
-// is live. Hooks of two connections racing (one going dead while the other
-// goes live) must leave the switch matching the count, whichever ran last.
-TEST(MuxerCaching, SwitchFollowsTheCountWhenHooksRace) {
-  testsupport::TempDir dir;
-  UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
-  c.Destinations.push_back("tcp://127.0.0.1:1");
-  c.CachePath = dir.path();
-  c.CacheMode = "fail";
-  auto [m, err] = NewUniformMuxer(c);
-  ASSERT_OK(err);
-  // Not started: no connection task touches the counts but the two here.
-  EXPECT_FALSE(MuxerTestPeer::liveAndCaching(*m).second);
-  enum Step { kNone, kHot, kDead };
-  struct Plan {
-    Step first, second;  // what each of the two connections does in a round
-    bool caching;        // the switch afterwards
-  };
-  // From no live connection: one goes live; the two swap twice (each swap
-  // both at once); the live one goes dead.
-  const Plan plans[] = {
-      {kHot, kNone, false}, {kDead, kHot, false}, {kHot, kDead, false}, {kDead, kNone, true},
-  };
-  std::barrier sync(3);
-  std::atomic<const Plan*> plan{nullptr};
-  auto conn = [&](bool first) {
-    for (;;) {
-      sync.arrive_and_wait();  // a round begins
-      const Plan* p = plan.load();
-      if (p == nullptr) return;
-      const Step s = first ? p->first : p->second;
-      if (s == kHot) MuxerTestPeer::goHot(*m);
-      if (s == kDead) MuxerTestPeer::goDead(*m);
-      sync.arrive_and_wait();  // the round is over
-    }
-  };
-  std::thread a(conn, true), b(conn, false);
-  int wrong = 0;
-  for (int round = 0; round < 3000; ++round) {
-    for (const Plan& p : plans) {
-      plan.store(&p);
-      sync.arrive_and_wait();
-      sync.arrive_and_wait();
-      if (MuxerTestPeer::liveAndCaching(*m).second != p.caching) ++wrong;
-    }
-  }
-  plan.store(nullptr);
-  sync.arrive_and_wait();
-  a.join();
-  b.join();
-  EXPECT_EQ(wrong, 0);
-  ASSERT_OK(m->Close());
-}
-
-// The same with real connections: two destinations in "fail" mode come and
+// is live (the queue set's own test races the switch directly). Here with
+// real connections: two destinations in "fail" mode come and
 // go at once, over and over (both dropped, one swapped for the other, both
 // stopped and started again) while a writer keeps writing. Whenever things
 // settle the cache takes entries only while no connection is live, and in
@@ -501,7 +433,8 @@ TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
   c.CacheMode = "fail";
   c.CacheDepth = 4;
   c.CacheSize = 64;
-  auto [m, err] = NewUniformMuxer(c);
+  MuxerParts parts;
+  auto [m, err] = NewUniformMuxer(observed(c, &parts));
   ASSERT_OK(err);
   ASSERT_OK(m->Start());
 
@@ -537,8 +470,9 @@ TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
     t.join();
   };
   auto check = [&](const char* where, int round) {
-    const auto [live, caching] = MuxerTestPeer::liveAndCaching(*m);
-    EXPECT_EQ(caching, live == 0) << where << ", round " << round << ", " << live << " live";
+    const QueueSet::Switch sw = parts.queues->CacheSwitch();
+    EXPECT_EQ(sw.entries, sw.batches) << "the entry and the batch queue switched apart";
+    EXPECT_EQ(sw.entries, sw.live == 0) << where << ", round " << round << ", " << sw.live << " live";
   };
 
   size_t since[2] = {0, 0};
@@ -752,8 +686,15 @@ TEST(MuxerConnections, LostConnectionIsLoggedWithItsCause) {
 // reconnecting for ever.
 TEST(MuxerConnections, BrokenTagMapEndsTheDestination) {
   FastTimers ft;
-  Connected c({"a", "b"});
-  MuxerTestPeer::breakTagMap(*c.m, "b");
+  // From the next set-up on, a known name's number lies past the end of the
+  // map (a gap).
+  auto broken = std::make_shared<std::atomic<bool>>(false);
+  Connected c({"a", "b"}, {}, [broken](UniformMuxerConfig& mc) {
+    mc.Hooks.DialTagMap = [broken](TagNumberMap& m) {
+      if (broken->load()) m["b"] = static_cast<entry::EntryTag>(m.size() + 5);
+    };
+  });
+  broken->store(true);
   c.srv->DropAll(false);
   ASSERT_TRUE(testsupport::WaitFor([&] { return !c.m->Errors().empty(); }, 60 * core::Second));
   const auto errs = c.m->Errors();
@@ -768,11 +709,11 @@ TEST(MuxerSync, CountsTheEmergencyQueue) {
   ft.mux.RelayTickBase = 300 * core::Millisecond;
   ft.mux.RelayTickJitter = 1;
   Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Timers = ft.mux; });
-  MuxerTestPeer::eq(*c.m).push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
+  c.parts.queues->Emergency().push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
   // The next tick drains the queue; Sync must not report success before.
   ASSERT_OK(c.m->Sync(5 * core::Second));
-  EXPECT_EQ(MuxerTestPeer::eq(*c.m).len(), 0u);
-  EXPECT_EQ(MuxerTestPeer::held(*c.m), 0);
+  EXPECT_EQ(c.parts.queues->Emergency().len(), 0u);
+  EXPECT_EQ(c.parts.queues->HeldCount(), 0);
   ASSERT_TRUE(c.srv->WaitEntries(3, 5 * core::Second));
   EXPECT_EQ(c.srv->Entries().size(), 3u);
 }
@@ -781,15 +722,16 @@ TEST(MuxerSync, AllDownAndTimeouts) {
   FastTimers ft;
   UniformMuxerConfig c = baseConfig("tcp://127.0.0.1:1", {"a"});
   c.Timers = ft.mux;
-  auto [m, err] = NewUniformMuxer(c);
+  MuxerParts parts;
+  auto [m, err] = NewUniformMuxer(observed(c, &parts));
   ASSERT_OK(err);
   ASSERT_OK(m->Start());
   EXPECT_TRUE(core::Is(m->Sync(core::Second), ErrAllConnsDown));
   EXPECT_TRUE(core::Is(m->WaitForHot(-1), ErrConnectionTimeout));
   EXPECT_TRUE(core::Is(m->WaitForHot(60 * core::Millisecond), ErrConnectionTimeout));
   // A went-live signal from a connection that died since is stale.
-  MuxerTestPeer::goHot(*m);
-  MuxerTestPeer::goDead(*m);
+  parts.queues->Up();
+  parts.queues->Down();
   EXPECT_TRUE(core::Is(m->WaitForHot(100 * core::Millisecond), ErrConnectionTimeout));
   EXPECT_EQ(m->SourceIP().err.Message(), "No active connections");
   ASSERT_OK(m->Close());
@@ -1019,19 +961,20 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   FastTimers ft;
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
-  auto [m, err] = NewUniformMuxer(withTimers(baseConfig(srv->Target(), {"a"}), ft.mux));
+  MuxerParts parts;
+  auto [m, err] = NewUniformMuxer(observed(withTimers(baseConfig(srv->Target(), {"a"}), ft.mux), &parts));
   ASSERT_OK(err);
   const core::Time t0 = core::Time::Now();
   for (int i = 0; i < 5000; ++i) {
     const std::string line = "line " + std::to_string(i);
     ASSERT_OK(m->WriteLog(t0, std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size())));
   }
-  EXPECT_EQ(MuxerTestPeer::logKept(*m), 4096u);
+  EXPECT_EQ(parts.logLines->Count(), 4096u);
   ASSERT_OK(m->Start());
   ASSERT_OK(m->WaitForHot(60 * core::Second));
   const std::string last = "  \t last line \n";
   ASSERT_OK(m->WriteLog(t0, std::span(reinterpret_cast<const uint8_t*>(last.data()), last.size())));
-  EXPECT_EQ(MuxerTestPeer::logKept(*m), 0u);
+  EXPECT_EQ(parts.logLines->Count(), 0u);
   ASSERT_OK(m->Sync(5 * core::Second));
   ASSERT_TRUE(srv->WaitEntries(4097, 5 * core::Second));
   auto got = srv->Entries();
@@ -1097,12 +1040,11 @@ struct BusyWriters {
 // reach the indexer once it is connected, and Close returns.
 TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
   FastTimers ft;
-  const core::Duration usualLogTimeout = logTimeout.load();
-  ft.Set(logTimeout, 3600 * core::Second);
   for (const size_t dests : {1u, 2u}) {
     SCOPED_TRACE(std::to_string(dests) + " destination(s)");
-    logTimeout.store(3600 * core::Second);
-    const bool finished = finishesWithin(60 * core::Second, [dests, usualLogTimeout, timers = ft.mux] {
+    const bool finished = finishesWithin(60 * core::Second, [dests, timers = ft.mux] {
+      // Self-ingest's wait for room, read per line.
+      auto logWait = std::make_shared<std::atomic<core::Duration>>(3600 * core::Second);
       std::vector<std::unique_ptr<testindexer::Server>> ixs;
       for (size_t i = 0; i < dests; ++i) {
         testindexer::Options o;
@@ -1120,7 +1062,9 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       for (size_t i = 1; i < dests; ++i) c.Destinations.push_back(ixs[i]->Target());
       c.CacheDepth = 4;
       c.Logger = AdaptLogger(lg);
-      auto [m, merr] = NewUniformMuxer(c);
+      c.Hooks.LogTimeout = [logWait] { return logWait->load(); };
+      MuxerParts parts;
+      auto [m, merr] = NewUniformMuxer(observed(c, &parts));
       ASSERT_OK(merr);
       auto probe = std::make_shared<MuxerLockProbe>(m);
       ASSERT_OK(lg->AddRelay(m));
@@ -1169,10 +1113,10 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       // A line from outside the muxer takes the kept ones along. It may wait
       // for room (as long as it usually may) while a relay that has just
       // reconnected logs; the lines it could not queue are kept for the next.
-      logTimeout.store(usualLogTimeout);
+      logWait->store(MuxerTimers{}.LogTimeout);
       for (int i = 0; i < 20; ++i) {
         ASSERT_OK(lg->Info("self-ingest marker"));
-        if (MuxerTestPeer::logKept(*m) == 0) break;
+        if (parts.logLines->Count() == 0) break;
       }
       ASSERT_OK(e2e::SyncWithin(*m, 10 * core::Second));
       for (auto& ix : ixs) ASSERT_OK(ix->Stop());

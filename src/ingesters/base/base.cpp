@@ -265,6 +265,7 @@ core::Result<ingest::MuxerPtr> IngesterBase::GetMuxer() {
   }
   mc.Attach = cfg_->AttachConfig();
   mc.MaxEntrySize = copy.Max_Entry_Size;
+  mc.Hooks = Config.MuxerHooks;
 
   // 8. Build it.
   auto [mux, merr] = ingest::NewUniformMuxer(mc);

@@ -290,6 +290,7 @@ struct IngesterBaseConfig {
   std::string DefaultConfigLocation;
   std::string DefaultConfigOverlayLocation;
   ConfigLoader GetConfigFunc;
+  ingest::MuxerHooks MuxerHooks;  // handed to the muxer (test programs only)
 };
 
 class IngesterBase;

@@ -166,13 +166,15 @@ std::string selfPath(const char* argv0) {
   return argv0 != nullptr ? std::string(argv0) : std::string();
 }
 
-int Run(int argc, const char* const* argv, std::string_view logCmd) {
+int Run(int argc, const char* const* argv, std::string_view logCmd, const ingest::MuxerHooks& muxerHooks) {
   // Plugin preprocessors run their Go programs in the interpreter.
   ingest::processors::plugin::SetEngine(ingest::processors::plugin::goengine::NewEngine());
   // Serves SIGUSR1 for the rest of the process's life.
   std::thread([] { debug::HandleDebugSignals("varnetta"); }).detach();
 
-  auto [ib, err] = ingesters::base::Init(BaseConfig(), argc, argv);
+  ingesters::base::IngesterBaseConfig ibc = BaseConfig();
+  ibc.MuxerHooks = muxerHooks;
+  auto [ib, err] = ingesters::base::Init(ibc, argc, argv);
   if (err) {
     std::fprintf(stderr, "failed to get configuration %s\n", err.Message().c_str());
     return 1;

@@ -135,6 +135,8 @@ std::string findLogCommand(std::string_view self, std::string_view builtIn = log
 std::string selfPath(const char* argv0);
 
 // The whole program; returns the exit status (or ends the process itself).
-int Run(int argc, const char* const* argv, std::string_view logCmd = logCommand);
+// `muxerHooks` go to the muxer (test programs only).
+int Run(int argc, const char* const* argv, std::string_view logCmd = logCommand,
+        const ingest::MuxerHooks& muxerHooks = {});
 
 }  // namespace ingesters::varnetta

@@ -2,36 +2,29 @@
 // up: a local inconsistency that start-up cannot see, so that the test can
 // check that the program ends with a FATAL line instead of reconnecting for
 // ever. Only its test runs it.
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 
 #include "ingest/muxer.h"
 #include "ingesters/varnetta/program.h"
 
-namespace ingest {
-
-// The muxer's friend for tests, in this program only.
-struct MuxerTestPeer {
-  // Adds a name whose number lies past the end of the map, so the map is
-  // no longer dense and the next connection's tag translation is refused
-  // (the names in use keep their numbers).
-  static void breakTagMap(IngestMuxer& m) {
-    std::unique_lock lk(m.mtx_);
-    m.tagMap_.emplace("broken", static_cast<entry::EntryTag>(m.tagMap_.size() + 5));
-  }
-};
-
-}  // namespace ingest
-
 int main(int argc, char** argv) {
   using namespace ingesters::varnetta;
+  static std::atomic<bool> broken{false};
   buildProcessorSet = [](const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux,
                          std::span<const std::string> names, const std::shared_ptr<ingest::log::Logger>& lg) {
     auto built = defaultBuildProcessorSet(pc, mux, names, lg);
-    ingest::MuxerTestPeer::breakTagMap(*mux);
+    broken = true;
     return built;
   };
-  return Run(argc, argv);
+  // From then on every connection set-up sees a name whose number lies past
+  // the end of the map, so the map is no longer dense and the translation is
+  // refused (the names in use keep their numbers).
+  ingest::MuxerHooks hooks;
+  hooks.DialTagMap = [](ingest::TagNumberMap& m) {
+    if (broken) m.emplace("broken", static_cast<ingest::entry::EntryTag>(m.size() + 5));
+  };
+  return Run(argc, argv, logCommand, hooks);
 }
