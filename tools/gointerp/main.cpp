@@ -137,6 +137,9 @@ int Run(const std::vector<const char*>& files, Session& ss) {
   }
   rt::Slot none[1] = {};
   rt::Status st = prog.task().Call(unit->entry(), none, none);
+  // The program ends with main: its goroutines stop here, before the code
+  // they run is freed with `unit`.
+  prog.StopGoroutines();
   std::fflush(stdout);
   if (st == rt::Status::Ok) return 0;
   if (prog.exitCode >= 0) return prog.exitCode & 0xff;  // os.Exit

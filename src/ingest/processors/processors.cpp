@@ -84,17 +84,21 @@ core::Result<std::vector<EntryPtr>> ProcessorSet::run(std::vector<EntryPtr> ents
 }
 
 core::Error ProcessorSet::writeResult(std::vector<EntryPtr> ents, const core::Context* ctx) {
-  if (ents.size() == 1) {
-    return ctx != nullptr ? wtr_->WriteEntryContext(*ctx, std::move(ents.front()))
-                          : wtr_->WriteEntry(std::move(ents.front()));
+  if (lists_) {
+    return ctx != nullptr ? wtr_->WriteBatchContext(*ctx, std::move(ents)) : wtr_->WriteBatch(std::move(ents));
   }
-  return ctx != nullptr ? wtr_->WriteBatchContext(*ctx, std::move(ents)) : wtr_->WriteBatch(std::move(ents));
+  for (EntryPtr& e : ents) {
+    core::Error err = ctx != nullptr ? wtr_->WriteEntryContext(*ctx, std::move(e)) : wtr_->WriteEntry(std::move(e));
+    if (err) return err;
+  }
+  return {};
 }
 
 core::Error ProcessorSet::processOne(EntryPtr ent, const core::Context* ctx) {
   if (!ent) return ErrInvalidEntry;
   std::lock_guard lk(mtx_);
   if (!wtr_ || closed_) return ErrNotReady;
+  lists_ = false;
   if (set_.empty()) {
     return ctx != nullptr ? wtr_->WriteEntryContext(*ctx, std::move(ent)) : wtr_->WriteEntry(std::move(ent));
   }
@@ -114,17 +118,15 @@ core::Error ProcessorSet::processBatch(std::vector<EntryPtr> ents, const core::C
   if (ents.empty()) return {};
   std::lock_guard lk(mtx_);
   if (!wtr_ || closed_) return ErrNotReady;
-  auto writeList = [&](std::vector<EntryPtr> list) {
-    return ctx != nullptr ? wtr_->WriteBatchContext(*ctx, std::move(list)) : wtr_->WriteBatch(std::move(list));
-  };
+  lists_ = true;
   // Without preprocessors the writer judges the list itself (the muxer
   // refuses null entries).
-  if (set_.empty()) return writeList(std::move(ents));
+  if (set_.empty()) return writeResult(std::move(ents), ctx);
   // Preprocessors are never handed a null entry.
   if (hasNull(ents)) return ErrInvalidEntry;
   auto r = run(std::move(ents), 0, false, ctx);
   if (r.err) return r.err;
-  return writeList(std::move(r.value));
+  return writeResult(std::move(r.value), ctx);
 }
 
 core::Error ProcessorSet::Process(EntryPtr ent) { return processOne(std::move(ent), nullptr); }

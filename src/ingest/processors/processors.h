@@ -169,14 +169,18 @@ class ProcessorSet {
                                           const core::Context* ctx);
   core::Error processOne(EntryPtr ent, const core::Context* ctx);
   core::Error processBatch(std::vector<EntryPtr> ents, const core::Context* ctx);
-  // Writes a result: one entry through WriteEntry(Context), any other
-  // number through WriteBatch(Context).
+  // Writes a result the way the caller hands entries on: as one list when
+  // it gives lists (`lists_`), else entry by entry through
+  // WriteEntry(Context). The muxer keeps single entries and lists in
+  // separate queues and a relay may take either first, so mixing the two
+  // for one caller would reorder its entries.
   core::Error writeResult(std::vector<EntryPtr> ents, const core::Context* ctx);
 
   mutable std::mutex mtx_;
   std::shared_ptr<entWriter> wtr_;
   std::vector<std::unique_ptr<Processor>> set_;  // never holds null
   bool closed_ = false;
+  bool lists_ = false;  // the last call was ProcessBatch(Context)
 };
 
 // ---- Helpers shared with the preprocessors and tests -----------------------------------------

@@ -89,21 +89,27 @@ TEST(ProcessorSet, WithoutPreprocessorsWritesStraightThrough) {
   }
 }
 
-TEST(ProcessorSet, ResultIsWrittenByItsSize) {
+// A result is written the way its caller hands entries on: a single
+// entry's result entry by entry, a list's result as one list of any size.
+// The muxer keeps single entries and lists in separate queues, so writing
+// a single entry's split result as a list could let it overtake entries
+// the caller handed on before it.
+TEST(ProcessorSet, ResultIsWrittenAsTheCallerWrites) {
   struct Case {
     const char* name;
     Call call;
     int copies;  // what one input entry becomes
     const char* op;
+    size_t writes;  // calls on the writer
   } cases[] = {
-      {"one entry", Call::kProcess, 1, "WriteEntry"},
-      {"one entry, context", Call::kProcessContext, 1, "WriteEntryContext"},
-      {"three from one", Call::kProcess, 3, "WriteBatch"},
-      {"three from one, context", Call::kProcessContext, 3, "WriteBatchContext"},
-      {"none: an empty batch", Call::kProcess, 0, "WriteBatch"},
-      {"none: an empty batch, context", Call::kBatchContext, 0, "WriteBatchContext"},
-      {"batch of one that stays one", Call::kBatch, 1, "WriteBatch"},
-      {"batch of one that stays one, context", Call::kBatchContext, 1, "WriteBatchContext"},
+      {"one entry", Call::kProcess, 1, "WriteEntry", 1},
+      {"one entry, context", Call::kProcessContext, 1, "WriteEntryContext", 1},
+      {"three from one", Call::kProcess, 3, "WriteEntry", 3},
+      {"three from one, context", Call::kProcessContext, 3, "WriteEntryContext", 3},
+      {"none from one: nothing written", Call::kProcess, 0, "", 0},
+      {"none from a list: an empty list", Call::kBatchContext, 0, "WriteBatchContext", 1},
+      {"list of one that stays one", Call::kBatch, 1, "WriteBatch", 1},
+      {"list of one that becomes three, context", Call::kBatchContext, 3, "WriteBatchContext", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,9 +117,13 @@ TEST(ProcessorSet, ResultIsWrittenByItsSize) {
     ch.add("a", c.copies == 0 ? dropAll() : split(c.copies));
     ASSERT_OK(call(ch.set, c.call, {makeEntry("x")}));
     auto calls = ch.w->calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].op, c.op);
-    EXPECT_EQ(calls[0].ents.size(), static_cast<size_t>(c.copies));
+    ASSERT_EQ(calls.size(), c.writes);
+    size_t written = 0;
+    for (const auto& w : calls) {
+      EXPECT_EQ(w.op, c.op);
+      written += w.ents.size();
+    }
+    EXPECT_EQ(written, static_cast<size_t>(c.copies));
   }
 }
 
@@ -335,26 +345,46 @@ TEST(ProcessorSet, AddProcessorIgnoresNull) {
 
 // ---- Close ------------------------------------------------------------------------------------
 
+// Flushed entries go on as the set's caller last handed entries on:
+// entry by entry after Process, as lists after ProcessBatch.
 TEST(ProcessorSetClose, FlushesThroughTheRestOfTheChainInOrder) {
-  Chain ch;
-  FnProc& a = ch.add("a", appendData("-a"));
-  FnProc& b = ch.add("b", appendData("-b"));
-  FnProc& c = ch.add("c", appendData("-c"));
-  a.flushed = makeEntries({"fa"});
-  b.flushed = makeEntries({"fb1", "fb2"});
-  c.flushed = makeEntries({"fc"});
-  ASSERT_OK(ch.set.Close());
-  EXPECT_THAT(ch.log->get(), ElementsAre("a.flush", "b.process", "c.process", "a.close",  //
-                                         "b.flush", "c.process", "b.close",               //
-                                         "c.flush", "c.close"));
-  auto calls = ch.w->calls();
-  ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[0].op, "WriteEntry");
-  EXPECT_THAT(dataOf(calls[0].ents), ElementsAre("fa-b-c"));
-  EXPECT_EQ(calls[1].op, "WriteBatch");
-  EXPECT_THAT(dataOf(calls[1].ents), ElementsAre("fb1-c", "fb2-c"));
-  EXPECT_EQ(calls[2].op, "WriteEntry");
-  EXPECT_THAT(dataOf(calls[2].ents), ElementsAre("fc")) << "the last one's entries are written directly";
+  for (bool lists : {false, true}) {
+    SCOPED_TRACE(lists ? "after a list" : "after single entries");
+    Chain ch;
+    FnProc& a = ch.add("a", appendData("-a"));
+    FnProc& b = ch.add("b", appendData("-b"));
+    FnProc& c = ch.add("c", appendData("-c"));
+    if (lists) {
+      ASSERT_OK(ch.set.ProcessBatch(makeEntries({"x"})));
+    } else {
+      ASSERT_OK(ch.set.Process(makeEntry("x")));
+    }
+    const size_t before = ch.log->get().size();
+    a.flushed = makeEntries({"fa"});
+    b.flushed = makeEntries({"fb1", "fb2"});
+    c.flushed = makeEntries({"fc"});
+    ASSERT_OK(ch.set.Close());
+    const auto log = ch.log->get();
+    EXPECT_THAT(std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()),
+                ElementsAre("a.flush", "b.process", "c.process", "a.close",  //
+                            "b.flush", "c.process", "b.close",               //
+                            "c.flush", "c.close"));
+    auto calls = ch.w->calls();
+    ASSERT_FALSE(calls.empty());
+    calls.erase(calls.begin());  // the entry handed on before Close
+    std::vector<std::string> got;
+    for (const auto& w : calls) {
+      EXPECT_EQ(w.op, lists ? "WriteBatch" : "WriteEntry");
+      std::string one;
+      for (const auto& d : dataOf(w.ents)) one += (one.empty() ? "" : " ") + d;
+      got.push_back(one);
+    }
+    if (lists) {
+      EXPECT_THAT(got, ElementsAre("fa-b-c", "fb1-c fb2-c", "fc")) << "the last one's entries are written directly";
+    } else {
+      EXPECT_THAT(got, ElementsAre("fa-b-c", "fb1-c", "fb2-c", "fc"));
+    }
+  }
 }
 
 TEST(ProcessorSetClose, FlushedEntriesDroppedLaterAreNotWritten) {

@@ -746,13 +746,6 @@ std::string replayFile(const std::vector<std::string>& events) {
 // The cases the end-to-end run replays, with the tag of the stream (the
 // stand-in host's "default").
 constexpr const char* kStreamCases[] = {"dedupe_stream", "jsonsplit_stream", "evextract_stream"};
-// Cases whose entries are compared without their order: a stream with
-// preprocessors hands its events on one at a time, and the chain writes a
-// result of one entry as a single entry but a result of several as a list,
-// which the muxer queues apart; an event that splits can then reach the
-// indexer after events that came later.
-bool orderFree(std::string_view name) { return name == "jsonsplit_stream"; }
-
 // The example programs in a stream's chain, unchanged: what reaches the
 // indexer is, entry for entry and in order, what the same program gave
 // under Go 1.19 for the same events (the case's result file; the next test
@@ -788,12 +781,9 @@ TEST(VarnettaEndToEnd, PluginProgramsGiveWhatGoGives) {
     run.Quit();
     std::vector<std::string> got = streamed();
     E2E_ASSERT_OK(srv->Stop());
-    std::vector<std::string> want = c.want;
-    if (orderFree(name)) {
-      std::sort(got.begin(), got.end());
-      std::sort(want.begin(), want.end());
-    }
-    EXPECT_EQ(got, want) << run.logText();
+    // In order: an event split in several entries must not be overtaken
+    // by the events after it.
+    EXPECT_EQ(got, c.want) << run.logText();
   }
 }
 
