@@ -1436,19 +1436,26 @@ const Slot* PeekIface(const TD* t, const Slot* data, Slot* tmp) {
 // instead of overflowing it (program threads can have small stacks).
 class StackGuard {
  public:
-  StackGuard() {
-    pthread_attr_t attr;
-    void* addr = nullptr;
-    size_t size = 0;
-    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-      pthread_attr_getstack(&attr, &addr, &size);
-      pthread_attr_destroy(&attr);
-    }
-    if (addr != nullptr) limit_ = reinterpret_cast<uintptr_t>(addr) + kReserve;
-  }
+  StackGuard() : limit_(threadLimit()) {}
   bool Ok() const { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_; }
 
  private:
+  // Asked once per thread: on the main thread the answer comes from parsing
+  // /proc/self/maps, far too slow for every Marshal and Unmarshal.
+  static uintptr_t threadLimit() {
+    thread_local const uintptr_t limit = [] {
+      pthread_attr_t attr;
+      void* addr = nullptr;
+      size_t size = 0;
+      if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        pthread_attr_getstack(&attr, &addr, &size);
+        pthread_attr_destroy(&attr);
+      }
+      return addr != nullptr ? reinterpret_cast<uintptr_t>(addr) + kReserve : uintptr_t{0};
+    }();
+    return limit;
+  }
+
   // Room kept for what runs above the deepest level (method calls back
   // into the program, which may marshal again).
   static constexpr uintptr_t kReserve = 256 * 1024;
