@@ -3,8 +3,19 @@
 // it, at batches of 1, 64 and 512 entries of about 200 bytes. One core; the
 // figure to read is the CPU time per entry (the "cpu/entry" counter) and its
 // difference between the two.
+//
+// Then two example programs against native code doing the same work, on
+// batches of 64 entries (the "entries/s" rate and "cpu/entry" counters):
+//   - jsonsplit.go against the "jsonarraysplit" preprocessor, on JSON
+//     documents of about 1 KB holding an array of 5 to 10 objects;
+//   - evextract.go against a plain RE2 loop with the same pattern that adds
+//     the same enumerated values, on syslog-like lines with four named
+//     groups, two of them numeric.
 #include <benchmark/benchmark.h>
+#include <re2/re2.h>
 
+#include <charconv>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +23,7 @@
 
 #include "ingest/config/load.h"
 #include "ingest/processors/plugin/goengine/engine.h"
+#include "ingest/processors/jsonarraysplit.h"
 #include "ingest/processors/registry.h"
 
 namespace {
@@ -92,5 +104,181 @@ void BM_ChainWithoutPlugin(benchmark::State& state) { run(state, false); }
 
 BENCHMARK(BM_ChainWithPassthroughPlugin)->Arg(1)->Arg(64)->Arg(512);
 BENCHMARK(BM_ChainWithoutPlugin)->Arg(1)->Arg(64)->Arg(512);
+
+constexpr int kBatch = 64;
+
+void perEntry(benchmark::State& state, int n) {
+  state.counters["entries/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate);
+  state.counters["cpu/entry"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A one-preprocessor chain of the plugin program `file` with the extra
+// configuration lines `conf`.
+core::Result<std::unique_ptr<ProcessorSet>> pluginChain(const std::string& file, const std::string& conf) {
+  plugin::SetEngine(plugin::goengine::NewEngine());
+  std::string text = "[Preprocessor \"p\"]\nType = plugin\nPlugin-Path = " + std::string(VARNETTA_PLUGINS_DIR) + "/" +
+                     file + "\n" + conf;
+  File f;
+  if (core::Error err = ingest::config::LoadConfigBytes(&f, text)) return {nullptr, err};
+  ProcessorConfig pc(f.Preprocessor);
+  std::vector<std::string> names{"p"};
+  return pc.ProcessorSet(std::make_shared<nullWriter>(), names);
+}
+
+// ---- jsonsplit ----
+
+std::string jsonDoc(int i) {
+  static const char* const kActions[] = {"login", "logout", "read", "write", "delete", "rename", "chmod"};
+  std::string s;
+  char b[256];
+  std::snprintf(b, sizeof b,
+                "{\"host\":\"mac-build-%02d\",\"seq\":%d,\"time\":\"2026-12-15T10:%02d:%02d.%06dZ\","
+                "\"agent\":{\"name\":\"auditd\",\"version\":\"3.1.%d\"},\"records\":[",
+                i % 16, i, i % 60, (i * 7) % 60, i * 15601 % 1000000, i % 9);
+  s += b;
+  int n = 5 + i % 6;
+  for (int k = 0; k < n; ++k) {
+    std::snprintf(b, sizeof b,
+                  "%s{\"id\":%d,\"user\":\"u%04d\",\"action\":\"%s\",\"ok\":%s,\"bytes\":%d,"
+                  "\"path\":\"/Users/u%04d/Library/Logs/app-%d.log\",\"ratio\":%d.%02d}",
+                  k ? "," : "", i * 10 + k, (i * 37 + k) % 10000, kActions[(i + k) % 7], (i + k) % 5 ? "true" : "false",
+                  (i * 131 + k * 17) % 65536, (i * 37 + k) % 10000, k, k, (i + k) % 100);
+    s += b;
+  }
+  s += "],\"note\":\"batch of audit records\"}";
+  return s;
+}
+
+std::vector<EntryPtr> jsonBatch() {
+  std::vector<EntryPtr> ents;
+  for (int i = 0; i < kBatch; ++i) {
+    auto e = std::make_shared<ingest::entry::Entry>();
+    e->Data = core::Bytes::Copy(jsonDoc(i));
+    e->SRC = core::IP::V4(10, 0, 0, static_cast<uint8_t>(i));
+    e->TS = ingest::entry::Timestamp::UnixTime(1700000000 + i, 0);
+    ents.push_back(std::move(e));
+  }
+  return ents;
+}
+
+void BM_JsonSplitPlugin(benchmark::State& state) {
+  auto [set, err] = pluginChain("jsonsplit.go", "Array-Field = records\n");
+  if (err) {
+    state.SkipWithError(err.Message().c_str());
+    return;
+  }
+  std::vector<EntryPtr> batch = jsonBatch();
+  for (auto _ : state) {
+    if (core::Error e = set->ProcessBatch(batch)) {
+      state.SkipWithError(e.Message().c_str());
+      break;
+    }
+  }
+  perEntry(state, kBatch);
+  (void)set->Close();
+}
+BENCHMARK(BM_JsonSplitPlugin);
+
+void BM_JsonSplitNative(benchmark::State& state) {
+  JsonArraySplitConfig c;
+  c.Extraction = "records";
+  auto [p, err] = JsonArraySplitter::New(c);
+  if (err) {
+    state.SkipWithError(err.Message().c_str());
+    return;
+  }
+  std::vector<EntryPtr> batch = jsonBatch();
+  for (auto _ : state) {
+    auto [out, perr] = p->Process(batch);
+    benchmark::DoNotOptimize(out.data());
+  }
+  perEntry(state, kBatch);
+}
+BENCHMARK(BM_JsonSplitNative);
+
+// ---- evextract ----
+
+const char* const kExtractRegex =
+    R"((?P<app>[a-z]+)\[(?P<pid>\d+)\]: \w+ \w+ for user (?P<user>\w+) from [\d.]+ port (?P<port>\d+))";
+
+std::vector<EntryPtr> logBatch() {
+  static const char* const kApps[] = {"sshd", "cron", "kernel", "sudo", "systemd", "postfix", "nginx", "dhcpd"};
+  std::vector<EntryPtr> ents;
+  for (int i = 0; i < kBatch; ++i) {
+    char b[256];
+    std::snprintf(b, sizeof b,
+                  "Dec %2d %02d:%02d:%02d mac-build-%02d %s[%d]: %s publickey for user u%04d from 10.%d.%d.%d "
+                  "port %d ssh2: RSA SHA256:Qm9vT2ZmU2VjcmV0S2V5RmluZ2VycHJpbnQ%04d",
+                  1 + i % 28, i % 24, (i * 7) % 60, (i * 13) % 60, i % 16, kApps[i % 8], 1000 + i * 7,
+                  i % 8 == 0 ? "Failed" : "Accepted", i * 37 % 10000, i % 40, (i * 3) % 256, i % 256, 40000 + i, i);
+    auto e = std::make_shared<ingest::entry::Entry>();
+    e->Data = core::Bytes::Copy(std::string(b));
+    e->SRC = core::IP::V4(10, 0, 0, static_cast<uint8_t>(i));
+    e->TS = ingest::entry::Timestamp::UnixTime(1700000000 + i, 0);
+    ents.push_back(std::move(e));
+  }
+  return ents;
+}
+
+void BM_EvExtractPlugin(benchmark::State& state) {
+  std::string quoted;  // a quoted value takes escapes: double the backslashes
+  for (const char* c = kExtractRegex; *c; ++c) quoted += *c == '\\' ? std::string("\\\\") : std::string(1, *c);
+  auto [set, err] =
+      pluginChain("evextract.go", "Regex = \"" + quoted + "\"\nNumeric-Field = pid\nNumeric-Field = port\n");
+  if (err) {
+    state.SkipWithError(err.Message().c_str());
+    return;
+  }
+  std::vector<EntryPtr> batch = logBatch();
+  for (auto _ : state) {
+    for (auto& e : batch) e->ClearEnumeratedValues();  // same work every run
+    if (core::Error e = set->ProcessBatch(batch)) {
+      state.SkipWithError(e.Message().c_str());
+      break;
+    }
+  }
+  if (batch[1]->EnumeratedValues().size() != 4) state.SkipWithError("the plugin did not extract four values");
+  perEntry(state, kBatch);
+  (void)set->Close();
+}
+BENCHMARK(BM_EvExtractPlugin);
+
+// What evextract.go does, written in C++.
+void BM_EvExtractNative(benchmark::State& state) {
+  RE2 re(kExtractRegex);
+  const int ngroups = re.NumberOfCapturingGroups();
+  std::vector<std::string> names(ngroups + 1);
+  for (const auto& [idx, name] : re.CapturingGroupNames()) names[idx] = name;
+  std::vector<bool> numeric(ngroups + 1);
+  for (int i = 0; i <= ngroups; ++i) numeric[i] = names[i] == "pid" || names[i] == "port";
+  std::vector<re2::StringPiece> m(ngroups + 1);
+  std::vector<EntryPtr> batch = logBatch();
+  for (auto _ : state) {
+    for (auto& e : batch) e->ClearEnumeratedValues();
+    std::vector<EntryPtr> kept;
+    kept.reserve(batch.size());
+    for (const auto& ent : batch) {
+      std::string_view data(reinterpret_cast<const char*>(ent->Data.data()), ent->Data.size());
+      if (re.Match(data, 0, data.size(), RE2::UNANCHORED, m.data(), ngroups + 1)) {
+        for (int i = 1; i <= ngroups; ++i) {
+          if (names[i].empty() || m[i].data() == nullptr) continue;
+          std::string val(m[i].data(), m[i].size());
+          int64_t n = 0;
+          auto [ptr, ec] = std::from_chars(val.data(), val.data() + val.size(), n);
+          core::Error aerr = numeric[i] && ec == std::errc() && ptr == val.data() + val.size()
+                                 ? ent->AddEnumeratedValueEx(names[i], n)
+                                 : ent->AddEnumeratedValueEx(names[i], val);
+          if (aerr) state.SkipWithError(aerr.Message().c_str());
+        }
+      }
+      kept.push_back(ent);
+    }
+    benchmark::DoNotOptimize(kept.data());
+  }
+  if (batch[1]->EnumeratedValues().size() != 4) state.SkipWithError("the loop did not extract four values");
+  perEntry(state, kBatch);
+}
+BENCHMARK(BM_EvExtractNative);
 
 }  // namespace

@@ -780,16 +780,20 @@ const TypeDesc* Types::Basic(Kind k) {
 }
 
 const TypeDesc* Types::PointerTo(const TypeDesc* elem) {
+  const TypeDesc*& known = pointerTo_[elem];
+  if (known != nullptr) return known;
   auto t = std::make_unique<TypeDesc>();
   t->kind = Kind::Pointer;
   t->elem = elem;
-  return Intern("*" + Ptr(elem), std::move(t));
+  return known = Intern("*" + Ptr(elem), std::move(t));
 }
 const TypeDesc* Types::SliceOf(const TypeDesc* elem) {
+  const TypeDesc*& known = sliceOf_[elem];
+  if (known != nullptr) return known;
   auto t = std::make_unique<TypeDesc>();
   t->kind = Kind::Slice;
   t->elem = elem;
-  return Intern("[]" + Ptr(elem), std::move(t));
+  return known = Intern("[]" + Ptr(elem), std::move(t));
 }
 const TypeDesc* Types::ArrayOf(const TypeDesc* elem, uint64_t n) {
   auto t = std::make_unique<TypeDesc>();
@@ -799,11 +803,13 @@ const TypeDesc* Types::ArrayOf(const TypeDesc* elem, uint64_t n) {
   return Intern("[" + std::to_string(n) + "]" + Ptr(elem), std::move(t));
 }
 const TypeDesc* Types::MapOf(const TypeDesc* key, const TypeDesc* val) {
+  std::string k = "map" + Ptr(key) + "," + Ptr(val);
+  if (auto it = interned_.find(k); it != interned_.end()) return it->second;
   auto t = std::make_unique<TypeDesc>();
   t->kind = Kind::Map;
   t->key = key;
   t->elem = val;
-  return Intern("map" + Ptr(key) + "," + Ptr(val), std::move(t));
+  return Intern(std::move(k), std::move(t));
 }
 const TypeDesc* Types::ChanOf(const TypeDesc* elem) {
   auto t = std::make_unique<TypeDesc>();

@@ -285,7 +285,7 @@ class Types {
   const TypeDesc* StructOf(std::vector<Field> fields);
   // Methods need not be sorted.
   const TypeDesc* InterfaceOf(std::vector<Method> methods);
-  const TypeDesc* EmptyInterface() { return InterfaceOf({}); }
+  const TypeDesc* EmptyInterface() { return empty_ != nullptr ? empty_ : (empty_ = InterfaceOf({})); }
   // A new named type over `underlying`'s layout. Its methods are set later
   // with SetMethods (they may refer to the type itself).
   TypeDesc* Named(std::string pkg, std::string name, const TypeDesc* underlying);
@@ -301,6 +301,9 @@ class Types {
   std::vector<std::unique_ptr<TypeDesc>> all_;
   std::unordered_map<std::string, const TypeDesc*> interned_;
   const TypeDesc* basic_[32] = {};
+  // Shortcuts for the types natives ask for on every call.
+  std::unordered_map<const TypeDesc*, const TypeDesc*> pointerTo_, sliceOf_;
+  const TypeDesc* empty_ = nullptr;
 };
 
 // Fills in slots, refs, comparability, hash/equal and ifaceRep from the
