@@ -164,10 +164,13 @@ TEST(ProcessorSet, MoreEntriesReachTheNextPreprocessorAsOneBatch) {
   ASSERT_OK(ch.set.Process(makeEntry("x")));
   ASSERT_EQ(next.seen.size(), 1u);
   EXPECT_THAT(dataOf(next.seen[0]), ElementsAre("x#0", "x#1", "x#2"));
-  auto calls = ch.w->calls();
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].op, "WriteBatch");
-  EXPECT_THAT(dataOf(calls[0].ents), ElementsAre("x#0", "x#1", "x#2"));
+  // ... and go on to the writer one by one, as the entry came.
+  std::vector<std::string> written;
+  for (const auto& w : ch.w->calls()) {
+    EXPECT_EQ(w.op, "WriteEntry");
+    for (const auto& d : dataOf(w.ents)) written.push_back(d);
+  }
+  EXPECT_THAT(written, ElementsAre("x#0", "x#1", "x#2"));
 }
 
 TEST(ProcessorSet, EmptyListEndsTheRun) {
