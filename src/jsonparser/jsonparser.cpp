@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -858,25 +860,30 @@ core::Error ObjectEach(ByteView data, const ObjectCallback& cb, KeyPath keys) {
 
 namespace {
 
-// A table of `n` entries, zeroed, on the stack up to N entries.
+// A table of `n` entries, zeroed, on the stack up to N entries. Only the
+// `n` entries in use are made (the stack room stays raw).
 template <class T, size_t N = kStackPaths>
 class smallArray {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
  public:
   explicit smallArray(size_t n) {
     if (n > N) {
       heap_ = std::make_unique<T[]>(n);
       p_ = heap_.get();
+      return;
     }
-    for (size_t k = 0; k < n; ++k) p_[k] = T{};
+    p_ = reinterpret_cast<T*>(stack_);
+    for (size_t k = 0; k < n; ++k) ::new (static_cast<void*>(p_ + k)) T{};
   }
   smallArray(const smallArray&) = delete;
   smallArray& operator=(const smallArray&) = delete;
   T& operator[](size_t i) noexcept { return p_[i]; }
 
  private:
-  std::array<T, N> stack_;
+  alignas(T) unsigned char stack_[N * sizeof(T)];
   std::unique_ptr<T[]> heap_;
-  T* p_ = stack_.data();
+  T* p_;
 };
 
 using pathPaths = std::span<const std::vector<std::string_view>>;
