@@ -17,6 +17,12 @@ step() { echo "== $* ($(date -u +%T))"; }
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 step "build: AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=ON >/dev/null
+# clang's thread-safety analysis (GUARDED_BY and friends) and the .clang-tidy
+# checks, in one parse per source that uses the annotated locks; it needs
+# only the configured tree's compile commands, so it runs before the build.
+step "thread-safety analysis and clang-tidy (clang)"
+scripts/clangcheck.py --tidy --jobs "$JOBS"
+step "build: AddressSanitizer and UndefinedBehaviorSanitizer (continued)"
 ninja -C build/asan
 # CTest keys a test's properties (its working directory) by name, so two test
 # programs with a test of the same name would run one in the other's folder.

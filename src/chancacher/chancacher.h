@@ -69,6 +69,7 @@
 #include "core/chan.h"
 #include "core/error.h"
 #include "core/gofmt.h"
+#include "core/mutex.h"
 
 namespace chancacher {
 
@@ -118,14 +119,14 @@ class ChanCacher {
   void CacheStart() {
     if (!cache_) return;
     {
-      std::lock_guard l(cacheLock_);
+      core::MutexLock l(cacheLock_);
       caching_.store(true);
     }
     (void)wake_.TrySend(char{1});  // full: a wake-up is already pending
   }
   void CacheStop() {
     if (!cache_) return;
-    std::lock_guard l(cacheLock_);
+    core::MutexLock l(cacheLock_);
     caching_.store(false);
   }
   // Whether overflow goes to disk now (false without a disk cache).
@@ -141,7 +142,7 @@ class ChanCacher {
   // lock. Waits for the pump task to have drained a closed In. Errors are
   // reported to the handler (values that could not be written are counted).
   void Commit() {
-    std::lock_guard commitGuard(commitMu_);
+    core::MutexLock commitGuard(commitMu_);
     if (cacheCommitted_.load()) return;
     if (cache_ && started_) commitDisk();
     cacheCommitted_.store(true);
@@ -200,18 +201,18 @@ class ChanCacher {
   }
 
   void wake() {
-    { std::lock_guard l(waitMu_); }
+    { core::MutexLock l(waitMu_); }
     waitCv_.notify_all();
   }
   template <class Pred>
   void waitUntil(Pred done, std::chrono::milliseconds step) {
-    std::unique_lock l(waitMu_);
+    core::UniqueLock l(waitMu_);
     while (!done()) waitCv_.wait_for(l, step);
   }
 
   void giveFinish() {
     {
-      std::lock_guard l(cacheLock_);
+      core::MutexLock l(cacheLock_);
       cacheIsDone_.store(true);
     }
     wake();
@@ -227,7 +228,7 @@ class ChanCacher {
     core::Error err;
     bool first = false;
     {
-      std::lock_guard l(cacheLock_);
+      core::MutexLock l(cacheLock_);
       scratch_.assign(internal::kRecordHeaderSize, 0);
       err = C::Encode(v, scratch_);
       if (!err) err = store_.Append(scratch_);
@@ -264,7 +265,7 @@ class ChanCacher {
   // Writes out what the store has gathered; the pump task calls it before it
   // waits for more input, so records reach the file as soon as it is idle.
   void flushStore() {
-    std::lock_guard l(cacheLock_);
+    core::MutexLock l(cacheLock_);
     store_.Flush();
   }
 
@@ -299,7 +300,7 @@ class ChanCacher {
       waitUntil([&] { return cacheCommitted_.load() || !(cacheModified_.load() || cacheReading_.load()); }, kPoll);
       giveFinish();
       waitUntil([&] { return replayStopped_.load(); }, kPoll);
-      std::lock_guard l(cacheLock_);
+      core::MutexLock l(cacheLock_);
       // A Commit under way keeps the files (and the lock) until it is done.
       if (!commitStarted_) store_.Close();
     }
@@ -337,7 +338,7 @@ class ChanCacher {
       if (cacheIsDone_.load()) break;
       waitUntil([&] { return cacheModified_.load() || cacheIsDone_.load(); }, kReplayPoll);
       if (cacheIsDone_.load()) break;
-      std::lock_guard l(cacheLock_);
+      core::MutexLock l(cacheLock_);
       store_.Swap();
       // Reading is raised before modified is lowered, so Pending never sees
       // both lowered while the swapped file still holds values.
@@ -352,7 +353,7 @@ class ChanCacher {
   void commitDisk() {
     core::Error openErr;
     {
-      std::lock_guard l(cacheLock_);
+      core::MutexLock l(cacheLock_);
       commitStarted_ = true;
       // The pump task may have closed the files after an unattended end;
       // what is left in Out still goes to disk.
@@ -376,7 +377,7 @@ class ChanCacher {
     }
     core::Error err;
     {
-      std::lock_guard l(cacheLock_);
+      core::MutexLock l(cacheLock_);
       err = store_.SyncAndClose();
     }
     if (err) report(err);
@@ -387,10 +388,10 @@ class ChanCacher {
   const bool cache_;
   const ErrorHandler onError_;
 
-  std::mutex cacheLock_;  // the encoder, the file swap, the caching switch, the finish signal
+  core::Mutex cacheLock_;  // the encoder, the file swap, the caching switch, the finish signal
   internal::Store store_;
-  std::vector<uint8_t> scratch_;  // under cacheLock_
-  bool commitStarted_ = false;    // under cacheLock_
+  std::vector<uint8_t> scratch_ GUARDED_BY(cacheLock_);
+  bool commitStarted_ GUARDED_BY(cacheLock_) = false;
 
   std::atomic<bool> runDone_{false};
   std::atomic<bool> cacheModified_{false};
@@ -403,11 +404,11 @@ class ChanCacher {
   std::atomic<uint64_t> badValues_{0};
   std::atomic<int64_t> pumpHeld_{0};  // values received from In, not yet in Out or on disk
 
-  std::mutex waitMu_;
-  std::condition_variable waitCv_;
+  core::Mutex waitMu_;
+  core::CondVar waitCv_;
   core::Chan<char> wake_{1};  // caching was switched on
   core::Chan<char> ack_{1};   // closed when the replay task stops
-  std::mutex commitMu_;
+  core::Mutex commitMu_;
   bool started_ = false;
 
   std::jthread pump_;

@@ -11,32 +11,32 @@ namespace core {
 namespace chan_internal {
 
 void Waiter::Signal() {
-  std::lock_guard l(mu_);
+  MutexLock l(mu_);
   signaled_ = true;
   cv_.notify_one();
 }
 
 void Waiter::Arm() {
-  std::lock_guard l(mu_);
+  MutexLock l(mu_);
   signaled_ = false;
 }
 
 void Waiter::WaitUntil(Deadline t) {
-  std::unique_lock l(mu_);
+  UniqueLock l(mu_);
   if (t == Deadline{}) {
-    cv_.wait(l, [this] { return signaled_; });
+    cv_.wait(l, [this]() REQUIRES(mu_) { return signaled_; });
   } else {
-    cv_.wait_until(l, t, [this] { return signaled_; });
+    cv_.wait_until(l, t, [this]() REQUIRES(mu_) { return signaled_; });
   }
 }
 
 void ChanBase::AddWaiter(Waiter* w) {
-  std::lock_guard l(mu_);
+  MutexLock l(mu_);
   waiters_.push_back(w);
 }
 
 void ChanBase::RemoveWaiter(Waiter* w) {
-  std::lock_guard l(mu_);
+  MutexLock l(mu_);
   auto it = std::find(waiters_.begin(), waiters_.end(), w);
   if (it != waiters_.end()) waiters_.erase(it);
 }

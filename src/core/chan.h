@@ -42,6 +42,8 @@
 
 #include "core/context.h"
 #include "core/error.h"
+#include "core/mutex.h"
+#include "core/thread_annotations.h"
 
 namespace core {
 
@@ -74,9 +76,9 @@ class Waiter {
   void WaitUntil(Deadline t);
 
  private:
-  std::mutex mu_;
-  std::condition_variable cv_;
-  bool signaled_ = false;
+  Mutex mu_;
+  CondVar cv_;
+  bool signaled_ GUARDED_BY(mu_) = false;
 };
 
 // The part of a channel that does not depend on T.
@@ -97,13 +99,13 @@ class ChanBase {
 
  protected:
   // Wakes every registered Select; mu_ held.
-  void SignalWaitersLocked();
+  void SignalWaitersLocked() REQUIRES(mu_);
 
-  mutable std::mutex mu_;
+  mutable Mutex mu_;
   std::condition_variable_any recv_cv_;  // a value arrived or the channel closed
   std::condition_variable_any send_cv_;  // room appeared or the channel closed
-  std::vector<Waiter*> waiters_;
-  bool closed_ = false;
+  std::vector<Waiter*> waiters_ GUARDED_BY(mu_);
+  bool closed_ GUARDED_BY(mu_) = false;
   std::atomic<std::atomic<int64_t>*> recvCounter_{nullptr};
 };
 
@@ -122,7 +124,7 @@ class Chan : public chan_internal::ChanBase {
   // Queues `v` when there is room right now; otherwise returns false and
   // leaves `v` untouched (full or closed).
   bool TrySend(T&& v) {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (closed_ || q_.size() >= cap_) return false;
     PushLocked(std::move(v));
     return true;
@@ -139,7 +141,7 @@ class Chan : public chan_internal::ChanBase {
   // receivers; returns how many were queued (moved from), 0 when the
   // channel is full or closed.
   size_t TrySendMany(std::span<T> vals) {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (closed_ || q_.size() >= cap_) return 0;
     const size_t n = std::min(vals.size(), cap_ - q_.size());
     for (size_t i = 0; i < n; ++i) q_.push_back(std::move(vals[i]));
@@ -170,7 +172,7 @@ class Chan : public chan_internal::ChanBase {
   // A value if one is buffered right now; nullopt when empty (Closed() tells
   // whether more can come).
   std::optional<T> TryRecv() {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (q_.empty()) return std::nullopt;
     return PopLocked();
   }
@@ -180,7 +182,7 @@ class Chan : public chan_internal::ChanBase {
   // first, under one lock and with one wake-up of the waiting senders;
   // returns how many moved (0 when empty or closed and drained).
   size_t TryRecvMany(std::vector<T>& out, size_t max) {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     const size_t n = std::min(max, q_.size());
     if (n == 0) return 0;
     for (size_t i = 0; i < n; ++i) {
@@ -197,7 +199,7 @@ class Chan : public chan_internal::ChanBase {
   // blocked receivers drain what is buffered and then get "closed". Calling
   // it again does nothing.
   void Close() {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (closed_) return;
     closed_ = true;
     recv_cv_.notify_all();
@@ -206,24 +208,24 @@ class Chan : public chan_internal::ChanBase {
   }
 
   size_t Len() const {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     return q_.size();
   }
   size_t Cap() const noexcept { return cap_; }
   bool Closed() const {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     return closed_;
   }
 
  private:
   friend class Select;
 
-  void PushLocked(T&& v) {
+  void PushLocked(T&& v) REQUIRES(mu_) {
     q_.push_back(std::move(v));
     recv_cv_.notify_one();
     SignalWaitersLocked();
   }
-  T PopLocked() {
+  T PopLocked() REQUIRES(mu_) {
     T v = std::move(q_.front());
     q_.pop_front();
     if (std::atomic<int64_t>* c = recvCounter_.load(std::memory_order_relaxed)) c->fetch_add(1);
@@ -234,7 +236,7 @@ class Chan : public chan_internal::ChanBase {
 
   Error SendWait(T& v, const Context* ctx) {
     const std::stop_token token = ctx ? ctx->StopToken() : std::stop_token();
-    std::unique_lock l(mu_);
+    UniqueLock l(mu_);
     for (;;) {
       if (closed_) return ErrChanClosed;
       if (ctx && ctx->Done()) {
@@ -246,15 +248,15 @@ class Chan : public chan_internal::ChanBase {
         PushLocked(std::move(v));
         return {};
       }
-      send_cv_.wait(l, token, [&] { return closed_ || q_.size() < cap_ || (ctx && ctx->Done()); });
+      send_cv_.wait(l, token, [&]() REQUIRES(mu_) { return closed_ || q_.size() < cap_ || (ctx && ctx->Done()); });
     }
   }
 
   // kTimeout stands for "the context ended" when ctx is given.
   RecvResult<T> RecvWait(const Context* ctx, Deadline t) {
     const std::stop_token token = ctx ? ctx->StopToken() : std::stop_token();
-    std::unique_lock l(mu_);
-    const auto ready = [&] { return !q_.empty() || closed_ || (ctx && ctx->Done()); };
+    UniqueLock l(mu_);
+    const auto ready = [&]() REQUIRES(mu_) { return !q_.empty() || closed_ || (ctx && ctx->Done()); };
     for (;;) {
       if (ctx && ctx->Done()) {
         if (!q_.empty()) recv_cv_.notify_one();
@@ -274,7 +276,7 @@ class Chan : public chan_internal::ChanBase {
   // For Select: one attempt under the lock. Receive: true with a value, or
   // true with nullopt when closed and drained.
   bool SelectRecv(std::optional<T>& out) {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (!q_.empty()) {
       out.emplace(PopLocked());
       return true;
@@ -288,7 +290,7 @@ class Chan : public chan_internal::ChanBase {
   // Send: true once `v` is queued (err empty) or the channel is closed
   // (err = ErrChanClosed, `v` kept).
   bool SelectSend(T& v, Error& err) {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (closed_) {
       err = ErrChanClosed;
       return true;
@@ -300,7 +302,7 @@ class Chan : public chan_internal::ChanBase {
   }
 
   const size_t cap_;
-  std::deque<T> q_;
+  std::deque<T> q_ GUARDED_BY(mu_);
 };
 
 // Go's select statement:

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "core/mutex.h"
+
 namespace core {
 
 namespace context_internal {
@@ -43,7 +45,7 @@ class TimerService {
  public:
   // Adds the entry for `s` unless it has ended already.
   void Arm(State& s) {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (stopping_ || s.done.load(std::memory_order_acquire) || s.armed) return;
     s.timer_it = timers_.emplace(*s.deadline, &s);
     s.armed = true;
@@ -58,7 +60,7 @@ class TimerService {
   }
 
   void Disarm(State& s) {
-    std::lock_guard l(mu_);
+    MutexLock l(mu_);
     if (!s.armed) return;
     timers_.erase(s.timer_it);
     s.armed = false;
@@ -74,7 +76,7 @@ class TimerService {
     // held by a thread that did not come along: exit() there must not hang.
     if (owner_ != getpid()) return;
     {
-      std::lock_guard l(mu_);
+      MutexLock l(mu_);
       stopping_ = true;
       cv_.notify_one();
     }
@@ -92,19 +94,19 @@ class TimerService {
   }
 
  private:
-  std::mutex mu_;
-  std::condition_variable cv_;
-  std::multimap<Deadline, State*> timers_;
-  std::thread thread_;
+  Mutex mu_;
+  CondVar cv_;
+  std::multimap<Deadline, State*> timers_ GUARDED_BY(mu_);
+  std::thread thread_;  // started under mu_, joined by Stop
   std::atomic<pid_t> owner_{0};  // the process that started thread_
-  bool started_ = false;
-  bool stopping_ = false;
+  bool started_ GUARDED_BY(mu_) = false;
+  bool stopping_ GUARDED_BY(mu_) = false;
 };
 
 void End(State& s, const Error& err);
 
 void TimerService::Run() {
-  std::unique_lock l(mu_);
+  UniqueLock l(mu_);
   std::vector<std::shared_ptr<State>> due;
   while (!stopping_) {
     if (timers_.empty()) {

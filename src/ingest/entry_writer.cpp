@@ -202,19 +202,19 @@ core::Result<std::unique_ptr<EntryWriter>> EntryWriter::newEntryWriterCtx(std::s
 // ---- Entries ------------------------------------------------------------------------------
 
 core::Error EntryWriter::Write(EntryPtr ent) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (core::Error err = serviceAcks(ecb_.Full())) return err;
   return writeEntry(ent, false, nullptr);
 }
 
 core::Error EntryWriter::WriteSync(EntryPtr ent) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (core::Error err = serviceAcks(ecb_.Full())) return err;
   return writeEntry(ent, true, nullptr);
 }
 
 core::Result<bool> EntryWriter::WriteWithHint(EntryPtr ent) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (core::Error err = serviceAcks(ecb_.Full())) return {false, err};
   bool flushed = false;
   core::Error err = writeEntry(ent, true, &flushed);
@@ -222,7 +222,7 @@ core::Result<bool> EntryWriter::WriteWithHint(EntryPtr ent) {
 }
 
 core::Result<int> EntryWriter::WriteBatch(std::span<const EntryPtr> ents) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   for (size_t i = 0; i < ents.size(); ++i) {
     if (core::Error err = writeEntry(ents[i], false, nullptr)) return {static_cast<int>(i), err};
   }
@@ -230,14 +230,14 @@ core::Result<int> EntryWriter::WriteBatch(std::span<const EntryPtr> ents) {
 }
 
 core::Error EntryWriter::WriteTagged(const EntryPtr& ent, entry::EntryTag wireTag) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (core::Error err = serviceAcks(ecb_.Full())) return err;
   return writeEntry(ent, false, nullptr, wireTag);
 }
 
 core::Result<int> EntryWriter::WriteBatchTagged(std::span<const EntryPtr> ents,
                                                 std::span<const entry::EntryTag> wireTags) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   for (size_t i = 0; i < ents.size(); ++i) {
     const std::optional<entry::EntryTag> wire =
         i < wireTags.size() ? std::optional<entry::EntryTag>(wireTags[i]) : std::nullopt;
@@ -247,12 +247,12 @@ core::Result<int> EntryWriter::WriteBatchTagged(std::span<const EntryPtr> ents,
 }
 
 int EntryWriter::OpenSlots(const EntryPtr& /*ent*/) const {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return ecb_.Capacity() - ecb_.Count();
 }
 
 int EntryWriter::OptimalBatchWriteSize() const {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return ecb_.Capacity();
 }
 
@@ -445,18 +445,18 @@ core::Error EntryWriter::forceAckNoLock(const core::Context& ctx) {
 }
 
 core::Error EntryWriter::Ack() {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (ecb_.Count() == 0) return {};
   return serviceAcks(true);
 }
 
 core::Error EntryWriter::ForceAck() {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return forceAckNoLock(ctx_);
 }
 
 core::Error EntryWriter::forceAckCtx(const core::Context& ctx) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   std::function<void()> restore = [] {};
   if (auto dl = ctx.GetDeadline()) {
     const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(*dl - Clock::now()).count();
@@ -470,7 +470,7 @@ core::Error EntryWriter::forceAckCtx(const core::Context& ctx) {
 }
 
 std::vector<EntryPtr> EntryWriter::ejectOutstandingEntries() {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return ecb_.ejectAll();
 }
 
@@ -491,14 +491,14 @@ std::function<void()> EntryWriter::clampFlushTimeout(core::Duration d) {
 
 core::Error EntryWriter::OverrideAckTimeout(core::Duration t) {
   if (t <= 0) return ErrInvalidDuration;
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   ackTimeout_ = t;
   return {};
 }
 
 core::Error EntryWriter::OverrideFlushTimeout(core::Duration t) {
   if (t <= 0) return ErrInvalidDuration;
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   flushTimeout_ = t;
   wconn_->SetFlushTimeout(t);
   return {};
@@ -506,7 +506,7 @@ core::Error EntryWriter::OverrideFlushTimeout(core::Duration t) {
 
 void EntryWriter::setConn(std::shared_ptr<conn> w) {
   if (!w) return;
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   wconn_ = std::move(w);
   wconn_->SetFlushTimeout(flushTimeout_);
   if (flshr_) {
@@ -521,22 +521,22 @@ void EntryWriter::setConn(std::shared_ptr<conn> w) {
 }
 
 void EntryWriter::setServerVersion(uint16_t v) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   serverVersion_ = v;
 }
 
 core::Duration EntryWriter::flushTimeout() const {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return flushTimeout_;
 }
 
 int EntryWriter::writeBlockSize() const {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return writeBlockSize_;
 }
 
 uint16_t EntryWriter::serverVersion() const {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return serverVersion_;
 }
 
@@ -544,7 +544,7 @@ core::Error EntryWriter::Close() { return closeTimeout(ingest::closeTimeout.load
 
 core::Error EntryWriter::closeTimeout(core::Duration to) {
   if (to < 1) to = ingest::closeTimeout.load();
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   // Best effort: the context below bounds the close as well.
   (void)conn_->SetDeadline(core::DeadlineAfter(to));
   auto restore = clampFlushTimeout(to);
@@ -553,7 +553,7 @@ core::Error EntryWriter::closeTimeout(core::Duration to) {
   // own (possibly longer) time-out.
   ackLimit_ = core::DeadlineAfter(to);
 
-  auto closeConn = [this]() -> core::Error {
+  auto closeConn = [this]() REQUIRES(mtx_) -> core::Error {
     hot_ = false;
     if (flshr_) {
       // Pending compressed data is written out when possible; the close
@@ -601,7 +601,7 @@ core::Result<ackCommand> EntryWriter::readCommandsUntil(IngestCommand cmd) {
 }
 
 core::Result<ackCommand> EntryWriter::readCommandsUntilAny(std::span<const IngestCommand> cmds) {
-  auto result = [&]() -> core::Result<ackCommand> {
+  auto result = [&]() REQUIRES(mtx_) -> core::Result<ackCommand> {
     auto start = Clock::now();
     for (;;) {
       if (ctx_.Done()) return {{}, ctx_.Err()};
@@ -641,14 +641,14 @@ core::Result<ackCommand> EntryWriter::readCommandsUntilAny(std::span<const Inges
 }
 
 core::Error EntryWriter::Ping() {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (core::Error err = sendFrame(PING_MAGIC.Buff())) return err;
   return readCommandsUntil(PONG_MAGIC).err;
 }
 
 core::Result<entry::EntryTag> EntryWriter::NegotiateTag(std::string_view name) {
   if (core::Error err = CheckTag(name)) return {0, err};
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (serverVersion_ < MINIMUM_TAG_RENEGOTIATE_VERSION) {
     return {0, core::Errorf("Server version %v does not meet minimum version %v", serverVersion_,
                             MINIMUM_TAG_RENEGOTIATE_VERSION)};
@@ -669,7 +669,7 @@ core::Result<entry::EntryTag> EntryWriter::NegotiateTag(std::string_view name) {
 }
 
 core::Error EntryWriter::SendIngesterAPIVersion() {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (serverVersion_ < MINIMUM_INGEST_OK_VERSION) return {};
   if (core::Error err = forceAckNoLock(ctx_)) return err;
   uint8_t frame[6];
@@ -680,7 +680,7 @@ core::Error EntryWriter::SendIngesterAPIVersion() {
 }
 
 core::Error EntryWriter::IdentifyIngester(std::string_view name, std::string_view version, std::string_view id) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (serverVersion_ < MINIMUM_ID_VERSION) return {};
   if (core::Error err = forceAckNoLock(ctx_)) return err;
   std::vector<uint8_t> frame(4);
@@ -698,7 +698,7 @@ core::Error EntryWriter::IdentifyIngester(std::string_view name, std::string_vie
 }
 
 core::Result<bool> EntryWriter::IngestOK() {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (serverVersion_ < MINIMUM_INGEST_OK_VERSION) return {true, {}};
   if (core::Error err = sendFrame(INGEST_OK_MAGIC.Buff())) return {false, err};
   auto [ac, err] = readCommandsUntil(CONFIRM_INGEST_OK_MAGIC);
@@ -707,7 +707,7 @@ core::Result<bool> EntryWriter::IngestOK() {
 }
 
 core::Error EntryWriter::SendIngesterState(const IngesterState& state) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (serverVersion_ < MINIMUM_INGEST_STATE_VERSION) return {};
   if (core::Error err = forceAckNoLock(ctx_)) return err;
   IngesterState copy = state.Copy();
@@ -725,7 +725,7 @@ core::Error EntryWriter::SendIngesterState(const IngesterState& state) {
 }
 
 core::Error EntryWriter::WriteDittoBlock(std::vector<entry::Entry> ents) {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (serverVersion_ < MINIMUM_DITTO_VERSION) {
     return core::Errorf("server version %d is too old to handle ditto (version %v required)", serverVersion_,
                         MINIMUM_DITTO_VERSION);
@@ -757,7 +757,7 @@ core::Error EntryWriter::WriteDittoBlock(std::vector<entry::Entry> ents) {
 
 core::Error EntryWriter::ConfigureStream(StreamConfiguration c) {
   if (core::Error err = c.Compression.validate()) return err;
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (serverVersion_ < MINIMUM_DYN_CONFIG_VERSION) return {};
   if (core::Error err = c.Write(bIO_)) return core::Errorf("failed to write StreamConfiguration %w", err);
   if (core::Error err = flush()) return core::Errorf("failed to flush StreamConfiguration %w", err);

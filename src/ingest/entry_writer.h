@@ -36,6 +36,7 @@
 #include "core/context.h"
 #include "core/duration.h"
 #include "core/error.h"
+#include "core/mutex.h"
 #include "core/net/conn.h"
 #include "ingest/api.h"
 #include "ingest/entry/entry.h"
@@ -243,22 +244,22 @@ class EntryWriter {
   explicit EntryWriter(const EntryReaderWriterConfig& cfg);
 
   core::Error writeEntry(const EntryPtr& ent, bool flush, bool* flushed,
-                         std::optional<entry::EntryTag> wireTag = std::nullopt);
+                         std::optional<entry::EntryTag> wireTag = std::nullopt) REQUIRES(mtx_);
   core::Error encodeAndSendEntry(const entry::Entry& ent, bool flush, bool* flushed,
-                                 std::optional<entry::EntryTag> wireTag = std::nullopt);
+                                 std::optional<entry::EntryTag> wireTag = std::nullopt) REQUIRES(mtx_);
   core::Error writeAll(std::span<const uint8_t> p);
   core::Error flush();
-  core::Error serviceAcks(bool blocking);
-  core::Error readAcks(bool blocking);
+  core::Error serviceAcks(bool blocking) REQUIRES(mtx_);
+  core::Error readAcks(bool blocking) REQUIRES(mtx_);
   core::Error throwAckSync();
   // Read deadline of one acknowledgement wait: ackTimeout from now, bounded
   // by ackLimit_.
   core::Error setAckReadTimeout();
   core::Error throttle(core::Duration d);
-  core::Error forceAckNoLock(const core::Context& ctx);
+  core::Error forceAckNoLock(const core::Context& ctx) REQUIRES(mtx_);
   std::function<void()> clampFlushTimeout(core::Duration d);
-  core::Result<ackCommand> readCommandsUntilAny(std::span<const IngestCommand> cmds);
-  core::Result<ackCommand> readCommandsUntil(IngestCommand cmd);
+  core::Result<ackCommand> readCommandsUntilAny(std::span<const IngestCommand> cmds) REQUIRES(mtx_);
+  core::Result<ackCommand> readCommandsUntil(IngestCommand cmd) REQUIRES(mtx_);
   core::Error startCompression(CompressionType ct);
   core::Error sendFrame(std::span<const uint8_t> frame);
 
@@ -270,11 +271,11 @@ class EntryWriter {
   autoFlushSnappyWriter afw_;
   core::BufWriter bIO_;
   core::BufReader bAckReader_;
-  mutable std::mutex mtx_;
-  entryConfBuffer ecb_;
-  bool hot_ = true;
+  mutable core::Mutex mtx_;
+  entryConfBuffer ecb_ GUARDED_BY(mtx_);
+  bool hot_ GUARDED_BY(mtx_) = true;
   uint8_t buff_[READ_ENTRY_HEADER_SIZE] = {};
-  uint64_t id_ = 1;
+  uint64_t id_ GUARDED_BY(mtx_) = 1;
   core::Duration ackTimeout_;
   core::Duration flushTimeout_;
   int writeBlockSize_;

@@ -77,12 +77,12 @@ core::Error IngestConnection::writeEntryLocked(const EntryPtr& ent, bool sync) {
 }
 
 core::Error IngestConnection::WriteEntry(const EntryPtr& ent) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   return writeEntryLocked(ent, false);
 }
 
 core::Error IngestConnection::WriteEntrySync(const EntryPtr& ent) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   return writeEntryLocked(ent, true);
 }
 
@@ -91,13 +91,13 @@ core::Error IngestConnection::WriteBatchEntry(std::span<const EntryPtr> ents) {
 }
 
 core::Result<int> IngestConnection::writeBatchEntry(std::span<const EntryPtr> ents) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return {0, errWriteNotRunning};
   return ew_->WriteBatch(ents);
 }
 
 core::Error IngestConnection::writeEntryTagged(const EntryPtr& ent, entry::EntryTag wireTag) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return errWriteNotRunning;
   if (!ent) return errNilEntry;
   if (ent->SRC.empty()) ent->SRC = src_;
@@ -106,7 +106,7 @@ core::Error IngestConnection::writeEntryTagged(const EntryPtr& ent, entry::Entry
 
 core::Result<int> IngestConnection::writeBatchEntryTagged(std::span<const EntryPtr> ents,
                                                           std::span<const entry::EntryTag> wireTags) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return {0, errWriteNotRunning};
   return ew_->WriteBatchTagged(ents, wireTags);
 }
@@ -116,18 +116,18 @@ void IngestConnection::abort() {
 }
 
 void IngestConnection::setThrottle(const parent& p) {
-  std::unique_lock lk(mtx_);
+  core::MutexLock lk(mtx_);
   ew_->setConn(p.newThrottleConn(conn_, ew_->flushTimeout(), ew_->writeBlockSize()));
 }
 
 core::Error IngestConnection::WriteDittoBlock(std::vector<entry::Entry> ents) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return errWriteNotRunning;
   return ew_->WriteDittoBlock(std::move(ents));
 }
 
 std::optional<entry::EntryTag> IngestConnection::GetTag(std::string_view name) const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   auto it = tags_.find(name);
   if (it == tags_.end()) return std::nullopt;
   return it->second;
@@ -135,7 +135,7 @@ std::optional<entry::EntryTag> IngestConnection::GetTag(std::string_view name) c
 
 core::Result<entry::EntryTag> IngestConnection::NegotiateTag(std::string_view name) {
   if (core::Error err = CheckTag(name)) return {0, err};
-  std::unique_lock lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (auto it = tags_.find(name); it != tags_.end()) return {it->second, {}};
   if (tags_.size() >= kMaxConnectionTags) return {0, ErrTooManyTags};
   if (!running_) return {0, ErrNotRunning};
@@ -145,19 +145,19 @@ core::Result<entry::EntryTag> IngestConnection::NegotiateTag(std::string_view na
 }
 
 core::Error IngestConnection::SendIngesterState(const IngesterState& state) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return ErrNotRunning;
   return ew_->SendIngesterState(state);
 }
 
 core::Error IngestConnection::Sync() {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return ErrNotRunning;
   return ew_->ForceAck();
 }
 
 core::Error IngestConnection::syncTimeout(core::Duration d) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return ErrNotRunning;
   if (d <= 0) return ew_->forceAckCtx(ctx_);
   auto [ctx, cancel] = core::WithTimeout(ctx_, d);
@@ -168,39 +168,39 @@ core::Error IngestConnection::syncTimeout(core::Duration d) {
 
 core::Error IngestConnection::IdentifyIngester(std::string_view name, std::string_view version,
                                                std::string_view id) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (core::Error err = ew_->SendIngesterAPIVersion()) return err;
   return ew_->IdentifyIngester(name, version, id);
 }
 
 core::Result<bool> IngestConnection::IngestOK() {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   return ew_->IngestOK();
 }
 
 core::Error IngestConnection::configureStream(StreamConfiguration sc) {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   return ew_->ConfigureStream(sc);
 }
 
 uint16_t IngestConnection::serverVersion() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   return ew_->serverVersion();
 }
 
 std::vector<EntryPtr> IngestConnection::ejectOutstandingEntries() {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!ew_) return {};
   return ew_->ejectOutstandingEntries();
 }
 
 bool IngestConnection::Running() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   return running_;
 }
 
 core::Result<core::IP> IngestConnection::Source() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (!running_) return {core::IP(), errSourceNotRunning};
   if (src_.empty()) return {localSrc, {}};
   return {src_, {}};
@@ -209,7 +209,7 @@ core::Result<core::IP> IngestConnection::Source() const {
 core::Error IngestConnection::Close() { return closeTimeout(0); }
 
 core::Error IngestConnection::closeTimeout(core::Duration to) {
-  std::unique_lock lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (!running_) return errAlreadyClosed;
   running_ = false;
   if (!ew_) return {};

@@ -46,6 +46,7 @@
 #include "core/error.h"
 #include "core/io.h"
 #include "core/ip.h"
+#include "core/mutex.h"
 #include "core/net/conn.h"
 #include "ingest/auth.h"
 #include "ingest/entry/entry.h"
@@ -187,14 +188,14 @@ class IngestConnection {
   const core::IP& src() const noexcept { return src_; }
 
  private:
-  core::Error writeEntryLocked(const EntryPtr& ent, bool sync);
+  core::Error writeEntryLocked(const EntryPtr& ent, bool sync) REQUIRES_SHARED(mtx_);
 
   const std::shared_ptr<core::net::Conn> conn_;
   const std::unique_ptr<EntryWriter> ew_;
   const core::IP src_;
-  TagMap tags_;
-  bool running_ = true;
-  mutable std::shared_mutex mtx_;
+  TagMap tags_ GUARDED_BY(mtx_);
+  bool running_ GUARDED_BY(mtx_) = true;
+  mutable core::SharedMutex mtx_;
   const core::Context ctx_;
 };
 

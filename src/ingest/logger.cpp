@@ -107,19 +107,22 @@ core::Result<EntryBuffer> NewEntryBuffer(uint64_t size) {
   auto [ci, err] = NewCircularIndex(size);
   if (err) return {EntryBuffer(), err};
   EntryBuffer eb;
+  core::MutexLock l(eb.mu_);  // not shared yet: taken for the analysis only
   eb.ci_ = ci;
   eb.buff_.resize(size);
   return {std::move(eb), {}};
 }
 
-EntryBuffer::EntryBuffer(EntryBuffer&& other) noexcept {
-  std::lock_guard l(other.mu_);
+// The new buffer is not shared yet: only `other` needs its lock.
+EntryBuffer::EntryBuffer(EntryBuffer&& other) noexcept NO_THREAD_SAFETY_ANALYSIS {
+  core::MutexLock l(other.mu_);
   ci_ = std::exchange(other.ci_, CircularIndex());
   buff_ = std::move(other.buff_);
   other.buff_.clear();
 }
 
-EntryBuffer& EntryBuffer::operator=(EntryBuffer&& other) noexcept {
+// std::scoped_lock takes both locks, which the analysis cannot follow.
+EntryBuffer& EntryBuffer::operator=(EntryBuffer&& other) noexcept NO_THREAD_SAFETY_ANALYSIS {
   if (this == &other) return *this;
   std::scoped_lock l(mu_, other.mu_);
   ci_ = std::exchange(other.ci_, CircularIndex());
@@ -134,12 +137,12 @@ void EntryBuffer::addLocked(const entry::Entry& e) {
 }
 
 void EntryBuffer::Add(const entry::Entry& e) {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   addLocked(e);
 }
 
 void EntryBuffer::AddBlock(std::span<const entry::Entry> es) {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   for (const entry::Entry& e : es) addLocked(e);
 }
 
@@ -155,32 +158,32 @@ std::vector<entry::Entry> EntryBuffer::popLocked(uint64_t max) {
 }
 
 std::pair<entry::Entry, bool> EntryBuffer::Pop() {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   std::vector<entry::Entry> one = popLocked(1);
   if (one.empty()) return {entry::Entry(), false};
   return {std::move(one.front()), true};
 }
 
 std::vector<entry::Entry> EntryBuffer::PopBlock(uint64_t max) {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   return popLocked(max);
 }
 
 std::vector<entry::Entry> EntryBuffer::Drain() {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   return popLocked(ci_.Count());
 }
 
 uint64_t EntryBuffer::Count() const {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   return ci_.Count();
 }
 uint64_t EntryBuffer::Free() const {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   return ci_.Free();
 }
 uint64_t EntryBuffer::Size() const {
-  std::lock_guard l(mu_);
+  core::MutexLock l(mu_);
   return ci_.Size();
 }
 

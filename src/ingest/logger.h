@@ -35,6 +35,7 @@
 
 #include "core/error.h"
 #include "core/gofmt.h"
+#include "core/mutex.h"
 #include "ingest/entry/entry.h"
 #include "ingest/log/format.h"
 #include "ingest/log/logging.h"
@@ -193,12 +194,12 @@ class EntryBuffer {
 
  private:
   friend core::Result<EntryBuffer> NewEntryBuffer(uint64_t size);
-  void addLocked(const entry::Entry& e);
-  std::vector<entry::Entry> popLocked(uint64_t max);
+  void addLocked(const entry::Entry& e) REQUIRES(mu_);
+  std::vector<entry::Entry> popLocked(uint64_t max) REQUIRES(mu_);
 
-  mutable std::mutex mu_;
-  CircularIndex ci_;
-  std::vector<entry::Entry> buff_;
+  mutable core::Mutex mu_;
+  CircularIndex ci_ GUARDED_BY(mu_);
+  std::vector<entry::Entry> buff_ GUARDED_BY(mu_);
 };
 
 // A buffer of `size` entries; ErrInvalidCount for 0.

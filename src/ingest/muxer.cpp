@@ -229,7 +229,7 @@ core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
   {
     // Numbering and queueing on the live connections happen as one under
     // the lock, against handOver: each connection gets every name once.
-    std::unique_lock lk(mtx_);
+    core::MutexLock lk(mtx_);
     auto [n, err] = tags_->Number(name);
     if (err) return {0, err};
     if (!n.added) return {n.num, {}};
@@ -264,13 +264,13 @@ core::Result<entry::EntryTag> IngestMuxer::GetTag(std::string_view name) const {
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
 core::Error IngestMuxer::Start() {
-  std::unique_lock lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (state_.load() != kNew || !igst_.empty()) return ErrNotReady;
   queues_->Start(dests_.size());
   igst_.assign(dests_.size(), nullptr);
   tagTranslators_.assign(dests_.size(), nullptr);
   {
-    std::lock_guard tl(tasksMu_);
+    core::MutexLock tl(tasksMu_);
     for (size_t i = 0; i < dests_.size(); ++i) {
       runningConnTasks_.fetch_add(1);
       tasks_.emplace_back([this, i] { connRoutine(i); });
@@ -290,7 +290,7 @@ core::Error IngestMuxer::Close() {
   }
   if (state_.load() == kRunning) (void)SyncContext(core::Context::Background(), core::Second);  // best effort
   {
-    std::unique_lock lk(mtx_);
+    core::MutexLock lk(mtx_);
     if (state_.load() == kClosed) return {};
     state_.store(kClosed);
     barrierCancel_();
@@ -301,7 +301,7 @@ core::Error IngestMuxer::Close() {
   while (writesInFlight_.load() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   waitForTasks();
-  std::unique_lock lk(mtx_);
+  core::MutexLock lk(mtx_);
   // Ditto blocks no relay took are refused to their waiting writers; what is
   // left goes to disk when there is one.
   if (queues_->Close()) tags_->RemoveCacheFile();  // nothing left on disk for it to name
@@ -320,7 +320,7 @@ void IngestMuxer::waitForTasks() {
   if (runningConnTasks_.load() != 0) {
     std::vector<std::shared_ptr<IngestConnection>> live;
     {
-      std::shared_lock lk(mtx_);
+      core::ReaderLock lk(mtx_);
       live = igst_;
     }
     for (auto& ig : live) {
@@ -330,7 +330,7 @@ void IngestMuxer::waitForTasks() {
   std::vector<std::jthread> tasks;
   for (;;) {
     {
-      std::lock_guard tl(tasksMu_);
+      core::MutexLock tl(tasksMu_);
       if (tasks_.empty()) break;
       tasks.swap(tasks_);
     }
@@ -340,19 +340,19 @@ void IngestMuxer::waitForTasks() {
 }
 
 core::Result<int> IngestMuxer::Hot() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (state_.load() != kRunning) return {-1, ErrNotRunning};
   return {queues_->Live(), {}};
 }
 
 core::Result<int> IngestMuxer::Dead() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (state_.load() != kRunning) return {-1, ErrNotRunning};
   return {queues_->Dead(), {}};
 }
 
 core::Result<int> IngestMuxer::Size() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (state_.load() != kRunning) return {-1, ErrNotRunning};
   return {static_cast<int>(dests_.size() - errDest_.size()), {}};
 }
@@ -366,7 +366,7 @@ bool IngestMuxer::WillBlock() const {
 }
 
 std::vector<TargetError> IngestMuxer::Errors() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   return errDest_;
 }
 
@@ -399,6 +399,7 @@ core::Error IngestMuxer::enqueue(core::Chan<T>& ch, T v, const core::Context* ct
   if (ch.TrySend(std::move(v))) return {};
   core::Error result;
   core::Select sel;
+  // NOLINTNEXTLINE(bugprone-use-after-move): a TrySend that fails leaves `v` untouched
   sel.Send(ch, std::move(v), [&](const core::Error& err) { result = err ? ErrNotRunning : core::Error(); })
       .Done(barrierCtx_, [&] { result = ErrNotRunning; });
   if (ctx != nullptr) sel.Done(*ctx, [&] { result = ctx->Err(); });
@@ -489,7 +490,7 @@ core::Error IngestMuxer::DittoWriteContext(const core::Context& ctx, std::vector
   }
   // Once a relay took the block its result is awaited whatever the context
   // says; until then the writer may give up (the relay then skips it).
-  std::unique_lock lk(blk->mu);
+  core::UniqueLock lk(blk->mu);
   for (;;) {
     if (blk->state.load() == 3) break;
     if (ctx.Done() || barrierCtx_.Done()) {
@@ -532,7 +533,7 @@ core::Error IngestMuxer::SyncContext(const core::Context& ctx, core::Duration to
   }
   std::vector<std::shared_ptr<IngestConnection>> conns;
   {
-    std::shared_lock lk(mtx_);
+    core::ReaderLock lk(mtx_);
     conns = igst_;
   }
   if (conns.size() == 1) {
@@ -620,7 +621,7 @@ core::Error IngestMuxer::WaitForHotContext(const core::Context& ctx, core::Durat
       case kErr: {
         bool allFailed = false;
         {
-          std::shared_lock lk(mtx_);
+          core::ReaderLock lk(mtx_);
           allFailed = errDest_.size() >= dests_.size();
         }
         if (allFailed) return core::Error("All connections failed " + destErr.Message());
@@ -658,7 +659,7 @@ core::Error IngestMuxer::WaitForHotContext(const core::Context& ctx, core::Durat
 }
 
 core::Result<core::IP> IngestMuxer::SourceIP() const {
-  std::shared_lock lk(mtx_);
+  core::ReaderLock lk(mtx_);
   if (queues_->Live() == 0 || igst_.empty()) return {core::IP(), core::Error("No active connections")};
   core::IP ans;
   bool have = false, failed = false;

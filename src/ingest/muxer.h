@@ -67,6 +67,7 @@
 #include "core/error.h"
 #include "core/gotime.h"
 #include "core/ip.h"
+#include "core/mutex.h"
 #include "ingest/attach/attach.h"
 #include "ingest/config/config.h"
 #include "ingest/entry/entry.h"
@@ -326,8 +327,8 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   core::Context barrierCtx_;  // ended by Close: every waiting and later write gives up
   core::CancelFunc barrierCancel_;
   std::atomic<int64_t> writesInFlight_{0};
-  std::mutex tasksMu_;
-  std::vector<std::jthread> tasks_;
+  core::Mutex tasksMu_;
+  std::vector<std::jthread> tasks_ GUARDED_BY(tasksMu_);
   std::atomic<int> runningConnTasks_{0};
   std::atomic<bool> exitLogged_{false};
   std::unique_ptr<core::Chan<core::Error>> errChan_;
@@ -338,10 +339,10 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::atomic<uint64_t> byteCount_{0};
 
   // ---- under mtx_ ----
-  mutable std::shared_mutex mtx_;
-  std::vector<std::shared_ptr<IngestConnection>> igst_;
-  std::vector<std::shared_ptr<tagTrans>> tagTranslators_;
-  std::vector<TargetError> errDest_;
+  mutable core::SharedMutex mtx_;
+  std::vector<std::shared_ptr<IngestConnection>> igst_ GUARDED_BY(mtx_);
+  std::vector<std::shared_ptr<tagTrans>> tagTranslators_ GUARDED_BY(mtx_);
+  std::vector<TargetError> errDest_ GUARDED_BY(mtx_);
 };
 
 }  // namespace ingest

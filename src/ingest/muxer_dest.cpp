@@ -15,7 +15,7 @@ thread_local bool transportThread = false;
 
 void IngestMuxer::connFailed(const std::string& dst, const core::Error& err) {
   {
-    std::unique_lock lk(mtx_);
+    core::MutexLock lk(mtx_);
     errDest_.push_back(TargetError{dst, err});
   }
   (void)errChan_->TrySend(err);  // room for one per destination, and each records one
@@ -29,7 +29,7 @@ void IngestMuxer::connRoutine(size_t idx) {
   } guard{runningConnTasks_};
 
   {
-    std::shared_lock lk(mtx_);
+    core::ReaderLock lk(mtx_);
     if (idx >= igst_.size() || idx >= dests_.size()) {
       lk.unlock();
       connFailed("unknown", core::Error("Invalid ingester index on muxer"));
@@ -46,7 +46,7 @@ void IngestMuxer::connRoutine(size_t idx) {
   auto connC = std::make_shared<core::Chan<connSet>>(1);
   auto notifyC = std::make_shared<core::Chan<bool>>(1);
   {
-    std::lock_guard tl(tasksMu_);
+    core::MutexLock tl(tasksMu_);
     tasks_.emplace_back([this, connC, notifyC] { writeRelayRoutine(connC.get(), notifyC.get()); });
   }
   (void)notifyC->TrySend(false);
@@ -62,7 +62,7 @@ void IngestMuxer::connRoutine(size_t idx) {
         queues_->RequeueBatch(ig->ejectOutstandingEntries());
       }
       {
-        std::unique_lock lk(mtx_);
+        core::MutexLock lk(mtx_);
         igst_[idx] = nullptr;
         tagTranslators_[idx] = nullptr;
       }
@@ -101,7 +101,7 @@ void IngestMuxer::connRoutine(size_t idx) {
 
 core::Error IngestMuxer::handOver(size_t idx, const std::shared_ptr<IngestConnection>& ig,
                                   const std::shared_ptr<tagTrans>& tt) {
-  std::unique_lock lk(mtx_);
+  core::MutexLock lk(mtx_);
   igst_[idx] = ig;
   tagTranslators_[idx] = tt;
   // Numbers are dense and only grow: the names numbered at or past what the

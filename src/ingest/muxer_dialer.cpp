@@ -3,6 +3,7 @@
 
 #include "core/chan.h"
 #include "ingest/api.h"
+#include "ingest/tags.h"
 #include "ingesters/version/version.h"
 
 namespace ingest {

@@ -36,7 +36,7 @@ core::Result<bool> cacheHasData(const std::string& dir) {
 
 void dittoBlock::finish(core::Error err) {
   {
-    std::lock_guard lk(mu);
+    core::MutexLock lk(mu);
     result = std::move(err);
     state.store(3);
   }
@@ -47,12 +47,12 @@ void dittoBlock::finish(core::Error err) {
 
 void emergencyQueue::push(EntryPtr e, std::vector<EntryPtr> ents) {
   if (!e && ents.empty()) return;
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   items_.push_back(item{std::move(e), std::move(ents)});
 }
 
 std::optional<emergencyQueue::item> emergencyQueue::pop() {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   if (items_.empty()) return std::nullopt;
   item it = std::move(items_.front());
   items_.pop_front();
@@ -60,7 +60,7 @@ std::optional<emergencyQueue::item> emergencyQueue::pop() {
 }
 
 std::optional<emergencyQueue::item> emergencyQueue::popHeld(std::atomic<int64_t>& held) {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   if (items_.empty()) return std::nullopt;
   item it = std::move(items_.front());
   items_.pop_front();
@@ -69,7 +69,7 @@ std::optional<emergencyQueue::item> emergencyQueue::popHeld(std::atomic<int64_t>
 }
 
 size_t emergencyQueue::len() const {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   return items_.size();
 }
 
@@ -154,7 +154,7 @@ void QueueSet::setCachingLocked(bool on) {
 }
 
 void QueueSet::Start(size_t dests) {
-  std::lock_guard lk(switchMu_);
+  core::MutexLock lk(switchMu_);
   dests_.store(dests);
   dead_.store(static_cast<int32_t>(dests));
   if (always_) setCachingLocked(true);
@@ -163,7 +163,7 @@ void QueueSet::Start(size_t dests) {
 void QueueSet::Up() {
   // The count and the caching switch change together, so two connections
   // coming and going at once cannot leave caching in the wrong state.
-  std::lock_guard lk(switchMu_);
+  core::MutexLock lk(switchMu_);
   dead_.fetch_sub(1);
   const int32_t before = live_.fetch_add(1);
   if (before == 0 && !always_) setCachingLocked(false);
@@ -171,14 +171,14 @@ void QueueSet::Up() {
 }
 
 void QueueSet::Down() {
-  std::lock_guard lk(switchMu_);
+  core::MutexLock lk(switchMu_);
   const int32_t before = live_.fetch_sub(1);
   if (before == 1 && !always_) setCachingLocked(true);
   dead_.fetch_add(1);
 }
 
 QueueSet::Switch QueueSet::CacheSwitch() const {
-  std::lock_guard lk(switchMu_);
+  core::MutexLock lk(switchMu_);
   return {live_.load(), cache_ && cache_->Caching(), bcache_ && bcache_->Caching()};
 }
 
@@ -206,6 +206,7 @@ void QueueSet::RequeueBatch(std::vector<EntryPtr> ents) {
   bool sent = false;
   {
     core::Select sel;
+    // NOLINTNEXTLINE(bugprone-use-after-move): a TrySend that fails leaves `ents` untouched
     sel.Send(*bIn_, ents, [&](const core::Error& serr) { sent = !serr; })
         .Until(core::DeadlineAfter(requeueTimeout_), [] {});
     sel.Wait();
@@ -282,7 +283,7 @@ bool QueueSet::Close() {
   }
   if (cache_) {
     {
-      std::lock_guard lk(switchMu_);
+      core::MutexLock lk(switchMu_);
       setCachingLocked(true);
     }
     while (auto it = eq_.pop()) {

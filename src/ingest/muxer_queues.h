@@ -42,6 +42,7 @@
 #include "core/chan.h"
 #include "core/duration.h"
 #include "core/error.h"
+#include "core/mutex.h"
 #include "ingest/entry/entry.h"
 #include "ingest/muxer_tags.h"
 #include "ingest/simple.h"
@@ -57,9 +58,9 @@ struct dittoBlock {
   std::vector<entry::Entry> ents;
   // 0 waiting, 1 taken by a relay, 2 given up by the writer, 3 done.
   std::atomic<int> state{0};
-  core::Error result;
-  std::mutex mu;
-  std::condition_variable cv;
+  core::Error result GUARDED_BY(mu);
+  core::Mutex mu;
+  core::CondVar cv;
 
   // Called by the relay exactly once for a block it took.
   void finish(core::Error err);
@@ -79,10 +80,10 @@ class emergencyQueue {
  private:
   friend class QueueSet;
   // The head item, counted in *held under the mutex.
-  std::optional<item> popHeld(std::atomic<int64_t>& held);
+  std::optional<item> popHeld(std::atomic<int64_t>& held) EXCLUDES(mu_);
 
-  mutable std::mutex mu_;
-  std::deque<item> items_;
+  mutable core::Mutex mu_;
+  std::deque<item> items_ GUARDED_BY(mu_);
 };
 
 class QueueSet {
@@ -182,7 +183,7 @@ class QueueSet {
 
  private:
   QueueSet() = default;
-  void setCachingLocked(bool on);
+  void setCachingLocked(bool on) REQUIRES(switchMu_);
 
   std::unique_ptr<core::Chan<EntryPtr>> eMem_;
   std::unique_ptr<core::Chan<std::vector<EntryPtr>>> bMem_;
@@ -203,7 +204,7 @@ class QueueSet {
   std::atomic<size_t> dests_{0};
   std::atomic<int32_t> live_{0};
   std::atomic<int32_t> dead_{0};
-  mutable std::mutex switchMu_;  // orders the caching switches of Up/Down
+  mutable core::Mutex switchMu_;  // orders the caching switches of Up/Down
 };
 
 }  // namespace ingest

@@ -26,14 +26,14 @@ StateBook::StateBook(IngesterState initial, core::Duration pushMax, core::Durati
     : pushMax_(pushMax), pushEntries_(pushEntries), st_(std::move(initial)) {}
 
 void StateBook::SetStart(core::Time start) {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   start_ = start;
 }
 
 core::Error StateBook::setRaw(RawJSON IngesterState::*field, std::optional<std::string> json) {
   if (!json) return {};
   if (core::Error err = checkJSON(*json)) return err;
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   st_.*field = std::make_shared<const std::string>(std::move(*json));
   ++gen_;
   return {};
@@ -49,19 +49,19 @@ core::Error StateBook::SetMetadata(std::optional<std::string> json) {
 
 void StateBook::RegisterChild(const std::string& name, IngesterState st, core::Time now) {
   st.LastSeen = now;
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   st_.Children[name] = std::move(st);
   ++gen_;
 }
 
 void StateBook::UnregisterChild(const std::string& name) {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   st_.Children.erase(name);
   ++gen_;
 }
 
 void StateBook::SetTags(std::vector<std::string> tags) {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   st_.Tags = std::move(tags);
   ++gen_;
 }
@@ -73,7 +73,7 @@ bool StateBook::dirtyLocked(uint64_t lastGen, const Live& live) const {
 
 StateBook::Snapshot StateBook::Take(core::Time now, core::Time lastPush, uint64_t lastCount, uint64_t lastGen,
                                     const Live& live) {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   if (!lastPush.IsZero()) {
     const int64_t gap = now.Sub(lastPush);
     if (gap <= pushMax_ && !dirtyLocked(lastGen, live) && (live.entries == lastCount || gap <= pushEntries_)) {

@@ -25,6 +25,7 @@
 
 #include "core/error.h"
 #include "core/gotime.h"
+#include "core/mutex.h"
 #include "ingest/state.h"
 
 namespace ingest {
@@ -78,14 +79,14 @@ class StateBook {
 
  private:
   core::Error setRaw(RawJSON IngesterState::*field, std::optional<std::string> json);
-  bool dirtyLocked(uint64_t lastGen, const Live& live) const;
+  bool dirtyLocked(uint64_t lastGen, const Live& live) const REQUIRES(mu_);
 
   const core::Duration pushMax_;
   const core::Duration pushEntries_;
-  mutable std::mutex mu_;
-  IngesterState st_;      // guarded by mu_
-  uint64_t gen_ = 0;      // guarded by mu_; raised by every explicit change
-  core::Time start_;      // guarded by mu_
+  mutable core::Mutex mu_;
+  IngesterState st_ GUARDED_BY(mu_);
+  uint64_t gen_ GUARDED_BY(mu_) = 0;  // raised by every explicit change
+  core::Time start_ GUARDED_BY(mu_);
 };
 
 }  // namespace ingest

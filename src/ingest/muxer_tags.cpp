@@ -126,6 +126,7 @@ core::Result<std::unique_ptr<TagRegistry>> TagRegistry::Open(std::span<const std
   }
   std::unique_ptr<TagRegistry> r(new TagRegistry());
   r->cacheDir_ = cacheDir;
+  core::MutexLock lk(r->mu_);  // not shared yet: taken for the analysis only
   // The cached names keep their numbers; new configured names follow in
   // configuration order.
   int next = 0;
@@ -146,7 +147,7 @@ core::Result<std::unique_ptr<TagRegistry>> TagRegistry::Open(std::span<const std
 
 void TagRegistry::Save() const {
   if (cacheDir_.empty()) return;
-  std::shared_lock lk(mu_);
+  core::ReaderLock lk(mu_);
   (void)writeTagCache(map_, cacheDir_);  // a failure only costs the numbering later
 }
 
@@ -159,7 +160,7 @@ bool TagRegistry::Known(entry::EntryTag t) const noexcept {
 }
 
 core::Result<TagRegistry::Numbered> TagRegistry::Number(std::string_view name) {
-  std::unique_lock lk(mu_);
+  core::MutexLock lk(mu_);
   if (auto it = map_.find(name); it != map_.end()) return {Numbered{it->second, false}, {}};
   // Numbers are dense, so the next one is the count of names.
   if (map_.size() >= kMaxTagNames) return {Numbered{}, ErrTooManyTags};
@@ -173,7 +174,7 @@ core::Result<TagRegistry::Numbered> TagRegistry::Number(std::string_view name) {
 
 std::pair<std::string, bool> TagRegistry::Lookup(entry::EntryTag t) const {
   if (t == entry::OstrelixTagId) return {"", false};
-  std::shared_lock lk(mu_);
+  core::ReaderLock lk(mu_);
   for (const auto& [name, num] : map_) {
     if (num == t) return {name, true};
   }
@@ -181,14 +182,14 @@ std::pair<std::string, bool> TagRegistry::Lookup(entry::EntryTag t) const {
 }
 
 core::Result<entry::EntryTag> TagRegistry::Get(std::string_view name) const {
-  std::shared_lock lk(mu_);
+  core::ReaderLock lk(mu_);
   auto it = map_.find(name);
   if (it == map_.end()) return {0, ErrTagNotFound};
   return {it->second, {}};
 }
 
 std::vector<std::string> TagRegistry::Sorted() const {
-  std::shared_lock lk(mu_);
+  core::ReaderLock lk(mu_);
   std::vector<std::string> out;
   out.reserve(map_.size());
   for (const auto& [name, num] : map_) out.push_back(name);
@@ -196,19 +197,19 @@ std::vector<std::string> TagRegistry::Sorted() const {
 }
 
 std::vector<std::string> TagRegistry::Names() const {
-  std::shared_lock lk(mu_);
+  core::ReaderLock lk(mu_);
   return names_;
 }
 
 std::pair<std::vector<std::string>, TagNumberMap> TagRegistry::Copy() const {
-  std::shared_lock lk(mu_);
+  core::ReaderLock lk(mu_);
   return {names_, map_};
 }
 
 std::vector<unNegotiatedTag> TagRegistry::NumberedFrom(size_t covered) const {
   std::vector<unNegotiatedTag> late;
   {
-    std::shared_lock lk(mu_);
+    core::ReaderLock lk(mu_);
     for (const auto& [name, num] : map_) {
       if (num >= covered) late.push_back(unNegotiatedTag{num, name});
     }
@@ -226,6 +227,7 @@ void TagRegistry::RemoveCacheFile() const {
 
 core::Result<std::shared_ptr<tagTrans>> newTagTransFor(const TagNumberMap& tagMap, const IngestConnection& ig) {
   auto tt = std::make_shared<tagTrans>();
+  core::MutexLock lk(tt->mu_);  // not shared yet: taken for the analysis only
   tt->active_.assign(tagMap.size(), 0);
   for (const auto& [name, local] : tagMap) {
     if (local >= tagMap.size()) return {nullptr, ErrTagMapInvalid};
@@ -238,14 +240,14 @@ core::Result<std::shared_ptr<tagTrans>> newTagTransFor(const TagNumberMap& tagMa
 
 core::Error tagTrans::registerTagForNegotiation(std::string_view name, entry::EntryTag local) {
   if (core::Error err = CheckTag(name)) return err;
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   if (active_.size() > 65534) return ErrTooManyTags;
   toNegotiate_.push_back(unNegotiatedTag{local, std::string(name)});
   return {};
 }
 
 core::Error tagTrans::registerTag(entry::EntryTag local, entry::EntryTag remote) {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   if (local != active_.size()) return core::Error("Cannot register tag, local tag out of sync with tag translator");
   if (active_.size() > 65534) return ErrTooManyTags;
   active_.push_back(remote);
@@ -254,21 +256,21 @@ core::Error tagTrans::registerTag(entry::EntryTag local, entry::EntryTag remote)
 
 void tagTrans::clearToNegotiate(int count) {
   if (count <= 0) return;
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   const size_t n = std::min(static_cast<size_t>(count), toNegotiate_.size());
   toNegotiate_.erase(toNegotiate_.begin(), toNegotiate_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 std::pair<entry::EntryTag, bool> tagTrans::translate(entry::EntryTag local) const {
   if (local == entry::OstrelixTagId) return {local, true};
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   if (local < active_.size()) return {active_[local], true};
   return {0, false};
 }
 
 entry::EntryTag tagTrans::reverse(entry::EntryTag remote) const {
   if (remote == entry::OstrelixTagId) return remote;
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   for (size_t i = 0; i < active_.size(); ++i) {
     if (active_[i] == remote) return static_cast<entry::EntryTag>(i);
   }
@@ -276,12 +278,12 @@ entry::EntryTag tagTrans::reverse(entry::EntryTag remote) const {
 }
 
 size_t tagTrans::activeLen() const {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   return active_.size();
 }
 
 std::vector<unNegotiatedTag> tagTrans::pending() const {
-  std::lock_guard lk(mu_);
+  core::MutexLock lk(mu_);
   return toNegotiate_;
 }
 

@@ -33,6 +33,7 @@
 
 #include "core/error.h"
 #include "core/ip.h"
+#include "core/mutex.h"
 #include "ingest/entry/entry.h"
 #include "ingest/ingest_connection.h"
 
@@ -118,9 +119,9 @@ class TagRegistry {
   void markKnown(entry::EntryTag t) noexcept;
 
   std::string cacheDir_;
-  mutable std::shared_mutex mu_;
-  std::vector<std::string> names_;  // guarded by mu_
-  TagNumberMap map_;                // guarded by mu_
+  mutable core::SharedMutex mu_;
+  std::vector<std::string> names_ GUARDED_BY(mu_);
+  TagNumberMap map_ GUARDED_BY(mu_);
   std::array<std::atomic<uint8_t>, 8192> known_{};
 };
 
@@ -143,9 +144,9 @@ class tagTrans {
  private:
   friend core::Result<std::shared_ptr<tagTrans>> newTagTransFor(const TagNumberMap& tagMap,
                                                                const IngestConnection& ig);
-  mutable std::mutex mu_;
-  std::vector<unNegotiatedTag> toNegotiate_;
-  std::vector<entry::EntryTag> active_;
+  mutable core::Mutex mu_;
+  std::vector<unNegotiatedTag> toNegotiate_ GUARDED_BY(mu_);
+  std::vector<entry::EntryTag> active_ GUARDED_BY(mu_);
 };
 
 // A translator for `ig` covering every name of `tagMap`: ErrTagMapInvalid

@@ -168,7 +168,7 @@ Logger::Logger(std::vector<std::shared_ptr<Writer>> wtrs) : wtrs_(std::move(wtrs
 
 core::Error Logger::AddWriter(std::shared_ptr<Writer> w) {
   if (!w) return ErrNilWriter;
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   wtrs_.push_back(std::move(w));
   return {};
@@ -176,7 +176,7 @@ core::Error Logger::AddWriter(std::shared_ptr<Writer> w) {
 
 core::Error Logger::DeleteWriter(const std::shared_ptr<Writer>& w) {
   if (!w) return ErrNilWriter;
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   std::erase_if(wtrs_, [&](const std::shared_ptr<Writer>& x) { return x.get() == w.get(); });
   return {};
@@ -184,7 +184,7 @@ core::Error Logger::DeleteWriter(const std::shared_ptr<Writer>& w) {
 
 core::Error Logger::AddRelay(std::shared_ptr<Relay> r) {
   if (!r) return ErrNilRelay;
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   rls_.push_back(std::move(r));
   return {};
@@ -192,7 +192,7 @@ core::Error Logger::AddRelay(std::shared_ptr<Relay> r) {
 
 core::Error Logger::DeleteRelay(const std::shared_ptr<Relay>& r) {
   if (!r) return ErrNilRelay;
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   std::erase_if(rls_, [&](const std::shared_ptr<Relay>& x) { return x.get() == r.get(); });
   return {};
@@ -200,14 +200,14 @@ core::Error Logger::DeleteRelay(const std::shared_ptr<Relay>& r) {
 
 core::Error Logger::AddLevelRelay(std::shared_ptr<LevelRelay> r) {
   if (!r) return ErrNilRelay;
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   lrls_.push_back(std::move(r));
   return {};
 }
 
 core::Error Logger::SetLevel(Level l) {
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   if (!LevelValid(l)) return ErrInvalidLevel;
   lvl_.store(static_cast<int>(l), std::memory_order_relaxed);
@@ -221,7 +221,7 @@ core::Error Logger::SetLevelString(std::string_view s) {
 }
 
 Level Logger::GetLevel() {
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return Level::OFF;
   return static_cast<Level>(lvl_.load(std::memory_order_relaxed));
 }
@@ -234,7 +234,7 @@ core::Error Logger::SetHostname(std::string_view name) {
     if (core::Error err = CheckName(name)) return err;
     h = std::string(name);
   }
-  std::unique_lock g(names_mtx_);
+  core::MutexLock g(names_mtx_);
   hostname_ = std::move(h);
   return {};
 }
@@ -243,18 +243,18 @@ core::Error Logger::SetAppname(std::string_view name) {
   if (!name.empty()) {
     if (core::Error err = CheckName(name)) return err;
   }
-  std::unique_lock g(names_mtx_);
+  core::MutexLock g(names_mtx_);
   appname_ = std::string(name.substr(0, kMaxAppname));
   return {};
 }
 
 std::string Logger::Hostname() const {
-  std::shared_lock g(names_mtx_);
+  core::ReaderLock g(names_mtx_);
   return hostname_;
 }
 
 std::string Logger::Appname() const {
-  std::shared_lock g(names_mtx_);
+  core::ReaderLock g(names_mtx_);
   return appname_;
 }
 
@@ -306,11 +306,11 @@ core::Error Logger::outputStructured(Level l, const SourceLoc& loc, std::string_
     s.have_raw = true;
     AppendRawLine(s.line, now, s.loc, l, s.raw);
   } else {
-    std::shared_lock g(names_mtx_);
+    core::ReaderLock g(names_mtx_);
     AppendRFCLine(s.line, now, Priority(l), hostname_, appname_, s.loc, msg, fixed, pairs);
   }
 
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   core::Error last;
   if (!wtrs_.empty()) {
@@ -343,7 +343,7 @@ core::Error Logger::outputf(Level l, const SourceLoc& loc, std::string_view msg)
 void Logger::exitNow(int code) noexcept { std::_Exit(code); }
 
 core::Result<int64_t> Logger::Write(std::span<const uint8_t> p) {
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return {0, ErrNotOpen};
   core::Error last;
   for (const auto& w : wtrs_) {
@@ -353,7 +353,7 @@ core::Result<int64_t> Logger::Write(std::span<const uint8_t> p) {
 }
 
 core::Error Logger::Close() {
-  std::lock_guard g(mtx_);
+  core::MutexLock g(mtx_);
   if (!ready()) return ErrNotOpen;
   hot_ = false;
   core::Error last;
@@ -369,7 +369,8 @@ core::Error Logger::Close() {
 core::Result<std::shared_ptr<Logger>> Logger::Clone(std::string_view hostname, std::string_view appname) {
   auto c = std::make_shared<Logger>(std::vector<std::shared_ptr<Writer>>{});
   {
-    std::lock_guard g(mtx_);
+    core::MutexLock g(mtx_);
+    core::MutexLock cg(c->mtx_);  // not shared yet: taken for the analysis only
     c->wtrs_ = wtrs_;
     c->rls_ = rls_;
     c->lrls_ = lrls_;
@@ -379,7 +380,8 @@ core::Result<std::shared_ptr<Logger>> Logger::Clone(std::string_view hostname, s
   c->raw_.store(raw_.load());
   c->clock_.store(clock_.load());
   {
-    std::shared_lock g(names_mtx_);
+    core::ReaderLock g(names_mtx_);
+    core::MutexLock cg(c->names_mtx_);  // not shared yet: taken for the analysis only
     c->hostname_ = hostname.empty() ? hostname_ : std::string(hostname);
     c->appname_ = appname.empty() ? appname_ : std::string(appname);
   }

@@ -50,6 +50,7 @@
 #include "core/gofmt.h"
 #include "core/gotime.h"
 #include "core/io.h"
+#include "core/mutex.h"
 #include "ingest/log/format.h"
 
 namespace ingest::log {
@@ -289,7 +290,7 @@ class Logger : public StructuredCalls<Logger> {
     int lvl = lvl_.load(std::memory_order_relaxed);
     return lvl != 0 && static_cast<int>(l) >= lvl;
   }
-  bool ready() const noexcept { return hot_ && (!wtrs_.empty() || !rls_.empty() || !lrls_.empty()); }
+  bool ready() const noexcept REQUIRES(mtx_) { return hot_ && (!wtrs_.empty() || !rls_.empty() || !lrls_.empty()); }
 
   template <class... Ps>
   core::Error structured(Level l, const Msg& m, Ps&&... ps) {
@@ -316,16 +317,16 @@ class Logger : public StructuredCalls<Logger> {
 
   // Host and application names, read by every rendering (shared) and
   // replaced by SetHostname/SetAppname (exclusive).
-  mutable std::shared_mutex names_mtx_;
-  std::string hostname_;
-  std::string appname_;
+  mutable core::SharedMutex names_mtx_;
+  std::string hostname_ GUARDED_BY(names_mtx_);
+  std::string appname_ GUARDED_BY(names_mtx_);
 
-  std::mutex mtx_;  // guards the three lists and hot_
-  std::vector<std::shared_ptr<Writer>> wtrs_;
-  std::vector<std::shared_ptr<Relay>> rls_;
-  std::vector<std::shared_ptr<LevelRelay>> lrls_;
+  core::Mutex mtx_;  // guards the three lists and hot_
+  std::vector<std::shared_ptr<Writer>> wtrs_ GUARDED_BY(mtx_);
+  std::vector<std::shared_ptr<Relay>> rls_ GUARDED_BY(mtx_);
+  std::vector<std::shared_ptr<LevelRelay>> lrls_ GUARDED_BY(mtx_);
   std::atomic<int> lvl_{static_cast<int>(Level::INFO)};
-  bool hot_ = true;
+  bool hot_ GUARDED_BY(mtx_) = true;
   std::atomic<bool> raw_{false};
   std::atomic<Clock> clock_{nullptr};
 };

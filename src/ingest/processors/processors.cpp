@@ -96,7 +96,7 @@ core::Error ProcessorSet::writeResult(std::vector<EntryPtr> ents, const core::Co
 
 core::Error ProcessorSet::processOne(EntryPtr ent, const core::Context* ctx) {
   if (!ent) return ErrInvalidEntry;
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (!wtr_ || closed_) return ErrNotReady;
   lists_ = false;
   if (set_.empty()) {
@@ -116,7 +116,7 @@ core::Error ProcessorSet::processOne(EntryPtr ent, const core::Context* ctx) {
 // indexer out of order.
 core::Error ProcessorSet::processBatch(std::vector<EntryPtr> ents, const core::Context* ctx) {
   if (ents.empty()) return {};
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (!wtr_ || closed_) return ErrNotReady;
   lists_ = true;
   // Without preprocessors the writer judges the list itself (the muxer
@@ -142,7 +142,7 @@ core::Error ProcessorSet::ProcessBatchContext(std::vector<EntryPtr> ents, const 
 }
 
 core::Error ProcessorSet::Close() {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   if (closed_) return {};
   closed_ = true;
   core::Error joined;
@@ -179,18 +179,18 @@ core::Error ProcessorSet::Close() {
 }
 
 bool ProcessorSet::Enabled() const {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return !set_.empty() && wtr_ != nullptr;
 }
 
 size_t ProcessorSet::Count() const {
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   return set_.size();
 }
 
 void ProcessorSet::AddProcessor(std::unique_ptr<Processor> p) {
   if (!p) return;
-  std::lock_guard lk(mtx_);
+  core::MutexLock lk(mtx_);
   set_.push_back(std::move(p));
 }
 

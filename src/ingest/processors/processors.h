@@ -39,6 +39,7 @@
 
 #include "core/context.h"
 #include "core/error.h"
+#include "core/mutex.h"
 #include "ingest/entry/entry.h"
 #include "ingest/processors/plugin/tagger.h"
 
@@ -166,7 +167,7 @@ class ProcessorSet {
   // Runs `ents` through the preprocessors from `first` on. The set's lock
   // is held (or, from Close, nothing else runs).
   core::Result<std::vector<EntryPtr>> run(std::vector<EntryPtr> ents, size_t first, bool faultsFail,
-                                          const core::Context* ctx);
+                                          const core::Context* ctx) REQUIRES(mtx_);
   core::Error processOne(EntryPtr ent, const core::Context* ctx);
   core::Error processBatch(std::vector<EntryPtr> ents, const core::Context* ctx);
   // Writes a result the way the caller hands entries on: as one list when
@@ -174,13 +175,13 @@ class ProcessorSet {
   // WriteEntry(Context). The muxer keeps single entries and lists in
   // separate queues and a relay may take either first, so mixing the two
   // for one caller would reorder its entries.
-  core::Error writeResult(std::vector<EntryPtr> ents, const core::Context* ctx);
+  core::Error writeResult(std::vector<EntryPtr> ents, const core::Context* ctx) REQUIRES(mtx_);
 
-  mutable std::mutex mtx_;
-  std::shared_ptr<entWriter> wtr_;
-  std::vector<std::unique_ptr<Processor>> set_;  // never holds null
-  bool closed_ = false;
-  bool lists_ = false;  // the last call was ProcessBatch(Context)
+  mutable core::Mutex mtx_;
+  std::shared_ptr<entWriter> wtr_ GUARDED_BY(mtx_);
+  std::vector<std::unique_ptr<Processor>> set_ GUARDED_BY(mtx_);  // never holds null
+  bool closed_ GUARDED_BY(mtx_) = false;
+  bool lists_ GUARDED_BY(mtx_) = false;  // the last call was ProcessBatch(Context)
 };
 
 // ---- Helpers shared with the preprocessors and tests -----------------------------------------

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/gofmt.h"
+#include "core/mutex.h"
 #include "debug/dump.h"
 #include "ingest/log/format.h"
 #include "ingest/processors/muxer_writer.h"
@@ -63,9 +64,9 @@ void closeChains(std::vector<streamSetup>& setups, const std::shared_ptr<ingest:
 // The stream tasks' count, shared with the tasks so that a task still
 // running after a timed-out wait never refers to freed state.
 struct waitGroup {
-  std::mutex mu;
-  std::condition_variable cv;
-  size_t running = 0;
+  core::Mutex mu;
+  core::CondVar cv;
+  size_t running GUARDED_BY(mu) = 0;
 };
 
 }  // namespace
@@ -105,11 +106,14 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
   auto wg = std::make_shared<waitGroup>();
   std::vector<std::thread> tasks;
   const streamRunner run = runStream;
-  wg->running = setups->size();
+  {
+    core::MutexLock lk(wg->mu);
+    wg->running = setups->size();
+  }
   for (size_t i = 0; i < setups->size(); ++i) {
     tasks.emplace_back([ctx, setups, wg, i, globalSrc, hostname, lg, run] {
       run(ctx, (*setups)[i], globalSrc, hostname, lg);
-      std::lock_guard lk(wg->mu);
+      core::MutexLock lk(wg->mu);
       if (--wg->running == 0) wg->cv.notify_all();
     });
   }
@@ -119,8 +123,9 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
   const core::Duration limit = wgWaitTimeout.load();
   bool done;
   {
-    std::unique_lock lk(wg->mu);
-    done = wg->cv.wait_for(lk, std::chrono::nanoseconds(limit > 0 ? limit : 0), [&] { return wg->running == 0; });
+    core::UniqueLock lk(wg->mu);
+    done = wg->cv.wait_for(lk, std::chrono::nanoseconds(limit > 0 ? limit : 0),
+                           [&]() REQUIRES(wg->mu) { return wg->running == 0; });
   }
   if (!done) {
     // The tasks may still use their chains: leave both alone.

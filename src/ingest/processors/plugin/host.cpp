@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/gofmt.h"
+#include "core/mutex.h"
 #include "ingest/processors/plugin/packages.h"
 
 namespace ingest::processors::plugin {
@@ -34,17 +35,17 @@ std::string_view String(pluginState s) noexcept {
 // thread holds it for as long as it runs, so an abandoned program never
 // loses what it uses.
 struct PluginProgram::shared {
-  mutable std::mutex mu;  // guards everything below up to the queues
-  pluginState state = stateFresh;
-  bool registered = false;
-  bool started = false;  // Start succeeded once
-  Registration reg;      // callbacks: set once, by the first Execute
-  core::Error err;       // what the program's run ended with
+  mutable core::Mutex mu;  // guards everything below up to the queues
+  pluginState state GUARDED_BY(mu) = stateFresh;
+  bool registered GUARDED_BY(mu) = false;
+  bool started GUARDED_BY(mu) = false;  // Start succeeded once
+  Registration reg GUARDED_BY(mu);      // callbacks: set once, by the first Execute
+  core::Error err GUARDED_BY(mu);       // what the program's run ended with
 
   // The release counter: raised for the program's run, lowered by Close;
   // Execute returns once it is back at zero.
-  int release = 0;
-  std::condition_variable released;
+  int release GUARDED_BY(mu) = 0;
+  core::CondVar released;
 
   // Registration (or the failure to start) and the program's end, one
   // announcement each.
@@ -58,7 +59,7 @@ struct PluginProgram::shared {
 
   core::Error execute(Registration reg);
   void lowerRelease() {
-    std::lock_guard lk(mu);
+    core::MutexLock lk(mu);
     if (release > 0 && --release == 0) released.notify_all();
   }
 };
@@ -112,7 +113,7 @@ core::Error PluginProgram::shared::execute(Registration r) {
   if (r.name.empty()) return ErrInvalidName;
   if (!r.configure || !r.start || !r.close || !r.process || !r.flush) return ErrInvalidParameters;
   {
-    std::lock_guard lk(mu);
+    core::MutexLock lk(mu);
     if (registered) return ErrAlreadyRegistered;
     registered = true;
     reg = std::move(r);
@@ -120,8 +121,8 @@ core::Error PluginProgram::shared::execute(Registration r) {
   }
   (void)rc.TrySend(core::Error{});  // room for one, and this is the only success
   rc.Close();
-  std::unique_lock lk(mu);
-  released.wait(lk, [&] { return release == 0; });
+  core::UniqueLock lk(mu);
+  released.wait(lk, [&]() REQUIRES(mu) { return release == 0; });
   return {};
 }
 
@@ -152,7 +153,10 @@ std::expected<std::unique_ptr<PluginProgram>, core::Error> PluginProgram::NewPlu
     return std::unexpected(faultOf(ErrFaultBuild, res.error()));
   }
   if (!*res) {
-    s->state = stateBad;
+    {
+      core::MutexLock lk(s->mu);
+      s->state = stateBad;
+    }
     s->cancel();
     return std::unexpected(res->error());
   }
@@ -162,7 +166,10 @@ std::expected<std::unique_ptr<PluginProgram>, core::Error> PluginProgram::NewPlu
     return std::unexpected(ErrNotCompiled);
   }
   s->pgrm->SetMemoryLimit(opts.memoryLimit);
-  s->state = stateBuilt;
+  {
+    core::MutexLock lk(s->mu);
+    s->state = stateBuilt;
+  }
   return std::unique_ptr<PluginProgram>(new PluginProgram(std::move(s), opts));
 }
 
@@ -174,20 +181,20 @@ PluginProgram::~PluginProgram() {
 }
 
 pluginState PluginProgram::State() const {
-  std::lock_guard lk(s_->mu);
+  core::MutexLock lk(s_->mu);
   return s_->state;
 }
 
 bool PluginProgram::Ready() const { return State() == stateRegistered; }
 
 std::string PluginProgram::Name() const {
-  std::lock_guard lk(s_->mu);
+  core::MutexLock lk(s_->mu);
   return s_->reg.name;
 }
 
 core::Error PluginProgram::Run(core::Duration timeout) {
   {
-    std::lock_guard lk(s_->mu);
+    core::MutexLock lk(s_->mu);
     if (s_->state != stateBuilt) return ErrBadProgramState;
     // Raised here for the task, so that a Close racing a slow start can
     // never lower it first.
@@ -195,7 +202,7 @@ core::Error PluginProgram::Run(core::Duration timeout) {
   }
   task_ = std::thread([s = s_] {
     if (!s->pgrm) {
-      std::lock_guard lk(s->mu);
+      core::MutexLock lk(s->mu);
       s->err = ErrNotCompiled;
       s->state = stateBad;
       (void)s->rc.TrySend(s->err);
@@ -203,7 +210,7 @@ core::Error PluginProgram::Run(core::Duration timeout) {
       return;
     }
     {
-      std::lock_guard lk(s->mu);
+      core::MutexLock lk(s->mu);
       s->state = stateRunning;
     }
     PrintSink sink = s->debug ? PrintSink(printToStdout) : PrintSink([](std::string_view) {});
@@ -215,7 +222,7 @@ core::Error PluginProgram::Run(core::Duration timeout) {
     }
     core::Error exitErr = *res;
     {
-      std::lock_guard lk(s->mu);
+      core::MutexLock lk(s->mu);
       s->err = exitErr;
       s->state = exitErr ? stateBad : stateDone;
     }
@@ -248,7 +255,7 @@ core::Error PluginProgram::Run(core::Duration timeout) {
   }
   switch (outcome) {
     case registeredOk: {
-      std::lock_guard lk(s_->mu);
+      core::MutexLock lk(s_->mu);
       if (s_->state == stateRunning) s_->state = stateRegistered;
       return {};
     }
@@ -268,7 +275,7 @@ core::Error PluginProgram::Run(core::Duration timeout) {
 core::Error PluginProgram::Config(const config::VariableConfig& vc, std::shared_ptr<Tagger> tg) {
   ConfigFunc cf;
   {
-    std::lock_guard lk(s_->mu);
+    core::MutexLock lk(s_->mu);
     if (!s_->registered || !s_->reg.configure) return ErrNotReady;
     if (s_->state != stateRegistered)
       return core::Errorf("bad state, %s != %s", String(s_->state), String(stateRegistered));
@@ -284,14 +291,14 @@ core::Error PluginProgram::Config(const config::VariableConfig& vc, std::shared_
 core::Error PluginProgram::Start() {
   StartFunc sf;
   {
-    std::lock_guard lk(s_->mu);
+    core::MutexLock lk(s_->mu);
     if (s_->state != stateRegistered) return core::Errorf("program is in an invlaid state %v", String(s_->state));
     sf = s_->reg.start;
   }
   auto res = bounded(s_->ctx, "Start", [&](const core::Context& ctx) -> Guarded<core::Error> { return sf(ctx); });
   if (!res) return faultOf(ErrFaultStart, res.error());
   if (*res) return *res;
-  std::lock_guard lk(s_->mu);
+  core::MutexLock lk(s_->mu);
   s_->started = true;
   if (s_->state == stateRegistered) s_->state = stateRunning;
   return {};
@@ -300,7 +307,7 @@ core::Error PluginProgram::Start() {
 core::Result<std::vector<EntryPtr>> PluginProgram::Process(std::vector<EntryPtr> ents, const core::Context& ctx) {
   ProcessFunc pf;
   {
-    std::lock_guard lk(s_->mu);
+    core::MutexLock lk(s_->mu);
     if (!s_->registered) return {{}, ErrNotReady};
     if (s_->state != stateRunning)
       return {{}, core::Errorf("bad state, %s != %s", String(s_->state), String(stateRunning))};
@@ -316,7 +323,7 @@ core::Result<std::vector<EntryPtr>> PluginProgram::Process(std::vector<EntryPtr>
 std::vector<EntryPtr> PluginProgram::Flush() {
   FlushFunc ff;
   {
-    std::lock_guard lk(s_->mu);
+    core::MutexLock lk(s_->mu);
     if (!s_->registered || s_->state != stateRunning) return {};
     ff = s_->reg.flush;
   }
@@ -338,7 +345,7 @@ core::Error PluginProgram::closeOnce() {
   bool started, taskRuns;
   CloseFunc cf;
   {
-    std::lock_guard lk(s_->mu);
+    core::MutexLock lk(s_->mu);
     st = s_->state;
     started = s_->started;
     cf = s_->reg.close;
@@ -354,7 +361,7 @@ core::Error PluginProgram::closeOnce() {
       if (taskRuns) {
         (void)releaseAndWait();  // it has ended or is about to
       }
-      std::lock_guard lk(s_->mu);
+      core::MutexLock lk(s_->mu);
       return s_->err;
     }
     case stateRunning:
@@ -377,7 +384,7 @@ core::Error PluginProgram::closeOnce() {
   if (core::Is(exitErr, ErrAbandoned)) return exitErr;
   if (exitErr) return exitErr;
   {
-    std::lock_guard lk(s_->mu);
+    core::MutexLock lk(s_->mu);
     if (s_->err) return s_->err;
   }
   return closeErr;

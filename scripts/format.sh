@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Formats the C++ sources with clang-format (.clang-format at the top of the
+# tree), or with --check lists the files that would change and exits 1.
+#
+#   scripts/format.sh [--check] [paths...]   (default: every tracked source)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+FORMAT=clang-format-16
+check=0
+if [ "${1:-}" = "--check" ]; then
+  check=1
+  shift
+fi
+if [ $# -gt 0 ]; then
+  mapfile -t files < <(git ls-files -- "$@" | grep -E '\.(h|cpp)$' || true)
+else
+  mapfile -t files < <(git ls-files -- '*.h' '*.cpp')
+fi
+if [ ${#files[@]} -eq 0 ]; then exit 0; fi
+
+if [ $check -eq 0 ]; then
+  printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 "$FORMAT" -i
+  exit 0
+fi
+bad=()
+for f in "${files[@]}"; do
+  if ! "$FORMAT" --dry-run -Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
+done
+if [ ${#bad[@]} -gt 0 ]; then
+  printf 'not formatted: %s\n' "${bad[@]}"
+  exit 1
+fi
