@@ -107,9 +107,11 @@ core::Result<EntryBuffer> NewEntryBuffer(uint64_t size) {
   auto [ci, err] = NewCircularIndex(size);
   if (err) return {EntryBuffer(), err};
   EntryBuffer eb;
-  core::MutexLock l(eb.mu_);  // not shared yet: taken for the analysis only
-  eb.ci_ = ci;
-  eb.buff_.resize(size);
+  {
+    core::MutexLock l(eb.mu_);  // not shared yet: taken for the analysis only
+    eb.ci_ = ci;
+    eb.buff_.resize(size);
+  }  // released before the move, which takes it again
   return {std::move(eb), {}};
 }
 
