@@ -165,8 +165,8 @@ class EntryWriter {
   static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriterEx(const EntryReaderWriterConfig& cfg);
   // Default settings and a never-ending context.
   static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriter(std::shared_ptr<core::net::Conn> c);
-  // Asks the socket for a 48 KiB receive buffer (its error is returned),
-  // then builds a writer with 4096 outstanding entries, a 1 MiB output
+  // Asks the socket for a 48 KiB receive buffer (its error is returned)
+  // and, on a Unix socket, for a 1 MiB send buffer (best effort), then builds a writer with 4096 outstanding entries, a 1 MiB output
   // buffer, a 3 s acknowledgement time-out and `ctx`.
   static core::Result<std::unique_ptr<EntryWriter>> newEntryWriterCtx(std::shared_ptr<core::net::Conn> c,
                                                                       core::Context ctx);
@@ -193,8 +193,10 @@ class EntryWriter {
   // place of the entries' own (one per entry; entries past the end of
   // `wireTags` keep theirs). The entries are not changed, so what
   // ejectOutstandingEntries hands back still carries the caller's numbers.
+  // The batch form moves each entry it wrote into the ring (its place in
+  // `ents` is left empty); the failing entry and those after it stay.
   core::Error WriteTagged(const EntryPtr& ent, entry::EntryTag wireTag);
-  core::Result<int> WriteBatchTagged(std::span<const EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
+  core::Result<int> WriteBatchTagged(std::span<EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
   int OpenSlots(const EntryPtr& ent) const;
   int OptimalBatchWriteSize() const;
   // Size in bytes of the acknowledgement input buffer.
@@ -242,8 +244,9 @@ class EntryWriter {
  private:
   explicit EntryWriter(const EntryReaderWriterConfig& cfg);
 
+  // `own`, when given, is moved into the ring in place of a copy of `ent`.
   core::Error writeEntry(const EntryPtr& ent, bool flush, bool* flushed,
-                         std::optional<entry::EntryTag> wireTag = std::nullopt);
+                         std::optional<entry::EntryTag> wireTag = std::nullopt, EntryPtr* own = nullptr);
   core::Error encodeAndSendEntry(const entry::Entry& ent, bool flush, bool* flushed,
                                  std::optional<entry::EntryTag> wireTag = std::nullopt);
   core::Error writeAll(std::span<const uint8_t> p);

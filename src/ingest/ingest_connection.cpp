@@ -104,7 +104,7 @@ core::Error IngestConnection::writeEntryTagged(const EntryPtr& ent, entry::Entry
   return ew_->WriteTagged(ent, wireTag);
 }
 
-core::Result<int> IngestConnection::writeBatchEntryTagged(std::span<const EntryPtr> ents,
+core::Result<int> IngestConnection::writeBatchEntryTagged(std::span<EntryPtr> ents,
                                                           std::span<const entry::EntryTag> wireTags) {
   std::shared_lock lk(mtx_);
   if (!running_) return {0, errWriteNotRunning};

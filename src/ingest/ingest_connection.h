@@ -128,9 +128,11 @@ class IngestConnection {
   core::Error WriteDittoBlock(std::vector<entry::Entry> ents);
   // The muxer's writes: the indexer's tag numbers go on the wire while the
   // entries keep their local ones (see EntryWriter::WriteTagged). WriteTagged
-  // fills an empty source like WriteEntry; the batch form leaves sources.
+  // fills an empty source like WriteEntry; the batch form leaves sources
+  // and moves the entries it wrote into the writer (their places left
+  // empty; the first not written and those after it stay).
   core::Error writeEntryTagged(const EntryPtr& ent, entry::EntryTag wireTag);
-  core::Result<int> writeBatchEntryTagged(std::span<const EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
+  core::Result<int> writeBatchEntryTagged(std::span<EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
   // Closes the network connection under everything, without waiting for
   // the connection's lock: a write or synchronisation blocked on a peer that
   // stopped reading fails at once. The unconfirmed entries stay in the

@@ -297,6 +297,34 @@ TEST(EntryWriter, WriteBatchStopsAtTheFailingEntry) {
   EXPECT_TRUE(core::Is(nerr, errNilEntry));
 }
 
+// The tagged batch form hands the entries it wrote to the ring (the caller
+// keeps no second reference to count) and leaves the rest, from the failing
+// one on, with the caller to requeue.
+TEST(EntryWriter, TaggedBatchTakesOverWhatItWrote) {
+  auto rc = std::make_shared<RecConn>();
+  auto w = makeWriter(rc, 16);
+  auto bad = makeEntry("");
+  bad->Data = fakeSize(1073741824);
+  std::vector<EntryPtr> batch = {makeEntry("a", 3), makeEntry("b", 4), bad, makeEntry("d", 5)};
+  const std::vector<EntryPtr> orig = batch;
+  const std::vector<entry::EntryTag> wire = {30, 40, 50, 60};
+  auto [n, err] = w->WriteBatchTagged(batch, wire);
+  EXPECT_EQ(n, 2);
+  EXPECT_TRUE(core::Is(err, ErrOversizedEntry));
+  EXPECT_EQ(batch[0], nullptr);
+  EXPECT_EQ(batch[1], nullptr);
+  EXPECT_EQ(batch[2], orig[2]);
+  EXPECT_EQ(batch[3], orig[3]);
+  // One reference each: the ring's (and the test's copy).
+  EXPECT_EQ(orig[0].use_count(), 2);
+
+  auto left = w->ejectOutstandingEntries();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0], orig[0]);
+  EXPECT_EQ(left[1], orig[1]);
+  EXPECT_EQ(left[0]->Tag, 3);  // the entries keep their own numbers
+}
+
 // A failed write-out poisons the output: no byte follows a cut frame.
 TEST(EntryWriter, OutputErrorsAreSticky) {
   auto rc = std::make_shared<RecConn>(650);
