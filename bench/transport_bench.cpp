@@ -45,46 +45,57 @@ std::pair<ConnPtr, ConnPtr> Connect(bool unixSocket) {
   return {std::move(c), std::move(s)};
 }
 
-void BM_WriterToReader(benchmark::State& state) {
-  const bool unixSocket = state.range(0) != 0;
-  const bool snappy = state.range(1) != 0;
-  auto [client, server] = Connect(unixSocket);
-  if (!client || !server) {
-    state.SkipWithError("connect failed");
-    return;
-  }
-
-  // The indexer: reads until the writer closes.
+// A writer set up against an entry reader on its own thread (the indexer,
+// reading until the writer closes and counting into `received`). Null, with
+// the benchmark skipped, when the set-up fails.
+struct Link {
+  std::unique_ptr<ingest::EntryWriter> w;
+  std::thread indexer;
   std::atomic<int64_t> received{0};
-  std::shared_ptr<core::net::Conn> serverConn(std::move(server));
-  std::thread indexer([&] {
-    auto [r, err] = ingest::NewEntryReader(serverConn);
-    if (err || r->Start() || r->SetupConnection() || r->IngestOK(true) || r->ConfigureStream()) return;
-    for (;;) {
-      auto [e, rerr] = r->Read();
-      if (rerr) break;
-      received.fetch_add(1, std::memory_order_relaxed);
-    }
-    (void)r->Close();  // the connection is going away; nothing to report
-  });
 
-  std::shared_ptr<core::net::Conn> conn(std::move(client));
-  auto [w, werr] = ingest::EntryWriter::NewEntryWriter(conn);
-  if (werr) {
-    state.SkipWithError(werr.Message().c_str());
-    indexer.join();
-    return;
+  Link(benchmark::State& state, bool unixSocket, bool snappy) {
+    auto [client, server] = Connect(unixSocket);
+    if (!client || !server) {
+      state.SkipWithError("connect failed");
+      return;
+    }
+    std::shared_ptr<core::net::Conn> serverConn(std::move(server));
+    indexer = std::thread([this, serverConn] {
+      auto [r, err] = ingest::NewEntryReader(serverConn);
+      if (err || r->Start() || r->SetupConnection() || r->IngestOK(true) || r->ConfigureStream()) return;
+      for (;;) {
+        if (r->Read().err) break;
+        received.fetch_add(1, std::memory_order_relaxed);
+      }
+      (void)r->Close();  // the connection is going away; nothing to report
+    });
+    auto [wr, werr] = ingest::EntryWriter::NewEntryWriter(std::shared_ptr<core::net::Conn>(std::move(client)));
+    if (werr) {
+      state.SkipWithError(werr.Message().c_str());
+      return;
+    }
+    wr->setServerVersion(ingest::VERSION);
+    ingest::StreamConfiguration sc;
+    sc.Compression = snappy ? ingest::CompressSnappy : ingest::CompressNone;
+    if (wr->SendIngesterAPIVersion() || wr->IdentifyIngester("bench", "1", "uuid") || wr->IngestOK().err ||
+        wr->ConfigureStream(sc)) {
+      state.SkipWithError("set-up failed");
+      (void)wr->Close();
+      return;
+    }
+    w = std::move(wr);
   }
-  w->setServerVersion(ingest::VERSION);
-  ingest::StreamConfiguration sc;
-  sc.Compression = snappy ? ingest::CompressSnappy : ingest::CompressNone;
-  if (w->SendIngesterAPIVersion() || w->IdentifyIngester("bench", "1", "uuid") || w->IngestOK().err ||
-      w->ConfigureStream(sc)) {
-    state.SkipWithError("set-up failed");
-    (void)w->Close();
-    indexer.join();
-    return;
+  // Closing the writer ends the reader's loop.
+  ~Link() {
+    if (w) (void)w->Close();
+    if (indexer.joinable()) indexer.join();
   }
+};
+
+void BM_WriterToReader(benchmark::State& state) {
+  Link link(state, state.range(0) != 0, state.range(1) != 0);
+  if (!link.w) return;
+  auto& w = link.w;
 
   // 512 bytes of log-like text (compressible, as real lines are).
   std::string line;
@@ -107,8 +118,8 @@ void BM_WriterToReader(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
   (void)w->Close();  // ends the reader's loop
-  indexer.join();
-  state.counters["received"] = static_cast<double>(received.load());
+  if (link.indexer.joinable()) link.indexer.join();
+  state.counters["received"] = static_cast<double>(link.received.load());
 }
 BENCHMARK(BM_WriterToReader)
     ->ArgNames({"unix", "snappy"})
@@ -126,38 +137,11 @@ double ThreadCPUSeconds() {
 }
 
 void BM_WriterBatches(benchmark::State& state) {
-  const bool unixSocket = state.range(0) != 0;
   const auto size = static_cast<size_t>(state.range(1));
   constexpr size_t kList = 64;
-  auto [client, server] = Connect(unixSocket);
-  if (!client || !server) {
-    state.SkipWithError("connect failed");
-    return;
-  }
-  std::shared_ptr<core::net::Conn> serverConn(std::move(server));
-  std::thread indexer([&] {
-    auto [r, err] = ingest::NewEntryReader(serverConn);
-    if (err || r->Start() || r->SetupConnection() || r->IngestOK(true) || r->ConfigureStream()) return;
-    for (;;) {
-      if (r->Read().err) break;
-    }
-    (void)r->Close();
-  });
-  std::shared_ptr<core::net::Conn> conn(std::move(client));
-  auto [w, werr] = ingest::EntryWriter::NewEntryWriter(conn);
-  if (werr) {
-    state.SkipWithError(werr.Message().c_str());
-    indexer.join();
-    return;
-  }
-  w->setServerVersion(ingest::VERSION);
-  if (w->SendIngesterAPIVersion() || w->IdentifyIngester("bench", "1", "uuid") || w->IngestOK().err ||
-      w->ConfigureStream(ingest::StreamConfiguration{})) {
-    state.SkipWithError("set-up failed");
-    (void)w->Close();
-    indexer.join();
-    return;
-  }
+  Link link(state, state.range(0) != 0, false);
+  if (!link.w) return;
+  auto& w = link.w;
 
   // At least 96 MiB of data in whole lists, made on another thread.
   const size_t count = std::max<size_t>(4096, ((96u << 20) / size + kList - 1) / kList * kList);
@@ -202,8 +186,6 @@ void BM_WriterBatches(benchmark::State& state) {
   state.SetItemsProcessed(entries);
   state.SetBytesProcessed(entries * static_cast<int64_t>(size));
   state.counters["writer_ns/entry"] = entries > 0 ? cpu * 1e9 / static_cast<double>(entries) : 0;
-  (void)w->Close();
-  indexer.join();
 }
 BENCHMARK(BM_WriterBatches)
     ->ArgNames({"unix", "size"})
