@@ -14,7 +14,7 @@
 #include "core/gofmt.h"
 #include "debug/dump.h"
 #include "ingest/log/format.h"
-#include "ingest/processors/muxer_writer.h"
+#include "ingest/muxer_sink.h"
 #include "ingest/processors/plugin/engine.h"
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingesters/utils/quit.h"
@@ -37,7 +37,7 @@ core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const in
                                                                         const ingest::MuxerPtr& mux,
                                                                         std::span<const std::string> names,
                                                                         const std::shared_ptr<ingest::log::Logger>& lg) {
-  auto [ps, err] = pc.ProcessorSet(ingest::processors::NewMuxerTagWriter(mux), names, lg);
+  auto [ps, err] = pc.ProcessorSet(ingest::NewMuxerTagWriter(mux), names, lg);
   std::unique_ptr<processorCloser> pcl;
   if (ps) pcl = std::make_unique<processorSetCloser>(std::move(ps));
   return {std::move(pcl), err};
