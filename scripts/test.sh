@@ -15,6 +15,8 @@ step() { echo "== $* ($(date -u +%T))"; }
 # Let ccache share objects between clones in different folders (CI builds a
 # fresh clone beside the work tree).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+step "layers: every library links only its own layer and those below"
+scripts/check_layers.sh
 step "build: AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=ON >/dev/null
 ninja -C build/asan

@@ -75,7 +75,7 @@ class prefixReader final : public core::Reader {
 
 core::Error EntryReaderWriterConfig::validate() {
   if (!Conn) return errNilConnection;
-  if (Timeout <= 0) Timeout = defaultReaderTimeout.load();
+  if (Timeout <= 0) Timeout = defaultReaderTimeout;
   if (BufferSize <= 0) BufferSize = READ_BUFFER_SIZE;
   if (BufferSize < minBufferSize) BufferSize = minBufferSize;
   if (OutstandingEntryCount <= 0) OutstandingEntryCount = MAX_UNCONFIRMED_COUNT;
@@ -177,6 +177,7 @@ EntryWriter::EntryWriter(const EntryReaderWriterConfig& cfg)
                                                        static_cast<size_t>(std::max(cfg.OutstandingEntryCount, 0)))),
       ecb_(std::min(cfg.OutstandingEntryCount, ABSOLUTE_MAX_UNCONFIRMED_WRITES)),
       ackTimeout_(cfg.Timeout),
+      timers_(cfg.Timers),
       ctx_(cfg.CTX) {
   auto* fs = static_cast<fullSpeed*>(conn_.get());
   flushTimeout_ = fs->writeTimeout();
@@ -190,12 +191,14 @@ core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriterEx(const E
   return {std::unique_ptr<EntryWriter>(new EntryWriter(cfg)), {}};
 }
 
-core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriter(std::shared_ptr<core::net::Conn> c) {
-  return newEntryWriterCtx(std::move(c), core::Context::Background());
+core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriter(std::shared_ptr<core::net::Conn> c,
+                                                                     const StreamTimers& timers) {
+  return newEntryWriterCtx(std::move(c), core::Context::Background(), timers);
 }
 
 core::Result<std::unique_ptr<EntryWriter>> EntryWriter::newEntryWriterCtx(std::shared_ptr<core::net::Conn> c,
-                                                                          core::Context ctx) {
+                                                                          core::Context ctx,
+                                                                          const StreamTimers& timers) {
   if (!c) return {nullptr, errNilConnection};
   if (core::Error err = setReadBuffer(*c, BUFFERED_ACK_READER_SIZE)) return {nullptr, err};
   if (c->LocalAddr().network == "unix") {
@@ -208,6 +211,7 @@ core::Result<std::unique_ptr<EntryWriter>> EntryWriter::newEntryWriterCtx(std::s
   cfg.BufferSize = WRITE_BUFFER_SIZE;
   cfg.Timeout = CLOSING_SERVICE_ACK_TIMEOUT;
   cfg.CTX = std::move(ctx);
+  cfg.Timers = timers;
   if (core::Error err = cfg.validate()) return {nullptr, err};
   return NewEntryWriterEx(cfg);
 }
@@ -400,7 +404,7 @@ core::Error EntryWriter::readAcks(bool blocking) {
       }
       block = blocking;
     } else if (ac.cmd == THROTTLE_MAGIC) {
-      if (core::Error terr = throttle(cappedDuration(ac.val, maxThrottleDur.load()))) {
+      if (core::Error terr = throttle(cappedDuration(ac.val, timers_.MaxThrottleDur))) {
         err = terr;
         break;
       }
@@ -563,10 +567,10 @@ uint16_t EntryWriter::serverVersion() const {
   return serverVersion_;
 }
 
-core::Error EntryWriter::Close() { return closeTimeout(ingest::closeTimeout.load()); }
+core::Error EntryWriter::Close() { return closeTimeout(timers_.CloseTimeout); }
 
 core::Error EntryWriter::closeTimeout(core::Duration to) {
-  if (to < 1) to = ingest::closeTimeout.load();
+  if (to < 1) to = timers_.CloseTimeout;
   std::lock_guard lk(mtx_);
   // Best effort: the context below bounds the close as well.
   (void)conn_->SetDeadline(core::DeadlineAfter(to));
@@ -628,13 +632,13 @@ core::Result<ackCommand> EntryWriter::readCommandsUntilAny(std::span<const Inges
     auto start = Clock::now();
     for (;;) {
       if (ctx_.Done()) return {{}, ctx_.Err()};
-      const core::Duration limit = commandResponseTimeout.load();
+      const core::Duration limit = timers_.CommandResponseTimeout;
       if (Clock::now() - start > std::chrono::nanoseconds(limit)) {
         return {{},
                 core::Errorf("indexer did not respond to %v within %v: %w", commandNames(cmds),
                              core::FormatDuration(limit), ErrTimeout)};
       }
-      if (core::Error err = conn_->SetReadTimeout(commandReadTimeout.load())) return {{}, err};
+      if (core::Error err = conn_->SetReadTimeout(timers_.CommandReadTimeout)) return {{}, err};
       ackCommand ac;
       auto [got, err] = ac.decode(bAckReader_, true);
       if (err) return {{}, err};
@@ -642,7 +646,7 @@ core::Result<ackCommand> EntryWriter::readCommandsUntilAny(std::span<const Inges
       if (std::find(cmds.begin(), cmds.end(), ac.cmd) != cmds.end()) return {ac, {}};
       if (ac.cmd == PONG_MAGIC) continue;
       if (ac.cmd == THROTTLE_MAGIC) {
-        if (core::Error terr = throttle(cappedDuration(ac.val, maxThrottleDur.load()))) return {{}, terr};
+        if (core::Error terr = throttle(cappedDuration(ac.val, timers_.MaxThrottleDur))) return {{}, terr};
         start = Clock::now();
         continue;
       }
@@ -784,7 +788,7 @@ core::Error EntryWriter::ConfigureStream(StreamConfiguration c) {
   if (serverVersion_ < MINIMUM_DYN_CONFIG_VERSION) return {};
   if (core::Error err = c.Write(bIO_)) return core::Errorf("failed to write StreamConfiguration %w", err);
   if (core::Error err = flush()) return core::Errorf("failed to flush StreamConfiguration %w", err);
-  if (core::Error err = conn_->SetReadTimeout(streamConfigReadTimeout.load())) return err;
+  if (core::Error err = conn_->SetReadTimeout(timers_.StreamConfigReadTimeout)) return err;
   StreamConfiguration resp;
   if (core::Error err = resp.Read(bAckReader_)) {
     (void)conn_->ClearReadTimeout();  // the read's failure is the one to report

@@ -54,15 +54,6 @@ class TagManager;
 
 // ---- Package values -------------------------------------------------------------
 
-// Longest a request waits for its answer while other frames keep arriving.
-inline std::atomic<core::Duration> commandResponseTimeout{10 * core::Second};
-// Read time-out of each single read while a request waits for its answer.
-inline std::atomic<core::Duration> commandReadTimeout{2 * core::Second};
-// Read time-out of the indexer's stream configuration answer.
-inline std::atomic<core::Duration> streamConfigReadTimeout{1 * core::Second};
-// Longest pause one THROTTLE frame can cause.
-inline std::atomic<core::Duration> maxThrottleDur{5 * core::Second};
-
 inline constexpr int minBufferSize = 1024;
 
 // ---- Errors ----------------------------------------------------------------------
@@ -96,6 +87,7 @@ struct EntryReaderWriterConfig {
   core::Context CTX;                      // ends long waits
   core::Duration FlushTimeout = 0;        // write time-out while writing buffered data
   int WriteBlockSize = 0;                 // largest piece handed to the socket at once
+  StreamTimers Timers;                    // close, request and keep-alive limits
 
   // Fills in defaults: Timeout defaultReaderTimeout, BufferSize
   // READ_BUFFER_SIZE (at least minBufferSize), OutstandingEntryCount
@@ -164,12 +156,15 @@ class EntryWriter {
   // errNilConnection without a connection.
   static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriterEx(const EntryReaderWriterConfig& cfg);
   // Default settings and a never-ending context.
-  static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriter(std::shared_ptr<core::net::Conn> c);
+  static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriter(std::shared_ptr<core::net::Conn> c,
+                                                                   const StreamTimers& timers = {});
   // Asks the socket for a 48 KiB receive buffer (its error is returned)
-  // and, on a Unix socket, for a 1 MiB send buffer (best effort), then builds a writer with 4096 outstanding entries, a 1 MiB output
-  // buffer, a 3 s acknowledgement time-out and `ctx`.
+  // and, on a Unix socket, for a 1 MiB send buffer (best effort), then
+  // builds a writer with 4096 outstanding entries, a 1 MiB output buffer,
+  // a 3 s acknowledgement time-out, `ctx` and `timers`.
   static core::Result<std::unique_ptr<EntryWriter>> newEntryWriterCtx(std::shared_ptr<core::net::Conn> c,
-                                                                      core::Context ctx);
+                                                                      core::Context ctx,
+                                                                      const StreamTimers& timers = {});
 
   ~EntryWriter();
   EntryWriter(const EntryWriter&) = delete;
@@ -224,9 +219,9 @@ class EntryWriter {
   int writeBlockSize() const;
   uint16_t serverVersion() const;
 
-  // Closes within closeTimeout (10 s).
+  // Closes within the timers' CloseTimeout (10 s).
   core::Error Close();
-  // Forces confirmation within `to` (below 1 ns: closeTimeout), then closes
+  // Forces confirmation within `to` (below 1 ns: CloseTimeout), then closes
   // the connection whatever happened; returns the confirmation's failure.
   core::Error closeTimeout(core::Duration to);
 
@@ -280,6 +275,7 @@ class EntryWriter {
   uint64_t id_ = 1;
   core::Duration ackTimeout_;
   core::Duration flushTimeout_;
+  const StreamTimers timers_;
   int writeBlockSize_;
   uint16_t serverVersion_ = 0;
   core::Context ctx_;

@@ -213,8 +213,7 @@ core::Error IngestConnection::closeTimeout(core::Duration to) {
   if (!running_) return errAlreadyClosed;
   running_ = false;
   if (!ew_) return {};
-  if (to <= 0) to = ingest::closeTimeout.load();
-  return ew_->closeTimeout(to);
+  return ew_->closeTimeout(to);  // <= 0: the writer's own CloseTimeout
 }
 
 std::string IngestConnection::String() const {

@@ -175,7 +175,7 @@ class IngestConnection {
   // The connection's source; 127.0.0.1 when it has none; errSourceNotRunning
   // when closed.
   core::Result<core::IP> Source() const;
-  // Closes within the package's closeTimeout: flushes, waits for the
+  // Closes within the writer's CloseTimeout: flushes, waits for the
   // confirmations, closes the network connection; the writer's error.
   // errAlreadyClosed on a closed connection. Closed for good even when the
   // writer's close fails.

@@ -1231,7 +1231,7 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
 // dead destination mid-handshake.
 TEST(MuxerSetup, BlackHoleIndexerDelaysNeitherStartNorTagsNorClose) {
   FastTimers ft;
-  ft.Set(negotiateTimeout, 3600 * core::Second);
+  ft.mux.Stream.NegotiateTimeout = 3600 * core::Second;
   testindexer::Options hole;
   hole.no_challenge = true;
   std::atomic<int> holeEnded{0};
