@@ -1,6 +1,7 @@
 #include "jsonparser/jsonparser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -12,9 +13,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "jsonparser/kernels.h"
 
 namespace jsonparser {
 
@@ -252,54 +257,177 @@ inline uint64_t prefixXor(uint64_t x) noexcept {
   return x;
 }
 
-// blockEndScalar's result, 64 bytes at a time: the strings of each block
-// are found at once from its quote and backslash masks, and only the
-// brackets outside them are visited. A backslash outside every string
-// (which the scalar walk does not treat as an escape) hands the whole
-// search to the scalar walk.
+// blockEnd's walk over 64-byte blocks, shared by its kernels (each loads a
+// block and asks it for masks its own way): the position, the bracket
+// level and what carries from one block to the next. The strings of each
+// block are found at once from its quote and backslash masks, and only the
+// brackets outside them are visited.
+//
+// The last block, shorter than 64 bytes, is loaded as the data's last 64
+// bytes and its masks are shifted down to its first byte (fit); data
+// shorter than 64 bytes is copied out with zeros after it (a zero byte is
+// none of the bytes looked for).
+class blockWalk {
+ public:
+  blockWalk(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept
+      : p_(d.data()), n_(d.size()), from_(from), i_(from), open_(open), close_(close) {}
+
+  bool more() const noexcept { return i_ < n_; }
+  void next() noexcept { i_ += 64; }
+
+  // Where the current block is to be loaded from.
+  const uint8_t* block() noexcept {
+    if (n_ - i_ >= 64) return p_ + i_;
+    if (n_ >= 64) {
+      shift_ = static_cast<unsigned>(64 - (n_ - i_));
+      return p_ + n_ - 64;
+    }
+    std::memset(tail_, 0, sizeof tail_);
+    std::memcpy(tail_, p_ + i_, n_ - i_);
+    return tail_;
+  }
+  // A mask of the loaded block as a mask of the current one.
+  uint64_t fit(uint64_t m) const noexcept { return m >> shift_; }
+
+  // Whether the block's backslashes matter: it holds some, or its first
+  // byte is escaped by the block before.
+  bool wantsBackslashes(bool any) const noexcept { return any || escCarry_ != 0; }
+  // The quotes that no backslash escapes.
+  uint64_t quotes(uint64_t quote, uint64_t backslash) noexcept {
+    if (backslash == 0 && escCarry_ == 0) return quote;
+    return quote & ~escapedBytes(backslash, escCarry_);
+  }
+  // The bytes inside strings (an opening quote included), given the
+  // prefix-xor of the quotes.
+  uint64_t strings(uint64_t quotesPrefixXor) noexcept {
+    const uint64_t str = quotesPrefixXor ^ inString_;
+    inString_ = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
+    return str;
+  }
+  // The walk counts the candidate brackets outside strings (bytes that may
+  // be another byte with the brackets' bits, each told by its byte): the
+  // end relative to `from` when the block closes the container, else -1.
+  int64_t brackets(uint64_t candidates) noexcept {
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const size_t k = i_ + static_cast<size_t>(std::countr_zero(candidates));
+      const uint8_t c = p_[k];
+      if (c == open_) {
+        ++level_;
+      } else if (c == close_ && --level_ == 0) {
+        return static_cast<int64_t>(k + 1 - from_);
+      }
+    }
+    return -1;
+  }
+
+ private:
+  const uint8_t* p_;
+  size_t n_, from_, i_;
+  uint8_t open_, close_;
+  int64_t level_ = 0;
+  unsigned shift_ = 0;
+  uint64_t inString_ = 0, escCarry_ = 0;
+  alignas(16) uint8_t tail_[64];
+};
+
+// "[" and "]" differ from "_" only in the bits 0x06, as "{" and "}" do
+// from DEL: one look finds both brackets (and a few bytes that cannot stand
+// outside a string in valid JSON).
 constexpr uint8_t kBracketBits = 0x06;
 static_assert(('[' | kBracketBits) == (']' | kBracketBits) && ('{' | kBracketBits) == ('}' | kBracketBits));
 
-int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
-  const uint8_t* p = d.data();
-  const size_t n = d.size();
-  int64_t level = 0;
-  uint64_t inString = 0, escCarry = 0;
-  alignas(16) uint8_t tail[64];
-  for (size_t i = from; i < n; i += 64) {
-    const uint8_t* blk = p + i;
-    uint64_t valid = ~uint64_t{0};
-    if (n - i < 64) {
-      std::memset(tail, 0, sizeof tail);
-      std::memcpy(tail, blk, n - i);
-      blk = tail;
-      valid = (uint64_t{1} << (n - i)) - 1;
-    }
-    const block64 b(blk);
-    // Backslashes are looked for in detail only where the block holds some.
-    const uint64_t backslash = escCarry != 0 || b.any('\\') ? b.mask('\\') & valid : 0;
-    const uint64_t escaped = backslash != 0 || escCarry != 0 ? escapedBytes(backslash, escCarry) : 0;
-    const uint64_t quotes = b.mask('"') & valid & ~escaped;
-    const uint64_t str = prefixXor(quotes) ^ inString;
-    inString = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
+// blockEndScalar's result, 64 bytes at a time. A backslash outside every
+// string (which the scalar walk does not treat as an escape) hands the
+// whole search to the scalar walk.
+int64_t blockEndPortable(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  blockWalk w(d, from, open, close);
+  for (; w.more(); w.next()) {
+    const block64 b(w.block());
+    const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
+    const uint64_t str = w.strings(prefixXor(w.quotes(w.fit(b.mask('"')), backslash)));
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
-    // "[" and "]" differ from "_" only in the bits 0x06, as "{" and "}"
-    // do from DEL: one look finds both brackets (and a few bytes that
-    // cannot stand outside a string in valid JSON), each then told by its
-    // byte.
-    uint64_t brackets = b.maskOr(kBracketBits, close | kBracketBits) & valid & ~str;
-    while (brackets != 0) {
-      const int k = std::countr_zero(brackets);
-      const uint8_t c = blk[k];
-      if (c == open) {
-        ++level;
-      } else if (c == close && --level == 0) {
-        return static_cast<int64_t>(i + static_cast<size_t>(k) + 1 - from);
-      }
-      brackets &= brackets - 1;
-    }
+    const int64_t e = w.brackets(w.fit(b.maskOr(kBracketBits, close | kBracketBits)) & ~str);
+    if (e != -1) return e;
   }
   return -1;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define JSONPARSER_WIDE_SCAN 1
+#define JSONPARSER_WIDE [[gnu::target("avx2,pclmul")]]
+
+// block64 with two 32-byte loads (AVX2).
+class wideBlock {
+ public:
+  JSONPARSER_WIDE explicit wideBlock(const uint8_t* p) noexcept
+      : lo_(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))),
+        hi_(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))) {}
+  JSONPARSER_WIDE uint64_t mask(uint8_t c) const noexcept {
+    const __m256i vc = _mm256_set1_epi8(static_cast<char>(c));
+    return join(_mm256_cmpeq_epi8(lo_, vc), _mm256_cmpeq_epi8(hi_, vc));
+  }
+  JSONPARSER_WIDE uint64_t maskOr(uint8_t bits, uint8_t c) const noexcept {
+    const __m256i vb = _mm256_set1_epi8(static_cast<char>(bits)), vc = _mm256_set1_epi8(static_cast<char>(c));
+    return join(_mm256_cmpeq_epi8(_mm256_or_si256(lo_, vb), vc), _mm256_cmpeq_epi8(_mm256_or_si256(hi_, vb), vc));
+  }
+  JSONPARSER_WIDE bool any(uint8_t c) const noexcept {
+    const __m256i vc = _mm256_set1_epi8(static_cast<char>(c));
+    return _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(lo_, vc), _mm256_cmpeq_epi8(hi_, vc))) != 0;
+  }
+
+ private:
+  JSONPARSER_WIDE static uint64_t join(__m256i lo, __m256i hi) noexcept {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(lo)) |
+           static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(hi))) << 32;
+  }
+  __m256i lo_, hi_;
+};
+
+// prefixXor as one carry-less multiply by all ones.
+JSONPARSER_WIDE inline uint64_t prefixXorWide(uint64_t x) noexcept {
+  const __m128i r = _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<int64_t>(x)), _mm_set1_epi8(-1), 0);
+  return static_cast<uint64_t>(_mm_cvtsi128_si64(r));
+}
+
+// blockEndPortable with wideBlock and prefixXorWide.
+JSONPARSER_WIDE int64_t blockEndWide(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  blockWalk w(d, from, open, close);
+  for (; w.more(); w.next()) {
+    const wideBlock b(w.block());
+    const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
+    const uint64_t str = w.strings(prefixXorWide(w.quotes(w.fit(b.mask('"')), backslash)));
+    if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
+    const int64_t e = w.brackets(w.fit(b.maskOr(kBracketBits, close | kBracketBits)) & ~str);
+    if (e != -1) return e;
+  }
+  return -1;
+}
+
+bool cpuHasWideScan() noexcept {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
+}
+#else
+bool cpuHasWideScan() noexcept { return false; }
+#endif
+
+const bool kWideScanAvailable = cpuHasWideScan();
+// The kernel blockEnd uses: the widest the CPU has unless a test chose.
+std::atomic<kernels::Scan> scanKernel{kWideScanAvailable ? kernels::Scan::Wide : kernels::Scan::Portable};
+
+// Started at an opening bracket: just past the bracket that closes it
+// (strings skipped; the other kind of bracket is not counted), or -1.
+inline int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  switch (scanKernel.load(std::memory_order_relaxed)) {
+#if defined(JSONPARSER_WIDE_SCAN)
+    case kernels::Scan::Wide:
+      return blockEndWide(d, from, open, close);
+#endif
+    case kernels::Scan::Bytewise:
+      return blockEndScalar(d, from, open, close);
+    default:
+      return blockEndPortable(d, from, open, close);
+  }
 }
 
 // The offset (relative to `from`) of the first byte that is blank, ",", "]"
@@ -855,6 +983,17 @@ core::Error ObjectEach(ByteView data, const ObjectCallback& cb, KeyPath keys) {
   }
   return MalformedObjectError;
 }
+
+namespace kernels {
+
+bool WideScanAvailable() noexcept { return kWideScanAvailable; }
+
+Scan SetScan(Scan s) noexcept {
+  if (s == Scan::Wide && !kWideScanAvailable) s = Scan::Portable;
+  return scanKernel.exchange(s, std::memory_order_relaxed);
+}
+
+}  // namespace kernels
 
 // ---- EachKey -----------------------------------------------------------------------------------
 
