@@ -116,17 +116,19 @@ inline size_t findAny3(const uint8_t* p, size_t n, uint8_t a, uint8_t b, uint8_t
 // Started just after an opening quote: the end of the string. A quote
 // preceded by an odd run of backslashes does not end it.
 inline strEnd stringEnd(const uint8_t* p, size_t n) noexcept {
+  size_t i = 0;
 #if defined(__SSE2__)
-  // Most strings end within sixteen bytes, before any backslash.
-  if (n >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Most strings end before any backslash: sixteen bytes at a time up to
+  // the first backslash.
+  for (; n - i >= 16; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const unsigned q = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
     const unsigned b = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
     const unsigned before = q & ((b & (0u - b)) - 1);  // quotes before the first backslash
-    if (before != 0) return {std::countr_zero(before) + 1, false};
+    if (before != 0) return {static_cast<int64_t>(i) + std::countr_zero(before) + 1, false};
+    if (b != 0) break;
   }
 #endif
-  size_t i = 0;
   bool escaped = false;
   for (;;) {
     i += findEither(p + i, n - i, '"', '\\');
@@ -1018,6 +1020,7 @@ class smallArray {
   smallArray(const smallArray&) = delete;
   smallArray& operator=(const smallArray&) = delete;
   T& operator[](size_t i) noexcept { return p_[i]; }
+  const T& operator[](size_t i) const noexcept { return p_[i]; }
 
  private:
   alignas(T) unsigned char stack_[N * sizeof(T)];
@@ -1064,12 +1067,17 @@ class pathSets {
   bool answered(size_t pi) const noexcept { return (answered_[pi / 64] >> (pi % 64) & 1) != 0; }
   void answer(size_t pi) noexcept { answered_[pi / 64] |= uint64_t{1} << (pi % 64); }
 
+  // The digests of the paths' names at depth k (k >= 1), one bit each.
+  uint64_t digests(size_t k) const noexcept { return digests_[k - 1]; }
+  // False when no path holds `nm` at depth k.
+  bool mayHold(size_t k, std::string_view nm) const noexcept { return (digests(k) >> nameDigest(nm) & 1) != 0; }
+
   // Makes `nm` the road at depth k (k >= 1) and works out live(k); whether
   // it holds an open path.
   bool enter(size_t k, std::string_view nm) {
     refresh(k - 1);
     road_[k - 1] = nm;
-    if ((digests_[k - 1] >> nameDigest(nm) & 1) == 0) {
+    if (!mayHold(k, nm)) {
       // No path holds this name here: live(k) is empty, worked out only
       // when the walk goes below this member (rare: its value is passed
       // over at once when well formed).
@@ -1184,6 +1192,41 @@ inline size_t skipValue(ByteView d, size_t from) noexcept {
   return valueFollower(d, vs + static_cast<size_t>(len));
 }
 
+// Whether d[i] is "," and a quote follows: then `i` is moved to the quote.
+inline bool nextName(ByteView d, size_t& i) noexcept {
+  constexpr uint16_t kCommaQuote = ',' | '"' << 8;
+  uint16_t two = 0;
+  if (i + 1 < d.size()) std::memcpy(&two, d.data() + i, 2);
+  if (two != kCommaQuote) return false;
+  ++i;
+  return true;
+}
+
+// From the quote d[i] where a member's name may start, at a depth where the
+// paths' names have `digests`: passes over the members whose name holds no
+// backslash and is followed at once by ":", whose digest no path has there,
+// and whose value skipValue passes over, as long as "," and a quote follow.
+// Where the walk goes on: a quote that starts a member (or string) needing
+// the walk's attention, or the byte after the last value passed over.
+// Nothing below such a member is looked at, so the walk's road need not
+// know of it.
+inline size_t passMembers(ByteView d, size_t i, uint64_t digests) noexcept {
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  for (;;) {
+    const strEnd se = stringEnd(p + i + 1, n - i - 1);
+    if (se.end == -1 || se.escaped) return i;
+    const size_t colon = i + 1 + static_cast<size_t>(se.end);
+    if (colon >= n || p[colon] != ':') return i;
+    const std::string_view nm(reinterpret_cast<const char*>(p + i + 1), static_cast<size_t>(se.end) - 1);
+    if ((digests >> nameDigest(nm) & 1) != 0) return i;
+    const size_t after = skipValue(d, colon + 1);
+    if (after == 0) return i;
+    i = after;
+    if (!nextName(d, i)) return i;
+  }
+}
+
 // Get(d[from:]): the value of a member whose ":" ends just before `from`,
 // a closed string without the detour through the general lookup.
 inline GetResult memberValue(ByteView d, size_t from) {
@@ -1220,11 +1263,14 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
   while (i < n) {
     switch (p[i]) {
       case '"': {
+        if (static_cast<uint64_t>(level) - 1 < maxPath) {
+          i = passMembers(data, i, sets.digests(static_cast<size_t>(level)));
+          if (p[i] != '"') continue;
+        }
         // A string, a member's name when a ":" follows; when the member's
-        // value is passed over and "," and the next name follow, on with it.
-        bool next = true;
-        while (next) {
-          next = false;
+        // value is passed over and "," and the next name follow, on with it
+        // (from the quote, where passMembers may take the members after).
+        do {
           nameScan ns;
           if (!scanName(data, i, ns)) return -1;
           if (p[i] != ':') break;  // not a name: resume at that token
@@ -1284,13 +1330,8 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
             break;
           }
           i = after;
-          // "," and a quote, as two bytes.
-          constexpr uint16_t kCommaQuote = ',' | '"' << 8;
-          uint16_t two = 0;
-          if (i + 1 < n) std::memcpy(&two, p + i, 2);
-          next = two == kCommaQuote;
-          if (next) ++i;
-        }
+          (void)nextName(data, i);
+        } while (false);
         continue;
       }
       case '{':
