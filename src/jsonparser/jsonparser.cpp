@@ -277,16 +277,17 @@ class blockWalk {
   bool more() const noexcept { return i_ < n_; }
   void next() noexcept { i_ += 64; }
 
-  // Where the current block is to be loaded from.
-  const uint8_t* block() noexcept {
+  // Where the current block is to be loaded from (`tail`: room for a
+  // copy).
+  const uint8_t* block(uint8_t (&tail)[64]) noexcept {
     if (n_ - i_ >= 64) return p_ + i_;
     if (n_ >= 64) {
       shift_ = static_cast<unsigned>(64 - (n_ - i_));
       return p_ + n_ - 64;
     }
-    std::memset(tail_, 0, sizeof tail_);
-    std::memcpy(tail_, p_ + i_, n_ - i_);
-    return tail_;
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, p_ + i_, n_ - i_);
+    return tail;
   }
   // A mask of the loaded block as a mask of the current one.
   uint64_t fit(uint64_t m) const noexcept { return m >> shift_; }
@@ -329,7 +330,6 @@ class blockWalk {
   int64_t level_ = 0;
   unsigned shift_ = 0;
   uint64_t inString_ = 0, escCarry_ = 0;
-  alignas(16) uint8_t tail_[64];
 };
 
 // "[" and "]" differ from "_" only in the bits 0x06, as "{" and "}" do
@@ -343,8 +343,9 @@ static_assert(('[' | kBracketBits) == (']' | kBracketBits) && ('{' | kBracketBit
 // whole search to the scalar walk.
 int64_t blockEndPortable(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   blockWalk w(d, from, open, close);
+  alignas(32) uint8_t tail[64];
   for (; w.more(); w.next()) {
-    const block64 b(w.block());
+    const block64 b(w.block(tail));
     const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
     const uint64_t str = w.strings(prefixXor(w.quotes(w.fit(b.mask('"')), backslash)));
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
@@ -394,8 +395,9 @@ JSONPARSER_WIDE inline uint64_t prefixXorWide(uint64_t x) noexcept {
 // blockEndPortable with wideBlock and prefixXorWide.
 JSONPARSER_WIDE int64_t blockEndWide(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   blockWalk w(d, from, open, close);
+  alignas(32) uint8_t tail[64];
   for (; w.more(); w.next()) {
-    const wideBlock b(w.block());
+    const wideBlock b(w.block(tail));
     const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
     const uint64_t str = w.strings(prefixXorWide(w.quotes(w.fit(b.mask('"')), backslash)));
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
@@ -1030,12 +1032,25 @@ class smallArray {
 
 using pathPaths = std::span<const std::vector<std::string_view>>;
 
-// A 6-bit digest of a member name (its length and its last byte): most
+// A 7-bit digest of a member name (its length and its last byte): most
 // names no path holds at a depth are told at once by it.
 inline unsigned nameDigest(std::string_view nm) noexcept {
   if (nm.empty()) return 0;
-  return static_cast<unsigned>(nm.size() * 8 ^ static_cast<uint8_t>(nm.back())) & 63;
+  return static_cast<unsigned>(nm.size() * 8 ^ static_cast<uint8_t>(nm.back())) & 127;
 }
+
+// A set of name digests, one bit each.
+struct digestSet {
+  uint64_t bits[2];
+  void add(std::string_view nm) noexcept {
+    const unsigned h = nameDigest(nm);
+    bits[h >> 6] |= uint64_t{1} << (h & 63);
+  }
+  bool has(std::string_view nm) const noexcept {
+    const unsigned h = nameDigest(nm);
+    return (bits[h >> 6] >> (h & 63) & 1) != 0;
+  }
+};
 
 // The sets of paths a one-pass lookup keeps, one bit per path (64 to a
 // word). The road is the name of the member last met at each depth;
@@ -1057,7 +1072,7 @@ class pathSets {
     answered_ = bits_ + words_ * (maxPath + 1);
     for (size_t pi = 0; pi < paths.size(); ++pi) bits_[pi / 64] |= uint64_t{1} << (pi % 64);
     for (const auto& pth : paths) {
-      for (size_t k = 0; k < pth.size(); ++k) digests_[k] |= uint64_t{1} << nameDigest(pth[k]);
+      for (size_t k = 0; k < pth.size(); ++k) digests_[k].add(pth[k]);
     }
   }
 
@@ -1067,10 +1082,10 @@ class pathSets {
   bool answered(size_t pi) const noexcept { return (answered_[pi / 64] >> (pi % 64) & 1) != 0; }
   void answer(size_t pi) noexcept { answered_[pi / 64] |= uint64_t{1} << (pi % 64); }
 
-  // The digests of the paths' names at depth k (k >= 1), one bit each.
-  uint64_t digests(size_t k) const noexcept { return digests_[k - 1]; }
+  // The digests of the paths' names at depth k (k >= 1).
+  const digestSet& digests(size_t k) const noexcept { return digests_[k - 1]; }
   // False when no path holds `nm` at depth k.
-  bool mayHold(size_t k, std::string_view nm) const noexcept { return (digests(k) >> nameDigest(nm) & 1) != 0; }
+  bool mayHold(size_t k, std::string_view nm) const noexcept { return digests(k).has(nm); }
 
   // Makes `nm` the road at depth k (k >= 1) and works out live(k); whether
   // it holds an open path.
@@ -1088,6 +1103,14 @@ class pathSets {
     return narrow(k, nm);
   }
 
+  // Makes the road at depth k (k >= 1) a member whose name no path holds
+  // there, name unknown: what enter does for such a name.
+  void pass(size_t k) {
+    refresh(k - 1);
+    road_[k - 1] = std::string_view(&kPassed, 0);
+    fresh_ = k - 1;
+  }
+
   // Brings live(k) up to date with the road.
   void refresh(size_t k) {
     for (; fresh_ < k; ++fresh_) narrow(fresh_ + 1, road_[fresh_]);
@@ -1098,8 +1121,9 @@ class pathSets {
     const uint64_t* from = bits_ + (k - 1) * words_;
     uint64_t* to = bits_ + k * words_;
     uint64_t any = 0;
+    const bool passed = nm.data() == &kPassed;
     for (size_t w = 0; w < words_; ++w) {
-      uint64_t in = from[w] & ~answered_[w], out = 0;
+      uint64_t in = passed ? 0 : from[w] & ~answered_[w], out = 0;
       while (in != 0) {
         const int b = std::countr_zero(in);
         in &= in - 1;
@@ -1112,11 +1136,14 @@ class pathSets {
     return any != 0;
   }
 
+  // The address that marks a passed member's name on the road.
+  static constexpr char kPassed = 0;
+
   pathPaths paths_;
   size_t words_;
   size_t fresh_ = 0;
   smallArray<std::string_view, 16> road_;
-  smallArray<uint64_t, 16> digests_;  // the digests of the paths' names at each depth
+  smallArray<digestSet, 16> digests_;  // the digests of the paths' names at each depth
   std::array<uint64_t, 32> stack_;
   std::unique_ptr<uint64_t[]> heap_;
   uint64_t* bits_;
@@ -1207,10 +1234,9 @@ inline bool nextName(ByteView d, size_t& i) noexcept {
 // backslash and is followed at once by ":", whose digest no path has there,
 // and whose value skipValue passes over, as long as "," and a quote follow.
 // Where the walk goes on: a quote that starts a member (or string) needing
-// the walk's attention, or the byte after the last value passed over.
-// Nothing below such a member is looked at, so the walk's road need not
-// know of it.
-inline size_t passMembers(ByteView d, size_t i, uint64_t digests) noexcept {
+// the walk's attention (`i` itself when none was passed over), or the byte
+// after the last value passed over.
+inline size_t passMembers(ByteView d, size_t i, const digestSet& digests) noexcept {
   const uint8_t* p = d.data();
   const size_t n = d.size();
   for (;;) {
@@ -1219,8 +1245,22 @@ inline size_t passMembers(ByteView d, size_t i, uint64_t digests) noexcept {
     const size_t colon = i + 1 + static_cast<size_t>(se.end);
     if (colon >= n || p[colon] != ':') return i;
     const std::string_view nm(reinterpret_cast<const char*>(p + i + 1), static_cast<size_t>(se.end) - 1);
-    if ((digests >> nameDigest(nm) & 1) != 0) return i;
-    const size_t after = skipValue(d, colon + 1);
+    if (digests.has(nm)) return i;
+    size_t after;
+    const size_t vs = colon + 1;
+    if (vs < n && p[vs] == '"') {
+      // A string right after the ":" (skipValue's way, the common case first).
+      const strEnd ve = stringEnd(p + vs + 1, n - vs - 1);
+      if (ve.end == -1) return i;
+      after = vs + 1 + static_cast<size_t>(ve.end);
+      if (nextName(d, after)) {
+        i = after;
+        continue;
+      }
+      after = valueFollower(d, after);
+    } else {
+      after = skipValue(d, vs);
+    }
     if (after == 0) return i;
     i = after;
     if (!nextName(d, i)) return i;
@@ -1264,7 +1304,10 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
     switch (p[i]) {
       case '"': {
         if (static_cast<uint64_t>(level) - 1 < maxPath) {
-          i = passMembers(data, i, sets.digests(static_cast<size_t>(level)));
+          // Members passed over still count as the last met at this depth.
+          const size_t lv = static_cast<size_t>(level), from = i;
+          i = passMembers(data, i, sets.digests(lv));
+          if (i != from) sets.pass(lv);
           if (p[i] != '"') continue;
         }
         // A string, a member's name when a ":" follows; when the member's

@@ -402,6 +402,15 @@ TEST(JsonParserWalk, EachKeyPassesOverWhatNoPathWants) {
         // is not a value's end, is walked into: the "a" inside it is not
         // b.a, though "b" was met before it.
         {R"({"b":{"z":0},"c":{"a":1} x,"a":5})", "0:5"},
+        // Members passed over in a run, and what ends the run: a blank
+        // before the ":", an escaped name, blanks or a stray token after a
+        // value, an escaped quote in a value, an unclosed value.
+        {R"({"x" :1,"n\u0061":{"a":0},"s":"v\"w","a":2})", "0:2"},
+        {R"({"s":"v" ,"o":{"z":1} ,"t":[1] ,"a":3})", "0:3"},
+        {R"({"s":"v" x,"a":4})", "0:4"},
+        {R"({"s":"v","u":"w"x"a":6})", "0:6"},
+        {R"({"s":"open)", ""},
+        {R"({"s":"v","o":{"z":1)", ""},
     };
     for (const auto& [doc, want] : rows) {
       SCOPED_TRACE(doc);
@@ -454,6 +463,15 @@ TEST(JsonParserWalk, EachKey) {
                                       {2, "true", ValueType::Boolean},
                                       {3, "3", ValueType::Number},
                                       {4, "2", ValueType::Number}}));
+
+    // A member passed over still counts as the last one met at its depth:
+    // after a stray "]" the array below it is not b's.
+    hits.clear();
+    const std::vector<std::vector<std::string_view>> elem = {{"b", "[0]"}};
+    EXPECT_EQ(EachKey(B(R"({"b":1,"r":"x"]{[5]})"), cb, elem), -1);
+    EXPECT_EQ(hits, std::vector<hit>{});
+    EXPECT_EQ(EachKey(B(R"({"b":1,"r"]{[5]})"), cb, elem), 12);
+    EXPECT_EQ(hits, (std::vector<hit>{{0, "5", ValueType::Number}}));
 
     // A member at depth 0 ends the pass with the -1 callback.
     hits.clear();
