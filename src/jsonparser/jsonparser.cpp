@@ -415,23 +415,37 @@ bool cpuHasWideScan() noexcept {
 bool cpuHasWideScan() noexcept { return false; }
 #endif
 
+using blockEndKernel = int64_t (*)(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept;
+
+blockEndKernel kernelOf(kernels::Scan s) noexcept {
+  switch (s) {
+#if defined(JSONPARSER_WIDE_SCAN)
+    case kernels::Scan::Wide:
+      return &blockEndWide;
+#endif
+    case kernels::Scan::Bytewise:
+      return &blockEndScalar;
+    default:
+      return &blockEndPortable;
+  }
+}
+
 const bool kWideScanAvailable = cpuHasWideScan();
-// The kernel blockEnd uses: the widest the CPU has unless a test chose.
-std::atomic<kernels::Scan> scanKernel{kWideScanAvailable ? kernels::Scan::Wide : kernels::Scan::Portable};
+// The kernel blockEnd uses: the widest the CPU has unless a test chose
+// (the portable one until the process has looked at its CPU).
+std::atomic<kernels::Scan> scanChoice{kernels::Scan::Portable};
+std::atomic<blockEndKernel> scanKernel{&blockEndPortable};
+const bool kScanChosen = [] {
+  const kernels::Scan s = kWideScanAvailable ? kernels::Scan::Wide : kernels::Scan::Portable;
+  scanChoice.store(s, std::memory_order_relaxed);
+  scanKernel.store(kernelOf(s), std::memory_order_relaxed);
+  return true;
+}();
 
 // Started at an opening bracket: just past the bracket that closes it
 // (strings skipped; the other kind of bracket is not counted), or -1.
 inline int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
-  switch (scanKernel.load(std::memory_order_relaxed)) {
-#if defined(JSONPARSER_WIDE_SCAN)
-    case kernels::Scan::Wide:
-      return blockEndWide(d, from, open, close);
-#endif
-    case kernels::Scan::Bytewise:
-      return blockEndScalar(d, from, open, close);
-    default:
-      return blockEndPortable(d, from, open, close);
-  }
+  return scanKernel.load(std::memory_order_relaxed)(d, from, open, close);
 }
 
 // The offset (relative to `from`) of the first byte that is blank, ",", "]"
@@ -994,7 +1008,8 @@ bool WideScanAvailable() noexcept { return kWideScanAvailable; }
 
 Scan SetScan(Scan s) noexcept {
   if (s == Scan::Wide && !kWideScanAvailable) s = Scan::Portable;
-  return scanKernel.exchange(s, std::memory_order_relaxed);
+  scanKernel.store(kernelOf(s), std::memory_order_relaxed);
+  return scanChoice.exchange(s, std::memory_order_relaxed);
 }
 
 }  // namespace kernels
@@ -1032,11 +1047,12 @@ class smallArray {
 
 using pathPaths = std::span<const std::vector<std::string_view>>;
 
-// A 7-bit digest of a member name (its length and its last byte): most
-// names no path holds at a depth are told at once by it.
+// A 7-bit digest of a member name from its length and its last byte (the
+// opening quote's for the empty name, so that a name read in place needs
+// no test): most names no path holds at a depth are told at once by it.
+inline unsigned nameDigest(size_t size, uint8_t last) noexcept { return static_cast<unsigned>(size * 8 ^ last) & 127; }
 inline unsigned nameDigest(std::string_view nm) noexcept {
-  if (nm.empty()) return 0;
-  return static_cast<unsigned>(nm.size() * 8 ^ static_cast<uint8_t>(nm.back())) & 127;
+  return nameDigest(nm.size(), nm.empty() ? uint8_t{'"'} : static_cast<uint8_t>(nm.back()));
 }
 
 // A set of name digests, one bit each.
@@ -1046,10 +1062,8 @@ struct digestSet {
     const unsigned h = nameDigest(nm);
     bits[h >> 6] |= uint64_t{1} << (h & 63);
   }
-  bool has(std::string_view nm) const noexcept {
-    const unsigned h = nameDigest(nm);
-    return (bits[h >> 6] >> (h & 63) & 1) != 0;
-  }
+  bool has(unsigned h) const noexcept { return (bits[h >> 6] >> (h & 63) & 1) != 0; }
+  bool has(std::string_view nm) const noexcept { return has(nameDigest(nm)); }
 };
 
 // The sets of paths a one-pass lookup keeps, one bit per path (64 to a
@@ -1244,8 +1258,9 @@ inline size_t passMembers(ByteView d, size_t i, const digestSet& digests) noexce
     if (se.end == -1 || se.escaped) return i;
     const size_t colon = i + 1 + static_cast<size_t>(se.end);
     if (colon >= n || p[colon] != ':') return i;
-    const std::string_view nm(reinterpret_cast<const char*>(p + i + 1), static_cast<size_t>(se.end) - 1);
-    if (digests.has(nm)) return i;
+    // The name is d[i+1:colon-1]; the byte before its closing quote is the
+    // opening quote when it is empty.
+    if (digests.has(nameDigest(static_cast<size_t>(se.end) - 1, p[colon - 2]))) return i;
     size_t after;
     const size_t vs = colon + 1;
     if (vs < n && p[vs] == '"') {

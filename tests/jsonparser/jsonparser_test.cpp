@@ -464,6 +464,12 @@ TEST(JsonParserWalk, EachKey) {
                                       {3, "3", ValueType::Number},
                                       {4, "2", ValueType::Number}}));
 
+    // The empty name is a name like any other.
+    hits.clear();
+    const std::vector<std::vector<std::string_view>> empty = {{""}, {"x"}, {"y", ""}};
+    EXPECT_EQ(EachKey(B(R"({"":1,"x":2,"y":{"":3}})"), cb, empty), 19);
+    EXPECT_EQ(hits, (std::vector<hit>{{0, "1", ValueType::Number}, {1, "2", ValueType::Number}, {2, "3", ValueType::Number}}));
+
     // A member passed over still counts as the last one met at its depth:
     // after a stray "]" the array below it is not b's.
     hits.clear();
