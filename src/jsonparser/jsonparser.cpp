@@ -145,7 +145,7 @@ inline strEnd stringEnd(ByteView d, size_t from) noexcept { return stringEnd(d.d
 
 // Started at an opening bracket: just past the bracket that closes it
 // (strings skipped; the other kind of bracket is not counted), or -1.
-int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+[[gnu::noinline]] int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   const uint8_t* p = d.data();
   const size_t n = d.size();
   int64_t level = 0;
@@ -170,8 +170,19 @@ int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noe
   return -1;
 }
 
+// Bit k set when an odd number of the bits 0..k of x are.
+inline uint64_t prefixXorShifts(uint64_t x) noexcept {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+
 // A 64-byte block, loaded once and asked where given bytes lie: bit k of a
-// mask stands for byte k.
+// mask stands for byte k. prefixXor is the kernel's prefix XOR of a mask.
 #if defined(__SSE2__)
 class block64 {
  public:
@@ -204,6 +215,7 @@ class block64 {
     return _mm_movemask_epi8(hit) != 0;
   }
 
+  static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
  private:
   __m128i v_[4];
 };
@@ -229,6 +241,7 @@ class block64 {
     return m;
   }
 
+  static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
  private:
   // The high bits of the eight bytes of `hi` as eight bits.
   static uint64_t gatherHighs(uint64_t hi) noexcept { return ((hi >> 7) * 0x0102040810204080ULL) >> 56; }
@@ -246,17 +259,6 @@ inline uint64_t escapedBytes(uint64_t backslash, uint64_t& carry) noexcept {
   uint64_t evenSeqs = 0;
   carry = __builtin_add_overflow(oddStarts, backslash, &evenSeqs) ? 1 : 0;
   return (kEven ^ (evenSeqs << 1)) & follows;
-}
-
-// Bit k set when an odd number of the bits 0..k of x are.
-inline uint64_t prefixXor(uint64_t x) noexcept {
-  x ^= x << 1;
-  x ^= x << 2;
-  x ^= x << 4;
-  x ^= x << 8;
-  x ^= x << 16;
-  x ^= x << 32;
-  return x;
 }
 
 // blockEnd's walk over 64-byte blocks, shared by its kernels (each loads a
@@ -338,21 +340,27 @@ class blockWalk {
 constexpr uint8_t kBracketBits = 0x06;
 static_assert(('[' | kBracketBits) == (']' | kBracketBits) && ('{' | kBracketBits) == ('}' | kBracketBits));
 
-// blockEndScalar's result, 64 bytes at a time. A backslash outside every
+// blockEndScalar's result, 64 bytes at a time, `Block` loading each block
+// and giving its masks and their prefix XOR. A backslash outside every
 // string (which the scalar walk does not treat as an escape) hands the
 // whole search to the scalar walk.
-int64_t blockEndPortable(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+template <class Block>
+inline int64_t blockEndWith(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   blockWalk w(d, from, open, close);
   alignas(32) uint8_t tail[64];
   for (; w.more(); w.next()) {
-    const block64 b(w.block(tail));
+    const Block b(w.block(tail));
     const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
-    const uint64_t str = w.strings(prefixXor(w.quotes(w.fit(b.mask('"')), backslash)));
+    const uint64_t str = w.strings(Block::prefixXor(w.quotes(w.fit(b.mask('"')), backslash)));
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
     const int64_t e = w.brackets(w.fit(b.maskOr(kBracketBits, close | kBracketBits)) & ~str);
     if (e != -1) return e;
   }
   return -1;
+}
+
+int64_t blockEndPortable(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  return blockEndWith<block64>(d, from, open, close);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -377,6 +385,11 @@ class wideBlock {
     const __m256i vc = _mm256_set1_epi8(static_cast<char>(c));
     return _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(lo_, vc), _mm256_cmpeq_epi8(hi_, vc))) != 0;
   }
+  // prefixXor as one carry-less multiply by all ones.
+  JSONPARSER_WIDE static uint64_t prefixXor(uint64_t x) noexcept {
+    const __m128i r = _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<int64_t>(x)), _mm_set1_epi8(-1), 0);
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(r));
+  }
 
  private:
   JSONPARSER_WIDE static uint64_t join(__m256i lo, __m256i hi) noexcept {
@@ -386,25 +399,10 @@ class wideBlock {
   __m256i lo_, hi_;
 };
 
-// prefixXor as one carry-less multiply by all ones.
-JSONPARSER_WIDE inline uint64_t prefixXorWide(uint64_t x) noexcept {
-  const __m128i r = _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<int64_t>(x)), _mm_set1_epi8(-1), 0);
-  return static_cast<uint64_t>(_mm_cvtsi128_si64(r));
-}
-
-// blockEndPortable with wideBlock and prefixXorWide.
-JSONPARSER_WIDE int64_t blockEndWide(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
-  blockWalk w(d, from, open, close);
-  alignas(32) uint8_t tail[64];
-  for (; w.more(); w.next()) {
-    const wideBlock b(w.block(tail));
-    const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
-    const uint64_t str = w.strings(prefixXorWide(w.quotes(w.fit(b.mask('"')), backslash)));
-    if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
-    const int64_t e = w.brackets(w.fit(b.maskOr(kBracketBits, close | kBracketBits)) & ~str);
-    if (e != -1) return e;
-  }
-  return -1;
+// blockEndPortable with wideBlock, everything inlined into this one
+// function built for AVX2 and PCLMUL.
+JSONPARSER_WIDE [[gnu::flatten]] int64_t blockEndWide(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  return blockEndWith<wideBlock>(d, from, open, close);
 }
 
 bool cpuHasWideScan() noexcept {
