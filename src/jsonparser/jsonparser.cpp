@@ -119,14 +119,24 @@ inline strEnd stringEnd(const uint8_t* p, size_t n) noexcept {
   size_t i = 0;
 #if defined(__SSE2__)
   // Most strings end before any backslash: sixteen bytes at a time up to
-  // the first backslash.
-  for (; n - i >= 16; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+  // the first backslash (the first sixteen apart, as most end there).
+  const auto chunk = [p](size_t at, unsigned& b) noexcept {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
     const unsigned q = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
-    const unsigned b = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-    const unsigned before = q & ((b & (0u - b)) - 1);  // quotes before the first backslash
-    if (before != 0) return {static_cast<int64_t>(i) + std::countr_zero(before) + 1, false};
-    if (b != 0) break;
+    b = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    return q & ((b & (0u - b)) - 1);  // quotes before the first backslash
+  };
+  if (n >= 16) {
+    unsigned b;
+    unsigned before = chunk(0, b);
+    if (before != 0) return {std::countr_zero(before) + 1, false};
+    if (b == 0) {
+      for (i = 16; n - i >= 16; i += 16) {
+        before = chunk(i, b);
+        if (before != 0) return {static_cast<int64_t>(i) + std::countr_zero(before) + 1, false};
+        if (b != 0) break;
+      }
+    }
   }
 #endif
   bool escaped = false;
