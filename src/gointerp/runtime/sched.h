@@ -82,8 +82,8 @@ inline constexpr uint32_t kAttnWaiter = 4;  // added per queued task
 inline constexpr size_t kGoroutineCharge = size_t{64} << 10;
 
 // The room of a goroutine's stack for native code (an OS thread's usual
-// default): calls between goroutines do not nest on it, only natives that
-// call back into the program do. Reserved, touched only as used.
+// default): Go calls do not nest on it, only natives that call back into
+// the program do. Reserved, touched only as used.
 inline constexpr size_t kFiberStack = size_t{8} << 20;
 
 // The lowest address the running code's stack may grow to (a goroutine's
