@@ -26,6 +26,8 @@ PACKAGES=(
   # The program's allocator (linked into the varnetta binary in builds
   # without sanitizers).
   libjemalloc-dev
+  # The Go interpreter's goroutine context switches (fcontext).
+  libboost-context-dev
 )
 
 missing=()

@@ -11,7 +11,6 @@
 #include <cwctype>
 #include <map>
 #include <optional>
-#include <pthread.h>
 #include <set>
 #include <unordered_map>
 
@@ -1587,33 +1586,18 @@ const Slot* PeekIface(const TD* t, const Slot* data, Slot* tmp) {
   return box->slots();
 }
 
-// The thread's stack below which the recursive encoder and decoder stop:
-// a document nested more deeply than the stack can take is refused
-// instead of overflowing it (program threads can have small stacks).
+// The stack below which the recursive encoder and decoder stop: a
+// document nested more deeply than the stack can take is refused instead
+// of overflowing it (a goroutine's stack or the thread's).
 class StackGuard {
  public:
-  // The stack's bounds are read once per thread (for the main thread the
-  // C library reads them from /proc).
-  StackGuard() : limit_(Limit()) {}
+  StackGuard() : limit_(runtime::StackLow() + kReserve) {}
   bool Ok() const { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_; }
 
  private:
   // Room kept for what runs above the deepest level (method calls back
   // into the program, which may marshal again).
   static constexpr uintptr_t kReserve = 256 * 1024;
-  static uintptr_t Limit() {
-    thread_local uintptr_t limit = [] {
-      pthread_attr_t attr;
-      void* addr = nullptr;
-      size_t size = 0;
-      if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        pthread_attr_getstack(&attr, &addr, &size);
-        pthread_attr_destroy(&attr);
-      }
-      return addr != nullptr ? reinterpret_cast<uintptr_t>(addr) + kReserve : uintptr_t{0};
-    }();
-    return limit;
-  }
   uintptr_t limit_;
 };
 
