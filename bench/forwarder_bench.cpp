@@ -22,8 +22,8 @@
 
 #include "core/net/socket.h"
 #include "ingest/muxer.h"
+#include "ingest/muxer_sink.h"
 #include "ingest/processors/forwarder.h"
-#include "ingest/processors/muxer_writer.h"
 #include "ingest/processors/ostrelixforwarder.h"
 #include "testindexer/testindexer.h"
 
@@ -172,7 +172,7 @@ void runChain(benchmark::State& state, bool duplicate) {
     state.SkipWithError("main muxer not connected");
     return;
   }
-  auto w = NewMuxerTagWriter(m);
+  auto w = ingest::NewMuxerTagWriter(m);
   ProcessorSet set(w);
   OstrelixForwarder* fwd = nullptr;
   if (duplicate) {

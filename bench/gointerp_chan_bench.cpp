@@ -1,8 +1,9 @@
 // Goroutine hand-overs in the Go interpreter: a ping-pong over two
-// unbuffered channels (every message wakes the other goroutine's thread)
-// and a mutex made of a one-place channel shared by two goroutines; time
-// per round trip / per lock-unlock. Go 1.19's figures for the same programs
-// (bench/go/handoff.go, run on the same two cores) are the comparison.
+// unbuffered channels between main and a goroutine (every message switches
+// to the other side) and a mutex made of a one-place channel shared by two
+// goroutines; time per round trip / per lock-unlock. Go 1.19's figures for
+// the same programs (bench/go/handoff.go, run on the same cores) are the
+// comparison.
 // BM_BlockedSecond: the CPU a program costs while its goroutines sit
 // blocked on channels for a second (threads waiting for the program lock
 // spin only briefly before they sleep).

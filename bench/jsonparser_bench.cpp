@@ -3,7 +3,8 @@
 // three paths (near the start, nested in the middle, at the end) and for
 // EachKey of the same paths; entries/s for jsonextract (two paths, with and
 // without Drop-Misses and its validity pass), jsonfilter (two fields,
-// 10 000-line value files), jsontimeextract; new entries/s for
+// 10 000-line value files), jsonrouter (four routes, one of them dropping),
+// jsontimeextract; new entries/s for
 // jsonarraysplit.
 //
 //   cmake -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETTA_TESTS=OFF && ninja -C build/rel jsonparser_bench
@@ -14,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_tagger.h"
 #include "bench_util.h"
 #include "core/gotime.h"
 #include "ingest/processors/jsonarraysplit.h"
 #include "ingest/processors/jsonextract.h"
 #include "ingest/processors/jsonfilter.h"
+#include "ingest/processors/jsonrouter.h"
 #include "ingest/processors/jsontimeextract.h"
 #include "jsonparser/jsonparser.h"
 
@@ -174,6 +177,14 @@ void BM_JsonExtract(benchmark::State& st) {
   runBatches(st, *p, docs());
 }
 BENCHMARK(BM_JsonExtract)->Arg(0)->Arg(1)->ArgName("dropMisses");
+
+void BM_JsonRouter(benchmark::State& st) {
+  auto tg = std::make_shared<bench::Tagger>();
+  auto [p, err] = JsonRouter::New({"eventName", {"GetObject:s3get", "PutObject:s3put", "AssumeRole:sts", "ListBuckets:"}, false}, tg);
+  if (err) st.SkipWithError(err.Message().c_str());
+  runBatches(st, *p, docs());
+}
+BENCHMARK(BM_JsonRouter);
 
 void BM_JsonFilter(benchmark::State& st) {
   bench::TempDir dir;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_tagger.h"
 #include "ingest/processors/csvrouter.h"
 #include "ingest/processors/regexdrop.h"
 #include "ingest/processors/regexextract.h"
@@ -24,25 +25,7 @@ using namespace ingest::processors;
 
 constexpr int kBatch = 64;
 
-// Tags numbered in the order first asked for, as the muxer does.
-class benchTagger final : public Tagger {
- public:
-  std::vector<std::string> KnownTags() const override { return names_; }
-  std::pair<std::string, bool> LookupTag(ingest::entry::EntryTag t) const override {
-    if (t < names_.size()) return {names_[t], true};
-    return {"", false};
-  }
-  core::Result<ingest::entry::EntryTag> NegotiateTag(std::string_view name) override {
-    for (size_t i = 0; i < names_.size(); ++i) {
-      if (names_[i] == name) return {static_cast<ingest::entry::EntryTag>(i), {}};
-    }
-    names_.emplace_back(name);
-    return {static_cast<ingest::entry::EntryTag>(names_.size() - 1), {}};
-  }
-
- private:
-  std::vector<std::string> names_;
-};
+using benchTagger = bench::Tagger;
 
 const char* const kApps[] = {"sshd", "cron", "kernel", "sudo", "systemd", "postfix", "nginx", "dhcpd"};
 

@@ -93,6 +93,7 @@ void readerSession(std::span<const uint8_t> in) {
   cfg.BufferSize = 1024;
   cfg.Timeout = core::Second;
   cfg.TagMan = std::make_shared<LengthTags>();
+  cfg.Timers.KeepAliveInterval = 60 * core::Second;  // no PONGs in the middle of short sessions
   auto [rdr, err] = NewEntryReaderEx(std::move(cfg));
   check(!err && rdr);
   rdr->AddIngesterStateCallback([](IngesterState st) { check(!st.LastSeen.IsZero()); });
@@ -120,12 +121,6 @@ void readerSession(std::span<const uint8_t> in) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // No keep-alive PONGs in the middle of short sessions.
-  keepAliveInterval = 60 * core::Second;
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -3,7 +3,9 @@
 // names, each top-level member found by Get must hold the value nlohmann
 // read, EachKey must answer every member, member of a member and array
 // element in one pass as Get does, and Set must give a document nlohmann
-// accepts in which Get finds what was set.
+// accepts in which Get finds what was set. All of it runs with each kernel
+// that passes over containers, and the kernels must read the document's
+// first value alike.
 //
 //   clang build:  cmake -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DVARNETTA_FUZZ=ON -DVARNETTA_TESTS=OFF
 //   run:          mkdir -p /tmp/jcorpus && build/fuzz/fuzz/jsonparser_fuzz -max_total_time=60 /tmp/jcorpus fuzz/corpus/jsonparser_fuzz
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "jsonparser/jsonparser.h"
+#include "jsonparser/kernels.h"
 
 namespace {
 
@@ -137,7 +140,16 @@ void againstNlohmann(ByteView data) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ByteView in(data, size);
-  everyOperation(in);
-  againstNlohmann(in);
+  std::string first;
+  for (const kernels::Scan s : {kernels::Scan::Bytewise, kernels::Scan::Portable, kernels::Scan::Wide}) {
+    kernels::SetScan(s);  // Wide where the CPU has it, else Portable again
+    everyOperation(in);
+    againstNlohmann(in);
+    const GetResult g = Get(in);
+    const std::string got = std::to_string(static_cast<int>(g.type)) + " " + std::to_string(g.offset) + " " +
+                            text(g.value) + " " + g.err.Message();
+    if (s == kernels::Scan::Bytewise) first = got;
+    check(got == first);
+  }
   return 0;
 }

@@ -26,6 +26,8 @@ PACKAGES=(
   # The program's allocator (linked into the varnetta binary in builds
   # without sanitizers).
   libjemalloc-dev
+  # The Go interpreter's goroutine context switches (fcontext).
+  libboost-context-dev
   # The thread-safety analysis and clang-tidy run of the test command
   # (scripts/clangcheck.py), and the formatter (scripts/format.sh).
   clang-tidy-16 clang-format-16

@@ -15,8 +15,13 @@ step() { echo "== $* ($(date -u +%T))"; }
 # Let ccache share objects between clones in different folders (CI builds a
 # fresh clone beside the work tree).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+step "layers: every library links only its own layer and those below"
+scripts/check_layers.sh
 step "build: AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=ON >/dev/null
+# The benchmarks are left out: they give figures only in a Release tree
+# (build/rel, README "Other builds"), and compiling them here cost about a
+# tenth of this tree's CPU time.
+cmake -S . -B build/asan -G Ninja -DVARNETTA_SANITIZE=ON -DVARNETTA_BENCH=OFF >/dev/null
 # clang's thread-safety analysis (GUARDED_BY and friends) and the .clang-tidy
 # checks, in one parse per source that uses the annotated locks; it needs
 # only the configured tree's compile commands, so it runs before the build.
@@ -24,9 +29,18 @@ step "thread-safety analysis and clang-tidy (clang)"
 scripts/clangcheck.py --tidy --jobs "$JOBS"
 step "build: AddressSanitizer and UndefinedBehaviorSanitizer (continued)"
 ninja -C build/asan
-# CTest keys a test's properties (its working directory) by name, so two test
-# programs with a test of the same name would run one in the other's folder.
-dups=$(ctest --test-dir build/asan -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort | uniq -d)
+# Test names (Suite.Name) are unique across the project, so that a name in a
+# report leads to one test. The programs list their tests side by side, each
+# from its own folder.
+lists=build/asan/test_lists
+rm -rf "$lists" && mkdir -p "$lists"
+pids=()
+while IFS=$'\t' read -r bin dir; do
+  (cd "$dir" && "$bin" --gtest_list_tests >"$OLDPWD/$lists/${bin##*/}") &
+  pids+=($!)
+done <build/asan/test_programs.txt
+for p in "${pids[@]}"; do wait "$p"; done
+dups=$(awk '/^[^ ]/ { s = $1; next } { print s $1 }' "$lists"/* | sort | uniq -d)
 if [ -n "$dups" ]; then echo "test names used by more than one test program: $dups"; exit 1; fi
 step "tests"
 ctest --test-dir build/asan --output-on-failure -j "$JOBS"

@@ -10,12 +10,9 @@
 // first byte is the CompressionType.
 //
 // Thread safety: the types here are plain values; functions are reentrant.
-// The package variables (`closeTimeout` ...) are atomics so that tests may
-// change them while other threads read them.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -102,14 +99,31 @@ inline constexpr core::Duration DIAL_TIMEOUT = 1 * core::Second;
 inline constexpr int MAX_WRITE_ERROR = 4;
 inline constexpr int CHANNEL_BUFFER = 4096;
 
-// ---- Package variables -------------------------------------------------------
-
-// Time allowed to close an entry writer or reader.
-inline std::atomic<core::Duration> closeTimeout{10 * core::Second};
-// Idle period after which the indexer side sends PONG.
-inline std::atomic<core::Duration> keepAliveInterval{1 * core::Second};
 // Read time-out filled in when an entry reader/writer configuration has none.
-inline std::atomic<core::Duration> defaultReaderTimeout{600 * core::Second};
+inline constexpr core::Duration defaultReaderTimeout = 600 * core::Second;
+
+// ---- Time limits of one connection --------------------------------------------
+
+// The time limits of one connection's set-up, entry writer or entry reader,
+// fixed when it is made (EntryReaderWriterConfig::Timers, the muxer's
+// MuxerTimers::Stream). The defaults are the ones to run with; tests shrink
+// them.
+struct StreamTimers {
+  // Time allowed to close an entry writer or reader.
+  core::Duration CloseTimeout = 10 * core::Second;
+  // Reader: idle period after which the indexer side sends PONG.
+  core::Duration KeepAliveInterval = 1 * core::Second;
+  // Writer: longest a request waits for its answer while other frames keep
+  // arriving, and the read time-out of each single read meanwhile.
+  core::Duration CommandResponseTimeout = 10 * core::Second;
+  core::Duration CommandReadTimeout = 2 * core::Second;
+  // Writer: read time-out of the indexer's stream configuration answer.
+  core::Duration StreamConfigReadTimeout = 1 * core::Second;
+  // Writer: longest pause one THROTTLE frame can cause.
+  core::Duration MaxThrottleDur = 5 * core::Second;
+  // Set-up: deadline of the whole handshake and tag negotiation, from its start.
+  core::Duration NegotiateTimeout = 5 * core::Second;
+};
 
 // 127.0.0.1 in its 16-byte IPv4-mapped form: the source a live connection
 // reports when it has none of its own.

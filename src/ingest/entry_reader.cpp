@@ -43,12 +43,14 @@ core::Error asEndOfStream(core::Error err) {
 
 }  // namespace
 
-core::Result<std::unique_ptr<EntryReader>> NewEntryReader(std::shared_ptr<core::net::Conn> conn) {
+core::Result<std::unique_ptr<EntryReader>> NewEntryReader(std::shared_ptr<core::net::Conn> conn,
+                                                          const StreamTimers& timers) {
   EntryReaderWriterConfig cfg;
   cfg.Conn = std::move(conn);
   cfg.OutstandingEntryCount = MAX_UNCONFIRMED_COUNT;
   cfg.BufferSize = READ_BUFFER_SIZE;
-  cfg.Timeout = defaultReaderTimeout.load();
+  cfg.Timeout = defaultReaderTimeout;
+  cfg.Timers = timers;
   return NewEntryReaderEx(std::move(cfg));
 }
 
@@ -63,6 +65,7 @@ EntryReader::EntryReader(const EntryReaderWriterConfig& cfg)
       bAckWriter_(conn_.get(), static_cast<size_t>(ACK_SIZE) * static_cast<size_t>(cfg.OutstandingEntryCount)),
       ackChan_(static_cast<size_t>(cfg.OutstandingEntryCount)),
       timeout_(cfg.Timeout),
+      timers_(cfg.Timers),
       tagMan_(cfg.TagMan) {}
 
 EntryReader::~EntryReader() {
@@ -433,7 +436,7 @@ void EntryReader::ackRoutine() {
     return;
   }
   std::vector<uint8_t> batch(ACK_WRITER_BUFFER_SIZE);
-  core::Deadline timer = core::DeadlineAfter(keepAliveInterval.load());
+  core::Deadline timer = core::DeadlineAfter(timers_.KeepAliveInterval);
   for (;;) {
     auto r = ackChan_.RecvUntil(timer);
     if (r.status == core::RecvStatus::kClosed) return;
@@ -452,7 +455,7 @@ void EntryReader::ackRoutine() {
       }
       if (!open) return;
     }
-    timer = core::DeadlineAfter(keepAliveInterval.load());
+    timer = core::DeadlineAfter(timers_.KeepAliveInterval);
   }
 }
 
@@ -493,7 +496,7 @@ core::Error EntryReader::Close() {
   if (!hot_) return errCloseClosed;
   // Bounds the task's last writes; a connection that takes no deadline
   // closes without one.
-  (void)conn_->SetDeadline(core::DeadlineAfter(closeTimeout.load()));
+  (void)conn_->SetDeadline(core::DeadlineAfter(timers_.CloseTimeout));
   if (started_) {
     ackChan_.Close();
     if (ackThread_.joinable()) ackThread_.join();

@@ -7,7 +7,7 @@
 // hands out entries, confirms them by id in batches, answers tag
 // negotiation, ingest permission, ingester state and ditto blocks, keeps the
 // connection alive with a PONG whenever it has been idle for
-// `keepAliveInterval`, and lets its user send THROTTLE.
+// its timers' KeepAliveInterval, and lets its user send THROTTLE.
 //
 // Every acknowledgement leaves through one task (`ackRoutine`, a jthread
 // started by `Start`), fed through a queue of `OutstandingEntryCount`
@@ -94,11 +94,13 @@ inline const core::Error errFailedWriteAll{"Failed to write entire buffer"};
 class EntryReader;
 
 // A reader with OutstandingEntryCount 4096, BufferSize READ_BUFFER_SIZE and
-// Timeout defaultReaderTimeout. No connection gives errNilConnection.
-core::Result<std::unique_ptr<EntryReader>> NewEntryReader(std::shared_ptr<core::net::Conn> conn);
+// Timeout defaultReaderTimeout and `timers`. No connection gives
+// errNilConnection.
+core::Result<std::unique_ptr<EntryReader>> NewEntryReader(std::shared_ptr<core::net::Conn> conn,
+                                                          const StreamTimers& timers = {});
 
-// A reader from `cfg` (Conn, OutstandingEntryCount, BufferSize, Timeout and
-// TagMan are used), validated first: no connection gives errNilConnection;
+// A reader from `cfg` (Conn, OutstandingEntryCount, BufferSize, Timeout,
+// Timers and TagMan are used), validated first: no connection gives errNilConnection;
 // Timeout <= 0 becomes defaultReaderTimeout; BufferSize <= 0 becomes
 // READ_BUFFER_SIZE and a value below 1024 becomes 1024;
 // OutstandingEntryCount <= 0 becomes MAX_UNCONFIRMED_COUNT. TagMan may be
@@ -214,6 +216,7 @@ class EntryReader {
   std::atomic<bool> started_{false};
   uint8_t buff_[READ_ENTRY_HEADER_SIZE] = {};
   core::Duration timeout_;
+  const StreamTimers timers_;  // CloseTimeout bounds Close; KeepAliveInterval paces PONG
   std::mutex tagMtx_;
   std::shared_ptr<TagManager> tagMan_;
   mutable std::mutex igMtx_;

@@ -17,6 +17,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A Unix socket's send buffer is all the room the indexer's side has (the
+// kernel charges queued bytes to the sender), and the default of a few
+// hundred kilobytes makes the writer sleep and wake several times per
+// output buffer; one output buffer's worth lets a flush go out in one go.
+// (TCP sizes its buffers itself; setting one would stop that.)
+constexpr int unixSendBufferSize = WRITE_BUFFER_SIZE;
+
 std::vector<std::string> commandNames(std::span<const IngestCommand> cmds) {
   std::vector<std::string> names;
   names.reserve(cmds.size());
@@ -68,7 +75,7 @@ class prefixReader final : public core::Reader {
 
 core::Error EntryReaderWriterConfig::validate() {
   if (!Conn) return errNilConnection;
-  if (Timeout <= 0) Timeout = defaultReaderTimeout.load();
+  if (Timeout <= 0) Timeout = defaultReaderTimeout;
   if (BufferSize <= 0) BufferSize = READ_BUFFER_SIZE;
   if (BufferSize < minBufferSize) BufferSize = minBufferSize;
   if (OutstandingEntryCount <= 0) OutstandingEntryCount = MAX_UNCONFIRMED_COUNT;
@@ -85,7 +92,9 @@ entryConfBuffer::entryConfBuffer(int capacity) : capacity_(std::max(capacity, 1)
 
 core::Error entryConfBuffer::Add(entryConfirmation ec) {
   if (count_ + 1 >= capacity_) return errFullBuffer;
-  buff_[static_cast<size_t>((head_ + count_) % capacity_)] = std::move(ec);
+  int at = head_ + count_;  // below 2 x capacity: one wrap at most
+  if (at >= capacity_) at -= capacity_;
+  buff_[static_cast<size_t>(at)] = std::move(ec);
   ++count_;
   return {};
 }
@@ -96,7 +105,7 @@ core::Error entryConfBuffer::Confirm(uint64_t id) {
   if (!h) return errCorruptConfBuff;
   if (h->EntryID == id) {
     h.reset();
-    head_ = (head_ + 1) % capacity_;
+    if (++head_ == capacity_) head_ = 0;
     --count_;
     return {};
   }
@@ -168,6 +177,7 @@ EntryWriter::EntryWriter(const EntryReaderWriterConfig& cfg)
                                                        static_cast<size_t>(std::max(cfg.OutstandingEntryCount, 0)))),
       ecb_(std::min(cfg.OutstandingEntryCount, ABSOLUTE_MAX_UNCONFIRMED_WRITES)),
       ackTimeout_(cfg.Timeout),
+      timers_(cfg.Timers),
       ctx_(cfg.CTX) {
   auto* fs = static_cast<fullSpeed*>(conn_.get());
   flushTimeout_ = fs->writeTimeout();
@@ -181,20 +191,27 @@ core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriterEx(const E
   return {std::unique_ptr<EntryWriter>(new EntryWriter(cfg)), {}};
 }
 
-core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriter(std::shared_ptr<core::net::Conn> c) {
-  return newEntryWriterCtx(std::move(c), core::Context::Background());
+core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriter(std::shared_ptr<core::net::Conn> c,
+                                                                     const StreamTimers& timers) {
+  return newEntryWriterCtx(std::move(c), core::Context::Background(), timers);
 }
 
 core::Result<std::unique_ptr<EntryWriter>> EntryWriter::newEntryWriterCtx(std::shared_ptr<core::net::Conn> c,
-                                                                          core::Context ctx) {
+                                                                          core::Context ctx,
+                                                                          const StreamTimers& timers) {
   if (!c) return {nullptr, errNilConnection};
   if (core::Error err = setReadBuffer(*c, BUFFERED_ACK_READER_SIZE)) return {nullptr, err};
+  if (c->LocalAddr().network == "unix") {
+    // Best effort: a smaller buffer only costs more wake-ups.
+    (void)setWriteBuffer(*c, unixSendBufferSize);
+  }
   EntryReaderWriterConfig cfg;
   cfg.Conn = std::move(c);
   cfg.OutstandingEntryCount = MAX_UNCONFIRMED_COUNT;
   cfg.BufferSize = WRITE_BUFFER_SIZE;
   cfg.Timeout = CLOSING_SERVICE_ACK_TIMEOUT;
   cfg.CTX = std::move(ctx);
+  cfg.Timers = timers;
   if (core::Error err = cfg.validate()) return {nullptr, err};
   return NewEntryWriterEx(cfg);
 }
@@ -235,13 +252,12 @@ core::Error EntryWriter::WriteTagged(const EntryPtr& ent, entry::EntryTag wireTa
   return writeEntry(ent, false, nullptr, wireTag);
 }
 
-core::Result<int> EntryWriter::WriteBatchTagged(std::span<const EntryPtr> ents,
-                                                std::span<const entry::EntryTag> wireTags) {
+core::Result<int> EntryWriter::WriteBatchTagged(std::span<EntryPtr> ents, std::span<const entry::EntryTag> wireTags) {
   core::MutexLock lk(mtx_);
   for (size_t i = 0; i < ents.size(); ++i) {
     const std::optional<entry::EntryTag> wire =
         i < wireTags.size() ? std::optional<entry::EntryTag>(wireTags[i]) : std::nullopt;
-    if (core::Error err = writeEntry(ents[i], false, nullptr, wire)) return {static_cast<int>(i), err};
+    if (core::Error err = writeEntry(ents[i], false, nullptr, wire, &ents[i])) return {static_cast<int>(i), err};
   }
   return {static_cast<int>(ents.size()), {}};
 }
@@ -257,7 +273,7 @@ int EntryWriter::OptimalBatchWriteSize() const {
 }
 
 core::Error EntryWriter::writeEntry(const EntryPtr& ent, bool doFlush, bool* flushed,
-                                    std::optional<entry::EntryTag> wireTag) {
+                                    std::optional<entry::EntryTag> wireTag, EntryPtr* own) {
   if (!ent) return errNilEntry;
   if (ecb_.Full()) {
     if (core::Error err = flush()) return err;
@@ -269,17 +285,18 @@ core::Error EntryWriter::writeEntry(const EntryPtr& ent, bool doFlush, bool* flu
   if (ent->Data.size() > MAX_ENTRY_SIZE) return ErrOversizedEntry;
   if (core::Error err = encodeAndSendEntry(*ent, doFlush, flushed, wireTag)) return err;
   const uint64_t sent = id_++;
-  return ecb_.Add(entryConfirmation{sent, ent});
+  // The ring had room (checked above), so an entry taken over is never lost.
+  return ecb_.Add(entryConfirmation{sent, own != nullptr ? std::move(*own) : ent});
 }
 
 core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlush, bool* flushed,
                                             std::optional<entry::EntryTag> wireTag) {
   bool didFlush = false;
-  entry::Entry plain;
+  std::optional<entry::Entry> plain;
   const entry::Entry* e = &ent;
   if (serverVersion_ < MINIMUM_INGEST_EV_VERSION && ent.EVB.Populated()) {
     plain = withoutEVs(ent);
-    e = &plain;
+    e = &*plain;
   }
   core::PutU32(buff_, NEW_ENTRY_MAGIC.value);
   auto [hasEVs, herr] = e->EncodeHeader(std::span(buff_ + 4, entry::ENTRY_HEADER_SIZE));
@@ -304,9 +321,19 @@ core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlus
       if (core::Error err = flush()) return err;
       didFlush = true;
     }
-    auto [n, err] = e->EVB.EncodeWriter(bIO_);
-    if (err) return err;
-    if (static_cast<uint64_t>(n) != e->EVB.Size()) return errFailedWriteBytes;
+    // A small block (the usual one or two values) is encoded aside and
+    // copied in with one write rather than a write per field.
+    uint8_t small[256];
+    if (e->EVB.Size() <= sizeof small) {
+      auto [n, err] = e->EVB.EncodeBuffer(small);
+      if (err) return err;
+      if (static_cast<uint64_t>(n) != e->EVB.Size()) return errFailedWriteBytes;
+      if (core::Error werr = writeAll(std::span(small, static_cast<size_t>(n)))) return werr;
+    } else {
+      auto [n, err] = e->EVB.EncodeWriter(bIO_);
+      if (err) return err;
+      if (static_cast<uint64_t>(n) != e->EVB.Size()) return errFailedWriteBytes;
+    }
   }
   if (doFlush) {
     if (core::Error err = flush()) return err;
@@ -377,7 +404,7 @@ core::Error EntryWriter::readAcks(bool blocking) {
       }
       block = blocking;
     } else if (ac.cmd == THROTTLE_MAGIC) {
-      if (core::Error terr = throttle(cappedDuration(ac.val, maxThrottleDur.load()))) {
+      if (core::Error terr = throttle(cappedDuration(ac.val, timers_.MaxThrottleDur))) {
         err = terr;
         break;
       }
@@ -540,10 +567,10 @@ uint16_t EntryWriter::serverVersion() const {
   return serverVersion_;
 }
 
-core::Error EntryWriter::Close() { return closeTimeout(ingest::closeTimeout.load()); }
+core::Error EntryWriter::Close() { return closeTimeout(timers_.CloseTimeout); }
 
 core::Error EntryWriter::closeTimeout(core::Duration to) {
-  if (to < 1) to = ingest::closeTimeout.load();
+  if (to < 1) to = timers_.CloseTimeout;
   core::MutexLock lk(mtx_);
   // Best effort: the context below bounds the close as well.
   (void)conn_->SetDeadline(core::DeadlineAfter(to));
@@ -605,13 +632,13 @@ core::Result<ackCommand> EntryWriter::readCommandsUntilAny(std::span<const Inges
     auto start = Clock::now();
     for (;;) {
       if (ctx_.Done()) return {{}, ctx_.Err()};
-      const core::Duration limit = commandResponseTimeout.load();
+      const core::Duration limit = timers_.CommandResponseTimeout;
       if (Clock::now() - start > std::chrono::nanoseconds(limit)) {
         return {{},
                 core::Errorf("indexer did not respond to %v within %v: %w", commandNames(cmds),
                              core::FormatDuration(limit), ErrTimeout)};
       }
-      if (core::Error err = conn_->SetReadTimeout(commandReadTimeout.load())) return {{}, err};
+      if (core::Error err = conn_->SetReadTimeout(timers_.CommandReadTimeout)) return {{}, err};
       ackCommand ac;
       auto [got, err] = ac.decode(bAckReader_, true);
       if (err) return {{}, err};
@@ -619,7 +646,7 @@ core::Result<ackCommand> EntryWriter::readCommandsUntilAny(std::span<const Inges
       if (std::find(cmds.begin(), cmds.end(), ac.cmd) != cmds.end()) return {ac, {}};
       if (ac.cmd == PONG_MAGIC) continue;
       if (ac.cmd == THROTTLE_MAGIC) {
-        if (core::Error terr = throttle(cappedDuration(ac.val, maxThrottleDur.load()))) return {{}, terr};
+        if (core::Error terr = throttle(cappedDuration(ac.val, timers_.MaxThrottleDur))) return {{}, terr};
         start = Clock::now();
         continue;
       }
@@ -761,7 +788,7 @@ core::Error EntryWriter::ConfigureStream(StreamConfiguration c) {
   if (serverVersion_ < MINIMUM_DYN_CONFIG_VERSION) return {};
   if (core::Error err = c.Write(bIO_)) return core::Errorf("failed to write StreamConfiguration %w", err);
   if (core::Error err = flush()) return core::Errorf("failed to flush StreamConfiguration %w", err);
-  if (core::Error err = conn_->SetReadTimeout(streamConfigReadTimeout.load())) return err;
+  if (core::Error err = conn_->SetReadTimeout(timers_.StreamConfigReadTimeout)) return err;
   StreamConfiguration resp;
   if (core::Error err = resp.Read(bAckReader_)) {
     (void)conn_->ClearReadTimeout();  // the read's failure is the one to report

@@ -55,15 +55,6 @@ class TagManager;
 
 // ---- Package values -------------------------------------------------------------
 
-// Longest a request waits for its answer while other frames keep arriving.
-inline std::atomic<core::Duration> commandResponseTimeout{10 * core::Second};
-// Read time-out of each single read while a request waits for its answer.
-inline std::atomic<core::Duration> commandReadTimeout{2 * core::Second};
-// Read time-out of the indexer's stream configuration answer.
-inline std::atomic<core::Duration> streamConfigReadTimeout{1 * core::Second};
-// Longest pause one THROTTLE frame can cause.
-inline std::atomic<core::Duration> maxThrottleDur{5 * core::Second};
-
 inline constexpr int minBufferSize = 1024;
 
 // ---- Errors ----------------------------------------------------------------------
@@ -97,6 +88,7 @@ struct EntryReaderWriterConfig {
   core::Context CTX;                      // ends long waits
   core::Duration FlushTimeout = 0;        // write time-out while writing buffered data
   int WriteBlockSize = 0;                 // largest piece handed to the socket at once
+  StreamTimers Timers;                    // close, request and keep-alive limits
 
   // Fills in defaults: Timeout defaultReaderTimeout, BufferSize
   // READ_BUFFER_SIZE (at least minBufferSize), OutstandingEntryCount
@@ -165,12 +157,15 @@ class EntryWriter {
   // errNilConnection without a connection.
   static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriterEx(const EntryReaderWriterConfig& cfg);
   // Default settings and a never-ending context.
-  static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriter(std::shared_ptr<core::net::Conn> c);
-  // Asks the socket for a 48 KiB receive buffer (its error is returned),
-  // then builds a writer with 4096 outstanding entries, a 1 MiB output
-  // buffer, a 3 s acknowledgement time-out and `ctx`.
+  static core::Result<std::unique_ptr<EntryWriter>> NewEntryWriter(std::shared_ptr<core::net::Conn> c,
+                                                                   const StreamTimers& timers = {});
+  // Asks the socket for a 48 KiB receive buffer (its error is returned)
+  // and, on a Unix socket, for a 1 MiB send buffer (best effort), then
+  // builds a writer with 4096 outstanding entries, a 1 MiB output buffer,
+  // a 3 s acknowledgement time-out, `ctx` and `timers`.
   static core::Result<std::unique_ptr<EntryWriter>> newEntryWriterCtx(std::shared_ptr<core::net::Conn> c,
-                                                                      core::Context ctx);
+                                                                      core::Context ctx,
+                                                                      const StreamTimers& timers = {});
 
   ~EntryWriter();
   EntryWriter(const EntryWriter&) = delete;
@@ -194,8 +189,10 @@ class EntryWriter {
   // place of the entries' own (one per entry; entries past the end of
   // `wireTags` keep theirs). The entries are not changed, so what
   // ejectOutstandingEntries hands back still carries the caller's numbers.
+  // The batch form moves each entry it wrote into the ring (its place in
+  // `ents` is left empty); the failing entry and those after it stay.
   core::Error WriteTagged(const EntryPtr& ent, entry::EntryTag wireTag);
-  core::Result<int> WriteBatchTagged(std::span<const EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
+  core::Result<int> WriteBatchTagged(std::span<EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
   int OpenSlots(const EntryPtr& ent) const;
   int OptimalBatchWriteSize() const;
   // Size in bytes of the acknowledgement input buffer.
@@ -223,9 +220,9 @@ class EntryWriter {
   int writeBlockSize() const;
   uint16_t serverVersion() const;
 
-  // Closes within closeTimeout (10 s).
+  // Closes within the timers' CloseTimeout (10 s).
   core::Error Close();
-  // Forces confirmation within `to` (below 1 ns: closeTimeout), then closes
+  // Forces confirmation within `to` (below 1 ns: CloseTimeout), then closes
   // the connection whatever happened; returns the confirmation's failure.
   core::Error closeTimeout(core::Duration to);
 
@@ -243,8 +240,9 @@ class EntryWriter {
  private:
   explicit EntryWriter(const EntryReaderWriterConfig& cfg);
 
+  // `own`, when given, is moved into the ring in place of a copy of `ent`.
   core::Error writeEntry(const EntryPtr& ent, bool flush, bool* flushed,
-                         std::optional<entry::EntryTag> wireTag = std::nullopt) REQUIRES(mtx_);
+                         std::optional<entry::EntryTag> wireTag = std::nullopt, EntryPtr* own = nullptr) REQUIRES(mtx_);
   core::Error encodeAndSendEntry(const entry::Entry& ent, bool flush, bool* flushed,
                                  std::optional<entry::EntryTag> wireTag = std::nullopt) REQUIRES(mtx_);
   core::Error writeAll(std::span<const uint8_t> p);
@@ -278,6 +276,7 @@ class EntryWriter {
   uint64_t id_ GUARDED_BY(mtx_) = 1;
   core::Duration ackTimeout_;
   core::Duration flushTimeout_;
+  const StreamTimers timers_;
   int writeBlockSize_;
   uint16_t serverVersion_ = 0;
   core::Context ctx_;

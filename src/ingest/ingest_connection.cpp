@@ -104,7 +104,7 @@ core::Error IngestConnection::writeEntryTagged(const EntryPtr& ent, entry::Entry
   return ew_->WriteTagged(ent, wireTag);
 }
 
-core::Result<int> IngestConnection::writeBatchEntryTagged(std::span<const EntryPtr> ents,
+core::Result<int> IngestConnection::writeBatchEntryTagged(std::span<EntryPtr> ents,
                                                           std::span<const entry::EntryTag> wireTags) {
   core::ReaderLock lk(mtx_);
   if (!running_) return {0, errWriteNotRunning};
@@ -213,8 +213,7 @@ core::Error IngestConnection::closeTimeout(core::Duration to) {
   if (!running_) return errAlreadyClosed;
   running_ = false;
   if (!ew_) return {};
-  if (to <= 0) to = ingest::closeTimeout.load();
-  return ew_->closeTimeout(to);
+  return ew_->closeTimeout(to);  // <= 0: the writer's own CloseTimeout
 }
 
 std::string IngestConnection::String() const {

@@ -129,9 +129,11 @@ class IngestConnection {
   core::Error WriteDittoBlock(std::vector<entry::Entry> ents);
   // The muxer's writes: the indexer's tag numbers go on the wire while the
   // entries keep their local ones (see EntryWriter::WriteTagged). WriteTagged
-  // fills an empty source like WriteEntry; the batch form leaves sources.
+  // fills an empty source like WriteEntry; the batch form leaves sources
+  // and moves the entries it wrote into the writer (their places left
+  // empty; the first not written and those after it stay).
   core::Error writeEntryTagged(const EntryPtr& ent, entry::EntryTag wireTag);
-  core::Result<int> writeBatchEntryTagged(std::span<const EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
+  core::Result<int> writeBatchEntryTagged(std::span<EntryPtr> ents, std::span<const entry::EntryTag> wireTags);
   // Closes the network connection under everything, without waiting for
   // the connection's lock: a write or synchronisation blocked on a peer that
   // stopped reading fails at once. The unconfirmed entries stay in the
@@ -174,7 +176,7 @@ class IngestConnection {
   // The connection's source; 127.0.0.1 when it has none; errSourceNotRunning
   // when closed.
   core::Result<core::IP> Source() const;
-  // Closes within the package's closeTimeout: flushes, waits for the
+  // Closes within the writer's CloseTimeout: flushes, waits for the
   // confirmations, closes the network connection; the writer's error.
   // errAlreadyClosed on a closed connection. Closed for good even when the
   // writer's close fails.

@@ -75,7 +75,7 @@ struct DialerConfig {
   StreamConfiguration Stream;
   std::string Name, Version, UUID;  // what IdentifyIngester sends
   std::optional<parent> Rate;       // shared by the muxer's connections
-  MuxerTimers Timers;               // BackoffStart/Max, IngestOKPause, SetupCloseTimeout
+  MuxerTimers Timers;               // BackoffStart/Max, IngestOKPause, SetupCloseTimeout, Stream
   std::function<void(TagNumberMap&)> AlterTagMap;  // test hook, see MuxerHooks
 };
 

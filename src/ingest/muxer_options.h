@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/duration.h"
+#include "ingest/api.h"
 #include "ingest/muxer_tags.h"
 
 namespace ingest {
@@ -44,6 +45,8 @@ struct MuxerTimers {
   // How long self-ingest waits for room per line (a thread of the muxer's
   // own never waits).
   core::Duration LogTimeout = 1 * core::Second;
+  // The limits of every connection's set-up and entry writer.
+  StreamTimers Stream;
 };
 
 // The muxer's parts, as a test observes them, and the entry size limit it

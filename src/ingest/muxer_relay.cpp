@@ -124,14 +124,20 @@ bool Relay::writeEntry(EntryPtr e, QueueSet::Held /*released on return*/) {
 
 bool Relay::writeBatch(std::vector<EntryPtr> b, QueueSet::Held /*released on return*/) {
   std::vector<entry::EntryTag> wire(b.size());
+  // A list mostly carries one tag: each run of equal tags is translated
+  // once (a translation, once made, stays for the connection's life).
+  std::optional<std::pair<entry::EntryTag, entry::EntryTag>> last;
   for (size_t i = 0; i < b.size(); ++i) {
-    auto [t, err] = cs_->translateTag(b[i]->Tag);
-    if (err) {
-      if (!logTagFailure(b[i]->Tag, err)) b.erase(b.begin() + static_cast<std::ptrdiff_t>(i));
-      q_.RequeueBatch(std::move(b));
-      return false;
+    if (!last || last->first != b[i]->Tag) {
+      auto [t, err] = cs_->translateTag(b[i]->Tag);
+      if (err) {
+        if (!logTagFailure(b[i]->Tag, err)) b.erase(b.begin() + static_cast<std::ptrdiff_t>(i));
+        q_.RequeueBatch(std::move(b));
+        return false;
+      }
+      last.emplace(b[i]->Tag, t);
     }
-    wire[i] = t;
+    wire[i] = last->second;
     if (b[i]->SRC.empty()) b[i]->SRC = cs_->src;
   }
   auto [n, err] = cs_->ig->writeBatchEntryTagged(b, wire);
@@ -146,8 +152,10 @@ bool Relay::writeBatch(std::vector<EntryPtr> b, QueueSet::Held /*released on ret
 bool Relay::writeRun(std::vector<EntryPtr>& run) {
   QueueSet::Held held = q_.Adopt(static_cast<int64_t>(run.size()));
   std::vector<entry::EntryTag> wire(run.size());
+  std::optional<std::pair<entry::EntryTag, entry::EntryTag>> last;  // as in writeBatch
   for (size_t i = 0; i < run.size(); ++i) {
-    auto [t, ok] = cs_->tt->translate(run[i]->Tag);
+    auto [t, ok] = last && last->first == run[i]->Tag ? std::pair(last->second, true)
+                                                       : cs_->tt->translate(run[i]->Tag);
     if (!ok) {
       bool alive = true;
       for (auto& e : run) {
@@ -161,6 +169,7 @@ bool Relay::writeRun(std::vector<EntryPtr>& run) {
       }
       return alive;
     }
+    last.emplace(run[i]->Tag, t);
     wire[i] = t;
     if (run[i]->SRC.empty()) run[i]->SRC = cs_->src;
   }

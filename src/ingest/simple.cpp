@@ -50,27 +50,29 @@ std::string hostOf(std::string_view address) {
 core::Result<std::shared_ptr<IngestConnection>> completeFromLocalIP(std::shared_ptr<core::net::Conn> conn,
                                                                     std::string_view tenant, const AuthHash& auth,
                                                                     std::span<const std::string> tags,
-                                                                    const core::Context& ctx) {
+                                                                    const core::Context& ctx,
+                                                                    const StreamTimers& timers) {
   auto [src, err] = localIP(*conn);
   if (err) {
     (void)conn->Close();  // the address error is the one to report
     return {nullptr, err};
   }
-  return completeIngestConnection(std::move(conn), src, tenant, auth, tags, ctx);
+  return completeIngestConnection(std::move(conn), src, tenant, auth, tags, ctx, timers);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> dialTCP(std::string_view address, std::string_view tenant,
                                                         const AuthHash& auth, std::span<const std::string> tags,
-                                                        const core::Context& ctx) {
-  auto [c, err] = tcpDial(address);
+                                                        const core::Context& ctx, const ConnectionOptions& opts) {
+  auto [c, err] = opts.TCPDial ? opts.TCPDial(address) : defaultTCPDial(address);
   if (err) return {nullptr, err};
   if (!c) return {nullptr, errNilConnection};
-  return completeFromLocalIP(std::move(c), tenant, auth, tags, ctx);
+  return completeFromLocalIP(std::move(c), tenant, auth, tags, ctx, opts.Timers);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> dialTLS(std::string_view address, std::string_view tenant,
                                                         const AuthHash& auth, const TLSCerts& certs, bool verify,
-                                                        std::span<const std::string> tags, const core::Context& ctx) {
+                                                        std::span<const std::string> tags, const core::Context& ctx,
+                                                        const StreamTimers& timers) {
   const core::Deadline until = core::DeadlineAfter(TLS_DIAL_TIMEOUT);
   auto [raw, err] = core::net::Dial("tcp", address, TLS_DIAL_TIMEOUT);
   if (err) return {nullptr, err};
@@ -83,16 +85,16 @@ core::Result<std::shared_ptr<IngestConnection>> dialTLS(std::string_view address
   }
   auto [tc, terr] = core::net::TLSClient(std::move(raw), cfg, until);
   if (terr) return {nullptr, terr};
-  return completeFromLocalIP(std::move(tc), tenant, auth, tags, ctx);
+  return completeFromLocalIP(std::move(tc), tenant, auth, tags, ctx, timers);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> dialPipe(std::string_view path, std::string_view tenant,
                                                          const AuthHash& auth, std::span<const std::string> tags,
-                                                         const core::Context& ctx) {
+                                                         const core::Context& ctx, const StreamTimers& timers) {
   auto [c, err] = core::net::Dial("unix", path, PIPE_DIAL_TIMEOUT);
   if (err) return {nullptr, err};
   return completeIngestConnection(std::shared_ptr<core::net::Conn>(std::move(c)), localhostAddr, tenant, auth, tags,
-                                  ctx);
+                                  ctx, timers);
 }
 
 }  // namespace
@@ -100,8 +102,6 @@ core::Result<std::shared_ptr<IngestConnection>> dialPipe(std::string_view path, 
 core::Result<std::unique_ptr<core::net::Conn>> defaultTCPDial(std::string_view address) {
   return core::net::Dial("tcp", address, DIAL_TIMEOUT);
 }
-
-TCPDialFunc tcpDial = defaultTCPDial;
 
 core::Result<TargetParts> ConnectionType(std::string_view target) {
   constexpr std::string_view sep = "://";
@@ -118,7 +118,8 @@ core::Result<TargetParts> ConnectionType(std::string_view target) {
 
 core::Result<std::shared_ptr<IngestConnection>> initConnection(const Target& tgt, std::span<const std::string> tags,
                                                                std::string_view pubKey, std::string_view privKey,
-                                                               bool verify, const core::Context& ctx) {
+                                                               bool verify, const core::Context& ctx,
+                                                               const ConnectionOptions& opts) {
   if (tags.size() > kMaxConnectionTags) return {nullptr, ErrTooManyTags};
   auto [auth, herr] = GenAuthHash(tgt.Secret);
   if (herr) return {nullptr, herr};
@@ -131,38 +132,39 @@ core::Result<std::shared_ptr<IngestConnection>> initConnection(const Target& tgt
     certs = std::move(c);
   }
   if (core::Error err = checkTags(tags)) return {nullptr, err};
-  if (parts.scheme == "tcp") return dialTCP(parts.address, tgt.Tenant, auth, tags, ctx);
-  if (parts.scheme == "tls") return dialTLS(parts.address, tgt.Tenant, auth, certs, verify, tags, ctx);
-  return dialPipe(parts.address, tgt.Tenant, auth, tags, ctx);
+  if (parts.scheme == "tcp") return dialTCP(parts.address, tgt.Tenant, auth, tags, ctx, opts);
+  if (parts.scheme == "tls") return dialTLS(parts.address, tgt.Tenant, auth, certs, verify, tags, ctx, opts.Timers);
+  return dialPipe(parts.address, tgt.Tenant, auth, tags, ctx, opts.Timers);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> InitializeConnection(std::string_view target, std::string_view secret,
                                                                      std::span<const std::string> tags,
                                                                      std::string_view pubKey,
-                                                                     std::string_view privKey, bool verify) {
+                                                                     std::string_view privKey, bool verify,
+                                                                     const ConnectionOptions& opts) {
   Target tgt;
   tgt.Address = std::string(target);
   tgt.Secret = std::string(secret);
-  return initConnection(tgt, tags, pubKey, privKey, verify, core::Context::Background());
+  return initConnection(tgt, tags, pubKey, privKey, verify, core::Context::Background(), opts);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> NewTCPConnection(std::string_view address, const AuthHash& auth,
                                                                  std::span<const std::string> tags) {
   if (core::Error err = checkTags(tags)) return {nullptr, err};
-  return dialTCP(address, SystemTenant, auth, tags, core::Context::Background());
+  return dialTCP(address, SystemTenant, auth, tags, core::Context::Background(), {});
 }
 
 core::Result<std::shared_ptr<IngestConnection>> NewTLSConnection(std::string_view address, const AuthHash& auth,
                                                                  const TLSCerts& certs, bool verify,
                                                                  std::span<const std::string> tags) {
   if (core::Error err = checkTags(tags)) return {nullptr, err};
-  return dialTLS(address, SystemTenant, auth, certs, verify, tags, core::Context::Background());
+  return dialTLS(address, SystemTenant, auth, certs, verify, tags, core::Context::Background(), {});
 }
 
 core::Result<std::shared_ptr<IngestConnection>> NewPipeConnection(std::string_view path, const AuthHash& auth,
                                                                   std::span<const std::string> tags) {
   if (core::Error err = checkTags(tags)) return {nullptr, err};
-  return dialPipe(path, SystemTenant, auth, tags, core::Context::Background());
+  return dialPipe(path, SystemTenant, auth, tags, core::Context::Background(), {});
 }
 
 core::Result<TLSCerts> getCerts(std::string_view pubKey, std::string_view privKey) {
@@ -192,13 +194,13 @@ core::Result<TLSCerts> getCerts(std::string_view pubKey, std::string_view privKe
 
 core::Result<Negotiated> negotiateEntryWriter(const std::shared_ptr<core::net::Conn>& conn, std::string_view tenant,
                                               const AuthHash& auth, std::span<const std::string> tags,
-                                              const core::Context& ctx) {
+                                              const core::Context& ctx, const StreamTimers& timers) {
   if (!conn) return {{}, errNilConnection};
   auto fail = [&](core::Error err) -> core::Result<Negotiated> {
     (void)conn->Close();  // the set-up's error is the one to report
     return {{}, std::move(err)};
   };
-  if (core::Error err = conn->SetDeadline(core::DeadlineAfter(negotiateTimeout.load()))) return fail(err);
+  if (core::Error err = conn->SetDeadline(core::DeadlineAfter(timers.NegotiateTimeout))) return fail(err);
   // Ending the context ends a handshake in progress at once (a peer that
   // never answers would otherwise hold its caller until the deadline).
   core::DoneRegistration stop = ctx.OnDone([c = conn.get()] { (void)c->SetDeadline(core::Deadline::clock::now()); });
@@ -207,7 +209,7 @@ core::Result<Negotiated> negotiateEntryWriter(const std::shared_ptr<core::net::C
   if (ctx.Done()) return fail(ctx.Err());
   if (aerr) return fail(aerr);
   if (core::Error err = conn->SetDeadline(core::Deadline{})) return fail(err);
-  auto [ew, werr] = EntryWriter::newEntryWriterCtx(conn, ctx);
+  auto [ew, werr] = EntryWriter::newEntryWriterCtx(conn, ctx, timers);
   if (werr) return fail(werr);
   ew->setServerVersion(res.version);
   Negotiated out;
@@ -220,9 +222,10 @@ core::Result<std::shared_ptr<IngestConnection>> completeIngestConnection(std::sh
                                                                          core::IP src, std::string_view tenant,
                                                                          const AuthHash& auth,
                                                                          std::span<const std::string> tags,
-                                                                         const core::Context& ctx) {
+                                                                         const core::Context& ctx,
+                                                                         const StreamTimers& timers) {
   EnableKeepAlive(conn.get(), KEEPALIVE_PERIOD);
-  auto [neg, err] = negotiateEntryWriter(conn, tenant, auth, tags, ctx);
+  auto [neg, err] = negotiateEntryWriter(conn, tenant, auth, tags, ctx, timers);
   if (err) return {nullptr, err};
   return {std::make_shared<IngestConnection>(std::move(conn), std::move(neg.ew), src, std::move(neg.tags), ctx), {}};
 }

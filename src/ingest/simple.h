@@ -3,7 +3,8 @@
 // derives the auth hash from the secret, checks the tag names, dials the
 // indexer (cleartext TCP, TLS over TCP, or a Unix-domain socket), turns on
 // TCP keep-alive, runs the authentication handshake and tag negotiation under
-// one deadline (negotiateTimeout, 5 s) and builds the entry writer.
+// one deadline (StreamTimers::NegotiateTimeout, 5 s) and builds the entry
+// writer.
 //
 // Target strings: scheme "://" address, the scheme in any letter case:
 //   "tcp"   host:port, cleartext TCP (dial limit DIAL_TIMEOUT, 1 s)
@@ -20,11 +21,8 @@
 // are. A failed handshake closes the connection before its error returns.
 //
 // Thread safety: set-ups share nothing and may run on any threads at once.
-// `tcpDial` is a replaceable package function for tests: replace it only
-// while no set-up runs.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,9 +53,6 @@ inline constexpr core::Duration PIPE_DIAL_TIMEOUT = 1 * core::Second;
 // Keep-alive period of every new TCP connection, and EnableKeepAlive's
 // default.
 inline constexpr core::Duration KEEPALIVE_PERIOD = 2 * core::Second;
-// Deadline of the whole handshake and tag negotiation, from its start. A
-// package variable so that tests can shrink it.
-inline std::atomic<core::Duration> negotiateTimeout{5 * core::Second};
 
 // One indexer destination: the target string, the tenant (empty: none) and
 // the shared secret.
@@ -84,12 +79,18 @@ struct TargetParts {
   std::string address;
 };
 
-// The package's TCP dial: a plain TCP connection to `address` within
-// DIAL_TIMEOUT. Tests may replace it (see the top of this file).
+// A TCP dial: a plain TCP connection to `address`.
 using TCPDialFunc = std::function<core::Result<std::unique_ptr<core::net::Conn>>(std::string_view address)>;
-extern TCPDialFunc tcpDial;
-// The default tcpDial.
+// The TCP dial a set-up uses unless told otherwise: within DIAL_TIMEOUT.
 core::Result<std::unique_ptr<core::net::Conn>> defaultTCPDial(std::string_view address);
+
+// What a set-up may be given beyond its target: the time limits of the
+// handshake and of the connection's writer, and the TCP dial for "tcp"
+// targets (empty: defaultTCPDial).
+struct ConnectionOptions {
+  StreamTimers Timers;
+  TCPDialFunc TCPDial;
+};
 
 // Splits a target at "://": anything but exactly two pieces gives
 // ErrMalformedDestination; a scheme other than tcp, tls or pipe (in any
@@ -105,12 +106,14 @@ core::Result<TargetParts> ConnectionType(std::string_view target);
 // (against the system's roots).
 core::Result<std::shared_ptr<IngestConnection>> initConnection(const Target& tgt, std::span<const std::string> tags,
                                                                std::string_view pubKey, std::string_view privKey,
-                                                               bool verify, const core::Context& ctx);
+                                                               bool verify, const core::Context& ctx,
+                                                               const ConnectionOptions& opts = {});
 // initConnection without a tenant and with a context that never ends.
 core::Result<std::shared_ptr<IngestConnection>> InitializeConnection(std::string_view target, std::string_view secret,
                                                                      std::span<const std::string> tags,
                                                                      std::string_view pubKey,
-                                                                     std::string_view privKey, bool verify);
+                                                                     std::string_view privKey, bool verify,
+                                                                     const ConnectionOptions& opts = {});
 
 // Dial and complete a connection to an address without scheme, with a hash
 // already derived, no tenant and a context that never ends. The tag names
@@ -134,13 +137,14 @@ struct Negotiated {
   TagMap tags;
 };
 
-// Runs the handshake on `conn` under a deadline negotiateTimeout ahead (an
-// end of `ctx` cuts it short, and its error is returned), clears the deadline and builds the entry writer (default settings, bound
-// to `ctx`, told the indexer's version). On any failure the connection is
-// closed and the error returned.
+// Runs the handshake on `conn` under a deadline timers.NegotiateTimeout
+// ahead (an end of `ctx` cuts it short, and its error is returned), clears
+// the deadline and builds the entry writer (default settings and `timers`,
+// bound to `ctx`, told the indexer's version). On any failure the connection
+// is closed and the error returned.
 core::Result<Negotiated> negotiateEntryWriter(const std::shared_ptr<core::net::Conn>& conn, std::string_view tenant,
                                               const AuthHash& auth, std::span<const std::string> tags,
-                                              const core::Context& ctx);
+                                              const core::Context& ctx, const StreamTimers& timers = {});
 
 // Keep-alive, negotiation and the IngestConnection over `conn` with source
 // `src`.
@@ -148,7 +152,8 @@ core::Result<std::shared_ptr<IngestConnection>> completeIngestConnection(std::sh
                                                                          core::IP src, std::string_view tenant,
                                                                          const AuthHash& auth,
                                                                          std::span<const std::string> tags,
-                                                                         const core::Context& ctx);
+                                                                         const core::Context& ctx,
+                                                                         const StreamTimers& timers = {});
 
 // Turns on TCP keep-alive with `period` (<= 0: KEEPALIVE_PERIOD) on a TCP
 // connection or a TLS connection over TCP; anything else (no connection, a

@@ -1,6 +1,7 @@
 #include "jsonparser/jsonparser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -12,9 +13,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "jsonparser/kernels.h"
 
 namespace jsonparser {
 
@@ -111,17 +116,29 @@ inline size_t findAny3(const uint8_t* p, size_t n, uint8_t a, uint8_t b, uint8_t
 // Started just after an opening quote: the end of the string. A quote
 // preceded by an odd run of backslashes does not end it.
 inline strEnd stringEnd(const uint8_t* p, size_t n) noexcept {
+  size_t i = 0;
 #if defined(__SSE2__)
-  // Most strings end within sixteen bytes, before any backslash.
-  if (n >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Most strings end before any backslash: sixteen bytes at a time up to
+  // the first backslash (the first sixteen apart, as most end there).
+  const auto chunk = [p](size_t at, unsigned& b) noexcept {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
     const unsigned q = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
-    const unsigned b = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-    const unsigned before = q & ((b & (0u - b)) - 1);  // quotes before the first backslash
+    b = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    return q & ((b & (0u - b)) - 1);  // quotes before the first backslash
+  };
+  if (n >= 16) {
+    unsigned b;
+    unsigned before = chunk(0, b);
     if (before != 0) return {std::countr_zero(before) + 1, false};
+    if (b == 0) {
+      for (i = 16; n - i >= 16; i += 16) {
+        before = chunk(i, b);
+        if (before != 0) return {static_cast<int64_t>(i) + std::countr_zero(before) + 1, false};
+        if (b != 0) break;
+      }
+    }
   }
 #endif
-  size_t i = 0;
   bool escaped = false;
   for (;;) {
     i += findEither(p + i, n - i, '"', '\\');
@@ -138,7 +155,7 @@ inline strEnd stringEnd(ByteView d, size_t from) noexcept { return stringEnd(d.d
 
 // Started at an opening bracket: just past the bracket that closes it
 // (strings skipped; the other kind of bracket is not counted), or -1.
-int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+[[gnu::noinline]] int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   const uint8_t* p = d.data();
   const size_t n = d.size();
   int64_t level = 0;
@@ -163,8 +180,19 @@ int64_t blockEndScalar(ByteView d, size_t from, uint8_t open, uint8_t close) noe
   return -1;
 }
 
+// Bit k set when an odd number of the bits 0..k of x are.
+inline uint64_t prefixXorShifts(uint64_t x) noexcept {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+
 // A 64-byte block, loaded once and asked where given bytes lie: bit k of a
-// mask stands for byte k.
+// mask stands for byte k. prefixXor is the kernel's prefix XOR of a mask.
 #if defined(__SSE2__)
 class block64 {
  public:
@@ -197,6 +225,7 @@ class block64 {
     return _mm_movemask_epi8(hit) != 0;
   }
 
+  static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
  private:
   __m128i v_[4];
 };
@@ -222,6 +251,7 @@ class block64 {
     return m;
   }
 
+  static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
  private:
   // The high bits of the eight bytes of `hi` as eight bits.
   static uint64_t gatherHighs(uint64_t hi) noexcept { return ((hi >> 7) * 0x0102040810204080ULL) >> 56; }
@@ -241,65 +271,189 @@ inline uint64_t escapedBytes(uint64_t backslash, uint64_t& carry) noexcept {
   return (kEven ^ (evenSeqs << 1)) & follows;
 }
 
-// Bit k set when an odd number of the bits 0..k of x are.
-inline uint64_t prefixXor(uint64_t x) noexcept {
-  x ^= x << 1;
-  x ^= x << 2;
-  x ^= x << 4;
-  x ^= x << 8;
-  x ^= x << 16;
-  x ^= x << 32;
-  return x;
-}
+// blockEnd's walk over 64-byte blocks, shared by its kernels (each loads a
+// block and asks it for masks its own way): the position, the bracket
+// level and what carries from one block to the next. The strings of each
+// block are found at once from its quote and backslash masks, and only the
+// brackets outside them are visited.
+//
+// The last block, shorter than 64 bytes, is loaded as the data's last 64
+// bytes and its masks are shifted down to its first byte (fit); data
+// shorter than 64 bytes is copied out with zeros after it (a zero byte is
+// none of the bytes looked for).
+class blockWalk {
+ public:
+  blockWalk(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept
+      : p_(d.data()), n_(d.size()), from_(from), i_(from), open_(open), close_(close) {}
 
-// blockEndScalar's result, 64 bytes at a time: the strings of each block
-// are found at once from its quote and backslash masks, and only the
-// brackets outside them are visited. A backslash outside every string
-// (which the scalar walk does not treat as an escape) hands the whole
-// search to the scalar walk.
+  bool more() const noexcept { return i_ < n_; }
+  void next() noexcept { i_ += 64; }
+
+  // Where the current block is to be loaded from (`tail`: room for a
+  // copy).
+  const uint8_t* block(uint8_t (&tail)[64]) noexcept {
+    if (n_ - i_ >= 64) return p_ + i_;
+    if (n_ >= 64) {
+      shift_ = static_cast<unsigned>(64 - (n_ - i_));
+      return p_ + n_ - 64;
+    }
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, p_ + i_, n_ - i_);
+    return tail;
+  }
+  // A mask of the loaded block as a mask of the current one.
+  uint64_t fit(uint64_t m) const noexcept { return m >> shift_; }
+
+  // Whether the block's backslashes matter: it holds some, or its first
+  // byte is escaped by the block before.
+  bool wantsBackslashes(bool any) const noexcept { return any || escCarry_ != 0; }
+  // The quotes that no backslash escapes.
+  uint64_t quotes(uint64_t quote, uint64_t backslash) noexcept {
+    if (backslash == 0 && escCarry_ == 0) return quote;
+    return quote & ~escapedBytes(backslash, escCarry_);
+  }
+  // The bytes inside strings (an opening quote included), given the
+  // prefix-xor of the quotes.
+  uint64_t strings(uint64_t quotesPrefixXor) noexcept {
+    const uint64_t str = quotesPrefixXor ^ inString_;
+    inString_ = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
+    return str;
+  }
+  // The walk counts the candidate brackets outside strings (bytes that may
+  // be another byte with the brackets' bits, each told by its byte): the
+  // end relative to `from` when the block closes the container, else -1.
+  int64_t brackets(uint64_t candidates) noexcept {
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const size_t k = i_ + static_cast<size_t>(std::countr_zero(candidates));
+      const uint8_t c = p_[k];
+      if (c == open_) {
+        ++level_;
+      } else if (c == close_ && --level_ == 0) {
+        return static_cast<int64_t>(k + 1 - from_);
+      }
+    }
+    return -1;
+  }
+
+ private:
+  const uint8_t* p_;
+  size_t n_, from_, i_;
+  uint8_t open_, close_;
+  int64_t level_ = 0;
+  unsigned shift_ = 0;
+  uint64_t inString_ = 0, escCarry_ = 0;
+};
+
+// "[" and "]" differ from "_" only in the bits 0x06, as "{" and "}" do
+// from DEL: one look finds both brackets (and a few bytes that cannot stand
+// outside a string in valid JSON).
 constexpr uint8_t kBracketBits = 0x06;
 static_assert(('[' | kBracketBits) == (']' | kBracketBits) && ('{' | kBracketBits) == ('}' | kBracketBits));
 
-int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
-  const uint8_t* p = d.data();
-  const size_t n = d.size();
-  int64_t level = 0;
-  uint64_t inString = 0, escCarry = 0;
-  alignas(16) uint8_t tail[64];
-  for (size_t i = from; i < n; i += 64) {
-    const uint8_t* blk = p + i;
-    uint64_t valid = ~uint64_t{0};
-    if (n - i < 64) {
-      std::memset(tail, 0, sizeof tail);
-      std::memcpy(tail, blk, n - i);
-      blk = tail;
-      valid = (uint64_t{1} << (n - i)) - 1;
-    }
-    const block64 b(blk);
-    // Backslashes are looked for in detail only where the block holds some.
-    const uint64_t backslash = escCarry != 0 || b.any('\\') ? b.mask('\\') & valid : 0;
-    const uint64_t escaped = backslash != 0 || escCarry != 0 ? escapedBytes(backslash, escCarry) : 0;
-    const uint64_t quotes = b.mask('"') & valid & ~escaped;
-    const uint64_t str = prefixXor(quotes) ^ inString;
-    inString = static_cast<uint64_t>(static_cast<int64_t>(str) >> 63);
+// blockEndScalar's result, 64 bytes at a time, `Block` loading each block
+// and giving its masks and their prefix XOR. A backslash outside every
+// string (which the scalar walk does not treat as an escape) hands the
+// whole search to the scalar walk.
+template <class Block>
+inline int64_t blockEndWith(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  blockWalk w(d, from, open, close);
+  alignas(32) uint8_t tail[64];
+  for (; w.more(); w.next()) {
+    const Block b(w.block(tail));
+    const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
+    const uint64_t str = w.strings(Block::prefixXor(w.quotes(w.fit(b.mask('"')), backslash)));
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
-    // "[" and "]" differ from "_" only in the bits 0x06, as "{" and "}"
-    // do from DEL: one look finds both brackets (and a few bytes that
-    // cannot stand outside a string in valid JSON), each then told by its
-    // byte.
-    uint64_t brackets = b.maskOr(kBracketBits, close | kBracketBits) & valid & ~str;
-    while (brackets != 0) {
-      const int k = std::countr_zero(brackets);
-      const uint8_t c = blk[k];
-      if (c == open) {
-        ++level;
-      } else if (c == close && --level == 0) {
-        return static_cast<int64_t>(i + static_cast<size_t>(k) + 1 - from);
-      }
-      brackets &= brackets - 1;
-    }
+    const int64_t e = w.brackets(w.fit(b.maskOr(kBracketBits, close | kBracketBits)) & ~str);
+    if (e != -1) return e;
   }
   return -1;
+}
+
+int64_t blockEndPortable(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  return blockEndWith<block64>(d, from, open, close);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define JSONPARSER_WIDE_SCAN 1
+#define JSONPARSER_WIDE [[gnu::target("avx2,pclmul")]]
+
+// block64 with two 32-byte loads (AVX2).
+class wideBlock {
+ public:
+  JSONPARSER_WIDE explicit wideBlock(const uint8_t* p) noexcept
+      : lo_(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))),
+        hi_(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))) {}
+  JSONPARSER_WIDE uint64_t mask(uint8_t c) const noexcept {
+    const __m256i vc = _mm256_set1_epi8(static_cast<char>(c));
+    return join(_mm256_cmpeq_epi8(lo_, vc), _mm256_cmpeq_epi8(hi_, vc));
+  }
+  JSONPARSER_WIDE uint64_t maskOr(uint8_t bits, uint8_t c) const noexcept {
+    const __m256i vb = _mm256_set1_epi8(static_cast<char>(bits)), vc = _mm256_set1_epi8(static_cast<char>(c));
+    return join(_mm256_cmpeq_epi8(_mm256_or_si256(lo_, vb), vc), _mm256_cmpeq_epi8(_mm256_or_si256(hi_, vb), vc));
+  }
+  JSONPARSER_WIDE bool any(uint8_t c) const noexcept {
+    const __m256i vc = _mm256_set1_epi8(static_cast<char>(c));
+    return _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(lo_, vc), _mm256_cmpeq_epi8(hi_, vc))) != 0;
+  }
+  // prefixXor as one carry-less multiply by all ones.
+  JSONPARSER_WIDE static uint64_t prefixXor(uint64_t x) noexcept {
+    const __m128i r = _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<int64_t>(x)), _mm_set1_epi8(-1), 0);
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(r));
+  }
+
+ private:
+  JSONPARSER_WIDE static uint64_t join(__m256i lo, __m256i hi) noexcept {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(lo)) |
+           static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(hi))) << 32;
+  }
+  __m256i lo_, hi_;
+};
+
+// blockEndPortable with wideBlock, everything inlined into this one
+// function built for AVX2 and PCLMUL.
+JSONPARSER_WIDE [[gnu::flatten]] int64_t blockEndWide(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  return blockEndWith<wideBlock>(d, from, open, close);
+}
+
+bool cpuHasWideScan() noexcept {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
+}
+#else
+bool cpuHasWideScan() noexcept { return false; }
+#endif
+
+using blockEndKernel = int64_t (*)(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept;
+
+blockEndKernel kernelOf(kernels::Scan s) noexcept {
+  switch (s) {
+#if defined(JSONPARSER_WIDE_SCAN)
+    case kernels::Scan::Wide:
+      return &blockEndWide;
+#endif
+    case kernels::Scan::Bytewise:
+      return &blockEndScalar;
+    default:
+      return &blockEndPortable;
+  }
+}
+
+const bool kWideScanAvailable = cpuHasWideScan();
+// The kernel blockEnd uses: the widest the CPU has unless a test chose
+// (the portable one until the process has looked at its CPU).
+std::atomic<kernels::Scan> scanChoice{kernels::Scan::Portable};
+std::atomic<blockEndKernel> scanKernel{&blockEndPortable};
+const bool kScanChosen = [] {
+  const kernels::Scan s = kWideScanAvailable ? kernels::Scan::Wide : kernels::Scan::Portable;
+  scanChoice.store(s, std::memory_order_relaxed);
+  scanKernel.store(kernelOf(s), std::memory_order_relaxed);
+  return true;
+}();
+
+// Started at an opening bracket: just past the bracket that closes it
+// (strings skipped; the other kind of bracket is not counted), or -1.
+inline int64_t blockEnd(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
+  return scanKernel.load(std::memory_order_relaxed)(d, from, open, close);
 }
 
 // The offset (relative to `from`) of the first byte that is blank, ",", "]"
@@ -856,6 +1010,18 @@ core::Error ObjectEach(ByteView data, const ObjectCallback& cb, KeyPath keys) {
   return MalformedObjectError;
 }
 
+namespace kernels {
+
+bool WideScanAvailable() noexcept { return kWideScanAvailable; }
+
+Scan SetScan(Scan s) noexcept {
+  if (s == Scan::Wide && !kWideScanAvailable) s = Scan::Portable;
+  scanKernel.store(kernelOf(s), std::memory_order_relaxed);
+  return scanChoice.exchange(s, std::memory_order_relaxed);
+}
+
+}  // namespace kernels
+
 // ---- EachKey -----------------------------------------------------------------------------------
 
 namespace {
@@ -879,6 +1045,7 @@ class smallArray {
   smallArray(const smallArray&) = delete;
   smallArray& operator=(const smallArray&) = delete;
   T& operator[](size_t i) noexcept { return p_[i]; }
+  const T& operator[](size_t i) const noexcept { return p_[i]; }
 
  private:
   alignas(T) unsigned char stack_[N * sizeof(T)];
@@ -888,12 +1055,24 @@ class smallArray {
 
 using pathPaths = std::span<const std::vector<std::string_view>>;
 
-// A 6-bit digest of a member name (its length and its last byte): most
-// names no path holds at a depth are told at once by it.
+// A 7-bit digest of a member name from its length and its last byte (the
+// opening quote's for the empty name, so that a name read in place needs
+// no test): most names no path holds at a depth are told at once by it.
+inline unsigned nameDigest(size_t size, uint8_t last) noexcept { return static_cast<unsigned>(size * 8 ^ last) & 127; }
 inline unsigned nameDigest(std::string_view nm) noexcept {
-  if (nm.empty()) return 0;
-  return static_cast<unsigned>(nm.size() * 8 ^ static_cast<uint8_t>(nm.back())) & 63;
+  return nameDigest(nm.size(), nm.empty() ? uint8_t{'"'} : static_cast<uint8_t>(nm.back()));
 }
+
+// A set of name digests, one bit each.
+struct digestSet {
+  uint64_t bits[2];
+  void add(std::string_view nm) noexcept {
+    const unsigned h = nameDigest(nm);
+    bits[h >> 6] |= uint64_t{1} << (h & 63);
+  }
+  bool has(unsigned h) const noexcept { return (bits[h >> 6] >> (h & 63) & 1) != 0; }
+  bool has(std::string_view nm) const noexcept { return has(nameDigest(nm)); }
+};
 
 // The sets of paths a one-pass lookup keeps, one bit per path (64 to a
 // word). The road is the name of the member last met at each depth;
@@ -915,7 +1094,7 @@ class pathSets {
     answered_ = bits_ + words_ * (maxPath + 1);
     for (size_t pi = 0; pi < paths.size(); ++pi) bits_[pi / 64] |= uint64_t{1} << (pi % 64);
     for (const auto& pth : paths) {
-      for (size_t k = 0; k < pth.size(); ++k) digests_[k] |= uint64_t{1} << nameDigest(pth[k]);
+      for (size_t k = 0; k < pth.size(); ++k) digests_[k].add(pth[k]);
     }
   }
 
@@ -925,12 +1104,17 @@ class pathSets {
   bool answered(size_t pi) const noexcept { return (answered_[pi / 64] >> (pi % 64) & 1) != 0; }
   void answer(size_t pi) noexcept { answered_[pi / 64] |= uint64_t{1} << (pi % 64); }
 
+  // The digests of the paths' names at depth k (k >= 1).
+  const digestSet& digests(size_t k) const noexcept { return digests_[k - 1]; }
+  // False when no path holds `nm` at depth k.
+  bool mayHold(size_t k, std::string_view nm) const noexcept { return digests(k).has(nm); }
+
   // Makes `nm` the road at depth k (k >= 1) and works out live(k); whether
   // it holds an open path.
   bool enter(size_t k, std::string_view nm) {
     refresh(k - 1);
     road_[k - 1] = nm;
-    if ((digests_[k - 1] >> nameDigest(nm) & 1) == 0) {
+    if (!mayHold(k, nm)) {
       // No path holds this name here: live(k) is empty, worked out only
       // when the walk goes below this member (rare: its value is passed
       // over at once when well formed).
@@ -939,6 +1123,14 @@ class pathSets {
     }
     fresh_ = k;
     return narrow(k, nm);
+  }
+
+  // Makes the road at depth k (k >= 1) a member whose name no path holds
+  // there, name unknown: what enter does for such a name.
+  void pass(size_t k) {
+    refresh(k - 1);
+    road_[k - 1] = std::string_view(&kPassed, 0);
+    fresh_ = k - 1;
   }
 
   // Brings live(k) up to date with the road.
@@ -951,8 +1143,9 @@ class pathSets {
     const uint64_t* from = bits_ + (k - 1) * words_;
     uint64_t* to = bits_ + k * words_;
     uint64_t any = 0;
+    const bool passed = nm.data() == &kPassed;
     for (size_t w = 0; w < words_; ++w) {
-      uint64_t in = from[w] & ~answered_[w], out = 0;
+      uint64_t in = passed ? 0 : from[w] & ~answered_[w], out = 0;
       while (in != 0) {
         const int b = std::countr_zero(in);
         in &= in - 1;
@@ -965,11 +1158,14 @@ class pathSets {
     return any != 0;
   }
 
+  // The address that marks a passed member's name on the road.
+  static constexpr char kPassed = 0;
+
   pathPaths paths_;
   size_t words_;
   size_t fresh_ = 0;
   smallArray<std::string_view, 16> road_;
-  smallArray<uint64_t, 16> digests_;  // the digests of the paths' names at each depth
+  smallArray<digestSet, 16> digests_;  // the digests of the paths' names at each depth
   std::array<uint64_t, 32> stack_;
   std::unique_ptr<uint64_t[]> heap_;
   uint64_t* bits_;
@@ -1045,6 +1241,55 @@ inline size_t skipValue(ByteView d, size_t from) noexcept {
   return valueFollower(d, vs + static_cast<size_t>(len));
 }
 
+// Whether d[i] is "," and a quote follows: then `i` is moved to the quote.
+inline bool nextName(ByteView d, size_t& i) noexcept {
+  constexpr uint16_t kCommaQuote = ',' | '"' << 8;
+  uint16_t two = 0;
+  if (i + 1 < d.size()) std::memcpy(&two, d.data() + i, 2);
+  if (two != kCommaQuote) return false;
+  ++i;
+  return true;
+}
+
+// From the quote d[i] where a member's name may start, at a depth where the
+// paths' names have `digests`: passes over the members whose name holds no
+// backslash and is followed at once by ":", whose digest no path has there,
+// and whose value skipValue passes over, as long as "," and a quote follow.
+// Where the walk goes on: a quote that starts a member (or string) needing
+// the walk's attention (`i` itself when none was passed over), or the byte
+// after the last value passed over.
+inline size_t passMembers(ByteView d, size_t i, const digestSet& digests) noexcept {
+  const uint8_t* p = d.data();
+  const size_t n = d.size();
+  for (;;) {
+    const strEnd se = stringEnd(p + i + 1, n - i - 1);
+    if (se.end == -1 || se.escaped) return i;
+    const size_t colon = i + 1 + static_cast<size_t>(se.end);
+    if (colon >= n || p[colon] != ':') return i;
+    // The name is d[i+1:colon-1]; the byte before its closing quote is the
+    // opening quote when it is empty.
+    if (digests.has(nameDigest(static_cast<size_t>(se.end) - 1, p[colon - 2]))) return i;
+    size_t after;
+    const size_t vs = colon + 1;
+    if (vs < n && p[vs] == '"') {
+      // A string right after the ":" (skipValue's way, the common case first).
+      const strEnd ve = stringEnd(p + vs + 1, n - vs - 1);
+      if (ve.end == -1) return i;
+      after = vs + 1 + static_cast<size_t>(ve.end);
+      if (nextName(d, after)) {
+        i = after;
+        continue;
+      }
+      after = valueFollower(d, after);
+    } else {
+      after = skipValue(d, vs);
+    }
+    if (after == 0) return i;
+    i = after;
+    if (!nextName(d, i)) return i;
+  }
+}
+
 // Get(d[from:]): the value of a member whose ":" ends just before `from`,
 // a closed string without the detour through the general lookup.
 inline GetResult memberValue(ByteView d, size_t from) {
@@ -1081,11 +1326,17 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
   while (i < n) {
     switch (p[i]) {
       case '"': {
+        if (static_cast<uint64_t>(level) - 1 < maxPath) {
+          // Members passed over still count as the last met at this depth.
+          const size_t lv = static_cast<size_t>(level), from = i;
+          i = passMembers(data, i, sets.digests(lv));
+          if (i != from) sets.pass(lv);
+          if (p[i] != '"') continue;
+        }
         // A string, a member's name when a ":" follows; when the member's
-        // value is passed over and "," and the next name follow, on with it.
-        bool next = true;
-        while (next) {
-          next = false;
+        // value is passed over and "," and the next name follow, on with it
+        // (from the quote, where passMembers may take the members after).
+        do {
           nameScan ns;
           if (!scanName(data, i, ns)) return -1;
           if (p[i] != ':') break;  // not a name: resume at that token
@@ -1145,13 +1396,8 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
             break;
           }
           i = after;
-          // "," and a quote, as two bytes.
-          constexpr uint16_t kCommaQuote = ',' | '"' << 8;
-          uint16_t two = 0;
-          if (i + 1 < n) std::memcpy(&two, p + i, 2);
-          next = two == kCommaQuote;
-          if (next) ++i;
-        }
+          (void)nextName(data, i);
+        } while (false);
         continue;
       }
       case '{':

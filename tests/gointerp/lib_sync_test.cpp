@@ -225,3 +225,36 @@ func main() {
 
 }  // namespace
 }  // namespace gointerp
+
+namespace gointerp {
+namespace {
+
+// A goroutine asleep in a blocking call holds up neither the other
+// goroutines nor main: main parks, its thread takes up the ready
+// goroutines, and the first of them sleeps (on another thread, so main is
+// not stuck behind the sleep once the second one has sent). A sleeper
+// that held main's thread would print "late" before main's line.
+TEST(GointerpLibSync, SleepingGoroutineHoldsUpNoOne) {
+  Result r = RunWithStd(R"(package main
+
+import (
+	"fmt"
+	"time"
+)
+
+func main() {
+	ch := make(chan int)
+	go func() {
+		time.Sleep(time.Minute)
+		fmt.Println("late")
+	}()
+	go func() { ch <- 1 }()
+	fmt.Println("main", <-ch)
+}
+)");
+  EXPECT_EQ(r.failure, "");
+  EXPECT_EQ(r.out, "main 1\n");
+}
+
+}  // namespace
+}  // namespace gointerp

@@ -247,5 +247,35 @@ TEST(GointerpRuntimeValue, HeapFreesChainsAndCycles) {
   }  // LeakSanitizer checks that the heap's destruction freed them
 }
 
+// Objects made after others were freed (their blocks may be reused) start
+// zeroed, and the heap's count of bytes goes back to where it was.
+TEST(GointerpRuntimeValue, HeapReusesBlocksZeroed) {
+  Types ty;
+  const TypeDesc* I = ty.Basic(Kind::Int);
+  Heap h;
+  const size_t before = h.Used();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Object*> objs;
+    for (uint64_t n : {1, 2, 5, 9, 40, 100}) {  // small and past the reused sizes
+      Object* d = h.NewData(I, n);
+      for (uint64_t i = 0; i < n; ++i) {
+        ASSERT_EQ(d->slots()[i].u, 0u) << "round " << round << ", " << n << " ints, slot " << i;
+        d->slots()[i].u = ~uint64_t{0};
+      }
+      objs.push_back(d);
+      Object* b = h.NewBytes(n * 3);
+      for (uint64_t i = 0; i < n * 3; ++i) {
+        ASSERT_EQ(b->bytes()[i], 0) << "round " << round << ", " << n * 3 << " bytes, byte " << i;
+        b->bytes()[i] = 0xFF;
+      }
+      objs.push_back(b);
+    }
+    EXPECT_EQ(h.Live(), objs.size());
+    for (Object* o : objs) Release(o);
+    EXPECT_EQ(h.Live(), 0u);
+    EXPECT_EQ(h.Used(), before);
+  }
+}
+
 }  // namespace
 }  // namespace gointerp::runtime

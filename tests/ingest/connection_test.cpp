@@ -33,26 +33,12 @@ const std::string kSecret = "IngestSecrets";
 
 using ConnPtr = std::shared_ptr<IngestConnection>;
 
-// Restores a package variable or function when the test ends.
-template <class T>
-class Restore {
- public:
-  explicit Restore(T& v) : v_(v), old_(v) {}
-  ~Restore() { v_ = old_; }
-
- private:
-  T& v_;
-  T old_;
-};
-
-class ShrinkNegotiate {
- public:
-  explicit ShrinkNegotiate(core::Duration d) : old_(negotiateTimeout.load()) { negotiateTimeout = d; }
-  ~ShrinkNegotiate() { negotiateTimeout = old_; }
-
- private:
-  core::Duration old_;
-};
+// Set-up options whose handshake deadline is `d`.
+ConnectionOptions NegotiateWithin(core::Duration d) {
+  ConnectionOptions o;
+  o.Timers.NegotiateTimeout = d;
+  return o;
+}
 
 EntryPtr NewEntry(int i, entry::EntryTag tag, core::IP src = core::IP()) {
   auto e = std::make_shared<entry::Entry>();
@@ -127,9 +113,9 @@ TEST(ConnectionType, Targets) {
 TEST(InitConnection, FailsBeforeDialling) {
   auto srv = StartIndexer("tcp", "127.0.0.1:0");
   ASSERT_TRUE(srv);
-  Restore<TCPDialFunc> restore(tcpDial);
   std::atomic<int> dials{0};
-  tcpDial = [&](std::string_view addr) {
+  ConnectionOptions counting;
+  counting.TCPDial = [&](std::string_view addr) {
     ++dials;
     return defaultTCPDial(addr);
   };
@@ -158,7 +144,7 @@ TEST(InitConnection, FailsBeforeDialling) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    auto [c, err] = InitializeConnection(r.target, kSecret, r.tags, r.pub, r.priv, false);
+    auto [c, err] = InitializeConnection(r.target, kSecret, r.tags, r.pub, r.priv, false, counting);
     EXPECT_TRUE(core::Is(err, r.want)) << err.Message();
     EXPECT_EQ(c, nullptr);
   }
@@ -523,12 +509,12 @@ TEST(Handshake, WrongSecretAndRefusal) {
 }
 
 TEST(Handshake, HungIndexerTimesOut) {
-  ShrinkNegotiate shrink(300 * core::Millisecond);
   testindexer::Options opts;
   opts.no_challenge = true;
   auto srv = StartIndexer("tcp", "127.0.0.1:0", opts);
   ASSERT_TRUE(srv);
-  auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false);
+  auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false,
+                                       NegotiateWithin(300 * core::Millisecond));
   EXPECT_TRUE(core::net::IsTimeout(err)) << err.Message();
   EXPECT_EQ(c, nullptr);
 }
@@ -645,12 +631,11 @@ TEST(Handshake, TenantTowardsOldIndexerSendsNothing) {
 }
 
 TEST(Handshake, HungIndexerConnectionIsClosed) {
-  ShrinkNegotiate shrink(200 * core::Millisecond);
   bool eof = false;
   {
     ScriptedIndexer idx([&](core::net::Conn& c) { (void)DrainUntilEOF(c, &eof); });
     auto [c, err] = InitializeConnection("tcp://" + idx.Address(), kSecret, std::vector<std::string>{"default"}, "",
-                                         "", false);
+                                         "", false, NegotiateWithin(200 * core::Millisecond));
     EXPECT_TRUE(core::net::IsTimeout(err)) << err.Message();
   }
   EXPECT_TRUE(eof);
@@ -766,19 +751,19 @@ TEST(DirectConnections, PipeAndTLS) {
   EXPECT_TRUE(tlsSrv->WaitEntries(1, 10 * core::Second));
 }
 
-// ---- The replaceable TCP dial --------------------------------------------------------------------
+// -------------------------------------------------------------------------------------------------
 
 TEST(TCPDial, LocalAddressWithoutIP) {
-  Restore<TCPDialFunc> restore(tcpDial);
   std::unique_ptr<core::net::Conn> peer;
-  tcpDial = [&](std::string_view) -> core::Result<std::unique_ptr<core::net::Conn>> {
+  ConnectionOptions pair;
+  pair.TCPDial = [&](std::string_view) -> core::Result<std::unique_ptr<core::net::Conn>> {
     auto [p, err] = core::net::SocketPair();
     if (err) return {nullptr, err};
     peer = std::move(p.second);
     return {std::move(p.first), {}};
   };
   auto [c, err] = InitializeConnection("tcp://10.9.9.9:4023", kSecret, std::vector<std::string>{"default"}, "", "",
-                                       false);
+                                       false, pair);
   EXPECT_TRUE(core::Is(err, ErrFailedParseLocalIP)) << err.Message();
   EXPECT_EQ(c, nullptr);
 }
@@ -796,11 +781,13 @@ TEST(TCPDial, HungDialTimesOut) {
 }
 
 TEST(TCPDial, DialErrorsComeBackAsTheyAre) {
-  Restore<TCPDialFunc> restore(tcpDial);
   const core::Error refused("dial tcp 10.9.9.9:4023: connect: connection refused");
-  tcpDial = [&](std::string_view) -> core::Result<std::unique_ptr<core::net::Conn>> { return {nullptr, refused}; };
+  ConnectionOptions refusing;
+  refusing.TCPDial = [&](std::string_view) -> core::Result<std::unique_ptr<core::net::Conn>> {
+    return {nullptr, refused};
+  };
   auto [c, err] = InitializeConnection("tcp://10.9.9.9:4023", kSecret, std::vector<std::string>{"default"}, "", "",
-                                       false);
+                                       false, refusing);
   EXPECT_EQ(err, refused);
 }
 

@@ -246,17 +246,14 @@ class FixedTags final : public TagManager {
 class EntryReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    keepAliveInterval = 30 * core::Second;
+    timers_.KeepAliveInterval = 30 * core::Second;
     auto [pair, err] = core::net::SocketPair();
     ASSERT_FALSE(err) << err.Message();
     mine_ = std::move(pair.first);
     theirs_ = std::move(pair.second);
     peer_ = std::make_unique<Peer>(theirs_.get());
   }
-  void TearDown() override {
-    rdr_.reset();
-    keepAliveInterval = savedKeepAlive_;
-  }
+  void TearDown() override { rdr_.reset(); }
 
   // Builds the reader (on `conn`, or the socket) without starting it.
   void make(std::shared_ptr<core::net::Conn> conn = nullptr, core::Duration timeout = 0,
@@ -265,6 +262,7 @@ class EntryReaderTest : public ::testing::Test {
     cfg.Conn = conn ? std::move(conn) : mine_;
     cfg.Timeout = timeout;
     cfg.TagMan = std::move(tm);
+    cfg.Timers = timers_;
     auto [r, err] = NewEntryReaderEx(std::move(cfg));
     ASSERT_FALSE(err) << err.Message();
     rdr_ = std::move(r);
@@ -278,7 +276,7 @@ class EntryReaderTest : public ::testing::Test {
   std::shared_ptr<core::net::SocketConn> mine_, theirs_;
   std::unique_ptr<Peer> peer_;
   std::unique_ptr<EntryReader> rdr_;
-  const core::Duration savedKeepAlive_ = keepAliveInterval.load();
+  StreamTimers timers_;  // taken by the reader when it is made
 };
 
 // ---- Construction and lifecycle ----------------------------------------------------
@@ -633,7 +631,7 @@ TEST_F(EntryReaderTest, EmptyDittoBlockStillGetsAVerdict) {
 // ---- Keep-alive and throttling -----------------------------------------------------------------
 
 TEST_F(EntryReaderTest, IdleConnectionGetsPongs) {
-  keepAliveInterval = 20 * core::Millisecond;
+  timers_.KeepAliveInterval = 20 * core::Millisecond;
   start();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(peer_->ack(), (Ack{PONG_MAGIC.value, 0}));
 }

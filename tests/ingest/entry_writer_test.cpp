@@ -19,18 +19,6 @@ namespace {
 using namespace ingest::testing;
 using Clock = std::chrono::steady_clock;
 
-// Restores a package variable at the end of a test.
-template <class T>
-class ScopedVar {
- public:
-  ScopedVar(std::atomic<T>& v, T val) : v_(v), old_(v.load()) { v_.store(val); }
-  ~ScopedVar() { v_.store(old_); }
-
- private:
-  std::atomic<T>& v_;
-  T old_;
-};
-
 EntryPtr makeEntry(std::string_view data, entry::EntryTag tag = 1) {
   auto e = std::make_shared<entry::Entry>();
   e->TS = entry::Timestamp{63800000000, 5};
@@ -49,8 +37,9 @@ core::Bytes fakeSize(size_t n) {
 
 std::unique_ptr<EntryWriter> makeWriter(std::shared_ptr<core::net::Conn> c, int outstanding = 16,
                                         core::Duration ackTimeout = 2 * core::Second, uint16_t version = 9,
-                                        int bufferSize = 65536) {
+                                        int bufferSize = 65536, const StreamTimers& timers = {}) {
   EntryReaderWriterConfig cfg;
+  cfg.Timers = timers;
   cfg.Conn = std::move(c);
   cfg.OutstandingEntryCount = outstanding;
   cfg.BufferSize = bufferSize;
@@ -297,6 +286,34 @@ TEST(EntryWriter, WriteBatchStopsAtTheFailingEntry) {
   EXPECT_TRUE(core::Is(nerr, errNilEntry));
 }
 
+// The tagged batch form hands the entries it wrote to the ring (the caller
+// keeps no second reference to count) and leaves the rest, from the failing
+// one on, with the caller to requeue.
+TEST(EntryWriter, TaggedBatchTakesOverWhatItWrote) {
+  auto rc = std::make_shared<RecConn>();
+  auto w = makeWriter(rc, 16);
+  auto bad = makeEntry("");
+  bad->Data = fakeSize(1073741824);
+  std::vector<EntryPtr> batch = {makeEntry("a", 3), makeEntry("b", 4), bad, makeEntry("d", 5)};
+  const std::vector<EntryPtr> orig = batch;
+  const std::vector<entry::EntryTag> wire = {30, 40, 50, 60};
+  auto [n, err] = w->WriteBatchTagged(batch, wire);
+  EXPECT_EQ(n, 2);
+  EXPECT_TRUE(core::Is(err, ErrOversizedEntry));
+  EXPECT_EQ(batch[0], nullptr);
+  EXPECT_EQ(batch[1], nullptr);
+  EXPECT_EQ(batch[2], orig[2]);
+  EXPECT_EQ(batch[3], orig[3]);
+  // One reference each: the ring's (and the test's copy).
+  EXPECT_EQ(orig[0].use_count(), 2);
+
+  auto left = w->ejectOutstandingEntries();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0], orig[0]);
+  EXPECT_EQ(left[1], orig[1]);
+  EXPECT_EQ(left[0]->Tag, 3);  // the entries keep their own numbers
+}
+
 // A failed write-out poisons the output: no byte follows a cut frame.
 TEST(EntryWriter, OutputErrorsAreSticky) {
   auto rc = std::make_shared<RecConn>(650);
@@ -336,10 +353,11 @@ TEST(EntryWriter, AckTimeoutSendsForceAckThenFails) {
 }
 
 TEST(EntryWriter, ThrottlePausesAtMostTheCap) {
-  ScopedVar cap(maxThrottleDur, 300 * core::Millisecond);
+  StreamTimers t;
+  t.MaxThrottleDur = 300 * core::Millisecond;
   Link l = MakeLink();
   PeerReader in(l.peer.get());
-  auto w = makeWriter(l.writerSide, 16, 100 * core::Millisecond);
+  auto w = makeWriter(l.writerSide, 16, 100 * core::Millisecond, 9, 65536, t);
   ASSERT_FALSE(w->WriteSync(makeEntry("e")));
   EXPECT_EQ(readNew(in).id, 1u);
   Send(*l.peer, WordVal(kTHROTTLE, 60 * core::Second));
@@ -358,10 +376,11 @@ TEST(EntryWriter, ThrottlePausesAtMostTheCap) {
 }
 
 TEST(EntryWriter, ThrottleEndsWhenThePeerSendsAnything) {
-  ScopedVar cap(maxThrottleDur, 10 * core::Second);
+  StreamTimers t;
+  t.MaxThrottleDur = 10 * core::Second;
   Link l = MakeLink();
   PeerReader in(l.peer.get());
-  auto w = makeWriter(l.writerSide, 16);
+  auto w = makeWriter(l.writerSide, 16, 2 * core::Second, 9, 65536, t);
   ASSERT_FALSE(w->WriteSync(makeEntry("e")));
   EXPECT_EQ(readNew(in).id, 1u);
   std::vector<uint8_t> both = WordVal(kTHROTTLE, 60 * core::Second);
@@ -393,10 +412,11 @@ TEST(EntryWriter, CloseConfirmsEverythingThenCloses) {
   EXPECT_TRUE(core::Is(err, core::ErrEOF)) << err.Message();
 }
 
-TEST(EntryWriter, CloseTimeoutZeroUsesThePackageLimit) {
-  ScopedVar limit(closeTimeout, 300 * core::Millisecond);
+TEST(EntryWriter, CloseTimeoutZeroUsesTheTimersLimit) {
+  StreamTimers t;
+  t.CloseTimeout = 300 * core::Millisecond;
   Link l = MakeLink();
-  auto w = makeWriter(l.writerSide, 16, 5 * core::Second);
+  auto w = makeWriter(l.writerSide, 16, 5 * core::Second, 9, 65536, t);
   ASSERT_FALSE(w->Write(makeEntry("never confirmed")));
   const auto start = Clock::now();
   core::Error err = w->closeTimeout(0);
@@ -408,10 +428,11 @@ TEST(EntryWriter, CloseTimeoutZeroUsesThePackageLimit) {
 // ---------------------------------------------------------------- requests
 
 TEST(EntryWriterRequests, PongsAloneDoNotStretchTheWait) {
-  ScopedVar limit(commandResponseTimeout, 300 * core::Millisecond);
+  StreamTimers t;
+  t.CommandResponseTimeout = 300 * core::Millisecond;
   Link l = MakeLink();
   PeerReader in(l.peer.get());
-  auto w = makeWriter(l.writerSide);
+  auto w = makeWriter(l.writerSide, 16, 2 * core::Second, 9, 65536, t);
   std::atomic<bool> done{false};
   std::thread peer([&] {
     EXPECT_EQ(in.U32(), kFORCE_ACK);
@@ -432,9 +453,10 @@ TEST(EntryWriterRequests, PongsAloneDoNotStretchTheWait) {
 }
 
 TEST(EntryWriterRequests, SilentIndexerFailsWithTheReadTimeout) {
-  ScopedVar rd(commandReadTimeout, 100 * core::Millisecond);
+  StreamTimers t;
+  t.CommandReadTimeout = 100 * core::Millisecond;
   Link l = MakeLink();
-  auto w = makeWriter(l.writerSide);
+  auto w = makeWriter(l.writerSide, 16, 2 * core::Second, 9, 65536, t);
   core::Error err = w->Ping();
   EXPECT_TRUE(core::net::IsTimeout(err)) << err.Message();
 }

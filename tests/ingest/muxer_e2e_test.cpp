@@ -27,10 +27,8 @@ namespace {
 // tries again.
 constexpr size_t kInFlight = MAX_UNCONFIRMED_COUNT + 64;
 
-class MuxerE2E : public ::testing::Test {
- protected:
-  FastTimers timers_;
-};
+// The muxers of these tests take FastMuxerTimers through BaseConfig.
+class MuxerE2E : public ::testing::Test {};
 
 MuxerPtr StartMuxer(const UniformMuxerConfig& c, bool waitHot) {
   auto [m, err] = NewUniformMuxer(c);
@@ -156,9 +154,6 @@ TEST_F(MuxerE2E, EveryEntryExactlyOnce) {
   // keep long values: on a loaded machine the short ones of the fault tests
   // could end a healthy connection, and the one-connection check below
   // would then fail for the machine's sake.
-  timers_.Set(commandResponseTimeout, 60 * core::Second);
-  timers_.Set(commandReadTimeout, 60 * core::Second);
-  timers_.Set(negotiateTimeout, 60 * core::Second);
   struct Row {
     const char* name;
     const char* network;
@@ -181,6 +176,9 @@ TEST_F(MuxerE2E, EveryEntryExactlyOnce) {
     ASSERT_TRUE(ix);
     UniformMuxerConfig c = BaseConfig({ix->Target()});
     c.Timers.TickSyncTimeout = 60 * core::Second;
+    c.Timers.Stream.CommandResponseTimeout = 60 * core::Second;
+    c.Timers.Stream.CommandReadTimeout = 60 * core::Second;
+    c.Timers.Stream.NegotiateTimeout = 60 * core::Second;
     c.Enable_Compression = row.compress;
     if (row.clientCert) {
       c.PublicKey = kCerts + "client.pem";

@@ -86,40 +86,18 @@ inline MuxerTimers FastMuxerTimers() {
   t.CloseTimeout = 500 * core::Millisecond;
   t.RequeueTimeout = 200 * core::Millisecond;
   t.StatePushEntries = 1 * core::Second;
+  // The connections' long waits shrunk as well.
+  t.Stream.CloseTimeout = 500 * core::Millisecond;
+  t.Stream.CommandResponseTimeout = 2 * core::Second;
+  t.Stream.CommandReadTimeout = 1 * core::Second;
+  t.Stream.NegotiateTimeout = 2 * core::Second;
   return t;
 }
 
-// Shrinks the connections' long timers for one test and restores them
-// afterwards, and carries the muxer's (`mux`, FastMuxerTimers) for the
-// test's configurations.
-class FastTimers {
- public:
+// The fast timers for a test's configurations (`mux`), which the test may
+// change further.
+struct FastTimers {
   MuxerTimers mux = FastMuxerTimers();
-
-  FastTimers() {
-    Set(ingest::closeTimeout, 500 * core::Millisecond);
-    Set(commandResponseTimeout, 2 * core::Second);
-    Set(commandReadTimeout, 1 * core::Second);
-    Set(negotiateTimeout, 2 * core::Second);
-  }
-  ~FastTimers() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) it->v->store(it->old);
-  }
-  FastTimers(const FastTimers&) = delete;
-  FastTimers& operator=(const FastTimers&) = delete;
-
-  // Sets one more timer for this test, restored with the others.
-  void Set(std::atomic<core::Duration>& v, core::Duration d) {
-    saved_.push_back({&v, v.load()});
-    v.store(d);
-  }
-
- private:
-  struct Saved {
-    std::atomic<core::Duration>* v;
-    core::Duration old;
-  };
-  std::vector<Saved> saved_;
 };
 
 // ---- Self-describing entries ------------------------------------------------------------------
@@ -479,6 +457,8 @@ class Indexer {
   // "tcp", "tls" (the test certificates are filled in) or "unix".
   Indexer(std::string network, std::string address, testindexer::Options o)
       : network_(std::move(network)), address_(std::move(address)), opts_(std::move(o)) {
+    // Its readers close as fast as the muxer's connections.
+    opts_.timers.CloseTimeout = FastMuxerTimers().Stream.CloseTimeout;
     if (network_ == "tls") {
       if (opts_.cert_file.empty()) opts_.cert_file = kCerts + "server.pem";
       if (opts_.key_file.empty()) opts_.key_file = kCerts + "server.key";

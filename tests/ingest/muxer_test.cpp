@@ -173,6 +173,29 @@ TEST(MuxerBuild, WritesArriveOnceWithTheirNames) {
   EXPECT_EQ(c.m->EntryCount(), 1100u);
 }
 
+// Lists carry runs of one tag, translated once per run: each entry of a list
+// that changes tags, and of single entries taken as one run, still arrives
+// under its own name.
+TEST(MuxerBuild, ListsThatChangeTagsKeepEachEntrysName) {
+  FastTimers ft;
+  Connected c({"alpha", "beta", "gamma"});
+  const std::vector<entry::EntryTag> tags = {0, 0, 1, 1, 1, 0, 2, 2, 0, 1};
+  const char* const names[] = {"alpha", "beta", "gamma"};
+  std::vector<EntryPtr> batch;
+  for (size_t i = 0; i < tags.size(); ++i) batch.push_back(makeEntry(tags[i], "b" + std::to_string(i)));
+  ASSERT_OK(c.m->WriteBatch(batch));
+  for (size_t i = 0; i < tags.size(); ++i) ASSERT_OK(c.m->WriteEntry(makeEntry(tags[i], "s" + std::to_string(i))));
+  ASSERT_OK(c.m->Sync(5 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(2 * tags.size(), 5 * core::Second));
+  std::map<std::string, std::string> got;
+  for (const auto& r : c.srv->Entries()) got[r.ent->Data.str()] = r.tag;
+  ASSERT_EQ(got.size(), 2 * tags.size());
+  for (size_t i = 0; i < tags.size(); ++i) {
+    EXPECT_EQ(got["b" + std::to_string(i)], names[tags[i]]) << i;
+    EXPECT_EQ(got["s" + std::to_string(i)], names[tags[i]]) << i;
+  }
+}
+
 TEST(MuxerBuild, ConfigurationChecks) {
   struct Case {
     const char* name;
@@ -1208,7 +1231,7 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
 // dead destination mid-handshake.
 TEST(MuxerSetup, BlackHoleIndexerDelaysNeitherStartNorTagsNorClose) {
   FastTimers ft;
-  ft.Set(negotiateTimeout, 3600 * core::Second);
+  ft.mux.Stream.NegotiateTimeout = 3600 * core::Second;
   testindexer::Options hole;
   hole.no_challenge = true;
   std::atomic<int> holeEnded{0};

@@ -4,11 +4,15 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "core/net/socket.h"
+#include "ingest/entry_writer.h"
 #include "ingest/rec_conn.h"
 #include "ingest/sockbuf.h"
 
@@ -149,6 +153,44 @@ TEST(SocketBuffers, PlainSocketsAreSizedOtherConnectionsLeftAlone) {
   RecConn rc;
   EXPECT_FALSE(setReadBuffer(rc, 49152));
   EXPECT_FALSE(setWriteBuffer(rc, 49152));
+}
+
+int sendBuffer(const core::net::SocketConn& c) {
+  int v = 0;
+  socklen_t len = sizeof v;
+  EXPECT_EQ(getsockopt(c.Fd(), SOL_SOCKET, SO_SNDBUF, &v, &len), 0);
+  return v;
+}
+
+// The entry writer gives a Unix socket a send buffer of one output buffer
+// (as far as the system allows) and leaves TCP's, which the kernel tunes
+// itself, alone.
+TEST(SocketBuffers, TheWriterWidensAUnixSocketsSendBuffer) {
+  auto [pair, err] = core::net::SocketPair();
+  ASSERT_FALSE(err);
+  const int before = sendBuffer(*pair.first);
+  std::shared_ptr<core::net::SocketConn> unixSide(std::move(pair.first));
+  auto [w, werr] = EntryWriter::NewEntryWriter(unixSide);
+  ASSERT_FALSE(werr) << werr.Message();
+  int limit = WRITE_BUFFER_SIZE;
+  std::ifstream max("/proc/sys/net/core/wmem_max");
+  if (int m = 0; max >> m) limit = std::min(limit, m);
+  const int after = sendBuffer(*unixSide);
+  EXPECT_GE(after, std::min(limit, before)) << "before " << before;
+  if (limit > before) {
+    EXPECT_GE(after, limit) << "before " << before;
+  }
+
+  auto [ln, lerr] = core::net::Listen("tcp", "127.0.0.1:0");
+  ASSERT_FALSE(lerr);
+  auto [c, derr] = core::net::Dial("tcp", ln->Addr().address, 5 * core::Second);
+  ASSERT_FALSE(derr);
+  auto* tcp = dynamic_cast<core::net::SocketConn*>(c.get());
+  ASSERT_NE(tcp, nullptr);
+  const int tcpBefore = sendBuffer(*tcp);
+  auto [tw, terr] = EntryWriter::NewEntryWriter(std::shared_ptr<core::net::Conn>(std::move(c)));
+  ASSERT_FALSE(terr) << terr.Message();
+  EXPECT_EQ(sendBuffer(*tcp), tcpBefore);
 }
 
 }  // namespace

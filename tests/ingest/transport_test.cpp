@@ -119,11 +119,13 @@ struct Seen {
 };
 
 // The indexer side of one connection, speaking as an indexer of protocol
-// version `v`: it skips what such an indexer would not do.
+// version `v`: it skips what such an indexer would not do. PING is answered
+// with the next keep-alive PONG: a short interval keeps the test quick.
 void Serve(std::shared_ptr<Conn> c, uint16_t v, Seen* seen) {
   EntryReaderWriterConfig cfg;
   cfg.Conn = std::move(c);
   cfg.Timeout = 5 * core::Second;
+  cfg.Timers.KeepAliveInterval = 50 * core::Millisecond;
   cfg.TagMan = std::make_shared<CountingTags>();
   auto [r, err] = NewEntryReaderEx(cfg);
   if (err) {
@@ -183,16 +185,7 @@ void ExpectSameEntry(const entry::Entry& got, const entry::Entry& sent, bool wit
   }
 }
 
-class Transport : public ::testing::TestWithParam<std::tuple<Link, Gate>> {
- protected:
-  // PING is answered with the next keep-alive PONG: a short interval keeps
-  // the test quick.
-  void SetUp() override { saved_ = keepAliveInterval.exchange(50 * core::Millisecond); }
-  void TearDown() override { keepAliveInterval.store(saved_); }
-
- private:
-  core::Duration saved_ = 0;
-};
+class Transport : public ::testing::TestWithParam<std::tuple<Link, Gate>> {};
 
 TEST_P(Transport, WholeConversation) {
   const auto [link, gate] = GetParam();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "kernel_runs.h"
 
 namespace jsonparser {
 namespace {
@@ -24,43 +27,45 @@ struct getCase {
 };
 
 TEST(JsonParserGet, Table) {
-  const std::string nested = R"({"a":{"b":[1,"x",{"c":true}]}})";
-  const std::vector<getCase> cases = {
-      {"index then member", nested, {"a", "b", "[2]", "c"}, "true", ValueType::Boolean, {}},
-      {"string element", nested, {"a", "b", "[1]"}, "x", ValueType::String, {}},
-      {"index past end", nested, {"a", "b", "[3]"}, "", ValueType::NotExist, KeyPathNotFoundError},
-      {"negative index", nested, {"a", "b", "[-1]"}, "", ValueType::NotExist, KeyPathNotFoundError},
-      {"bad index", nested, {"a", "b", "[x]"}, "", ValueType::NotExist, KeyPathNotFoundError},
-      {"empty index", nested, {"a", "b", "[]"}, "", ValueType::NotExist, KeyPathNotFoundError},
-      {"escaped quote kept", R"({"k":"a\"b"})", {"k"}, R"(a\"b)", ValueType::String, {}},
-      {"escaped name", R"({"a\u0062":1})", {"ab"}, "1", ValueType::Number, {}},
-      {"no keys", R"(  [1,2] x)", {}, "[1,2]", ValueType::Array, {}},
-      {"not inside array", R"({"a":[{"b":1}]})", {"a", "b"}, "", ValueType::NotExist, KeyPathNotFoundError},
-      {"not nested deeper", R"({"x":{"a":1},"a":2})", {"a"}, "2", ValueType::Number, {}},
-      {"number token", R"({"a":1x})", {"a"}, "1x", ValueType::Number, {}},
-      {"null", R"({"a":null})", {"a"}, "null", ValueType::Null, {}},
-      {"bad literal", R"({"a":nul})", {"a"}, "", ValueType::Unknown, UnknownValueTypeError},
-      {"unclosed string", R"({"a":"xy)", {"a"}, "", ValueType::String, MalformedStringError},
-      {"unclosed array", R"({"a":[1,2)", {"a"}, "", ValueType::Array, MalformedArrayError},
-      {"unclosed object", R"({"a":{"b":1)", {"a"}, "", ValueType::Object, MalformedObjectError},
-      {"nothing after colon", R"({"a":   )", {"a"}, "", ValueType::NotExist, MalformedJsonError},
-      {"empty name", R"({"":5})", {""}, "5", ValueType::Number, {}},
-      {"empty name skips array", R"({"":[1]})", {"", "[0]"}, "1", ValueType::Number, {}},
-      {"stray colon", R"({:1})", {"a"}, "", ValueType::NotExist, KeyPathNotFoundError},
-      {"backslash run", R"({"a":"x\\","b":2})", {"b"}, "2", ValueType::Number, {}},
-      {"top-level array index", R"([{"a":1},{"a":2}])", {"[1]", "a"}, "2", ValueType::Number, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    GetResult r = Get(B(c.doc), KeyPath(c.keys));
-    EXPECT_EQ(S(r.value), c.value);
-    EXPECT_EQ(r.type, c.type);
-    if (c.err) {
-      EXPECT_TRUE(core::Is(r.err, c.err)) << r.err.Message();
-    } else {
-      EXPECT_FALSE(r.err) << r.err.Message();
-    }
-  }
+  ForEachKernel([&] {
+    const std::string nested = R"({"a":{"b":[1,"x",{"c":true}]}})";
+    const std::vector<getCase> cases = {
+        {"index then member", nested, {"a", "b", "[2]", "c"}, "true", ValueType::Boolean, {}},
+        {"string element", nested, {"a", "b", "[1]"}, "x", ValueType::String, {}},
+        {"index past end", nested, {"a", "b", "[3]"}, "", ValueType::NotExist, KeyPathNotFoundError},
+        {"negative index", nested, {"a", "b", "[-1]"}, "", ValueType::NotExist, KeyPathNotFoundError},
+        {"bad index", nested, {"a", "b", "[x]"}, "", ValueType::NotExist, KeyPathNotFoundError},
+        {"empty index", nested, {"a", "b", "[]"}, "", ValueType::NotExist, KeyPathNotFoundError},
+        {"escaped quote kept", R"({"k":"a\"b"})", {"k"}, R"(a\"b)", ValueType::String, {}},
+        {"escaped name", R"({"a\u0062":1})", {"ab"}, "1", ValueType::Number, {}},
+        {"no keys", R"(  [1,2] x)", {}, "[1,2]", ValueType::Array, {}},
+        {"not inside array", R"({"a":[{"b":1}]})", {"a", "b"}, "", ValueType::NotExist, KeyPathNotFoundError},
+        {"not nested deeper", R"({"x":{"a":1},"a":2})", {"a"}, "2", ValueType::Number, {}},
+        {"number token", R"({"a":1x})", {"a"}, "1x", ValueType::Number, {}},
+        {"null", R"({"a":null})", {"a"}, "null", ValueType::Null, {}},
+        {"bad literal", R"({"a":nul})", {"a"}, "", ValueType::Unknown, UnknownValueTypeError},
+        {"unclosed string", R"({"a":"xy)", {"a"}, "", ValueType::String, MalformedStringError},
+        {"unclosed array", R"({"a":[1,2)", {"a"}, "", ValueType::Array, MalformedArrayError},
+        {"unclosed object", R"({"a":{"b":1)", {"a"}, "", ValueType::Object, MalformedObjectError},
+        {"nothing after colon", R"({"a":   )", {"a"}, "", ValueType::NotExist, MalformedJsonError},
+        {"empty name", R"({"":5})", {""}, "5", ValueType::Number, {}},
+        {"empty name skips array", R"({"":[1]})", {"", "[0]"}, "1", ValueType::Number, {}},
+        {"stray colon", R"({:1})", {"a"}, "", ValueType::NotExist, KeyPathNotFoundError},
+        {"backslash run", R"({"a":"x\\","b":2})", {"b"}, "2", ValueType::Number, {}},
+        {"top-level array index", R"([{"a":1},{"a":2}])", {"[1]", "a"}, "2", ValueType::Number, {}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      GetResult r = Get(B(c.doc), KeyPath(c.keys));
+      EXPECT_EQ(S(r.value), c.value);
+      EXPECT_EQ(r.type, c.type);
+      if (c.err) {
+        EXPECT_TRUE(core::Is(r.err, c.err)) << r.err.Message();
+      } else {
+        EXPECT_FALSE(r.err) << r.err.Message();
+      }
+    }  });
+
 }
 
 // Objects and arrays a path passes over are skipped in 64-byte blocks; the
@@ -69,26 +74,60 @@ TEST(JsonParserGet, Table) {
 // cross a block edge, and a backslash outside any string (read as a plain
 // byte, as the byte walk does). EachKey passes over the same values.
 TEST(JsonParserGet, PassedOverValuesAtEveryBlockEdge) {
-  const std::vector<std::pair<const char*, std::string>> skipped = {
-      {"brackets in strings", R"({"s":"}]{[","t":["]",{"u":"}"}]})"},
-      {"escaped quotes", R"({"s":"a\"}\"b","t":"\\","u":"\\\"}"})"},
-      {"backslash runs", R"({"s":"\\\\\\\\","t":"x\\\\\"}\\\\"})"},
-      {"long string", "{\"s\":\"" + std::string(150, 'q') + "\\\"}\"}"},
-      {"array of objects", R"([{"a":[1,2,{"b":"]"}]},{"c":"\"]"}])"},
-      {"backslash outside strings", R"({\"s":1})"},
+  ForEachKernel([&] {
+    const std::vector<std::pair<const char*, std::string>> skipped = {
+        {"brackets in strings", R"({"s":"}]{[","t":["]",{"u":"}"}]})"},
+        {"escaped quotes", R"({"s":"a\"}\"b","t":"\\","u":"\\\"}"})"},
+        {"backslash runs", R"({"s":"\\\\\\\\","t":"x\\\\\"}\\\\"})"},
+        {"long string", "{\"s\":\"" + std::string(150, 'q') + "\\\"}\"}"},
+        {"array of objects", R"([{"a":[1,2,{"b":"]"}]},{"c":"\"]"}])"},
+        {"backslash outside strings", R"({\"s":1})"},
+    };
+    for (const auto& [name, value] : skipped) {
+      for (size_t pad = 0; pad < 140; ++pad) {
+        const std::string doc = "{\"p\":\"" + std::string(pad, 'x') + "\",\"v\":" + value + ",\"z\":7}";
+        SCOPED_TRACE(std::string(name) + " after " + std::to_string(pad) + " bytes");
+        const GetResult r = Get(B(doc), "z");
+        ASSERT_FALSE(r.err) << r.err.Message();
+        EXPECT_EQ(S(r.value), "7");
+        const std::vector<std::vector<std::string_view>> paths = {{"z"}};
+        std::string got;
+        EachKey(B(doc), [&](int, ByteView v, ValueType, const core::Error&) { got = S(v); }, paths);
+        EXPECT_EQ(got, "7");
+      }
+    }  });
+
+}
+
+// The kernels that pass over containers against the byte-at-a-time one, on
+// random bytes rich in what they look for: quotes, backslash runs, both
+// kinds of bracket and bytes that share the brackets' bits, in containers
+// of every length (closed or not), started at every offset of a block and
+// ended at every offset of the data's last block.
+TEST(JsonParserGet, KernelsAgreeWithTheByteWalk) {
+  std::mt19937 rng(20261215);
+  const std::string alphabet = R"({}[]""\\\ax_^~,:)" "\x7f";
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), len(0, 200);
+  const auto get = [](const std::string& doc) {
+    const GetResult r = Get(B(doc));
+    return std::to_string(static_cast<int>(r.type)) + " " + std::to_string(r.offset) + " " + S(r.value) + " " +
+           r.err.Message();
   };
-  for (const auto& [name, value] : skipped) {
-    for (size_t pad = 0; pad < 140; ++pad) {
-      const std::string doc = "{\"p\":\"" + std::string(pad, 'x') + "\",\"v\":" + value + ",\"z\":7}";
-      SCOPED_TRACE(std::string(name) + " after " + std::to_string(pad) + " bytes");
-      const GetResult r = Get(B(doc), "z");
-      ASSERT_FALSE(r.err) << r.err.Message();
-      EXPECT_EQ(S(r.value), "7");
-      const std::vector<std::vector<std::string_view>> paths = {{"z"}};
-      std::string got;
-      EachKey(B(doc), [&](int, ByteView v, ValueType, const core::Error&) { got = S(v); }, paths);
-      EXPECT_EQ(got, "7");
-    }
+  for (int round = 0; round < 1000; ++round) {
+    std::string doc(static_cast<size_t>(round % 70), ' ');  // the container starts anywhere in a block
+    doc += round % 2 ? '{' : '[';
+    for (size_t k = len(rng); k > 0; --k) doc += alphabet[pick(rng)];
+    SCOPED_TRACE(doc);
+    const kernels::Scan before = kernels::SetScan(kernels::Scan::Bytewise);
+    std::vector<std::string> want;
+    for (size_t cut = doc.size(); cut + 70 > doc.size() && cut > 0; --cut) want.push_back(get(doc.substr(0, cut)));
+    kernels::SetScan(before);
+    ForEachKernel([&] {
+      size_t w = 0;
+      for (size_t cut = doc.size(); cut + 70 > doc.size() && cut > 0; --cut) {
+        ASSERT_EQ(get(doc.substr(0, cut)), want[w++]) << "first " << cut << " bytes";
+      }
+    });
   }
 }
 
@@ -343,81 +382,109 @@ TEST(JsonParserWalk, ObjectEach) {
 // below a member lazily when no path holds its name. Each row's answers
 // (index:value, or index:! for an error) in callback order.
 TEST(JsonParserWalk, EachKeyPassesOverWhatNoPathWants) {
-  const std::vector<std::vector<std::string_view>> paths = {{"a"}, {"b", "a"}, {"k"}};
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      // Numbers and literals, with and without blanks, before the answers.
-      {R"({"n":-1.5e3,"t":true , "f":false,"u":null,"a":1,"k":"v"})", "0:1 2:v"},
-      {R"({"n":12 ,"k": "v" ,"a":[1]})", "2:v 0:[1]"},
-      // Bytes that share the brackets' bits outside strings, in a container
-      // passed over: none of them is a bracket.
-      {R"({"v":{x|y~z:_},"w":[X,Y,Z,^,_],"a":2})", "0:2"},
-      {"{\"v\":{\x7f:[~]},\"a\":3}", "0:3"},
-      // An answered string: blanks before it, escapes in it, the member after.
-      {R"({"k":  "x\"y" ,"a":"s"})", "2:x\\\"y 0:s"},
-      // An unclosed answered string is reported as the lookup reports it.
-      {R"({"k":"open)", "2:!"},
-      // A literal glued to the next member: the walk reads on from there.
-      {R"({"n":1"a":5})", "0:5"},
-      // A member no path holds, whose value is followed by something that
-      // is not a value's end, is walked into: the "a" inside it is not
-      // b.a, though "b" was met before it.
-      {R"({"b":{"z":0},"c":{"a":1} x,"a":5})", "0:5"},
-  };
-  for (const auto& [doc, want] : rows) {
-    SCOPED_TRACE(doc);
-    std::string got;
-    EachKey(
-        B(doc),
-        [&](int idx, ByteView v, ValueType, const core::Error& err) {
-          if (!got.empty()) got += " ";
-          got += std::to_string(idx) + ":" + (err ? "!" : S(v));
-        },
-        paths);
-    EXPECT_EQ(got, want);
-  }
+  ForEachKernel([&] {
+    const std::vector<std::vector<std::string_view>> paths = {{"a"}, {"b", "a"}, {"k"}};
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        // Numbers and literals, with and without blanks, before the answers.
+        {R"({"n":-1.5e3,"t":true , "f":false,"u":null,"a":1,"k":"v"})", "0:1 2:v"},
+        {R"({"n":12 ,"k": "v" ,"a":[1]})", "2:v 0:[1]"},
+        // Bytes that share the brackets' bits outside strings, in a container
+        // passed over: none of them is a bracket.
+        {R"({"v":{x|y~z:_},"w":[X,Y,Z,^,_],"a":2})", "0:2"},
+        {"{\"v\":{\x7f:[~]},\"a\":3}", "0:3"},
+        // An answered string: blanks before it, escapes in it, the member after.
+        {R"({"k":  "x\"y" ,"a":"s"})", "2:x\\\"y 0:s"},
+        // An unclosed answered string is reported as the lookup reports it.
+        {R"({"k":"open)", "2:!"},
+        // A literal glued to the next member: the walk reads on from there.
+        {R"({"n":1"a":5})", "0:5"},
+        // A member no path holds, whose value is followed by something that
+        // is not a value's end, is walked into: the "a" inside it is not
+        // b.a, though "b" was met before it.
+        {R"({"b":{"z":0},"c":{"a":1} x,"a":5})", "0:5"},
+        // Members passed over in a run, and what ends the run: a blank
+        // before the ":", an escaped name, blanks or a stray token after a
+        // value, an escaped quote in a value, an unclosed value.
+        {R"({"x" :1,"n\u0061":{"a":0},"s":"v\"w","a":2})", "0:2"},
+        {R"({"s":"v" ,"o":{"z":1} ,"t":[1] ,"a":3})", "0:3"},
+        {R"({"s":"v" x,"a":4})", "0:4"},
+        {R"({"s":"v","u":"w"x"a":6})", "0:6"},
+        {R"({"s":"open)", ""},
+        {R"({"s":"v","o":{"z":1)", ""},
+    };
+    for (const auto& [doc, want] : rows) {
+      SCOPED_TRACE(doc);
+      std::string got;
+      EachKey(
+          B(doc),
+          [&](int idx, ByteView v, ValueType, const core::Error& err) {
+            if (!got.empty()) got += " ";
+            got += std::to_string(idx) + ":" + (err ? "!" : S(v));
+          },
+          paths);
+      EXPECT_EQ(got, want);
+    }  });
+
 }
 
 TEST(JsonParserWalk, EachKey) {
-  const std::string doc = R"({"a":1,"b":{"c":[10,{"d":"x"}]}})";
-  struct hit {
-    int idx;
-    std::string v;
-    ValueType t;
-    bool operator==(const hit&) const = default;
-  };
-  std::vector<hit> hits;
-  auto cb = [&](int idx, ByteView v, ValueType t, const core::Error&) { hits.push_back({idx, S(v), t}); };
-  std::vector<std::vector<std::string_view>> paths = {{"a"}, {"b", "c", "[1]", "d"}, {"z"}};
-  EXPECT_EQ(EachKey(B(doc), cb, paths), -1);
-  EXPECT_EQ(hits, (std::vector<hit>{{0, "1", ValueType::Number}, {1, "x", ValueType::String}}));
-  hits.clear();
-  paths.pop_back();
-  EXPECT_EQ(EachKey(B(doc), cb, paths), static_cast<int64_t>(doc.find('[')));
-  EXPECT_EQ(hits.size(), 2u);
+  ForEachKernel([&] {
+    const std::string doc = R"({"a":1,"b":{"c":[10,{"d":"x"}]}})";
+    struct hit {
+      int idx;
+      std::string v;
+      ValueType t;
+      bool operator==(const hit&) const = default;
+    };
+    std::vector<hit> hits;
+    auto cb = [&](int idx, ByteView v, ValueType t, const core::Error&) { hits.push_back({idx, S(v), t}); };
+    std::vector<std::vector<std::string_view>> paths = {{"a"}, {"b", "c", "[1]", "d"}, {"z"}};
+    EXPECT_EQ(EachKey(B(doc), cb, paths), -1);
+    EXPECT_EQ(hits, (std::vector<hit>{{0, "1", ValueType::Number}, {1, "x", ValueType::String}}));
+    hits.clear();
+    paths.pop_back();
+    EXPECT_EQ(EachKey(B(doc), cb, paths), static_cast<int64_t>(doc.find('[')));
+    EXPECT_EQ(hits.size(), 2u);
 
-  // An index that is not a decimal integer is a miss, not element 0.
-  hits.clear();
-  const std::vector<std::vector<std::string_view>> bad = {{"b", "c", "[x]"}, {"b", "c", "[0]"}};
-  EXPECT_EQ(EachKey(B(doc), cb, bad), -1);
-  EXPECT_EQ(hits, (std::vector<hit>{{1, "10", ValueType::Number}}));
+    // An index that is not a decimal integer is a miss, not element 0.
+    hits.clear();
+    const std::vector<std::vector<std::string_view>> bad = {{"b", "c", "[x]"}, {"b", "c", "[0]"}};
+    EXPECT_EQ(EachKey(B(doc), cb, bad), -1);
+    EXPECT_EQ(hits, (std::vector<hit>{{1, "10", ValueType::Number}}));
 
-  // Nested members, escaped names, string elements and several paths waiting at one array.
-  hits.clear();
-  const std::string doc2 = R"({"x":{"n\u0061me":"v"},"arr":["s",{"k":true},3],"y":2})";
-  const std::vector<std::vector<std::string_view>> p2 = {
-      {"x", "name"}, {"arr", "[0]"}, {"arr", "[1]", "k"}, {"arr", "[2]"}, {"y"}, {"name"}};
-  EXPECT_EQ(EachKey(B(doc2), cb, p2), -1);
-  EXPECT_EQ(hits, (std::vector<hit>{{0, "v", ValueType::String},
-                                    {1, "s", ValueType::String},
-                                    {2, "true", ValueType::Boolean},
-                                    {3, "3", ValueType::Number},
-                                    {4, "2", ValueType::Number}}));
+    // Nested members, escaped names, string elements and several paths waiting at one array.
+    hits.clear();
+    const std::string doc2 = R"({"x":{"n\u0061me":"v"},"arr":["s",{"k":true},3],"y":2})";
+    const std::vector<std::vector<std::string_view>> p2 = {
+        {"x", "name"}, {"arr", "[0]"}, {"arr", "[1]", "k"}, {"arr", "[2]"}, {"y"}, {"name"}};
+    EXPECT_EQ(EachKey(B(doc2), cb, p2), -1);
+    EXPECT_EQ(hits, (std::vector<hit>{{0, "v", ValueType::String},
+                                      {1, "s", ValueType::String},
+                                      {2, "true", ValueType::Boolean},
+                                      {3, "3", ValueType::Number},
+                                      {4, "2", ValueType::Number}}));
 
-  // A member at depth 0 ends the pass with the -1 callback.
-  hits.clear();
-  EXPECT_EQ(EachKey(B(R"("a":1)"), cb, paths), -1);
-  EXPECT_EQ(hits, (std::vector<hit>{{-1, "", ValueType::Unknown}}));
-  EXPECT_EQ(EachKey(B(doc), cb, {}), -1);
+    // The empty name is a name like any other.
+    hits.clear();
+    const std::vector<std::vector<std::string_view>> empty = {{""}, {"x"}, {"y", ""}};
+    EXPECT_EQ(EachKey(B(R"({"":1,"x":2,"y":{"":3}})"), cb, empty), 19);
+    EXPECT_EQ(hits, (std::vector<hit>{{0, "1", ValueType::Number}, {1, "2", ValueType::Number}, {2, "3", ValueType::Number}}));
+
+    // A member passed over still counts as the last one met at its depth:
+    // after a stray "]" the array below it is not b's.
+    hits.clear();
+    const std::vector<std::vector<std::string_view>> elem = {{"b", "[0]"}};
+    EXPECT_EQ(EachKey(B(R"({"b":1,"r":"x"]{[5]})"), cb, elem), -1);
+    EXPECT_EQ(hits, std::vector<hit>{});
+    EXPECT_EQ(EachKey(B(R"({"b":1,"r"]{[5]})"), cb, elem), 12);
+    EXPECT_EQ(hits, (std::vector<hit>{{0, "5", ValueType::Number}}));
+
+    // A member at depth 0 ends the pass with the -1 callback.
+    hits.clear();
+    EXPECT_EQ(EachKey(B(R"("a":1)"), cb, paths), -1);
+    EXPECT_EQ(hits, (std::vector<hit>{{-1, "", ValueType::Unknown}}));
+    EXPECT_EQ(EachKey(B(doc), cb, {}), -1);  });
+
 }
 
 TEST(JsonParserEdit, Set) {

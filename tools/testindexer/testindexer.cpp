@@ -473,6 +473,7 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o, size_t 
 
   ingest::EntryReaderWriterConfig cfg;
   cfg.Conn = conn;
+  cfg.Timers = o.timers;
   cfg.TagMan = std::make_shared<ConnTags>(table, [this, o](std::string_view name) { return RefuseTag(o, name); });
   auto [r, rerr] = ingest::NewEntryReaderEx(cfg);
   if (rerr) {

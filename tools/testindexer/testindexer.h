@@ -51,6 +51,9 @@ struct Options {
   // on one connection names another tag (or none) on the next. 0: one
   // numbering shared by every connection of the server.
   int tag_base_step = 0;
+  // The limits of each connection's entry reader (the close bound, the
+  // keep-alive interval).
+  ingest::StreamTimers timers;
 
   // Fault knobs:
   int refuse_ingest = 0;              // answer INGEST_OK with 0 this many times first (counted per server)

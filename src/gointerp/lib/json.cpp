@@ -3,6 +3,7 @@
 // their tags, kinds, element types), calling MarshalJSON/MarshalText and
 // UnmarshalJSON/UnmarshalText back into the program; the error types,
 // Number, RawMessage and the stream Encoder/Decoder are Go.
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include <cwctype>
 #include <map>
 #include <optional>
-#include <pthread.h>
 #include <set>
 #include <unordered_map>
 
@@ -633,6 +633,11 @@ enum Res : int64_t {
 };
 
 bool IsSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsHexDigit(uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// The escapes of one byte after a backslash in a string.
+bool SimpleEscape(uint8_t c) {
+  return c == 'b' || c == 'f' || c == 'n' || c == 'r' || c == 't' || c == '\\' || c == '/' || c == '"';
+}
 bool IsSigned(Kind k) { return k >= Kind::Int && k <= Kind::Int64; }
 bool IsUnsigned(Kind k) { return k >= Kind::Uint && k <= Kind::Uintptr; }
 bool IsFloat(Kind k) { return k == Kind::Float32 || k == Kind::Float64; }
@@ -825,27 +830,19 @@ class Scanner {
     return kContinue;
   }
   int StateInStringEsc(uint8_t c) {
-    switch (c) {
-      case 'b':
-      case 'f':
-      case 'n':
-      case 'r':
-      case 't':
-      case '\\':
-      case '/':
-      case '"':
-        step_ = &Scanner::StateInString;
-        return kContinue;
-      case 'u':
-        hex_ = 0;
-        step_ = &Scanner::StateInStringEscU;
-        return kContinue;
-      default:
-        return Error(c, "in string escape code");
+    if (SimpleEscape(c)) {
+      step_ = &Scanner::StateInString;
+      return kContinue;
     }
+    if (c == 'u') {
+      hex_ = 0;
+      step_ = &Scanner::StateInStringEscU;
+      return kContinue;
+    }
+    return Error(c, "in string escape code");
   }
   int StateInStringEscU(uint8_t c) {
-    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
+    if (IsHexDigit(c)) {
       if (++hex_ == 4) step_ = &Scanner::StateInString;
       return kContinue;
     }
@@ -941,8 +938,150 @@ class Scanner {
   size_t pos_ = 0;
 };
 
+// The first byte from `p` on that is a quote or a backslash (or, with
+// `controls`, below 0x20), or `e`: eight bytes at a time.
+const uint8_t* PlainEnd(const uint8_t* p, const uint8_t* e, bool controls) {
+  constexpr uint64_t kOnes = ~uint64_t{0} / 255;
+  constexpr uint64_t kHigh = kOnes * 0x80;
+  while (e - p >= 8) {
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    uint64_t q = x ^ (kOnes * '"');
+    uint64_t b = x ^ (kOnes * '\\');
+    // A high bit for each byte that is zero in q or b (or below 0x20 in x);
+    // only bytes above a true hit can be flagged falsely.
+    uint64_t special = ((q - kOnes) & ~q) | ((b - kOnes) & ~b);
+    if (controls) special |= (x - kOnes * 0x20) & ~x;
+    special &= kHigh;
+    if (special != 0) {
+      if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(special) / 8;
+      break;
+    }
+    p += 8;
+  }
+  while (p != e && *p != '"' && *p != '\\' && (!controls || *p >= 0x20)) ++p;
+  return p;
+}
+
+// The end of the string whose opening quote is just before `p`, past its
+// closing quote; null when it is not a valid string literal.
+const uint8_t* SkipString(const uint8_t* p, const uint8_t* e) {
+  for (;;) {
+    p = PlainEnd(p, e, true);
+    if (p == e) return nullptr;
+    uint8_t c = *p++;
+    if (c == '"') return p;
+    if (c != '\\') return nullptr;  // a control byte
+    if (p == e) return nullptr;
+    c = *p++;
+    if (c == 'u') {
+      for (int i = 0; i < 4; ++i, ++p) {
+        if (p == e || !IsHexDigit(*p)) return nullptr;
+      }
+    } else if (!SimpleEscape(c)) {
+      return nullptr;
+    }
+  }
+}
+
+// Whether `data` is one whole value, as the scanner would find it (depth
+// limit included), without its per-byte steps; false sends the caller to
+// the scanner for the error's text and offset.
+bool QuickValid(std::string_view data) {
+  const auto* p = reinterpret_cast<const uint8_t*>(data.data());
+  const uint8_t* const e = p + data.size();
+  std::string open;  // the containers entered: '{' or '['
+  auto space = [&] {
+    while (p != e && IsSpace(*p)) ++p;
+  };
+  auto digits = [&] {
+    while (p != e && *p >= '0' && *p <= '9') ++p;
+  };
+  auto word = [&](std::string_view w) {
+    if (static_cast<size_t>(e - p) < w.size() || std::memcmp(p, w.data(), w.size()) != 0) return false;
+    p += w.size();
+    return true;
+  };
+  for (;;) {
+    // A value.
+    space();
+    if (p == e) return false;
+    switch (*p) {
+      case '{':
+      case '[': {
+        uint8_t c = *p++;
+        if (open.size() == Scanner::kMaxDepth) return false;
+        space();
+        if (p != e && *p == (c == '{' ? '}' : ']')) {
+          ++p;
+          break;
+        }
+        open.push_back(c);
+        if (c == '[') continue;
+        if (p == e || *p != '"' || (p = SkipString(p + 1, e)) == nullptr) return false;
+        space();
+        if (p == e || *p++ != ':') return false;
+        continue;
+      }
+      case '"':
+        if ((p = SkipString(p + 1, e)) == nullptr) return false;
+        break;
+      case 't':
+        if (!word("true")) return false;
+        break;
+      case 'f':
+        if (!word("false")) return false;
+        break;
+      case 'n':
+        if (!word("null")) return false;
+        break;
+      default:
+        if (*p == '-') ++p;
+        if (p == e) return false;
+        if (*p == '0') {
+          ++p;
+        } else if (*p >= '1' && *p <= '9') {
+          digits();
+        } else {
+          return false;
+        }
+        if (p != e && *p == '.') {
+          ++p;
+          if (p == e || *p < '0' || *p > '9') return false;
+          digits();
+        }
+        if (p != e && (*p == 'e' || *p == 'E')) {
+          ++p;
+          if (p != e && (*p == '+' || *p == '-')) ++p;
+          if (p == e || *p < '0' || *p > '9') return false;
+          digits();
+        }
+    }
+    // After a value: close containers, or go on to the next element.
+    for (;;) {
+      space();
+      if (open.empty()) return p == e;
+      if (p == e) return false;
+      uint8_t c = *p++;
+      if (c == (open.back() == '{' ? '}' : ']')) {
+        open.pop_back();
+        continue;
+      }
+      if (c != ',') return false;
+      if (open.back() == '{') {
+        space();
+        if (p == e || *p != '"' || (p = SkipString(p + 1, e)) == nullptr) return false;
+        space();
+        if (p == e || *p++ != ':') return false;
+      }
+      break;
+    }
+  }
+}
+
 // The whole of `data` is one value: "" or the error (offset in *off).
 std::string CheckValid(std::string_view data, int64_t* off) {
+  if (QuickValid(data)) return {};
   Scanner s;
   for (char ch : data) {
     ++s.bytes;
@@ -1447,33 +1586,18 @@ const Slot* PeekIface(const TD* t, const Slot* data, Slot* tmp) {
   return box->slots();
 }
 
-// The thread's stack below which the recursive encoder and decoder stop:
-// a document nested more deeply than the stack can take is refused
-// instead of overflowing it (program threads can have small stacks).
+// The stack below which the recursive encoder and decoder stop: a
+// document nested more deeply than the stack can take is refused instead
+// of overflowing it (a goroutine's stack or the thread's).
 class StackGuard {
  public:
-  // The stack's bounds are read once per thread (for the main thread the
-  // C library reads them from /proc).
-  StackGuard() : limit_(Limit()) {}
+  StackGuard() : limit_(runtime::StackLow() + kReserve) {}
   bool Ok() const { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_; }
 
  private:
   // Room kept for what runs above the deepest level (method calls back
   // into the program, which may marshal again).
   static constexpr uintptr_t kReserve = 256 * 1024;
-  static uintptr_t Limit() {
-    thread_local uintptr_t limit = [] {
-      pthread_attr_t attr;
-      void* addr = nullptr;
-      size_t size = 0;
-      if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        pthread_attr_getstack(&attr, &addr, &size);
-        pthread_attr_destroy(&attr);
-      }
-      return addr != nullptr ? reinterpret_cast<uintptr_t>(addr) + kReserve : uintptr_t{0};
-    }();
-    return limit;
-  }
   uintptr_t limit_;
 };
 
@@ -2010,6 +2134,19 @@ class Decoder {
   };
   Target Indirect(const TD* td, Loc loc, bool decodingNull);
   bool CallUnmarshal(const Target& tg, std::string_view arg);
+  // RawMessage's own UnmarshalJSON, without the call: the bytes into the
+  // RawMessage at `m`, reusing its array when they fit.
+  void SetRaw(Slot* m, std::string_view arg) {
+    if (m[2].u >= arg.size() && m[0].p != nullptr) {
+      if (!arg.empty()) std::memmove(m[0].p, arg.data(), arg.size());
+      m[1].u = arg.size();
+    } else {
+      Slot v[4];
+      SetBytes(t_, v, arg);
+      runtime::ReleaseValue(rawT_, m);
+      std::memcpy(m, v, sizeof v);
+    }
+  }
   bool Composite(const TD*& td, Loc& loc, const char* what);
   void ObjectValue(const TD* td, Loc loc);
   void Array(const TD* td, Loc loc);
@@ -2135,9 +2272,15 @@ bool Decoder::Context() {
 
 size_t Decoder::LiteralEnd(size_t at) const {
   if (data_[at] == '"') {
-    size_t i = at + 1;
-    while (i < data_.size() && data_[i] != '"') i += data_[i] == '\\' ? 2 : 1;
-    return i + 1;
+    const auto* base = reinterpret_cast<const uint8_t*>(data_.data());
+    const uint8_t* e = base + data_.size();
+    const uint8_t* p = base + at + 1;
+    for (;;) {
+      p = PlainEnd(p, e, false);
+      if (p == e || *p == '"') break;
+      p += e - p >= 2 ? 2 : 1;  // a backslash and the byte it escapes
+    }
+    return static_cast<size_t>(p - base) + 1;
   }
   size_t i = at;
   while (i < data_.size()) {
@@ -2248,18 +2391,7 @@ Decoder::Target Decoder::Indirect(const TD* td, Loc loc, bool decodingNull) {
 
 bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
   if (tg.via == Via::JSON && tg.recvT->kind == Kind::Pointer && tg.recvT->elem == rawT_ && tg.recv[0].p != nullptr) {
-    // RawMessage's own method, without the call: the bytes, reusing its
-    // array when they fit.
-    Slot* m = static_cast<Slot*>(tg.recv[0].p);
-    if (m[2].u >= arg.size() && m[0].p != nullptr) {
-      if (!arg.empty()) std::memmove(m[0].p, arg.data(), arg.size());
-      m[1].u = arg.size();
-    } else {
-      Slot v[4];
-      SetBytes(t_, v, arg);
-      runtime::ReleaseValue(rawT_, m);
-      std::memcpy(m, v, sizeof v);
-    }
+    SetRaw(static_cast<Slot*>(tg.recv[0].p), arg);
     return true;
   }
   Slot iface[2];
@@ -2305,6 +2437,20 @@ void Decoder::Value(const TD* td, Loc loc) {
   if (Deep()) return;
   if (td == nullptr) {
     Skip();
+    return;
+  }
+  if (td == rawT_) {
+    // What Indirect and CallUnmarshal would find for a RawMessage (its
+    // pointer's UnmarshalJSON, null included), without the lookups.
+    size_t start = pos_;
+    char c = data_[pos_];
+    if (c == '{' || c == '[') {
+      Skip();
+    } else {
+      pos_ = LiteralEnd(pos_);
+      litEnd_ = pos_;
+    }
+    SetRaw(loc.p, data_.substr(start, pos_ - start));
     return;
   }
   switch (data_[pos_]) {
@@ -2380,6 +2526,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
   }
   ++pos_;
   runtime::Object* elem = map != nullptr ? t_->heap.NewData(vt, 1) : nullptr;
+  const bool keyText = map != nullptr && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
   const TD* origStruct = ctxStruct_;
   size_t origDepth = fieldStack_.size();
   std::string key;
@@ -2473,9 +2620,8 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     if (map != nullptr) {
       Slot kv[3] = {};
       bool have = true;
-      const TD* kpt = ptrs_.Of(kt);
       runtime::Object* ko = nullptr;
-      if (kpt->FindMethod("UnmarshalText") != nullptr) {
+      if (keyText) {
         ko = t_->heap.NewData(kt, 1);
         Loc kl{ko->slots(), ko, runtime::IsByteKind(kt->kind)};
         litEnd_ = start + item.size();

@@ -643,6 +643,11 @@ std::string NegatedClassesWithoutNewline(std::string_view p) {
 bool HasInvalidUTF8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
+    uint64_t w;
+    if (s.size() - i >= 8 && (std::memcpy(&w, s.data() + i, 8), (w & 0x8080808080808080) == 0)) {
+      i += 8;  // eight ASCII bytes
+      continue;
+    }
     if (static_cast<unsigned char>(s[i]) < 0x80) {
       ++i;
       continue;
@@ -737,6 +742,7 @@ size_t RuneWidth(std::string_view text, size_t pos) {
 
 // Appends `spans` (offsets of the search text) to `out` as the subject's.
 void AppendOrig(const Subject& subj, const std::vector<int64_t>& spans, std::vector<int64_t>& out) {
+  if (out.empty()) out.reserve(spans.size());  // one match is the usual case
   for (int64_t x : spans) out.push_back(x < 0 ? -1 : subj.Orig(static_cast<size_t>(x)));
 }
 

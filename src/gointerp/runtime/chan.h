@@ -3,7 +3,7 @@
 // A `Chan` lives inside a heap object (ObjKind::Chan). Buffered values are
 // kept in slot form in a ring; tasks blocked on the channel wait in FIFO
 // queues of `ChanWaiter`s that live on the blocked task's C++ stack (its
-// OS thread is parked, see sched.h) until a partner completes them. A
+// fiber or thread is parked, see sched.h) until a partner completes them. A
 // `select` enqueues one waiter per case, all sharing a `SelectWait`: the
 // first partner to reach any of them wins, and the others are skipped and
 // removed.

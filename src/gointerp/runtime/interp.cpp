@@ -188,8 +188,14 @@ const Instr* Task::Leave(const Instr*, uint32_t resStart, uint32_t resCount) {
   Slot* b = base;
   uint32_t resEnd = resStart + resCount;
   for (const RefSlot& r : fn->refs) {
-    if (r.offset >= resStart && r.offset < resEnd) continue;
-    ReleaseRef(b, r);
+    // Most reference slots are empty by the time a function returns.
+    auto* o = static_cast<Object*>(b[r.offset].p);
+    if (o == nullptr || (r.offset >= resStart && r.offset < resEnd)) continue;
+    if (r.kind == RefKind::IfaceData) {
+      auto* dt = static_cast<const TypeDesc*>(b[r.offset - 1].cp);
+      if (dt == nullptr || dt->ifaceRep == IfaceRep::Inline) continue;
+    }
+    Release(o);
   }
   if (resCount == 1) {
     b[0] = b[resStart];

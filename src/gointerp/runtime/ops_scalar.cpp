@@ -20,7 +20,17 @@ const Instr* Move(Task* t, const Instr* ip) {
     S(ip->a) = v;
     return ip + 1;
   }
-  std::memmove(&S(ip->a), &S(ip->b), static_cast<size_t>(ip->c) * sizeof(Slot));
+  Slot* d = &S(ip->a);
+  Slot* src = &S(ip->b);
+  const int64_t n = ip->c;
+  if (d + n <= src || src + n <= d) {  // apart, as moves into and out of a call area are
+    for (int64_t j = 0; j < n; ++j) {
+      d[j] = src[j];
+      src[j].u = 0;
+    }
+    return ip + 1;
+  }
+  std::memmove(d, src, static_cast<size_t>(n) * sizeof(Slot));
   // The source gives its references up: zero what the destination does not cover.
   for (int64_t j = 0; j < ip->c; ++j) {
     int64_t at = ip->b + j;

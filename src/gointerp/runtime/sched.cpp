@@ -1,22 +1,57 @@
 #include "gointerp/runtime/sched.h"
 
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <boost/context/detail/fcontext.hpp>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
 #include "gointerp/runtime/interp.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GOINTERP_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GOINTERP_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define GOINTERP_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define GOINTERP_TSAN 1
+#endif
+#endif
+
+#ifdef GOINTERP_ASAN
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#endif
+#ifdef GOINTERP_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace gointerp::runtime {
 
+namespace fctx = boost::context::detail;
+
 namespace {
-// Safepoints a task passes while others wait before it yields: long enough
-// that handing the lock over stays rare, short enough (microseconds) that a
+// Safepoints a task passes while others are ready before it yields: long
+// enough that switching stays rare, short enough (microseconds) that a
 // spinning goroutine cannot hold up the others.
 constexpr uint32_t kSlice = 2048;
 
 // How long a thread waiting for the lock spins before it sleeps until woken.
-// The partner of a goroutine passing messages answers within a microsecond
-// or two when it has a core of its own, far sooner than a sleep and a
-// wake-up through the kernel take; when it has none (a busy machine),
-// spinning longer would only take CPU from it. Bounded, so a blocked
-// program costs no CPU.
+// The lock's holder hands it on within a microsecond or two when it has a
+// core of its own, far sooner than a sleep and a wake-up through the kernel
+// take; when it has none (a busy machine), spinning longer would only take
+// CPU from it. Bounded, so a blocked program costs no CPU.
 constexpr auto kSpin = std::chrono::microseconds(2);
+
+constexpr uint32_t kGrantNone = 0, kGrantGiven = 1, kGrantAsleep = 2;
 
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -25,66 +60,371 @@ inline void CpuRelax() {
   asm volatile("yield" ::: "memory");
 #endif
 }
+
+size_t PageSize() {
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return page;
+}
 }  // namespace
+
+// A thread running a program's code: a host thread (made on its first use)
+// or a program's pool thread.
+struct Carrier {
+  // kGrantNone while the thread waits for the lock (spinning), kGrantAsleep
+  // once it sleeps on the word, kGrantGiven when the lock was handed to it.
+  // Written by the waiting thread and by the one handing the lock over.
+  std::atomic<uint32_t> grant{kGrantNone};
+  std::mutex sleepM;  // for the sleep on `grant`
+  std::condition_variable sleepCv;
+  bool pool = false;
+  bool stop = false;  // a pool thread: leave (under the program's m_)
+  std::thread thread;
+  // The thread's own context while a fiber runs on it.
+  fctx::fcontext_t native = nullptr;
+  Fiber* running = nullptr;  // the fiber running on the thread (null: its own context)
+  Fiber* ended = nullptr;    // a fiber left for good, marked so once off its stack
+  // The thread's own stack.
+  uintptr_t stackLow = 0;
+  size_t stackSize = 0;
+  void* tsan = nullptr;
+
+  void Init() {
+    pthread_attr_t attr;
+    void* addr = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+      pthread_attr_getstack(&attr, &addr, &size);
+      pthread_attr_destroy(&attr);
+    }
+    stackLow = reinterpret_cast<uintptr_t>(addr);
+    stackSize = size;
+#ifdef GOINTERP_TSAN
+    tsan = __tsan_get_current_fiber();
+#endif
+  }
+};
+
+// A goroutine's stack (a guard page below it) and saved context.
+struct Fiber {
+  Sched* sched = nullptr;
+  Sched::G* g = nullptr;
+  void* map = nullptr;
+  size_t mapSize = 0;
+  uintptr_t stackLow = 0;
+  fctx::fcontext_t ctx = nullptr;
+  void* tsan = nullptr;
+
+  bool Make(Sched* s, Sched::G* owner);
+  void Free();
+};
+
+struct Sched::G {
+  std::unique_ptr<Task> task;
+  Object* clo = nullptr;
+  Fiber fiber;
+  bool done = false;  // its fiber was left for good
+};
+
+namespace {
+
+thread_local Carrier* tCurrent = nullptr;
+
+// The thread's carrier. Never inlined: code on a fiber may go on on another
+// thread after a switch, and must not keep a thread-local address from
+// before it.
+[[gnu::noinline]] Carrier* Current() {
+  asm volatile("" ::: "memory");
+  if (tCurrent == nullptr) {
+    thread_local Carrier host;
+    host.Init();
+    tCurrent = &host;
+  }
+  return tCurrent;
+}
+
+[[gnu::noinline]] void SetCurrent(Carrier* c) { tCurrent = c; }
+
+void Landed(fctx::transfer_t r);
+
+// Switches the current thread from `from` (null: the thread's own context)
+// to `to` (null: likewise); `ended`: `from` is never resumed. Returns when
+// `from` runs again, possibly on another thread.
+void Jump(Carrier* c, Fiber* from, Fiber* to, bool ended) {
+  fctx::fcontext_t target = to != nullptr ? to->ctx : c->native;
+#ifdef GOINTERP_ASAN
+  void* fake = nullptr;
+  if (to != nullptr)
+    __sanitizer_start_switch_fiber(ended ? nullptr : &fake, reinterpret_cast<void*>(to->stackLow), kFiberStack);
+  else
+    __sanitizer_start_switch_fiber(ended ? nullptr : &fake, reinterpret_cast<void*>(c->stackLow), c->stackSize);
+#endif
+#ifdef GOINTERP_TSAN
+  __tsan_switch_to_fiber(to != nullptr ? to->tsan : c->tsan, 0);
+#endif
+  c->running = to;
+  if (ended) c->ended = from;
+  fctx::fcontext_t* save = ended ? nullptr : (from != nullptr ? &from->ctx : &c->native);
+  fctx::transfer_t r = fctx::jump_fcontext(target, save);
+#ifdef GOINTERP_ASAN
+  __sanitizer_finish_switch_fiber(fake, nullptr, nullptr);
+#endif
+  Landed(r);
+}
+
+}  // namespace
+
+// The first code of a goroutine's fiber.
+void FiberMain(void* p);
+
+namespace {
+
+void FiberEntry(fctx::transfer_t r) {
+#ifdef GOINTERP_ASAN
+  __sanitizer_finish_switch_fiber(nullptr, nullptr, nullptr);
+#endif
+  Landed(r);
+  FiberMain(Current()->running);
+}
+
+}  // namespace
+
+void FiberMain(void* p) {
+  auto* f = static_cast<Fiber*>(p);
+  f->sched->RunGoroutine(f->g);
+  std::abort();  // an ended goroutine's fiber is never resumed
+}
+
+bool Fiber::Make(Sched* s, Sched::G* owner) {
+  sched = s;
+  g = owner;
+  const size_t page = PageSize();
+  mapSize = kFiberStack + page;
+  void* m = mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
+                 -1, 0);
+  if (m == MAP_FAILED) return false;
+  if (mprotect(m, page, PROT_NONE) != 0) {
+    munmap(m, mapSize);
+    return false;
+  }
+  map = m;
+  stackLow = reinterpret_cast<uintptr_t>(m) + page;
+  ctx = fctx::make_fcontext(static_cast<char*>(m) + mapSize, kFiberStack, FiberEntry);
+#ifdef GOINTERP_TSAN
+  tsan = __tsan_create_fiber(0);
+#endif
+  return true;
+}
+
+void Fiber::Free() {
+  if (map == nullptr) return;
+#ifdef GOINTERP_ASAN
+  // Frames left on the stack keep their poisoning; the next mapping at
+  // these addresses must not inherit it.
+  __asan_unpoison_memory_region(reinterpret_cast<void*>(stackLow), kFiberStack);
+#endif
+#ifdef GOINTERP_TSAN
+  if (tsan != nullptr) __tsan_destroy_fiber(tsan);
+  tsan = nullptr;
+#endif
+  munmap(map, mapSize);
+  map = nullptr;
+}
+
+namespace {
+
+// Right after a switch, on the context switched to: the context left is
+// saved where it asked, and a goroutine left for good is marked so.
+void Landed(fctx::transfer_t r) {
+  if (r.data != nullptr) *static_cast<fctx::fcontext_t*>(r.data) = r.fctx;
+  Carrier* c = Current();
+  if (Fiber* f = std::exchange(c->ended, nullptr)) f->sched->Ended(f);
+}
+
+}  // namespace
+
+uintptr_t StackLow() {
+  Carrier* c = Current();
+  return c->running != nullptr ? c->running->stackLow : c->stackLow;
+}
 
 Sched::Sched(Program& p) : prog_(p) {}
 
 Sched::~Sched() { StopAll(); }
 
+void Sched::Ended(Fiber* f) {
+  std::lock_guard l(m_);
+  f->g->done = true;
+  doneCv_.notify_all();
+}
+
+void Sched::PushLocked(Runnable r, bool front) {
+  if (front)
+    runq_.push_front(r);
+  else
+    runq_.push_back(r);
+  attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
+}
+
+Sched::Runnable Sched::PopLocked() {
+  Runnable r = runq_.front();
+  runq_.pop_front();
+  attn.fetch_sub(kAttnWaiter, std::memory_order_relaxed);
+  return r;
+}
+
+bool Sched::FiberNextLocked(const Carrier* c) const {
+  if (runq_.empty() || runq_.front().fiber == nullptr) return false;
+  return c->pool || !runq_.front().fiber->node.wantPool;
+}
+
+namespace {
+void Grant(Carrier* w) {
+  // Under the program's m_: the thread cannot go away before the
+  // notification is out (it takes m_ before it ends or leaves its call).
+  if (w->grant.exchange(kGrantGiven, std::memory_order_acq_rel) == kGrantAsleep) {
+    std::lock_guard sl(w->sleepM);
+    w->sleepCv.notify_one();
+  }
+}
+}  // namespace
+
 void Sched::HandOffLocked() {
   owner_.store(std::thread::id{}, std::memory_order_relaxed);
-  if (queue_.empty()) {
-    held_ = false;
-    return;
+  if (!runq_.empty()) {
+    if (runq_.front().thread != nullptr) {
+      Grant(PopLocked().thread);
+      return;
+    }
+    // A goroutine: a pool thread takes the lock to run it.
+    if (!idle_.empty()) {
+      Carrier* p = idle_.back();
+      idle_.pop_back();
+      Grant(p);
+      return;
+    }
+    if (SpawnCarrierLocked()) return;
+    // No thread to be had: the program cannot go on as written.
+    if ((attn.load(std::memory_order_relaxed) & kAttnExit) == 0) {
+      exitText_ = "runtime: failed to create new OS thread\nfatal error: newosproc\n";
+      attn.fetch_or(kAttnExit, std::memory_order_relaxed);
+      sleepCv_.notify_all();
+    }
   }
-  Task* w = queue_.front();
-  queue_.pop_front();
-  attn.fetch_sub(kAttnWaiter, std::memory_order_relaxed);
-  // Under m_: the task cannot go away before the notification is out (it
-  // takes m_ before it ends or leaves its host call).
-  if (w->node.grant.exchange(SchedNode::kGrantGiven, std::memory_order_acq_rel) == SchedNode::kGrantAsleep) {
-    std::lock_guard sl(w->node.sleepM);
-    w->node.sleepCv.notify_one();
+  held_ = false;
+}
+
+bool Sched::SpawnCarrierLocked() {
+  auto c = std::make_unique<Carrier>();
+  c->pool = true;
+  Carrier* cp = c.get();
+  try {
+    c->thread = std::thread([this, cp] { CarrierMain(cp); });
+  } catch (const std::system_error&) {
+    return false;
+  }
+  pool_.push_back(std::move(c));
+  return true;
+}
+
+void Sched::CarrierMain(Carrier* c) {
+  SetCurrent(c);
+  c->Init();
+  // Started holding the lock.
+  std::unique_lock l(m_);
+  for (;;) {
+    Taken(nullptr);
+    RunFibersLocked(l, c);
+    if (c->stop) return;
+    idle_.push_back(c);
+    l.unlock();
+    WaitGranted(c);
+    l.lock();
+    if (c->stop) return;
   }
 }
 
-void Sched::WaitGranted(Task* me) {
-  std::atomic<uint32_t>& g = me->node.grant;
+void Sched::RunFibersLocked(std::unique_lock<std::mutex>& l, Carrier* c) {
+  while (FiberNextLocked(c)) {
+    Task* n = PopLocked().fiber;
+    l.unlock();
+    Jump(c, nullptr, n->node.fiber, false);
+    l.lock();
+  }
+  HandOffLocked();
+}
+
+void Sched::SwitchAwayLocked(std::unique_lock<std::mutex>& l, Task* me, bool ended) {
+  Carrier* c = Current();
+  Fiber* to = nullptr;
+  if (FiberNextLocked(c)) {
+    Task* n = PopLocked().fiber;
+    if (n == me) return;  // queued by a yield, and next
+    to = n->node.fiber;
+  }
+  l.unlock();
+  Jump(c, me->node.fiber, to, ended);
+  me->node.slice = 0;
+}
+
+void Sched::MoveToPool(Task* me) {
+  std::unique_lock l(m_);
+  me->node.wantPool = true;
+  PushLocked({me, nullptr}, true);
+  l.unlock();
+  // The host thread's own context hands the lock to a pool thread, which
+  // takes this goroutine up first.
+  Jump(Current(), me->node.fiber, nullptr, false);
+  me->node.wantPool = false;
+}
+
+void Sched::WaitGranted(Carrier* c) {
+  std::atomic<uint32_t>& g = c->grant;
+  if (g.load(std::memory_order_acquire) == kGrantGiven) {  // handed over by this thread itself
+    g.store(kGrantNone, std::memory_order_relaxed);
+    return;
+  }
   // Two waiters at most spin (the one the lock goes to next, and one that
   // may just be seeing the lock come): many would take the CPU from the
   // lock's holder.
   if (spinners_.fetch_add(1, std::memory_order_relaxed) < 2) {
     const auto until = std::chrono::steady_clock::now() + kSpin;
-    for (uint32_t i = 1; g.load(std::memory_order_acquire) != SchedNode::kGrantGiven; ++i) {
+    for (uint32_t i = 1; g.load(std::memory_order_acquire) != kGrantGiven; ++i) {
       CpuRelax();
       if (i % 32 == 0 && std::chrono::steady_clock::now() >= until) break;
     }
   }
   spinners_.fetch_sub(1, std::memory_order_relaxed);
-  if (g.load(std::memory_order_acquire) != SchedNode::kGrantGiven) {
-    std::unique_lock sl(me->node.sleepM);
-    uint32_t awake = SchedNode::kGrantNone;
-    if (g.compare_exchange_strong(awake, SchedNode::kGrantAsleep, std::memory_order_acq_rel))
-      me->node.sleepCv.wait(sl, [&g] { return g.load(std::memory_order_acquire) == SchedNode::kGrantGiven; });
+  if (g.load(std::memory_order_acquire) != kGrantGiven) {
+    std::unique_lock sl(c->sleepM);
+    uint32_t awake = kGrantNone;
+    if (g.compare_exchange_strong(awake, kGrantAsleep, std::memory_order_acq_rel))
+      c->sleepCv.wait(sl, [&g] { return g.load(std::memory_order_acquire) == kGrantGiven; });
   }
-  g.store(SchedNode::kGrantNone, std::memory_order_relaxed);
-  me->node.slice = 0;
+  g.store(kGrantNone, std::memory_order_relaxed);
+}
+
+void Sched::Taken(Task* me) {
   owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  if (me != nullptr) me->node.slice = 0;
 }
 
 bool Sched::Lock(Task* me) {
   if (HeldByMe()) return false;
+  Carrier* c = Current();
   std::unique_lock l(m_);
-  if (!held_ && queue_.empty()) {
+  if (!held_ && runq_.empty()) {
     held_ = true;
-    me->node.slice = 0;
-    owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    Taken(me);
     return true;
   }
-  queue_.push_back(me);
-  attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
+  PushLocked({nullptr, c});
+  if (!held_) {
+    held_ = true;
+    HandOffLocked();
+  }
   l.unlock();
-  WaitGranted(me);
+  WaitGranted(c);
+  Taken(me);
   return true;
 }
 
@@ -97,12 +437,18 @@ void Sched::Yield(Task* me) {
   if (++me->node.slice < kSlice) return;
   me->node.slice = 0;
   std::unique_lock l(m_);
-  if (queue_.empty()) return;
-  queue_.push_back(me);
-  attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
-  HandOffLocked();
+  if (runq_.empty()) return;
+  if (me->node.fiber != nullptr) {
+    PushLocked({me, nullptr});
+    SwitchAwayLocked(l, me, false);
+    return;
+  }
+  Carrier* c = Current();
+  PushLocked({nullptr, c});
+  RunFibersLocked(l, c);
   l.unlock();
-  WaitGranted(me);
+  WaitGranted(c);
+  Taken(me);
 }
 
 void Sched::EnterRoot() {
@@ -118,22 +464,41 @@ void Sched::LeaveRoot() {
 }
 
 void Sched::Park(Task* me) {
+  Carrier* c = Current();
   std::unique_lock l(m_);
   if ((attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0) return;
-  parked_.insert(me);
+  me->node.parkedAt = parked_.size();
+  parked_.push_back(me);
+  me->node.carrier = c;
   --running_;
   CheckDeadlockLocked();
-  HandOffLocked();
+  if (me->node.fiber != nullptr) {
+    SwitchAwayLocked(l, me, false);
+    return;
+  }
+  // A plain task: its thread runs the ready goroutines meanwhile.
+  RunFibersLocked(l, c);
   l.unlock();
-  WaitGranted(me);
+  WaitGranted(c);
+  Taken(me);
+}
+
+void Sched::UnparkLocked(Task* t) {
+  ++running_;
+  PushLocked(t->node.fiber != nullptr ? Runnable{t, nullptr} : Runnable{nullptr, t->node.carrier});
 }
 
 void Sched::Ready(Task* t) {
   std::lock_guard l(m_);
-  if (parked_.erase(t) == 0) return;
-  ++running_;
-  queue_.push_back(t);
-  attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
+  const size_t at = t->node.parkedAt;
+  if (at == SchedNode::kNotParked) return;
+  t->node.parkedAt = SchedNode::kNotParked;
+  if (at + 1 != parked_.size()) {
+    parked_[at] = parked_.back();
+    parked_[at]->node.parkedAt = at;
+  }
+  parked_.pop_back();
+  UnparkLocked(t);
 }
 
 void Sched::CheckDeadlockLocked() {
@@ -142,15 +507,14 @@ void Sched::CheckDeadlockLocked() {
 
 void Sched::WakeAllLocked() {
   for (Task* t : parked_) {
-    ++running_;
-    queue_.push_back(t);
-    attn.fetch_add(kAttnWaiter, std::memory_order_relaxed);
+    t->node.parkedAt = SchedNode::kNotParked;
+    UnparkLocked(t);
   }
   parked_.clear();
   sleepCv_.notify_all();
   // Called from a thread without the lock (Cancel, StopAll) while nobody
   // holds it: the first woken task takes it at once.
-  if (!held_ && !queue_.empty()) {
+  if (!held_ && !runq_.empty()) {
     held_ = true;
     HandOffLocked();
   }
@@ -185,9 +549,27 @@ void Sched::ReapLocked() {
       ++it;
       continue;
     }
-    it->thread.join();
+    it->fiber.Free();
     it = goroutines_.erase(it);
   }
+}
+
+void Sched::RunGoroutine(G* g) {
+  Task* t = g->task.get();
+  {
+    Status st = t->CallClosure(g->clo, nullptr, nullptr);
+    Release(g->clo);
+    g->clo = nullptr;
+    prog_.heap().Uncharge(kGoroutineCharge);  // still holding the program's lock
+    std::string failure = st == Status::Panicked || st == Status::Fatal ? t->FailureText() : std::string();
+    std::lock_guard l(m_);
+    if (!failure.empty()) DieLocked(std::move(failure));
+    --running_;
+    CheckDeadlockLocked();
+  }
+  // Nothing on this stack may need its destructor from here on.
+  std::unique_lock l(m_);
+  SwitchAwayLocked(l, t, true);
 }
 
 void Sched::Go(Object* clo) {
@@ -207,50 +589,59 @@ void Sched::Go(Object* clo) {
     return;
   }
   G& g = goroutines_.emplace_back();
-  g.task = std::make_unique<Task>(prog_, prog_.options().stackSlots, prog_.options().maxFrames);
-  g.task->node.goroutine = true;
-  ++running_;
-  G* gp = &g;
   try {
-    g.thread = std::thread([this, gp, clo] {
-      Task* t = gp->task.get();
-      Lock(t);
-      Status st = t->CallClosure(clo, nullptr, nullptr);
-      Release(clo);
-      prog_.heap().Uncharge(kGoroutineCharge);  // still holding the program's lock
-      std::string failure = st == Status::Panicked || st == Status::Fatal ? t->FailureText() : std::string();
-      std::lock_guard l2(m_);
-      if (!failure.empty()) DieLocked(std::move(failure));
-      --running_;
-      gp->done = true;
-      CheckDeadlockLocked();
-      HandOffLocked();
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the program cannot go on as written.
+    g.task = std::make_unique<Task>(prog_, prog_.options().stackSlots, prog_.options().maxFrames);
+  } catch (...) {
     goroutines_.pop_back();
-    --running_;
-    DieLocked("runtime: failed to create new OS thread\nfatal error: newosproc\n");
     l.unlock();
     prog_.heap().Uncharge(kGoroutineCharge);
     Release(clo);
+    throw;
   }
+  if (!g.fiber.Make(this, &g)) {
+    // No stack to be had: the program cannot go on as written.
+    goroutines_.pop_back();
+    DieLocked("runtime: cannot allocate memory\nfatal error: out of memory\n");
+    l.unlock();
+    prog_.heap().Uncharge(kGoroutineCharge);
+    Release(clo);
+    return;
+  }
+  g.clo = clo;
+  g.task->node.goroutine = true;
+  g.task->node.fiber = &g.fiber;
+  ++running_;
+  PushLocked({g.task.get(), nullptr});
 }
 
 void Sched::StopAll() {
-  std::list<G> all;
+  std::vector<std::unique_ptr<Carrier>> pool;
   {
-    std::lock_guard l(m_);
+    std::unique_lock l(m_);
     stopping_ = true;
     attn.fetch_or(kAttnExit, std::memory_order_relaxed);
     WakeAllLocked();
-    all.splice(all.end(), goroutines_);
+    // The goroutines run to their ends on the threads holding the lock.
+    doneCv_.wait(l, [this] {
+      for (const G& g : goroutines_)
+        if (!g.done) return false;
+      return true;
+    });
+    ReapLocked();
+    for (auto& c : pool_) c->stop = true;
+    for (Carrier* c : idle_) Grant(c);
+    idle_.clear();
+    pool.swap(pool_);
   }
-  for (G& g : all) g.thread.join();
+  for (auto& c : pool) c->thread.join();
 }
 
 Sched::Blocking::Blocking(Task* t) : t_(t), unlocked_(t->sched.HeldByMe()) {
-  if (unlocked_) t->sched.Unlock();
+  if (!unlocked_) return;
+  // A goroutine on a host thread it borrowed blocks on a pool thread
+  // instead: the host's own task may be made ready meanwhile.
+  if (t->node.fiber != nullptr && !Current()->pool) t->sched.MoveToPool(t);
+  t->sched.Unlock();
 }
 
 Sched::Blocking::~Blocking() {

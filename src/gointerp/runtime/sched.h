@@ -1,27 +1,44 @@
 // gointerp/runtime/sched.h: goroutines and the program lock.
 //
-// The model. Every goroutine of a program is an OS thread with a `Task` of
-// its own; host threads that call into the program (its main function,
-// callbacks) are tasks too. Interpreted code runs only while its thread
-// holds the program's lock, so heap objects, reference counts, maps and
-// channels need no locks of their own and racy plugin code cannot corrupt
-// memory. Different programs have different locks and run in parallel.
+// The model. Interpreted code runs only while its thread holds the
+// program's lock, so heap objects, reference counts, maps and channels need
+// no locks of their own and racy plugin code cannot corrupt memory.
+// Different programs have different locks and run in parallel.
 //
-// The lock is handed over in FIFO order (a thread that releases it while
-// others wait passes it to the first of them, through that task's grant
-// word). A thread that waits for the lock spins on its grant word for two
-// microseconds before it sleeps (two threads at most spin at a time), so
-// that goroutines passing messages back and forth on free cores hand the
-// lock over without a system call; the releasing thread makes a wake-up
-// call only when the waiter does sleep. It is given up:
-// - when a task blocks on a channel or a `select` (`Park`), until a partner
+// Goroutines are fibers: each has a `Task` and a stack of its own (mapped,
+// with a guard page below it) and runs on whichever thread holds the lock.
+// Host threads that call into the program (its main function, callbacks)
+// are plain tasks on their own stacks. Every thread that runs the program's
+// code is a carrier: a host thread, or one of the program's pool threads,
+// started when a ready goroutine finds no thread to run it and kept until
+// StopAll.
+//
+// Ready tasks wait in one FIFO run queue: goroutines (any carrier may run
+// them) and threads waiting for the lock (a host call coming in, a plain
+// task made ready, a goroutine back from a blocking native call). A task
+// gives up its turn:
+// - when it blocks on a channel or a `select` (`Park`), until a partner
 //   completes its operation and makes it ready again (`Ready`);
-// - in blocking native calls (`Blocking`: sleeps, waits for the host), which
-//   do not touch the program's objects meanwhile;
-// - at safepoints (calls and backward jumps) once the task has run a slice
-//   of them while another thread waits (`Yield`).
+// - at safepoints (calls and backward jumps) once it has run a slice of
+//   them while others are ready (`Yield`);
+// - when it ends.
+// The thread holding the lock then switches straight to the next goroutine
+// in the queue, keeping the lock: a message between two goroutines costs
+// two user-mode context switches and no system call. A host thread whose
+// task parks runs the ready goroutines itself meanwhile. When the head of
+// the queue is a waiting thread (or nothing), the lock goes to that thread
+// (or is free), and the carrier's own context hands it over: a fiber is
+// never made runnable elsewhere before its context is saved.
+//
+// Blocking native calls (`Blocking`: sleeps, waits for the host, I/O) run
+// without the lock on the goroutine's carrier, which hands the lock on, so
+// another carrier runs the ready goroutines meanwhile (a goroutine on a
+// borrowed host thread moves to a pool thread first, so the host's own
+// task is never held up by it). Back from the call, the goroutine waits for
+// the lock as a thread, and goes on holding it.
+//
 // The dispatch loop polls one word, `attn`, at each safepoint: zero on the
-// fast path; it counts waiting threads and carries the cancel and exit bits.
+// fast path; it counts queued tasks and carries the cancel and exit bits.
 //
 // Cancelling (`Program::Cancel`, any thread) makes every task of the program
 // stop at its next safepoint or blocking operation. The program ends as a
@@ -29,7 +46,7 @@
 // is blocked on channels while a host call waits for one of them (gc's
 // deadlock); the host calls then end with the failure's text. `StopAll`
 // ends every goroutine (main returned, or the program is destroyed) and
-// joins their threads.
+// joins the pool threads.
 //
 // Thread safety: every member is for the thread holding the program lock,
 // except where noted.
@@ -46,7 +63,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace gointerp::runtime {
 
@@ -56,24 +73,35 @@ struct Object;
 
 inline constexpr uint32_t kAttnCancel = 1;
 inline constexpr uint32_t kAttnExit = 2;
-inline constexpr uint32_t kAttnWaiter = 4;  // added per thread waiting for the lock
+inline constexpr uint32_t kAttnWaiter = 4;  // added per queued task
 
 // What a live goroutine counts against its program's memory limit (Heap):
-// the pages of its slot stack, frame records and thread stack it touches
+// the pages of its slot stack, frame records and fiber stack it touches
 // in a typical life, an estimate (their reservations are far larger and
 // mostly never touched).
 inline constexpr size_t kGoroutineCharge = size_t{64} << 10;
 
+// The room of a goroutine's stack for native code (an OS thread's usual
+// default): Go calls do not nest on it, only natives that call back into
+// the program do. Reserved, touched only as used.
+inline constexpr size_t kFiberStack = size_t{8} << 20;
+
+// The lowest address the running code's stack may grow to (a goroutine's
+// fiber stack or the thread's), for code that bounds its own recursion.
+// Any thread.
+uintptr_t StackLow();
+
+struct Carrier;  // a thread running a program's code (sched.cpp)
+struct Fiber;    // a goroutine's stack and saved context (sched.cpp)
+
 // The scheduling state of one task.
 struct SchedNode {
-  // kGrantNone while the task waits for the lock (spinning), kGrantAsleep
-  // once it sleeps on the word, kGrantGiven when the lock was handed to it.
-  // Written by the waiting thread and by the one handing the lock over.
-  static constexpr uint32_t kGrantNone = 0, kGrantGiven = 1, kGrantAsleep = 2;
-  std::atomic<uint32_t> grant{kGrantNone};
-  std::mutex sleepM;  // for the sleep on `grant`
-  std::condition_variable sleepCv;
+  Fiber* fiber = nullptr;      // goroutines: their own
+  Carrier* carrier = nullptr;  // a parked plain task: the thread it waits on
   bool goroutine = false;
+  bool wantPool = false;       // to be taken up by a pool thread
+  size_t parkedAt = kNotParked;  // its place among the parked tasks
+  static constexpr size_t kNotParked = ~size_t{0};
   uint32_t slice = 0;    // safepoints passed while others waited
   uint64_t rng = 0x9E3779B97F4A7C15;  // the order in which select polls its cases
 };
@@ -92,7 +120,7 @@ class Sched {
   bool Lock(Task* me);
   void Unlock();
   bool HeldByMe() const { return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
-  // At a safepoint: lets the waiting threads run once this task used its
+  // At a safepoint: lets the queued tasks run once this task used its
   // slice.
   void Yield(Task* me);
 
@@ -101,8 +129,8 @@ class Sched {
   void LeaveRoot();
 
   // Blocks `me` (holding the lock) until Ready(me); returns holding the
-  // lock again. A task nobody will make ready stays until the program is
-  // cancelled or ends.
+  // lock again (a goroutine possibly on another thread). A task nobody will
+  // make ready stays until the program is cancelled or ends.
   void Park(Task* me);
   // Makes a parked task runnable (holding the lock). No effect on a task
   // that is not parked.
@@ -124,7 +152,8 @@ class Sched {
   void Cancel();
   void ResetCancel() { attn.fetch_and(~kAttnCancel); }
 
-  // Any thread, not holding the lock: ends every goroutine and joins them.
+  // Any thread, not holding the lock: ends every goroutine, waits for their
+  // ends and joins the pool threads.
   void StopAll();
 
   // Runs a blocking wait without the lock (a native function's sleep or
@@ -161,31 +190,64 @@ class Sched {
   }
   void TimerDone();
 
+  // A goroutine's fiber was left for good (right after the switch away
+  // from it, on the context switched to).
+  void Ended(Fiber* f);
+
+  struct G;  // a goroutine (sched.cpp)
+
  private:
+  // A ready task: a goroutine to switch to, or a thread waiting for the lock.
+  struct Runnable {
+    Task* fiber;
+    Carrier* thread;
+  };
+
+  void PushLocked(Runnable r, bool front = false);
+  Runnable PopLocked();
+  // Whether the head of the queue is a goroutine that carrier `c` may run.
+  bool FiberNextLocked(const Carrier* c) const;
+  // Gives the lock to the head of the queue (a pool thread for a goroutine)
+  // or frees it. Called by the thread releasing the lock, outside of any
+  // fiber the queue holds.
   void HandOffLocked();
-  // Waits (not holding m_) until the lock was handed to `me`.
-  void WaitGranted(Task* me);
+  // The current thread, in its own context: runs the ready goroutines while
+  // they come, then hands the lock on.
+  void RunFibersLocked(std::unique_lock<std::mutex>& l, Carrier* c);
+  // The goroutine `me` stops running here (parked, queued or ended): the
+  // thread goes on with the next goroutine or its own context. Returns when
+  // `me` runs again (never when it ended).
+  void SwitchAwayLocked(std::unique_lock<std::mutex>& l, Task* me, bool ended);
+  // Moves the running goroutine `me` to a pool thread (it is about to block
+  // on a host thread it borrows).
+  void MoveToPool(Task* me);
+  // Waits (not holding m_) until carrier `c` was handed the lock.
+  void WaitGranted(Carrier* c);
+  void Taken(Task* me);
+  bool SpawnCarrierLocked();
+  void CarrierMain(Carrier* c);
+  void RunGoroutine(G* g);
   void DieLocked(std::string text);
   // Every parked task becomes runnable; sleepers wake.
   void WakeAllLocked();
   void CheckDeadlockLocked();
   void ReapLocked();
+  void UnparkLocked(Task* t);
 
-  struct G {
-    std::unique_ptr<Task> task;
-    std::thread thread;
-    bool done = false;
-  };
+  friend void FiberMain(void* p);
 
   Program& prog_;
   mutable std::mutex m_;
   std::condition_variable sleepCv_;
+  std::condition_variable doneCv_;  // a goroutine's fiber was left for good
   bool held_ = false;
   std::atomic<std::thread::id> owner_{};
   std::atomic<int> spinners_{0};  // threads waiting for the lock awake (any thread)
-  std::deque<Task*> queue_;
-  std::unordered_set<Task*> parked_;
+  std::deque<Runnable> runq_;
+  std::vector<Task*> parked_;
   std::list<G> goroutines_;
+  std::vector<std::unique_ptr<Carrier>> pool_;
+  std::vector<Carrier*> idle_;
   int running_ = 0;  // tasks not parked: goroutines and roots
   int roots_ = 0;
   int timers_ = 0;

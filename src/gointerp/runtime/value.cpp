@@ -113,6 +113,13 @@ Heap::~Heap() {
     std::free(o);
     o = next;
   }
+  for (void* p : free_) {
+    while (p != nullptr) {
+      void* next = *static_cast<void**>(p);
+      std::free(p);
+      p = next;
+    }
+  }
 }
 
 Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
@@ -139,14 +146,50 @@ Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
   return o;
 }
 
-namespace {
-Object* Alloc(size_t payload) {
-  payload = (payload + 7) & ~size_t{7};
-  void* p = std::calloc(1, sizeof(Object) + payload);
-  if (p == nullptr) throw std::bad_alloc();
+#if defined(__SANITIZE_ADDRESS__)
+#define VARNETTA_HEAP_CACHE 0  // freed objects go back at once, for the sanitizer to watch
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARNETTA_HEAP_CACHE 0
+#endif
+#endif
+#ifndef VARNETTA_HEAP_CACHE
+#define VARNETTA_HEAP_CACHE 1
+#endif
+
+Object* Heap::Alloc(size_t payload) {
+  size_t n = sizeof(Object) + ((payload + 7) & ~size_t{7});
+  void* p = nullptr;
+  if (VARNETTA_HEAP_CACHE && n <= kMaxCached) {
+    void*& head = free_[(n + 15) / 16];
+    if (head != nullptr) {
+      p = head;
+      head = *static_cast<void**>(p);
+      cached_ -= (n + 15) / 16 * 16;
+    }
+  }
+  if (p == nullptr) {
+    // Blocks that may be cached get their class's full size. malloc and
+    // memset rather than calloc: the C library's calloc bypasses its
+    // per-thread cache.
+    p = std::malloc(VARNETTA_HEAP_CACHE && n <= kMaxCached ? (n + 15) / 16 * 16 : n);
+    if (p == nullptr) throw std::bad_alloc();
+    asm volatile("" : : "r"(p) : "memory");  // keeps the compiler from making it a calloc again
+  }
+  std::memset(p, 0, n);
   return static_cast<Object*>(p);
 }
-}  // namespace
+
+void Heap::Recycle(Object* o, size_t bytes) {
+  if (VARNETTA_HEAP_CACHE && bytes <= kMaxCached && cached_ < kCacheBytes) {
+    void*& head = free_[(bytes + 15) / 16];
+    *reinterpret_cast<void**>(o) = head;
+    head = o;
+    cached_ += (bytes + 15) / 16 * 16;
+    return;
+  }
+  std::free(o);
+}
 
 size_t Heap::Live() const {
   size_t n = 0;
@@ -183,11 +226,17 @@ void FreeObject(Object* o) {
     Object* x = pending.back();
     pending.pop_back();
     DropChildren(x);
-    x->heap->Uncharge(ObjectCharge(x));
+    const size_t bytes = ObjectCharge(x);
+    x->heap->Uncharge(bytes);
     DestroyPayload(x);
     x->prev->next = x->next;
     x->next->prev = x->prev;
-    std::free(x);
+    // Maps, their iterators and channels are made elsewhere, at other sizes.
+    if (x->okind == ObjKind::Map || x->okind == ObjKind::MapIter || x->okind == ObjKind::Chan) {
+      std::free(x);
+    } else {
+      x->heap->Recycle(x, bytes);
+    }
   }
   busy = false;
 }
@@ -237,6 +286,13 @@ void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src) {
   }
   if (t->refs.empty()) {
     std::memmove(dst, src, size_t{t->slots} * 8);
+    return;
+  }
+  if (t->kind == Kind::Slice || t->kind == Kind::Pointer) {  // the owner last, as in strings
+    const uint32_t o = t->slots - 1;
+    Retain(static_cast<Object*>(src[o].p));
+    Release(static_cast<Object*>(dst[o].p));
+    for (uint32_t i = 0; i <= o; ++i) dst[i] = src[i];
     return;
   }
   RetainValue(t, src);

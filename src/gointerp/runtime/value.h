@@ -189,9 +189,21 @@ class Heap {
 
  private:
   friend void FreeObject(Object* o);
+  // A zeroed block of sizeof(Object) + `payload` (rounded up to 8) bytes.
+  Object* Alloc(size_t payload);
+  // Takes back a block of `bytes` made by Alloc.
+  void Recycle(Object* o, size_t bytes);
   Object head_{};
   size_t limit_ = 0;
   size_t used_ = 0;
+  // Blocks given back, kept for reuse by size (16-byte steps up to
+  // kMaxCached bytes), linked through their first word: programs make and
+  // drop small objects by the thousand, in bursts the C library's caches
+  // do not hold.
+  static constexpr size_t kMaxCached = 512;
+  static constexpr size_t kCacheBytes = size_t{256} << 10;
+  void* free_[kMaxCached / 16 + 1] = {};
+  size_t cached_ = 0;  // bytes in free_
 };
 
 // The bytes `o` is counted for in its heap.

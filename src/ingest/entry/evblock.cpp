@@ -1,6 +1,7 @@
 #include "ingest/entry/evblock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -49,17 +50,57 @@ core::Result<EVBlockHeader> DecodeEVBlockHeader(std::span<const uint8_t> buf) no
 }
 
 // ---------------------------------------------------------------------------
+// The lists.
+
+EVBlock::EVBlock(const EVBlock& o)
+    : size_(o.size_),
+      evs_(o.evs_ != nullptr && !o.evs_->empty() ? std::make_unique<std::vector<EnumeratedValue>>(*o.evs_) : nullptr),
+      shared_(o.shared_) {}
+
+EVBlock::EVBlock(EVBlock&& o) noexcept
+    : size_(std::exchange(o.size_, 0)), evs_(std::move(o.evs_)), shared_(std::move(o.shared_)) {}
+
+EVBlock& EVBlock::operator=(const EVBlock& o) {
+  if (&o != this) {
+    EVBlock copy(o);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+EVBlock& EVBlock::operator=(EVBlock&& o) noexcept {
+  if (&o != this) {
+    size_ = std::exchange(o.size_, 0);
+    evs_ = std::move(o.evs_);
+    shared_ = std::move(o.shared_);
+  }
+  return *this;
+}
+
+const std::vector<EnumeratedValue>& EVBlock::vals() const noexcept {
+  static const std::vector<EnumeratedValue> kNone;
+  if (shared_) return *shared_;
+  return evs_ ? *evs_ : kNone;
+}
+
+std::vector<EnumeratedValue>& EVBlock::evs() {
+  if (!evs_) evs_ = std::make_unique<std::vector<EnumeratedValue>>();
+  return *evs_;
+}
+
+// ---------------------------------------------------------------------------
 // Changes.
 
 void EVBlock::Add(EnumeratedValue ev) {
   if (size_ == 0) {
-    evs_.clear();
+    shared_.reset();
+    evs().clear();
     size_ = EVBlockHeaderLen + ev.Size();
-    evs_.push_back(std::move(ev));
+    evs_->push_back(std::move(ev));
     return;
   }
   own();
-  for (EnumeratedValue& cur : evs_) {
+  for (EnumeratedValue& cur : evs()) {
     if (cur.Name == ev.Name) {
       size_ = size_ - cur.Size() + ev.Size();
       cur = std::move(ev);
@@ -67,16 +108,17 @@ void EVBlock::Add(EnumeratedValue ev) {
     }
   }
   size_ += ev.Size();
-  evs_.push_back(std::move(ev));
+  evs_->push_back(std::move(ev));
 }
 
 void EVBlock::AddSet(std::span<const EnumeratedValue> evs) {
   if (evs.empty()) return;
   if (size_ == 0) {
     // Taken over as given, without comparing names.
-    evs_.assign(evs.begin(), evs.end());
+    shared_.reset();
+    this->evs().assign(evs.begin(), evs.end());
     size_ = EVBlockHeaderLen;
-    for (const EnumeratedValue& ev : evs_) size_ += ev.Size();
+    for (const EnumeratedValue& ev : *evs_) size_ += ev.Size();
     return;
   }
   for (const EnumeratedValue& ev : evs) Add(ev);
@@ -85,9 +127,10 @@ void EVBlock::AddSet(std::span<const EnumeratedValue> evs) {
 void EVBlock::AddSet(std::vector<EnumeratedValue>&& evs) {
   if (evs.empty()) return;
   if (size_ == 0) {
-    evs_ = std::move(evs);
+    shared_.reset();
+    this->evs() = std::move(evs);
     size_ = EVBlockHeaderLen;
-    for (const EnumeratedValue& ev : evs_) size_ += ev.Size();
+    for (const EnumeratedValue& ev : *evs_) size_ += ev.Size();
     return;
   }
   for (EnumeratedValue& ev : evs) Add(std::move(ev));
@@ -107,7 +150,7 @@ void EVBlock::Append(const EVBlock& other) {
 
 void EVBlock::Reset() noexcept {
   size_ = 0;
-  evs_.clear();
+  if (evs_) evs_->clear();
   shared_.reset();
 }
 
@@ -121,7 +164,7 @@ void EVBlock::Share(std::shared_ptr<const std::vector<EnumeratedValue>> evs) {
 
 void EVBlock::own() {
   if (shared_ == nullptr) return;
-  evs_.assign(shared_->begin(), shared_->end());
+  evs().assign(shared_->begin(), shared_->end());
   shared_.reset();
 }
 
@@ -141,9 +184,9 @@ EVBlock EVBlock::DeepCopy() const {
   EVBlock out;
   if (size_ == 0 || vals().empty()) return out;
   out.size_ = size_;
-  out.evs_.reserve(vals().size());
+  out.evs().reserve(vals().size());
   for (const EnumeratedValue& ev : vals()) {
-    out.evs_.emplace_back(ev.Name, EnumeratedData::Make(ev.TypeID(), core::Bytes::Copy(ev.ValueBuff().span())));
+    out.evs_->emplace_back(ev.Name, EnumeratedData::Make(ev.TypeID(), core::Bytes::Copy(ev.ValueBuff().span())));
   }
   return out;
 }
@@ -239,7 +282,7 @@ core::Result<int64_t> DecodeBlock(std::span<const uint8_t> buf, std::vector<Enum
 core::Result<int64_t> EVBlock::Decode(std::span<const uint8_t> buf) {
   Reset();
   if (buf.empty()) return {0, {}};
-  auto r = DecodeBlock(buf, evs_, size_,
+  auto r = DecodeBlock(buf, evs(), size_,
                        [&](EnumeratedValue& ev, size_t off) { return ev.Decode(buf.subspan(off)); });
   if (r.err) Reset();  // never a block whose values and size disagree
   return r;
@@ -247,7 +290,7 @@ core::Result<int64_t> EVBlock::Decode(std::span<const uint8_t> buf) {
 
 core::Result<int64_t> EVBlock::DecodeAlt(const core::Bytes& buf) {
   Reset();
-  auto r = DecodeBlock(buf.span(), evs_, size_,
+  auto r = DecodeBlock(buf.span(), evs(), size_,
                        [&](EnumeratedValue& ev, size_t off) { return ev.DecodeAlt(buf.Sub(off)); });
   if (r.err) Reset();
   return r;
@@ -260,10 +303,11 @@ core::Result<int64_t> EVBlock::DecodeReader(core::Reader& r) {
   auto [h, herr] = DecodeEVBlockHeader(hdr);
   if (herr) return {-1, herr};
   if (h.Size < EVBlockHeaderLen) return {-1, ErrEnumeratedValueBlockCorrupt};
-  evs_.reserve(ReserveFor(h.Count, h.Size));
+  std::vector<EnumeratedValue>& out = evs();
+  out.reserve(ReserveFor(h.Count, h.Size));
   uint64_t total = EVBlockHeaderLen;
   for (size_t i = 0; i < h.Count; ++i) {
-    EnumeratedValue& ev = evs_.emplace_back();
+    EnumeratedValue& ev = out.emplace_back();
     auto [n, err] = ev.DecodeReader(r);
     if (err) {
       Reset();
@@ -281,7 +325,7 @@ core::Result<int64_t> EVBlock::DecodeReader(core::Reader& r) {
     Reset();
     return {-1, ErrCorruptedEnumeratedValue};
   }
-  size_ = evs_.empty() ? 0 : h.Size;
+  size_ = out.empty() ? 0 : h.Size;
   return {static_cast<int64_t>(h.Size), {}};
 }
 
@@ -331,11 +375,11 @@ core::Error EVBlock::UnmarshalJSON(std::string_view json) {
   }
   // Replaced only once the whole input was read.
   shared_.reset();
-  evs_ = std::move(evs);
+  this->evs() = std::move(evs);
   size_ = 0;
-  if (!evs_.empty()) {
+  if (!evs_->empty()) {
     size_ = EVBlockHeaderLen;
-    for (const EnumeratedValue& ev : evs_) size_ += ev.Size();
+    for (const EnumeratedValue& ev : *evs_) size_ += ev.Size();
   }
   return {};
 }

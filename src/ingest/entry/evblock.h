@@ -50,6 +50,13 @@ core::Result<EVBlockHeader> DecodeEVBlockHeader(std::span<const uint8_t> buf) no
 
 class EVBlock {
  public:
+  EVBlock() noexcept = default;
+  EVBlock(const EVBlock& o);
+  EVBlock(EVBlock&& o) noexcept;
+  EVBlock& operator=(const EVBlock& o);
+  EVBlock& operator=(EVBlock&& o) noexcept;
+  ~EVBlock() = default;
+
   // Changes (no validity tests; the entry's operations make them).
   void Add(EnumeratedValue ev);
   void AddSet(std::span<const EnumeratedValue> evs);
@@ -112,12 +119,16 @@ class EVBlock {
   core::Error UnmarshalJSON(std::string_view json);
 
  private:
-  const std::vector<EnumeratedValue>& vals() const noexcept { return shared_ ? *shared_ : evs_; }
-  // Copies shared values into evs_ before a change.
+  const std::vector<EnumeratedValue>& vals() const noexcept;
+  // The block's own list, made on first use.
+  std::vector<EnumeratedValue>& evs();
+  // Copies shared values into the own list before a change.
   void own();
 
+  // Every entry has a block and most have no values of their own, so the
+  // own list is held by pointer: an empty block is 32 bytes.
   uint64_t size_ = 0;
-  std::vector<EnumeratedValue> evs_;
+  std::unique_ptr<std::vector<EnumeratedValue>> evs_;
   // When set, the block's values (evs_ is then empty); never changed in place.
   std::shared_ptr<const std::vector<EnumeratedValue>> shared_;
 };

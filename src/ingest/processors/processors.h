@@ -4,9 +4,10 @@
 //   - `Processor`, the interface every preprocessor implements, and
 //     `nocloser`, the base of the preprocessors that hold nothing back and
 //     release nothing;
-//   - `Tagger`, `entWriter` and `tagWriter`: what a chain is built with (the
-//     ingest muxer, through MuxerTagWriter in muxer_writer.h) and what the
-//     preprocessors that route, forward or name tags are given;
+//   - `Tagger`, `entWriter` and `tagWriter`: what a chain is built with and
+//     what the preprocessors that route, forward or name tags are given: the
+//     sink interfaces of ingest/sink.h (the program hands in the ingest
+//     muxer, through MuxerTagWriter in ingest/muxer_sink.h);
 //   - `ProcessorSet`, one stream's chain: it runs entries through its
 //     preprocessors in order and writes the survivors into its writer;
 //   - the package's fixed errors.
@@ -103,19 +104,10 @@ class nocloser : public Processor {
 using Tagger = plugin::Tagger;
 
 // Where a chain writes. Safe for calls from several threads at once.
-class entWriter {
- public:
-  virtual ~entWriter() = default;
-  // An empty list is accepted with no effect.
-  virtual core::Error WriteBatch(std::vector<EntryPtr> ents) = 0;
-  // As WriteBatch; the wait for room also ends when `ctx` ends.
-  virtual core::Error WriteBatchContext(const core::Context& ctx, std::vector<EntryPtr> ents) = 0;
-  virtual core::Error WriteEntry(EntryPtr ent) = 0;
-  virtual core::Error WriteEntryContext(const core::Context& ctx, EntryPtr ent) = 0;
-};
+using entWriter = ingest::EntrySink;
 
 // What a chain is built with: a writer that also keeps the tags.
-class tagWriter : public Tagger, public entWriter {};
+using tagWriter = ingest::TagSink;
 
 // ---- The chain -----------------------------------------------------------------------------
 

@@ -113,7 +113,7 @@ core::Result<std::unique_ptr<IngesterBase>> Init(const IngesterBaseConfig& ibc, 
   ib->Config = ibc;
 
   // 5. The redirect target of standard error.
-  auto [target, terr] = RedirectTarget(f.stderrName, RedirectDir());
+  auto [target, terr] = RedirectTarget(f.stderrName, RedirectDir(ibc.ShmDir));
   if (terr) {
     writeOut(stderr, core::Sprintf("Failed to get stderr logger: %v\n", terr));
     return {nullptr, terr};
@@ -332,9 +332,9 @@ void IngesterBase::AnnounceShutdown() {
 
 // ---- pieces of Init ----
 
-std::string RedirectDir() {
+std::string RedirectDir(std::string_view shmDir) {
   std::error_code ec;
-  if (std::filesystem::is_directory(shmDir, ec)) return shmDir;
+  if (std::filesystem::is_directory(shmDir, ec)) return std::string(shmDir);
   return core::TempDir();
 }
 

@@ -284,6 +284,9 @@ class ConfigLoader {
 };
 
 // The fixed settings of a program.
+// The shared-memory directory the stderr redirect prefers.
+inline constexpr std::string_view kShmDir = "/dev/shm";
+
 struct IngesterBaseConfig {
   std::string IngesterName;
   std::string AppName;
@@ -291,6 +294,9 @@ struct IngesterBaseConfig {
   std::string DefaultConfigOverlayLocation;
   ConfigLoader GetConfigFunc;
   ingest::MuxerHooks MuxerHooks;  // handed to the muxer (test programs only)
+  // The directory the stderr redirect prefers (see RedirectDir); tests point
+  // it elsewhere.
+  std::string ShmDir = std::string(kShmDir);
 };
 
 class IngesterBase;
@@ -378,15 +384,10 @@ class IngesterBase {
 
 // ---- pieces of Init, for the program's tests and our own ----
 
-// The shared-memory directory the stderr redirect prefers. A variable so
-// tests can point it at a directory of their own or at one that does not
-// exist; set it before Init, never while Init runs.
-inline std::string shmDir = "/dev/shm";
-
 // The directory the stderr redirect goes into: `shmDir` when it is a
 // directory, the system's temporary directory ($TMPDIR, else "/tmp")
 // otherwise.
-std::string RedirectDir();
+std::string RedirectDir(std::string_view shmDir = kShmDir);
 
 // The redirect file for a `stderr` flag value: empty for no redirect (an
 // empty value, or one that cleans to "."); otherwise the last element of the

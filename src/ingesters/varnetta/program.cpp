@@ -15,7 +15,7 @@
 #include "core/mutex.h"
 #include "debug/dump.h"
 #include "ingest/log/format.h"
-#include "ingest/processors/muxer_writer.h"
+#include "ingest/muxer_sink.h"
 #include "ingest/processors/plugin/engine.h"
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingesters/utils/quit.h"
@@ -38,7 +38,7 @@ core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const in
                                                                         const ingest::MuxerPtr& mux,
                                                                         std::span<const std::string> names,
                                                                         const std::shared_ptr<ingest::log::Logger>& lg) {
-  auto [ps, err] = pc.ProcessorSet(ingest::processors::NewMuxerTagWriter(mux), names, lg);
+  auto [ps, err] = pc.ProcessorSet(ingest::NewMuxerTagWriter(mux), names, lg);
   std::unique_ptr<processorCloser> pcl;
   if (ps) pcl = std::make_unique<processorSetCloser>(std::move(ps));
   return {std::move(pcl), err};
@@ -46,7 +46,7 @@ core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const in
 
 void runLogStream(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc, const std::string& hostname,
                   const std::shared_ptr<ingest::log::Logger>& lg) {
-  streamer s = newStreamer(ss.name, ss.sc, ss.tag, globalSrc, hostname, ss.proc.get(), lg, ss.cmd);
+  streamer s = newStreamer(ss.name, ss.sc, ss.tag, globalSrc, hostname, ss.proc.get(), lg, ss.cmd, ss.delays);
   s.run(ctx);
 }
 
@@ -73,7 +73,8 @@ struct waitGroup {
 
 core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const ingest::MuxerPtr& mux,
                        const tagGetter& getTag, const std::string& hostname,
-                       const std::shared_ptr<ingest::log::Logger>& lg, std::string_view logCmd) {
+                       const std::shared_ptr<ingest::log::Logger>& lg, std::string_view logCmd,
+                       const RunOptions& opts) {
   // The global source: the global check already refused an unparseable one.
   core::IP globalSrc;
   if (!cfg.Global.Source_Override.empty()) {
@@ -90,7 +91,7 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
       closeChains(*setups, lg);
       return core::Errorf("stream %q: failed to resolve tag %q: %w", name, sc.Tag_Name, terr);
     }
-    auto [proc, perr] = buildProcessorSet(pc, mux, sc.PreprocessorNames(), lg);
+    auto [proc, perr] = opts.BuildProcessorSet(pc, mux, sc.PreprocessorNames(), lg);
     if (perr) {
       if (proc) {
         if (core::Error cerr = proc->Close()) {
@@ -100,12 +101,12 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
       closeChains(*setups, lg);
       return core::Errorf("stream %q: preprocessor construction error: %w", name, perr);
     }
-    setups->push_back(streamSetup{name, sc, tag, std::move(proc), std::string(logCmd)});
+    setups->push_back(streamSetup{name, sc, tag, std::move(proc), std::string(logCmd), opts.StreamDelays});
   }
 
   auto wg = std::make_shared<waitGroup>();
   std::vector<std::thread> tasks;
-  const streamRunner run = runStream;
+  const streamRunner run = opts.RunStream;
   {
     core::MutexLock lk(wg->mu);
     wg->running = setups->size();
@@ -120,7 +121,7 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
 
   ctx.Wait();
 
-  const core::Duration limit = wgWaitTimeout.load();
+  const core::Duration limit = opts.WaitTimeout;
   bool done;
   {
     core::UniqueLock lk(wg->mu);
@@ -171,14 +172,14 @@ std::string selfPath(const char* argv0) {
   return argv0 != nullptr ? std::string(argv0) : std::string();
 }
 
-int Run(int argc, const char* const* argv, std::string_view logCmd, const ingest::MuxerHooks& muxerHooks) {
+int Run(int argc, const char* const* argv, std::string_view logCmd, const RunOptions& opts) {
   // Plugin preprocessors run their Go programs in the interpreter.
   ingest::processors::plugin::SetEngine(ingest::processors::plugin::goengine::NewEngine());
   // Serves SIGUSR1 for the rest of the process's life.
   std::thread([] { debug::HandleDebugSignals("varnetta"); }).detach();
 
   ingesters::base::IngesterBaseConfig ibc = BaseConfig();
-  ibc.MuxerHooks = muxerHooks;
+  ibc.MuxerHooks = opts.MuxerHooks;
   auto [ib, err] = ingesters::base::Init(ibc, argc, argv);
   if (err) {
     std::fprintf(stderr, "failed to get configuration %s\n", err.Message().c_str());
@@ -243,12 +244,12 @@ int Run(int argc, const char* const* argv, std::string_view logCmd, const ingest
   });
 
   const tagGetter getTag = [&mux](std::string_view name) { return mux->GetTag(name); };
-  const core::Error serr = runStreams(ctx, *cfg, mux, getTag, hostname, lg, logCmd);
+  const core::Error serr = runStreams(ctx, *cfg, mux, getTag, hostname, lg, logCmd, opts);
   stopWatch();
   watch.join();
   if (serr) lg->FatalCode(0, "failed to start streams", KV("error", serr));
 
-  if (core::Error serr = mux->SyncContext(core::Context::Background(), syncTimeout.load())) {
+  if (core::Error serr = mux->SyncContext(core::Context::Background(), opts.SyncTimeout)) {
     (void)lg->Error("failed to sync", KV("error", serr));
   }
   ib->AnnounceShutdown();

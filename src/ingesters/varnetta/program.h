@@ -9,12 +9,11 @@
 // start-up failures logged at FATAL (missing log command, no muxer, a stream
 // that cannot be set up); the base's own (see ingesters/base/base.h).
 //
-// The replaceable operations (`buildProcessorSet`, `runStream`) and the
-// time limits are package-level so tests can swap them; set them before
-// `Run`/`runStreams` starts, never while it runs.
+// The replaceable operations (building a chain, running a stream) and the
+// time limits are options (`RunOptions`) handed to `Run`/`runStreams`, so
+// tests can swap them.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
@@ -45,11 +44,6 @@ inline constexpr std::string_view logCommand = VARNETTA_LOG_COMMAND;
 #else
 inline constexpr std::string_view logCommand = "/usr/bin/log";
 #endif
-
-// How long shutdown waits for the stream tasks after the quit signal.
-inline std::atomic<core::Duration> wgWaitTimeout{30 * core::Second};
-// The time limit of the muxer's final synchronisation.
-inline std::atomic<core::Duration> syncTimeout{10 * core::Second};
 
 // The program's fixed settings for the ingester base.
 ingesters::base::IngesterBaseConfig BaseConfig();
@@ -87,7 +81,6 @@ core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const in
                                                                         const ingest::MuxerPtr& mux,
                                                                         std::span<const std::string> names,
                                                                         const std::shared_ptr<ingest::log::Logger>& lg);
-inline processorBuilder buildProcessorSet = defaultBuildProcessorSet;
 
 // One stream as prepared for running.
 struct streamSetup {
@@ -96,18 +89,34 @@ struct streamSetup {
   ingest::entry::EntryTag tag = 0;
   std::unique_ptr<processorCloser> proc;
   std::string cmd;  // the log command's path
+  streamDelays delays;
 };
 
 // Runs one stream until `ctx` ends. The default runs the log command
-// (streamer::run); tests replace it.
+// (streamer::run with the setup's delays); tests replace it.
 using streamRunner = std::function<void(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc,
                                         const std::string& hostname, const std::shared_ptr<ingest::log::Logger>& lg)>;
 void runLogStream(const core::Context& ctx, streamSetup& ss, const core::IP& globalSrc, const std::string& hostname,
                   const std::shared_ptr<ingest::log::Logger>& lg);
-inline streamRunner runStream = runLogStream;
 
-// Looks up each stream's tag (through `getTag`), builds its chain, runs one
-// task per stream until `ctx` ends, then waits up to wgWaitTimeout for the
+// What Run and runStreams may be given: the time limits (the defaults are
+// the ones to run with) and the replaceable operations.
+struct RunOptions {
+  // How long shutdown waits for the stream tasks after the quit signal.
+  core::Duration WaitTimeout = 30 * core::Second;
+  // The time limit of the muxer's final synchronisation.
+  core::Duration SyncTimeout = 10 * core::Second;
+  // Each stream's restart delays and exit grace.
+  streamDelays StreamDelays;
+  processorBuilder BuildProcessorSet = defaultBuildProcessorSet;
+  streamRunner RunStream = runLogStream;
+  // Hooks for the muxer (test programs only).
+  ingest::MuxerHooks MuxerHooks;
+};
+
+// Looks up each stream's tag (through `getTag`), builds its chain (through
+// opts.BuildProcessorSet), runs one task per stream (opts.RunStream) until
+// `ctx` ends, then waits up to opts.WaitTimeout for the
 // tasks and closes the chains (left open, and the tasks left running, when
 // the wait times out). Errors, returned at once after closing the chains
 // built so far: "stream %q: failed to resolve tag %q: %w" and "stream %q:
@@ -115,7 +124,8 @@ inline streamRunner runStream = runLogStream;
 using tagGetter = std::function<core::Result<ingest::entry::EntryTag>(std::string_view name)>;
 core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const ingest::MuxerPtr& mux,
                        const tagGetter& getTag, const std::string& hostname,
-                       const std::shared_ptr<ingest::log::Logger>& lg, std::string_view logCmd = logCommand);
+                       const std::shared_ptr<ingest::log::Logger>& lg, std::string_view logCmd = logCommand,
+                       const RunOptions& opts = {});
 
 // Whether the log command at `path` exists: the error of reading its file
 // status ("stat PATH: reason").
@@ -135,8 +145,6 @@ std::string findLogCommand(std::string_view self, std::string_view builtIn = log
 std::string selfPath(const char* argv0);
 
 // The whole program; returns the exit status (or ends the process itself).
-// `muxerHooks` go to the muxer (test programs only).
-int Run(int argc, const char* const* argv, std::string_view logCmd = logCommand,
-        const ingest::MuxerHooks& muxerHooks = {});
+int Run(int argc, const char* const* argv, std::string_view logCmd = logCommand, const RunOptions& opts = {});
 
 }  // namespace ingesters::varnetta

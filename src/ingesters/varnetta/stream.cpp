@@ -71,7 +71,8 @@ std::vector<std::string> logArgs(const streamConfig& sc) {
 }
 
 streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::EntryTag tag, const core::IP& globalSrc,
-                     std::string host, entryHandler* proc, std::shared_ptr<ingest::log::Logger> lg, std::string cmd) {
+                     std::string host, entryHandler* proc, std::shared_ptr<ingest::log::Logger> lg, std::string cmd,
+                     const streamDelays& delays) {
   streamer s;
   s.args_ = logArgs(sc);
   s.tag_ = tag;
@@ -81,10 +82,10 @@ streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::En
   s.proc_ = proc;
   s.lg_ = ingest::log::KVLogger(std::move(lg), {KV("stream", name)});
   s.name_ = std::move(name);
-  s.minDelay_ = streamMinDelay.load();
-  s.maxDelay_ = streamMaxDelay.load();
-  s.minHealthy_ = streamMinHealthy.load();
-  s.exitDelay_ = streamExitDelay.load();
+  s.minDelay_ = delays.minDelay;
+  s.maxDelay_ = delays.maxDelay;
+  s.minHealthy_ = delays.minHealthy;
+  s.exitDelay_ = delays.exitDelay;
   s.cmd_ = std::move(cmd);
   if (!s.host_.empty()) {
     // One list shared by every entry of the stream; a value that would be

@@ -14,15 +14,14 @@
 // exitDelay to exit before it is killed; after any other ending (a decoding
 // failure, the context) it is killed at once.
 //
-// The four durations are taken by newStreamer from the package atomics
-// below, so tests can shorten them; set those before making a streamer.
+// The four durations (`streamDelays`) are given to newStreamer; tests
+// shorten them.
 //
 // Thread safety: one task runs `run`; only it calls the chain and touches the
 // streamer. The kill timer calls killProcess beside it (signals only). The
 // logger and the chain's writer guard themselves.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -44,10 +43,14 @@
 
 namespace ingesters::varnetta {
 
-inline std::atomic<core::Duration> streamMinDelay{1 * core::Second};
-inline std::atomic<core::Duration> streamMaxDelay{30 * core::Second};
-inline std::atomic<core::Duration> streamMinHealthy{30 * core::Second};
-inline std::atomic<core::Duration> streamExitDelay{5 * core::Second};
+// A stream's restart delays and the command's exit grace; the defaults are
+// the ones to run with.
+struct streamDelays {
+  core::Duration minDelay = 1 * core::Second;
+  core::Duration maxDelay = 30 * core::Second;
+  core::Duration minHealthy = 30 * core::Second;
+  core::Duration exitDelay = 5 * core::Second;
+};
 
 // What a stream needs of its chain: one entry, or a list written as one
 // unit (nothing of a list is written when it fails).
@@ -122,7 +125,8 @@ class streamer {
  private:
   friend streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::EntryTag tag,
                               const core::IP& globalSrc, std::string host, entryHandler* proc,
-                              std::shared_ptr<ingest::log::Logger> lg, std::string cmd);
+                              std::shared_ptr<ingest::log::Logger> lg, std::string cmd,
+                              const streamDelays& delays);
   std::string name_;
   std::vector<std::string> args_;
   ingest::entry::EntryTag tag_ = 0;
@@ -143,9 +147,10 @@ class streamer {
 
 // A streamer for the section `sc` named `name`: its arguments, its source
 // (the section's own, else `globalSrc`, else none), the logger with the pair
-// `stream`, and the durations. `proc` must outlive it; `cmd` is the log
-// command's path.
+// `stream`, and the durations `delays`. `proc` must outlive it; `cmd` is the
+// log command's path.
 streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::EntryTag tag, const core::IP& globalSrc,
-                     std::string host, entryHandler* proc, std::shared_ptr<ingest::log::Logger> lg, std::string cmd);
+                     std::string host, entryHandler* proc, std::shared_ptr<ingest::log::Logger> lg, std::string cmd,
+                     const streamDelays& delays = {});
 
 }  // namespace ingesters::varnetta

@@ -256,6 +256,42 @@ TEST(EVBlock, SharedListCopiedOnChange) {
   EXPECT_FALSE(e.Populated());
 }
 
+// A block's own values belong to it alone: copies and assignments take
+// their own list, a move leaves the empty block behind.
+TEST(EVBlock, CopiesOwnTheirValues) {
+  EVBlock a;
+  a.Add(Text("a", "x"));
+  EVBlock b = a;
+  EVBlock c;
+  c.Add(Text("q", "w"));
+  c = a;
+  b.Add(Text("a", "yy"));
+  c.Add(Text("b", "z"));
+  EXPECT_EQ(Vec(*a.Encode()), kBlockAX);
+  EXPECT_EQ(b.Size(), kBlockAX.size() + 1);
+  EXPECT_EQ(c.Count(), 2u);
+
+  EVBlock& self = a;
+  a = self;
+  EXPECT_EQ(Vec(*a.Encode()), kBlockAX);
+
+  EVBlock moved = std::move(b);
+  EXPECT_EQ(moved.Size(), kBlockAX.size() + 1);
+  EXPECT_EQ(b.Size(), 0u);  // NOLINT(bugprone-use-after-move): a moved-from block is the empty block
+  EXPECT_FALSE(b.Populated());
+  b.Add(Text("a", "x"));  // and usable
+  EXPECT_EQ(Vec(*b.Encode()), kBlockAX);
+  c = std::move(b);
+  EXPECT_EQ(Vec(*c.Encode()), kBlockAX);
+  EXPECT_EQ(b.Size(), 0u);  // NOLINT(bugprone-use-after-move)
+
+  // A block that never had values costs no list: copies stay empty.
+  const EVBlock none;
+  EVBlock none2 = none;
+  EXPECT_EQ(none2.Size(), 0u);
+  EXPECT_TRUE(none2.Values().empty());
+}
+
 TEST(EVBlock, Limits) {
   EVBlock max = BulkBlock(MaxEvBlockCount, 0);
   EXPECT_FALSE(max.Valid());

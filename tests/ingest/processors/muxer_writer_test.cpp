@@ -1,4 +1,4 @@
-#include "ingest/processors/muxer_writer.h"
+#include "ingest/muxer_sink.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ingest/muxer.h"
-#include "ingest/tags.h"
 #include "ingest/processors/chain_fakes.h"
+#include "ingest/tags.h"
 #include "support/assert_ok.h"
 #include "testindexer/testindexer.h"
 

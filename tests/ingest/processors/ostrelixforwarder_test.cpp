@@ -13,9 +13,9 @@
 
 #include "ingest/config/config.h"
 #include "ingest/muxer.h"
+#include "ingest/muxer_sink.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/forwarder.h"
-#include "ingest/processors/muxer_writer.h"
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
 #include "support/fake_clock.h"

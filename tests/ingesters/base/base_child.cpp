@@ -8,7 +8,7 @@
 // An error from Init is reported as a program reports it: "failed to get
 // configuration %v\n" on standard error, status 1.
 // The environment variable BASE_CHILD_SHM_DIR, when set, replaces the
-// directory the stderr redirect prefers (ingesters::base::shmDir).
+// directory the stderr redirect prefers (IngesterBaseConfig::ShmDir).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   ibc.DefaultConfigLocation = "/nonexistent/basechild.conf";
   ibc.DefaultConfigOverlayLocation = "/nonexistent/basechild.conf.d";
   ibc.GetConfigFunc = basetest::GetConfig;
-  if (const char* shm = std::getenv("BASE_CHILD_SHM_DIR")) ingesters::base::shmDir = shm;
+  if (const char* shm = std::getenv("BASE_CHILD_SHM_DIR")) ibc.ShmDir = shm;
   // The program name, then the arguments after MODE.
   argv[1] = argv[0];
   auto [ib, err] = ingesters::base::Init(ibc, argc - 1, argv + 1);

@@ -321,7 +321,6 @@ TEST(Redirect, ShmDirectoryOrTemporaryDirectory) {
   const std::string file = shm.Write("plain-file", "");
   testsupport::ScopedEnv env;
   env.Set("TMPDIR", tmp.path());
-  const std::string saved = shmDir;
   struct Case {
     const char* name;
     std::string shm;
@@ -334,8 +333,7 @@ TEST(Redirect, ShmDirectoryOrTemporaryDirectory) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    shmDir = c.shm;
-    const std::string dir = RedirectDir();
+    const std::string dir = RedirectDir(c.shm);
     EXPECT_EQ(dir, c.want);
     std::string prefix = dir;
     if (prefix.back() != '/') prefix += '/';
@@ -345,7 +343,6 @@ TEST(Redirect, ShmDirectoryOrTemporaryDirectory) {
       EXPECT_EQ(target, prefix + "varnetta.err") << value;
     }
   }
-  shmDir = saved;
 }
 
 TEST(HostInfo, NamesTheRealPlatform) {
@@ -418,7 +415,11 @@ class StartUp : public testing::Test {
                                        "\nLog-Level=INFO\nConnection-Timeout=30s\nTag=basetest\n" + extra);
   }
   core::Result<std::unique_ptr<IngesterBase>> init(const std::string& path) {
-    IngesterBaseConfig ibc{"BaseTest", "basetest", "/nonexistent.conf", "", basetest::GetConfig};
+    IngesterBaseConfig ibc;
+    ibc.IngesterName = "BaseTest";
+    ibc.AppName = "basetest";
+    ibc.DefaultConfigLocation = "/nonexistent.conf";
+    ibc.GetConfigFunc = basetest::GetConfig;
     const char* argv[] = {"basetest", "-config-file", path.c_str(), "-config-overlays", ""};
     return Init(ibc, 5, argv);
   }

@@ -13,7 +13,8 @@
 int main(int argc, char** argv) {
   using namespace ingesters::varnetta;
   static std::atomic<bool> broken{false};
-  buildProcessorSet = [](const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux,
+  RunOptions opts;
+  opts.BuildProcessorSet = [](const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux,
                          std::span<const std::string> names, const std::shared_ptr<ingest::log::Logger>& lg) {
     auto built = defaultBuildProcessorSet(pc, mux, names, lg);
     broken = true;
@@ -22,9 +23,8 @@ int main(int argc, char** argv) {
   // From then on every connection set-up sees a name whose number lies past
   // the end of the map, so the map is no longer dense and the translation is
   // refused (the names in use keep their numbers).
-  ingest::MuxerHooks hooks;
-  hooks.DialTagMap = [](ingest::TagNumberMap& m) {
+  opts.MuxerHooks.DialTagMap = [](ingest::TagNumberMap& m) {
     if (broken) m.emplace("broken", static_cast<ingest::entry::EntryTag>(m.size() + 5));
   };
-  return Run(argc, argv, logCommand, hooks);
+  return Run(argc, argv, logCommand, opts);
 }

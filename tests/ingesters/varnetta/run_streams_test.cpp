@@ -52,12 +52,9 @@ class RunStreams : public testing::Test {
     journal_ = std::make_shared<Journal>();
     lines_ = std::make_shared<Lines>();
     lg_ = ingest::log::New(lines_).value;
-    savedBuild_ = buildProcessorSet;
-    savedRun_ = runStream;
-    savedWait_ = wgWaitTimeout.load();
     // Chains named by their first preprocessor name; "bad" fails to build
     // (returning a partial chain), "sticky" fails to close.
-    buildProcessorSet = [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
+    opts_.BuildProcessorSet = [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
                                        std::span<const std::string> names,
                                        const std::shared_ptr<ingest::log::Logger>&)
         -> core::Result<std::unique_ptr<processorCloser>> {
@@ -66,11 +63,6 @@ class RunStreams : public testing::Test {
       if (n == "bad") return {std::move(chain), core::Error("cannot build")};
       return {std::move(chain), {}};
     };
-  }
-  void TearDown() override {
-    buildProcessorSet = savedBuild_;
-    runStream = savedRun_;
-    wgWaitTimeout = savedWait_;
   }
 
   // Streams named s1, s2, ... with the given first preprocessor names; the
@@ -90,9 +82,7 @@ class RunStreams : public testing::Test {
   std::shared_ptr<Journal> journal_;
   std::shared_ptr<Lines> lines_;
   std::shared_ptr<ingest::log::Logger> lg_;
-  processorBuilder savedBuild_;
-  streamRunner savedRun_;
-  core::Duration savedWait_ = 0;
+  RunOptions opts_;  // the fake chain builder; each test sets the stream task
 };
 
 TEST_F(RunStreams, SetUpFailuresCloseWhatWasBuilt) {
@@ -121,10 +111,10 @@ TEST_F(RunStreams, SetUpFailuresCloseWhatWasBuilt) {
     SCOPED_TRACE(c.name);
     journal_->events.clear();
     std::atomic<int> started{0};
-    runStream = [&](const core::Context&, streamSetup&, const core::IP&, const std::string&,
-                    const std::shared_ptr<ingest::log::Logger>&) { ++started; };
+    opts_.RunStream = [&](const core::Context&, streamSetup&, const core::IP&, const std::string&,
+                          const std::shared_ptr<ingest::log::Logger>&) { ++started; };
     auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-    const core::Error err = runStreams(ctx, record(c.chains), nullptr, c.getTag, "host", lg_);
+    const core::Error err = runStreams(ctx, record(c.chains), nullptr, c.getTag, "host", lg_, logCommand, opts_);
     EXPECT_EQ(err.Message(), c.message);
     EXPECT_EQ(journal_->get(), c.events);
     EXPECT_EQ(started.load(), 0) << "no stream starts when one cannot be set up";
@@ -136,8 +126,8 @@ TEST_F(RunStreams, StopClosesEveryChainAfterTheTasksEnded) {
   std::atomic<int> running{0};
   std::vector<std::string> seen;
   std::mutex mu;
-  runStream = [&](const core::Context& ctx, streamSetup& ss, const core::IP& src, const std::string& host,
-                  const std::shared_ptr<ingest::log::Logger>&) {
+  opts_.RunStream = [&](const core::Context& ctx, streamSetup& ss, const core::IP& src, const std::string& host,
+                        const std::shared_ptr<ingest::log::Logger>&) {
     ++running;
     {
       std::lock_guard lk(mu);
@@ -154,7 +144,7 @@ TEST_F(RunStreams, StopClosesEveryChainAfterTheTasksEnded) {
     EXPECT_TRUE(testsupport::WaitFor([&] { return running.load() >= 3; }, kWaitLimit, 1 * core::Millisecond));
     cancel();
   });
-  const core::Error err = runStreams(ctx, c, nullptr, goodTag, "host1", lg_);
+  const core::Error err = runStreams(ctx, c, nullptr, goodTag, "host1", lg_, logCommand, opts_);
   stopper.join();
   EXPECT_FALSE(err);
   EXPECT_EQ(running.load(), 0);
@@ -169,18 +159,18 @@ TEST_F(RunStreams, StopClosesEveryChainAfterTheTasksEnded) {
 }
 
 TEST_F(RunStreams, TimedOutWaitLeavesChainsOpen) {
-  wgWaitTimeout = 50 * core::Millisecond;
+  opts_.WaitTimeout = 50 * core::Millisecond;
   // A task that ignores the context until the test lets it go.
   auto release = std::make_shared<std::atomic<bool>>(false);
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  runStream = [release, finished](const core::Context&, streamSetup&, const core::IP&, const std::string&,
-                                  const std::shared_ptr<ingest::log::Logger>&) {
+  opts_.RunStream = [release, finished](const core::Context&, streamSetup&, const core::IP&, const std::string&,
+                                        const std::shared_ptr<ingest::log::Logger>&) {
     while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     finished->store(true);
   };
   auto [ctx, cancel] = core::WithCancel(core::Context::Background());
   cancel();
-  const core::Error err = runStreams(ctx, record({"a"}), nullptr, goodTag, "", lg_);
+  const core::Error err = runStreams(ctx, record({"a"}), nullptr, goodTag, "", lg_, logCommand, opts_);
   EXPECT_FALSE(err);
   EXPECT_TRUE(journal_->get().empty()) << "the chain is neither flushed nor closed";
   const auto timedOut = lines_->Matching("timed out waiting for streamers to stop");

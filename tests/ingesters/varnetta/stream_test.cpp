@@ -79,7 +79,6 @@ class recordingChain final : public entryHandler {
 class Stream : public testing::Test {
  protected:
   void SetUp() override {
-    saved_ = {streamMinDelay.load(), streamMaxDelay.load(), streamMinHealthy.load(), streamExitDelay.load()};
     lines_ = std::make_shared<LogLines>();
     lg_ = ingest::log::New(lines_).value;
     // The stand-in's knobs come from the environment; start from none.
@@ -89,17 +88,10 @@ class Stream : public testing::Test {
       env_.Unset(k);
     }
     env_.Set("VARNETTA_LOG_RATE", "0");
-    streamExitDelay = 5 * core::Second;
-  }
-  void TearDown() override {
-    streamMinDelay = saved_[0];
-    streamMaxDelay = saved_[1];
-    streamMinHealthy = saved_[2];
-    streamExitDelay = saved_[3];
   }
 
   streamer make(const streamConfig& sc, std::string host = "", std::string cmd = std::string(logCommand)) {
-    return newStreamer("s1", sc, 9, core::IP(), std::move(host), &chain_, lg_, std::move(cmd));
+    return newStreamer("s1", sc, 9, core::IP(), std::move(host), &chain_, lg_, std::move(cmd), delays_);
   }
   // Runs `s` (with its restarts) on a thread until `lines` has `n` lines
   // with the message `msg`, then ends its context and waits for it.
@@ -116,7 +108,7 @@ class Stream : public testing::Test {
   recordingChain chain_;
   std::shared_ptr<LogLines> lines_;
   std::shared_ptr<ingest::log::Logger> lg_;
-  std::vector<core::Duration> saved_;
+  streamDelays delays_;  // what the streamers of a test are made with
 };
 
 streamConfig section(std::function<void(streamConfig&)> f = {}) {
@@ -401,13 +393,14 @@ TEST_F(Stream, HowARunEnds) {
     // it is short there; a command that exits by itself ends the wait at
     // once, so a long grace costs nothing and holds on a busy machine.
     const bool hangs = std::any_of(c.env.begin(), c.env.end(), [](const auto& kv) { return kv.first == "VARNETTA_LOG_HANG"; });
-    streamExitDelay = hangs ? 300 * core::Millisecond : 60 * core::Second;
+    delays_.exitDelay = hangs ? 300 * core::Millisecond : 60 * core::Second;
     testsupport::ScopedEnv env;
     for (const auto& [k, v] : c.env) env.Set(k, v);
     streamConfig sc;
     sc.Tag_Name = "t";
     if (c.set) c.set(sc);  // unchecked, so the command can be handed a bad level
-    streamer s = newStreamer("s1", sc, 9, core::IP(), "", &chain_, lg_, c.cmd.empty() ? std::string(logCommand) : c.cmd);
+    streamer s = newStreamer("s1", sc, 9, core::IP(), "", &chain_, lg_, c.cmd.empty() ? std::string(logCommand) : c.cmd,
+                             delays_);
     auto [n, err] = s.runOnce(core::Context::Background());
     EXPECT_EQ(n, c.wantEvents);
     if (c.wantError.empty()) {
@@ -423,7 +416,7 @@ TEST_F(Stream, HowARunEnds) {
 
 TEST_F(Stream, EndingTheContextKillsTheCommandAtOnce) {
   env_.Set("VARNETTA_LOG_RATE", "20");  // runs for ever
-  streamExitDelay = 30 * core::Second;  // would show if the stop waited for it
+  delays_.exitDelay = 30 * core::Second;  // would show if the stop waited for it
   streamer s = make(section());
   auto [ctx, cancel] = core::WithCancel(core::Context::Background());
   std::pair<int64_t, core::Error> result;
@@ -462,9 +455,9 @@ std::vector<restart> restarts(LogLines& lines) {
 }
 
 TEST_F(Stream, QuickFailuresBackOffDoublingToTheMaximum) {
-  streamMinDelay = 10 * core::Millisecond;
-  streamMaxDelay = 60 * core::Millisecond;
-  streamMinHealthy = 30 * core::Second;
+  delays_.minDelay = 10 * core::Millisecond;
+  delays_.maxDelay = 60 * core::Millisecond;
+  delays_.minHealthy = 30 * core::Second;
   streamer s = make(section(), "", "/nonexistent/log");
   runUntil(s, *lines_, "log stream stopped, restarting", 6);
   const auto got = restarts(*lines_);
@@ -479,9 +472,9 @@ TEST_F(Stream, AHealthyRunResetsTheDelay) {
   // Runs of ~150 ms (15 events at 100 a second)
   // count as healthy when minHealthy is 100 ms; a run that fails at once
   // doubles the delay.
-  streamMinDelay = 10 * core::Millisecond;
-  streamMaxDelay = 1 * core::Second;
-  streamMinHealthy = 100 * core::Millisecond;
+  delays_.minDelay = 10 * core::Millisecond;
+  delays_.maxDelay = 1 * core::Second;
+  delays_.minHealthy = 100 * core::Millisecond;
   env_.Set("VARNETTA_LOG_RATE", "100");
   env_.Set("VARNETTA_LOG_COUNT", "15");
   streamer s = make(section());
@@ -493,7 +486,7 @@ TEST_F(Stream, AHealthyRunResetsTheDelay) {
 }
 
 TEST_F(Stream, NoRestartLineAfterTheContextEnds) {
-  streamMinDelay = 30 * core::Second;  // the task must not wait this out
+  delays_.minDelay = 30 * core::Second;  // the task must not wait this out
   streamer s = make(section(), "", "/nonexistent/log");
   runUntil(s, *lines_, "log stream stopped, restarting", 1);
   EXPECT_EQ(lines_->Matching("log stream stopped, restarting").size(), 1u);
@@ -502,7 +495,7 @@ TEST_F(Stream, NoRestartLineAfterTheContextEnds) {
   auto lines = std::make_shared<LogLines>();
   env_.Set("VARNETTA_LOG_RATE", "20");
   streamer live = newStreamer("s1", section(), 9, core::IP(), "", &chain_, ingest::log::New(lines).value,
-                              std::string(logCommand));
+                              std::string(logCommand), delays_);
   runUntil(live, *lines, "started log stream", 1);
   EXPECT_TRUE(lines->Matching("log stream stopped, restarting").empty()) << lines->Text();
   EXPECT_TRUE(processGone(startedPid(*lines)));

@@ -66,11 +66,11 @@
 #include "core/context.h"
 #include "core/error.h"
 #include "ingest/entry/entry.h"
+#include "ingest/processors/plugin/tagger.h"
 
 namespace ingest::processors::plugin {
 
 class ConfigMap;  // configmap.h
-class Tagger;     // tagger.h
 struct Package;   // packages.h
 class PackageTable;  // packages.h
 

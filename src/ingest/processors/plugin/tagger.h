@@ -3,32 +3,17 @@
 //
 // One interface for the preprocessor chain (processors::Tagger names it),
 // the preprocessors that route, forward or name tags, and the plugin
-// programs, which get the chain's tagger at configuration.
+// programs, which get the chain's tagger at configuration. It is the sink's
+// tag side (ingest/sink.h).
 //
 // Thread safety: implementations accept calls from several threads at once
 // (several chains, and the tasks a plugin program starts).
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
-
-#include "core/error.h"
-#include "ingest/entry/entry.h"
+#include "ingest/sink.h"
 
 namespace ingest::processors::plugin {
 
-class Tagger {
- public:
-  virtual ~Tagger() = default;
-  // The names of every known tag, in no fixed order.
-  virtual std::vector<std::string> KnownTags() const = 0;
-  // The name of tag number `t`, and whether there is one.
-  virtual std::pair<std::string, bool> LookupTag(entry::EntryTag t) const = 0;
-  // The number of `name`, numbering it when new; the writer's error for a
-  // name it refuses.
-  virtual core::Result<entry::EntryTag> NegotiateTag(std::string_view name) = 0;
-};
+using Tagger = ingest::Tagger;
 
 }  // namespace ingest::processors::plugin

@@ -528,6 +528,116 @@ TEST(GoEngineBoundary, EntriesInAndOut) {
   EXPECT_FALSE(*r.result);
 }
 
+std::string goValue(const entry::EnumeratedData& d);
+
+constexpr const char* kAttacher = R"(package main
+
+import (
+	"errors"
+	"strings"
+	"time"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+type named int64
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	var out []*entry.Entry
+	for _, e := range ents {
+		for _, err := range []error{
+			e.AddEnumeratedValueEx("int", 3),
+			e.AddEnumeratedValueEx("i64", int64(-5)),
+			e.AddEnumeratedValueEx("u64", uint64(1<<63)),
+			e.AddEnumeratedValueEx("named", named(7)),
+			e.AddEnumeratedValueEx("dur", 2*time.Second),
+			e.AddEnumeratedValueEx("str", "h\u00e9"),
+			e.AddEnumeratedValueEx("f64", 1.5),
+			e.AddEnumeratedValueEx("u16", uint16(513)),
+			e.AddEnumeratedValueEx("raw", []byte{0, 255}),
+			e.AddEnumeratedValueEx("int", "three"), // replaces, in place
+		} {
+			if err != nil {
+				return nil, err
+			}
+		}
+		var none *entry.Entry
+		switch {
+		case e.AddEnumeratedValueEx("", 1) != entry.ErrInvalidName:
+			return nil, errors.New("empty name taken")
+		case e.AddEnumeratedValueEx(strings.Repeat("n", 1025), 1) != entry.ErrInvalidName:
+			return nil, errors.New("long name taken")
+		case e.AddEnumeratedValueEx("x", struct{}{}) != entry.ErrUnknownType:
+			return nil, errors.New("a struct taken")
+		case e.AddEnumeratedValueEx("x", nil) != entry.ErrUnknownType:
+			return nil, errors.New("nil taken")
+		case e.AddEnumeratedValueEx("big", strings.Repeat("a", 70000)) == nil:
+			return nil, errors.New("a long string taken")
+		case none.AddEnumeratedValueEx("n", 1) != entry.ErrNilEntry:
+			return nil, errors.New("a nil entry taken")
+		}
+		// A copy of the entry shares its values' array, as Go slices do:
+		// with 9 values in an array of 16, both appends land in element 9.
+		c := *e
+		c.AddEnumeratedValueEx("copy", 1)
+		e.AddEnumeratedValueEx("orig", 2)
+		out = append(out, e, &c)
+	}
+	return out, nil
+}
+
+func main() {
+	err := ostrelix.Execute("attacher",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return nil })
+	if err != nil {
+		panic(err)
+	}
+}
+)";
+
+// Values a program attaches by inference reach the chain's entries encoded
+// as the entry package encodes them; refused values change nothing.
+TEST(GoEngineBoundary, ValuesAttachedByInference) {
+  auto eng = NewEngine();
+  Running r(*eng, kAttacher);
+  ASSERT_TRUE(r.reg);
+  auto in = entriesOf({"one"});
+  auto res = r.reg->process({}, in);
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  ASSERT_EQ(res->value.size(), 2u);
+  std::vector<std::pair<std::string, entry::EnumeratedData>> want = {
+      {"int", entry::StringEnumData("three")},
+      {"i64", entry::Int64EnumData(-5)},
+      {"u64", entry::Uint64EnumData(uint64_t{1} << 63)},
+      {"named", entry::Int64EnumData(7)},
+      {"dur", entry::Int64EnumData(2000000000)},
+      {"str", entry::StringEnumData("h\xc3\xa9")},
+      {"f64", entry::Float64EnumData(1.5)},
+      {"u16", entry::Uint16EnumData(513)},
+      {"raw", entry::SliceEnumData(core::Bytes::Copy(std::string_view("\x00\xff", 2)))},
+  };
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "the entry" : "its copy");
+    const auto& evs = res->value[k]->EnumeratedValues();
+    ASSERT_EQ(evs.size(), want.size() + 1);
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(evs[i].Name, want[i].first);
+      EXPECT_EQ(goValue(evs[i].Value), goValue(want[i].second)) << want[i].first;
+    }
+    EXPECT_EQ(evs.back().Name, "orig");
+    EXPECT_EQ(goValue(evs.back().Value), goValue(entry::Int64EnumData(2)));
+  }
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
 // Batches leave nothing behind in the program's heap, whatever the program
 // keeps or drops of them.
 TEST(GoEngineMemory, BatchesLeaveNothingBehind) {

@@ -406,9 +406,11 @@ std::string State::Execute(rt::Task* t, const Execution& ex) {
   }
   // Parked: host threads run the callbacks on this task meanwhile.
   // (Only the main task parks: an Execute made inside a callback runs on a
-  // host thread that keeps its lock.)
+  // host thread that keeps its lock, and one made by a goroutine, which may
+  // run on main's thread while main waits, keeps it too.)
   std::unique_lock<std::mutex>* lk = runLock_;
-  if (lk == nullptr || std::this_thread::get_id() != runThread_ || !lk->owns_lock()) lk = nullptr;
+  if (lk == nullptr || t != &prog_.task() || std::this_thread::get_id() != runThread_ || !lk->owns_lock())
+    lk = nullptr;
   if (lk != nullptr) lk->unlock();
   std::shared_ptr<Builtin> builtin = builtin_.lock();
   core::Error err;

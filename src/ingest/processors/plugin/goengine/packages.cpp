@@ -1,9 +1,11 @@
 #include "ingest/processors/plugin/goengine/packages.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gointerp/lib/util.h"
+#include "gointerp/runtime/ops.h"
 #include "ingest/entry/entry.h"
 #include "ingest/entry/enumerated.h"
 #include "ingest/processors/plugin/configmap.h"
@@ -461,8 +463,18 @@ func (ent *Entry) AddEnumeratedValue(ev EnumeratedValue) error {
 	return nil
 }
 
+// addValue attaches v, encoded by its type, as name to evs (proto holds a
+// []EnumeratedValue) when the name is valid and v has an encoding; false
+// leaves evs as it was.
+func addValue(evs *[]EnumeratedValue, name string, v interface{}, proto interface{}) bool
+
+var evsProto interface{} = []EnumeratedValue(nil)
+
 // AddEnumeratedValueEx attaches v, encoded by its type, as name.
 func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error {
+	if ent != nil && addValue(&ent.EVB.evs, name, v, evsProto) {
+		return nil
+	}
 	ev, err := NewEnumeratedValue(name, v)
 	if err != nil {
 		return err
@@ -770,8 +782,14 @@ void Now(Task*, Slot*, Slot* res, const void*) {
 entry::NativeValue NativeOf(const Slot* v) {
   auto* t = static_cast<const rt::TypeDesc*>(v[0].cp);
   if (t == nullptr) return std::monostate{};
-  std::vector<Slot> x(t->slots);
-  rt::IfaceValue(t, v[1], x.data());
+  Slot small[8];
+  std::vector<Slot> big;
+  Slot* x = small;
+  if (t->slots > std::size(small)) {
+    big.resize(t->slots);
+    x = big.data();
+  }
+  rt::IfaceValue(t, v[1], x);
   entry::NativeValue out = std::monostate{};
   switch (t->kind) {
     case rt::Kind::Bool: out = x[0].u != 0; break;
@@ -787,12 +805,12 @@ entry::NativeValue NativeOf(const Slot* v) {
     case rt::Kind::Uint32: out = static_cast<uint32_t>(x[0].u); break;
     case rt::Kind::Float32: out = static_cast<float>(x[0].f); break;
     case rt::Kind::Float64: out = x[0].f; break;
-    case rt::Kind::String: out = std::string(rt::StrView(x.data())); break;
+    case rt::Kind::String: out = std::string(rt::StrView(x)); break;
     case rt::Kind::Slice:
       if (t->elem != nullptr && t->elem->kind == rt::Kind::Uint8 && !t->Named()) {
-        out = core::Bytes::Copy(gointerp::lib::ByteSlice(x.data()));
+        out = core::Bytes::Copy(gointerp::lib::ByteSlice(x));
       } else if (t->elem != nullptr && t->elem->kind == rt::Kind::Uint8 && t->pkg == "net") {
-        std::string_view b = gointerp::lib::ByteSlice(x.data());
+        std::string_view b = gointerp::lib::ByteSlice(x);
         if (t->name == "IP") {
           // Any length but 4 or 16 is the absent address, which inference refuses.
           out = core::IP::FromBytes({reinterpret_cast<const uint8_t*>(b.data()), b.size()});
@@ -807,7 +825,7 @@ entry::NativeValue NativeOf(const Slot* v) {
     default:
       break;
   }
-  rt::ReleaseValue(t, x.data());
+  rt::ReleaseValue(t, x);
   return out;
 }
 
@@ -822,6 +840,95 @@ void Infer(Task* t, Slot* a, Slot* res, const void*) {
   }
   res[0].u = ed->Type();
   gointerp::lib::SetBytes(t, res + 1, ed->Data().view());
+}
+
+// addValue(evs *[]EnumeratedValue, name string, v, proto interface{}) bool:
+// AddEnumeratedValueEx's work when it succeeds, without its calls.
+void AddValue(Task* t, Slot* a, Slot* res, const void*) {
+  std::string_view name = Str(a + 2);
+  if (name.empty() || name.size() > entry::MaxEvNameLength) return;
+  // 64-bit integers and strings, the usual values, are encoded here;
+  // the rest as InferEnumeratedData does.
+  uint8_t evtype = 0;
+  std::string_view bytes;
+  uint8_t le[8];
+  std::optional<entry::EnumeratedData> ed;
+  const auto* vt = static_cast<const rt::TypeDesc*>(a[5].cp);
+  const rt::Kind vk = vt == nullptr ? rt::Kind::Bool : vt->kind;
+  if (vk == rt::Kind::Int || vk == rt::Kind::Int64 || vk == rt::Kind::Uint || vk == rt::Kind::Uint64) {
+    uint64_t u = a[6].u;  // inline in the interface
+    for (uint8_t& b : le) {
+      b = static_cast<uint8_t>(u);
+      u >>= 8;
+    }
+    evtype = vk == rt::Kind::Int || vk == rt::Kind::Int64 ? entry::EVTypeInt64 : entry::EVTypeUint64;
+    bytes = {reinterpret_cast<const char*>(le), sizeof le};
+  } else if (vk == rt::Kind::String) {
+    bytes = rt::StrView(static_cast<rt::Object*>(a[6].p)->slots());  // boxed
+    if (bytes.size() > entry::MaxEvDataLength) return;
+    evtype = entry::EVTypeString;
+  } else {
+    entry::NativeValue nv = NativeOf(a + 5);
+    if (std::holds_alternative<std::monostate>(nv)) return;
+    auto inferred = entry::InferEnumeratedData(nv);
+    if (!inferred) return;
+    ed = std::move(*inferred);
+    evtype = ed->Type();
+    bytes = ed->Data().view();
+  }
+  const auto* sliceT = static_cast<const rt::TypeDesc*>(a[7].cp);
+  const rt::TypeDesc* et = sliceT->elem;
+  // EnumeratedValue{Name string; Value EnumeratedData{evtype uint8; data
+  // []byte}}, as declared above.
+  const rt::Field* nameF = &et->fields[0];
+  const rt::Field* valueF = &et->fields[1];
+  const rt::Field* typeF = &valueF->type->fields[0];
+  const rt::Field* dataF = &valueF->type->fields[1];
+  // The value to store (owned until stored).
+  Slot val[8] = {};
+  if (valueF->type->slots > std::size(val)) return;
+  val[typeF->offset].u = evtype;
+  gointerp::lib::SetBytes(t, val + dataF->offset, bytes);
+
+  auto* s = static_cast<Slot*>(a[0].p);
+  auto* elems = static_cast<Slot*>(s[0].p);
+  for (uint64_t i = 0; i < s[1].u; ++i) {
+    Slot* ev = elems + i * et->slots;
+    if (rt::StrView(ev + nameF->offset) == name) {
+      rt::CopyValue(valueF->type, ev + valueF->offset, val);
+      rt::ReleaseValue(valueF->type, val);
+      res[0].u = 1;
+      return;
+    }
+  }
+  uint64_t len = s[1].u;
+  if (len == s[2].u) {
+    uint64_t ncap = rt::op::GrowCap(s[2].u, len + 1, et->goSize);
+    rt::Object* o = t->heap.NewData(et, ncap);
+    if (len > 0) {
+      std::memcpy(o->slots(), elems, len * et->slots * sizeof(Slot));
+      for (uint64_t i = 0; i < len; ++i) rt::RetainValue(et, o->slots() + i * et->slots);
+    }
+    rt::Release(static_cast<rt::Object*>(s[3].p));
+    s[0].p = o->slots();
+    s[2].u = ncap;
+    s[3].p = o;
+    elems = o->slots();
+  }
+  std::vector<Slot> big;
+  Slot small[16] = {};
+  Slot* ev = small;
+  if (et->slots > std::size(small)) {
+    big.resize(et->slots);
+    ev = big.data();
+  }
+  std::memcpy(ev + nameF->offset, a + 2, 3 * sizeof(Slot));
+  std::memcpy(ev + valueF->offset, val, valueF->type->slots * sizeof(Slot));
+  rt::Retain(static_cast<rt::Object*>(a[4].p));
+  rt::StoreElem(et, reinterpret_cast<uint8_t*>(elems + len * et->slots), ev);
+  rt::ReleaseValue(et, ev);
+  s[1].u = len + 1;
+  res[0].u = 1;
 }
 
 std::span<const uint8_t> BytesArg(const Slot* a) {
@@ -903,6 +1010,7 @@ gointerp::native::Package EntryPackage() {
               {"now", Now, 0, 2},
               {"tsString", TsString, 2, 3},
               {"infer", Infer, 2, 9},
+              {"addValue", AddValue, 9, 1},
               {"evbHeader", EvbHeader, 4, 7},
               {"stringTail", StringTail, 3, 3},
               {"validData", ValidData, 5, 1},

@@ -1,5 +1,5 @@
-// ingest/processors/muxer_writer.h: the ingest muxer as the writer and tagger
-// of preprocessor chains.
+// ingest/muxer_sink.h: the ingest muxer as a TagSink (sink.h), the writer
+// and tagger the program hands to preprocessor chains.
 //
 // Thread safety: as the muxer's, every member may be called from any
 // thread, by many at once.
@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "ingest/muxer.h"
-#include "ingest/processors/processors.h"
+#include "ingest/sink.h"
 
-namespace ingest::processors {
+namespace ingest {
 
 // Passes every call on to the muxer unchanged (its errors included). Shares
 // the muxer: the program keeps closing it.
-class MuxerTagWriter final : public tagWriter {
+class MuxerTagWriter final : public TagSink {
  public:
   explicit MuxerTagWriter(MuxerPtr m) : m_(std::move(m)) {}
 
@@ -39,9 +39,7 @@ class MuxerTagWriter final : public tagWriter {
   MuxerPtr m_;
 };
 
-// A chain writer over `m` (which must not be null).
-inline std::shared_ptr<tagWriter> NewMuxerTagWriter(MuxerPtr m) {
-  return std::make_shared<MuxerTagWriter>(std::move(m));
-}
+// A sink over `m` (which must not be null).
+inline std::shared_ptr<TagSink> NewMuxerTagWriter(MuxerPtr m) { return std::make_shared<MuxerTagWriter>(std::move(m)); }
 
-}  // namespace ingest::processors
+}  // namespace ingest
