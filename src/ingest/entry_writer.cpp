@@ -286,7 +286,9 @@ core::Error EntryWriter::writeEntry(const EntryPtr& ent, bool doFlush, bool* flu
   if (core::Error err = encodeAndSendEntry(*ent, doFlush, flushed, wireTag)) return err;
   const uint64_t sent = id_++;
   // The ring had room (checked above), so an entry taken over is never lost.
-  return ecb_.Add(entryConfirmation{sent, own != nullptr ? std::move(*own) : ent});
+  // A conditional of `*own` and the const `ent` would copy even the taken-over entry.
+  if (own != nullptr) return ecb_.Add(entryConfirmation{sent, std::move(*own)});
+  return ecb_.Add(entryConfirmation{sent, ent});
 }
 
 core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlush, bool* flushed,
