@@ -938,9 +938,9 @@ class Scanner {
   size_t pos_ = 0;
 };
 
-// The first byte from `p` on that is a quote or a backslash (or, with
-// `controls`, below 0x20), or `e`: eight bytes at a time.
-const uint8_t* PlainEnd(const uint8_t* p, const uint8_t* e, bool controls) {
+// The first byte from `p` on that is a quote or a backslash, or `e`:
+// eight bytes at a time.
+const uint8_t* PlainEnd(const uint8_t* p, const uint8_t* e) {
   constexpr uint64_t kOnes = ~uint64_t{0} / 255;
   constexpr uint64_t kHigh = kOnes * 0x80;
   while (e - p >= 8) {
@@ -948,140 +948,24 @@ const uint8_t* PlainEnd(const uint8_t* p, const uint8_t* e, bool controls) {
     std::memcpy(&x, p, 8);
     uint64_t q = x ^ (kOnes * '"');
     uint64_t b = x ^ (kOnes * '\\');
-    // A high bit for each byte that is zero in q or b (or below 0x20 in x);
-    // only bytes above a true hit can be flagged falsely.
-    uint64_t special = ((q - kOnes) & ~q) | ((b - kOnes) & ~b);
-    if (controls) special |= (x - kOnes * 0x20) & ~x;
-    special &= kHigh;
+    // A high bit for each byte that is zero in q or b; only bytes above a
+    // true hit can be flagged falsely.
+    uint64_t special = (((q - kOnes) & ~q) | ((b - kOnes) & ~b)) & kHigh;
     if (special != 0) {
       if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(special) / 8;
       break;
     }
     p += 8;
   }
-  while (p != e && *p != '"' && *p != '\\' && (!controls || *p >= 0x20)) ++p;
+  while (p != e && *p != '"' && *p != '\\') ++p;
   return p;
-}
-
-// The end of the string whose opening quote is just before `p`, past its
-// closing quote; null when it is not a valid string literal.
-const uint8_t* SkipString(const uint8_t* p, const uint8_t* e) {
-  for (;;) {
-    p = PlainEnd(p, e, true);
-    if (p == e) return nullptr;
-    uint8_t c = *p++;
-    if (c == '"') return p;
-    if (c != '\\') return nullptr;  // a control byte
-    if (p == e) return nullptr;
-    c = *p++;
-    if (c == 'u') {
-      for (int i = 0; i < 4; ++i, ++p) {
-        if (p == e || !IsHexDigit(*p)) return nullptr;
-      }
-    } else if (!SimpleEscape(c)) {
-      return nullptr;
-    }
-  }
-}
-
-// Whether `data` is one whole value, as the scanner would find it (depth
-// limit included), without its per-byte steps; false sends the caller to
-// the scanner for the error's text and offset.
-bool QuickValid(std::string_view data) {
-  const auto* p = reinterpret_cast<const uint8_t*>(data.data());
-  const uint8_t* const e = p + data.size();
-  std::string open;  // the containers entered: '{' or '['
-  auto space = [&] {
-    while (p != e && IsSpace(*p)) ++p;
-  };
-  auto digits = [&] {
-    while (p != e && *p >= '0' && *p <= '9') ++p;
-  };
-  auto word = [&](std::string_view w) {
-    if (static_cast<size_t>(e - p) < w.size() || std::memcmp(p, w.data(), w.size()) != 0) return false;
-    p += w.size();
-    return true;
-  };
-  for (;;) {
-    // A value.
-    space();
-    if (p == e) return false;
-    switch (*p) {
-      case '{':
-      case '[': {
-        uint8_t c = *p++;
-        if (open.size() == Scanner::kMaxDepth) return false;
-        space();
-        if (p != e && *p == (c == '{' ? '}' : ']')) {
-          ++p;
-          break;
-        }
-        open.push_back(c);
-        if (c == '[') continue;
-        if (p == e || *p != '"' || (p = SkipString(p + 1, e)) == nullptr) return false;
-        space();
-        if (p == e || *p++ != ':') return false;
-        continue;
-      }
-      case '"':
-        if ((p = SkipString(p + 1, e)) == nullptr) return false;
-        break;
-      case 't':
-        if (!word("true")) return false;
-        break;
-      case 'f':
-        if (!word("false")) return false;
-        break;
-      case 'n':
-        if (!word("null")) return false;
-        break;
-      default:
-        if (*p == '-') ++p;
-        if (p == e) return false;
-        if (*p == '0') {
-          ++p;
-        } else if (*p >= '1' && *p <= '9') {
-          digits();
-        } else {
-          return false;
-        }
-        if (p != e && *p == '.') {
-          ++p;
-          if (p == e || *p < '0' || *p > '9') return false;
-          digits();
-        }
-        if (p != e && (*p == 'e' || *p == 'E')) {
-          ++p;
-          if (p != e && (*p == '+' || *p == '-')) ++p;
-          if (p == e || *p < '0' || *p > '9') return false;
-          digits();
-        }
-    }
-    // After a value: close containers, or go on to the next element.
-    for (;;) {
-      space();
-      if (open.empty()) return p == e;
-      if (p == e) return false;
-      uint8_t c = *p++;
-      if (c == (open.back() == '{' ? '}' : ']')) {
-        open.pop_back();
-        continue;
-      }
-      if (c != ',') return false;
-      if (open.back() == '{') {
-        space();
-        if (p == e || *p != '"' || (p = SkipString(p + 1, e)) == nullptr) return false;
-        space();
-        if (p == e || *p++ != ':') return false;
-      }
-      break;
-    }
-  }
 }
 
 // The whole of `data` is one value: "" or the error (offset in *off).
 std::string CheckValid(std::string_view data, int64_t* off) {
-  if (QuickValid(data)) return {};
+  // Valid input, the common case, takes the one-pass check; the scanner
+  // runs only to find an error's text and offset.
+  if (core::ValidJSON(data)) return {};
   Scanner s;
   for (char ch : data) {
     ++s.bytes;
@@ -2276,7 +2160,7 @@ size_t Decoder::LiteralEnd(size_t at) const {
     const uint8_t* e = base + data_.size();
     const uint8_t* p = base + at + 1;
     for (;;) {
-      p = PlainEnd(p, e, false);
+      p = PlainEnd(p, e);
       if (p == e || *p == '"') break;
       p += e - p >= 2 ? 2 : 1;  // a backslash and the byte it escapes
     }
