@@ -10,8 +10,8 @@ namespace {
 
 class nilLogger final : public Logger {
  public:
-  core::Error LogKV(log::Level, int, const log::Msg&, std::span<const log::KVPair>) override { return {}; }
-  core::Error LogText(log::Level, int, const log::Msg&, std::string_view) override { return {}; }
+  log::Status LogKV(log::Level, int, const log::Msg&, std::span<const log::KVPair>) override { return {}; }
+  log::Status LogText(log::Level, int, const log::Msg&, std::string_view) override { return {}; }
   std::string Appname() override { return {}; }
   std::string Hostname() override { return {}; }
 };
@@ -20,10 +20,10 @@ class processLogger final : public Logger {
  public:
   explicit processLogger(std::shared_ptr<log::Logger> lg) : lg_(std::move(lg)) {}
 
-  core::Error LogKV(log::Level l, int, const log::Msg& m, std::span<const log::KVPair> pairs) override {
+  log::Status LogKV(log::Level l, int, const log::Msg& m, std::span<const log::KVPair> pairs) override {
     return lg_->Log(l, m, pairs);
   }
-  core::Error LogText(log::Level l, int, const log::Msg& m, std::string_view text) override {
+  log::Status LogText(log::Level l, int, const log::Msg& m, std::string_view text) override {
     // The text is formatted already; "%s" hands it on unchanged with the
     // caller's location, through the logger's formatted path.
     const log::Msg asIs(std::string_view("%s"), m.loc);

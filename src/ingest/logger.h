@@ -16,8 +16,8 @@
 // Hostname. The named operations are thin, non-virtual front ends: the plain
 // forms pass a depth of 0, the WithDepth forms pass theirs on. As everywhere in
 // the logging code, the caller's source location travels in `log::Msg`; the
-// depth is kept for implementations written against it. An operation's error
-// is the error of the implementation's delivery.
+// depth is kept for implementations written against it. An operation returns
+// the implementation's delivery error as a `log::Status`, which a caller may drop.
 //
 // Thread safety: Logger implementations say themselves; the ones here may be
 // used from any thread. EntryBuffer operations are serialised by its mutex;
@@ -51,43 +51,43 @@ class IngestLogger {
 
   // ---- the implementation's two entry points ----
   // A message with its name/value pairs at level `l`.
-  virtual core::Error LogKV(log::Level l, int depth, const log::Msg& m, std::span<const log::KVPair> pairs) = 0;
+  virtual log::Status LogKV(log::Level l, int depth, const log::Msg& m, std::span<const log::KVPair> pairs) = 0;
   // A formatted message: `m` is the format (and the caller's location),
   // `text` the message made from it.
-  virtual core::Error LogText(log::Level l, int depth, const log::Msg& m, std::string_view text) = 0;
+  virtual log::Status LogText(log::Level l, int depth, const log::Msg& m, std::string_view text) = 0;
 
   // ---- the operations ----
   template <class... Ps>
     requires log::KVPairs<Ps...>
-  core::Error Error(log::Msg m, Ps&&... ps) {
+  log::Status Error(log::Msg m, Ps&&... ps) {
     return kv(log::Level::ERROR, 0, m, std::forward<Ps>(ps)...);
   }
   template <class... As>
-  core::Error Errorf(log::Msg f, const As&... as) {
+  log::Status Errorf(log::Msg f, const As&... as) {
     return LogText(log::Level::ERROR, 0, f, core::Sprintf(f.text, as...));
   }
   template <class... Ps>
     requires log::KVPairs<Ps...>
-  core::Error Info(log::Msg m, Ps&&... ps) {
+  log::Status Info(log::Msg m, Ps&&... ps) {
     return kv(log::Level::INFO, 0, m, std::forward<Ps>(ps)...);
   }
   template <class... As>
-  core::Error Infof(log::Msg f, const As&... as) {
+  log::Status Infof(log::Msg f, const As&... as) {
     return LogText(log::Level::INFO, 0, f, core::Sprintf(f.text, as...));
   }
   template <class... Ps>
     requires log::KVPairs<Ps...>
-  core::Error Warn(log::Msg m, Ps&&... ps) {
+  log::Status Warn(log::Msg m, Ps&&... ps) {
     return kv(log::Level::WARN, 0, m, std::forward<Ps>(ps)...);
   }
   template <class... As>
-  core::Error Warnf(log::Msg f, const As&... as) {
+  log::Status Warnf(log::Msg f, const As&... as) {
     return LogText(log::Level::WARN, 0, f, core::Sprintf(f.text, as...));
   }
 
  protected:
   template <class... Ps>
-  core::Error kv(log::Level l, int depth, const log::Msg& m, Ps&&... ps) {
+  log::Status kv(log::Level l, int depth, const log::Msg& m, Ps&&... ps) {
     if constexpr (sizeof...(Ps) == 0) {
       return LogKV(l, depth, m, {});
     } else {
@@ -104,29 +104,29 @@ class Logger : public IngestLogger {
 
   template <class... Ps>
     requires log::KVPairs<Ps...>
-  core::Error ErrorWithDepth(int depth, log::Msg m, Ps&&... ps) {
+  log::Status ErrorWithDepth(int depth, log::Msg m, Ps&&... ps) {
     return kv(log::Level::ERROR, depth, m, std::forward<Ps>(ps)...);
   }
   template <class... As>
-  core::Error ErrorfWithDepth(int depth, log::Msg f, const As&... as) {
+  log::Status ErrorfWithDepth(int depth, log::Msg f, const As&... as) {
     return LogText(log::Level::ERROR, depth, f, core::Sprintf(f.text, as...));
   }
   template <class... Ps>
     requires log::KVPairs<Ps...>
-  core::Error InfoWithDepth(int depth, log::Msg m, Ps&&... ps) {
+  log::Status InfoWithDepth(int depth, log::Msg m, Ps&&... ps) {
     return kv(log::Level::INFO, depth, m, std::forward<Ps>(ps)...);
   }
   template <class... As>
-  core::Error InfofWithDepth(int depth, log::Msg f, const As&... as) {
+  log::Status InfofWithDepth(int depth, log::Msg f, const As&... as) {
     return LogText(log::Level::INFO, depth, f, core::Sprintf(f.text, as...));
   }
   template <class... Ps>
     requires log::KVPairs<Ps...>
-  core::Error WarnWithDepth(int depth, log::Msg m, Ps&&... ps) {
+  log::Status WarnWithDepth(int depth, log::Msg m, Ps&&... ps) {
     return kv(log::Level::WARN, depth, m, std::forward<Ps>(ps)...);
   }
   template <class... As>
-  core::Error WarnfWithDepth(int depth, log::Msg f, const As&... as) {
+  log::Status WarnfWithDepth(int depth, log::Msg f, const As&... as) {
     return LogText(log::Level::WARN, depth, f, core::Sprintf(f.text, as...));
   }
 };

@@ -145,7 +145,7 @@ core::Error IngestMuxer::build(MuxerConfig c) {
       // Runs on a cache task, which self-ingest must not make wait on the
       // queue that task itself drains.
       muxer_internal::transportThread = true;
-      (void)lg->Error("disk cache error", log::KV("error", err));
+      lg->Error("disk cache error", log::KV("error", err));
     };
     auto [q, err] = QueueSet::Open(qo);
     if (err) return err;
@@ -286,7 +286,7 @@ core::Error IngestMuxer::Close() {
   // The program closes the muxer and its destructor closes it again: the
   // line is written by the first call only.
   if (!exitLogged_.exchange(true)) {
-    (void)lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+    lgr_->InfoWithDepth(4, "Ingester exiting", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
   }
   if (state_.load() == kRunning) (void)SyncContext(core::Context::Background(), core::Second);  // best effort
   {
@@ -644,7 +644,7 @@ core::Error IngestMuxer::WaitForHotContext(const core::Context& ctx, core::Durat
         auto [n, err] = Hot();
         if (err) return err;
         if (n > 0) {
-          (void)lgr_->InfoWithDepth(4, "Ingester gone hot", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
+          lgr_->InfoWithDepth(4, "Ingester gone hot", log::KV("ingester", name_), log::KV("ingesteruuid", uuid_));
           return {};
         }
         if (upClosed) return ErrNotRunning;

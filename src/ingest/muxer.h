@@ -260,8 +260,8 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   // One log line as an entry tagged 0xFFFF; kept (latest 4096) while no
   // connection is live. Never fails.
   core::Error WriteLog(const core::Time& t, std::span<const uint8_t> line) override;
-  core::Error LogKV(log::Level l, int depth, const log::Msg& m, std::span<const log::KVPair> pairs) override;
-  core::Error LogText(log::Level l, int depth, const log::Msg& m, std::string_view text) override;
+  log::Status LogKV(log::Level l, int depth, const log::Msg& m, std::span<const log::KVPair> pairs) override;
+  log::Status LogText(log::Level l, int depth, const log::Msg& m, std::string_view text) override;
 
   // The destinations that ended for good.
   std::vector<TargetError> Errors() const;

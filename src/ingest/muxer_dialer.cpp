@@ -25,7 +25,7 @@ void destLog::operator()(log::Level l, const std::string& indexer, bool withVers
   if (withVersion) pairs.push_back(log::KV("version", ingesters::version::GetVersion()));
   pairs.push_back(log::KV("ingesteruuid", uuid_));
   for (auto& p : extra) pairs.push_back(std::move(p));
-  (void)lgr_->LogKV(l, 4, m, pairs);  // a failed log line changes nothing here
+  lgr_->LogKV(l, 4, m, pairs);
 }
 
 Dialer::Dialer(DialerConfig cfg, const TagRegistry& tags, destLog log, core::Context ctx)

@@ -95,12 +95,12 @@ bool Relay::drop(bool pause) {
 bool Relay::logTagFailure(entry::EntryTag local, const core::Error& err) {
   auto [name, known] = m_.LookupTag(local);
   if (known) {
-    (void)m_.lgr_->LogKV(log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
+    m_.lgr_->LogKV(log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
                          std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local),
                                                   log::KV("ingester", m_.name_), log::KV("ingesteruuid", m_.uuid_),
                                                   log::KV("error", err)});
   } else {
-    (void)m_.lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
+    m_.lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
                          std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", m_.name_),
                                                   log::KV("ingesteruuid", m_.uuid_), log::KV("error", err)});
   }

@@ -149,7 +149,7 @@ core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, 
   StateBook::TooLarge sizes;
   core::Error err = StateBook::Trim(s, &sizes);
   if (sizes.original != 0) {
-    (void)lgr_->LogKV(log::Level::ERROR, 4, "Failed to send ingester state, too large",
+    lgr_->LogKV(log::Level::ERROR, 4, "Failed to send ingester state, too large",
                       std::vector<log::KVPair>{log::KV("original-size", sizes.original),
                                                log::KV("post-trim-size", sizes.trimmed)});
   }
@@ -186,12 +186,12 @@ core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> 
   return {};
 }
 
-core::Error IngestMuxer::LogKV(log::Level l, int /*depth*/, const log::Msg& m, std::span<const log::KVPair> pairs) {
+log::Status IngestMuxer::LogKV(log::Level l, int /*depth*/, const log::Msg& m, std::span<const log::KVPair> pairs) {
   if (!lgr_) return {};
   return lgr_->LogKV(l, 4, m, pairs);
 }
 
-core::Error IngestMuxer::LogText(log::Level l, int /*depth*/, const log::Msg& m, std::string_view text) {
+log::Status IngestMuxer::LogText(log::Level l, int /*depth*/, const log::Msg& m, std::string_view text) {
   if (!lgr_) return {};
   return lgr_->LogText(l, 4, m, text);
 }

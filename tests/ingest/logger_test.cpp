@@ -163,12 +163,12 @@ struct Recorder final : ingest::Logger {
     size_t pairs;
   };
   std::vector<Call> calls;
-  core::Error LogKV(ingest::log::Level l, int depth, const ingest::log::Msg& m,
+  ingest::log::Status LogKV(ingest::log::Level l, int depth, const ingest::log::Msg& m,
                     std::span<const ingest::log::KVPair> pairs) override {
     calls.push_back({l, depth, std::string(m.text), pairs.size()});
     return {};
   }
-  core::Error LogText(ingest::log::Level l, int depth, const ingest::log::Msg&, std::string_view text) override {
+  ingest::log::Status LogText(ingest::log::Level l, int depth, const ingest::log::Msg&, std::string_view text) override {
     calls.push_back({l, depth, std::string(text), 0});
     return {};
   }

@@ -2,7 +2,7 @@
 
 namespace ingest::log {
 
-core::Error KVLogger::Log(Level l, Msg m, std::span<const KVPair> pairs) {
+Status KVLogger::Log(Level l, Msg m, std::span<const KVPair> pairs) {
   if (!lg_) return ErrNotOpen;
   return lg_->outputStructured(l, m.loc, m.text, sds_, pairs);
 }

@@ -41,7 +41,7 @@ class KVLogger : public StructuredCalls<KVLogger> {
   // StructuredCalls.
 
   // A structured message whose pairs are already in a list.
-  core::Error Log(Level l, Msg m, std::span<const KVPair> pairs);
+  Status Log(Level l, Msg m, std::span<const KVPair> pairs);
 
   // Appends to the fixed list.
   template <class... Ps> requires KVPairs<Ps...>
@@ -54,7 +54,7 @@ class KVLogger : public StructuredCalls<KVLogger> {
  private:
   friend class StructuredCalls<KVLogger>;
   template <class... Ps>
-  core::Error structured(Level l, const Msg& m, Ps&&... ps) {
+  Status structured(Level l, const Msg& m, Ps&&... ps) {
     if (!lg_) return ErrNotOpen;
     if (!lg_->passes(l)) return {};
     if constexpr (sizeof...(Ps) == 0) {

@@ -22,7 +22,7 @@
 // takes a `Msg` (or a defaulted SourceLoc) from that caller and
 // passes it on, e.g.
 //
-//   core::Error MyWarn(log::Msg m) { return lg->WarnWithDepth(4, m); }
+//   log::Status MyWarn(log::Msg m) { return lg->WarnWithDepth(4, m); }
 //
 // which is what climbing the stack by `depth` levels would have found.
 //
@@ -58,6 +58,18 @@ namespace ingest::log {
 inline const core::Error ErrNotOpen{"Logger is not open"};
 inline const core::Error ErrNilWriter{"Invalid writer, is nil"};
 inline const core::Error ErrNilRelay{"Nil relay"};
+
+// What a log call returns: empty when every sink took the line (or the level
+// dropped it), else the last sink's error (ErrNotOpen when the logger is not
+// ready). Unlike a plain core::Error it may be dropped without a word: code
+// that can do nothing about a lost log line just logs, and the sinks report
+// their own failures where they can; code that cares reads it as the
+// core::Error it is.
+class Status : public core::Error {
+ public:
+  Status() noexcept = default;
+  Status(core::Error err) noexcept : core::Error(std::move(err)) {}  // NOLINT(google-explicit-constructor)
+};
 
 // A byte sink that can be closed (a file, the rotating file, the UDP relay).
 class Writer : public core::Writer {
@@ -148,26 +160,26 @@ template <class Derived>
 class StructuredCalls {
  public:
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error Debug(Msg m, Ps&&... ps) { return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...); }
+  Status Debug(Msg m, Ps&&... ps) { return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error Info(Msg m, Ps&&... ps) { return self().structured(Level::INFO, m, std::forward<Ps>(ps)...); }
+  Status Info(Msg m, Ps&&... ps) { return self().structured(Level::INFO, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error Warn(Msg m, Ps&&... ps) { return self().structured(Level::WARN, m, std::forward<Ps>(ps)...); }
+  Status Warn(Msg m, Ps&&... ps) { return self().structured(Level::WARN, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error Error(Msg m, Ps&&... ps) { return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...); }
+  Status Error(Msg m, Ps&&... ps) { return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error Critical(Msg m, Ps&&... ps) { return self().structured(Level::CRITICAL, m, std::forward<Ps>(ps)...); }
+  Status Critical(Msg m, Ps&&... ps) { return self().structured(Level::CRITICAL, m, std::forward<Ps>(ps)...); }
 
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error DebugWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...); }
+  Status DebugWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error InfoWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::INFO, m, std::forward<Ps>(ps)...); }
+  Status InfoWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::INFO, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error WarnWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::WARN, m, std::forward<Ps>(ps)...); }
+  Status WarnWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::WARN, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error ErrorWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...); }
+  Status ErrorWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
-  core::Error CriticalWithDepth(int, Msg m, Ps&&... ps) {
+  Status CriticalWithDepth(int, Msg m, Ps&&... ps) {
     return self().structured(Level::CRITICAL, m, std::forward<Ps>(ps)...);
   }
 
@@ -226,31 +238,31 @@ class Logger : public StructuredCalls<Logger> {
   // StructuredCalls.
 
   // A structured message whose pairs are already in a list.
-  core::Error Log(Level l, Msg m, std::span<const KVPair> pairs) {
+  Status Log(Level l, Msg m, std::span<const KVPair> pairs) {
     return outputStructured(l, m.loc, m.text, {}, pairs);
   }
 
   // ---- formatted logging: core::Sprintf verbs, result trimmed ----
   template <class... As>
-  core::Error Debugf(Msg f, const As&... as) { return formatted(Level::DEBUG, f, as...); }
+  Status Debugf(Msg f, const As&... as) { return formatted(Level::DEBUG, f, as...); }
   template <class... As>
-  core::Error Infof(Msg f, const As&... as) { return formatted(Level::INFO, f, as...); }
+  Status Infof(Msg f, const As&... as) { return formatted(Level::INFO, f, as...); }
   template <class... As>
-  core::Error Warnf(Msg f, const As&... as) { return formatted(Level::WARN, f, as...); }
+  Status Warnf(Msg f, const As&... as) { return formatted(Level::WARN, f, as...); }
   template <class... As>
-  core::Error Errorf(Msg f, const As&... as) { return formatted(Level::ERROR, f, as...); }
+  Status Errorf(Msg f, const As&... as) { return formatted(Level::ERROR, f, as...); }
   template <class... As>
-  core::Error Criticalf(Msg f, const As&... as) { return formatted(Level::CRITICAL, f, as...); }
+  Status Criticalf(Msg f, const As&... as) { return formatted(Level::CRITICAL, f, as...); }
   template <class... As>
-  core::Error DebugfWithDepth(int, Msg f, const As&... as) { return formatted(Level::DEBUG, f, as...); }
+  Status DebugfWithDepth(int, Msg f, const As&... as) { return formatted(Level::DEBUG, f, as...); }
   template <class... As>
-  core::Error InfofWithDepth(int, Msg f, const As&... as) { return formatted(Level::INFO, f, as...); }
+  Status InfofWithDepth(int, Msg f, const As&... as) { return formatted(Level::INFO, f, as...); }
   template <class... As>
-  core::Error WarnfWithDepth(int, Msg f, const As&... as) { return formatted(Level::WARN, f, as...); }
+  Status WarnfWithDepth(int, Msg f, const As&... as) { return formatted(Level::WARN, f, as...); }
   template <class... As>
-  core::Error ErrorfWithDepth(int, Msg f, const As&... as) { return formatted(Level::ERROR, f, as...); }
+  Status ErrorfWithDepth(int, Msg f, const As&... as) { return formatted(Level::ERROR, f, as...); }
   template <class... As>
-  core::Error CriticalfWithDepthf(int, Msg f, const As&... as) { return formatted(Level::CRITICAL, f, as...); }
+  Status CriticalfWithDepthf(int, Msg f, const As&... as) { return formatted(Level::CRITICAL, f, as...); }
 
   // ---- fatal: log at FATAL (whatever the level), then end the process at
   // once with `code` (-1, seen as 255, for the forms without a code) ----
@@ -258,15 +270,14 @@ class Logger : public StructuredCalls<Logger> {
   [[noreturn]] void Fatal(Msg m, Ps&&... ps) { FatalCode(-1, m, std::forward<Ps>(ps)...); }
   template <class... Ps> requires KVPairs<Ps...>
   [[noreturn]] void FatalCode(int code, Msg m, Ps&&... ps) {
-    // The delivery result is of no use to a process about to end.
-    (void)structured(Level::FATAL, m, std::forward<Ps>(ps)...);
+    structured(Level::FATAL, m, std::forward<Ps>(ps)...);
     exitNow(code);
   }
   template <class... As>
   [[noreturn]] void Fatalf(Msg f, const As&... as) { FatalfCode(-1, f, as...); }
   template <class... As>
   [[noreturn]] void FatalfCode(int code, Msg f, const As&... as) {
-    (void)formatted(Level::FATAL, f, as...);
+    formatted(Level::FATAL, f, as...);
     exitNow(code);
   }
 
@@ -293,7 +304,7 @@ class Logger : public StructuredCalls<Logger> {
   bool ready() const noexcept REQUIRES(mtx_) { return hot_ && (!wtrs_.empty() || !rls_.empty() || !lrls_.empty()); }
 
   template <class... Ps>
-  core::Error structured(Level l, const Msg& m, Ps&&... ps) {
+  Status structured(Level l, const Msg& m, Ps&&... ps) {
     if (!passes(l)) return {};
     if constexpr (sizeof...(Ps) == 0) {
       return outputStructured(l, m.loc, m.text, {}, {});
@@ -303,7 +314,7 @@ class Logger : public StructuredCalls<Logger> {
     }
   }
   template <class... As>
-  core::Error formatted(Level l, const Msg& f, const As&... as) {
+  Status formatted(Level l, const Msg& f, const As&... as) {
     if (!passes(l)) return {};
     return outputf(l, f.loc, core::Sprintf(f.text, as...));
   }

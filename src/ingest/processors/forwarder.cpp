@@ -308,7 +308,7 @@ core::Result<std::vector<EntryPtr>> Forwarder::Process(const core::Context& ctx,
 
 void Forwarder::drop(uint64_t n, const core::Error& why) {
   dropped_.fetch_add(n);
-  (void)lg_->Warnf("forwarder to %s dropped an entry: %v", cfg_.Target, why);  // a lost log line is not ours to report
+  lg_->Warnf("forwarder to %s dropped an entry: %v", cfg_.Target, why);
 }
 
 bool Forwarder::writeAll(const std::string& buf, bool& tooLong) {

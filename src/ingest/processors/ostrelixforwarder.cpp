@@ -100,7 +100,7 @@ void OstrelixForwarder::fail(uint64_t n, const core::Error& why) {
   lastLog_ = t;
   if (env_.logger) {
     // A lost log line is not ours to report.
-    (void)env_.logger->Warnf("ostrelixforwarder failed to duplicate entries (%d failed so far): %v", failed_.load(),
+    env_.logger->Warnf("ostrelixforwarder failed to duplicate entries (%d failed so far): %v", failed_.load(),
                              why);
   }
 }
@@ -127,7 +127,7 @@ void OstrelixForwarder::waitHot(const core::Context& ctx) {
   logged_ = true;
   lastLog_ = t;
   if (env_.logger) {
-    (void)env_.logger->Warnf("ostrelixforwarder has no live indexer: %v", err);  // a lost log line changes nothing
+    env_.logger->Warnf("ostrelixforwarder has no live indexer: %v", err);
   }
 }
 

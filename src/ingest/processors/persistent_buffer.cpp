@@ -114,7 +114,7 @@ void PersistentBuffer::report(Limiter& lim, log::Msg m, const core::Error& err, 
     return;
   }
   // The logger's own failure has nowhere to go.
-  (void)lg_->Warn(m, log::KV("file", cfg_.Filename), log::KV("entries", entries), log::KV("error", err),
+  lg_->Warn(m, log::KV("file", cfg_.Filename), log::KV("entries", entries), log::KV("error", err),
                   log::KV("unlogged", lim.quiet));
   lim.logged = true;
   lim.last = now;

@@ -111,7 +111,7 @@ core::Result<std::vector<EntryPtr>> Plugin::Process(const core::Context& ctx, st
   if (lg_ && plugin::IsFaultError(r.err) && r.err.Message() != lastFault_) {
     lastFault_ = r.err.Message();
     // The chain passes the batch on unchanged; a lost log line changes nothing.
-    (void)lg_->Warnf("plugin %s faulted, its batches pass unchanged: %v", pp_->Name(), r.err);
+    lg_->Warnf("plugin %s faulted, its batches pass unchanged: %v", pp_->Name(), r.err);
   }
   return r;
 }

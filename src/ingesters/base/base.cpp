@@ -318,14 +318,14 @@ void IngesterBase::AnnounceStartup() {
   if (!h.kernelVersion.empty()) pairs.push_back(KV("kernel-version", h.kernelVersion));
   if (!id_.IsZero()) pairs.push_back(KV("ingesteruuid", id_.String()));
   // A line that cannot be delivered has nowhere better to go.
-  (void)Logger->Log(ingest::log::Level::WARN, "starting", pairs);
+  Logger->Log(ingest::log::Level::WARN, "starting", pairs);
 }
 
 void IngesterBase::AnnounceShutdown() {
   if (Logger) {
     std::vector<ingest::log::KVPair> pairs = {KV("version", ingesters::version::GetVersion())};
     if (!id_.IsZero()) pairs.push_back(KV("ingesteruuid", id_.String()));
-    (void)Logger->Log(ingest::log::Level::WARN, "exiting", pairs);
+    Logger->Log(ingest::log::Level::WARN, "exiting", pairs);
   }
   if (sm_) sm_->Stop();
 }

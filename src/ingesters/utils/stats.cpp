@@ -69,7 +69,7 @@ void StatsManager::run(core::Context ctx) {
       }
     }
     // A failed log line has nowhere better to go.
-    if (nonZero) (void)lgr_->Log(ingest::log::Level::INFO, "ingest stats", pairs);
+    if (nonZero) lgr_->Log(ingest::log::Level::INFO, "ingest stats", pairs);
   }
 }
 

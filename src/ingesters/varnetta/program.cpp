@@ -56,7 +56,7 @@ void closeChains(std::vector<streamSetup>& setups, const std::shared_ptr<ingest:
   for (auto& ss : setups) {
     if (!ss.proc) continue;
     if (core::Error err = ss.proc->Close()) {
-      (void)lg->Error("failed to close preprocessors", KV("stream", ss.name), KV("error", err));
+      lg->Error("failed to close preprocessors", KV("stream", ss.name), KV("error", err));
     }
   }
 }
@@ -95,7 +95,7 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
     if (perr) {
       if (proc) {
         if (core::Error cerr = proc->Close()) {
-          (void)lg->Error("failed to close preprocessors", KV("stream", name), KV("error", cerr));
+          lg->Error("failed to close preprocessors", KV("stream", name), KV("error", cerr));
         }
       }
       closeChains(*setups, lg);
@@ -131,7 +131,7 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
   if (!done) {
     // The tasks may still use their chains: leave both alone.
     for (auto& t : tasks) t.detach();
-    (void)lg->Error("timed out waiting for streamers to stop", KV("timeout", core::FormatDuration(limit)));
+    lg->Error("timed out waiting for streamers to stop", KV("timeout", core::FormatDuration(limit)));
     return {};
   }
   for (auto& t : tasks) t.join();
@@ -203,7 +203,7 @@ int Run(int argc, const char* const* argv, std::string_view logCmd, const RunOpt
     char buf[256] = {};  // host names are at most 255 bytes; the last byte stays 0
     if (::gethostname(buf, sizeof buf - 1) != 0) {
       const int e = errno;
-      (void)lg->Warn("failed to resolve hostname, entries will not include a host field",
+      lg->Warn("failed to resolve hostname, entries will not include a host field",
                      KV("error", core::Error(core::ErrnoText(e))));
     } else {
       hostname = buf;
@@ -250,13 +250,13 @@ int Run(int argc, const char* const* argv, std::string_view logCmd, const RunOpt
   if (serr) lg->FatalCode(0, "failed to start streams", KV("error", serr));
 
   if (core::Error serr = mux->SyncContext(core::Context::Background(), opts.SyncTimeout)) {
-    (void)lg->Error("failed to sync", KV("error", serr));
+    lg->Error("failed to sync", KV("error", serr));
   }
   ib->AnnounceShutdown();
   // Log lines no longer go into the muxer once it closes.
   (void)lg->DeleteRelay(mux);
   if (core::Error cerr = mux->Close()) {
-    (void)lg->Error("failed to close", KV("error", cerr));
+    lg->Error("failed to close", KV("error", cerr));
   }
   cancel();
   return 0;

@@ -45,7 +45,7 @@ void stderrRelay::emit(std::string_view chunk, bool final) {
   midLine_ = !final;
   if (final) chunk = core::TrimRightSpace(chunk);
   if (chunk.empty()) return;
-  (void)lg_.Warn("log stream stderr", KV("output", chunk));  // the logger reports its own failures
+  lg_.Warn("log stream stderr", KV("output", chunk));
 }
 
 void stderrRelay::flush() {
@@ -118,7 +118,7 @@ void streamer::run(const core::Context& ctx) {
     if (ctx.Done()) return;
     const core::Duration runtime = since(start);
     if (runtime >= minHealthy_) delay = minDelay_;
-    (void)lg_.Error("log stream stopped, restarting", KV("events", events),
+    lg_.Error("log stream stopped, restarting", KV("events", events),
                     KV("runtime", core::FormatDuration(roundToMillisecond(runtime))),
                     KV("delay", core::FormatDuration(delay)), KV("error", err));
     if (ctx.WaitFor(delay)) return;
@@ -138,7 +138,7 @@ std::pair<int64_t, core::Error> streamer::runOnce(const core::Context& ctx) {
     if (!joined.empty()) joined += ' ';
     joined += a;
   }
-  (void)lg_.Info("started log stream", KV("pid", static_cast<int64_t>(cp->Pid())), KV("args", joined));
+  lg_.Info("started log stream", KV("pid", static_cast<int64_t>(cp->Pid())), KV("args", joined));
 
   auto [count, cerr] = consume(ctx, cp->Stdout());
   const bool outputEnded = core::Is(cerr, core::ErrEOF) || core::Is(cerr, core::ErrUnexpectedEOF);
@@ -177,7 +177,7 @@ std::pair<int64_t, core::Error> streamer::runOnce(const core::Context& ctx) {
 void streamer::killProcess(childProcess& cp) {
   const core::Error err = cp.Kill();
   if (err && !core::Is(err, ErrProcessDone)) {
-    (void)lg_.Warn("failed to kill log process", KV("pid", static_cast<int64_t>(cp.Pid())), KV("error", err));
+    lg_.Warn("failed to kill log process", KV("pid", static_cast<int64_t>(cp.Pid())), KV("error", err));
   }
 }
 
@@ -218,7 +218,7 @@ std::pair<int64_t, core::Error> streamer::consume(const core::Context& ctx, core
     for (auto& ent : batch) {
       if (core::Error perr = proc_->ProcessContext(std::move(ent), ctx)) {
         if (ctx.Done()) return ctx.Err();
-        (void)lg_.Error("failed to send entry", KV("error", perr));
+        lg_.Error("failed to send entry", KV("error", perr));
         continue;
       }
       ++count;
@@ -234,7 +234,7 @@ std::pair<int64_t, core::Error> streamer::consume(const core::Context& ctx, core
   };
   hookedReader in(out, flush);
   eventDecoder dec(&in, kMaxEventSize,
-                   [this](std::string_view line) { (void)lg_.Info("log stream status", KV("output", line)); });
+                   [this](std::string_view line) { lg_.Info("log stream status", KV("output", line)); });
   for (;;) {
     auto [event, err] = dec.Next();
     if (err) {
@@ -261,7 +261,7 @@ ingest::processors::EntryPtr streamer::newEntry(core::Bytes data, const timestam
       haveTS = true;
     } else if (!warnedTS_) {
       warnedTS_ = true;
-      (void)lg_.Warn("failed to read event timestamp, using the current time", KV("error", err));
+      lg_.Warn("failed to read event timestamp, using the current time", KV("error", err));
     }
   }
   if (!haveTS) ent->TS = ingest::entry::Timestamp::Now();

@@ -118,16 +118,16 @@ TEST(Logger, EachOperationUsesItsLevelAndLocation) {
   Fixture f;
   ASSERT_FALSE(f.lg->SetLevel(Level::DEBUG));
   int lines[10];
-  lines[0] = __LINE__; (void)f.lg->Debug("m");
-  lines[1] = __LINE__; (void)f.lg->Info("m");
-  lines[2] = __LINE__; (void)f.lg->Warn("m");
-  lines[3] = __LINE__; (void)f.lg->Error("m");
-  lines[4] = __LINE__; (void)f.lg->Critical("m");
-  lines[5] = __LINE__; (void)f.lg->Debugf("m");
-  lines[6] = __LINE__; (void)f.lg->Infof("m");
-  lines[7] = __LINE__; (void)f.lg->Warnf("m");
-  lines[8] = __LINE__; (void)f.lg->Errorf("m");
-  lines[9] = __LINE__; (void)f.lg->Criticalf("m");
+  lines[0] = __LINE__; f.lg->Debug("m");
+  lines[1] = __LINE__; f.lg->Info("m");
+  lines[2] = __LINE__; f.lg->Warn("m");
+  lines[3] = __LINE__; f.lg->Error("m");
+  lines[4] = __LINE__; f.lg->Critical("m");
+  lines[5] = __LINE__; f.lg->Debugf("m");
+  lines[6] = __LINE__; f.lg->Infof("m");
+  lines[7] = __LINE__; f.lg->Warnf("m");
+  lines[8] = __LINE__; f.lg->Errorf("m");
+  lines[9] = __LINE__; f.lg->Criticalf("m");
   const int pri[] = {15, 14, 12, 11, 10, 15, 14, 12, 11, 10};
   ASSERT_EQ(f.w->writes.size(), 10u);
   for (int i = 0; i < 10; ++i) {
@@ -366,7 +366,7 @@ TEST(Logger, ConcurrentLinesStayWhole) {
   for (int t = 0; t < kThreads; ++t) {
     ts.emplace_back([&, t] {
       KVLogger kl(lg, {KV("thread", t)});
-      for (int i = 0; i < kLines; ++i) (void)kl.Info("line", KV("i", i));
+      for (int i = 0; i < kLines; ++i) kl.Info("line", KV("i", i));
     });
   }
   for (auto& t : ts) t.join();
@@ -392,7 +392,7 @@ class ForwardingRelay final : public Relay {
   explicit ForwardingRelay(std::shared_ptr<Logger> inner) : inner_(std::move(inner)) {}
   core::Error WriteLog(const core::Time&, std::span<const uint8_t> line) override {
     std::string before(reinterpret_cast<const char*>(line.data()), line.size());
-    (void)inner_->Info("relayed a long inner message that grows the buffers", KV("len", line.size()));
+    inner_->Info("relayed a long inner message that grows the buffers", KV("len", line.size()));
     after_ = std::string(reinterpret_cast<const char*>(line.data()), line.size());
     same = before == after_;
     return {};
@@ -521,7 +521,7 @@ TEST(LoggerDeathTest, FatalExitsEvenWhenNothingIsLogged) {
   EXPECT_EXIT(
       {
         auto lg = StderrLogger(Level::OFF);
-        (void)lg->Info("quiet");
+        lg->Info("quiet");
         lg->Fatal("dropped");
       },
       testing::ExitedWithCode(255), "^$");
