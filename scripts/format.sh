@@ -23,11 +23,12 @@ if [ $check -eq 0 ]; then
   printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 "$FORMAT" -i
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  if ! "$FORMAT" --dry-run -Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
-done
-if [ ${#bad[@]} -gt 0 ]; then
-  printf 'not formatted: %s\n' "${bad[@]}"
+# One clang-format per batch of files, side by side; a file that would change
+# is named once in its "code should be clang-formatted" reports.
+bad=$(printf '%s\0' "${files[@]}" \
+  | xargs -0 -P "$(nproc)" -n 16 "$FORMAT" --dry-run -Werror 2>&1 >/dev/null \
+  | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u || true)
+if [ -n "$bad" ]; then
+  printf 'not formatted: %s\n' $bad
   exit 1
 fi
