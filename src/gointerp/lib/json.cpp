@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "core/gofmt.h"
@@ -961,11 +962,9 @@ const uint8_t* PlainEnd(const uint8_t* p, const uint8_t* e) {
   return p;
 }
 
-// The whole of `data` is one value: "" or the error (offset in *off).
-std::string CheckValid(std::string_view data, int64_t* off) {
-  // Valid input, the common case, takes the one-pass check; the scanner
-  // runs only to find an error's text and offset.
-  if (core::ValidJSON(data)) return {};
+// The error of `data` that core::ValidJSON refused (its offset in *off):
+// the scanner runs only to find an error's text and offset.
+std::string InvalidText(std::string_view data, int64_t* off) {
   Scanner s;
   for (char ch : data) {
     ++s.bytes;
@@ -1213,8 +1212,11 @@ bool Unquote(std::string_view lit, std::string& out) {
           return false;
       }
     } else if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++r;
+      // A run of plain ASCII in one piece.
+      size_t e = r + 1;
+      while (e < s.size() && static_cast<uint8_t>(s[e]) < 0x80 && s[e] != '\\') ++e;
+      out.append(s.substr(r, e - r));
+      r = e;
     } else {
       core::DecodedRune d = core::DecodeRune(s.substr(r));
       if (d.rune == 0xFFFD && d.size == 1) {
@@ -1981,9 +1983,13 @@ class Decoder {
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
-  Decoder(Task* t, std::string_view data, bool useNumber, bool disallow, const TD* numberT, const TD* rawT)
+  // `spans`: the containers of `data` the decoder may step over without
+  // reading them (core::ValidJSONSpans), by start.
+  Decoder(Task* t, std::string_view data, std::span<const core::JSONSpan> spans, bool useNumber, bool disallow,
+          const TD* numberT, const TD* rawT)
       : t_(t),
         data_(data),
+        spans_(spans),
         useNumber_(useNumber),
         disallow_(disallow),
         numberT_(numberT),
@@ -1992,9 +1998,6 @@ class Decoder {
         strT_(t->types.Basic(Kind::String)),
         boolT_(t->types.Basic(Kind::Bool)),
         f64T_(t->types.Basic(Kind::Float64)),
-        mapAnyT_(t->types.MapOf(strT_, anyT_)),
-        sliceAnyT_(t->types.SliceOf(anyT_)),
-        bytesT_(t->types.SliceOf(t->types.Basic(Kind::Uint8))),
         ptrs_(t->types) {}
 
   void Value(const TD* td, Loc loc);
@@ -2109,6 +2112,8 @@ class Decoder {
   Task* t_;
   StackGuard stack_;
   std::string_view data_;
+  std::span<const core::JSONSpan> spans_;
+  size_t span_ = 0;  // the first of spans_ not behind pos_
   size_t pos_ = 0;
   size_t litEnd_ = 0;
   bool useNumber_;
@@ -2119,9 +2124,23 @@ class Decoder {
   const TD* strT_;
   const TD* boolT_;
   const TD* f64T_;
-  const TD* mapAnyT_;
-  const TD* sliceAnyT_;
-  const TD* bytesT_;
+  // Looked up when first needed: the types table builds a key text for
+  // each composite type it is asked for.
+  const TD* mapAnyT() {
+    if (mapAnyT_ == nullptr) mapAnyT_ = t_->types.MapOf(strT_, anyT_);
+    return mapAnyT_;
+  }
+  const TD* sliceAnyT() {
+    if (sliceAnyT_ == nullptr) sliceAnyT_ = t_->types.SliceOf(anyT_);
+    return sliceAnyT_;
+  }
+  const TD* bytesT() {
+    if (bytesT_ == nullptr) bytesT_ = t_->types.SliceOf(t_->types.Basic(Kind::Uint8));
+    return bytesT_;
+  }
+  const TD* mapAnyT_ = nullptr;
+  const TD* sliceAnyT_ = nullptr;
+  const TD* bytesT_ = nullptr;
   std::string scratch_;
   // Objects holding storage being decoded into, held until the end: a
   // method called back meanwhile may drop the program's references.
@@ -2180,6 +2199,13 @@ void Decoder::Skip() {
   char c = data_[pos_];
   if (c != '{' && c != '[') {
     pos_ = LiteralEnd(pos_);
+    return;
+  }
+  // The validity pass noted where the larger containers end; pos_ only
+  // moves forward, so the spans before it are done with.
+  while (span_ < spans_.size() && spans_[span_].start < pos_) ++span_;
+  if (span_ < spans_.size() && spans_[span_].start == pos_) {
+    pos_ = spans_[span_++].end;
     return;
   }
   int depth = 0;
@@ -2287,7 +2313,7 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
   runtime::Status st =
       native::CallMethod(t_, iface, tg.via == Via::JSON ? "UnmarshalJSON" : "UnmarshalText", args, 4, res);
   runtime::ReleaseValue(anyT_, iface);
-  runtime::ReleaseValue(bytesT_, args);
+  runtime::ReleaseValue(bytesT(), args);
   if (st != runtime::Status::Ok) {
     aborted = true;
     return false;
@@ -2410,7 +2436,8 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
   }
   ++pos_;
   runtime::Object* elem = map != nullptr ? t_->heap.NewData(vt, 1) : nullptr;
-  const bool keyText = map != nullptr && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
+  // Only a named key type can have methods.
+  const bool keyText = map != nullptr && kt->Named() && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
   const TD* origStruct = ctxStruct_;
   size_t origDepth = fieldStack_.size();
   std::string key;
@@ -2642,7 +2669,7 @@ void Decoder::Interface(Slot out[2]) {
 
 void Decoder::InterfaceObject(Slot out[2]) {
   runtime::Object* mo = runtime::NewMap(t_->heap, strT_, anyT_);
-  out[0].cp = mapAnyT_;
+  out[0].cp = mapAnyT();
   out[1].p = mo;
   runtime::Map* m = runtime::MapOf(mo);
   ++pos_;
@@ -2712,7 +2739,7 @@ void Decoder::MakeList(const std::vector<Slot>& elems, Slot out[2]) {
   sv[1].u = n;
   sv[2].u = n;
   sv[3].p = o;
-  out[0].cp = sliceAnyT_;
+  out[0].cp = sliceAnyT();
   out[1] = runtime::IfaceData(t_->heap, sliceAnyT_, sv);
   runtime::Release(o);
 }
@@ -2960,13 +2987,40 @@ void Marshal(Task* t, Slot* a, Slot* r, const void*) {
   r[16] = e.err[1];
 }
 
+// Containers below this size are as quick to read again as to look up.
+constexpr size_t kSpanMin = 32;
+
+// The span list of one unmarshal call, its storage kept by the thread for
+// the next call (a call made from inside a call takes a fresh one).
+class SpanBuffer {
+ public:
+  SpanBuffer() { v.swap(spare_); }
+  ~SpanBuffer() {
+    if (v.capacity() <= kKeep && v.capacity() > spare_.capacity()) v.swap(spare_);
+  }
+  SpanBuffer(const SpanBuffer&) = delete;
+  SpanBuffer& operator=(const SpanBuffer&) = delete;
+  std::vector<core::JSONSpan> v;
+
+ private:
+  static constexpr size_t kKeep = 4096;
+  static thread_local std::vector<core::JSONSpan> spare_;
+};
+thread_local std::vector<core::JSONSpan> SpanBuffer::spare_;
+
 // unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto, rawProto any)
 //   (code int, s1, s2, s3, s4 string, off int64, err error)
 void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
   std::memset(r, 0, 16 * sizeof(Slot));
   std::string_view data = ByteSlice(a);
   int64_t off = 0;
-  std::string msg = CheckValid(data, &off);
+  SpanBuffer spans;
+  std::string msg;
+  if (!core::ValidJSONSpans(data, kSpanMin, spans.v)) {
+    msg = InvalidText(data, &off);
+    // The decoder reads only what was found valid.
+    if (msg.empty()) msg = "unexpected end of JSON input";
+  }
   auto finish = [&](int64_t code, std::string_view s1, std::string_view s2, std::string_view s3,
                     std::string_view s4, int64_t o) {
     r[0].i = code;
@@ -2991,7 +3045,7 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
     finish(kInvalidUnmarshal, dt->String(), "", "", "", 0);
     return;
   }
-  Decoder d(t, data, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
+  Decoder d(t, data, spans.v, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
   d.Value(dt->elem, {static_cast<Slot*>(pv[0].p), static_cast<Object*>(pv[1].p), runtime::IsByteKind(dt->elem->kind)});
   if (d.aborted) {
     runtime::ReleaseValue(t->types.EmptyInterface(), d.err);
@@ -3062,8 +3116,7 @@ void ScanValue(Task* t, Slot* a, Slot* r, const void*) {
 }
 
 void ValidFn(Task*, Slot* a, Slot* r, const void*) {
-  int64_t off = 0;
-  r[0].u = CheckValid(ByteSlice(a), &off).empty();
+  r[0].u = core::ValidJSON(ByteSlice(a));
 }
 
 }  // namespace
