@@ -317,6 +317,22 @@ class validator {
   }
   bool string() {
     ++p_;  // the opening quote
+#if defined(__SSE2__)
+    // Most strings end within sixteen bytes and hold no escape: one test
+    // for those, without going back to the byte that stopped the scan.
+    if (end_ - p_ >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+      const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+      const auto others = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')),
+                                         _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
+      // The first quote, when no backslash or control byte comes before it.
+      if (quotes != 0 && (others & ((quotes & -quotes) - 1)) == 0) {
+        p_ += std::countr_zero(quotes) + 1;
+        return true;
+      }
+    }
+#endif
     while (true) {
       p_ += plainRun(p_, end_);
       if (p_ == end_) return false;
