@@ -3,6 +3,7 @@
 // their tags, kinds, element types), calling MarshalJSON/MarshalText and
 // UnmarshalJSON/UnmarshalText back into the program; the error types,
 // Number, RawMessage and the stream Encoder/Decoder are Go.
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -217,8 +218,14 @@ func scanValue(data []byte, atEOF bool, base int64) (n int, msg string, off int6
 
 func Valid(data []byte) bool
 
+// The dynamic types the natives need, boxed once.
+var (
+	numberProto any = Number("")
+	rawProto    any = RawMessage(nil)
+)
+
 func marshalOpts(v any, escapeHTML bool) ([]byte, error) {
-	b, code, s1, s2, s3, off, err := marshal(v, escapeHTML, Number(""), RawMessage(nil))
+	b, code, s1, s2, s3, off, err := marshal(v, escapeHTML, numberProto, rawProto)
 	if code != resOK {
 		return nil, makeError(code, s1, s2, s3, "", off, err)
 	}
@@ -242,7 +249,7 @@ func MarshalIndent(v any, prefix, indentStr string) ([]byte, error) {
 }
 
 func unmarshalWith(data []byte, v any, useNumber, disallow bool) error {
-	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, Number(""), RawMessage(nil))
+	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, numberProto, rawProto)
 	if code == resError && s1 != "" {
 		if ute, ok := err.(*UnmarshalTypeError); ok {
 			ute.Struct = s3
@@ -2009,6 +2016,11 @@ class Decoder {
   Slot err[2] = {};
   bool stop = false;
   bool aborted = false;
+  // The last object or array stored as a RawMessage, [rawStart, rawEnd).
+  size_t rawStart = 0, rawEnd = 0;
+  // Whether the input may differ from what was checked: a method of the
+  // program ran, or a value was written into the input's own bytes.
+  bool inputChanged = false;
 
  private:
   enum class Via { Plain, JSON, Text };
@@ -2025,6 +2037,7 @@ class Decoder {
   // RawMessage at `m`, reusing its array when they fit.
   void SetRaw(Slot* m, std::string_view arg) {
     if (m[2].u >= arg.size() && m[0].p != nullptr) {
+      Writing(m[0].p, arg.size());
       if (!arg.empty()) std::memmove(m[0].p, arg.data(), arg.size());
       m[1].u = arg.size();
     } else {
@@ -2091,8 +2104,15 @@ class Decoder {
     runtime::ReleaseValue(strT_, loc.p);
     std::memcpy(loc.p, v, sizeof v);
   }
+  // Notes a write of `n` bytes at `p` that may fall into the input (a
+  // destination sharing the input's array).
+  void Writing(const void* p, size_t n) {
+    const auto at = reinterpret_cast<uintptr_t>(p), from = reinterpret_cast<uintptr_t>(data_.data());
+    if (at < from + data_.size() && from < at + n) inputChanged = true;
+  }
   void SetInt(Loc loc, uint64_t u) {
     if (loc.packed) {
+      Writing(loc.p, 1);
       *reinterpret_cast<uint8_t*>(loc.p) = static_cast<uint8_t>(u);
     } else {
       loc.p->u = u;
@@ -2100,6 +2120,7 @@ class Decoder {
   }
   void Zero(const TD* td, Loc loc) {
     if (loc.packed) {
+      Writing(loc.p, 1);
       *reinterpret_cast<uint8_t*>(loc.p) = 0;
     } else {
       runtime::ClearValue(td, loc.p);
@@ -2304,6 +2325,7 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
     SetRaw(static_cast<Slot*>(tg.recv[0].p), arg);
     return true;
   }
+  inputChanged = true;
   Slot iface[2];
   iface[0].cp = tg.recvT;
   iface[1] = runtime::IfaceData(t_->heap, tg.recvT, tg.recv);
@@ -2356,6 +2378,8 @@ void Decoder::Value(const TD* td, Loc loc) {
     char c = data_[pos_];
     if (c == '{' || c == '[') {
       Skip();
+      rawStart = start;
+      rawEnd = pos_;
     } else {
       pos_ = LiteralEnd(pos_);
       litEnd_ = pos_;
@@ -3008,6 +3032,40 @@ class SpanBuffer {
 };
 thread_local std::vector<core::JSONSpan> SpanBuffer::spare_;
 
+// The last larger object or array a decoding kept as a RawMessage, with
+// the spans inside it. A program that keeps part of a document raw to
+// decode it later (what RawMessage is for) hands the same bytes back, and
+// bytes equal to ones already found valid need no second check.
+class RawMemo {
+ public:
+  static constexpr size_t kMin = 256;
+  static constexpr size_t kMax = size_t{64} << 10;
+
+  // Keeps doc[start, end), an object or array of the valid `doc` whose
+  // spans (by start) are `spans`.
+  void Note(std::string_view doc, size_t start, size_t end, std::span<const core::JSONSpan> spans) {
+    if (end - start < kMin || end - start > kMax) return;
+    bytes_.assign(doc.substr(start, end - start));
+    spans_.clear();
+    auto it = std::lower_bound(spans.begin(), spans.end(), start,
+                               [](const core::JSONSpan& sp, size_t at) { return sp.start < at; });
+    for (; it != spans.end() && it->start < end; ++it) {
+      spans_.push_back({static_cast<uint32_t>(it->start - start), static_cast<uint32_t>(it->end - start)});
+    }
+  }
+  // Whether `data` is the kept value; its spans into `spans` then.
+  bool Match(std::string_view data, std::vector<core::JSONSpan>& spans) const {
+    if (data.size() != bytes_.size() || data.size() < kMin || data != bytes_) return false;
+    spans.assign(spans_.begin(), spans_.end());
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<core::JSONSpan> spans_;
+};
+thread_local RawMemo rawMemo;
+
 // unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto, rawProto any)
 //   (code int, s1, s2, s3, s4 string, off int64, err error)
 void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
@@ -3016,7 +3074,7 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
   int64_t off = 0;
   SpanBuffer spans;
   std::string msg;
-  if (!core::ValidJSONSpans(data, kSpanMin, spans.v)) {
+  if (!rawMemo.Match(data, spans.v) && !core::ValidJSONSpans(data, kSpanMin, spans.v)) {
     msg = InvalidText(data, &off);
     // The decoder reads only what was found valid.
     if (msg.empty()) msg = "unexpected end of JSON input";
@@ -3047,6 +3105,8 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
   }
   Decoder d(t, data, spans.v, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
   d.Value(dt->elem, {static_cast<Slot*>(pv[0].p), static_cast<Object*>(pv[1].p), runtime::IsByteKind(dt->elem->kind)});
+  // Only while the input is as it was checked.
+  if (d.rawEnd != 0 && !d.inputChanged) rawMemo.Note(data, d.rawStart, d.rawEnd, spans.v);
   if (d.aborted) {
     runtime::ReleaseValue(t->types.EmptyInterface(), d.err);
     return;
