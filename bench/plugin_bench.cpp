@@ -114,11 +114,12 @@ void perEntry(benchmark::State& state, int n) {
 }
 
 // A one-preprocessor chain of the plugin program `file` with the extra
-// configuration lines `conf`.
+// configuration lines `conf` (`file` is in the example directory unless
+// it is an absolute path).
 core::Result<std::unique_ptr<ProcessorSet>> pluginChain(const std::string& file, const std::string& conf) {
   plugin::SetEngine(plugin::goengine::NewEngine());
-  std::string text = "[Preprocessor \"p\"]\nType = plugin\nPlugin-Path = " + std::string(VARNETTA_PLUGINS_DIR) + "/" +
-                     file + "\n" + conf;
+  const std::string path = file.starts_with('/') ? file : std::string(VARNETTA_PLUGINS_DIR) + "/" + file;
+  std::string text = "[Preprocessor \"p\"]\nType = plugin\nPlugin-Path = " + path + "\n" + conf;
   File f;
   if (core::Error err = ingest::config::LoadConfigBytes(&f, text)) return {nullptr, err};
   ProcessorConfig pc(f.Preprocessor);
@@ -196,6 +197,42 @@ void BM_JsonSplitNative(benchmark::State& state) {
   perEntry(state, kBatch);
 }
 BENCHMARK(BM_JsonSplitNative);
+
+// encoding/json's Unmarshal alone, from a program (bench/go/jsonraw_plugin.go)
+// decoding each entry 16 times: the jsonsplit documents into
+// map[string]json.RawMessage, and their record arrays into
+// []json.RawMessage. "cpu/unmarshal" is the time per call (the entries'
+// trip through the plugin boundary shared out among the 16 calls).
+void jsonRaw(benchmark::State& state, bool slice) {
+  constexpr int kRounds = 16;
+  auto [set, err] = pluginChain(std::string(VARNETTA_BENCH_DIR) + "/go/jsonraw_plugin.go",
+                                slice ? "Slice = true\n" : "");
+  if (err) {
+    state.SkipWithError(err.Message().c_str());
+    return;
+  }
+  std::vector<EntryPtr> batch = jsonBatch();
+  if (slice) {
+    for (auto& e : batch) {
+      std::string d(e->Data.view());
+      const size_t from = d.find('[');
+      e->Data = core::Bytes::Copy(d.substr(from, d.rfind(']') + 1 - from));
+    }
+  }
+  for (auto _ : state) {
+    if (core::Error e = set->ProcessBatch(batch)) {
+      state.SkipWithError(e.Message().c_str());
+      break;
+    }
+  }
+  state.counters["cpu/unmarshal"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBatch * kRounds,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  (void)set->Close();
+}
+void BM_GoJsonUnmarshalRawMap(benchmark::State& state) { jsonRaw(state, false); }
+void BM_GoJsonUnmarshalRawSlice(benchmark::State& state) { jsonRaw(state, true); }
+BENCHMARK(BM_GoJsonUnmarshalRawMap);
+BENCHMARK(BM_GoJsonUnmarshalRawSlice);
 
 // ---- evextract ----
 

@@ -1,5 +1,6 @@
 #include "core/json.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -205,7 +206,11 @@ bool AppendJSONFloat32(std::string& out, float f) {
   return true;
 }
 
-size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept {
+namespace {
+
+// JSONPlainRun's body, inlined into the validator's string loop (most
+// strings are short, and the call would cost as much as the scan).
+[[gnu::always_inline]] inline size_t plainRun(const uint8_t* p, const uint8_t* end) noexcept {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
   constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
@@ -241,6 +246,10 @@ size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept {
   return static_cast<size_t>(q - p);
 }
 
+}  // namespace
+
+size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept { return plainRun(p, end); }
+
 namespace {
 
 constexpr size_t kMaxValidJSONDepth = 10000;
@@ -251,11 +260,44 @@ inline bool jsonHex(uint8_t c) noexcept {
   return jsonDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// Notes nothing.
+struct noSpans {
+  void open(size_t, const uint8_t*) {}
+  void close(size_t, const uint8_t*) {}
+};
+
+// Notes the objects and arrays of at least `min` bytes (see ValidJSONSpans).
+struct spanRecorder {
+  static constexpr size_t kNear = 64;
+  spanRecorder(const uint8_t* b, size_t m, std::vector<JSONSpan>& s) : base(b), min(m), spans(s) {}
+  const uint8_t* base;
+  size_t min;
+  std::vector<JSONSpan>& spans;
+  // The starts of the open containers by depth (from 1): the first levels
+  // in place, deeper ones in `far`.
+  uint32_t near[kNear];  // each level written when it opens
+  std::vector<uint32_t> far = {};
+  uint32_t& at(size_t depth) {
+    if (depth < kNear) return near[depth];
+    if (far.size() <= depth - kNear) far.resize(depth - kNear + 1);
+    return far[depth - kNear];
+  }
+  void open(size_t depth, const uint8_t* p) { at(depth) = static_cast<uint32_t>(p - base); }
+  // `p` is just past the closing bracket.
+  void close(size_t depth, const uint8_t* p) {
+    const auto end = static_cast<uint32_t>(p - base);
+    const uint32_t start = at(depth);
+    if (end - start >= min) spans.push_back({start, end});
+  }
+};
+
 // A validating scanner over [p, end): one value at a time, containers kept
-// as a bit stack (1: object) so nothing is allocated.
+// as a bit stack (1: object) so nothing is allocated; `rec` hears of each
+// container's opening and closing.
+template <class Rec>
 class validator {
  public:
-  validator(const uint8_t* p, const uint8_t* end) : p_(p), end_(end) {}
+  validator(const uint8_t* p, const uint8_t* end, Rec& rec) : p_(p), end_(end), rec_(rec) {}
 
   bool run() {
     skip();
@@ -275,8 +317,24 @@ class validator {
   }
   bool string() {
     ++p_;  // the opening quote
+#if defined(__SSE2__)
+    // Most strings end within sixteen bytes and hold no escape: one test
+    // for those, without going back to the byte that stopped the scan.
+    if (end_ - p_ >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+      const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+      const auto others = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')),
+                                         _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
+      // The first quote, when no backslash or control byte comes before it.
+      if (quotes != 0 && (others & ((quotes & -quotes) - 1)) == 0) {
+        p_ += std::countr_zero(quotes) + 1;
+        return true;
+      }
+    }
+#endif
     while (true) {
-      p_ += JSONPlainRun(p_, end_);
+      p_ += plainRun(p_, end_);
       if (p_ == end_) return false;
       const uint8_t c = *p_;
       if (c == '"') {
@@ -325,11 +383,10 @@ class validator {
   bool push(bool object) {
     if (depth_ >= kMaxValidJSONDepth) return false;
     const size_t w = depth_ / 64, b = depth_ % 64;
-    if (object) {
-      stack_[w] |= uint64_t{1} << b;
-    } else {
-      stack_[w] &= ~(uint64_t{1} << b);
-    }
+    // A word is written whole when its first level opens, so the stack
+    // needs no clearing beforehand.
+    const uint64_t bit = uint64_t{object} << b;
+    stack_[w] = b == 0 ? bit : (stack_[w] & ~(uint64_t{1} << b)) | bit;
     ++depth_;
     return true;
   }
@@ -343,10 +400,12 @@ class validator {
       const uint8_t c = *p_;
       if (c == '{' || c == '[') {
         if (!push(c == '{')) return false;
+        rec_.open(depth_, p_);
         ++p_;
         skip();
         if (p_ < end_ && *p_ == (c == '{' ? '}' : ']')) {
           ++p_;
+          rec_.close(depth_, p_);
           --depth_;
         } else if (c == '{') {
           if (!member()) return false;
@@ -374,6 +433,7 @@ class validator {
         }
         if (*p_ != (top() ? '}' : ']')) return false;
         ++p_;
+        rec_.close(depth_, p_);
         --depth_;
       }
     }
@@ -391,15 +451,32 @@ class validator {
   const uint8_t* p_;
   const uint8_t* end_;
   size_t depth_ = 0;
-  uint64_t stack_[(kMaxValidJSONDepth + 63) / 64] = {};
+  uint64_t stack_[(kMaxValidJSONDepth + 63) / 64];  // written before read (see push)
+  Rec& rec_;
 };
 
 }  // namespace
 
 bool ValidJSON(std::string_view s) noexcept {
   const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-  validator v(p, p + s.size());
+  noSpans none;
+  validator v(p, p + s.size(), none);
   return v.run();
+}
+
+bool ValidJSONSpans(std::string_view s, size_t minBytes, std::vector<JSONSpan>& spans) {
+  spans.clear();
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  if (s.size() > UINT32_MAX) return ValidJSON(s);
+  spanRecorder rec(p, minBytes, spans);
+  validator v(p, p + s.size(), rec);
+  if (!v.run()) {
+    spans.clear();
+    return false;
+  }
+  // Closed inner first; by their starts for the reader.
+  std::sort(spans.begin(), spans.end(), [](const JSONSpan& a, const JSONSpan& b) { return a.start < b.start; });
+  return true;
 }
 
 Error CheckJSONDepth(std::string_view s) noexcept {

@@ -75,4 +75,18 @@ size_t JSONPlainRun(const uint8_t* p, const uint8_t* end) noexcept;
 // 10000 levels is invalid. One pass, no allocation.
 bool ValidJSON(std::string_view s) noexcept;
 
+// Where an object or array lies in a document: [start, end) in bytes.
+struct JSONSpan {
+  uint32_t start;
+  uint32_t end;
+};
+
+// ValidJSON that also gives, when `s` is valid, the span of each object and
+// array of at least `minBytes` bytes, ordered by start, so that a reader
+// going over the document again can step over them without reading them.
+// `spans` is emptied first (and left empty for invalid input or documents
+// of 4 GiB and more). The spans take at most 8 bytes per `minBytes` of
+// input.
+bool ValidJSONSpans(std::string_view s, size_t minBytes, std::vector<JSONSpan>& spans);
+
 }  // namespace core

@@ -2,6 +2,7 @@
 // recorded in testdata/go_golden.tsv by tools/gogolden (see
 // testdata/SOURCES.md). Every row of the table is checked.
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <functional>
@@ -90,9 +91,50 @@ TEST(GoGolden, Unquote) {
   }
 }
 
+// The objects and arrays of a valid document of at least `min` bytes, by
+// start, found by matching brackets outside strings.
+std::vector<std::pair<uint32_t, uint32_t>> BracketSpans(std::string_view s, size_t min) {
+  std::vector<std::pair<uint32_t, uint32_t>> out;
+  std::vector<uint32_t> open;
+  bool inString = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      open.push_back(static_cast<uint32_t>(i));
+    } else if (c == '}' || c == ']') {
+      const uint32_t start = open.back();
+      open.pop_back();
+      if (i + 1 - start >= min) out.emplace_back(start, static_cast<uint32_t>(i + 1));
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 TEST(GoGolden, JSONValid) {
+  std::vector<core::JSONSpan> spans{{1, 2}};  // emptied by each call
   for (const Row& r : Rows("jsonvalid")) {
     EXPECT_EQ(core::ValidJSON(r.input) ? "true" : "false", r.output) << "input " << r.input_hex.substr(0, 200);
+    // The span-noting form gives the same answer, and the containers.
+    for (size_t min : {size_t{0}, size_t{3}, size_t{32}}) {
+      EXPECT_EQ(core::ValidJSONSpans(r.input, min, spans) ? "true" : "false", r.output)
+          << "input " << r.input_hex.substr(0, 200);
+      std::vector<std::pair<uint32_t, uint32_t>> got;
+      for (const core::JSONSpan& sp : spans) got.emplace_back(sp.start, sp.end);
+      if (r.output == "true") {
+        EXPECT_EQ(got, BracketSpans(r.input, min)) << "min " << min << " input " << r.input_hex.substr(0, 200);
+      } else {
+        EXPECT_TRUE(got.empty()) << "input " << r.input_hex.substr(0, 200);
+      }
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bytes.h"
+#include "core/gofmt.h"
 
 namespace {
 
@@ -113,6 +114,33 @@ TEST(JSONPlainRun, StopsAtTheFirstSpecialByteAtEveryOffset) {
         const size_t want = at < len ? at : len;
         EXPECT_EQ(core::JSONPlainRun(b.data(), b.data() + len), want)
             << "len " << len << " special " << int(sp) << " at " << at;
+      }
+    }
+  }
+}
+
+// A string holding one byte or escape of interest at each place around the
+// first sixteen bytes, in documents where the string is followed by more
+// input: the validity verdict depends only on that byte, wherever it falls.
+TEST(JSONValid, StringContentAtEveryOffset) {
+  struct Case {
+    std::string inner;
+    bool valid;
+  } cases[] = {
+      {"\\n", true},   {"\\u00e9", true}, {"\\\"", true}, {"\\\\", true}, {" ", true},
+      {"\x7F", true},  {"\xFF", true},    {"\xC3\xA9", true},
+      {"\\x", false},  {"\\u00g0", false}, {"\x01", false}, {"\x1F", false}, {"\t", false},
+      {"\"", false},  // ends the string early: what follows is not JSON
+  };
+  std::vector<core::JSONSpan> spans;
+  for (const Case& c : cases) {
+    for (size_t before = 0; before <= 20; ++before) {
+      for (size_t after : {size_t{0}, size_t{1}, size_t{15}, size_t{20}}) {
+        const std::string s = "\"" + std::string(before, 'a') + c.inner + std::string(after, 'b') + "\"";
+        for (const std::string& doc : {s, "[" + s + ",\"" + std::string(20, 'c') + "\"]", "{" + s + ":1}"}) {
+          EXPECT_EQ(core::ValidJSON(doc), c.valid) << core::Quote(doc);
+          EXPECT_EQ(core::ValidJSONSpans(doc, 0, spans), c.valid) << core::Quote(doc);
+        }
       }
     }
   }

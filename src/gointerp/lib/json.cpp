@@ -3,6 +3,7 @@
 // their tags, kinds, element types), calling MarshalJSON/MarshalText and
 // UnmarshalJSON/UnmarshalText back into the program; the error types,
 // Number, RawMessage and the stream Encoder/Decoder are Go.
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "core/gofmt.h"
@@ -216,8 +218,14 @@ func scanValue(data []byte, atEOF bool, base int64) (n int, msg string, off int6
 
 func Valid(data []byte) bool
 
+// The dynamic types the natives need, boxed once.
+var (
+	numberProto any = Number("")
+	rawProto    any = RawMessage(nil)
+)
+
 func marshalOpts(v any, escapeHTML bool) ([]byte, error) {
-	b, code, s1, s2, s3, off, err := marshal(v, escapeHTML, Number(""), RawMessage(nil))
+	b, code, s1, s2, s3, off, err := marshal(v, escapeHTML, numberProto, rawProto)
 	if code != resOK {
 		return nil, makeError(code, s1, s2, s3, "", off, err)
 	}
@@ -241,7 +249,7 @@ func MarshalIndent(v any, prefix, indentStr string) ([]byte, error) {
 }
 
 func unmarshalWith(data []byte, v any, useNumber, disallow bool) error {
-	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, Number(""), RawMessage(nil))
+	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, numberProto, rawProto)
 	if code == resError && s1 != "" {
 		if ute, ok := err.(*UnmarshalTypeError); ok {
 			ute.Struct = s3
@@ -961,11 +969,9 @@ const uint8_t* PlainEnd(const uint8_t* p, const uint8_t* e) {
   return p;
 }
 
-// The whole of `data` is one value: "" or the error (offset in *off).
-std::string CheckValid(std::string_view data, int64_t* off) {
-  // Valid input, the common case, takes the one-pass check; the scanner
-  // runs only to find an error's text and offset.
-  if (core::ValidJSON(data)) return {};
+// The error of `data` that core::ValidJSON refused (its offset in *off):
+// the scanner runs only to find an error's text and offset.
+std::string InvalidText(std::string_view data, int64_t* off) {
   Scanner s;
   for (char ch : data) {
     ++s.bytes;
@@ -1213,8 +1219,11 @@ bool Unquote(std::string_view lit, std::string& out) {
           return false;
       }
     } else if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++r;
+      // A run of plain ASCII in one piece.
+      size_t e = r + 1;
+      while (e < s.size() && static_cast<uint8_t>(s[e]) < 0x80 && s[e] != '\\') ++e;
+      out.append(s.substr(r, e - r));
+      r = e;
     } else {
       core::DecodedRune d = core::DecodeRune(s.substr(r));
       if (d.rune == 0xFFFD && d.size == 1) {
@@ -1981,9 +1990,13 @@ class Decoder {
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
-  Decoder(Task* t, std::string_view data, bool useNumber, bool disallow, const TD* numberT, const TD* rawT)
+  // `spans`: the containers of `data` the decoder may step over without
+  // reading them (core::ValidJSONSpans), by start.
+  Decoder(Task* t, std::string_view data, std::span<const core::JSONSpan> spans, bool useNumber, bool disallow,
+          const TD* numberT, const TD* rawT)
       : t_(t),
         data_(data),
+        spans_(spans),
         useNumber_(useNumber),
         disallow_(disallow),
         numberT_(numberT),
@@ -1992,9 +2005,6 @@ class Decoder {
         strT_(t->types.Basic(Kind::String)),
         boolT_(t->types.Basic(Kind::Bool)),
         f64T_(t->types.Basic(Kind::Float64)),
-        mapAnyT_(t->types.MapOf(strT_, anyT_)),
-        sliceAnyT_(t->types.SliceOf(anyT_)),
-        bytesT_(t->types.SliceOf(t->types.Basic(Kind::Uint8))),
         ptrs_(t->types) {}
 
   void Value(const TD* td, Loc loc);
@@ -2006,6 +2016,11 @@ class Decoder {
   Slot err[2] = {};
   bool stop = false;
   bool aborted = false;
+  // The last object or array stored as a RawMessage, [rawStart, rawEnd).
+  size_t rawStart = 0, rawEnd = 0;
+  // Whether the input may differ from what was checked: a method of the
+  // program ran, or a value was written into the input's own bytes.
+  bool inputChanged = false;
 
  private:
   enum class Via { Plain, JSON, Text };
@@ -2022,6 +2037,7 @@ class Decoder {
   // RawMessage at `m`, reusing its array when they fit.
   void SetRaw(Slot* m, std::string_view arg) {
     if (m[2].u >= arg.size() && m[0].p != nullptr) {
+      Writing(m[0].p, arg.size());
       if (!arg.empty()) std::memmove(m[0].p, arg.data(), arg.size());
       m[1].u = arg.size();
     } else {
@@ -2088,8 +2104,15 @@ class Decoder {
     runtime::ReleaseValue(strT_, loc.p);
     std::memcpy(loc.p, v, sizeof v);
   }
+  // Notes a write of `n` bytes at `p` that may fall into the input (a
+  // destination sharing the input's array).
+  void Writing(const void* p, size_t n) {
+    const auto at = reinterpret_cast<uintptr_t>(p), from = reinterpret_cast<uintptr_t>(data_.data());
+    if (at < from + data_.size() && from < at + n) inputChanged = true;
+  }
   void SetInt(Loc loc, uint64_t u) {
     if (loc.packed) {
+      Writing(loc.p, 1);
       *reinterpret_cast<uint8_t*>(loc.p) = static_cast<uint8_t>(u);
     } else {
       loc.p->u = u;
@@ -2097,6 +2120,7 @@ class Decoder {
   }
   void Zero(const TD* td, Loc loc) {
     if (loc.packed) {
+      Writing(loc.p, 1);
       *reinterpret_cast<uint8_t*>(loc.p) = 0;
     } else {
       runtime::ClearValue(td, loc.p);
@@ -2109,6 +2133,8 @@ class Decoder {
   Task* t_;
   StackGuard stack_;
   std::string_view data_;
+  std::span<const core::JSONSpan> spans_;
+  size_t span_ = 0;  // the first of spans_ not behind pos_
   size_t pos_ = 0;
   size_t litEnd_ = 0;
   bool useNumber_;
@@ -2119,9 +2145,23 @@ class Decoder {
   const TD* strT_;
   const TD* boolT_;
   const TD* f64T_;
-  const TD* mapAnyT_;
-  const TD* sliceAnyT_;
-  const TD* bytesT_;
+  // Looked up when first needed: the types table builds a key text for
+  // each composite type it is asked for.
+  const TD* mapAnyT() {
+    if (mapAnyT_ == nullptr) mapAnyT_ = t_->types.MapOf(strT_, anyT_);
+    return mapAnyT_;
+  }
+  const TD* sliceAnyT() {
+    if (sliceAnyT_ == nullptr) sliceAnyT_ = t_->types.SliceOf(anyT_);
+    return sliceAnyT_;
+  }
+  const TD* bytesT() {
+    if (bytesT_ == nullptr) bytesT_ = t_->types.SliceOf(t_->types.Basic(Kind::Uint8));
+    return bytesT_;
+  }
+  const TD* mapAnyT_ = nullptr;
+  const TD* sliceAnyT_ = nullptr;
+  const TD* bytesT_ = nullptr;
   std::string scratch_;
   // Objects holding storage being decoded into, held until the end: a
   // method called back meanwhile may drop the program's references.
@@ -2180,6 +2220,13 @@ void Decoder::Skip() {
   char c = data_[pos_];
   if (c != '{' && c != '[') {
     pos_ = LiteralEnd(pos_);
+    return;
+  }
+  // The validity pass noted where the larger containers end; pos_ only
+  // moves forward, so the spans before it are done with.
+  while (span_ < spans_.size() && spans_[span_].start < pos_) ++span_;
+  if (span_ < spans_.size() && spans_[span_].start == pos_) {
+    pos_ = spans_[span_++].end;
     return;
   }
   int depth = 0;
@@ -2278,6 +2325,7 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
     SetRaw(static_cast<Slot*>(tg.recv[0].p), arg);
     return true;
   }
+  inputChanged = true;
   Slot iface[2];
   iface[0].cp = tg.recvT;
   iface[1] = runtime::IfaceData(t_->heap, tg.recvT, tg.recv);
@@ -2287,7 +2335,7 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
   runtime::Status st =
       native::CallMethod(t_, iface, tg.via == Via::JSON ? "UnmarshalJSON" : "UnmarshalText", args, 4, res);
   runtime::ReleaseValue(anyT_, iface);
-  runtime::ReleaseValue(bytesT_, args);
+  runtime::ReleaseValue(bytesT(), args);
   if (st != runtime::Status::Ok) {
     aborted = true;
     return false;
@@ -2330,6 +2378,8 @@ void Decoder::Value(const TD* td, Loc loc) {
     char c = data_[pos_];
     if (c == '{' || c == '[') {
       Skip();
+      rawStart = start;
+      rawEnd = pos_;
     } else {
       pos_ = LiteralEnd(pos_);
       litEnd_ = pos_;
@@ -2410,7 +2460,8 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
   }
   ++pos_;
   runtime::Object* elem = map != nullptr ? t_->heap.NewData(vt, 1) : nullptr;
-  const bool keyText = map != nullptr && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
+  // Only a named key type can have methods.
+  const bool keyText = map != nullptr && kt->Named() && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
   const TD* origStruct = ctxStruct_;
   size_t origDepth = fieldStack_.size();
   std::string key;
@@ -2642,7 +2693,7 @@ void Decoder::Interface(Slot out[2]) {
 
 void Decoder::InterfaceObject(Slot out[2]) {
   runtime::Object* mo = runtime::NewMap(t_->heap, strT_, anyT_);
-  out[0].cp = mapAnyT_;
+  out[0].cp = mapAnyT();
   out[1].p = mo;
   runtime::Map* m = runtime::MapOf(mo);
   ++pos_;
@@ -2712,7 +2763,7 @@ void Decoder::MakeList(const std::vector<Slot>& elems, Slot out[2]) {
   sv[1].u = n;
   sv[2].u = n;
   sv[3].p = o;
-  out[0].cp = sliceAnyT_;
+  out[0].cp = sliceAnyT();
   out[1] = runtime::IfaceData(t_->heap, sliceAnyT_, sv);
   runtime::Release(o);
 }
@@ -2960,13 +3011,74 @@ void Marshal(Task* t, Slot* a, Slot* r, const void*) {
   r[16] = e.err[1];
 }
 
+// Containers below this size are as quick to read again as to look up.
+constexpr size_t kSpanMin = 32;
+
+// The span list of one unmarshal call, its storage kept by the thread for
+// the next call (a call made from inside a call takes a fresh one).
+class SpanBuffer {
+ public:
+  SpanBuffer() { v.swap(spare_); }
+  ~SpanBuffer() {
+    if (v.capacity() <= kKeep && v.capacity() > spare_.capacity()) v.swap(spare_);
+  }
+  SpanBuffer(const SpanBuffer&) = delete;
+  SpanBuffer& operator=(const SpanBuffer&) = delete;
+  std::vector<core::JSONSpan> v;
+
+ private:
+  static constexpr size_t kKeep = 4096;
+  static thread_local std::vector<core::JSONSpan> spare_;
+};
+thread_local std::vector<core::JSONSpan> SpanBuffer::spare_;
+
+// The last larger object or array a decoding kept as a RawMessage, with
+// the spans inside it. A program that keeps part of a document raw to
+// decode it later (what RawMessage is for) hands the same bytes back, and
+// bytes equal to ones already found valid need no second check.
+class RawMemo {
+ public:
+  static constexpr size_t kMin = 256;
+  static constexpr size_t kMax = size_t{64} << 10;
+
+  // Keeps doc[start, end), an object or array of the valid `doc` whose
+  // spans (by start) are `spans`.
+  void Note(std::string_view doc, size_t start, size_t end, std::span<const core::JSONSpan> spans) {
+    if (end - start < kMin || end - start > kMax) return;
+    bytes_.assign(doc.substr(start, end - start));
+    spans_.clear();
+    auto it = std::lower_bound(spans.begin(), spans.end(), start,
+                               [](const core::JSONSpan& sp, size_t at) { return sp.start < at; });
+    for (; it != spans.end() && it->start < end; ++it) {
+      spans_.push_back({static_cast<uint32_t>(it->start - start), static_cast<uint32_t>(it->end - start)});
+    }
+  }
+  // Whether `data` is the kept value; its spans into `spans` then.
+  bool Match(std::string_view data, std::vector<core::JSONSpan>& spans) const {
+    if (data.size() != bytes_.size() || data.size() < kMin || data != bytes_) return false;
+    spans.assign(spans_.begin(), spans_.end());
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<core::JSONSpan> spans_;
+};
+thread_local RawMemo rawMemo;
+
 // unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto, rawProto any)
 //   (code int, s1, s2, s3, s4 string, off int64, err error)
 void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
   std::memset(r, 0, 16 * sizeof(Slot));
   std::string_view data = ByteSlice(a);
   int64_t off = 0;
-  std::string msg = CheckValid(data, &off);
+  SpanBuffer spans;
+  std::string msg;
+  if (!rawMemo.Match(data, spans.v) && !core::ValidJSONSpans(data, kSpanMin, spans.v)) {
+    msg = InvalidText(data, &off);
+    // The decoder reads only what was found valid.
+    if (msg.empty()) msg = "unexpected end of JSON input";
+  }
   auto finish = [&](int64_t code, std::string_view s1, std::string_view s2, std::string_view s3,
                     std::string_view s4, int64_t o) {
     r[0].i = code;
@@ -2991,8 +3103,10 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
     finish(kInvalidUnmarshal, dt->String(), "", "", "", 0);
     return;
   }
-  Decoder d(t, data, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
+  Decoder d(t, data, spans.v, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
   d.Value(dt->elem, {static_cast<Slot*>(pv[0].p), static_cast<Object*>(pv[1].p), runtime::IsByteKind(dt->elem->kind)});
+  // Only while the input is as it was checked.
+  if (d.rawEnd != 0 && !d.inputChanged) rawMemo.Note(data, d.rawStart, d.rawEnd, spans.v);
   if (d.aborted) {
     runtime::ReleaseValue(t->types.EmptyInterface(), d.err);
     return;
@@ -3062,8 +3176,7 @@ void ScanValue(Task* t, Slot* a, Slot* r, const void*) {
 }
 
 void ValidFn(Task*, Slot* a, Slot* r, const void*) {
-  int64_t off = 0;
-  r[0].u = CheckValid(ByteSlice(a), &off).empty();
+  r[0].u = core::ValidJSON(ByteSlice(a));
 }
 
 }  // namespace
