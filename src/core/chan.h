@@ -6,6 +6,11 @@
 // get the buffered values, then "closed". T may be move-only (unique_ptr) or a
 // shared_ptr; values are moved in and out, never copied.
 //
+// Weight: a channel may also be bounded by the weight of what it holds
+// (bytes, say): a value then goes in while the queued values weigh less than
+// the bound, or when the channel is empty, so a value heavier than the bound
+// still passes alone.
+//
 // Capacity: at least 1. Go's unbuffered (rendezvous) channel is not
 // supported: a capacity of 0 is taken as 1, so a send completes once the value
 // is queued, not when a receiver has taken it.
@@ -115,6 +120,13 @@ template <class T>
 class Chan : public chan_internal::ChanBase {
  public:
   explicit Chan(size_t capacity) : cap_(capacity == 0 ? 1 : capacity) {}
+  // Also bounded by weight: `weight` gives a value's weight, as it goes in
+  // and again as it leaves (called under the channel's lock; it must not use
+  // the channel). A value whose weight changed in between cannot upset the
+  // bound for long: the count restarts from 0 whenever the channel empties.
+  // maxWeight 0 means no such bound.
+  Chan(size_t capacity, size_t maxWeight, std::function<size_t(const T&)> weight)
+      : cap_(capacity == 0 ? 1 : capacity), maxWeight_(weight ? maxWeight : 0), weigh_(std::move(weight)) {}
 
   // Blocks until there is room; false (and `v` is dropped) when the channel
   // is or becomes closed.
@@ -125,7 +137,7 @@ class Chan : public chan_internal::ChanBase {
   // leaves `v` untouched (full or closed).
   bool TrySend(T&& v) {
     MutexLock l(mu_);
-    if (closed_ || q_.size() >= cap_) return false;
+    if (closed_ || !RoomLocked()) return false;
     PushLocked(std::move(v));
     return true;
   }
@@ -142,9 +154,9 @@ class Chan : public chan_internal::ChanBase {
   // channel is full or closed.
   size_t TrySendMany(std::span<T> vals) {
     MutexLock l(mu_);
-    if (closed_ || q_.size() >= cap_) return 0;
-    const size_t n = std::min(vals.size(), cap_ - q_.size());
-    for (size_t i = 0; i < n; ++i) q_.push_back(std::move(vals[i]));
+    if (closed_) return 0;
+    size_t n = 0;
+    for (; n < vals.size() && RoomLocked(); ++n) PushRawLocked(std::move(vals[n]));
     if (n > 0) {
       recv_cv_.notify_all();
       SignalWaitersLocked();
@@ -185,10 +197,7 @@ class Chan : public chan_internal::ChanBase {
     MutexLock l(mu_);
     const size_t n = std::min(max, q_.size());
     if (n == 0) return 0;
-    for (size_t i = 0; i < n; ++i) {
-      out.push_back(std::move(q_.front()));
-      q_.pop_front();
-    }
+    for (size_t i = 0; i < n; ++i) out.push_back(PopRawLocked());
     if (std::atomic<int64_t>* c = recvCounter_.load(std::memory_order_relaxed)) c->fetch_add(static_cast<int64_t>(n));
     send_cv_.notify_all();
     SignalWaitersLocked();
@@ -212,6 +221,11 @@ class Chan : public chan_internal::ChanBase {
     return q_.size();
   }
   size_t Cap() const noexcept { return cap_; }
+  // The weight of the values queued now (0 without a weight bound).
+  size_t Weight() const {
+    MutexLock l(mu_);
+    return weight_;
+  }
   bool Closed() const {
     MutexLock l(mu_);
     return closed_;
@@ -220,16 +234,31 @@ class Chan : public chan_internal::ChanBase {
  private:
   friend class Select;
 
-  void PushLocked(T&& v) REQUIRES(mu_) {
+  bool RoomLocked() const REQUIRES(mu_) { return q_.size() < cap_ && (maxWeight_ == 0 || weight_ < maxWeight_ || q_.empty()); }
+  void PushRawLocked(T&& v) REQUIRES(mu_) {
+    if (maxWeight_ != 0) weight_ += weigh_(v);
     q_.push_back(std::move(v));
+  }
+  T PopRawLocked() REQUIRES(mu_) {
+    T v = std::move(q_.front());
+    q_.pop_front();
+    if (maxWeight_ != 0) weight_ = q_.empty() ? 0 : weight_ - std::min(weight_, weigh_(v));
+    return v;
+  }
+  void PushLocked(T&& v) REQUIRES(mu_) {
+    PushRawLocked(std::move(v));
     recv_cv_.notify_one();
     SignalWaitersLocked();
   }
   T PopLocked() REQUIRES(mu_) {
-    T v = std::move(q_.front());
-    q_.pop_front();
+    T v = PopRawLocked();
     if (std::atomic<int64_t>* c = recvCounter_.load(std::memory_order_relaxed)) c->fetch_add(1);
-    send_cv_.notify_one();
+    // One value out may make room for several lighter ones.
+    if (maxWeight_ != 0) {
+      send_cv_.notify_all();
+    } else {
+      send_cv_.notify_one();
+    }
     SignalWaitersLocked();
     return v;
   }
@@ -241,14 +270,14 @@ class Chan : public chan_internal::ChanBase {
       if (closed_) return ErrChanClosed;
       if (ctx && ctx->Done()) {
         // Pass on a wake-up this sender may have taken from another one.
-        if (q_.size() < cap_) send_cv_.notify_one();
+        if (RoomLocked()) send_cv_.notify_one();
         return ctx->Err();
       }
-      if (q_.size() < cap_) {
+      if (RoomLocked()) {
         PushLocked(std::move(v));
         return {};
       }
-      send_cv_.wait(l, token, [&]() REQUIRES(mu_) { return closed_ || q_.size() < cap_ || (ctx && ctx->Done()); });
+      send_cv_.wait(l, token, [&]() REQUIRES(mu_) { return closed_ || RoomLocked() || (ctx && ctx->Done()); });
     }
   }
 
@@ -295,14 +324,17 @@ class Chan : public chan_internal::ChanBase {
       err = ErrChanClosed;
       return true;
     }
-    if (q_.size() >= cap_) return false;
+    if (!RoomLocked()) return false;
     PushLocked(std::move(v));
     err = Error();
     return true;
   }
 
   const size_t cap_;
-  std::deque<T> q_ GUARDED_BY(mu_);
+  const size_t maxWeight_ = 0;
+  const std::function<size_t(const T&)> weigh_;
+  std::deque<T> q_;
+  size_t weight_ GUARDED_BY(mu_) = 0;  // of the values in q_, with a weight bound
 };
 
 // Go's select statement:

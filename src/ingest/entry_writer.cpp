@@ -79,6 +79,7 @@ core::Error EntryReaderWriterConfig::validate() {
   if (BufferSize <= 0) BufferSize = READ_BUFFER_SIZE;
   if (BufferSize < minBufferSize) BufferSize = minBufferSize;
   if (OutstandingEntryCount <= 0) OutstandingEntryCount = MAX_UNCONFIRMED_COUNT;
+  if (OutstandingEntryBytes <= 0) OutstandingEntryBytes = defaultOutstandingEntryBytes;
   if (FlushTimeout <= 0) FlushTimeout = defaultFlushTimeout;
   if (WriteBlockSize <= 0) WriteBlockSize = defaultWriteBlockSize;
   return {};
@@ -86,14 +87,17 @@ core::Error EntryReaderWriterConfig::validate() {
 
 // ---- entryConfBuffer ---------------------------------------------------------------
 
-entryConfBuffer::entryConfBuffer(int capacity) : capacity_(std::max(capacity, 1)) {
+entryConfBuffer::entryConfBuffer(int capacity, int64_t maxBytes)
+    : capacity_(std::max(capacity, 1)), maxBytes_(maxBytes) {
   buff_.resize(static_cast<size_t>(capacity_));
 }
 
 core::Error entryConfBuffer::Add(entryConfirmation ec) {
-  if (count_ + 1 >= capacity_) return errFullBuffer;
+  if (Full()) return errFullBuffer;
   int at = head_ + count_;  // below 2 x capacity: one wrap at most
   if (at >= capacity_) at -= capacity_;
+  ec.Bytes = ec.Ent ? ec.Ent->Size() : 0;
+  bytes_ += static_cast<int64_t>(ec.Bytes);
   buff_[static_cast<size_t>(at)] = std::move(ec);
   ++count_;
   return {};
@@ -104,6 +108,7 @@ core::Error entryConfBuffer::Confirm(uint64_t id) {
   auto& h = buff_[static_cast<size_t>(head_)];
   if (!h) return errCorruptConfBuff;
   if (h->EntryID == id) {
+    bytes_ -= static_cast<int64_t>(h->Bytes);
     h.reset();
     if (++head_ == capacity_) head_ = 0;
     --count_;
@@ -123,6 +128,7 @@ core::Error entryConfBuffer::popUnalligned(uint64_t id) {
     }
   }
   if (found < 0) return errEntryNotFound;
+  bytes_ -= static_cast<int64_t>(buff_[static_cast<size_t>((head_ + found) % capacity_)]->Bytes);
   for (int i = found; i + 1 < count_; ++i) {
     buff_[static_cast<size_t>((head_ + i) % capacity_)] =
         std::move(buff_[static_cast<size_t>((head_ + i + 1) % capacity_)]);
@@ -145,6 +151,7 @@ std::vector<EntryPtr> entryConfBuffer::ejectAll() {
   for (auto& slot : buff_) slot.reset();
   head_ = 0;
   count_ = 0;
+  bytes_ = 0;
   return out;
 }
 
@@ -175,7 +182,7 @@ EntryWriter::EntryWriter(const EntryReaderWriterConfig& cfg)
       bIO_(conn_.get(), cfg.BufferSize > 0 ? static_cast<size_t>(cfg.BufferSize) : 4096),
       bAckReader_(conn_.get(), std::max<size_t>(16, static_cast<size_t>(ACK_SIZE) *
                                                        static_cast<size_t>(std::max(cfg.OutstandingEntryCount, 0)))),
-      ecb_(std::min(cfg.OutstandingEntryCount, ABSOLUTE_MAX_UNCONFIRMED_WRITES)),
+      ecb_(std::min(cfg.OutstandingEntryCount, ABSOLUTE_MAX_UNCONFIRMED_WRITES), cfg.OutstandingEntryBytes),
       ackTimeout_(cfg.Timeout),
       timers_(cfg.Timers),
       ctx_(cfg.CTX) {

@@ -57,6 +57,13 @@ class TagManager;
 
 inline constexpr int minBufferSize = 1024;
 
+// Unconfirmed entries a writer holds at most, in bytes (entry sizes as
+// Entry::Size counts them), besides the count of the ring: 4096 entries of
+// 8 KB would keep 32 MiB waiting for the indexer. The ring takes one more
+// entry while it holds less than this, so an entry larger than the bound
+// still goes alone.
+inline constexpr int64_t defaultOutstandingEntryBytes = 4 << 20;
+
 // ---- Errors ----------------------------------------------------------------------
 
 inline const core::Error errNilConnection{"nil connection"};
@@ -82,6 +89,7 @@ inline const core::Error ErrReservedTagNumber{"indexer assigned the reserved tag
 struct EntryReaderWriterConfig {
   std::shared_ptr<core::net::Conn> Conn;  // required
   int OutstandingEntryCount = 0;          // sent entries that may await confirmation
+  int64_t OutstandingEntryBytes = 0;      // writer: their bytes (see defaultOutstandingEntryBytes)
   int BufferSize = 0;                     // main buffer (writer output, reader input)
   core::Duration Timeout = 0;             // writer: one ack wait; reader: read time-out
   std::shared_ptr<TagManager> TagMan;     // reader only
@@ -92,7 +100,8 @@ struct EntryReaderWriterConfig {
 
   // Fills in defaults: Timeout defaultReaderTimeout, BufferSize
   // READ_BUFFER_SIZE (at least minBufferSize), OutstandingEntryCount
-  // MAX_UNCONFIRMED_COUNT, FlushTimeout 30 s, WriteBlockSize 65536.
+  // MAX_UNCONFIRMED_COUNT, OutstandingEntryBytes
+  // defaultOutstandingEntryBytes, FlushTimeout 30 s, WriteBlockSize 65536.
   // errNilConnection without a connection.
   core::Error validate();
 };
@@ -102,14 +111,17 @@ struct EntryReaderWriterConfig {
 struct entryConfirmation {
   uint64_t EntryID = 0;
   EntryPtr Ent;
+  uint64_t Bytes = 0;  // set by Add: the entry's size when it went in
 };
 
-// Up to capacity - 1 records, oldest first from `head`, ids increasing.
+// Up to capacity - 1 records, oldest first from `head`, ids increasing,
+// and records of fewer than `maxBytes` bytes before the last one added
+// (maxBytes <= 0: no byte bound).
 class entryConfBuffer {
  public:
-  explicit entryConfBuffer(int capacity);
+  explicit entryConfBuffer(int capacity, int64_t maxBytes = 0);
 
-  // errFullBuffer when count + 1 >= capacity.
+  // errFullBuffer when Full().
   core::Error Add(entryConfirmation ec);
   // Removes the record of `id`: errEmptyConfBuff when empty,
   // errEntryNotFound when no record has it, errCorruptConfBuff on an empty
@@ -118,8 +130,11 @@ class entryConfBuffer {
   // The entries of all records, oldest first; empties the ring.
   std::vector<EntryPtr> ejectAll();
 
-  bool Full() const noexcept { return count_ >= capacity_ - 1; }
+  // Count + 1 reached the capacity, or the records hold maxBytes or more.
+  bool Full() const noexcept { return count_ >= capacity_ - 1 || (maxBytes_ > 0 && bytes_ >= maxBytes_); }
   int Count() const noexcept { return count_; }
+  // The bytes of the live records.
+  int64_t Bytes() const noexcept { return bytes_; }
   int Capacity() const noexcept { return capacity_; }
   // The ids of the live records, oldest first.
   std::vector<uint64_t> IDs() const;
@@ -129,8 +144,10 @@ class entryConfBuffer {
 
   std::vector<std::optional<entryConfirmation>> buff_;
   int capacity_;
+  int64_t maxBytes_;
   int head_ = 0;
   int count_ = 0;
+  int64_t bytes_ = 0;
 };
 
 // ---- Snappy output ---------------------------------------------------------------------

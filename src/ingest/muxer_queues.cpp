@@ -17,6 +17,14 @@ namespace {
 
 constexpr int64_t kMaxMemoryDepth = 4096;
 
+size_t entryBytes(const EntryPtr& e) { return e ? static_cast<size_t>(e->Size()) : 0; }
+
+size_t batchBytes(const std::vector<EntryPtr>& ents) {
+  size_t n = 0;
+  for (const auto& e : ents) n += entryBytes(e);
+  return n;
+}
+
 }  // namespace
 
 core::Result<bool> cacheHasData(const std::string& dir) {
@@ -121,8 +129,9 @@ core::Result<std::unique_ptr<QueueSet>> QueueSet::Open(const Options& o) {
     int64_t depth = o.depth;
     if (depth <= 0) depth = config::CACHE_DEPTH_DEFAULT;
     if (depth > kMaxMemoryDepth) depth = kMaxMemoryDepth;
-    q->eMem_ = std::make_unique<core::Chan<EntryPtr>>(static_cast<size_t>(depth));
-    q->bMem_ = std::make_unique<core::Chan<std::vector<EntryPtr>>>(static_cast<size_t>(depth));
+    const auto bytes = static_cast<size_t>(o.queueBytes > 0 ? o.queueBytes : kDefaultQueueBytes);
+    q->eMem_ = std::make_unique<core::Chan<EntryPtr>>(static_cast<size_t>(depth), bytes, entryBytes);
+    q->bMem_ = std::make_unique<core::Chan<std::vector<EntryPtr>>>(static_cast<size_t>(depth), bytes, batchBytes);
     q->eIn_ = q->eOut_ = q->eMem_.get();
     q->bIn_ = q->bOut_ = q->bMem_.get();
   }

@@ -86,10 +86,17 @@ class emergencyQueue {
   std::deque<item> items_ GUARDED_BY(mu_);
 };
 
+// What each memory queue holds at most besides its depth: 4096 lists of
+// 8 KB events would otherwise be gigabytes.
+inline constexpr int64_t kDefaultQueueBytes = 8 << 20;
+
 class QueueSet {
  public:
   struct Options {
     int64_t depth = 0;        // <= 0: the default depth; memory queues hold at most 4096
+    // Memory queues: the entries each holds at most, in bytes (Entry::Size);
+    // <= 0: kDefaultQueueBytes. A queue still takes one unit while below it.
+    int64_t queueBytes = 0;
     std::string cachePath;    // empty: memory queues only
     int64_t cacheSizeMiB = 0;
     std::string mode;         // "always", "fail" (case-insensitive) or anything else

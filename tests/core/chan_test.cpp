@@ -132,6 +132,82 @@ TEST(Chan, TrySendManyTakesWhatFitsAndWakesReceivers) {
   EXPECT_EQ(ch.TrySendMany(std::span(late)), 0u);
 }
 
+// A channel bounded by weight takes values while what it holds weighs less
+// than the bound (or it is empty), and every way out gives the weight back.
+TEST(Chan, WeightBoundTakesValuesWhileBelowIt) {
+  const auto weigh = [](const std::string& s) { return s.size(); };
+  Chan<std::string> ch(100, 10, weigh);
+  ASSERT_TRUE(ch.TrySend(std::string(4, 'a')));
+  ASSERT_TRUE(ch.TrySend(std::string(5, 'b')));
+  ASSERT_TRUE(ch.TrySend(std::string(3, 'c'))) << "9 < 10: one more goes in, past the bound";
+  EXPECT_EQ(ch.Weight(), 12u);
+  EXPECT_FALSE(ch.TrySend(std::string(1, 'd')));
+  std::vector<std::string> many = {"e", "f"};
+  EXPECT_EQ(ch.TrySendMany(std::span(many)), 0u);
+  EXPECT_EQ(ch.TryRecv(), std::string(4, 'a'));
+  EXPECT_EQ(ch.Weight(), 8u);
+  EXPECT_EQ(ch.TrySendMany(std::span(many)), 2u) << "8, then 9: both go in";
+  std::vector<std::string> got;
+  EXPECT_EQ(ch.TryRecvMany(got, 10), 4u);
+  EXPECT_EQ(ch.Weight(), 0u);
+
+  ASSERT_TRUE(ch.TrySend(std::string(50, 'h'))) << "an empty channel takes a value beyond the bound";
+  EXPECT_FALSE(ch.TrySend(std::string()));
+
+  // Blocked senders (plain and in a select) all go on once one heavy value
+  // leaves: it made room for all of them.
+  std::atomic<int> sent{0};
+  std::thread s1([&] {
+    if (ch.Send(std::string(2, 's'))) ++sent;
+  });
+  std::thread s3([&] {
+    if (ch.Send(std::string(2, 'u'))) ++sent;
+  });
+  std::thread s2([&] {
+    Select sel;
+    sel.Send(ch, std::string(2, 't'), [&](const core::Error& err) {
+      if (!err) ++sent;
+    });
+    sel.Wait();
+  });
+  auto r = ch.RecvUntil(In(std::chrono::milliseconds(10000)));
+  ASSERT_EQ(r.status, RecvStatus::kValue);
+  EXPECT_EQ(r.value->size(), 50u);
+  s1.join();
+  s2.join();
+  s3.join();
+  EXPECT_EQ(sent.load(), 3);
+  EXPECT_EQ(ch.Len(), 3u);
+  EXPECT_EQ(ch.Weight(), 6u);
+
+  // A value whose weight changed while queued upsets the count only until
+  // the channel empties.
+  using Shared = std::shared_ptr<std::string>;
+  Chan<Shared> drift(100, 10, [](const Shared& v) { return v->size(); });
+  auto shrinks = std::make_shared<std::string>(8, 's');
+  ASSERT_TRUE(drift.TrySend(Shared(shrinks)));
+  ASSERT_TRUE(drift.TrySend(std::make_shared<std::string>(4, 'k')));
+  shrinks->clear();
+  EXPECT_FALSE(drift.TrySend(std::make_shared<std::string>(1, 'x')));
+  ASSERT_TRUE(drift.TryRecv());
+  EXPECT_EQ(drift.Weight(), 12u) << "the 8 it was sent with are still counted";
+  ASSERT_TRUE(drift.TryRecv());
+  EXPECT_EQ(drift.Weight(), 0u);
+  auto grows = std::make_shared<std::string>(2, 'g');
+  ASSERT_TRUE(drift.TrySend(Shared(grows)));
+  ASSERT_TRUE(drift.TrySend(std::make_shared<std::string>(3, 'k')));
+  grows->resize(50);
+  ASSERT_TRUE(drift.TryRecv());
+  EXPECT_EQ(drift.Weight(), 0u) << "never below nothing";
+  EXPECT_EQ(drift.Len(), 1u);
+
+  Chan<std::string> counted(2, 10, nullptr);  // no weight function: the count alone
+  ASSERT_TRUE(counted.TrySend(std::string(100, 'x')));
+  ASSERT_TRUE(counted.TrySend(std::string(100, 'y')));
+  EXPECT_FALSE(counted.TrySend(std::string()));
+  EXPECT_EQ(counted.Weight(), 0u);
+}
+
 TEST(Chan, CloseDrainsThenReportsClosed) {
   Chan<int> ch(4);
   ASSERT_TRUE(ch.Send(1));

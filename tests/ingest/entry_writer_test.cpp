@@ -234,6 +234,69 @@ TEST(EntryWriter, FullRingWaitsForConfirmations) {
   EXPECT_EQ(f.data, "fourth");
 }
 
+// The byte bound: the ring counts its records' sizes and is full once they
+// reach the bound, whatever the count; an entry larger than the bound still
+// goes into an empty ring.
+TEST(EntryConfBuffer, ByteBoundCountsWhatTheRecordsHold) {
+  const auto kilo = [] { return makeEntry(std::string(1000, 'k')); };
+  const int64_t one = static_cast<int64_t>(kilo()->Size());
+  entryConfBuffer ring(100, 3 * one);
+  for (uint64_t id = 1; id <= 3; ++id) {
+    ASSERT_FALSE(ring.Full()) << id;
+    ASSERT_FALSE(ring.Add({id, kilo()}));
+  }
+  EXPECT_EQ(ring.Bytes(), 3 * one);
+  EXPECT_TRUE(ring.Full());
+  EXPECT_TRUE(core::Is(ring.Add({4, kilo()}), errFullBuffer));
+  ASSERT_FALSE(ring.Confirm(2));  // out of order
+  EXPECT_EQ(ring.Bytes(), 2 * one);
+  ASSERT_FALSE(ring.Add({4, makeEntry("small")}));
+  EXPECT_FALSE(ring.Full());
+  ASSERT_FALSE(ring.Confirm(1));  // in order
+  ASSERT_FALSE(ring.Confirm(3));
+  EXPECT_EQ(ring.Bytes(), static_cast<int64_t>(makeEntry("small")->Size()));
+  EXPECT_EQ(ring.ejectAll().size(), 1u);
+  EXPECT_EQ(ring.Bytes(), 0);
+
+  entryConfBuffer tight(100, one / 2);
+  ASSERT_FALSE(tight.Add({1, kilo()})) << "an empty ring takes an entry beyond the bound";
+  EXPECT_TRUE(tight.Full());
+  EXPECT_TRUE(core::Is(tight.Add({2, kilo()}), errFullBuffer));
+}
+
+TEST(EntryWriter, ByteBoundWaitsForConfirmationsAndEjectsAll) {
+  Link l = MakeLink();
+  PeerReader in(l.peer.get());
+  EntryReaderWriterConfig cfg;
+  cfg.Conn = l.writerSide;
+  cfg.OutstandingEntryCount = 64;
+  cfg.OutstandingEntryBytes = 2500;  // two entries of 1000 bytes and a part of the third
+  cfg.BufferSize = 65536;
+  cfg.Timeout = 2 * core::Second;
+  ASSERT_FALSE(cfg.validate());
+  EXPECT_EQ(cfg.OutstandingEntryBytes, 2500);
+  auto [w, err] = EntryWriter::NewEntryWriterEx(cfg);
+  ASSERT_FALSE(err);
+  w->setServerVersion(9);
+  const auto entryN = [](char c) { return makeEntry(std::string(1000, c)); };
+  for (char c : {'a', 'b', 'c'}) ASSERT_FALSE(w->Write(entryN(c)));
+  std::thread peer([&] {
+    for (uint64_t id = 1; id <= 3; ++id) EXPECT_EQ(readNew(in).id, id);
+    Send(*l.peer, WordVal(kCONFIRM_ENTRY, 2));
+  });
+  ASSERT_FALSE(w->WriteSync(entryN('d'))) << "the fourth entry waits for a confirmation";
+  peer.join();
+  EXPECT_EQ(readNew(in).data, std::string(1000, 'd'));
+  std::string left;
+  for (const auto& e : w->ejectOutstandingEntries()) left += static_cast<char>(e->Data.span()[0]);
+  EXPECT_EQ(left, "acd") << "every unconfirmed entry comes back, oldest first";
+
+  EntryReaderWriterConfig dflt;
+  dflt.Conn = l.writerSide;
+  ASSERT_FALSE(dflt.validate());
+  EXPECT_EQ(dflt.OutstandingEntryBytes, defaultOutstandingEntryBytes);
+}
+
 // A ring that is still full after the wait fails the write before its frame
 // is encoded, so the entry the caller will retry never reaches the wire.
 TEST(EntryWriter, StillFullRingSendsNothingOfTheRefusedEntry) {

@@ -181,6 +181,41 @@ TEST(MuxerQueues, UnitsAreHeldFromTheQueueUntilTheirTokenEnds) {
   EXPECT_FALSE(q->Clear());
 }
 
+// Memory queues hold units while what they hold is below their byte bound,
+// whatever their depth; a unit that leaves makes room again.
+TEST(MuxerQueues, MemoryQueuesAreBoundedInBytes) {
+  const auto kilo = [] { return entryOf(0, std::string(1000, 'k')); };
+  const auto fill = [](auto& ch, const auto& unit) {
+    size_t n = 0;
+    while (n < 10000 && ch.TrySend(unit())) ++n;
+    return n;
+  };
+  QueueSet::Options o;
+  o.depth = 100;
+  o.queueBytes = 3000;
+  auto [q, err] = QueueSet::Open(o);
+  ASSERT_OK(err);
+  EXPECT_EQ(fill(q->Entries(), kilo), 3u) << "2 x 1034 bytes < 3000: a third goes in";
+  const auto pair = [&] { return std::vector<EntryPtr>{kilo(), kilo()}; };
+  EXPECT_EQ(fill(q->Batches(), pair), 2u);
+  ASSERT_TRUE(q->BatchesOut().TryRecv());
+  EXPECT_TRUE(q->Batches().TrySend(pair()));
+  EXPECT_FALSE(q->Batches().TrySend(pair()));
+  EXPECT_EQ(q->Depth(), 100u);
+
+  // The default bound: lists of 64 entries of 8 KB stop well short of the
+  // depth of 4096.
+  auto dq = memoryQueues(4096);
+  const auto list = [] {
+    std::vector<EntryPtr> ents;
+    for (int i = 0; i < 64; ++i) ents.push_back(entryOf(0, std::string(8192, 'x')));
+    return ents;
+  };
+  uint64_t one = 0;
+  for (const auto& e : list()) one += e->Size();
+  EXPECT_EQ(fill(dq->Batches(), list), (kDefaultQueueBytes + one - 1) / one);
+}
+
 // A unit a dead connection left goes back into its queue only when another
 // connection may take it; otherwise, or when no room comes in time, into
 // the emergency queue.

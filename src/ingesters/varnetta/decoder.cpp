@@ -295,7 +295,10 @@ size_t eventDecoder::reserveOut(size_t want) {
   // outgrows chunks gets one of its own, doubled as it grows.
   const size_t cap = std::max({chunkSize_, 2 * outLen_ + kMinRoom});
   chunkSize_ = std::min(2 * chunkSize_, kChunkSize);
-  auto grown = std::make_shared_for_overwrite<uint8_t[]>(cap);
+  // The bytes apart from the reference counts: a chunk of exactly 64 KiB
+  // then fills the allocator's 64 KiB size class, where one with the counts
+  // in front would take the next class up (80 KiB with jemalloc).
+  std::shared_ptr<uint8_t[]> grown(new uint8_t[cap]);
   if (outLen_ > 0) std::memcpy(grown.get(), chunk_.get() + base_, outLen_);
   chunk_ = std::move(grown);
   chunkCap_ = cap;
