@@ -747,6 +747,9 @@ Func* FuncBuilder::Finish() {
       }
     }
   }
+  for (Instr& in : fn_->code) {
+    if (in.h == op::Move && in.c > 1) in.h = op::MoveSized(in.c);
+  }
   if (recoverLabel_ >= 0) fn_->recover = labels_[static_cast<size_t>(recoverLabel_)];
   fn_->frameSlots = std::max(next_ + callArea_, fn_->resultSlots);
   return fn_;

@@ -19,6 +19,7 @@ namespace gointerp::runtime::op {
 // ---- moves and constants ----
 const Instr* Move(Task* t, const Instr* ip);       // slots [a, a+c) <- [b, b+c); ownership moves (the source is zeroed)
 const Instr* Mov1(Task* t, const Instr* ip);       // slot a <- slot b
+Handler MoveSized(int64_t n);                      // Move's handler for c == n, unrolled for small n
 const Instr* Copy(Task* t, const Instr* ip);       // x@a = x@b of type aux TypeDesc (retain/release)
 const Instr* CopyStr(Task* t, const Instr* ip);    // string a = string b
 const Instr* Const(Task* t, const Instr* ip);      // slot a <- c

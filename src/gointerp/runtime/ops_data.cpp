@@ -84,7 +84,9 @@ void LoadInto(const TypeDesc* ty, Slot* dst, const uint8_t* from) {
     LoadElem(ty, from, dst);
     return;
   }
-  if (ty->kind == Kind::String) {
+  if (ty->refs.size() == 1) {
+    // One reference (strings, slices, pointers, interfaces): the new one is
+    // taken before the old one goes, which may own the source.
     CopyValue(ty, dst, reinterpret_cast<const Slot*>(from));
     return;
   }

@@ -38,6 +38,33 @@ const Instr* Move(Task* t, const Instr* ip) {
   }
   return ip + 1;
 }
+namespace {
+// Move of a fixed number of slots: through a copy, so that overlapping
+// source and destination end as Move leaves them.
+template <int N>
+const Instr* MoveN(Task* t, const Instr* ip) {
+  Slot* src = &S(ip->b);
+  Slot v[N];
+  for (int j = 0; j < N; ++j) v[j] = src[j];
+  for (int j = 0; j < N; ++j) src[j].u = 0;
+  Slot* d = &S(ip->a);
+  for (int j = 0; j < N; ++j) d[j] = v[j];
+  return ip + 1;
+}
+}  // namespace
+
+Handler MoveSized(int64_t n) {
+  switch (n) {
+    case 2: return MoveN<2>;
+    case 3: return MoveN<3>;
+    case 4: return MoveN<4>;
+    case 5: return MoveN<5>;
+    case 6: return MoveN<6>;
+    case 7: return MoveN<7>;
+    case 8: return MoveN<8>;
+    default: return Move;
+  }
+}
 const Instr* Mov1(Task* t, const Instr* ip) {
   S(ip->a) = S(ip->b);
   return ip + 1;

@@ -265,9 +265,34 @@ void ReleaseValue(const TypeDesc* t, Slot* v) {
   }
 }
 
+namespace {
+// The object a value's reference slot `r` holds a reference to, or null.
+inline Object* RefOf(const RefSlot& r, const Slot* v) {
+  if (r.kind == RefKind::Obj) return static_cast<Object*>(v[r.offset].p);
+  auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
+  return dt != nullptr && dt->ifaceRep != IfaceRep::Inline ? static_cast<Object*>(v[r.offset].p) : nullptr;
+}
+inline void CopySlots(Slot* dst, const Slot* src, uint32_t n) {
+  if (n <= 4) {
+    for (uint32_t i = 0; i < n; ++i) dst[i] = src[i];
+  } else {
+    std::memmove(dst, src, size_t{n} * 8);
+  }
+}
+}  // namespace
+
 void ClearValue(const TypeDesc* t, Slot* v) {
+  const uint32_t n = t->slots;
+  if (t->refs.size() == 1) {
+    // Most values hold one reference (strings, slices, pointers, maps,
+    // interfaces): no loop over the type's reference slots.
+    Object* old = RefOf(t->refs[0], v);
+    for (uint32_t i = 0; i < n; ++i) v[i].u = 0;
+    Release(old);
+    return;
+  }
   ReleaseValue(t, v);
-  std::memset(v, 0, size_t{t->slots} * 8);
+  std::memset(v, 0, size_t{n} * 8);
 }
 
 void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src) {
@@ -288,11 +313,12 @@ void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src) {
     std::memmove(dst, src, size_t{t->slots} * 8);
     return;
   }
-  if (t->kind == Kind::Slice || t->kind == Kind::Pointer) {  // the owner last, as in strings
-    const uint32_t o = t->slots - 1;
-    Retain(static_cast<Object*>(src[o].p));
-    Release(static_cast<Object*>(dst[o].p));
-    for (uint32_t i = 0; i <= o; ++i) dst[i] = src[i];
+  if (t->refs.size() == 1) {  // slices, pointers, interfaces, structs with one reference
+    const RefSlot& r = t->refs[0];
+    Retain(RefOf(r, src));
+    Object* old = RefOf(r, dst);
+    CopySlots(dst, src, t->slots);
+    Release(old);
     return;
   }
   RetainValue(t, src);
