@@ -216,15 +216,24 @@ Object* Heap::NewClosure(const Func* fn, uint32_t ncap) {
   return o;
 }
 
+namespace {
+// Objects whose last reference went while another was being freed: freed
+// by the outermost FreeObject, so that long chains do not recurse.
+struct FreeQueue {
+  std::vector<Object*> pending;
+  bool busy = false;
+};
+thread_local FreeQueue freeQueue;
+}  // namespace
+
 void FreeObject(Object* o) {
-  thread_local std::vector<Object*> pending;
-  thread_local bool busy = false;
-  pending.push_back(o);
-  if (busy) return;
-  busy = true;
-  while (!pending.empty()) {
-    Object* x = pending.back();
-    pending.pop_back();
+  FreeQueue& q = freeQueue;
+  if (q.busy) {
+    q.pending.push_back(o);
+    return;
+  }
+  q.busy = true;
+  for (Object* x = o; x != nullptr;) {
     DropChildren(x);
     const size_t bytes = ObjectCharge(x);
     x->heap->Uncharge(bytes);
@@ -237,8 +246,11 @@ void FreeObject(Object* o) {
     } else {
       x->heap->Recycle(x, bytes);
     }
+    if (q.pending.empty()) break;
+    x = q.pending.back();
+    q.pending.pop_back();
   }
-  busy = false;
+  q.busy = false;
 }
 
 // ---- value helpers ----
@@ -272,11 +284,26 @@ inline Object* RefOf(const RefSlot& r, const Slot* v) {
   auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
   return dt != nullptr && dt->ifaceRep != IfaceRep::Inline ? static_cast<Object*>(v[r.offset].p) : nullptr;
 }
+// Copies and zeroing of the few slots of one value, kept as loops (a call
+// to memmove or memset costs more than the copy).
 inline void CopySlots(Slot* dst, const Slot* src, uint32_t n) {
-  if (n <= 4) {
-    for (uint32_t i = 0; i < n; ++i) dst[i] = src[i];
-  } else {
+  if (n > 8) {
     std::memmove(dst, src, size_t{n} * 8);
+    return;
+  }
+  for (uint32_t i = 0; i < n; ++i) {
+    dst[i] = src[i];
+    asm("" ::: "memory");
+  }
+}
+inline void ZeroFew(Slot* v, uint32_t n) {
+  if (n > 8) {
+    std::memset(v, 0, size_t{n} * 8);
+    return;
+  }
+  for (uint32_t i = 0; i < n; ++i) {
+    v[i].u = 0;
+    asm("" ::: "memory");
   }
 }
 }  // namespace
@@ -287,7 +314,7 @@ void ClearValue(const TypeDesc* t, Slot* v) {
     // Most values hold one reference (strings, slices, pointers, maps,
     // interfaces): no loop over the type's reference slots.
     Object* old = RefOf(t->refs[0], v);
-    for (uint32_t i = 0; i < n; ++i) v[i].u = 0;
+    ZeroFew(v, n);
     Release(old);
     return;
   }
