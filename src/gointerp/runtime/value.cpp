@@ -45,6 +45,12 @@ void DropChildren(Object* o) {
       const TypeDesc* t = o->type;
       if (t->refs.empty()) return;
       Slot* s = o->slots();
+      if (t->refs.size() == 1 && t->refs[0].kind == RefKind::Obj) {  // []string, []*T, ...
+        for (uint64_t i = 0, at = t->refs[0].offset; i < o->count; ++i, at += t->slots) {
+          Release(static_cast<Object*>(s[at].p));
+        }
+        return;
+      }
       for (uint64_t i = 0; i < o->count; ++i, s += t->slots) ReleaseValue(t, s);
       return;
     }
