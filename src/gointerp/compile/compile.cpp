@@ -1798,9 +1798,12 @@ void Compiler::Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint
   std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, hasRecv, recv, recvDesc);
   uint32_t off = firstSlot;
   for (auto& [v, d] : vals) {
-    if (HasRefs(d) && !v.tmp) v = Owned(f, v, d);
     int32_t at = kCallArea + static_cast<int32_t>(off);
-    if (v.tmp) {
+    if (HasRefs(d) && !v.tmp) {
+      // A borrowed value: copied into the call area with its references
+      // taken, as a copy into a temporary moved there would be.
+      EmitCA(f, rt::op::CopyIn, at, v.s, rt::AuxArg(d), true, false);
+    } else if (v.tmp) {
       EmitCA(f, rt::op::Move, at, v.s, d->slots, true, false);
     } else if (d->slots == 1) {
       EmitCA(f, rt::op::Mov1, at, v.s, 0, true, false);
@@ -2489,6 +2492,16 @@ V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
       sd = fl.type;
     }
     return {x.s + off, x.tmp ? true : false};
+  }
+  if (xPtr && sel.index.size() == 1) {
+    // p.f: read through the pointer at the field's offset, without making
+    // a pointer to the field.
+    V p = Expr(f, e->x);
+    const rt::TypeDesc* sd = Desc(static_cast<const ty::Pointer*>(ty::Underlying(TypeOf(e->x)))->elem);
+    const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[0])];
+    int32_t t = Temp(f, rd);
+    f.b.Emit(rt::op::LoadField, t, p.s, Keep(rt::op::ElemArg{static_cast<int32_t>(fl.offset), rd, 0}));
+    return {t, true};
   }
   V p = Addr(f, e);
   int32_t t = Temp(f, rd);

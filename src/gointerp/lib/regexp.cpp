@@ -709,14 +709,13 @@ std::string_view SubjectOf(const Slot* b, const Slot* s, const Slot* isB) {
 
 // One search from `pos` of `text`: the spans of `ncap` groups (offsets of
 // text()), -1 for a group that took no part.
-bool SearchAt(const Regexp& re, const Subject& subj, size_t pos, int ncap, std::vector<re2::StringPiece>& sub,
-              std::vector<int64_t>& spans) {
-  const std::string_view text = subj.text();
-  sub.assign(static_cast<size_t>(ncap), re2::StringPiece());
+// The groups of the first match from `pos` into sub[0, ncap) (null data
+// for a group that took no part).
+bool SearchGroups(const Regexp& re, std::string_view text, size_t pos, int ncap, re2::StringPiece* sub) {
   for (;;) {
-    const bool ok = pos == 0 ? re.Search(text, sub.data(), ncap)
+    const bool ok = pos == 0 ? re.Search(text, sub, ncap)
                              : re.re().Match(re2::StringPiece(text.data(), text.size()), pos, text.size(),
-                                             re2::RE2::UNANCHORED, sub.data(), ncap);
+                                             re2::RE2::UNANCHORED, sub, ncap);
     if (!ok) return false;
     // RE2 tests empty-width assertions between any two bytes: \B holds
     // inside a rune. Go sees rune boundaries only; its leftmost match starts
@@ -726,6 +725,14 @@ bool SearchAt(const Regexp& re, const Subject& subj, size_t pos, int ncap, std::
     while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
     pos = start;
   }
+  return true;
+}
+
+bool SearchAt(const Regexp& re, const Subject& subj, size_t pos, int ncap, std::vector<re2::StringPiece>& sub,
+              std::vector<int64_t>& spans) {
+  const std::string_view text = subj.text();
+  sub.assign(static_cast<size_t>(ncap), re2::StringPiece());
+  if (!SearchGroups(re, text, pos, ncap, sub.data())) return false;
   spans.assign(2 * static_cast<size_t>(ncap), -1);
   for (size_t i = 0; i < sub.size(); ++i) {
     if (sub[i].data() == nullptr) continue;
@@ -887,6 +894,33 @@ NATIVE(Exec) {
   int64_t n = a[12].i;
   const auto ncap = static_cast<int>(std::clamp<int64_t>(a[13].i, 1, static_cast<int64_t>(re->SubexpNames().size())));
   if (n < 0) n = static_cast<int64_t>(subj.orig().size()) + 1;
+  constexpr int kFewGroups = 32;
+  if (n == 1 && ncap <= kFewGroups) {
+    // One match (Find, FindIndex, FindSubmatchIndex...): one search, the
+    // groups written straight into the result.
+    re2::StringPiece sub[kFewGroups];
+    const std::string_view text = subj.text();
+    if (!SearchGroups(*re, text, 0, ncap, sub)) {
+      SetInts(t, r, {});
+      return;
+    }
+    const size_t len = 2 * static_cast<size_t>(ncap);
+    runtime::Object* o = t->heap.NewData(t->types.Basic(runtime::Kind::Int), len);
+    Slot* s = o->slots();
+    for (int i = 0; i < ncap; ++i) {
+      if (sub[i].data() == nullptr) {
+        s[2 * i].i = s[2 * i + 1].i = -1;
+        continue;
+      }
+      const auto at = static_cast<size_t>(sub[i].data() - text.data());
+      s[2 * i].i = subj.Orig(at);
+      s[2 * i + 1].i = subj.Orig(at + sub[i].size());
+    }
+    r[0].p = s;
+    r[1].u = r[2].u = len;
+    r[3].p = o;
+    return;
+  }
   SetInts(t, r, AllMatches(*re, subj, n, ncap));
 }
 

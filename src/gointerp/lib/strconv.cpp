@@ -48,7 +48,14 @@ func numError(fn, s string, code, base, bitSize int) error {
 		return &NumError{fn, s, ErrSyntax}
 	case parseRange:
 		return &NumError{fn, s, ErrRange}
-	case parseBase:
+	}
+	return argError(fn, s, code, base, bitSize)
+}
+
+// The errors of a bad base or bit size, apart from the common ones above
+// (whose frame then stays small).
+func argError(fn, s string, code, base, bitSize int) error {
+	if code == parseBase {
 		return &NumError{fn, s, errors.New("invalid base " + Itoa(base))}
 	}
 	return &NumError{fn, s, errors.New("invalid bit size " + Itoa(bitSize))}

@@ -151,7 +151,7 @@ const Instr* Task::CallNative(const Func* fn, Slot* nb, const Instr* next, bool 
   if (nb + fn->paramSlots + fn->resultSlots > stack_.get() + stackSlots_)
     return Fatal("runtime: goroutine stack exceeds 1000000000-byte limit\nfatal error: stack overflow");
   Slot* res = nb + fn->paramSlots;
-  std::memset(res, 0, size_t{fn->resultSlots} * sizeof(Slot));
+  ZeroSlots(res, fn->resultSlots);
   ++ci;
   ci->fn = fn;
   ci->ret = next;
@@ -165,7 +165,12 @@ const Instr* Task::CallNative(const Func* fn, Slot* nb, const Instr* next, bool 
   fn->native(this, nb, res, fn->nativeData);
   --inNative_;
   for (const RefSlot& r : fn->refs) ReleaseRef(nb, r);
-  std::memmove(nb, res, size_t{fn->resultSlots} * sizeof(Slot));
+  if (fn->paramSlots != 0) {
+    for (uint32_t i = 0; i < fn->resultSlots; ++i) {  // down over the parameters
+      nb[i] = res[i];
+      asm("" ::: "memory");
+    }
+  }
   if (status == Status::Fatal || status == Status::Cancelled) return nullptr;
   // A panic raised by the function, or one that escaped a callback into the
   // program, unwinds from the native frame on.
@@ -186,21 +191,26 @@ const Instr* Task::CallNative(const Func* fn, Slot* nb, const Instr* next, bool 
 const Instr* Task::Leave(const Instr*, uint32_t resStart, uint32_t resCount) {
   const Func* fn = ci->fn;
   Slot* b = base;
-  uint32_t resEnd = resStart + resCount;
-  for (const RefSlot& r : fn->refs) {
-    // Most reference slots are empty by the time a function returns.
-    auto* o = static_cast<Object*>(b[r.offset].p);
-    if (o == nullptr || (r.offset >= resStart && r.offset < resEnd)) continue;
-    if (r.kind == RefKind::IfaceData) {
-      auto* dt = static_cast<const TypeDesc*>(b[r.offset - 1].cp);
-      if (dt == nullptr || dt->ifaceRep == IfaceRep::Inline) continue;
-    }
+  // The frame's references but those of the results ([resStart,
+  // resStart + resCount), as one unsigned comparison).
+  for (uint32_t off : fn->objRefs) {
+    auto* o = static_cast<Object*>(b[off].p);
+    if (o == nullptr || off - resStart < resCount) continue;
     Release(o);
   }
-  if (resCount == 1) {
-    b[0] = b[resStart];
-  } else if (resStart != 0) {
-    std::memmove(b, b + resStart, size_t{resCount} * sizeof(Slot));
+  for (uint32_t off : fn->ifaceRefs) {
+    auto* o = static_cast<Object*>(b[off].p);
+    if (o == nullptr || off - resStart < resCount) continue;
+    auto* dt = static_cast<const TypeDesc*>(b[off - 1].cp);
+    if (dt == nullptr || dt->ifaceRep == IfaceRep::Inline) continue;
+    Release(o);
+  }
+  if (resStart != 0) {
+    // Down to the frame's start: a forward copy of the few result slots.
+    for (uint32_t i = 0; i < resCount; ++i) {
+      b[i] = b[resStart + i];
+      asm("" ::: "memory");
+    }
   }
   Release(ci->closure);
   const Instr* ret = ci->ret;
@@ -747,6 +757,10 @@ Func* FuncBuilder::Finish() {
       }
     }
   }
+  for (Instr& in : fn_->code) op::Specialize(in);
+  fn_->objRefs.clear();
+  fn_->ifaceRefs.clear();
+  for (const RefSlot& r : fn_->refs) (r.kind == RefKind::Obj ? fn_->objRefs : fn_->ifaceRefs).push_back(r.offset);
   if (recoverLabel_ >= 0) fn_->recover = labels_[static_cast<size_t>(recoverLabel_)];
   fn_->frameSlots = std::max(next_ + callArea_, fn_->resultSlots);
   return fn_;

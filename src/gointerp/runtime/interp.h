@@ -84,6 +84,9 @@ struct Func {
   uint32_t resultSlots = 0;
   uint32_t frameSlots = 0;          // params + locals + call area
   std::vector<RefSlot> refs;        // reference slots of the frame
+  // The same split by kind (object slots; interface data words), made by
+  // FuncBuilder::Finish for the release on return.
+  std::vector<uint32_t> objRefs, ifaceRefs;
   int64_t recover = -1;             // instruction index of the recovery epilogue
   NativeFn native = nullptr;
   const void* nativeData = nullptr;

@@ -19,6 +19,14 @@ namespace gointerp::runtime::op {
 // ---- moves and constants ----
 const Instr* Move(Task* t, const Instr* ip);       // slots [a, a+c) <- [b, b+c); ownership moves (the source is zeroed)
 const Instr* Mov1(Task* t, const Instr* ip);       // slot a <- slot b
+Handler MoveSized(int64_t n);                      // Move's handler for c == n, unrolled for small n
+// slots [a, a+n) <- x@b of type aux TypeDesc, its references retained; what a
+// held is not released (an argument put into the untyped call area)
+const Instr* CopyIn(Task* t, const Instr* ip);
+// Gives `in` (a finished instruction) a handler specialised for its operands
+// where one exists: moves of a few slots, copies and clears of values with
+// one reference.
+void Specialize(Instr& in);
 const Instr* Copy(Task* t, const Instr* ip);       // x@a = x@b of type aux TypeDesc (retain/release)
 const Instr* CopyStr(Task* t, const Instr* ip);    // string a = string b
 const Instr* Const(Task* t, const Instr* ip);      // slot a <- c
@@ -128,6 +136,8 @@ const Instr* Store(Task* t, const Instr* ip);       // *a = b; aux TypeDesc
 const Instr* LoadW(Task* t, const Instr* ip);       // a = *b, one slot without references
 const Instr* StoreW(Task* t, const Instr* ip);      // *a = b, same
 const Instr* FieldAddr(Task* t, const Instr* ip);   // pointer a = &b.field at slot offset c
+// a = b.field for pointer b: aux ElemArg {slot: the field's slot offset, type}
+const Instr* LoadField(Task* t, const Instr* ip);
 const Instr* GlobalAddr(Task* t, const Instr* ip); // pointer a = the global at aux (Program::AddGlobal)
 const Instr* NilCheck(Task* t, const Instr* ip);    // panics when pointer a is nil
 const Instr* ValueEqual(Task* t, const Instr* ip);  // a = x@b == x@i; aux ElemArg{i, type}

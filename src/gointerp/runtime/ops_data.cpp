@@ -84,7 +84,9 @@ void LoadInto(const TypeDesc* ty, Slot* dst, const uint8_t* from) {
     LoadElem(ty, from, dst);
     return;
   }
-  if (ty->kind == Kind::String) {
+  if (ty->refs.size() == 1) {
+    // One reference (strings, slices, pointers, interfaces): the new one is
+    // taken before the old one goes, which may own the source.
     CopyValue(ty, dst, reinterpret_cast<const Slot*>(from));
     return;
   }
@@ -401,6 +403,75 @@ const Instr* FieldAddr(Task* t, const Instr* ip) {
   if (p[0].p == nullptr) return t->PanicNil();
   SetPtr(&S(ip->a), static_cast<Slot*>(p[0].p) + ip->c, static_cast<Object*>(p[1].p));
   return ip + 1;
+}
+
+const Instr* LoadField(Task* t, const Instr* ip) {
+  const ElemArg* e = Aux<ElemArg>(ip);
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  LoadInto(e->type, &S(ip->a), reinterpret_cast<const uint8_t*>(static_cast<const Slot*>(p[0].cp) + e->slot));
+  return ip + 1;
+}
+
+namespace {
+// Load, LoadField and SliceLoad of the usual one-reference values (see
+// Specialize): N slots with an object reference at slot K, or K < 0 for an
+// interface. The new reference is taken before the old one goes, which may
+// own the source.
+template <int N, int K>
+inline void LoadOwned(Slot* d, const Slot* from) {
+  Object* old;
+  if constexpr (K < 0) {
+    auto* nt = static_cast<const TypeDesc*>(from[0].cp);
+    if (nt != nullptr && nt->ifaceRep != IfaceRep::Inline) Retain(static_cast<Object*>(from[1].p));
+    auto* ot = static_cast<const TypeDesc*>(d[0].cp);
+    old = ot != nullptr && ot->ifaceRep != IfaceRep::Inline ? static_cast<Object*>(d[1].p) : nullptr;
+  } else {
+    Retain(static_cast<Object*>(from[K].p));
+    old = static_cast<Object*>(d[K].p);
+  }
+  for (int j = 0; j < N; ++j) d[j] = from[j];
+  Release(old);
+}
+template <int N, int K>
+const Instr* LoadOf(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  LoadOwned<N, K>(&S(ip->a), static_cast<const Slot*>(p[0].cp));
+  return ip + 1;
+}
+template <int N, int K>
+const Instr* LoadFieldOf(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  LoadOwned<N, K>(&S(ip->a), static_cast<const Slot*>(p[0].cp) + Aux<ElemArg>(ip)->slot);
+  return ip + 1;
+}
+template <int N, int K>
+const Instr* SliceLoadOf(Task* t, const Instr* ip) {
+  const Slot* s = &S(ip->b);
+  int64_t i = S(Aux<ElemArg>(ip)->slot).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  LoadOwned<N, K>(&S(ip->a), static_cast<const Slot*>(s[0].cp) + i * N);
+  return ip + 1;
+}
+template <int N, int K>
+Handler LoadFor(Handler h) {
+  if (h == Load) return LoadOf<N, K>;
+  if (h == LoadField) return LoadFieldOf<N, K>;
+  return SliceLoadOf<N, K>;
+}
+}  // namespace
+
+Handler LoadHandlerFor(Handler h, const TypeDesc* ty) {
+  if (ty->refs.size() != 1) return h;
+  const RefSlot r = ty->refs[0];
+  if (r.kind == RefKind::IfaceData) return ty->slots == 2 && r.offset == 1 ? LoadFor<2, -1>(h) : h;
+  if (ty->slots == 1 && r.offset == 0) return LoadFor<1, 0>(h);
+  if (ty->slots == 2 && r.offset == 1) return LoadFor<2, 1>(h);
+  if (ty->slots == 3 && r.offset == 2) return LoadFor<3, 2>(h);
+  if (ty->slots == 4 && r.offset == 3) return LoadFor<4, 3>(h);
+  return h;
 }
 
 const Instr* GlobalAddr(Task* t, const Instr* ip) {

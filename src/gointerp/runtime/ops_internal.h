@@ -13,6 +13,9 @@ enum class Bounds { Index, SliceAlen, SliceAcap, SliceB, Slice3Alen, Slice3Acap,
 const Instr* BoundsIndex(Task* t, int64_t i, uint64_t len);
 const Instr* BoundsSlice(Task* t, Bounds b, int64_t x, uint64_t y);
 
+// Load's, LoadField's or SliceLoad's handler (`h`) for values of type `ty`.
+Handler LoadHandlerFor(Handler h, const TypeDesc* ty);
+
 // Sets slice `d` to `v` (4 slots, owned), releasing what it held.
 inline void SetSlice(Slot* d, const Slot* v) {
   Release(static_cast<Object*>(d[3].p));

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "gointerp/runtime/ops.h"
+#include "gointerp/runtime/ops_internal.h"
 
 namespace gointerp::runtime::op {
 
@@ -38,12 +39,142 @@ const Instr* Move(Task* t, const Instr* ip) {
   }
   return ip + 1;
 }
+namespace {
+// Move of a fixed number of slots: through a copy, so that overlapping
+// source and destination end as Move leaves them.
+template <int N>
+const Instr* MoveN(Task* t, const Instr* ip) {
+  Slot* src = &S(ip->b);
+  Slot v[N];
+  for (int j = 0; j < N; ++j) v[j] = src[j];
+  for (int j = 0; j < N; ++j) src[j].u = 0;
+  Slot* d = &S(ip->a);
+  for (int j = 0; j < N; ++j) d[j] = v[j];
+  return ip + 1;
+}
+}  // namespace
+
+namespace {
+// Copies, clears and call-area copies of the usual one-reference values,
+// without a look at the type: N slots whose reference is an object at slot
+// K (pointers, slices, maps, funcs, channels), or an interface's data word.
+template <int N, int K>
+const Instr* CopyOwner(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  const Slot* s = &S(ip->b);
+  Retain(static_cast<Object*>(s[K].p));
+  auto* old = static_cast<Object*>(d[K].p);
+  for (int j = 0; j < N; ++j) d[j] = s[j];
+  Release(old);
+  return ip + 1;
+}
+template <int N, int K>
+const Instr* ClearOwner(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  auto* old = static_cast<Object*>(d[K].p);
+  for (int j = 0; j < N; ++j) d[j].u = 0;
+  Release(old);
+  return ip + 1;
+}
+template <int N, int K>
+const Instr* CopyInOwner(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  const Slot* s = &S(ip->b);
+  Retain(static_cast<Object*>(s[K].p));
+  for (int j = 0; j < N; ++j) d[j] = s[j];
+  return ip + 1;
+}
+inline Object* IfaceRef(const Slot* v) {
+  auto* dt = static_cast<const TypeDesc*>(v[0].cp);
+  return dt != nullptr && dt->ifaceRep != IfaceRep::Inline ? static_cast<Object*>(v[1].p) : nullptr;
+}
+const Instr* CopyIface(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  const Slot* s = &S(ip->b);
+  Retain(IfaceRef(s));
+  Object* old = IfaceRef(d);
+  d[0] = s[0];
+  d[1] = s[1];
+  Release(old);
+  return ip + 1;
+}
+const Instr* ClearIface(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  Object* old = IfaceRef(d);
+  d[0].u = d[1].u = 0;
+  Release(old);
+  return ip + 1;
+}
+const Instr* CopyInIface(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  const Slot* s = &S(ip->b);
+  Retain(IfaceRef(s));
+  d[0] = s[0];
+  d[1] = s[1];
+  return ip + 1;
+}
+
+// The handler of Copy, Clear or CopyIn (`h`) for values of type `ty`.
+Handler ForType(Handler h, const TypeDesc* ty) {
+  if (ty->refs.size() != 1) return h;
+  const RefSlot r = ty->refs[0];
+  const bool copy = h == Copy, clear = h == Clear;
+  if (r.kind == RefKind::IfaceData) {
+    if (ty->slots != 2 || r.offset != 1) return h;
+    return copy ? CopyIface : clear ? ClearIface : CopyInIface;
+  }
+#define VARNETTA_OWNER_CASE(n, k) \
+  if (ty->slots == (n) && r.offset == (k)) return copy ? CopyOwner<n, k> : clear ? ClearOwner<n, k> : CopyInOwner<n, k>;
+  VARNETTA_OWNER_CASE(1, 0)
+  VARNETTA_OWNER_CASE(2, 1)
+  VARNETTA_OWNER_CASE(3, 2)
+  VARNETTA_OWNER_CASE(4, 3)
+#undef VARNETTA_OWNER_CASE
+  return h;
+}
+}  // namespace
+
+void Specialize(Instr& in) {
+  if (in.h == Move) {
+    if (in.c > 1) in.h = MoveSized(in.c);
+  } else if (in.h == Copy || in.h == Clear || in.h == CopyIn) {
+    in.h = ForType(in.h, Aux<TypeDesc>(&in));
+  } else if (in.h == Load) {
+    in.h = LoadHandlerFor(in.h, Aux<TypeDesc>(&in));
+  } else if (in.h == LoadField || in.h == SliceLoad) {
+    in.h = LoadHandlerFor(in.h, Aux<ElemArg>(&in)->type);
+  }
+}
+
+Handler MoveSized(int64_t n) {
+  switch (n) {
+    case 2: return MoveN<2>;
+    case 3: return MoveN<3>;
+    case 4: return MoveN<4>;
+    case 5: return MoveN<5>;
+    case 6: return MoveN<6>;
+    case 7: return MoveN<7>;
+    case 8: return MoveN<8>;
+    default: return Move;
+  }
+}
 const Instr* Mov1(Task* t, const Instr* ip) {
   S(ip->a) = S(ip->b);
   return ip + 1;
 }
 const Instr* Copy(Task* t, const Instr* ip) {
   CopyValue(Aux<TypeDesc>(ip), &S(ip->a), &S(ip->b));
+  return ip + 1;
+}
+const Instr* CopyIn(Task* t, const Instr* ip) {
+  const auto* ty = Aux<TypeDesc>(ip);
+  const Slot* s = &S(ip->b);
+  RetainValue(ty, s);
+  Slot* d = &S(ip->a);
+  for (uint32_t i = 0; i < ty->slots; ++i) {
+    d[i] = s[i];
+    asm("" ::: "memory");  // a loop, not a call to memcpy, for these few slots
+  }
   return ip + 1;
 }
 const Instr* CopyStr(Task* t, const Instr* ip) {

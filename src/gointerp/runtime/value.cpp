@@ -45,6 +45,12 @@ void DropChildren(Object* o) {
       const TypeDesc* t = o->type;
       if (t->refs.empty()) return;
       Slot* s = o->slots();
+      if (t->refs.size() == 1 && t->refs[0].kind == RefKind::Obj) {  // []string, []*T, ...
+        for (uint64_t i = 0, at = t->refs[0].offset; i < o->count; ++i, at += t->slots) {
+          Release(static_cast<Object*>(s[at].p));
+        }
+        return;
+      }
       for (uint64_t i = 0; i < o->count; ++i, s += t->slots) ReleaseValue(t, s);
       return;
     }
@@ -216,15 +222,24 @@ Object* Heap::NewClosure(const Func* fn, uint32_t ncap) {
   return o;
 }
 
+namespace {
+// Objects whose last reference went while another was being freed: freed
+// by the outermost FreeObject, so that long chains do not recurse.
+struct FreeQueue {
+  std::vector<Object*> pending;
+  bool busy = false;
+};
+thread_local FreeQueue freeQueue;
+}  // namespace
+
 void FreeObject(Object* o) {
-  thread_local std::vector<Object*> pending;
-  thread_local bool busy = false;
-  pending.push_back(o);
-  if (busy) return;
-  busy = true;
-  while (!pending.empty()) {
-    Object* x = pending.back();
-    pending.pop_back();
+  FreeQueue& q = freeQueue;
+  if (q.busy) {
+    q.pending.push_back(o);
+    return;
+  }
+  q.busy = true;
+  for (Object* x = o; x != nullptr;) {
     DropChildren(x);
     const size_t bytes = ObjectCharge(x);
     x->heap->Uncharge(bytes);
@@ -237,8 +252,11 @@ void FreeObject(Object* o) {
     } else {
       x->heap->Recycle(x, bytes);
     }
+    if (q.pending.empty()) break;
+    x = q.pending.back();
+    q.pending.pop_back();
   }
-  busy = false;
+  q.busy = false;
 }
 
 // ---- value helpers ----
@@ -265,9 +283,49 @@ void ReleaseValue(const TypeDesc* t, Slot* v) {
   }
 }
 
+namespace {
+// The object a value's reference slot `r` holds a reference to, or null.
+inline Object* RefOf(const RefSlot& r, const Slot* v) {
+  if (r.kind == RefKind::Obj) return static_cast<Object*>(v[r.offset].p);
+  auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
+  return dt != nullptr && dt->ifaceRep != IfaceRep::Inline ? static_cast<Object*>(v[r.offset].p) : nullptr;
+}
+// Copies and zeroing of the few slots of one value, kept as loops (a call
+// to memmove or memset costs more than the copy).
+inline void CopySlots(Slot* dst, const Slot* src, uint32_t n) {
+  if (n > 8) {
+    std::memmove(dst, src, size_t{n} * 8);
+    return;
+  }
+  for (uint32_t i = 0; i < n; ++i) {
+    dst[i] = src[i];
+    asm("" ::: "memory");
+  }
+}
+inline void ZeroFew(Slot* v, uint32_t n) {
+  if (n > 8) {
+    std::memset(v, 0, size_t{n} * 8);
+    return;
+  }
+  for (uint32_t i = 0; i < n; ++i) {
+    v[i].u = 0;
+    asm("" ::: "memory");
+  }
+}
+}  // namespace
+
 void ClearValue(const TypeDesc* t, Slot* v) {
+  const uint32_t n = t->slots;
+  if (t->refs.size() == 1) {
+    // Most values hold one reference (strings, slices, pointers, maps,
+    // interfaces): no loop over the type's reference slots.
+    Object* old = RefOf(t->refs[0], v);
+    ZeroFew(v, n);
+    Release(old);
+    return;
+  }
   ReleaseValue(t, v);
-  std::memset(v, 0, size_t{t->slots} * 8);
+  std::memset(v, 0, size_t{n} * 8);
 }
 
 void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src) {
@@ -288,11 +346,12 @@ void CopyValue(const TypeDesc* t, Slot* dst, const Slot* src) {
     std::memmove(dst, src, size_t{t->slots} * 8);
     return;
   }
-  if (t->kind == Kind::Slice || t->kind == Kind::Pointer) {  // the owner last, as in strings
-    const uint32_t o = t->slots - 1;
-    Retain(static_cast<Object*>(src[o].p));
-    Release(static_cast<Object*>(dst[o].p));
-    for (uint32_t i = 0; i <= o; ++i) dst[i] = src[i];
+  if (t->refs.size() == 1) {  // slices, pointers, interfaces, structs with one reference
+    const RefSlot& r = t->refs[0];
+    Retain(RefOf(r, src));
+    Object* old = RefOf(r, dst);
+    CopySlots(dst, src, t->slots);
+    Release(old);
     return;
   }
   RetainValue(t, src);

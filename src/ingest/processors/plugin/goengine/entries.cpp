@@ -130,7 +130,6 @@ BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, std::span<const EntryPtr>
   size_t n = ents.size();
   recs_.resize(n);
   datas_.resize(n);
-  index_.reserve(n);
   if (n == 0) return;
   Object* arr = heap.NewData(l.ptr, n);
   Slot* ps = arr->slots();
@@ -157,7 +156,6 @@ BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, std::span<const EntryPtr>
     rt::Retain(rec);
     rt::Retain(datas_[i]);
     recs_[i] = rec;
-    index_.emplace(rec, i);
   }
   slice_[0].p = ps;
   slice_[1].u = slice_[2].u = n;
@@ -188,8 +186,14 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
     while (cursor < recs_.size() && recs_[cursor] == nullptr) ++cursor;
     if (cursor < recs_.size() && recs_[cursor] == owner) {
       i = cursor++;
-    } else if (auto it = index_.find(owner); it != index_.end()) {
-      i = it->second;
+    } else {
+      if (index_.empty()) {  // out of order: look up by record from now on
+        index_.reserve(recs_.size());
+        for (size_t k = 0; k < recs_.size(); ++k) {
+          if (recs_[k] != nullptr) index_.emplace(recs_[k], k);
+        }
+      }
+      if (auto it = index_.find(owner); it != index_.end()) i = it->second;
     }
     if (i == recs_.size() || es != recs_[i]->slots()) {
       res.push_back(NewEntryOf(l_, es));

@@ -64,6 +64,7 @@ class BatchIn {
   std::vector<EntryPtr> in_;
   std::vector<gointerp::runtime::Object*> recs_;   // the records made, by index
   std::vector<gointerp::runtime::Object*> datas_;  // their adopted data (or null)
+  // Records by address, made at the first record found out of order.
   mutable std::unordered_map<const gointerp::runtime::Object*, size_t> index_;
 };
 

@@ -475,6 +475,11 @@ func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error {
 	if ent != nil && addValue(&ent.EVB.evs, name, v, evsProto) {
 		return nil
 	}
+	return ent.addValueSteps(name, v)
+}
+
+// AddEnumeratedValueEx's steps when the one native call did not do.
+func (ent *Entry) addValueSteps(name string, v interface{}) error {
 	ev, err := NewEnumeratedValue(name, v)
 	if err != nil {
 		return err
