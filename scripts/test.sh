@@ -36,6 +36,9 @@ done <build/asan/test_programs.txt
 for p in "${pids[@]}"; do wait "$p"; done
 dups=$(awk '/^[^ ]/ { s = $1; next } { print s $1 }' "$lists"/* | sort | uniq -d)
 if [ -n "$dups" ]; then echo "test names used by more than one test program: $dups"; exit 1; fi
+step "tests"
+ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+
 # The threaded parts (contexts, channels, sockets, the transport) again under
 # ThreadSanitizer.
 TSAN_TESTS=(
@@ -56,22 +59,8 @@ TSAN_TESTS=(
   gointerp_threads_test
   ingest_processors_goengine_test
 )
-cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
-# The ThreadSanitizer tree starts building beside the tests at the lowest
-# priority, so that it takes only the CPU time they leave idle (many wait on
-# sockets, timers and child processes) and slows them little. It is stopped
-# when the tests end (ninja removes what it was in the middle of writing)
-# and finished at normal priority; its output here is not kept, the second
-# ninja shows any error again.
-nice -n 19 ninja -C build/tsan "${TSAN_TESTS[@]}" >/dev/null 2>&1 &
-early=$!
-trap 'kill "$early" 2>/dev/null || true' EXIT
-step "tests"
-ctest --test-dir build/asan --output-on-failure -j "$JOBS"
-kill "$early" 2>/dev/null || true
-wait "$early" || true
-trap - EXIT
 step "build: ThreadSanitizer"
+cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
 # The programs run side by side, one per core, each into its own log; the
 # logs are shown in order once all have ended.
