@@ -21,8 +21,7 @@ set(VARNETTA_UNITY_SKIP
   tests/ingest/processors/jsonextract_test.cpp
   tests/ipfix/collectors_test.cpp
 )
-# Targets built file by file: most of their files share a file-local name
-# (each standard package's Go source is its file's kSource).
+# Targets built file by file, where most files share a file-local name (none
+# at present).
 set(VARNETTA_UNITY_OFF
-  gointerp_lib
 )

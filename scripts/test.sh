@@ -54,6 +54,7 @@ TSAN_TESTS=(
   chancacher_test
   testindexer_test
   ingest_muxer_test
+  ingest_entry_test
   ingest_muxer_e2e_test
   ingest_processors_threads_test
   ingest_processors_muxer_test

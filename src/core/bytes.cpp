@@ -7,18 +7,53 @@ namespace core {
 namespace {
 // Non-nil empty slices point here; nothing is ever read through it.
 const uint8_t kEmptyByte = 0;
+
+// The first 8 bytes of a buffer; the rest follow it in the same allocation.
+struct Head {
+  alignas(8) uint8_t b[8];
+};
+
+// Allocates the shared count block of a Head with `tail` more bytes after
+// it, so that a buffer is a single allocation with no more than the counts
+// (and this allocator) in front of its bytes. A shared array would also
+// keep its length, a pointer and alignment slack there: 31 more bytes on
+// every entry's data.
+template <class T>
+struct TailAllocator {
+  using value_type = T;
+  size_t tail;
+  explicit TailAllocator(size_t n) noexcept : tail(n) {}
+  template <class U>
+  TailAllocator(const TailAllocator<U>& o) noexcept : tail(o.tail) {}
+  T* allocate(size_t k) { return static_cast<T*>(::operator new(k * sizeof(T) + tail)); }
+  void deallocate(T* p, size_t k) noexcept { ::operator delete(p, k * sizeof(T) + tail); }
+  template <class U>
+  bool operator==(const TailAllocator<U>& o) const noexcept {
+    return tail == o.tail;
+  }
+};
+
+// A new buffer of `n` (> 0) bytes, contents unspecified. The Head lies
+// inside the count block, so its bytes and the `n - 8` after the block
+// are all allocated.
+Bytes NewBuffer(size_t n) {
+  std::shared_ptr<Head> buf =
+      std::allocate_shared<Head>(TailAllocator<Head>(n > sizeof(Head) ? n - sizeof(Head) : 0));
+  uint8_t* p = buf->b;
+  return Bytes::View(std::move(buf), p, n);
+}
 }  // namespace
 
 Bytes Bytes::Make(size_t n) {
   if (n == 0) return Empty();
-  std::shared_ptr<uint8_t[]> buf = std::make_shared<uint8_t[]>(n);
-  return View(buf, buf.get(), n);
+  Bytes b = NewBuffer(n);
+  std::memset(b.mutable_data(), 0, n);
+  return b;
 }
 
 Bytes Bytes::MakeUninit(size_t n) {
   if (n == 0) return Empty();
-  std::shared_ptr<uint8_t[]> buf = std::make_shared_for_overwrite<uint8_t[]>(n);
-  return View(buf, buf.get(), n);
+  return NewBuffer(n);
 }
 
 Bytes Bytes::Copy(std::span<const uint8_t> src) {

@@ -1,5 +1,7 @@
 #include "core/bytes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,3 +87,27 @@ TEST(Bytes, Equal) {
 }
 
 }  // namespace
+
+// New buffers hold every one of their bytes (the sanitizer build catches a
+// byte outside the allocation), whatever the size around their first word,
+// and live as long as any view.
+TEST(Bytes, NewBuffersHoldEveryByte) {
+  for (size_t n : {1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 100, 4097}) {
+    SCOPED_TRACE(n);
+    std::string src(n, '\0');
+    for (size_t i = 0; i < n; ++i) src[i] = static_cast<char>('a' + i % 26);
+    core::Bytes tail;
+    {
+      core::Bytes made = core::Bytes::Make(n);
+      ASSERT_EQ(made.size(), n);
+      EXPECT_TRUE(std::all_of(made.span().begin(), made.span().end(), [](uint8_t x) { return x == 0; }));
+      core::Bytes copy = core::Bytes::Copy(src);
+      EXPECT_EQ(copy.view(), src);
+      core::Bytes raw = core::Bytes::MakeUninit(n);
+      std::memset(raw.mutable_data(), 0xAB, n);
+      EXPECT_EQ(raw[n - 1], 0xAB);
+      tail = copy.Sub(n - 1);
+    }
+    EXPECT_EQ(tail.view(), src.substr(n - 1));
+  }
+}

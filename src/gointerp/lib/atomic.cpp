@@ -11,7 +11,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"go(package atomic
+constexpr std::string_view kAtomicSource = R"go(package atomic
 
 func SwapInt32(addr *int32, new int32) (old int32) {
 	old = *addr
@@ -300,6 +300,8 @@ void TypeOf(Task*, Slot* args, Slot* res, const void*) { res[0].u = reinterpret_
 
 }  // namespace
 
-native::Package AtomicPackage() { return {"sync/atomic", std::string(kSource), {{"typeOf", TypeOf, 2, 1}}}; }
+native::Package AtomicPackage() {
+  return {"sync/atomic", std::string(kAtomicSource), {{"typeOf", TypeOf, 2, 1}}};
+}
 
 }  // namespace gointerp::lib

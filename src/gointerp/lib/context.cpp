@@ -11,7 +11,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"go(package context
+constexpr std::string_view kContextSource = R"go(package context
 
 import (
 	"errors"
@@ -326,6 +326,6 @@ func stringify(v any) string {
 
 }  // namespace
 
-native::Package ContextPackage() { return {"context", std::string(kSource), {}}; }
+native::Package ContextPackage() { return {"context", std::string(kContextSource), {}}; }
 
 }  // namespace gointerp::lib

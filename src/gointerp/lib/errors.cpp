@@ -6,7 +6,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package errors
+constexpr std::string_view kErrorsSource = R"(package errors
 
 type errorString struct {
 	s string
@@ -140,7 +140,7 @@ void As(Task* t, Slot* args, Slot* res, const void*) {
 
 native::Package ErrorsPackage() {
   return {"errors",
-          std::string(kSource),
+          std::string(kErrorsSource),
           {
               {"comparable", Comparable, 2, 1},
               {"As", As, 4, 1},

@@ -8,7 +8,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package fmt
+constexpr std::string_view kFmtSource = R"(package fmt
 
 import (
 	"errors"
@@ -139,7 +139,7 @@ void Errorf(Task* t, Slot* args, Slot* res, const void*) {
 
 native::Package FmtPackage() {
   return {"fmt",
-          std::string(kSource),
+          std::string(kFmtSource),
           {
               {"Sprint", Sprint, 4, 3},
               {"Sprintln", Sprintln, 4, 3},

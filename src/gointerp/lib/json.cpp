@@ -26,7 +26,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource =
+constexpr std::string_view kJsonSource =
 R"go(package json
 
 import (
@@ -3183,7 +3183,7 @@ void ValidFn(Task*, Slot* a, Slot* r, const void*) {
 
 native::Package JsonPackage() {
   return {"encoding/json",
-          std::string(kSource),
+          std::string(kJsonSource),
           {
               {"marshal", Marshal, 7, 17},
               {"unmarshal", Unmarshal, 12, 16},

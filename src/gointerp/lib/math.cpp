@@ -14,7 +14,7 @@ namespace gointerp::lib {
 namespace {
 
 // Every function of the package is native.
-constexpr std::string_view kSource = R"(package math
+constexpr std::string_view kMathSource = R"(package math
 
 const (
 	E   = 2.71828182845904523536028747135266249775724709369995957496696763
@@ -107,7 +107,7 @@ func Tan(x float64) float64
 func Tanh(x float64) float64
 func Trunc(x float64) float64
 )";
-std::string_view Source() { return kSource; }
+std::string_view Source() { return kMathSource; }
 
 void Abs(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::fabs(a[0].f); }
 void Acos(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::acos(a[0].f); }

@@ -10,7 +10,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"go(package net
+constexpr std::string_view kNetSource = R"go(package net
 
 const (
 	IPv4len = 4
@@ -552,7 +552,7 @@ void ParseCIDR(Task* t, Slot* args, Slot* res, const void*) {
 
 native::Package NetPackage() {
   return {"net",
-          std::string(kSource),
+          std::string(kNetSource),
           {{"ipString", IPString, 4, 3}, {"parseIP", ParseIP, 3, 4}, {"parseCIDR", ParseCIDR, 3, 13}}};
 }
 

@@ -15,7 +15,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package os
+constexpr std::string_view kOsSource = R"(package os
 
 type File struct {
 	name string
@@ -352,7 +352,7 @@ void Remove(Task* t, Slot* args, Slot* res, const void*) {
 
 native::Package OsPackage() {
   return {"os",
-          std::string(kSource),
+          std::string(kOsSource),
           {{"write", Write, 4, 1},
            {"Exit", Exit, 1, 0},
            {"Getenv", Getenv, 3, 3},

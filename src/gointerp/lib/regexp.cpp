@@ -24,7 +24,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"go(package regexp
+constexpr std::string_view kRegexpSource = R"go(package regexp
 
 import (
 	"errors"
@@ -982,7 +982,7 @@ const int kBytes = 1;
 
 native::Package RegexpPackage() {
   return {"regexp",
-          std::string(kSource),
+          std::string(kRegexpSource),
           {
               {"compile", Compile, 5, 15},
               {"match", MatchN, 12, 1},

@@ -12,7 +12,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"go(// Copyright 2009 The Go Authors. All rights reserved.
+constexpr std::string_view kSortSource = R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -1009,7 +1009,7 @@ void SortInts(Task*, Slot* a, Slot*, const void*) {
 
 native::Package SortPackage() {
   return {"sort",
-          std::string(kSource),
+          std::string(kSortSource),
           {{"length", Length, 2, 1}, {"swap", Swap, 4, 0}, {"sortInts", SortInts, 4, 0}}};
 }
 

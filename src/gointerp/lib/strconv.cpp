@@ -12,7 +12,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package strconv
+constexpr std::string_view kStrconvSource = R"(package strconv
 
 import "errors"
 
@@ -422,7 +422,7 @@ void Unquote(Task* t, Slot* a, Slot* r, const void*) {
 
 native::Package StrconvPackage() {
   return {"strconv",
-          std::string(kSource),
+          std::string(kStrconvSource),
           {
               {"parseInt", ParseInt, 5, 2},
               {"parseUint", ParseUint, 5, 2},

@@ -10,7 +10,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package strings
+constexpr std::string_view kStringsSource = R"(package strings
 
 import (
 	"errors"
@@ -659,7 +659,7 @@ NATIVE(TrimSpace) {
 
 native::Package StringsPackage() {
   return {"strings",
-          std::string(kSource),
+          std::string(kStringsSource),
           {
               {"Compare", Compare, 6, 1},         {"Contains", Contains, 6, 1},
               {"ContainsAny", ContainsAny, 6, 1}, {"ContainsRune", ContainsRune, 4, 1},

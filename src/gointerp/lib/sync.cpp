@@ -11,7 +11,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package sync
+constexpr std::string_view kSyncSource = R"(package sync
 
 // fatal ends the program with "fatal error: " and s, as gc's runtime does.
 func fatal(s string)
@@ -282,7 +282,7 @@ void Fatal(Task* t, Slot* args, Slot*, const void*) { t->Fatal("fatal error: " +
 }  // namespace
 
 native::Package SyncPackage() {
-  return {"sync", std::string(kSource), {{"fatal", Fatal, 3, 0}}};
+  return {"sync", std::string(kSyncSource), {{"fatal", Fatal, 3, 0}}};
 }
 
 }  // namespace gointerp::lib

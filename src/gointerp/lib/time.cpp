@@ -13,7 +13,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package time
+constexpr std::string_view kTimeSource = R"(package time
 
 type Duration int64
 
@@ -440,7 +440,7 @@ void DropSleeper(Task* t, Slot* args, Slot*, const void*) { t->sched.DropSleeper
 }  // namespace
 
 native::Package TimePackage() {
-  native::Package p{"time", std::string(kSource), {{"now", Now, 0, 2},
+  native::Package p{"time", std::string(kTimeSource), {{"now", Now, 0, 2},
                                                  {"Sleep", Sleep, 1, 0},
                                                  {"newSleeper", NewSleeper, 0, 1},
                                                  {"sleepOn", SleepOn, 2, 0},

@@ -13,7 +13,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"go(
+constexpr std::string_view kTimeCalendarSource = R"go(
 type Month int
 
 const (
@@ -584,7 +584,7 @@ void ParseDuration(Task* t, Slot* args, Slot* res, const void*) {
 
 }  // namespace
 
-std::string_view TimeCalendarSource() { return kSource; }
+std::string_view TimeCalendarSource() { return kTimeCalendarSource; }
 
 std::vector<native::Fn> TimeCalendarFns() {
   return {

@@ -10,7 +10,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package unicode
+constexpr std::string_view kUnicodeSource = R"(package unicode
 
 const (
 	MaxRune         = '\U0010FFFF'
@@ -129,7 +129,7 @@ void Map(Task*, Slot* a, Slot* r, const void*) {
 
 native::Package UnicodePackage() {
   return {"unicode",
-          std::string(kSource),
+          std::string(kUnicodeSource),
           {
               {"IsDigit", IsDigit, 1, 1},   {"IsGraphic", IsGraphic, 1, 1}, {"IsLetter", IsLetter, 1, 1},
               {"IsLower", IsLower, 1, 1},   {"IsMark", IsMark, 1, 1},       {"IsNumber", IsNumber, 1, 1},

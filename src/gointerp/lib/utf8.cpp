@@ -7,7 +7,7 @@ namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kSource = R"(package utf8
+constexpr std::string_view kUtf8Source = R"(package utf8
 
 const (
 	RuneError = '\uFFFD'
@@ -149,7 +149,7 @@ void ValidString(Task*, Slot* a, Slot* r, const void*) {
 
 native::Package Utf8Package() {
   return {"unicode/utf8",
-          std::string(kSource),
+          std::string(kUtf8Source),
           {
               {"DecodeRuneInString", DecodeRuneInString, 3, 2},
               {"DecodeLastRuneInString", DecodeLastRuneInString, 3, 2},

@@ -7,6 +7,9 @@
 
 namespace ingest::entry {
 
+// Queues hold thousands of entries: each byte here is paid per queued entry.
+static_assert(sizeof(Entry) <= 88, "Entry grew: it is the per-entry memory of every queue");
+
 namespace {
 
 constexpr uint32_t kLenMask = 0x3FFFFFFF;

@@ -1,6 +1,7 @@
 #include "ingest/entry/evblock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include <fmt/format.h>
@@ -52,13 +53,44 @@ core::Result<EVBlockHeader> DecodeEVBlockHeader(std::span<const uint8_t> buf) no
 // ---------------------------------------------------------------------------
 // The lists.
 
-EVBlock::EVBlock(const EVBlock& o)
-    : size_(o.size_),
-      evs_(o.evs_ != nullptr && !o.evs_->empty() ? std::make_unique<std::vector<EnumeratedValue>>(*o.evs_) : nullptr),
-      shared_(o.shared_) {}
+struct EVBlock::SharedList {
+  std::atomic<uint64_t> refs{1};
+  std::shared_ptr<const std::vector<EnumeratedValue>> list;
+};
 
-EVBlock::EVBlock(EVBlock&& o) noexcept
-    : size_(std::exchange(o.size_, 0)), evs_(std::move(o.evs_)), shared_(std::move(o.shared_)) {}
+// The list last shared on this thread, with a reference of its own: a
+// stream gives the same list (its host value) to every entry it makes, and
+// this way only the first of them allocates.
+struct EVBlock::SharedCache {
+  SharedList* last = nullptr;
+  ~SharedCache() {
+    if (last != nullptr) Release(last);
+  }
+};
+
+void EVBlock::Release(SharedList* s) noexcept {
+  if (s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete s;
+}
+
+void EVBlock::drop() noexcept {
+  if (SharedList* s = sharedList()) {
+    Release(s);
+  } else {
+    delete ownList();
+  }
+  rep_ = 0;
+}
+
+EVBlock::EVBlock(const EVBlock& o) : size_(o.size_) {
+  if (SharedList* s = o.sharedList()) {
+    s->refs.fetch_add(1, std::memory_order_relaxed);
+    rep_ = o.rep_;
+  } else if (const std::vector<EnumeratedValue>* v = o.ownList(); v != nullptr && !v->empty()) {
+    rep_ = reinterpret_cast<uintptr_t>(new std::vector<EnumeratedValue>(*v));
+  }
+}
+
+EVBlock::EVBlock(EVBlock&& o) noexcept : size_(std::exchange(o.size_, 0)), rep_(std::exchange(o.rep_, 0)) {}
 
 EVBlock& EVBlock::operator=(const EVBlock& o) {
   if (&o != this) {
@@ -70,22 +102,24 @@ EVBlock& EVBlock::operator=(const EVBlock& o) {
 
 EVBlock& EVBlock::operator=(EVBlock&& o) noexcept {
   if (&o != this) {
+    drop();
     size_ = std::exchange(o.size_, 0);
-    evs_ = std::move(o.evs_);
-    shared_ = std::move(o.shared_);
+    rep_ = std::exchange(o.rep_, 0);
   }
   return *this;
 }
 
 const std::vector<EnumeratedValue>& EVBlock::vals() const noexcept {
   static const std::vector<EnumeratedValue> kNone;
-  if (shared_) return *shared_;
-  return evs_ ? *evs_ : kNone;
+  if (SharedList* s = sharedList()) return *s->list;
+  const std::vector<EnumeratedValue>* v = ownList();
+  return v != nullptr ? *v : kNone;
 }
 
 std::vector<EnumeratedValue>& EVBlock::evs() {
-  if (!evs_) evs_ = std::make_unique<std::vector<EnumeratedValue>>();
-  return *evs_;
+  if (isShared()) drop();
+  if (rep_ == 0) rep_ = reinterpret_cast<uintptr_t>(new std::vector<EnumeratedValue>());
+  return *ownList();
 }
 
 // ---------------------------------------------------------------------------
@@ -93,14 +127,15 @@ std::vector<EnumeratedValue>& EVBlock::evs() {
 
 void EVBlock::Add(EnumeratedValue ev) {
   if (size_ == 0) {
-    shared_.reset();
-    evs().clear();
+    std::vector<EnumeratedValue>& list = evs();
+    list.clear();
     size_ = EVBlockHeaderLen + ev.Size();
-    evs_->push_back(std::move(ev));
+    list.push_back(std::move(ev));
     return;
   }
   own();
-  for (EnumeratedValue& cur : evs()) {
+  std::vector<EnumeratedValue>& list = evs();
+  for (EnumeratedValue& cur : list) {
     if (cur.Name == ev.Name) {
       size_ = size_ - cur.Size() + ev.Size();
       cur = std::move(ev);
@@ -108,17 +143,17 @@ void EVBlock::Add(EnumeratedValue ev) {
     }
   }
   size_ += ev.Size();
-  evs_->push_back(std::move(ev));
+  list.push_back(std::move(ev));
 }
 
 void EVBlock::AddSet(std::span<const EnumeratedValue> evs) {
   if (evs.empty()) return;
   if (size_ == 0) {
     // Taken over as given, without comparing names.
-    shared_.reset();
-    this->evs().assign(evs.begin(), evs.end());
+    std::vector<EnumeratedValue>& list = this->evs();
+    list.assign(evs.begin(), evs.end());
     size_ = EVBlockHeaderLen;
-    for (const EnumeratedValue& ev : *evs_) size_ += ev.Size();
+    for (const EnumeratedValue& ev : list) size_ += ev.Size();
     return;
   }
   for (const EnumeratedValue& ev : evs) Add(ev);
@@ -127,10 +162,10 @@ void EVBlock::AddSet(std::span<const EnumeratedValue> evs) {
 void EVBlock::AddSet(std::vector<EnumeratedValue>&& evs) {
   if (evs.empty()) return;
   if (size_ == 0) {
-    shared_.reset();
-    this->evs() = std::move(evs);
+    std::vector<EnumeratedValue>& list = this->evs();
+    list = std::move(evs);
     size_ = EVBlockHeaderLen;
-    for (const EnumeratedValue& ev : *evs_) size_ += ev.Size();
+    for (const EnumeratedValue& ev : list) size_ += ev.Size();
     return;
   }
   for (EnumeratedValue& ev : evs) Add(std::move(ev));
@@ -150,22 +185,37 @@ void EVBlock::Append(const EVBlock& other) {
 
 void EVBlock::Reset() noexcept {
   size_ = 0;
-  if (evs_) evs_->clear();
-  shared_.reset();
+  if (isShared()) {
+    drop();
+  } else if (std::vector<EnumeratedValue>* v = ownList()) {
+    v->clear();
+  }
 }
 
 void EVBlock::Share(std::shared_ptr<const std::vector<EnumeratedValue>> evs) {
   Reset();
   if (evs == nullptr || evs->empty()) return;
-  size_ = EVBlockHeaderLen;
-  for (const EnumeratedValue& ev : *evs) size_ += ev.Size();
-  shared_ = std::move(evs);
+  uint64_t size = EVBlockHeaderLen;
+  for (const EnumeratedValue& ev : *evs) size += ev.Size();
+  static thread_local SharedCache cache;
+  if (cache.last == nullptr || cache.last->list != evs) {
+    auto* s = new SharedList{};
+    s->list = std::move(evs);
+    if (cache.last != nullptr) Release(cache.last);
+    cache.last = s;
+  }
+  cache.last->refs.fetch_add(1, std::memory_order_relaxed);
+  drop();
+  rep_ = reinterpret_cast<uintptr_t>(cache.last) | 1;
+  size_ = size;
 }
 
 void EVBlock::own() {
-  if (shared_ == nullptr) return;
-  evs().assign(shared_->begin(), shared_->end());
-  shared_.reset();
+  SharedList* s = sharedList();
+  if (s == nullptr) return;
+  // A reference of our own keeps the list alive while it is copied.
+  const std::shared_ptr<const std::vector<EnumeratedValue>> list = s->list;
+  evs().assign(list->begin(), list->end());
 }
 
 // ---------------------------------------------------------------------------
@@ -184,9 +234,10 @@ EVBlock EVBlock::DeepCopy() const {
   EVBlock out;
   if (size_ == 0 || vals().empty()) return out;
   out.size_ = size_;
-  out.evs().reserve(vals().size());
+  std::vector<EnumeratedValue>& list = out.evs();
+  list.reserve(vals().size());
   for (const EnumeratedValue& ev : vals()) {
-    out.evs_->emplace_back(ev.Name, EnumeratedData::Make(ev.TypeID(), core::Bytes::Copy(ev.ValueBuff().span())));
+    list.emplace_back(ev.Name, EnumeratedData::Make(ev.TypeID(), core::Bytes::Copy(ev.ValueBuff().span())));
   }
   return out;
 }
@@ -374,12 +425,12 @@ core::Error EVBlock::UnmarshalJSON(std::string_view json) {
     }
   }
   // Replaced only once the whole input was read.
-  shared_.reset();
-  this->evs() = std::move(evs);
+  std::vector<EnumeratedValue>& list = this->evs();
+  list = std::move(evs);
   size_ = 0;
-  if (!evs_->empty()) {
+  if (!list.empty()) {
     size_ = EVBlockHeaderLen;
-    for (const EnumeratedValue& ev : *evs_) size_ += ev.Size();
+    for (const EnumeratedValue& ev : list) size_ += ev.Size();
   }
   return {};
 }

@@ -55,7 +55,7 @@ class EVBlock {
   EVBlock(EVBlock&& o) noexcept;
   EVBlock& operator=(const EVBlock& o);
   EVBlock& operator=(EVBlock&& o) noexcept;
-  ~EVBlock() = default;
+  ~EVBlock() { drop(); }
 
   // Changes (no validity tests; the entry's operations make them).
   void Add(EnumeratedValue ev);
@@ -125,12 +125,28 @@ class EVBlock {
   // Copies shared values into the own list before a change.
   void own();
 
-  // Every entry has a block and most have no values of their own, so the
-  // own list is held by pointer: an empty block is 32 bytes.
+  // A shared list with the count of blocks (and of the per-thread cache)
+  // holding it.
+  struct SharedList;
+  struct SharedCache;
+  static void Release(SharedList* s) noexcept;
+
+  bool isShared() const noexcept { return (rep_ & 1) != 0; }
+  std::vector<EnumeratedValue>* ownList() const noexcept {
+    return isShared() ? nullptr : reinterpret_cast<std::vector<EnumeratedValue>*>(rep_);
+  }
+  SharedList* sharedList() const noexcept {
+    return isShared() ? reinterpret_cast<SharedList*>(rep_ & ~uintptr_t{1}) : nullptr;
+  }
+  // Frees the own list or drops the shared one; rep_ becomes 0.
+  void drop() noexcept;
+
+  // Every entry has a block, most without values of their own, and queues
+  // hold many entries: a block is two words. rep_ is 0, the own list
+  // (a std::vector*), or a SharedList* with its lowest bit set. In the shared
+  // case the own list is gone; it is made again on the next change.
   uint64_t size_ = 0;
-  std::unique_ptr<std::vector<EnumeratedValue>> evs_;
-  // When set, the block's values (evs_ is then empty); never changed in place.
-  std::shared_ptr<const std::vector<EnumeratedValue>> shared_;
+  uintptr_t rep_ = 0;
 };
 
 }  // namespace ingest::entry
