@@ -79,7 +79,53 @@ func (k *Key) UnmarshalText(b []byte) error {
 	return nil
 }
 
+// Has another goroutine write into the input while it waits.
+type Ask struct{ S string }
+
+var (
+	shared []byte
+	asks   = make(chan string)
+	done   = make(chan bool)
+)
+
+func (a *Ask) UnmarshalJSON(b []byte) error {
+	a.S = string(b)
+	asks <- string(b)
+	<-done
+	return nil
+}
+
+func writer() {
+	for with := range asks {
+		if with == `"w"` {
+			copy(shared[9:], `"B":"new"} `)
+		} else {
+			copy(shared[9:], `"B" "x"`)
+		}
+		done <- true
+	}
+}
+
 func main() {
+	go writer()
+	for _, in := range []string{`{"A":"w","B":"old","C":1}`, `{"A":"v","B":"old","C":1}`} {
+		shared = []byte(in)
+		var v struct {
+			A Ask
+			B string
+			C int
+		}
+		func() {
+			defer func() {
+				if r := recover(); r != nil {
+					fmt.Println("panic:", r)
+				}
+			}()
+			err := json.Unmarshal(shared, &v)
+			fmt.Printf("%v %+v %s\n", err, v, shared)
+		}()
+	}
+
 	in := []byte(`{"a":"xy","b":"hello","c":[1,2]}`)
 	var m map[string]Upper
 	err := json.Unmarshal(in, &m)
