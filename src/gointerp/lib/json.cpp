@@ -1992,10 +1992,15 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
   // `spans`: the containers of `data` the decoder may step over without
   // reading them (core::ValidJSONSpans), by start.
-  Decoder(Task* t, std::string_view data, std::span<const core::JSONSpan> spans, bool useNumber, bool disallow,
+  // `data` is the []byte `in` (its capacity and owner reach the methods
+  // of the program, which get windows into it as Go's decoder gives).
+  Decoder(Task* t, const Slot* in, std::span<const core::JSONSpan> spans, bool useNumber, bool disallow,
           const TD* numberT, const TD* rawT)
       : t_(t),
-        data_(data),
+        data_(ByteSlice(in)),
+        live_(data_),
+        inCap_(in[2].u),
+        inOwner_(static_cast<Object*>(in[3].p)),
         spans_(spans),
         useNumber_(useNumber),
         disallow_(disallow),
@@ -2007,7 +2012,14 @@ class Decoder {
         f64T_(t->types.Basic(Kind::Float64)),
         ptrs_(t->types) {}
 
-  void Value(const TD* td, Loc loc);
+  void Value(const TD* td, Loc loc) {
+    SkipSpace();
+    const bool literal = data_[pos_] != '{' && data_[pos_] != '[';
+    Read(td, loc);
+    if (dirty_) [[unlikely]] {
+      Recheck(literal);
+    }
+  }
 
   // The outcome: a returned error (`stop`) wins over the first saved one.
   int64_t code = kOK;
@@ -2047,6 +2059,7 @@ class Decoder {
       std::memcpy(m, v, sizeof v);
     }
   }
+  void Read(const TD* td, Loc loc);
   bool Composite(const TD*& td, Loc& loc, const char* what);
   void ObjectValue(const TD* td, Loc loc);
   void Array(const TD* td, Loc loc);
@@ -2107,9 +2120,53 @@ class Decoder {
   // Notes a write of `n` bytes at `p` that may fall into the input (a
   // destination sharing the input's array).
   void Writing(const void* p, size_t n) {
-    const auto at = reinterpret_cast<uintptr_t>(p), from = reinterpret_cast<uintptr_t>(data_.data());
-    if (at < from + data_.size() && from < at + n) inputChanged = true;
+    const auto at = reinterpret_cast<uintptr_t>(p), from = reinterpret_cast<uintptr_t>(live_.data());
+    if (at < from + live_.size() && from < at + n) [[unlikely]] {
+      MayChange();
+    }
   }
+  // The input may change from here on (program code runs, or a value is
+  // written into the input's array): the decoder goes on from a private
+  // copy, which Recheck brings up to date, and holds the input.
+  void MayChange() {
+    inputChanged = true;
+    dirty_ = true;
+    if (snapped_) return;
+    snapped_ = true;
+    snap_.assign(live_);
+    data_ = snap_;
+    Pin(inOwner_);
+  }
+  // The offset in the input of `v`, a view into the input or its copy;
+  // npos for other bytes.
+  size_t InputAt(std::string_view v) const {
+    for (std::string_view base : {live_, data_}) {
+      const size_t at = reinterpret_cast<uintptr_t>(v.data()) - reinterpret_cast<uintptr_t>(base.data());
+      if (at <= base.size() && v.size() <= base.size() - at) return at;
+    }
+    return std::string_view::npos;
+  }
+  // After a complete value: changes to the bytes still to be read are read
+  // as they are, provided the rest still closes what is open; else the
+  // decoding ends in a panic. A literal's value was seen with the byte
+  // after it (`oneAfter`), which keeps what it was.
+  void Recheck(bool oneAfter = false) {
+    if (!dirty_) return;
+    dirty_ = false;
+    if (levels_.empty() || Done()) return;
+    const size_t from = std::min(pos_ + (oneAfter ? 1 : 0), live_.size());
+    std::string_view now = live_.substr(from);
+    if (now == data_.substr(from)) return;
+    if (!WellFormedRest(data_.substr(pos_, from - pos_), now)) {
+      PanicString(t_, "JSON decoder out of sync - data changing underfoot?");
+      aborted = true;
+      return;
+    }
+    std::memcpy(snap_.data() + from, now.data(), now.size());
+    spans_ = {};
+    span_ = 0;
+  }
+  bool WellFormedRest(std::string_view head, std::string_view rest) const;
   void SetInt(Loc loc, uint64_t u) {
     if (loc.packed) {
       Writing(loc.p, 1);
@@ -2132,7 +2189,17 @@ class Decoder {
 
   Task* t_;
   StackGuard stack_;
-  std::string_view data_;
+  std::string_view data_;  // what is read: the input, or snap_
+  std::string_view live_;  // the input
+  uint64_t inCap_;
+  Object* inOwner_;
+  // The objects and arrays being read, innermost last ('{' or '[').
+  std::string levels_;
+  // Whether program code ran or the input was written to since the last
+  // Recheck; snap_: the input as last found well formed.
+  bool dirty_ = false;
+  bool snapped_ = false;
+  std::string snap_;
   std::span<const core::JSONSpan> spans_;
   size_t span_ = 0;  // the first of spans_ not behind pos_
   size_t pos_ = 0;
@@ -2325,12 +2392,22 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
     SetRaw(static_cast<Slot*>(tg.recv[0].p), arg);
     return true;
   }
-  inputChanged = true;
+  MayChange();
   Slot iface[2];
   iface[0].cp = tg.recvT;
   iface[1] = runtime::IfaceData(t_->heap, tg.recvT, tg.recv);
   Slot args[4];
-  SetBytes(t_, args, arg);
+  const size_t at = InputAt(arg);
+  if (at != std::string_view::npos) {
+    // The bytes in place, up to the input's capacity, as Go passes them.
+    args[0].cp = live_.data() + at;
+    args[1].u = arg.size();
+    args[2].u = inCap_ - at;
+    args[3].p = inOwner_;
+    runtime::Retain(inOwner_);
+  } else {
+    SetBytes(t_, args, arg);
+  }
   Slot res[2] = {};
   runtime::Status st =
       native::CallMethod(t_, iface, tg.via == Via::JSON ? "UnmarshalJSON" : "UnmarshalText", args, 4, res);
@@ -2353,6 +2430,24 @@ bool Decoder::CallUnmarshal(const Target& tg, std::string_view arg) {
   return true;
 }
 
+bool Decoder::WellFormedRest(std::string_view head, std::string_view rest) const {
+  // The scanner is put where the decoder is: inside levels_, just after a
+  // value; the rest must then close them.
+  Scanner s;
+  for (size_t i = 0; i < levels_.size(); ++i) {
+    for (char c : std::string_view(levels_[i] == '{' ? "{\"\":" : "[")) s.Step(static_cast<uint8_t>(c));
+  }
+  if (s.Step('0') == Scanner::kError) return false;
+  for (std::string_view part : {head, rest}) {
+    for (char c : part) {
+      int op = s.Step(static_cast<uint8_t>(c));
+      if (op == Scanner::kError) return false;
+      if ((op == Scanner::kEndObject || op == Scanner::kEndArray) && s.EndValue(' ') == Scanner::kEnd) return true;
+    }
+  }
+  return false;
+}
+
 bool Decoder::Deep() {
   if (stack_.Ok()) return false;
   if (code != kOK) runtime::ReleaseValue(anyT_, err);
@@ -2364,7 +2459,7 @@ bool Decoder::Deep() {
   return true;
 }
 
-void Decoder::Value(const TD* td, Loc loc) {
+void Decoder::Read(const TD* td, Loc loc) {
   SkipSpace();
   if (Deep()) return;
   if (td == nullptr) {
@@ -2459,6 +2554,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     return;
   }
   ++pos_;
+  levels_ += '{';
   runtime::Object* elem = map != nullptr ? t_->heap.NewData(vt, 1) : nullptr;
   // Only a named key type can have methods.
   const bool keyText = map != nullptr && kt->Named() && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
@@ -2475,6 +2571,8 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     pos_ = LiteralEnd(pos_);
     std::string_view item = data_.substr(start, pos_ - start);
     Unquote(item, key);
+    // Go keeps an unescaped key in place and takes it after the value.
+    const bool keyInPlace = map != nullptr && key == item.substr(1, item.size() - 2);
     const TD* subT = nullptr;
     Loc sub;
     bool destring = false;
@@ -2548,11 +2646,16 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
         SaveText("json: invalid use of ,string struct tag, trying to unmarshal unquoted value into " +
                  subT->String());
       }
+      Recheck(true);
     } else {
       Value(subT, sub);
     }
     if (Done()) break;
     if (map != nullptr) {
+      if (inputChanged) {
+        item = live_.substr(InputAt(item), item.size());
+        if (keyInPlace) key.assign(item.substr(1, item.size() - 2));
+      }
       Slot kv[3] = {};
       bool have = true;
       runtime::Object* ko = nullptr;
@@ -2561,6 +2664,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
         Loc kl{ko->slots(), ko, runtime::IsByteKind(kt->kind)};
         litEnd_ = start + item.size();
         LiteralStore(item, kt, kl, true);
+        Recheck(true);
         if (Done()) {
           runtime::Release(ko);
           break;
@@ -2607,6 +2711,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     ++pos_;  // '}'
     break;
   }
+  levels_.pop_back();
   fieldStack_.resize(origDepth);
   ctxStruct_ = origStruct;
   runtime::Release(elem);
@@ -2622,6 +2727,7 @@ void Decoder::Array(const TD* td, Loc loc) {
   const TD* et = td->elem;
   Slot* s = loc.p;
   ++pos_;
+  levels_ += '[';
   uint64_t i = 0;
   for (;;) {
     SkipSpace();
@@ -2654,12 +2760,16 @@ void Decoder::Array(const TD* td, Loc loc) {
     } else {
       Value(nullptr, {});
     }
-    if (Done()) return;
+    if (Done()) {
+      levels_.pop_back();
+      return;
+    }
     ++i;
     SkipSpace();
     if (data_[pos_] == ',') ++pos_;
   }
   ++pos_;
+  levels_.pop_back();
   if (td->kind == Kind::Array) {
     for (uint64_t k = i; k < td->len; ++k) Zero(et, ElemLoc(et, reinterpret_cast<uint8_t*>(s), k, loc.owner));
   } else {
@@ -2834,7 +2944,9 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
       FailText(invalidUse());
       return;
     }
-    CallUnmarshal(tg, s);
+    // Go hands over the bytes in place when unquoting changed nothing.
+    std::string_view inner = item.substr(1, item.size() - 2);
+    CallUnmarshal(tg, inner == s ? inner : std::string_view(s));
     return;
   }
   const TD* vt = tg.t;
@@ -3103,7 +3215,7 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
     finish(kInvalidUnmarshal, dt->String(), "", "", "", 0);
     return;
   }
-  Decoder d(t, data, spans.v, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
+  Decoder d(t, a, spans.v, a[6].u != 0, a[7].u != 0, DynType(a + 8), DynType(a + 10));
   d.Value(dt->elem, {static_cast<Slot*>(pv[0].p), static_cast<Object*>(pv[1].p), runtime::IsByteKind(dt->elem->kind)});
   // Only while the input is as it was checked.
   if (d.rawEnd != 0 && !d.inputChanged) rawMemo.Note(data, d.rawStart, d.rawEnd, spans.v);
