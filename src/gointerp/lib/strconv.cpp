@@ -67,10 +67,13 @@ func parseFloat(s string, bitSize int) (float64, int)
 
 func ParseInt(s string, base int, bitSize int) (i int64, err error) {
 	v, code := parseInt(s, base, bitSize)
-	if code != parseOK {
-		return v, numError("ParseInt", s, code, base, bitSize)
+	if code == parseOK {
+		return v, nil
 	}
-	return v, nil
+	if code == parseSyntax {
+		return v, &NumError{"ParseInt", s, ErrSyntax}
+	}
+	return v, numError("ParseInt", s, code, base, bitSize)
 }
 
 func ParseUint(s string, base int, bitSize int) (uint64, error) {
@@ -83,10 +86,13 @@ func ParseUint(s string, base int, bitSize int) (uint64, error) {
 
 func Atoi(s string) (int, error) {
 	v, code := parseInt(s, 10, 0)
-	if code != parseOK {
-		return int(v), numError("Atoi", s, code, 10, 0)
+	if code == parseOK {
+		return int(v), nil
 	}
-	return int(v), nil
+	if code == parseSyntax {
+		return int(v), &NumError{"Atoi", s, ErrSyntax}
+	}
+	return int(v), numError("Atoi", s, code, 10, 0)
 }
 
 func ParseFloat(s string, bitSize int) (float64, error) {
