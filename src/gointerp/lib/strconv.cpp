@@ -65,7 +65,10 @@ func parseInt(s string, base int, bitSize int) (int64, int)
 func parseUint(s string, base int, bitSize int) (uint64, int)
 func parseFloat(s string, bitSize int) (float64, int)
 
-func ParseInt(s string, base int, bitSize int) (i int64, err error) {
+// ParseInt runs in C++ when s parses; its errors are made by parseIntErr.
+func ParseInt(s string, base int, bitSize int) (i int64, err error)
+
+func parseIntErr(s string, base int, bitSize int) (int64, error) {
 	v, code := parseInt(s, base, bitSize)
 	if code == parseOK {
 		return v, nil
@@ -257,7 +260,7 @@ void ParseUint(Task*, Slot* a, Slot* r, const void*) {
   r[1].i = p.code;
 }
 
-void ParseInt(Task*, Slot* a, Slot* r, const void*) {
+void ParseIntCode(Slot* a, Slot* r) {
   std::string_view s = Str(a);
   int64_t bitSize = a[4].i;
   if (s.empty()) {
@@ -290,6 +293,20 @@ void ParseInt(Task*, Slot* a, Slot* r, const void*) {
   }
   r[0].u = neg ? 0 - p.v : p.v;
   r[1].i = kOk;
+}
+
+// parseInt(s string, base int, bitSize int) (int64, int)
+void ParseInt(Task*, Slot* a, Slot* r, const void*) { ParseIntCode(a, r); }
+
+// ParseInt(s string, base int, bitSize int) (int64, error)
+void ParseIntN(Task* t, Slot* a, Slot* r, const void*) {
+  Slot out[2] = {};
+  ParseIntCode(a, out);
+  if (out[1].i != kOk) {
+    (void)native::CallSlow(t, a, r);
+    return;
+  }
+  r[0] = out[0];
 }
 
 // Go's float syntax: decimal or hexadecimal mantissa, exponent,
@@ -431,6 +448,7 @@ native::Package StrconvPackage() {
           std::string(kSource),
           {
               {"parseInt", ParseInt, 5, 2},
+              {"ParseInt", ParseIntN, 5, 3, nullptr, "parseIntErr"},
               {"parseUint", ParseUint, 5, 2},
               {"parseFloat", ParseFloat, 4, 2},
               {"FormatInt", FormatInt, 2, 3},
