@@ -87,7 +87,10 @@ func ParseUint(s string, base int, bitSize int) (uint64, error) {
 	return v, nil
 }
 
-func Atoi(s string) (int, error) {
+// Atoi runs in C++ when s parses; its errors are made by atoiErr.
+func Atoi(s string) (int, error)
+
+func atoiErr(s string) (int, error) {
 	v, code := parseInt(s, 10, 0)
 	if code == parseOK {
 		return int(v), nil
@@ -309,6 +312,19 @@ void ParseIntN(Task* t, Slot* a, Slot* r, const void*) {
   r[0] = out[0];
 }
 
+// Atoi(s string) (int, error)
+void AtoiN(Task* t, Slot* a, Slot* r, const void*) {
+  Slot args[5] = {a[0], a[1], a[2]};
+  args[3].i = 10;
+  Slot out[2] = {};
+  ParseIntCode(args, out);
+  if (out[1].i != kOk) {
+    (void)native::CallSlow(t, a, r);
+    return;
+  }
+  r[0] = out[0];
+}
+
 // Go's float syntax: decimal or hexadecimal mantissa, exponent,
 // underscores between digits, "inf", "infinity", "nan".
 void ParseFloat(Task*, Slot* a, Slot* r, const void*) {
@@ -449,6 +465,7 @@ native::Package StrconvPackage() {
           {
               {"parseInt", ParseInt, 5, 2},
               {"ParseInt", ParseIntN, 5, 3, nullptr, "parseIntErr"},
+              {"Atoi", AtoiN, 3, 3, nullptr, "atoiErr"},
               {"parseUint", ParseUint, 5, 2},
               {"parseFloat", ParseFloat, 4, 2},
               {"FormatInt", FormatInt, 2, 3},
