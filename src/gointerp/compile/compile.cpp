@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <functional>
+#include <map>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -3133,6 +3134,8 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
     file_ = pk.files.empty() ? std::string_view() : std::string_view(pk.files[0]->filename);
   };
   const ty::Object* mainObj = nullptr;
+  std::map<std::string, rt::Func*, std::less<>> byName;  // of the packages' Go functions
+  std::vector<std::pair<rt::Func*, std::string>> withSlow;  // natives and their fallbacks' names
   for (Pkg& pk : pkgs) {
     enter(pk);
     bool isMain = &pk == &pkgs.back();
@@ -3162,9 +3165,11 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
               continue;
             }
             if (o != nullptr) funcs_[o] = nf;
+            if (!nf->slowName.empty()) withSlow.emplace_back(nf, pk.path + "." + nf->slowName);
             continue;
           }
           auto fn = std::make_unique<Fn>(p_, name);
+          byName[name] = fn->b.func();
           if (fd->recv == nullptr && fd->name->name->text == "init") {
             pk.inits.push_back(fn->b.func());
           } else if (o != nullptr) {
@@ -3182,6 +3187,11 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
         }
       }
     }
+  }
+  for (auto& [nf, slow] : withSlow) {
+    auto it = byName.find(slow);
+    if (it == byName.end()) throw Unsupported{{}, nf->name + ": no function " + slow + " to fall back to"};
+    nf->slow = it->second;
   }
   for (Pkg& pk : pkgs) {
     enter(pk);

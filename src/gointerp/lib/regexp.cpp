@@ -193,9 +193,8 @@ func (re *Regexp) FindSubmatch(b []byte) [][]byte {
 	return ret
 }
 
-func (re *Regexp) FindSubmatchIndex(b []byte) []int {
-	return exec(re.h, b, "", true, 1, re.numSubexp+1)
-}
+// Run straight from C++, being called once per record by most programs.
+func (re *Regexp) FindSubmatchIndex(b []byte) []int
 
 func (re *Regexp) FindStringSubmatch(s string) []string {
 	a := exec(re.h, nil, s, false, 1, re.numSubexp+1)
@@ -211,9 +210,7 @@ func (re *Regexp) FindStringSubmatch(s string) []string {
 	return ret
 }
 
-func (re *Regexp) FindStringSubmatchIndex(s string) []int {
-	return exec(re.h, nil, s, false, 1, re.numSubexp+1)
-}
+func (re *Regexp) FindStringSubmatchIndex(s string) []int
 
 func (re *Regexp) FindAll(b []byte, n int) [][]byte {
 	a := exec(re.h, b, "", true, n, 1)
@@ -885,19 +882,12 @@ NATIVE(MatchN) {
   r[0].u = re->Match(subj.text());
 }
 
-// exec(h []byte, b []byte, s string, isB bool, n int, ncap int) []int
-NATIVE(Exec) {
-  (void)data;
-  const Regexp* re = Handle(t, a);
-  if (re == nullptr) return;
-  const Subject subj(SubjectOf(a + 4, a + 8, a + 11));
-  int64_t n = a[12].i;
-  const auto ncap = static_cast<int>(std::clamp<int64_t>(a[13].i, 1, static_cast<int64_t>(re->SubexpNames().size())));
-  if (n < 0) n = static_cast<int64_t>(subj.orig().size()) + 1;
-  constexpr int kFewGroups = 32;
-  if (n == 1 && ncap <= kFewGroups) {
-    // One match (Find, FindIndex, FindSubmatchIndex...): one search, the
-    // groups written straight into the result.
+constexpr int kFewGroups = 32;
+
+// The offsets of the first match's `ncap` groups into r as an []int (nil
+// when there is none); ncap is at most kFewGroups.
+void ExecOne(Task* t, const Regexp* re, const Subject& subj, int ncap, Slot* r) {
+  {
     re2::StringPiece sub[kFewGroups];
     const std::string_view text = subj.text();
     if (!SearchGroups(*re, text, 0, ncap, sub)) {
@@ -919,9 +909,47 @@ NATIVE(Exec) {
     r[0].p = s;
     r[1].u = r[2].u = len;
     r[3].p = o;
+  }
+}
+
+// exec(h []byte, b []byte, s string, isB bool, n int, ncap int) []int
+NATIVE(Exec) {
+  (void)data;
+  const Regexp* re = Handle(t, a);
+  if (re == nullptr) return;
+  const Subject subj(SubjectOf(a + 4, a + 8, a + 11));
+  int64_t n = a[12].i;
+  const auto ncap = static_cast<int>(std::clamp<int64_t>(a[13].i, 1, static_cast<int64_t>(re->SubexpNames().size())));
+  if (n < 0) n = static_cast<int64_t>(subj.orig().size()) + 1;
+  if (n == 1 && ncap <= kFewGroups) {
+    // One match (Find, FindIndex...): one search, the groups written
+    // straight into the result.
+    ExecOne(t, re, subj, ncap, r);
     return;
   }
   SetInts(t, r, AllMatches(*re, subj, n, ncap));
+}
+
+// (*Regexp).FindSubmatchIndex(b []byte) []int, or FindStringSubmatchIndex(s
+// string) (data non-null). The receiver is a pointer's two slots; a nil one
+// panics as reading its fields does.
+NATIVE(FindSubmatchIndexN) {
+  const auto* self = static_cast<const Slot*>(a[0].cp);
+  if (self == nullptr) {
+    (void)t->PanicNil();
+    return;
+  }
+  // Regexp{expr string; h []byte; numSubexp int; ...}: h at 3, numSubexp at 7.
+  const Regexp* re = Handle(t, self + 3);
+  if (re == nullptr) return;
+  const Subject subj(data == nullptr ? ByteSlice(a + 2) : Str(a + 2));
+  const int64_t groups = static_cast<int64_t>(re->SubexpNames().size());
+  const auto ncap = static_cast<int>(std::clamp<int64_t>(self[7].i + 1, 1, groups));
+  if (ncap <= kFewGroups) {
+    ExecOne(t, re, subj, ncap, r);
+  } else {
+    SetInts(t, r, AllMatches(*re, subj, 1, ncap));
+  }
 }
 
 // spans(h []byte, b []byte, s string, isB bool) []int
@@ -977,6 +1005,7 @@ NATIVE(Expand) {
 #undef NATIVE
 
 const int kBytes = 1;
+const int kString = 1;
 
 }  // namespace
 
@@ -987,6 +1016,8 @@ native::Package RegexpPackage() {
               {"compile", Compile, 5, 15},
               {"match", MatchN, 12, 1},
               {"exec", Exec, 14, 4},
+              {"(*Regexp).FindSubmatchIndex", FindSubmatchIndexN, 6, 4},
+              {"(*Regexp).FindStringSubmatchIndex", FindSubmatchIndexN, 5, 4, &kString},
               {"spans", Spans, 12, 4},
               {"replace", Replace, 16, 3},
               {"replaceBytes", Replace, 16, 4, &kBytes},

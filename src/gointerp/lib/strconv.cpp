@@ -65,12 +65,18 @@ func parseInt(s string, base int, bitSize int) (int64, int)
 func parseUint(s string, base int, bitSize int) (uint64, int)
 func parseFloat(s string, bitSize int) (float64, int)
 
-func ParseInt(s string, base int, bitSize int) (i int64, err error) {
+// ParseInt runs in C++ when s parses; its errors are made by parseIntErr.
+func ParseInt(s string, base int, bitSize int) (i int64, err error)
+
+func parseIntErr(s string, base int, bitSize int) (int64, error) {
 	v, code := parseInt(s, base, bitSize)
-	if code != parseOK {
-		return v, numError("ParseInt", s, code, base, bitSize)
+	if code == parseOK {
+		return v, nil
 	}
-	return v, nil
+	if code == parseSyntax {
+		return v, &NumError{"ParseInt", s, ErrSyntax}
+	}
+	return v, numError("ParseInt", s, code, base, bitSize)
 }
 
 func ParseUint(s string, base int, bitSize int) (uint64, error) {
@@ -81,12 +87,18 @@ func ParseUint(s string, base int, bitSize int) (uint64, error) {
 	return v, nil
 }
 
-func Atoi(s string) (int, error) {
+// Atoi runs in C++ when s parses; its errors are made by atoiErr.
+func Atoi(s string) (int, error)
+
+func atoiErr(s string) (int, error) {
 	v, code := parseInt(s, 10, 0)
-	if code != parseOK {
-		return int(v), numError("Atoi", s, code, 10, 0)
+	if code == parseOK {
+		return int(v), nil
 	}
-	return int(v), nil
+	if code == parseSyntax {
+		return int(v), &NumError{"Atoi", s, ErrSyntax}
+	}
+	return int(v), numError("Atoi", s, code, 10, 0)
 }
 
 func ParseFloat(s string, bitSize int) (float64, error) {
@@ -251,7 +263,7 @@ void ParseUint(Task*, Slot* a, Slot* r, const void*) {
   r[1].i = p.code;
 }
 
-void ParseInt(Task*, Slot* a, Slot* r, const void*) {
+void ParseIntCode(Slot* a, Slot* r) {
   std::string_view s = Str(a);
   int64_t bitSize = a[4].i;
   if (s.empty()) {
@@ -284,6 +296,33 @@ void ParseInt(Task*, Slot* a, Slot* r, const void*) {
   }
   r[0].u = neg ? 0 - p.v : p.v;
   r[1].i = kOk;
+}
+
+// parseInt(s string, base int, bitSize int) (int64, int)
+void ParseInt(Task*, Slot* a, Slot* r, const void*) { ParseIntCode(a, r); }
+
+// ParseInt(s string, base int, bitSize int) (int64, error)
+void ParseIntN(Task* t, Slot* a, Slot* r, const void*) {
+  Slot out[2] = {};
+  ParseIntCode(a, out);
+  if (out[1].i != kOk) {
+    (void)native::CallSlow(t, a, r);
+    return;
+  }
+  r[0] = out[0];
+}
+
+// Atoi(s string) (int, error)
+void AtoiN(Task* t, Slot* a, Slot* r, const void*) {
+  Slot args[5] = {a[0], a[1], a[2]};
+  args[3].i = 10;
+  Slot out[2] = {};
+  ParseIntCode(args, out);
+  if (out[1].i != kOk) {
+    (void)native::CallSlow(t, a, r);
+    return;
+  }
+  r[0] = out[0];
 }
 
 // Go's float syntax: decimal or hexadecimal mantissa, exponent,
@@ -425,6 +464,8 @@ native::Package StrconvPackage() {
           std::string(kStrconvSource),
           {
               {"parseInt", ParseInt, 5, 2},
+              {"ParseInt", ParseIntN, 5, 3, nullptr, "parseIntErr"},
+              {"Atoi", AtoiN, 3, 3, nullptr, "atoiErr"},
               {"parseUint", ParseUint, 5, 2},
               {"parseFloat", ParseFloat, 4, 2},
               {"FormatInt", FormatInt, 2, 3},

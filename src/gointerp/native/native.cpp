@@ -168,9 +168,19 @@ NativeResolver Binder::Resolver(runtime::Program& p) {
     const Fn* f = b->second.fn;
     runtime::Func* fn =
         p.NewNative(std::string(pkgPath) + "." + std::string(name), f->fn, f->params, f->results, b->second.refs, f->data);
+    fn->slowName = f->slow;
     made->emplace(std::move(key), fn);
     return fn;
   };
+}
+
+runtime::Status CallSlow(runtime::Task* t, Slot* a, Slot* r) {
+  const runtime::Func* slow = t->ci->fn->slow;
+  if (slow == nullptr) {
+    (void)t->PanicNil();
+    return runtime::Status::Panicked;
+  }
+  return t->Call(slow, a, r);
 }
 
 runtime::Status CallMethod(runtime::Task* t, const Slot iface[2], std::string_view name, const Slot* args,

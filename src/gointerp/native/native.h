@@ -47,6 +47,9 @@ struct Fn {
   uint32_t params;
   uint32_t results;  // result slots
   const void* data = nullptr;
+  // The package's function (a local name, "(*T).m" for a method) of the same
+  // signature that the native may hand a call to with CallSlow.
+  std::string slow = {};
 };
 
 struct Package {
@@ -111,6 +114,11 @@ class Binder final : public types::Importer {
 // call), leaving its results (owned) in `results`. A nil interface or a
 // missing method ends in a nil-dereference panic, as in Go. For native
 // functions only (a panic is taken up when the native returns).
+// Hands the call of the running native (parameters `a`, results `r`) to its
+// Go fallback (Fn::slow); a native without one panics with a nil
+// dereference.
+runtime::Status CallSlow(runtime::Task* t, runtime::Slot* a, runtime::Slot* r);
+
 runtime::Status CallMethod(runtime::Task* t, const runtime::Slot iface[2], std::string_view name,
                            const runtime::Slot* args, uint32_t nargs, runtime::Slot* results);
 

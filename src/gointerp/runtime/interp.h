@@ -91,6 +91,11 @@ struct Func {
   NativeFn native = nullptr;
   const void* nativeData = nullptr;
   const TypeDesc* type = nullptr;   // the signature, when known
+  // A native's Go function of the same signature (in its package, named by
+  // `slowName`) that it hands the calls it does not finish to: the native
+  // keeps the common path, the Go body the rare ones (errors built in Go).
+  std::string slowName;
+  const Func* slow = nullptr;
 };
 
 // Where a panic stands.

@@ -118,6 +118,7 @@ std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* ba
     return std::unexpected(core::Error("entry.Entry has no EVB of the expected layout"));
   }
   l.evs = evb->offset + evs->offset;
+  if (l.evs != kEvsSlot) return std::unexpected(core::Error("entry.Entry has no EVB of the expected layout"));
   l.evSlots = ev->slots;
   l.evName = name->offset;
   l.evType = value->offset + evtype->offset;

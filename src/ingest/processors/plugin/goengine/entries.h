@@ -30,6 +30,9 @@
 namespace ingest::processors::plugin::goengine {
 
 // The slot layout of entry.Entry in one program.
+// Where entry.Entry holds EVB.evs, for natives that take an *Entry.
+inline constexpr uint32_t kEvsSlot = 11;
+
 struct EntryLayout {
   const gointerp::runtime::TypeDesc* batch = nullptr;  // []*entry.Entry
   const gointerp::runtime::TypeDesc* ptr = nullptr;    // *entry.Entry

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "gointerp/lib/util.h"
+#include "gointerp/native/native.h"
 #include "gointerp/runtime/ops.h"
 #include "ingest/entry/entry.h"
 #include "ingest/entry/enumerated.h"
 #include "ingest/processors/plugin/configmap.h"
+#include "ingest/processors/plugin/goengine/entries.h"
 #include "ingest/processors/plugin/tagger.h"
 
 namespace ingest::processors::plugin::goengine {
@@ -470,8 +472,11 @@ func addValue(evs *[]EnumeratedValue, name string, v interface{}, proto interfac
 
 var evsProto interface{} = []EnumeratedValue(nil)
 
-// AddEnumeratedValueEx attaches v, encoded by its type, as name.
-func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error {
+// AddEnumeratedValueEx attaches v, encoded by its type, as name. It runs in
+// C++ when the entry has values already, else as addValueEx.
+func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error
+
+func (ent *Entry) addValueEx(name string, v interface{}) error {
 	if ent != nil && addValue(&ent.EVB.evs, name, v, evsProto) {
 		return nil
 	}
@@ -847,21 +852,22 @@ void Infer(Task* t, Slot* a, Slot* res, const void*) {
   gointerp::lib::SetBytes(t, res + 1, ed->Data().view());
 }
 
-// addValue(evs *[]EnumeratedValue, name string, v, proto interface{}) bool:
-// AddEnumeratedValueEx's work when it succeeds, without its calls.
-void AddValue(Task* t, Slot* a, Slot* res, const void*) {
-  std::string_view name = Str(a + 2);
-  if (name.empty() || name.size() > entry::MaxEvNameLength) return;
+// AddEnumeratedValueEx's work when it succeeds, without its calls: attaches
+// v (an interface's two slots) as name (a string's three) to the
+// []EnumeratedValue at s, whose element type is et. False leaves s as it was.
+bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::TypeDesc* et) {
+  std::string_view name = Str(nameS);
+  if (name.empty() || name.size() > entry::MaxEvNameLength) return false;
   // 64-bit integers and strings, the usual values, are encoded here;
   // the rest as InferEnumeratedData does.
   uint8_t evtype = 0;
   std::string_view bytes;
   uint8_t le[8];
   std::optional<entry::EnumeratedData> ed;
-  const auto* vt = static_cast<const rt::TypeDesc*>(a[5].cp);
+  const auto* vt = static_cast<const rt::TypeDesc*>(v[0].cp);
   const rt::Kind vk = vt == nullptr ? rt::Kind::Bool : vt->kind;
   if (vk == rt::Kind::Int || vk == rt::Kind::Int64 || vk == rt::Kind::Uint || vk == rt::Kind::Uint64) {
-    uint64_t u = a[6].u;  // inline in the interface
+    uint64_t u = v[1].u;  // inline in the interface
     for (uint8_t& b : le) {
       b = static_cast<uint8_t>(u);
       u >>= 8;
@@ -869,20 +875,18 @@ void AddValue(Task* t, Slot* a, Slot* res, const void*) {
     evtype = vk == rt::Kind::Int || vk == rt::Kind::Int64 ? entry::EVTypeInt64 : entry::EVTypeUint64;
     bytes = {reinterpret_cast<const char*>(le), sizeof le};
   } else if (vk == rt::Kind::String) {
-    bytes = rt::StrView(static_cast<rt::Object*>(a[6].p)->slots());  // boxed
-    if (bytes.size() > entry::MaxEvDataLength) return;
+    bytes = rt::StrView(static_cast<rt::Object*>(v[1].p)->slots());  // boxed
+    if (bytes.size() > entry::MaxEvDataLength) return false;
     evtype = entry::EVTypeString;
   } else {
-    entry::NativeValue nv = NativeOf(a + 5);
-    if (std::holds_alternative<std::monostate>(nv)) return;
+    entry::NativeValue nv = NativeOf(v);
+    if (std::holds_alternative<std::monostate>(nv)) return false;
     auto inferred = entry::InferEnumeratedData(nv);
-    if (!inferred) return;
+    if (!inferred) return false;
     ed = std::move(*inferred);
     evtype = ed->Type();
     bytes = ed->Data().view();
   }
-  const auto* sliceT = static_cast<const rt::TypeDesc*>(a[7].cp);
-  const rt::TypeDesc* et = sliceT->elem;
   // EnumeratedValue{Name string; Value EnumeratedData{evtype uint8; data
   // []byte}}, as declared above.
   const rt::Field* nameF = &et->fields[0];
@@ -891,19 +895,17 @@ void AddValue(Task* t, Slot* a, Slot* res, const void*) {
   const rt::Field* dataF = &valueF->type->fields[1];
   // The value to store (owned until stored).
   Slot val[8] = {};
-  if (valueF->type->slots > std::size(val)) return;
+  if (valueF->type->slots > std::size(val)) return false;
   val[typeF->offset].u = evtype;
   gointerp::lib::SetBytes(t, val + dataF->offset, bytes);
 
-  auto* s = static_cast<Slot*>(a[0].p);
   auto* elems = static_cast<Slot*>(s[0].p);
   for (uint64_t i = 0; i < s[1].u; ++i) {
     Slot* ev = elems + i * et->slots;
     if (rt::StrView(ev + nameF->offset) == name) {
       rt::CopyValue(valueF->type, ev + valueF->offset, val);
       rt::ReleaseValue(valueF->type, val);
-      res[0].u = 1;
-      return;
+      return true;
     }
   }
   uint64_t len = s[1].u;
@@ -927,13 +929,37 @@ void AddValue(Task* t, Slot* a, Slot* res, const void*) {
     big.resize(et->slots);
     ev = big.data();
   }
-  std::memcpy(ev + nameF->offset, a + 2, 3 * sizeof(Slot));
+  std::memcpy(ev + nameF->offset, nameS, 3 * sizeof(Slot));
   std::memcpy(ev + valueF->offset, val, valueF->type->slots * sizeof(Slot));
-  rt::Retain(static_cast<rt::Object*>(a[4].p));
+  rt::Retain(static_cast<rt::Object*>(nameS[2].p));
   rt::StoreElem(et, reinterpret_cast<uint8_t*>(elems + len * et->slots), ev);
   rt::ReleaseValue(et, ev);
   s[1].u = len + 1;
-  res[0].u = 1;
+  return true;
+}
+
+// addValue(evs *[]EnumeratedValue, name string, v, proto interface{}) bool
+void AddValue(Task* t, Slot* a, Slot* res, const void*) {
+  const auto* sliceT = static_cast<const rt::TypeDesc*>(a[7].cp);
+  res[0].u = AddValueTo(t, static_cast<Slot*>(a[0].p), a + 2, a + 5, sliceT->elem);
+}
+
+// (*Entry).AddEnumeratedValueEx(name string, v interface{}) error: to
+// values already there, attached here; the first value, a nil entry and
+// every failure go to the Go body (addValueEx).
+void AddValueEx(Task* t, Slot* a, Slot* res, const void*) {
+  // Entry{TS Timestamp; SRC net.IP; Tag EntryTag; Data []byte; EVB
+  // EVBlock{evs}}: evs at 2+4+1+4 (EntryLayout::From checks it).
+  auto* ent = static_cast<Slot*>(a[0].p);
+  Slot* evs = ent == nullptr ? nullptr : ent + kEvsSlot;
+  const auto* arr = evs == nullptr ? nullptr : static_cast<const rt::Object*>(evs[3].p);
+  // Only this package makes evs, by append or AddValue: its array's
+  // elements are EnumeratedValue{Name, Value}.
+  const bool ours = arr != nullptr && arr->okind == rt::ObjKind::Data && arr->type->kind == rt::Kind::Struct &&
+                    arr->type->fields.size() == 2;
+  if (!ours || !AddValueTo(t, evs, a + 2, a + 5, arr->type)) {
+    (void)gointerp::native::CallSlow(t, a, res);
+  }
 }
 
 std::span<const uint8_t> BytesArg(const Slot* a) {
@@ -1016,6 +1042,7 @@ gointerp::native::Package EntryPackage() {
               {"tsString", TsString, 2, 3},
               {"infer", Infer, 2, 9},
               {"addValue", AddValue, 9, 1},
+              {"(*Entry).AddEnumeratedValueEx", AddValueEx, 7, 2, nullptr, "(*Entry).addValueEx"},
               {"evbHeader", EvbHeader, 4, 7},
               {"stringTail", StringTail, 3, 3},
               {"validData", ValidData, 5, 1},
