@@ -7,7 +7,7 @@
 
 namespace syslogparser {
 
-std::pair<RFC, core::Error> DetectRFC(std::string_view buff) {
+core::Result<RFC> DetectRFC(std::string_view buff) {
   constexpr size_t kHeaderWindow = 10;
   const size_t l = std::min(buff.size(), kHeaderWindow);
   const size_t gt = buff.substr(0, l).find('>');

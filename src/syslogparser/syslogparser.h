@@ -35,7 +35,7 @@ enum class RFC : int {
 // 10 bytes (else errNoHeader); the byte after it is a digit for RFC 5424 and
 // anything else for RFC 3164; no byte there (within those 10 bytes) gives
 // RFC_UNKNOWN and ErrVersionNotFound. Reads at most the first 10 bytes.
-std::pair<RFC, core::Error> DetectRFC(std::string_view buff);
+core::Result<RFC> DetectRFC(std::string_view buff);
 
 // The named parts of a record.
 enum class Part : uint8_t {

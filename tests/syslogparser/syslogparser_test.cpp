@@ -47,7 +47,7 @@ TEST(DetectRFC, KindsAndErrors) {
     EXPECT_EQ(errText(err), c.err);
   }
   // The answer depends on the first 10 bytes alone.
-  EXPECT_EQ(DetectRFC("<1>1" + std::string(1 << 20, 'x')).first, RFC::RFC_5424);
+  EXPECT_EQ(DetectRFC("<1>1" + std::string(1 << 20, 'x')).value, RFC::RFC_5424);
 }
 
 TEST(Priority, Table) {

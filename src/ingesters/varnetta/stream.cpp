@@ -126,7 +126,7 @@ void streamer::run(const core::Context& ctx) {
   }
 }
 
-std::pair<int64_t, core::Error> streamer::runOnce(const core::Context& ctx) {
+core::Result<int64_t> streamer::runOnce(const core::Context& ctx) {
   stderrRelay relay(lg_);
   auto [cp, perr] = childProcess::Prepare(
       ctx, cmd_, args_, [&relay](std::span<const uint8_t> b) { (void)relay.Write(b); }, exitDelay_);
@@ -199,7 +199,7 @@ class hookedReader final : public core::Reader {
 
 }  // namespace
 
-std::pair<int64_t, core::Error> streamer::consume(const core::Context& ctx, core::Reader& out) {
+core::Result<int64_t> streamer::consume(const core::Context& ctx, core::Reader& out) {
   int64_t count = 0;
   std::vector<ingest::processors::EntryPtr> batch;
   batch.reserve(kStreamBatch);

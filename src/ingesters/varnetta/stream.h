@@ -105,7 +105,7 @@ class streamer {
   // One run of the command: the events handed to the chain, and why the run
   // ended ("failed to start PATH: ...", "log exited", "log exited: exit
   // status 1", a decoding error, the context's error).
-  std::pair<int64_t, core::Error> runOnce(const core::Context& ctx);
+  core::Result<int64_t> runOnce(const core::Context& ctx);
   // Sends the kill signal; a failure other than the child having finished is
   // logged.
   void killProcess(childProcess& cp);
@@ -115,7 +115,7 @@ class streamer {
   // on the command): as one list when the chain is batchSafe (a list it
   // refuses is handed on again entry by entry, so a refusal costs only the
   // entries refused), otherwise one by one.
-  std::pair<int64_t, core::Error> consume(const core::Context& ctx, core::Reader& out);
+  core::Result<int64_t> consume(const core::Context& ctx, core::Reader& out);
   // The entry of one event; `data` becomes its data without a copy. `hint`:
   // the decoder's note of where the event's time sits (none: search it).
   ingest::processors::EntryPtr newEntry(core::Bytes data, const timestampHint* hint = nullptr);

@@ -419,7 +419,7 @@ TEST_F(Stream, EndingTheContextKillsTheCommandAtOnce) {
   delays_.exitDelay = 30 * core::Second;  // would show if the stop waited for it
   streamer s = make(section());
   auto [ctx, cancel] = core::WithCancel(core::Context::Background());
-  std::pair<int64_t, core::Error> result;
+  core::Result<int64_t> result;
   std::thread run([&, ctx = ctx] { result = s.runOnce(ctx); });
   (void)lines_->WaitForMatching("started log stream", 1);
   const pid_t pid = startedPid(*lines_);
@@ -434,8 +434,8 @@ TEST_F(Stream, EndingTheContextKillsTheCommandAtOnce) {
   cancel();
   run.join();
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20)) << "waited out the grace";
-  EXPECT_TRUE(core::Is(result.second, core::ErrCanceled)) << result.second.Message();
-  EXPECT_GE(result.first, 2);
+  EXPECT_TRUE(core::Is(result.err, core::ErrCanceled)) << result.err.Message();
+  EXPECT_GE(result.value, 2);
   EXPECT_TRUE(processGone(pid)) << "the command was left running or unreaped";
 }
 
