@@ -17,6 +17,8 @@ step() { echo "== $* ($(date -u +%T))"; }
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 step "layers: every library links only its own layer and those below"
 scripts/check_layers.sh
+step "format: every C++ source as clang-format has it (scripts/format.sh formats)"
+scripts/format.sh --check
 step "build: AddressSanitizer and UndefinedBehaviorSanitizer"
 # The benchmarks are left out: they give figures only in a Release tree
 # (build/rel, README "Other builds"), and compiling them here cost about a
