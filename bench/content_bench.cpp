@@ -139,4 +139,3 @@ void BM_CiscoISE(benchmark::State& state) {
 BENCHMARK(BM_CiscoISE)->Arg(0)->Arg(1);
 
 }  // namespace
-

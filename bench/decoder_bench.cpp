@@ -35,18 +35,22 @@ std::string makeOutput(int events) {
   std::string out = "Filtering the log data using \"subsystem == \"com.example\"\"\n[";
   for (int i = 0; i < events; ++i) {
     if (i > 0) out += "},";
-    out += "{\n  \"timezoneName\" : \"\",\n  \"messageType\" : \"Default\",\n  \"eventType\" : \"logEvent\",\n"
-           "  \"source\" : null,\n  \"formatString\" : \"%{public}s: %d\",\n  \"userID\" : 501,\n"
-           "  \"activityIdentifier\" : 0,\n  \"subsystem\" : \"com.example.net\",\n  \"category\" : \"conn\",\n"
-           "  \"threadID\" : 21154902,\n  \"senderImageUUID\" : \"274C4541-1E1C-3002-9418-7532DA123B8B\",\n"
-           "  \"backtrace\" : {\n    \"frames\" : [\n      {\n        \"imageOffset\" : 44236,\n"
-           "        \"imageUUID\" : \"274C4541-1E1C-3002-9418-7532DA123B8B\"\n      }\n    ]\n  },\n"
-           "  \"bootUUID\" : \"8B8CF1C3-7A61-4D1B-9C55-0E1F6C0A8E2D\",\n  \"processImagePath\" : \"\\/usr\\/libexec\\/netd\",\n"
-           "  \"timestamp\" : \"2026-12-14 13:16:51.123456-0800\",\n  \"senderImagePath\" : \"\\/usr\\/lib\\/libnet.dylib\",\n"
-           "  \"machTimestamp\" : 20147685420088,\n  \"eventMessage\" : \"connection 4711 to 10.0.0.7:443 established after 12 ms, "
-           "tls 1.3, cipher TLS_AES_128_GCM_SHA256, alpn h2, keepalive on, local port 51234, interface en0\",\n"
-           "  \"processImageUUID\" : \"4044151C-2EEE-3A42-9F88-BDEE75975064\",\n  \"traceID\" : 41979461356879876,\n"
-           "  \"processID\" : 99240,\n  \"senderProgramCounter\" : 103060,\n  \"parentActivityIdentifier\" : 0\n";
+    out +=
+        "{\n  \"timezoneName\" : \"\",\n  \"messageType\" : \"Default\",\n  \"eventType\" : \"logEvent\",\n"
+        "  \"source\" : null,\n  \"formatString\" : \"%{public}s: %d\",\n  \"userID\" : 501,\n"
+        "  \"activityIdentifier\" : 0,\n  \"subsystem\" : \"com.example.net\",\n  \"category\" : \"conn\",\n"
+        "  \"threadID\" : 21154902,\n  \"senderImageUUID\" : \"274C4541-1E1C-3002-9418-7532DA123B8B\",\n"
+        "  \"backtrace\" : {\n    \"frames\" : [\n      {\n        \"imageOffset\" : 44236,\n"
+        "        \"imageUUID\" : \"274C4541-1E1C-3002-9418-7532DA123B8B\"\n      }\n    ]\n  },\n"
+        "  \"bootUUID\" : \"8B8CF1C3-7A61-4D1B-9C55-0E1F6C0A8E2D\",\n  \"processImagePath\" : "
+        "\"\\/usr\\/libexec\\/netd\",\n"
+        "  \"timestamp\" : \"2026-12-14 13:16:51.123456-0800\",\n  \"senderImagePath\" : "
+        "\"\\/usr\\/lib\\/libnet.dylib\",\n"
+        "  \"machTimestamp\" : 20147685420088,\n  \"eventMessage\" : \"connection 4711 to 10.0.0.7:443 established "
+        "after 12 ms, "
+        "tls 1.3, cipher TLS_AES_128_GCM_SHA256, alpn h2, keepalive on, local port 51234, interface en0\",\n"
+        "  \"processImageUUID\" : \"4044151C-2EEE-3A42-9F88-BDEE75975064\",\n  \"traceID\" : 41979461356879876,\n"
+        "  \"processID\" : 99240,\n  \"senderProgramCounter\" : 103060,\n  \"parentActivityIdentifier\" : 0\n";
   }
   out += "}]";
   return out;
@@ -77,7 +81,8 @@ void BM_DecodeEvents(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(out.size()));
   state.counters["events/s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
-  state.counters["compact_bytes/event"] = static_cast<double>(compact) / static_cast<double>(std::max<int64_t>(1, events));
+  state.counters["compact_bytes/event"] =
+      static_cast<double>(compact) / static_cast<double>(std::max<int64_t>(1, events));
   state.counters["output_bytes/event"] = static_cast<double>(out.size()) / kEvents;
 }
 BENCHMARK(BM_DecodeEvents)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,8 @@
 // second test indexer). The queue (4096
 // entries) holds little against a run of millions, so the rate measured at
 // Process is the rate of sending; the CPU counter includes the final drain.
-#include <benchmark/benchmark.h>
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>

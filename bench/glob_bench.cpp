@@ -40,8 +40,12 @@ void BM_Contains_Hit(benchmark::State& s) { MatchBench(s, "**kernel**", U"/", kH
 void BM_Contains_Miss(benchmark::State& s) { MatchBench(s, "**kernel**", U"/", kMiss, false); }
 void BM_PrefixSuffix_Hit(benchmark::State& s) { MatchBench(s, "var/**.json", U"/", kHit, true); }
 void BM_PrefixSuffix_Miss(benchmark::State& s) { MatchBench(s, "var/**.json", U"/", kMiss, false); }
-void BM_BTreeAlternatives_Hit(benchmark::State& s) { MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-5-and-more-words.log.json", true); }
-void BM_BTreeAlternatives_Miss(benchmark::State& s) { MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-5-and-more-words.log.jsox", false); }
+void BM_BTreeAlternatives_Hit(benchmark::State& s) {
+  MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-5-and-more-words.log.json", true);
+}
+void BM_BTreeAlternatives_Miss(benchmark::State& s) {
+  MatchBench(s, "*.{log,txt,json}", U"/", "kernel-2026-12-5-and-more-words.log.jsox", false);
+}
 
 BENCHMARK(BM_Text_Hit);
 BENCHMARK(BM_Text_Miss);

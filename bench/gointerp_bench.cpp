@@ -26,12 +26,15 @@ std::string MakeSource(size_t bytes, int64_t* decls) {
     std::string k = std::to_string(i);
     s += "const (\n\tA" + k + " = iota * " + k + "\n\tB" + k + "\n\tC" + k + " uint16 = 1 << (iota + 3)\n)\n\n";
     s += "type T" + k + " struct {\n\tName string `json:\"name\"`\n\tVals []int\n\tNext *T" + k + "\n}\n\n";
-    s += "func (t *T" + k + ") Sum(limit int) (total int, err error) {\n"
+    s += "func (t *T" + k +
+         ") Sum(limit int) (total int, err error) {\n"
          "\tfor i, v := range t.Vals {\n"
          "\t\tif i >= limit {\n\t\t\tbreak\n\t\t}\n"
          "\t\tswitch {\n\t\tcase v%2 == 0:\n\t\t\ttotal += v * 2\n\t\tdefault:\n\t\t\ttotal -= v\n\t\t}\n"
          "\t}\n"
-         "\tf := func(s string) string { return strings.ToUpper(s) + \"" + k + "\" }\n"
+         "\tf := func(s string) string { return strings.ToUpper(s) + \"" +
+         k +
+         "\" }\n"
          "\tm := map[string][]int{\"a\": {1, 2, 3}, f(t.Name): t.Vals[:len(t.Vals)/2]}\n"
          "\t_ = m\n"
          "\treturn total, nil\n}\n\n";

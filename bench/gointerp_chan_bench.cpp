@@ -72,7 +72,8 @@ func main() {
 		}
 	}()
 	s := 0
-	for i := 0; i < )" + std::to_string(n) + R"(; i++ {
+	for i := 0; i < )" +
+         std::to_string(n) + R"(; i++ {
 		ping <- i
 		s += <-pong
 	}
@@ -89,7 +90,8 @@ func main() {
 	n := 0
 	for g := 0; g < 2; g++ {
 		go func() {
-			for i := 0; i < )" + std::to_string(n) + R"(; i++ {
+			for i := 0; i < )" +
+         std::to_string(n) + R"(; i++ {
 				mu <- struct{}{}
 				n++
 				<-mu
@@ -108,8 +110,8 @@ void BM_PingPong(benchmark::State& state) {
   const int64_t n = 20000;
   std::string src = PingPong(n);
   for (auto _ : state) RunGo(src);
-  state.counters["round_trip_us"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["round_trip_us"] = benchmark::Counter(static_cast<double>(state.iterations() * n),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PingPong)->Unit(benchmark::kMillisecond)->UseRealTime();
 

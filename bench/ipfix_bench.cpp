@@ -24,8 +24,8 @@ void put(Bytes& b, uint64_t v, int n) {
 
 // The IPv4 template softflowd exports (field ID, length).
 const std::vector<ipfix::TemplateFieldSpecifier> kFields = {
-    {0, 8, 4},    {0, 12, 4},  {0, 7, 2},  {0, 11, 2}, {0, 10, 4}, {0, 14, 4}, {0, 1, 4},
-    {0, 2, 4},    {0, 152, 8}, {0, 153, 8}, {0, 6, 1}, {0, 4, 1},  {0, 5, 1},  {0, 60, 1},
+    {0, 8, 4}, {0, 12, 4},  {0, 7, 2},   {0, 11, 2}, {0, 10, 4}, {0, 14, 4}, {0, 1, 4},
+    {0, 2, 4}, {0, 152, 8}, {0, 153, 8}, {0, 6, 1},  {0, 4, 1},  {0, 5, 1},  {0, 60, 1},
 };
 constexpr int kRecords = 29;
 

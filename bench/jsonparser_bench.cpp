@@ -33,31 +33,32 @@ constexpr int kDocs = 64;
 
 // One audit event of about 1 KB; `i` varies the values.
 std::string makeDoc(int i) {
-  std::string s = R"({"eventVersion":"1.08","userIdentity":{"type":"AssumedRole","principalId":"AROA)" +
-                  std::to_string(100000 + i) +
-                  R"(:session","arn":"arn:aws:sts::123456789012:assumed-role/Admin/session","accountId":"123456789012",)"
-                  R"("sessionContext":{"attributes":{"creationDate":"2024-06-01T10:00:00Z","mfaAuthenticated":"false"}}},)"
-                  R"("eventTime":"2024-06-01T10:)" +
-                  std::to_string(10 + i % 50) +
-                  R"(:00Z","eventSource":"s3.amazonaws.com","eventName":"GetObject","awsRegion":"eu-west-1",)"
-                  R"("sourceIPAddress":"10.0.)" +
-                  std::to_string(i % 256) +
-                  R"(.7","userAgent":"[aws-cli/2.15.0 Python/3.11.6 Linux/6.1 exe/x86_64.debian.12]",)"
-                  R"("requestParameters":{"bucketName":"logs-archive","Host":"logs-archive.s3.eu-west-1.amazonaws.com",)"
-                  R"("key":"2024/06/01/part-)" +
-                  std::to_string(i) +
-                  R"(.json.gz","tags":["a","b","c"],"escaped":"line\none \"quoted\""},"responseElements":null,)"
-                  R"("additionalEventData":{"SignatureVersion":"SigV4","CipherSuite":"ECDHE-RSA-AES128-GCM-SHA256",)"
-                  R"("bytesTransferredIn":0,"AuthenticationMethod":"AuthHeader","x-amz-id-2":"Zm9vYmFyYmF6cXV4MTIzNDU2Nzg5MA==",)"
-                  R"("bytesTransferredOut":)" +
-                  std::to_string(1000 + i * 37) +
-                  R"(},"requestID":"6A7B8C9D0E1F2A3B","eventID":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","readOnly":true,)"
-                  R"("resources":[{"type":"AWS::S3::Object","ARN":"arn:aws:s3:::logs-archive/2024/06/01"},)"
-                  R"({"accountId":"123456789012","type":"AWS::S3::Bucket","ARN":"arn:aws:s3:::logs-archive"}],)"
-                  R"("eventType":"AwsApiCall","managementEvent":false,"recipientAccountId":"123456789012",)"
-                  R"("eventCategory":"Data","tlsDetails":{"tlsVersion":"TLSv1.2","clientProvidedHostHeader":"logs-archive"},)"
-                  R"("userName":"user)" +
-                  std::to_string(i % 100) + R"("})";
+  std::string s =
+      R"({"eventVersion":"1.08","userIdentity":{"type":"AssumedRole","principalId":"AROA)" +
+      std::to_string(100000 + i) +
+      R"(:session","arn":"arn:aws:sts::123456789012:assumed-role/Admin/session","accountId":"123456789012",)"
+      R"("sessionContext":{"attributes":{"creationDate":"2024-06-01T10:00:00Z","mfaAuthenticated":"false"}}},)"
+      R"("eventTime":"2024-06-01T10:)" +
+      std::to_string(10 + i % 50) +
+      R"(:00Z","eventSource":"s3.amazonaws.com","eventName":"GetObject","awsRegion":"eu-west-1",)"
+      R"("sourceIPAddress":"10.0.)" +
+      std::to_string(i % 256) +
+      R"(.7","userAgent":"[aws-cli/2.15.0 Python/3.11.6 Linux/6.1 exe/x86_64.debian.12]",)"
+      R"("requestParameters":{"bucketName":"logs-archive","Host":"logs-archive.s3.eu-west-1.amazonaws.com",)"
+      R"("key":"2024/06/01/part-)" +
+      std::to_string(i) +
+      R"(.json.gz","tags":["a","b","c"],"escaped":"line\none \"quoted\""},"responseElements":null,)"
+      R"("additionalEventData":{"SignatureVersion":"SigV4","CipherSuite":"ECDHE-RSA-AES128-GCM-SHA256",)"
+      R"("bytesTransferredIn":0,"AuthenticationMethod":"AuthHeader","x-amz-id-2":"Zm9vYmFyYmF6cXV4MTIzNDU2Nzg5MA==",)"
+      R"("bytesTransferredOut":)" +
+      std::to_string(1000 + i * 37) +
+      R"(},"requestID":"6A7B8C9D0E1F2A3B","eventID":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","readOnly":true,)"
+      R"("resources":[{"type":"AWS::S3::Object","ARN":"arn:aws:s3:::logs-archive/2024/06/01"},)"
+      R"({"accountId":"123456789012","type":"AWS::S3::Bucket","ARN":"arn:aws:s3:::logs-archive"}],)"
+      R"("eventType":"AwsApiCall","managementEvent":false,"recipientAccountId":"123456789012",)"
+      R"("eventCategory":"Data","tlsDetails":{"tlsVersion":"TLSv1.2","clientProvidedHostHeader":"logs-archive"},)"
+      R"("userName":"user)" +
+      std::to_string(i % 100) + R"("})";
   return s;
 }
 
@@ -180,7 +181,8 @@ BENCHMARK(BM_JsonExtract)->Arg(0)->Arg(1)->ArgName("dropMisses");
 
 void BM_JsonRouter(benchmark::State& st) {
   auto tg = std::make_shared<bench::Tagger>();
-  auto [p, err] = JsonRouter::New({"eventName", {"GetObject:s3get", "PutObject:s3put", "AssumeRole:sts", "ListBuckets:"}, false}, tg);
+  auto [p, err] = JsonRouter::New(
+      {"eventName", {"GetObject:s3get", "PutObject:s3put", "AssumeRole:sts", "ListBuckets:"}, false}, tg);
   if (err) st.SkipWithError(err.Message().c_str());
   runBatches(st, *p, docs());
 }

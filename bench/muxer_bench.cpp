@@ -139,12 +139,12 @@ int64_t ClockNs(clockid_t id) {
 // sequence number.
 std::vector<std::string> MakeLines(size_t size) {
   static constexpr const char* kWords[] = {
-      "accepted", "connection", "from",    "port",   "user",     "session", "opened",   "closed",  "for",
-      "failed",   "password",   "invalid", "kernel", "eth0",     "link",    "up",       "down",    "request",
-      "GET",      "POST",       "/api/v1", "status", "latency",  "bytes",   "client",   "server",  "timeout",
-      "retrying", "disk",       "usage",   "cache",  "miss",     "hit",     "worker",   "started", "stopped",
-      "error",    "warning",    "info",    "debug",  "database", "query",   "took",     "ms",      "id",
-      "token",    "expired",    "renewed", "queue",  "depth",    "backlog", "dropped",  "packet",  "checksum"};
+      "accepted", "connection", "from",    "port",   "user",     "session", "opened",  "closed",  "for",
+      "failed",   "password",   "invalid", "kernel", "eth0",     "link",    "up",      "down",    "request",
+      "GET",      "POST",       "/api/v1", "status", "latency",  "bytes",   "client",  "server",  "timeout",
+      "retrying", "disk",       "usage",   "cache",  "miss",     "hit",     "worker",  "started", "stopped",
+      "error",    "warning",    "info",    "debug",  "database", "query",   "took",    "ms",      "id",
+      "token",    "expired",    "renewed", "queue",  "depth",    "backlog", "dropped", "packet",  "checksum"};
   static constexpr const char* kHosts[] = {"web-01", "web-02", "db-primary", "cache-3", "lb-edge", "batch-7"};
   static constexpr const char* kProgs[] = {"sshd", "nginx", "kernel", "postgres", "cron", "systemd", "app"};
   std::mt19937_64 rng(0x5eed + size);
@@ -297,7 +297,9 @@ class ChildIndexer {
     const int64_t until = NowNs() + 10 * core::Second;
     size_t at = std::string::npos;
     while ((at = buf.find('\n')) == std::string::npos) {
-      struct pollfd p {c->fd_, POLLIN, 0};
+      struct pollfd p {
+        c->fd_, POLLIN, 0
+      };
       const int64_t left = (until - NowNs()) / core::Millisecond;
       if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) break;
       char tmp[512];

@@ -160,12 +160,23 @@ std::string jsonText(std::string_view s) {
   std::string out = "\"";
   for (const unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '/': out += "\\/"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      default: out.push_back(static_cast<char>(c));
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '/':
+        out += "\\/";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out.push_back(static_cast<char>(c));
     }
   }
   return out + "\"";
@@ -183,12 +194,13 @@ std::string replayTime(int64_t us, int offsetMin) {
 }
 
 std::string replayMessage(Rng& r, size_t want) {
-  static const char* words[] = {"connection", "state", "changed", "interface", "en0", "flow", "closed", "bytes",
-                                "received", "timeout", "retry", "policy", "allowed", "denied", "session",
-                                "certificate", "trust", "evaluated", "result", "nw_connection", "[C1234.1]",
-                                "ready", "path", "satisfied", "(Path", "is", "satisfied),", "interface:", "utun3"};
-  static const char* paths[] = {"/System/Library/Frameworks/Network.framework/Network",
-                                "/usr/libexec/nsurlsessiond", "/private/var/db/analyticsd/events.whitelist"};
+  static const char* words[] = {
+      "connection", "state",     "changed",     "interface",     "en0",       "flow",   "closed",  "bytes",
+      "received",   "timeout",   "retry",       "policy",        "allowed",   "denied", "session", "certificate",
+      "trust",      "evaluated", "result",      "nw_connection", "[C1234.1]", "ready",  "path",    "satisfied",
+      "(Path",      "is",        "satisfied),", "interface:",    "utun3"};
+  static const char* paths[] = {"/System/Library/Frameworks/Network.framework/Network", "/usr/libexec/nsurlsessiond",
+                                "/private/var/db/analyticsd/events.whitelist"};
   std::string m;
   while (m.size() < want) {
     const size_t k = r.below(40);
@@ -354,8 +366,9 @@ void printTable(const std::vector<Row>& rows, const Flags& f) {
                 static_cast<long long>(r.events), r.wall, n / r.wall, r.bytes / r.wall / 1e6, r.bytes / n, cpu, per,
                 cores, rq, rss, r.load.c_str(), other);
   }
-  std::printf("goals: >= 200000 events/s through one stream, ingester <= 1 core\n"
-              "rq_wait: the ingester's threads runnable but without a CPU, in cores (0 on an idle host)\n");
+  std::printf(
+      "goals: >= 200000 events/s through one stream, ingester <= 1 core\n"
+      "rq_wait: the ingester's threads runnable but without a CPU, in cores (0 on an idle host)\n");
 }
 
 // The stand-in alone, its output into /dev/null or into a pipe we drain.
@@ -455,13 +468,13 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, const std::s
   const std::string conf = dir + "/varnetta.conf";
   {
     std::ofstream c(conf);
-    c << "[Global]\nIngest-Secret=" << opts.secret << "\n" << key
-      << "\nLog-Level=INFO\n\n[Stream \"bench\"]\nTag-Name=" << kTag << "\n";
+    c << "[Global]\nIngest-Secret=" << opts.secret << "\n"
+      << key << "\nLog-Level=INFO\n\n[Stream \"bench\"]\nTag-Name=" << kTag << "\n";
   }
   const std::string logPath = dir + "/varnetta.out";
   const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t pid = spawn({VARNETTA_PATH, "-config-file", conf, "-config-overlays", dir + "/none.d"}, env.envp(),
-                          logFd, logFd);
+  const pid_t pid =
+      spawn({VARNETTA_PATH, "-config-file", conf, "-config-overlays", dir + "/none.d"}, env.envp(), logFd, logFd);
   ::close(logFd);
   if (pid < 0) return false;
   w.ingester = pid;
@@ -502,8 +515,7 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, const std::s
   (void)srv->Stop();  // the run is over; its errors change nothing
   if (!ok) {
     std::fprintf(stderr, "pipeline_bench: %s: only %lld of %lld entries arrived; varnetta's output (%s):\n",
-                 network.c_str(), static_cast<long long>(w.count.load()), static_cast<long long>(f.n),
-                 logPath.c_str());
+                 network.c_str(), static_cast<long long>(w.count.load()), static_cast<long long>(f.n), logPath.c_str());
     std::ifstream l(logPath);
     std::fprintf(stderr, "%s\n", std::string(std::istreambuf_iterator<char>(l), {}).c_str());
     return false;
@@ -547,7 +559,8 @@ int main(int argc, char** argv) {
   Flags f;
   if (parseFlags(argc, argv, f) != 0) {
     std::fprintf(stderr,
-                 "usage: pipeline_bench [-n N] [-size BYTES] [-only devnull|pipe|unix|tcp|unix-repeat|tcp-repeat|pipe-replay|unix-replay|tcp-replay]... "
+                 "usage: pipeline_bench [-n N] [-size BYTES] [-only "
+                 "devnull|pipe|unix|tcp|unix-repeat|tcp-repeat|pipe-replay|unix-replay|tcp-replay]... "
                  "[-perf FILE]\n");
     return 2;
   }
@@ -592,8 +605,11 @@ int main(int argc, char** argv) {
       failed = true;
     }
   }
-  for (const auto& [c, net, mode] : {std::tuple{"unix", "unix", ""}, {"tcp", "tcp", ""}, {"unix-repeat", "unix", "repeat"},
-                                     {"tcp-repeat", "tcp", "repeat"}, {"unix-replay", "unix", "replay"},
+  for (const auto& [c, net, mode] : {std::tuple{"unix", "unix", ""},
+                                     {"tcp", "tcp", ""},
+                                     {"unix-repeat", "unix", "repeat"},
+                                     {"tcp-repeat", "tcp", "repeat"},
+                                     {"unix-replay", "unix", "replay"},
                                      {"tcp-replay", "tcp", "replay"}}) {
     if (!want(c)) continue;
     Row r;

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "ingest/config/load.h"
-#include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/jsonarraysplit.h"
+#include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/registry.h"
 
 namespace {
@@ -94,8 +94,8 @@ void run(benchmark::State& state, bool withPlugin) {
       break;
     }
   }
-  state.counters["cpu/entry"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["cpu/entry"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   (void)set->Close();
 }
 
@@ -108,9 +108,10 @@ BENCHMARK(BM_ChainWithoutPlugin)->Arg(1)->Arg(64)->Arg(512);
 constexpr int kBatch = 64;
 
 void perEntry(benchmark::State& state, int n) {
-  state.counters["entries/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate);
-  state.counters["cpu/entry"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["entries/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate);
+  state.counters["cpu/entry"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A one-preprocessor chain of the plugin program `file` with the extra
@@ -205,8 +206,8 @@ BENCHMARK(BM_JsonSplitNative);
 // trip through the plugin boundary shared out among the 16 calls).
 void jsonRaw(benchmark::State& state, bool slice) {
   constexpr int kRounds = 16;
-  auto [set, err] = pluginChain(std::string(VARNETTA_BENCH_DIR) + "/go/jsonraw_plugin.go",
-                                slice ? "Slice = true\n" : "");
+  auto [set, err] =
+      pluginChain(std::string(VARNETTA_BENCH_DIR) + "/go/jsonraw_plugin.go", slice ? "Slice = true\n" : "");
   if (err) {
     state.SkipWithError(err.Message().c_str());
     return;

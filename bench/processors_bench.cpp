@@ -94,7 +94,8 @@ BENCHMARK(BM_RegexDrop);
 void BM_RegexRouter(benchmark::State& state) {
   auto tg = std::make_shared<benchTagger>();
   auto p = RegexRouter::New(
-      RegexRouteConfig{R"(^\S+ +\d+ \S+ \S+ (?P<app>[a-z]+)\[)", "app", {"sshd:ssh", "cron:cron", "kernel:", "sudo:auth"}, false},
+      RegexRouteConfig{
+          R"(^\S+ +\d+ \S+ \S+ (?P<app>[a-z]+)\[)", "app", {"sshd:ssh", "cron:cron", "kernel:", "sudo:auth"}, false},
       tg);
   batch b(syslogLine);
   run(state, **p, b);

@@ -21,7 +21,8 @@ core::Time pinned() { return core::Time::Date(2026, 6, 15, 12, 0, 0, 0, core::Lo
 const std::vector<std::string> k3164 = {
     "<13>Dec 15 04:21:32 mail-relay-03 postfix/smtpd[4242]: connect from unknown[192.0.2.17] port 51234 tls=1",
     "<155>Dec  5 04:21:32 build-host-12 withpid[4242]: job 1187 finished in 12.4s, 3 warnings, artifacts uploaded",
-    "<30>Jan 01 00:00:01 db-primary-01 postgres[991]: checkpoint complete: wrote 4211 buffers (3.2%); 0 WAL file(s) added",
+    "<30>Jan 01 00:00:01 db-primary-01 postgres[991]: checkpoint complete: wrote 4211 buffers (3.2%); 0 WAL file(s) "
+    "added",
 };
 const std::vector<std::string> k5424 = {
     "<165>1 2026-12-15T04:21:32.567275+00:00 mail-relay-03 evnts - ID47 [timeQuality tzKnown=\"1\" isSynced=\"0\"] "

@@ -34,15 +34,16 @@ std::vector<Corpus> Corpora() {
   });
   add("rfc3339", [](int i) {
     char b[160];
-    std::snprintf(b, sizeof b, "2026-12-%02dT%02d:%02d:%02d.%06dZ level=info msg=\"request served\" status=200 bytes=%d",
-                  1 + i % 28, i % 24, (i * 7) % 60, (i * 13) % 60, i * 15601, 512 + i);
+    std::snprintf(b, sizeof b,
+                  "2026-12-%02dT%02d:%02d:%02d.%06dZ level=info msg=\"request served\" status=200 bytes=%d", 1 + i % 28,
+                  i % 24, (i * 7) % 60, (i * 13) % 60, i * 15601, 512 + i);
     return std::string(b);
   });
   add("apache", [](int i) {
     char b[200];
     std::snprintf(b, sizeof b,
-                  "192.168.%d.%d - frank [%02d/Oct/2026:%02d:%02d:%02d -0700] \"GET /index.html HTTP/1.1\" 200 %d",
-                  i, 255 - i, 1 + i % 28, i % 24, (i * 7) % 60, (i * 13) % 60, 2000 + i);
+                  "192.168.%d.%d - frank [%02d/Oct/2026:%02d:%02d:%02d -0700] \"GET /index.html HTTP/1.1\" 200 %d", i,
+                  255 - i, 1 + i % 28, i % 24, (i * 7) % 60, (i * 13) % 60, 2000 + i);
     return std::string(b);
   });
   add("unix", [](int i) {

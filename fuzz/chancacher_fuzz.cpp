@@ -76,8 +76,8 @@ void writeRecords(const std::string& dir, uint8_t id, std::span<const uint8_t> m
 }
 
 void appendFile(const std::string& path, std::span<const uint8_t> b) {
-  std::ofstream(path, std::ios::binary | std::ios::app).write(reinterpret_cast<const char*>(b.data()),
-                                                              static_cast<std::streamsize>(b.size()));
+  std::ofstream(path, std::ios::binary | std::ios::app)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 template <class T>

@@ -16,8 +16,8 @@
 
 #include "core/gofmt.h"
 #include "glob/glob.h"
-#include "glob/syntax/syntax.h"
 #include "glob/reference.h"  // tests/glob/reference.h
+#include "glob/syntax/syntax.h"
 
 namespace {
 

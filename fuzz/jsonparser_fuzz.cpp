@@ -25,12 +25,12 @@ namespace {
 
 using namespace jsonparser;
 
-#define check(ok)                                                   \
-  do {                                                              \
-    if (!(ok)) {                                                    \
+#define check(ok)                                                  \
+  do {                                                             \
+    if (!(ok)) {                                                   \
       std::fprintf(stderr, "check failed at line %d\n", __LINE__); \
-      std::abort();                                                 \
-    }                                                               \
+      std::abort();                                                \
+    }                                                              \
   } while (0)
 
 std::string text(ByteView b) { return std::string(reinterpret_cast<const char*>(b.data()), b.size()); }
@@ -120,9 +120,9 @@ void againstNlohmann(ByteView data) {
   }
   eachKeyAsGet(data, doc);
   for (const char* v : {"\"new value\"", "[1,{\"x\":null}]"}) {
-    for (std::vector<std::string_view> path : {std::vector<std::string_view>{"test"},
-                                               std::vector<std::string_view>{"a", "[3]", "b\"q"},
-                                               std::vector<std::string_view>{"n", "m"}}) {
+    for (std::vector<std::string_view> path :
+         {std::vector<std::string_view>{"test"}, std::vector<std::string_view>{"a", "[3]", "b\"q"},
+          std::vector<std::string_view>{"n", "m"}}) {
       auto [out, serr] = Set(data, StringToBytes(v), KeyPath(path));
       check(!serr);
       const nlohmann::json after = nlohmann::json::parse(out.view(), nullptr, false);

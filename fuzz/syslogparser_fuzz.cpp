@@ -42,8 +42,6 @@ std::string run(std::string_view buf, size_t l) {
 
 }  // namespace
 
-
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const std::string_view rec(reinterpret_cast<const char*>(data) + 2, size - 2);

@@ -169,7 +169,7 @@ class ChanCacher {
 
  private:
   friend core::Result<std::unique_ptr<ChanCacher<T, C>>> NewChanCacher<T, C>(int64_t, const std::string&, int64_t,
-                                                                            ErrorHandler);
+                                                                             ErrorHandler);
 
   static constexpr auto kPoll = std::chrono::milliseconds(100);
   static constexpr auto kReplayPoll = std::chrono::milliseconds(1000);

@@ -41,8 +41,8 @@
 #include <string>
 #include <vector>
 
-#include "core/bytes.h"
 #include "chancacher/errors.h"
+#include "core/bytes.h"
 #include "core/error.h"
 
 namespace chancacher::internal {

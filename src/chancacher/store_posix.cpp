@@ -62,7 +62,7 @@ core::Error WriteAll(int fd, const std::string& path, const uint8_t* p, size_t n
 }
 
 int64_t FileSize(const std::string& path, core::Error& err) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno != ENOENT) err = core::PathError("stat", path, errno);
     return 0;
@@ -72,7 +72,7 @@ int64_t FileSize(const std::string& path, core::Error& err) {
 
 // mkdir -p with `mode` for every directory created.
 core::Error MkdirAll(const std::string& dir, mode_t mode) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(dir.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return {};
     return core::PathError("mkdir", dir, ENOTDIR);
@@ -88,7 +88,7 @@ core::Error MkdirAll(const std::string& dir, mode_t mode) {
 core::Error OpenCounter(FileCounter& f, const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0640);
   if (fd < 0) return core::PathError("open", path, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int e = errno;
     ::close(fd);
@@ -134,7 +134,7 @@ void SealRecord(std::span<uint8_t> rec) noexcept {
 }
 
 core::Error CheckCachePath(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) return {};
     return core::PathError("stat", path, errno);
@@ -240,7 +240,7 @@ RecordReader::Status RecordReader::Next(core::Bytes& payload) {
     // it is a write cut short, or a length damaged in a way its checksum
     // missed; either way the scan goes on after its marker.
     if (kRecordHeaderSize + len > end_ - pos_) {
-      struct stat st{};
+      struct stat st {};
       if (::fstat(f_->fd, &st) != 0) {
         io_err_ = true;
         if (report_) report_(core::Error(core::PathError("stat", f_->path, errno).Message(), ErrCacheRead));

@@ -37,8 +37,7 @@ struct TailAllocator {
 // inside the count block, so its bytes and the `n - 8` after the block
 // are all allocated.
 Bytes NewBuffer(size_t n) {
-  std::shared_ptr<Head> buf =
-      std::allocate_shared<Head>(TailAllocator<Head>(n > sizeof(Head) ? n - sizeof(Head) : 0));
+  std::shared_ptr<Head> buf = std::allocate_shared<Head>(TailAllocator<Head>(n > sizeof(Head) ? n - sizeof(Head) : 0));
   uint8_t* p = buf->b;
   return Bytes::View(std::move(buf), p, n);
 }

@@ -234,7 +234,9 @@ class Chan : public chan_internal::ChanBase {
  private:
   friend class Select;
 
-  bool RoomLocked() const REQUIRES(mu_) { return q_.size() < cap_ && (maxWeight_ == 0 || weight_ < maxWeight_ || q_.empty()); }
+  bool RoomLocked() const REQUIRES(mu_) {
+    return q_.size() < cap_ && (maxWeight_ == 0 || weight_ < maxWeight_ || q_.empty());
+  }
   void PushRawLocked(T&& v) REQUIRES(mu_) {
     if (maxWeight_ != 0) weight_ += weigh_(v);
     q_.push_back(std::move(v));

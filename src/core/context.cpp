@@ -189,7 +189,8 @@ Deadline DeadlineAfter(Duration d) {
 // ---- DoneRegistration ------------------------------------------------------
 
 struct DoneRegistration::Impl {
-  Impl(std::shared_ptr<State> s, std::function<void()> fn) : state(std::move(s)), cb(state->stop.get_token(), std::move(fn)) {}
+  Impl(std::shared_ptr<State> s, std::function<void()> fn)
+      : state(std::move(s)), cb(state->stop.get_token(), std::move(fn)) {}
   std::shared_ptr<State> state;  // keeps the source alive while registered
   std::stop_callback<std::function<void()>> cb;
 };

@@ -67,7 +67,8 @@ bool ReadCSVFirstRecord(std::string_view text, std::vector<std::string>& fields,
     line.remove_prefix(i);
     if (line.empty() || line[0] != '"') {
       const size_t c = line.find(commaText);
-      std::string_view f = c == std::string_view::npos ? line.substr(0, line.size() - lengthNL(line)) : line.substr(0, c);
+      std::string_view f =
+          c == std::string_view::npos ? line.substr(0, line.size() - lengthNL(line)) : line.substr(0, c);
       if (f.find('"') != std::string_view::npos) return false;  // a bare quote
       fields.emplace_back(f);
       if (c == std::string_view::npos) return true;

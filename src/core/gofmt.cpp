@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
-#include <limits>
 
 #include <utf8proc.h>
 
@@ -97,7 +97,8 @@ bool IsLetter(char32_t r) noexcept {
 }
 
 bool IsSpace(char32_t r) noexcept {
-  if (r < 0x100) return r == '\t' || r == '\n' || r == '\v' || r == '\f' || r == '\r' || r == ' ' || r == 0x85 || r == 0xA0;
+  if (r < 0x100)
+    return r == '\t' || r == '\n' || r == '\v' || r == '\f' || r == '\r' || r == ' ' || r == 0x85 || r == 0xA0;
   if (r > kMaxRune) return false;
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(r))) {
     case UTF8PROC_CATEGORY_ZS:
@@ -193,14 +194,29 @@ void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only
     return;
   }
   switch (r) {
-    case '\a': out += "\\a"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\v': out += "\\v"; return;
-    default: break;
+    case '\a':
+      out += "\\a";
+      return;
+    case '\b':
+      out += "\\b";
+      return;
+    case '\f':
+      out += "\\f";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\v':
+      out += "\\v";
+      return;
+    default:
+      break;
   }
   if (r < ' ' || r == 0x7F) {
     out += "\\x";
@@ -287,14 +303,30 @@ std::optional<std::string_view> unquoteChar(std::string_view s, char quote, std:
   const char e = s[1];
   s.remove_prefix(2);
   switch (e) {
-    case 'a': out += '\a'; break;
-    case 'b': out += '\b'; break;
-    case 'f': out += '\f'; break;
-    case 'n': out += '\n'; break;
-    case 'r': out += '\r'; break;
-    case 't': out += '\t'; break;
-    case 'v': out += '\v'; break;
-    case '\\': out += '\\'; break;
+    case 'a':
+      out += '\a';
+      break;
+    case 'b':
+      out += '\b';
+      break;
+    case 'f':
+      out += '\f';
+      break;
+    case 'n':
+      out += '\n';
+      break;
+    case 'r':
+      out += '\r';
+      break;
+    case 't':
+      out += '\t';
+      break;
+    case 'v':
+      out += '\v';
+      break;
+    case '\\':
+      out += '\\';
+      break;
     case 'x':
     case 'u':
     case 'U': {
@@ -315,7 +347,14 @@ std::optional<std::string_view> unquoteChar(std::string_view s, char quote, std:
       AppendRune(out, v);
       break;
     }
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7': {
       uint32_t v = static_cast<uint32_t>(e - '0');
       if (s.size() < 2) return std::nullopt;
       for (size_t j = 0; j < 2; ++j) {
@@ -887,28 +926,56 @@ class Printer {
           FmtInteger(a.u, 10, a.is_signed, kLowerHex);
         }
         return;
-      case 'd': FmtInteger(a.u, 10, a.is_signed, kLowerHex); return;
-      case 'b': FmtInteger(a.u, 2, a.is_signed, kLowerHex); return;
-      case 'o': FmtInteger(a.u, 8, a.is_signed, kLowerHex); return;
-      case 'x': FmtInteger(a.u, 16, a.is_signed, kLowerHex); return;
-      case 'X': FmtInteger(a.u, 16, a.is_signed, kUpperHex); return;
-      case 'c': FmtC(a.u); return;
-      case 'q': FmtQc(a.u); return;
-      case 'U': FmtUnicode(a.u); return;
-      default: BadVerb(verb, &a); return;
+      case 'd':
+        FmtInteger(a.u, 10, a.is_signed, kLowerHex);
+        return;
+      case 'b':
+        FmtInteger(a.u, 2, a.is_signed, kLowerHex);
+        return;
+      case 'o':
+        FmtInteger(a.u, 8, a.is_signed, kLowerHex);
+        return;
+      case 'x':
+        FmtInteger(a.u, 16, a.is_signed, kLowerHex);
+        return;
+      case 'X':
+        FmtInteger(a.u, 16, a.is_signed, kUpperHex);
+        return;
+      case 'c':
+        FmtC(a.u);
+        return;
+      case 'q':
+        FmtQc(a.u);
+        return;
+      case 'U':
+        FmtUnicode(a.u);
+        return;
+      default:
+        BadVerb(verb, &a);
+        return;
     }
   }
 
   void FmtFloatVerb(const Arg& a, char32_t verb) {
     switch (verb) {
-      case 'v': FmtFloat(a.f, a.float_bits, 'g', -1); return;
+      case 'v':
+        FmtFloat(a.f, a.float_bits, 'g', -1);
+        return;
       case 'g':
-      case 'G': FmtFloat(a.f, a.float_bits, static_cast<char>(verb), -1); return;
+      case 'G':
+        FmtFloat(a.f, a.float_bits, static_cast<char>(verb), -1);
+        return;
       case 'e':
       case 'E':
-      case 'f': FmtFloat(a.f, a.float_bits, static_cast<char>(verb), 6); return;
-      case 'F': FmtFloat(a.f, a.float_bits, 'f', 6); return;
-      default: BadVerb(verb, &a); return;
+      case 'f':
+        FmtFloat(a.f, a.float_bits, static_cast<char>(verb), 6);
+        return;
+      case 'F':
+        FmtFloat(a.f, a.float_bits, 'f', 6);
+        return;
+      default:
+        BadVerb(verb, &a);
+        return;
     }
   }
 
@@ -921,11 +988,21 @@ class Printer {
           FmtS(s);
         }
         return;
-      case 's': FmtS(s); return;
-      case 'x': FmtSx(s, kLowerHex); return;
-      case 'X': FmtSx(s, kUpperHex); return;
-      case 'q': FmtQ(s); return;
-      default: BadVerb(verb, &a); return;
+      case 's':
+        FmtS(s);
+        return;
+      case 'x':
+        FmtSx(s, kLowerHex);
+        return;
+      case 'X':
+        FmtSx(s, kUpperHex);
+        return;
+      case 'q':
+        FmtQ(s);
+        return;
+      default:
+        BadVerb(verb, &a);
+        return;
     }
   }
 
@@ -957,10 +1034,18 @@ class Printer {
         }
         buf_.push_back(']');
         return;
-      case 's': FmtS(a.s); return;
-      case 'x': FmtSx(a.s, kLowerHex); return;
-      case 'X': FmtSx(a.s, kUpperHex); return;
-      case 'q': FmtQ(a.s); return;
+      case 's':
+        FmtS(a.s);
+        return;
+      case 'x':
+        FmtSx(a.s, kLowerHex);
+        return;
+      case 'X':
+        FmtSx(a.s, kUpperHex);
+        return;
+      case 'q':
+        FmtQ(a.s);
+        return;
       default: {
         // Any other verb applies to each byte, as to the elements of a list.
         buf_.push_back('[');
@@ -1058,10 +1143,18 @@ class Printer {
           BadVerb(verb, &a);
         }
         return;
-      case Kind::kInt: FmtIntegerVerb(a, verb); return;
-      case Kind::kFloat: FmtFloatVerb(a, verb); return;
-      case Kind::kString: FmtString(a.s, verb, a); return;
-      case Kind::kBytes: FmtBytes(a, verb); return;
+      case Kind::kInt:
+        FmtIntegerVerb(a, verb);
+        return;
+      case Kind::kFloat:
+        FmtFloatVerb(a, verb);
+        return;
+      case Kind::kString:
+        FmtString(a.s, verb, a);
+        return;
+      case Kind::kBytes:
+        FmtBytes(a, verb);
+        return;
       case Kind::kError:
       case Kind::kStringer:
         if (depth == 0 && HandleMethods(a, verb)) return;

@@ -209,9 +209,8 @@ Time Time::Unix(int64_t sec, int64_t nsec, const Location* loc) noexcept {
 }
 
 Time Time::Now() noexcept {
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
+  const auto ns =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   return Unix(0, ns, Location::Local());
 }
 
@@ -275,8 +274,8 @@ Time Time::AddDate(int years, int months, int days) const noexcept {
   const LocAbs la = LocAbsOf(*this);
   const AbsDate d = AbsToDate(la.abs, true);
   const AbsClock c = AbsToClock(la.abs);
-  return DateFull(WrapAdd(d.year, years), int64_t{d.month} + months, int64_t{d.day} + days, c.hour, c.min, c.sec,
-                  nsec_, Loc());
+  return DateFull(WrapAdd(d.year, years), int64_t{d.month} + months, int64_t{d.day} + days, c.hour, c.min, c.sec, nsec_,
+                  Loc());
 }
 
 std::string Time::FormatRFC3339Nano() const { return Format(layout::RFC3339Nano); }
@@ -325,8 +324,8 @@ std::expected<Time, Error> ParseRFC3339(std::string_view text) {
     std::string_view sep_layout;
   };
   const Field fields[] = {
-      {"2006", 4, &year, '-', "-"},   {"01", 2, &month, '-', "-"}, {"02", 2, &day, 'T', "T"},
-      {"15", 2, &hour, ':', ":"},     {"04", 2, &minute, ':', ":"}, {"05", 2, &second, 0, ""},
+      {"2006", 4, &year, '-', "-"}, {"01", 2, &month, '-', "-"},  {"02", 2, &day, 'T', "T"},
+      {"15", 2, &hour, ':', ":"},   {"04", 2, &minute, ':', ":"}, {"05", 2, &second, 0, ""},
   };
   for (const Field& f : fields) {
     if (!FixedNum(s, f.width, *f.out)) return std::unexpected(RFC3339Error(text, f.layout, s));

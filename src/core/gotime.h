@@ -172,7 +172,11 @@ class Time {
   // The time's zone; never null (UTC for the zero time).
   const Location* Loc() const noexcept { return loc_ != nullptr ? loc_ : Location::UTC(); }
 
-  Time In(const Location* loc) const noexcept { Time t = *this; t.loc_ = loc; return t; }
+  Time In(const Location* loc) const noexcept {
+    Time t = *this;
+    t.loc_ = loc;
+    return t;
+  }
   Time UTC() const noexcept { return In(Location::UTC()); }
   Time Local() const noexcept { return In(Location::Local()); }
 

@@ -672,8 +672,8 @@ const Location* FixedFor(std::string_view name, int offset) {
 }
 
 // Go's parse.
-std::expected<Time, Error> ParseImpl(std::string_view layout, std::string_view value,
-                                     const Location* default_location, const Location* local) {
+std::expected<Time, Error> ParseImpl(std::string_view layout, std::string_view value, const Location* default_location,
+                                     const Location* local) {
   const std::string_view alayout = layout, avalue = value;
   std::string_view range_err;  // set when a value is out of range
   bool am_set = false;         // subtract 12 from the hour for midnight?

@@ -148,8 +148,8 @@ bool ReadTZif(std::string_view data, ZoneData& z) {
   bool is64 = false;
   if (version > 1) {
     // Skip the 32-bit data and the second header; the 64-bit data follows.
-    const uint64_t skip = n[kTime] * 4 + n[kTime] + n[kZone] * 6 + n[kChar] + n[kLeap] * 8 + n[kStdWall] +
-                          n[kUTCLocal] + 4 + 16;
+    const uint64_t skip =
+        n[kTime] * 4 + n[kTime] + n[kZone] * 6 + n[kChar] + n[kLeap] * 8 + n[kStdWall] + n[kUTCLocal] + 4 + 16;
     d.Read(skip);
     is64 = true;
     for (uint64_t& v : n) {
@@ -376,8 +376,8 @@ FixedTable& Fixeds() {
 }
 
 size_t FixedSlot(std::string_view name, int offset) noexcept {
-  const size_t h =
-      std::hash<std::string_view>{}(name) ^ (static_cast<size_t>(static_cast<unsigned>(offset)) * 0x9E3779B97F4A7C15ull);
+  const size_t h = std::hash<std::string_view>{}(name) ^
+                   (static_cast<size_t>(static_cast<unsigned>(offset)) * 0x9E3779B97F4A7C15ull);
   return (h ^ (h >> 17)) % kFixedSlots;
 }
 

@@ -256,9 +256,7 @@ constexpr size_t kMaxValidJSONDepth = 10000;
 
 inline bool jsonBlank(uint8_t c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 inline bool jsonDigit(uint8_t c) noexcept { return c >= '0' && c <= '9'; }
-inline bool jsonHex(uint8_t c) noexcept {
-  return jsonDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+inline bool jsonHex(uint8_t c) noexcept { return jsonDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Notes nothing.
 struct noSpans {
@@ -323,9 +321,8 @@ class validator {
     if (end_ - p_ >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
       const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
-      const auto others = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')),
-                                         _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
+      const auto others = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+          _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
       // The first quote, when no backslash or control byte comes before it.
       if (quotes != 0 && (others & ((quotes & -quotes) - 1)) == 0) {
         p_ += std::countr_zero(quotes) + 1;
@@ -345,7 +342,14 @@ class validator {
       // A backslash.
       if (end_ - p_ < 2) return false;
       switch (p_[1]) {
-        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
           p_ += 2;
           break;
         case 'u':

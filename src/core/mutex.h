@@ -143,16 +143,14 @@ class CondVar {
     ul.release();
   }
   template <class Clock, class Dur>
-  std::cv_status wait_until(UniqueLock& lk, const std::chrono::time_point<Clock, Dur>& t)
-      NO_THREAD_SAFETY_ANALYSIS {
+  std::cv_status wait_until(UniqueLock& lk, const std::chrono::time_point<Clock, Dur>& t) NO_THREAD_SAFETY_ANALYSIS {
     auto ul = Adopt(lk);
     auto st = cv_.wait_until(ul, t);
     ul.release();
     return st;
   }
   template <class Clock, class Dur, class Pred>
-  bool wait_until(UniqueLock& lk, const std::chrono::time_point<Clock, Dur>& t, Pred pred)
-      NO_THREAD_SAFETY_ANALYSIS {
+  bool wait_until(UniqueLock& lk, const std::chrono::time_point<Clock, Dur>& t, Pred pred) NO_THREAD_SAFETY_ANALYSIS {
     auto ul = Adopt(lk);
     bool ok = cv_.wait_until(ul, t, std::move(pred));
     ul.release();

@@ -71,8 +71,13 @@ void report(int sig, const siginfo_t* si, const void* uc) noexcept {
     internal::FdWriter w(STDERR_FILENO);
     const char* name = core::SignalName(sig);
     const char* meaning = core::SignalMeaning(sig);
-    w.Str("\nfatal signal ").Dec(sig).Str(" (").Str(name != nullptr ? name : "signal").Str(": ")
-        .Str(meaning != nullptr ? meaning : "").Str(")");
+    w.Str("\nfatal signal ")
+        .Dec(sig)
+        .Str(" (")
+        .Str(name != nullptr ? name : "signal")
+        .Str(": ")
+        .Str(meaning != nullptr ? meaning : "")
+        .Str(")");
     if (si != nullptr) {
       w.Str(", code ").Dec(si->si_code);
       if (si->si_code > 0) w.Str(", address ").Hex(reinterpret_cast<uintptr_t>(si->si_addr));

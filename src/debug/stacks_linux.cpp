@@ -362,8 +362,7 @@ std::string ThreadStacks(std::vector<ThreadInfo> threads, std::chrono::milliseco
       continue;
     }
     if (!inPlace) {
-      out += "  (no stack: signal " + std::to_string(StackCaptureSignal()) +
-             " no longer runs the capture handler)\n";
+      out += "  (no stack: signal " + std::to_string(StackCaptureSignal()) + " no longer runs the capture handler)\n";
       continue;
     }
     // Asking a thread that blocks the signal would leave the request
@@ -401,7 +400,9 @@ void WriteCrashStacks(int fd, const void* ucontext) noexcept {
   WriteFrames(fd, frames, n, firstIsPc);
 
   if (!g_installed.load() || !handlerInPlace()) {
-    FdWriter(fd).Str("\n(the other threads' stacks cannot be taken: signal ").Dec(StackCaptureSignal())
+    FdWriter(fd)
+        .Str("\n(the other threads' stacks cannot be taken: signal ")
+        .Dec(StackCaptureSignal())
         .Str(" does not run the capture handler)\n");
     return;
   }

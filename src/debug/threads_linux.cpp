@@ -24,15 +24,24 @@ std::string readSmall(const std::string& path) {
 
 const char* StateWord(char state) noexcept {
   switch (state) {
-    case 'R': return "running";
-    case 'S': return "sleeping";
-    case 'D': return "disk sleep";
-    case 'T': return "stopped";
-    case 't': return "tracing stop";
-    case 'Z': return "zombie";
-    case 'X': return "dead";
-    case 'I': return "idle";
-    default: return "unknown";
+    case 'R':
+      return "running";
+    case 'S':
+      return "sleeping";
+    case 'D':
+      return "disk sleep";
+    case 'T':
+      return "stopped";
+    case 't':
+      return "tracing stop";
+    case 'Z':
+      return "zombie";
+    case 'X':
+      return "dead";
+    case 'I':
+      return "idle";
+    default:
+      return "unknown";
   }
 }
 
@@ -60,7 +69,8 @@ std::vector<ThreadInfo> ListThreads() {
 }
 
 std::string ThreadLine(const ThreadInfo& t) {
-  std::string s = "tid " + std::to_string(t.tid) + " \"" + t.name + "\" state " + t.state + " (" + StateWord(t.state) + ")";
+  std::string s =
+      "tid " + std::to_string(t.tid) + " \"" + t.name + "\" state " + t.state + " (" + StateWord(t.state) + ")";
   if (!t.wchan.empty()) s += " waiting in " + t.wchan;
   return s;
 }

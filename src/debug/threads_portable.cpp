@@ -10,6 +10,8 @@ std::vector<ThreadInfo> ListThreads() { return {}; }
 
 std::string ThreadLine(const ThreadInfo& t) { return "tid " + std::to_string(t.tid) + " \"" + t.name + "\""; }
 
-std::string ThreadList(const std::vector<ThreadInfo>&) { return "  (the thread list is not available on this platform)\n"; }
+std::string ThreadList(const std::vector<ThreadInfo>&) {
+  return "  (the thread list is not available on this platform)\n";
+}
 
 }  // namespace debug::internal

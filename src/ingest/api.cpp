@@ -9,27 +9,48 @@ namespace ingest {
 
 std::string IngestCommand::String() const {
   switch (value) {
-    case NEW_ENTRY_MAGIC.value: return "NEW";
-    case DITTO_BLOCK_MAGIC.value: return "DITTO_BLOCK";
-    case FORCE_ACK_MAGIC.value: return "FORCE ACK";
-    case TAG_MAGIC.value: return "TAG";
-    case CONFIRM_TAG_MAGIC.value: return "TAG_CONFIRM";
-    case ERROR_TAG_MAGIC.value: return "TAG_ERROR";
-    case API_VER_MAGIC.value: return "API_VER";
-    case CONFIRM_API_VER_MAGIC.value: return "API_VER_CONFIRM";
-    case ID_MAGIC.value: return "ID";
-    case CONFIRM_ID_MAGIC.value: return "ID_CONFIRM";
-    case INGEST_OK_MAGIC.value: return "INGEST_OK";
-    case CONFIRM_INGEST_OK_MAGIC.value: return "INGEST_OK_CONFIRM";
-    case INGESTER_STATE_MAGIC.value: return "INGESTER_STATE";
-    case CONFIRM_INGESTER_STATE_MAGIC.value: return "INGESTER_STATE_CONFIRM";
-    case CONFIRM_DITTO_BLOCK_MAGIC.value: return "DITTO_BLOCK_CONFIRM";
-    case PING_MAGIC.value: return "PING";
-    case PONG_MAGIC.value: return "PONG";
-    case THROTTLE_MAGIC.value: return "THROTTLE";
-    case CONFIRM_ENTRY_MAGIC.value: return "CONFIRM ENTRY";
-    case INVALID_MAGIC.value: return "INVALID";
-    default: return "UNKNOWN";
+    case NEW_ENTRY_MAGIC.value:
+      return "NEW";
+    case DITTO_BLOCK_MAGIC.value:
+      return "DITTO_BLOCK";
+    case FORCE_ACK_MAGIC.value:
+      return "FORCE ACK";
+    case TAG_MAGIC.value:
+      return "TAG";
+    case CONFIRM_TAG_MAGIC.value:
+      return "TAG_CONFIRM";
+    case ERROR_TAG_MAGIC.value:
+      return "TAG_ERROR";
+    case API_VER_MAGIC.value:
+      return "API_VER";
+    case CONFIRM_API_VER_MAGIC.value:
+      return "API_VER_CONFIRM";
+    case ID_MAGIC.value:
+      return "ID";
+    case CONFIRM_ID_MAGIC.value:
+      return "ID_CONFIRM";
+    case INGEST_OK_MAGIC.value:
+      return "INGEST_OK";
+    case CONFIRM_INGEST_OK_MAGIC.value:
+      return "INGEST_OK_CONFIRM";
+    case INGESTER_STATE_MAGIC.value:
+      return "INGESTER_STATE";
+    case CONFIRM_INGESTER_STATE_MAGIC.value:
+      return "INGESTER_STATE_CONFIRM";
+    case CONFIRM_DITTO_BLOCK_MAGIC.value:
+      return "DITTO_BLOCK_CONFIRM";
+    case PING_MAGIC.value:
+      return "PING";
+    case PONG_MAGIC.value:
+      return "PONG";
+    case THROTTLE_MAGIC.value:
+      return "THROTTLE";
+    case CONFIRM_ENTRY_MAGIC.value:
+      return "CONFIRM ENTRY";
+    case INVALID_MAGIC.value:
+      return "INVALID";
+    default:
+      return "UNKNOWN";
   }
 }
 
@@ -71,11 +92,16 @@ AckShape encodeShape(IngestCommand c) noexcept {
 
 ackCommand::Encoded ackCommand::size() const {
   switch (encodeShape(cmd)) {
-    case AckShape::kWithValue: return {12, true, {}};
-    case AckShape::kCommandOnly: return {4, true, {}};
-    case AckShape::kEntry: return val == 0 ? Encoded{0, true, {}} : Encoded{12, false, {}};
-    case AckShape::kForce: return {0, true, {}};
-    case AckShape::kUnknown: return {0, false, errUnknownCommand};
+    case AckShape::kWithValue:
+      return {12, true, {}};
+    case AckShape::kCommandOnly:
+      return {4, true, {}};
+    case AckShape::kEntry:
+      return val == 0 ? Encoded{0, true, {}} : Encoded{12, false, {}};
+    case AckShape::kForce:
+      return {0, true, {}};
+    case AckShape::kUnknown:
+      return {0, false, errUnknownCommand};
   }
   return {0, false, errUnknownCommand};
 }

@@ -127,8 +127,8 @@ struct StreamTimers {
 
 // 127.0.0.1 in its 16-byte IPv4-mapped form: the source a live connection
 // reports when it has none of its own.
-inline const core::IP localSrc = core::IP::FromBytes(
-    std::array<uint8_t, 16>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 127, 0, 0, 1});
+inline const core::IP localSrc =
+    core::IP::FromBytes(std::array<uint8_t, 16>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 127, 0, 0, 1});
 // ::1, the source of every Unix-socket connection.
 inline const core::IP localhostAddr =
     core::IP::FromBytes(std::array<uint8_t, 16>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});

@@ -22,8 +22,9 @@ namespace {
 
 namespace js = json_internal;
 
-constexpr uint8_t kTenantAuthHeader[32] = {'o', 's', 't', 'r', 'e', 'l', 'i', 'x', 0, 0, 0, 0, 0, 0, 0, 0,
-                                           0,   0,   0,   0,   0,   0,   0,   0,   't', 'e', 'n', 'a', 'n', 't', '0', '1'};
+constexpr uint8_t kTenantAuthHeader[32] = {'o', 's', 't', 'r', 'e', 'l', 'i', 'x', 0,   0,  0,
+                                           0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  0,
+                                           0,   0,   't', 'e', 'n', 'a', 'n', 't', '0', '1'};
 
 // The text of OpenSSL's latest error, for failures of the digest calls.
 core::Error opensslError(std::string_view what) {

@@ -11,8 +11,8 @@
 #include "core/gotime.h"
 #include "core/io.h"
 #include "core/net/socket.h"
-#include "ingest/sockbuf.h"
 #include "ingest/snappy.h"
+#include "ingest/sockbuf.h"
 #include "ingest/tags.h"
 
 namespace ingest {

@@ -181,7 +181,7 @@ EntryWriter::EntryWriter(const EntryReaderWriterConfig& cfg)
       wconn_(conn_),
       bIO_(conn_.get(), cfg.BufferSize > 0 ? static_cast<size_t>(cfg.BufferSize) : 4096),
       bAckReader_(conn_.get(), std::max<size_t>(16, static_cast<size_t>(ACK_SIZE) *
-                                                       static_cast<size_t>(std::max(cfg.OutstandingEntryCount, 0)))),
+                                                        static_cast<size_t>(std::max(cfg.OutstandingEntryCount, 0)))),
       ecb_(std::min(cfg.OutstandingEntryCount, ABSOLUTE_MAX_UNCONFIRMED_WRITES), cfg.OutstandingEntryBytes),
       ackTimeout_(cfg.Timeout),
       timers_(cfg.Timers),
@@ -199,7 +199,7 @@ core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriterEx(const E
 }
 
 core::Result<std::unique_ptr<EntryWriter>> EntryWriter::NewEntryWriter(std::shared_ptr<core::net::Conn> c,
-                                                                     const StreamTimers& timers) {
+                                                                       const StreamTimers& timers) {
   return newEntryWriterCtx(std::move(c), core::Context::Background(), timers);
 }
 

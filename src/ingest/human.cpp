@@ -49,7 +49,8 @@ constexpr BinaryStep kRateSteps[5] = {
     {MB, d(KB), "KB/s"}, {GB, d(MB), "MB/s"}, {TB, d(GB), "GB/s"}, {PB, d(TB), "TB/s"}, {YB, d(PB), "PB/s"}};
 constexpr BinaryStep kLineSteps[5] = {
     {MB, d(KB), "Kb/s"}, {GB, d(MB), "Mb/s"}, {TB, d(GB), "Gb/s"}, {PB, d(TB), "Tb/s"}, {YB, d(PB), "Pb/s"}};
-constexpr DecimalStep kEntrySteps[4] = {{1e6, 1e3, "KE/s"}, {1e9, 1e6, "ME/s"}, {1e12, 1e9, "BE/s"}, {1e15, 1e12, "QE/s"}};
+constexpr DecimalStep kEntrySteps[4] = {
+    {1e6, 1e3, "KE/s"}, {1e9, 1e6, "ME/s"}, {1e12, 1e9, "BE/s"}, {1e15, 1e12, "QE/s"}};
 constexpr DecimalStep kCountSteps[4] = {{1e6, 1e3, "K"}, {1e9, 1e6, "M"}, {1e12, 1e9, "B"}, {1e15, 1e12, "Q"}};
 
 // The whole part of a non-negative rate, saturating instead of overflowing.

@@ -9,8 +9,8 @@ namespace ingest {
 
 // ---- Handshake, ingester side ----------------------------------------------------------
 
-core::Result<AuthResult> authenticate(core::Reader& r, core::Writer& w, std::string_view tenant,
-                                      const AuthHash& auth, std::span<const std::string> tags) {
+core::Result<AuthResult> authenticate(core::Reader& r, core::Writer& w, std::string_view tenant, const AuthHash& auth,
+                                      std::span<const std::string> tags) {
   Challenge ch;
   if (core::Error err = ch.Read(r)) return {{}, err};
   auto [resp, rerr] = GenerateResponse(auth, ch);
@@ -54,8 +54,8 @@ core::Result<AuthResult> authenticate(core::net::Conn& c, std::string_view tenan
 
 // ---- IngestConnection ------------------------------------------------------------------------
 
-IngestConnection::IngestConnection(std::shared_ptr<core::net::Conn> conn, std::unique_ptr<EntryWriter> ew,
-                                   core::IP src, TagMap tags, core::Context ctx)
+IngestConnection::IngestConnection(std::shared_ptr<core::net::Conn> conn, std::unique_ptr<EntryWriter> ew, core::IP src,
+                                   TagMap tags, core::Context ctx)
     : conn_(std::move(conn)), ew_(std::move(ew)), src_(src), tags_(std::move(tags)), ctx_(std::move(ctx)) {}
 
 IngestConnection::~IngestConnection() = default;
@@ -86,9 +86,7 @@ core::Error IngestConnection::WriteEntrySync(const EntryPtr& ent) {
   return writeEntryLocked(ent, true);
 }
 
-core::Error IngestConnection::WriteBatchEntry(std::span<const EntryPtr> ents) {
-  return writeBatchEntry(ents).err;
-}
+core::Error IngestConnection::WriteBatchEntry(std::span<const EntryPtr> ents) { return writeBatchEntry(ents).err; }
 
 core::Result<int> IngestConnection::writeBatchEntry(std::span<const EntryPtr> ents) {
   core::ReaderLock lk(mtx_);
@@ -166,8 +164,7 @@ core::Error IngestConnection::syncTimeout(core::Duration d) {
   return err;
 }
 
-core::Error IngestConnection::IdentifyIngester(std::string_view name, std::string_view version,
-                                               std::string_view id) {
+core::Error IngestConnection::IdentifyIngester(std::string_view name, std::string_view version, std::string_view id) {
   core::ReaderLock lk(mtx_);
   if (core::Error err = ew_->SendIngesterAPIVersion()) return err;
   return ew_->IdentifyIngester(name, version, id);

@@ -93,8 +93,8 @@ struct AuthResult {
 // ErrReservedTagNumber when it gives a name 0xFFFF; an error whose text is the response's Info for any other state; read, write and
 // message errors unchanged. The names in the tag response are not compared
 // with those requested. Sets no deadline of its own.
-core::Result<AuthResult> authenticate(core::Reader& r, core::Writer& w, std::string_view tenant,
-                                      const AuthHash& auth, std::span<const std::string> tags);
+core::Result<AuthResult> authenticate(core::Reader& r, core::Writer& w, std::string_view tenant, const AuthHash& auth,
+                                      std::span<const std::string> tags);
 // The same on one connection.
 core::Result<AuthResult> authenticate(core::net::Conn& c, std::string_view tenant, const AuthHash& auth,
                                       std::span<const std::string> tags);
@@ -105,8 +105,8 @@ class IngestConnection {
   // on and owns (closing the writer closes it); `src` the source for entries
   // without one (empty: 127.0.0.1 is reported by Source); `tags` the map from
   // the handshake; `ctx` bounds synchronisation. `ew` must be present.
-  IngestConnection(std::shared_ptr<core::net::Conn> conn, std::unique_ptr<EntryWriter> ew, core::IP src,
-                   TagMap tags, core::Context ctx);
+  IngestConnection(std::shared_ptr<core::net::Conn> conn, std::unique_ptr<EntryWriter> ew, core::IP src, TagMap tags,
+                   core::Context ctx);
   // Destroying a connection without Close drops the network connection at
   // once, and with it the unconfirmed entries (eject them first to keep them).
   ~IngestConnection();

@@ -7,8 +7,8 @@ namespace ingest::json_internal {
 
 core::Error Parse(std::span<const uint8_t> text, Json& out) {
   if (text.empty()) return core::Error("unexpected end of JSON input");
-  if (core::Error err = core::CheckJSONDepth(
-          std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))) {
+  if (core::Error err =
+          core::CheckJSONDepth(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))) {
     return err;
   }
   try {

@@ -77,9 +77,10 @@ core::Result<MuxerPtr> NewMuxer(const MuxerConfig& c) {
   return {std::move(m), {}};
 }
 
-core::Result<MuxerPtr> NewUniformIngestMuxer(const std::vector<std::string>& dests, const std::vector<std::string>& tags,
-                                             std::string_view authString, std::string_view pubKey,
-                                             std::string_view privKey, std::string_view remoteKey) {
+core::Result<MuxerPtr> NewUniformIngestMuxer(const std::vector<std::string>& dests,
+                                             const std::vector<std::string>& tags, std::string_view authString,
+                                             std::string_view pubKey, std::string_view privKey,
+                                             std::string_view remoteKey) {
   return NewUniformIngestMuxerExt(dests, tags, authString, pubKey, privKey, remoteKey,
                                   static_cast<int>(config::CACHE_DEPTH_DEFAULT));
 }

@@ -44,8 +44,8 @@
 #pragma once
 
 #include <array>
-#include <condition_variable>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -174,9 +174,10 @@ using MuxerPtr = std::shared_ptr<IngestMuxer>;
 
 core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c);
 core::Result<MuxerPtr> NewMuxer(const MuxerConfig& c);
-core::Result<MuxerPtr> NewUniformIngestMuxer(const std::vector<std::string>& dests, const std::vector<std::string>& tags,
-                                             std::string_view authString, std::string_view pubKey,
-                                             std::string_view privKey, std::string_view remoteKey);
+core::Result<MuxerPtr> NewUniformIngestMuxer(const std::vector<std::string>& dests,
+                                             const std::vector<std::string>& tags, std::string_view authString,
+                                             std::string_view pubKey, std::string_view privKey,
+                                             std::string_view remoteKey);
 core::Result<MuxerPtr> NewUniformIngestMuxerExt(const std::vector<std::string>& dests,
                                                 const std::vector<std::string>& tags, std::string_view authString,
                                                 std::string_view pubKey, std::string_view privKey,

@@ -88,7 +88,7 @@ core::Result<Dialer::Dialed> Dialer::Dial(const Target& tgt) const {
     auto [names, tagMap] = tags_.Copy();
     if (cfg_.AlterTagMap) cfg_.AlterTagMap(tagMap);
     auto [ig, err] = initConnection(tgt, names, cfg_.PublicKey, cfg_.PrivateKey, cfg_.VerifyCert, ctx_,
-                                   ConnectionOptions{cfg_.Timers.Stream, {}});
+                                    ConnectionOptions{cfg_.Timers.Stream, {}});
     if (err) {
       if (fatalSetupError(err)) {
         log_(log::Level::ERROR, tgt.Address, true, "fatal connection error", {log::KV("error", err)});

@@ -202,8 +202,8 @@ void QueueSet::Requeue(EntryPtr e) {
   bool sent = false;
   {
     core::Select sel;
-    sel.Send(*eIn_, e, [&](const core::Error& serr) { sent = !serr; })
-        .Until(core::DeadlineAfter(requeueTimeout_), [] {});
+    sel.Send(*eIn_, e, [&](const core::Error& serr) { sent = !serr; }).Until(core::DeadlineAfter(requeueTimeout_), [] {
+    });
     sel.Wait();
   }
   if (!sent) eq_.push(std::move(e), {});
@@ -276,9 +276,7 @@ bool QueueSet::Idle() const { return eOut_->Len() == 0 && bOut_->Len() == 0; }
 
 size_t QueueSet::Depth() const { return eMem_ ? eMem_->Cap() : 0; }
 
-bool QueueSet::DiskFull() const {
-  return cache_ && (cache_->Size() >= diskLimit_ || bcache_->Size() >= diskLimit_);
-}
+bool QueueSet::DiskFull() const { return cache_ && (cache_->Size() >= diskLimit_ || bcache_->Size() >= diskLimit_); }
 
 std::optional<uint64_t> QueueSet::DiskBytes() const {
   if (!cache_) return std::nullopt;

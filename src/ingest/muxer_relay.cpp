@@ -95,14 +95,14 @@ bool Relay::drop(bool pause) {
 bool Relay::logTagFailure(entry::EntryTag local, const core::Error& err) {
   auto [name, known] = m_.LookupTag(local);
   if (known) {
-    m_.lgr_->LogKV(log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
-                         std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local),
-                                                  log::KV("ingester", m_.name_), log::KV("ingesteruuid", m_.uuid_),
-                                                  log::KV("error", err)});
+    m_.lgr_->LogKV(
+        log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
+        std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local), log::KV("ingester", m_.name_),
+                                 log::KV("ingesteruuid", m_.uuid_), log::KV("error", err)});
   } else {
     m_.lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
-                         std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", m_.name_),
-                                                  log::KV("ingesteruuid", m_.uuid_), log::KV("error", err)});
+                   std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", m_.name_),
+                                            log::KV("ingesteruuid", m_.uuid_), log::KV("error", err)});
   }
   return known;
 }
@@ -154,8 +154,7 @@ bool Relay::writeRun(std::vector<EntryPtr>& run) {
   std::vector<entry::EntryTag> wire(run.size());
   std::optional<std::pair<entry::EntryTag, entry::EntryTag>> last;  // as in writeBatch
   for (size_t i = 0; i < run.size(); ++i) {
-    auto [t, ok] = last && last->first == run[i]->Tag ? std::pair(last->second, true)
-                                                       : cs_->tt->translate(run[i]->Tag);
+    auto [t, ok] = last && last->first == run[i]->Tag ? std::pair(last->second, true) : cs_->tt->translate(run[i]->Tag);
     if (!ok) {
       bool alive = true;
       for (auto& e : run) {

@@ -5,8 +5,8 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/muxer.h"
-#include "ingest/muxer_state.h"
 #include "ingest/muxer_internal.h"
+#include "ingest/muxer_state.h"
 
 namespace ingest {
 
@@ -131,7 +131,9 @@ core::Error IngestMuxer::SetRawConfiguration(std::optional<std::string> json) {
   return stateBook_->SetConfiguration(std::move(json));
 }
 
-core::Error IngestMuxer::SetMetadata(std::optional<std::string> json) { return stateBook_->SetMetadata(std::move(json)); }
+core::Error IngestMuxer::SetMetadata(std::optional<std::string> json) {
+  return stateBook_->SetMetadata(std::move(json));
+}
 
 void IngestMuxer::RegisterChild(const std::string& name, IngesterState st) {
   stateBook_->RegisterChild(name, std::move(st), core::Time::Now());
@@ -149,9 +151,9 @@ core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, 
   StateBook::TooLarge sizes;
   core::Error err = StateBook::Trim(s, &sizes);
   if (sizes.original != 0) {
-    lgr_->LogKV(log::Level::ERROR, 4, "Failed to send ingester state, too large",
-                      std::vector<log::KVPair>{log::KV("original-size", sizes.original),
-                                               log::KV("post-trim-size", sizes.trimmed)});
+    lgr_->LogKV(
+        log::Level::ERROR, 4, "Failed to send ingester state, too large",
+        std::vector<log::KVPair>{log::KV("original-size", sizes.original), log::KV("post-trim-size", sizes.trimmed)});
   }
   return {std::move(s), err};
 }
@@ -159,8 +161,8 @@ core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, 
 // ---- Self-ingest -----------------------------------------------------------------------------------------
 
 core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> line) {
-  const std::string_view text = core::TrimSpace(
-      std::string_view(reinterpret_cast<const char*>(line.data()), line.size()));
+  const std::string_view text =
+      core::TrimSpace(std::string_view(reinterpret_cast<const char*>(line.data()), line.size()));
   entry::Entry e;
   e.TS = entry::Timestamp::FromStandard(t);
   e.Tag = entry::OstrelixTagId;
@@ -174,9 +176,7 @@ core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> 
   pending.push_back(std::move(e));
   // A thread of the muxer's own never waits for room: it may be the one
   // that makes it. Its line is kept for the next one instead.
-  const core::Duration wait = muxer_internal::transportThread ? 0
-                               : logTimeout_             ? logTimeout_()
-                                                         : timers_.LogTimeout;
+  const core::Duration wait = muxer_internal::transportThread ? 0 : logTimeout_ ? logTimeout_() : timers_.LogTimeout;
   for (size_t i = 0; i < pending.size(); ++i) {
     if (writeEntryImpl(std::make_shared<entry::Entry>(pending[i]), nullptr, core::DeadlineAfter(wait))) {
       logbuff_.AddBlock(std::span(pending).subspan(i));

@@ -36,8 +36,7 @@ std::string tagMapFault(const TagNumberMap& m) {
   for (const auto& [name, num] : m) {
     if (core::Error err = CheckTag(name)) return core::Sprintf("invalid tag %q %v", name, err);
     if (num >= m.size()) {
-      return core::Sprintf("tag %q has number %d, but %d names must use 0 to %d", name, num, m.size(),
-                           m.size() - 1);
+      return core::Sprintf("tag %q has number %d, but %d names must use 0 to %d", name, num, m.size(), m.size() - 1);
     }
     if (byNumber[num] != nullptr) {
       return core::Sprintf("tags %q and %q share number %d", *byNumber[num], name, num);
@@ -83,8 +82,8 @@ core::Error writeTagCache(const TagNumberMap& m, const std::string& dir) {
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (f == nullptr) return core::PathError("open", tmp, errno);
   ::fchmod(fileno(f), 0660);
-  const bool ok = std::fwrite(body.data(), 1, body.size(), f) == body.size() && std::fflush(f) == 0 &&
-                  ::fsync(fileno(f)) == 0;
+  const bool ok =
+      std::fwrite(body.data(), 1, body.size(), f) == body.size() && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
   const int werr = errno;
   if (std::fclose(f) != 0 || !ok) {
     std::remove(tmp.c_str());
@@ -109,16 +108,17 @@ core::Result<std::unique_ptr<TagRegistry>> TagRegistry::Open(std::span<const std
     auto [m, err] = readTagCache(cacheDir);
     if (err) return {nullptr, err};
     if (const std::string fault = tagMapFault(m); !fault.empty()) {
-      return {nullptr, core::Errorf(
-                           "%w (%s), refusing to replay cache in %q; move the cache directory aside to start without it",
-                           ErrCacheBadTagMap, fault, cacheDir)};
+      return {
+          nullptr,
+          core::Errorf("%w (%s), refusing to replay cache in %q; move the cache directory aside to start without it",
+                       ErrCacheBadTagMap, fault, cacheDir)};
     }
     if (m.empty()) {
       auto [has, herr] = cacheHasData ? cacheHasData() : core::Result<bool>{false, {}};
       if (herr) return {nullptr, herr};
       if (has) {
         return {nullptr,
-              core::Errorf("%w, refusing to replay cache in %q; move the cache directory aside to start without it",
+                core::Errorf("%w, refusing to replay cache in %q; move the cache directory aside to start without it",
                              ErrCacheMissingTagMap, cacheDir)};
       }
     }

@@ -142,8 +142,7 @@ class tagTrans {
   std::vector<unNegotiatedTag> pending() const;
 
  private:
-  friend core::Result<std::shared_ptr<tagTrans>> newTagTransFor(const TagNumberMap& tagMap,
-                                                               const IngestConnection& ig);
+  friend core::Result<std::shared_ptr<tagTrans>> newTagTransFor(const TagNumberMap& tagMap, const IngestConnection& ig);
   mutable core::Mutex mu_;
   std::vector<unNegotiatedTag> toNegotiate_ GUARDED_BY(mu_);
   std::vector<entry::EntryTag> active_ GUARDED_BY(mu_);

@@ -139,9 +139,8 @@ core::Result<std::shared_ptr<IngestConnection>> initConnection(const Target& tgt
 
 core::Result<std::shared_ptr<IngestConnection>> InitializeConnection(std::string_view target, std::string_view secret,
                                                                      std::span<const std::string> tags,
-                                                                     std::string_view pubKey,
-                                                                     std::string_view privKey, bool verify,
-                                                                     const ConnectionOptions& opts) {
+                                                                     std::string_view pubKey, std::string_view privKey,
+                                                                     bool verify, const ConnectionOptions& opts) {
   Target tgt;
   tgt.Address = std::string(target);
   tgt.Secret = std::string(secret);
@@ -218,12 +217,9 @@ core::Result<Negotiated> negotiateEntryWriter(const std::shared_ptr<core::net::C
   return {std::move(out), {}};
 }
 
-core::Result<std::shared_ptr<IngestConnection>> completeIngestConnection(std::shared_ptr<core::net::Conn> conn,
-                                                                         core::IP src, std::string_view tenant,
-                                                                         const AuthHash& auth,
-                                                                         std::span<const std::string> tags,
-                                                                         const core::Context& ctx,
-                                                                         const StreamTimers& timers) {
+core::Result<std::shared_ptr<IngestConnection>> completeIngestConnection(
+    std::shared_ptr<core::net::Conn> conn, core::IP src, std::string_view tenant, const AuthHash& auth,
+    std::span<const std::string> tags, const core::Context& ctx, const StreamTimers& timers) {
   EnableKeepAlive(conn.get(), KEEPALIVE_PERIOD);
   auto [neg, err] = negotiateEntryWriter(conn, tenant, auth, tags, ctx, timers);
   if (err) return {nullptr, err};

@@ -111,9 +111,8 @@ core::Result<std::shared_ptr<IngestConnection>> initConnection(const Target& tgt
 // initConnection without a tenant and with a context that never ends.
 core::Result<std::shared_ptr<IngestConnection>> InitializeConnection(std::string_view target, std::string_view secret,
                                                                      std::span<const std::string> tags,
-                                                                     std::string_view pubKey,
-                                                                     std::string_view privKey, bool verify,
-                                                                     const ConnectionOptions& opts = {});
+                                                                     std::string_view pubKey, std::string_view privKey,
+                                                                     bool verify, const ConnectionOptions& opts = {});
 
 // Dial and complete a connection to an address without scheme, with a hash
 // already derived, no tenant and a context that never ends. The tag names
@@ -148,12 +147,9 @@ core::Result<Negotiated> negotiateEntryWriter(const std::shared_ptr<core::net::C
 
 // Keep-alive, negotiation and the IngestConnection over `conn` with source
 // `src`.
-core::Result<std::shared_ptr<IngestConnection>> completeIngestConnection(std::shared_ptr<core::net::Conn> conn,
-                                                                         core::IP src, std::string_view tenant,
-                                                                         const AuthHash& auth,
-                                                                         std::span<const std::string> tags,
-                                                                         const core::Context& ctx,
-                                                                         const StreamTimers& timers = {});
+core::Result<std::shared_ptr<IngestConnection>> completeIngestConnection(
+    std::shared_ptr<core::net::Conn> conn, core::IP src, std::string_view tenant, const AuthHash& auth,
+    std::span<const std::string> tags, const core::Context& ctx, const StreamTimers& timers = {});
 
 // Turns on TCP keep-alive with `period` (<= 0: KEEPALIVE_PERIOD) on a TCP
 // connection or a TLS connection over TCP; anything else (no connection, a

@@ -48,7 +48,8 @@ void compactJSON(std::string& out, std::string_view raw) {
       } else if (c == '<' || c == '>' || c == '&') {
         out += c == '<' ? "\\u003c" : c == '>' ? "\\u003e" : "\\u0026";
         continue;
-      } else if (c == '\xE2' && i + 2 < raw.size() && raw[i + 1] == '\x80' && (raw[i + 2] == '\xA8' || raw[i + 2] == '\xA9')) {
+      } else if (c == '\xE2' && i + 2 < raw.size() && raw[i + 1] == '\x80' &&
+                 (raw[i + 2] == '\xA8' || raw[i + 2] == '\xA9')) {
         out += raw[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
         i += 2;
         continue;

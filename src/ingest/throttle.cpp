@@ -18,8 +18,8 @@ int effectiveBlockSize(int n) noexcept { return n <= 0 ? defaultWriteBlockSize :
 // count just written and may end the write with an error. The write deadline
 // is cleared on every way out.
 template <class After>
-core::Result<int64_t> writeBlocks(core::net::Conn& c, std::span<const uint8_t> p, core::Duration timeout,
-                                  size_t block, After&& after) {
+core::Result<int64_t> writeBlocks(core::net::Conn& c, std::span<const uint8_t> p, core::Duration timeout, size_t block,
+                                  After&& after) {
   int64_t written = 0;
   core::Error err;
   while (static_cast<size_t>(written) < p.size()) {
@@ -74,8 +74,8 @@ core::Error TokenBucket::Wait(const core::Context& ctx, int64_t n, core::Deadlin
       tokens_ = left;
       return {};
     }
-    const auto wait = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(-left / static_cast<double>(rate_)));
+    const auto wait =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(-left / static_cast<double>(rate_)));
     ready = now + wait;
     if (limit != core::Deadline{} && ready > limit) return ErrTokenWaitTooLong;
     // Reserve the tokens now, so that writers waiting together are served
@@ -119,14 +119,12 @@ throttleConn::~throttleConn() { cancel_(); }
 core::Result<int64_t> throttleConn::Write(std::span<const uint8_t> p) {
   refreshDefaults();
   if (!lm_ || burst_ <= 0) {
-    return writeBlocks(*c_, p, writeTimeout_, static_cast<size_t>(blockSize_),
-                       [](int64_t) { return core::Error{}; });
+    return writeBlocks(*c_, p, writeTimeout_, static_cast<size_t>(blockSize_), [](int64_t) { return core::Error{}; });
   }
   const size_t block = static_cast<size_t>(std::min<int64_t>(blockSize_, burst_));
   const core::Duration timeout = writeTimeout_;
-  return writeBlocks(*c_, p, timeout, block, [&](int64_t n) {
-    return lm_->Wait(ctx_, n, core::DeadlineAfter(timeout));
-  });
+  return writeBlocks(*c_, p, timeout, block,
+                     [&](int64_t n) { return lm_->Wait(ctx_, n, core::DeadlineAfter(timeout)); });
 }
 
 core::Error throttleConn::Close() {
@@ -143,8 +141,8 @@ void throttleConn::SetFlushTimeout(core::Duration d) {
 
 parent parent::FromRate(int64_t rate) { return parent{rate, std::make_shared<TokenBucket>(rate)}; }
 
-std::shared_ptr<throttleConn> parent::newThrottleConn(std::shared_ptr<core::net::Conn> c,
-                                                      core::Duration writeTimeout, int blockSize) const {
+std::shared_ptr<throttleConn> parent::newThrottleConn(std::shared_ptr<core::net::Conn> c, core::Duration writeTimeout,
+                                                      int blockSize) const {
   return std::make_shared<throttleConn>(std::move(c), burst, lm, writeTimeout, blockSize);
 }
 

@@ -48,9 +48,7 @@ struct KeyField {
 };
 
 KeyField idxFieldFold(RecordRef target, std::string_view key) {
-  auto named = [](std::string_view name) {
-    return [name](const FieldInfo& f) { return f.name == name; };
-  };
+  auto named = [](std::string_view name) { return [name](const FieldInfo& f) { return f.name == name; }; };
   FieldRef idx = findField(target, named("CasedIdxer"));
   if (!idx) idx = findField(target, named("Idxer"));
   const Schema* idxerSchema = &SchemaOf<Idxer>();
@@ -108,8 +106,7 @@ core::Error newValue(RecordRef top, std::string_view section, const Schema* valu
   if (!dflt) return {};
   if (dflt.info->kind != FieldKind::kRecord || dflt.info->record() != valueSchema) {
     return core::Errorf("cannot copy default record %s of type %s into a %s record", dflt.info->name,
-                        dflt.info->kind == FieldKind::kRecord ? dflt.info->record()->Name() : "?",
-                        valueSchema->Name());
+                        dflt.info->kind == FieldKind::kRecord ? dflt.info->record()->Name() : "?", valueSchema->Name());
   }
   valueSchema->CopyFields(fresh, dflt.addr);
   return {};
@@ -145,8 +142,8 @@ FieldRef fieldFold(RecordRef rec, std::string_view name) {
   });
 }
 
-SetResult set(Collector& c, RecordRef rec, std::string_view section, std::string_view subsection,
-              std::string_view key, bool blank, std::string_view value, int pass) {
+SetResult set(Collector& c, RecordRef rec, std::string_view section, std::string_view subsection, std::string_view key,
+              bool blank, std::string_view value, int pass) {
   SetResult res;
   if (rec.ptr == nullptr || rec.schema == nullptr) {
     res.err = ErrConfigNotPointer;

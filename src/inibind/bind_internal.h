@@ -56,7 +56,7 @@ struct SetResult {
 // Binds one section header (empty key) or key line. Pass 0 binds plain and
 // raw sections, pass 1 subsection sections. Data that no field takes goes to
 // the collector as a warning; every returned error is fatal.
-SetResult set(Collector& c, RecordRef rec, std::string_view section, std::string_view subsection,
-              std::string_view key, bool blank, std::string_view value, int pass);
+SetResult set(Collector& c, RecordRef rec, std::string_view section, std::string_view subsection, std::string_view key,
+              bool blank, std::string_view value, int pass);
 
 }  // namespace inibind::internal

@@ -18,10 +18,18 @@ std::expected<std::string, core::Error> unquote(std::string_view s) {
     if (escaped) {
       escaped = false;
       switch (c) {
-        case '\\': out += '\\'; continue;
-        case '"': out += '"'; continue;
-        case 'n': out += '\n'; continue;
-        case 't': out += '\t'; continue;
+        case '\\':
+          out += '\\';
+          continue;
+        case '"':
+          out += '"';
+          continue;
+        case 'n':
+          out += '\n';
+          continue;
+        case 't':
+          out += '\t';
+          continue;
         case '\n':
           if (!quoted) continue;  // a continued line
           break;

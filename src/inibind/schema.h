@@ -482,12 +482,12 @@ FieldInfo BaseField(std::string_view typeName) {
 
 // Declares the bindable fields of `Type`; write it after the type, in the
 // type's namespace.
-#define INIBIND_FIELDS(Type, ...)                                                   \
+#define INIBIND_FIELDS(Type, ...)                                                           \
   [[maybe_unused]] inline const ::inibind::TypedSchema<Type>& inibind_schema(const Type*) { \
-    using InibindSelf = Type;                                                       \
-    static_assert(sizeof(InibindSelf) > 0);                                         \
-    static const ::inibind::TypedSchema<Type> schema(#Type, {__VA_ARGS__});         \
-    return schema;                                                                  \
+    using InibindSelf = Type;                                                               \
+    static_assert(sizeof(InibindSelf) > 0);                                                 \
+    static const ::inibind::TypedSchema<Type> schema(#Type, {__VA_ARGS__});                 \
+    return schema;                                                                          \
   }
 
 // A member of the record.

@@ -178,18 +178,34 @@ FieldType UnmarshalText(std::string_view text) noexcept {
 
 size_t MinimumLength(FieldType t) noexcept {
   switch (t) {
-    case Uint8: case Uint16: case Uint32: case Uint24: case Uint64:
-    case Int8: case Int16: case Int32: case Int64: case Boolean: case VarInt:
+    case Uint8:
+    case Uint16:
+    case Uint32:
+    case Uint24:
+    case Uint64:
+    case Int8:
+    case Int16:
+    case Int32:
+    case Int64:
+    case Boolean:
+    case VarInt:
       return 1;
-    case Float32: case DateTimeSeconds: case Ipv4Address:
+    case Float32:
+    case DateTimeSeconds:
+    case Ipv4Address:
       return 4;
-    case Float64: case DateTimeMilliseconds: case DateTimeMicroseconds: case DateTimeNanoseconds:
+    case Float64:
+    case DateTimeMilliseconds:
+    case DateTimeMicroseconds:
+    case DateTimeNanoseconds:
       return 8;
     case MacAddress:
       return 6;
     case Ipv6Address:
       return 16;
-    case Unknown: case OctetArray: case String:
+    case Unknown:
+    case OctetArray:
+    case String:
       return 0;
   }
   return 0;
@@ -213,22 +229,36 @@ FieldValue interpretBytes(FieldType t, const core::Bytes& b) {
     return static_cast<int64_t>(v << shift) >> shift;
   };
   switch (t) {
-    case Uint8: return static_cast<uint8_t>(number());
-    case Uint16: return static_cast<uint16_t>(number());
-    case Uint32: return static_cast<uint32_t>(number());
-    case Uint24: return static_cast<uint32_t>(number() & 0xFFFFFF);
-    case Uint64: return number();
-    case VarInt: return number();
-    case Int8: return static_cast<int8_t>(signedNumber());
-    case Int16: return static_cast<int16_t>(signedNumber());
-    case Int32: return static_cast<int32_t>(signedNumber());
-    case Int64: return signedNumber();
-    case Float32: return std::bit_cast<float>(internal::BE32(p));
+    case Uint8:
+      return static_cast<uint8_t>(number());
+    case Uint16:
+      return static_cast<uint16_t>(number());
+    case Uint32:
+      return static_cast<uint32_t>(number());
+    case Uint24:
+      return static_cast<uint32_t>(number() & 0xFFFFFF);
+    case Uint64:
+      return number();
+    case VarInt:
+      return number();
+    case Int8:
+      return static_cast<int8_t>(signedNumber());
+    case Int16:
+      return static_cast<int16_t>(signedNumber());
+    case Int32:
+      return static_cast<int32_t>(signedNumber());
+    case Int64:
+      return signedNumber();
+    case Float32:
+      return std::bit_cast<float>(internal::BE32(p));
     case Float64:
       return std::bit_cast<double>((static_cast<uint64_t>(internal::BE32(p)) << 32) | internal::BE32(p + 4));
-    case Boolean: return p[0] == 1;
-    case String: return std::string(b.view());
-    case DateTimeSeconds: return core::Time::Unix(internal::BE32(p), 0);
+    case Boolean:
+      return p[0] == 1;
+    case String:
+      return std::string(b.view());
+    case DateTimeSeconds:
+      return core::Time::Unix(internal::BE32(p), 0);
     case DateTimeMilliseconds: {
       int64_t ms = static_cast<int64_t>((static_cast<uint64_t>(internal::BE32(p)) << 32) | internal::BE32(p + 4));
       // Seconds and the remainder apart: a count near the int64 limits has no
@@ -240,8 +270,10 @@ FieldValue interpretBytes(FieldType t, const core::Bytes& b) {
       }
       return core::Time::Unix(sec, rem * 1000000);
     }
-    case DateTimeMicroseconds: return ntpTime(p, 11);
-    case DateTimeNanoseconds: return ntpTime(p, 0);
+    case DateTimeMicroseconds:
+      return ntpTime(p, 11);
+    case DateTimeNanoseconds:
+      return ntpTime(p, 0);
     case Ipv4Address:
     case Ipv6Address: {
       if (!internal::saltStorage().empty()) return hashedAddress(b.span());
@@ -249,7 +281,9 @@ FieldValue interpretBytes(FieldType t, const core::Bytes& b) {
       if (b.size() == core::IP::kV4Len || b.size() == core::IP::kV6Len) return core::IP::FromBytes(b.span());
       return b;
     }
-    case MacAddress: case OctetArray: case Unknown:
+    case MacAddress:
+    case OctetArray:
+    case Unknown:
       return b;
   }
   return b;

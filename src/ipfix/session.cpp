@@ -411,7 +411,8 @@ ReadResult Read(core::Reader& stream, core::Bytes buffer) {
     res.err = core::ErrUnexpectedEOF;
     return res;
   }
-  if (auto err = core::ReadFull(stream, buffer.mutable_span().subspan(kIPFIXHeaderLen, res.header.Length - kIPFIXHeaderLen))) {
+  if (auto err =
+          core::ReadFull(stream, buffer.mutable_span().subspan(kIPFIXHeaderLen, res.header.Length - kIPFIXHeaderLen))) {
     res.err = err;
     return res;
   }

@@ -1,8 +1,8 @@
 #include "jsonparser/jsonparser.h"
 
 #include <algorithm>
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -34,9 +34,7 @@ inline bool isBlank(uint8_t c) noexcept {
   return c <= ' ' && ((kBlanks >> c) & 1) != 0;
 }
 
-inline std::string_view asText(ByteView b) noexcept {
-  return {reinterpret_cast<const char*>(b.data()), b.size()};
-}
+inline std::string_view asText(ByteView b) noexcept { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
 
 // The offset of the first non-blank byte of data[from:], relative to `from`;
 // -1 when there is none.
@@ -226,6 +224,7 @@ class block64 {
   }
 
   static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
+
  private:
   __m128i v_[4];
 };
@@ -252,6 +251,7 @@ class block64 {
   }
 
   static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
+
  private:
   // The high bits of the eight bytes of `hi` as eight bits.
   static uint64_t gatherHighs(uint64_t hi) noexcept { return ((hi >> 7) * 0x0102040810204080ULL) >> 56; }
@@ -519,7 +519,9 @@ typed getType(ByteView d, size_t off) {
   }
 }
 
-inline bool isHex(uint8_t c) noexcept { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+inline bool isHex(uint8_t c) noexcept {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 inline uint32_t hexVal(uint8_t c) noexcept {
   if (c <= '9') return c - '0';
   if (c >= 'a') return c - 'a' + 10;
@@ -576,14 +578,30 @@ int64_t unescapeInto(ByteView in, uint8_t* out) noexcept {
     const uint8_t e = p[i + 1];
     uint8_t one = 0;
     switch (e) {
-      case '"': one = 0x22; break;
-      case '\\': one = 0x5C; break;
-      case '/': one = 0x2F; break;
-      case 'b': one = 0x08; break;
-      case 'f': one = 0x0C; break;
-      case 'n': one = 0x0A; break;
-      case 'r': one = 0x0D; break;
-      case 't': one = 0x09; break;
+      case '"':
+        one = 0x22;
+        break;
+      case '\\':
+        one = 0x5C;
+        break;
+      case '/':
+        one = 0x2F;
+        break;
+      case 'b':
+        one = 0x08;
+        break;
+      case 'f':
+        one = 0x0C;
+        break;
+      case 'n':
+        one = 0x0A;
+        break;
+      case 'r':
+        one = 0x0D;
+        break;
+      case 't':
+        one = 0x09;
+        break;
       case 'u': {
         if (n - i < 6) return -1;
         const int32_t v = hex4(p + i + 2);
@@ -727,7 +745,8 @@ int64_t searchKeys(ByteView d, KeyPath keys) {
             if (ve.end != -1) {
               const size_t after = vs + static_cast<size_t>(ve.end);
               const int64_t ft = nextToken(d, after);
-              if (ft != -1 && (p[after + static_cast<size_t>(ft)] == ',' || p[after + static_cast<size_t>(ft)] == '}')) {
+              if (ft != -1 &&
+                  (p[after + static_cast<size_t>(ft)] == ',' || p[after + static_cast<size_t>(ft)] == '}')) {
                 i = after + static_cast<size_t>(ft);
                 continue;
               }
@@ -853,14 +872,22 @@ std::string notA(std::string_view what, ByteView v) {
 
 std::string_view String(ValueType vt) noexcept {
   switch (vt) {
-    case ValueType::NotExist: return "non-existent";
-    case ValueType::String: return "string";
-    case ValueType::Number: return "number";
-    case ValueType::Object: return "object";
-    case ValueType::Array: return "array";
-    case ValueType::Boolean: return "boolean";
-    case ValueType::Null: return "null";
-    case ValueType::Unknown: return "unknown";
+    case ValueType::NotExist:
+      return "non-existent";
+    case ValueType::String:
+      return "string";
+    case ValueType::Number:
+      return "number";
+    case ValueType::Object:
+      return "object";
+    case ValueType::Array:
+      return "array";
+    case ValueType::Boolean:
+      return "boolean";
+    case ValueType::Null:
+      return "null";
+    case ValueType::Unknown:
+      return "unknown";
   }
   return "unknown";
 }
@@ -1300,8 +1327,10 @@ inline GetResult memberValue(ByteView d, size_t from) {
   if (vs < n && p[vs] == '"') {
     const strEnd se = stringEnd(p + vs + 1, n - vs - 1);
     if (se.end != -1) {
-      return {d.subspan(vs + 1, static_cast<size_t>(se.end) - 1), ValueType::String,
-              static_cast<int64_t>(vs + 1 - from) + se.end, {}};
+      return {d.subspan(vs + 1, static_cast<size_t>(se.end) - 1),
+              ValueType::String,
+              static_cast<int64_t>(vs + 1 - from) + se.end,
+              {}};
     }
   }
   return Get(d.subspan(from));
@@ -1388,9 +1417,7 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
           // over at once (when it is well formed; anything else is left to
           // the walk).
           // (An answered string's end is known already.)
-          const size_t after = deeper           ? 0
-                               : answeredString ? valueFollower(data, answeredEnd)
-                                                : skipValue(data, i + 1);
+          const size_t after = deeper ? 0 : answeredString ? valueFollower(data, answeredEnd) : skipValue(data, i + 1);
           if (after == 0) {
             ++i;
             break;
@@ -1442,28 +1469,29 @@ int64_t EachKey(ByteView data, const EachKeyCallback& cb, std::span<const std::v
         ++level;
         int64_t cur = 0;
         const ByteView arr = data.subspan(i);
-        auto [arrOff, walkErr] = ArrayEach(arr, [&](ByteView value, ValueType type, int64_t offset, const core::Error&) {
-          for (size_t k = 0; k < nw; ++k) {
-            const size_t pi = waiting[k];
-            if (want[k] != cur || sets.answered(pi)) continue;
+        auto [arrOff, walkErr] =
+            ArrayEach(arr, [&](ByteView value, ValueType type, int64_t offset, const core::Error&) {
+              for (size_t k = 0; k < nw; ++k) {
+                const size_t pi = waiting[k];
+                if (want[k] != cur || sets.answered(pi)) continue;
             // A string element is searched with its quotes.
-            ByteView elem = value;
-            if (type == ValueType::String) elem = arr.subspan(static_cast<size_t>(offset) - 2, value.size() + 2);
-            const auto& pth = paths[pi];
-            const std::span<const std::string_view> rest(pth.data() + lv + 1, pth.size() - lv - 1);
-            const int64_t of = searchKeys(elem, rest);
-            sets.answer(pi);
-            ++matched;
-            if (of == -1) continue;
-            if (type == ValueType::String && rest.empty()) {
-              cb(static_cast<int>(pi), value, ValueType::String, {});
-            } else {
-              GetResult r = Get(elem.subspan(static_cast<size_t>(of)));
-              cb(static_cast<int>(pi), r.value, r.type, r.err);
-            }
-          }
-          ++cur;
-        });
+                ByteView elem = value;
+                if (type == ValueType::String) elem = arr.subspan(static_cast<size_t>(offset) - 2, value.size() + 2);
+                const auto& pth = paths[pi];
+                const std::span<const std::string_view> rest(pth.data() + lv + 1, pth.size() - lv - 1);
+                const int64_t of = searchKeys(elem, rest);
+                sets.answer(pi);
+                ++matched;
+                if (of == -1) continue;
+                if (type == ValueType::String && rest.empty()) {
+                  cb(static_cast<int>(pi), value, ValueType::String, {});
+                } else {
+                  GetResult r = Get(elem.subspan(static_cast<size_t>(of)));
+                  cb(static_cast<int>(pi), r.value, r.type, r.err);
+                }
+              }
+              ++cur;
+            });
         (void)walkErr;  // scanning goes on where the walk ended
         if (matched == np) return static_cast<int64_t>(i);
         // Go on at the walk's end (its "]" for a well-formed array); always forward.
@@ -1777,9 +1805,7 @@ int FuzzGetFloat(ByteView data) { return GetFloat(data, KeyPath(kTest)).err ? 0 
 int FuzzGetInt(ByteView data) { return GetInt(data, KeyPath(kTest)).err ? 0 : 1; }
 int FuzzGetBoolean(ByteView data) { return GetBoolean(data, KeyPath(kTest)).err ? 0 : 1; }
 int FuzzGetUnsafeString(ByteView data) { return GetUnsafeString(data, KeyPath(kTest)).err ? 0 : 1; }
-int FuzzSet(ByteView data) {
-  return Set(data, StringToBytes("\"new value\""), KeyPath(kTest)).err ? 0 : 1;
-}
+int FuzzSet(ByteView data) { return Set(data, StringToBytes("\"new value\""), KeyPath(kTest)).err ? 0 : 1; }
 int FuzzDelete(ByteView data) {
   (void)Delete(data, KeyPath(kTest));
   return 1;
@@ -1790,11 +1816,21 @@ int FuzzObjectEach(ByteView data) {
 }
 int FuzzEachKey(ByteView data) {
   static const std::vector<std::vector<std::string_view>> paths = {
-      {"name"},          {"order"},          {"nested", "a"},       {"nested", "b"},
-      {"nested2", "a"},  {"nested", "nested3", "b"}, {"arr", "[1]", "b"}, {"arrInt", "[3]"},
-      {"arrInt", "[5]"}, {"nested"},         {"arr", "["},          {"a\n", "b\n"},
+      {"name"},
+      {"order"},
+      {"nested", "a"},
+      {"nested", "b"},
+      {"nested2", "a"},
+      {"nested", "nested3", "b"},
+      {"arr", "[1]", "b"},
+      {"arrInt", "[3]"},
+      {"arrInt", "[5]"},
+      {"nested"},
+      {"arr", "["},
+      {"a\n", "b\n"},
   };
-  (void)EachKey(data, [](int, ByteView, ValueType, const core::Error&) {}, paths);
+  (void)EachKey(
+      data, [](int, ByteView, ValueType, const core::Error&) {}, paths);
   return 1;
 }
 int FuzzTokenStart(ByteView data) {

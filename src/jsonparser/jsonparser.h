@@ -29,9 +29,9 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/bytes.h"

@@ -37,7 +37,9 @@ class CustomFormat {
  public:
   CustomFormat() = default;
   CustomFormat(std::string name, std::string regex, std::string format, std::string extractionRegex = {})
-      : Name(std::move(name)), Regex(std::move(regex)), Format(std::move(format)),
+      : Name(std::move(name)),
+        Regex(std::move(regex)),
+        Format(std::move(format)),
         Extraction_Regex(std::move(extractionRegex)) {}
 
   std::string Name;              // the processor's name; required

@@ -267,7 +267,10 @@ class ukProc final : public Processor {
 class numericProcessor : public Processor {
  public:
   numericProcessor(std::string name, std::string_view re, std::string display, size_t min, bool matchChecksMin)
-      : re_(MustCompile(re)), rxstr_(std::move(display)), name_(std::move(name)), min_(min),
+      : re_(MustCompile(re)),
+        rxstr_(std::move(display)),
+        name_(std::move(name)),
+        min_(min),
         matchChecksMin_(matchChecksMin) {}
 
   Extraction Extract(std::string_view data, const core::Location* loc) const override {
@@ -463,8 +466,8 @@ constexpr Builtin kBuiltins[] = {
 }  // namespace
 
 std::shared_ptr<Processor> NewAnsiCProcessor() {
-  return Layout("AnsiC", R"([JFMASOND][anebriyunlgpctov]+\s+\d{1,2}\s+\d\d:\d\d:\d\d\s+\d{4})",
-                "Jan _2 15:04:05 2006", 20);
+  return Layout("AnsiC", R"([JFMASOND][anebriyunlgpctov]+\s+\d{1,2}\s+\d\d:\d\d:\d\d\s+\d{4})", "Jan _2 15:04:05 2006",
+                20);
 }
 std::shared_ptr<Processor> NewUnixProcessor() {
   return Layout("Unix", R"([JFMASOND][anebriyunlgpctov]+\s+\d{1,2}\s+\d\d:\d\d:\d\d\s+[A-Z]{3}\s+\d{4})",
@@ -475,8 +478,8 @@ std::shared_ptr<Processor> NewRubyProcessor() {
                 "Jan _2 15:04:05 -0700 2006", 17);
 }
 std::shared_ptr<Processor> NewRFC822Processor() {
-  return Layout("RFC822", R"(\d{2}\s[JFMASOND][anebriyunlgpctov]+\s+\d{2}\s\d\d:\d\d\s[A-Z]{3})",
-                "02 Jan 06 15:04 MST", 17);
+  return Layout("RFC822", R"(\d{2}\s[JFMASOND][anebriyunlgpctov]+\s+\d{2}\s\d\d:\d\d\s[A-Z]{3})", "02 Jan 06 15:04 MST",
+                17);
 }
 std::shared_ptr<Processor> NewRFC822ZProcessor() {
   return Layout("RFC822Z", R"(\d{2}\s[JFMASOND][anebriyunlgpctov]+\s+\d{2}\s\d\d:\d\d\s[\-|\+]\d{4})",
@@ -498,16 +501,16 @@ std::shared_ptr<Processor> NewRFC3339Processor() {
   return Layout("RFC3339", R"(\d{4}-\d{2}-\d{2}T\d\d:\d\d:\d\d[Z\-+])", "2006-01-02T15:04:05Z07:00", 20);
 }
 std::shared_ptr<Processor> NewRFC3339NanoProcessor() {
-  return Layout("RFC3339Nano", R"(\d{4}-\d{2}-\d{2}T\d\d:\d\d:\d\d.\d+[Z\-+])",
-                "2006-01-02T15:04:05.999999999Z07:00", 22);
+  return Layout("RFC3339Nano", R"(\d{4}-\d{2}-\d{2}T\d\d:\d\d:\d\d.\d+[Z\-+])", "2006-01-02T15:04:05.999999999Z07:00",
+                22);
 }
 std::shared_ptr<Processor> NewApacheProcessor() {
   return Layout("Apache", R"(\d{1,2}/[JFMASOND][anebriyunlgpctov]+/\d{4}:\d\d:\d\d:\d\d\s[\-|\+]\d{4})",
                 "_2/Jan/2006:15:04:05 -0700", 20);
 }
 std::shared_ptr<Processor> NewApacheNoTZProcessor() {
-  return Layout("ApacheNoTz", R"(\d{1,2}/[JFMASOND][anebriyunlgpctov]+/\d{4}:\d\d:\d\d:\d\d)",
-                "_2/Jan/2006:15:04:05", 15, R"(^\s?[-+]{1}\d{4})");
+  return Layout("ApacheNoTz", R"(\d{1,2}/[JFMASOND][anebriyunlgpctov]+/\d{4}:\d\d:\d\d:\d\d)", "_2/Jan/2006:15:04:05",
+                15, R"(^\s?[-+]{1}\d{4})");
 }
 std::shared_ptr<Processor> NewSyslogProcessor() {
   return std::make_shared<syslogProcessor>("Syslog", R"([JFMASOND][anebriyunlgpctov]+\s+\d+\s+\d\d:\d\d:\d\d)",
@@ -529,8 +532,8 @@ std::shared_ptr<Processor> NewNGINXProcessor() {
 }
 std::shared_ptr<Processor> NewUnixMilliTimeProcessor() { return std::make_shared<unixProcessor>(); }
 std::shared_ptr<Processor> NewZonelessRFC3339() {
-  return Layout("ZonelessRFC3339", R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.*\d*)", "2006-01-02T15:04:05.999999999",
-                16, R"(^((Z)|([+\-]))(\d\d:\d\d)?)");
+  return Layout("ZonelessRFC3339", R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.*\d*)", "2006-01-02T15:04:05.999999999", 16,
+                R"(^((Z)|([+\-]))(\d\d:\d\d)?)");
 }
 std::shared_ptr<Processor> NewSyslogVariant() {
   return Layout("SyslogVariant", R"([JFMASOND][anebriyunlgpctov]+\s+\d{2}\s+\d\d\d\d\s+\d\d:\d\d:\d\d)",
@@ -540,13 +543,13 @@ std::shared_ptr<Processor> NewUnpaddedDateTime() {
   return Layout("UnpaddedDateTime", R"(\d\d\d\d-\d+-\d+\s+\d+:\d\d:\d\d)", "2006-1-2 15:04:05", 17);
 }
 std::shared_ptr<Processor> NewUnpaddedMilliDateTime() {
-  return Layout("UnpaddedMilliDateTime", R"(\d\d\d\d-\d+-\d+\s+\d+:\d\d:\d\d\.\d{1,9})",
-                "2006-1-2 15:04:05.999999999", 19);
+  return Layout("UnpaddedMilliDateTime", R"(\d\d\d\d-\d+-\d+\s+\d+:\d\d:\d\d\.\d{1,9})", "2006-1-2 15:04:05.999999999",
+                19);
 }
 std::shared_ptr<Processor> NewUK() { return std::make_shared<ukProc>(); }
 std::shared_ptr<Processor> NewOstrelix() {
-  return Layout("Ostrelix", R"(\d{1,2}\-\d{1,2}\-\d{4}\s+\d{1,2}\:\d{2}\:\d{2}(\.\d{1,6})?)",
-                "1-2-2006 15:04:05.99999", 19);
+  return Layout("Ostrelix", R"(\d{1,2}\-\d{1,2}\-\d{4}\s+\d{1,2}\:\d{2}\:\d{2}(\.\d{1,6})?)", "1-2-2006 15:04:05.99999",
+                19);
 }
 std::shared_ptr<Processor> NewBind() {
   return Layout("Bind",
@@ -561,8 +564,7 @@ std::shared_ptr<Processor> NewDirectAdmin() {
   return Layout("DirectAdmin", R"(\d{4}:\d{2}:\d{2}-\d{2}:\d{2}:\d{2})", "2006:01:02-15:04:05", 17);
 }
 std::shared_ptr<Processor> NewOstrelixTimePicker() {
-  return Layout("OstrelixTimePicker", R"(\d{2}/\d{2}/\d{4} \d{1,2}:\d{2}:\d{2} (AM|PM))", "01/02/2006 3:04:05 PM",
-                21);
+  return Layout("OstrelixTimePicker", R"(\d{2}/\d{2}/\d{4} \d{1,2}:\d{2}:\d{2} (AM|PM))", "01/02/2006 3:04:05 PM", 21);
 }
 
 std::shared_ptr<Processor> NewBuiltinProcessor(std::string_view name) {

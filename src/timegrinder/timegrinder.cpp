@@ -16,12 +16,36 @@ const core::Error kErrNoOverride{"No override processor set"};
 // The names ValidateFormatOverride accepts (OstrelixTimePicker is not among
 // them).
 constexpr std::string_view kOverrideNames[] = {
-    "AnsiC",       "Unix",          "Ruby",           "RFC822",           "RFC822Z",
-    "RFC850",      "RFC1123",       "RFC1123Z",       "RFC3339",          "RFC3339Nano",
-    "Apache",      "ApacheNoTz",    "Syslog",         "SyslogFile",       "SyslogFileTZ",
-    "DPKG",        "NGINX",         "UnixMilli",      "ZonelessRFC3339",  "SyslogVariant",
-    "UnpaddedDateTime", "UnpaddedMilliDateTime", "UnixSeconds", "UnixMs", "UnixNano",
-    "LDAP",        "UK",            "Ostrelix",       "Bind",             "DirectAdmin",
+    "AnsiC",
+    "Unix",
+    "Ruby",
+    "RFC822",
+    "RFC822Z",
+    "RFC850",
+    "RFC1123",
+    "RFC1123Z",
+    "RFC3339",
+    "RFC3339Nano",
+    "Apache",
+    "ApacheNoTz",
+    "Syslog",
+    "SyslogFile",
+    "SyslogFileTZ",
+    "DPKG",
+    "NGINX",
+    "UnixMilli",
+    "ZonelessRFC3339",
+    "SyslogVariant",
+    "UnpaddedDateTime",
+    "UnpaddedMilliDateTime",
+    "UnixSeconds",
+    "UnixMs",
+    "UnixNano",
+    "LDAP",
+    "UK",
+    "Ostrelix",
+    "Bind",
+    "DirectAdmin",
 };
 
 // The finder's rotation: offers each processor to `attempt` in turn, starting
@@ -189,7 +213,8 @@ DebugExtractResult TimeGrinder::DebugExtract(std::string_view data) {
   }
   if (seed_ && setSeed(data)) seed_ = false;
   Extraction r;
-  if (const Processor* hit = InTurn(procs_, curr_, [&](const Processor& p) { return (r = p.Extract(data, loc_)).ok; })) {
+  if (const Processor* hit =
+          InTurn(procs_, curr_, [&](const Processor& p) { return (r = p.Extract(data, loc_)).ok; })) {
     return {r.time, r.offset, std::string(hit->Name()), {}};
   }
   return {};
@@ -201,7 +226,8 @@ DebugMatchResult TimeGrinder::DebugMatch(std::string_view data) {
     const MatchSpan m = p.Match(data);
     out = DebugMatchResult{{}, {}, m.start, m.end, false};
     if (!m.ok) return false;
-    const Extraction r = p.Extract(data.substr(static_cast<size_t>(m.start), static_cast<size_t>(m.end - m.start)), loc_);
+    const Extraction r =
+        p.Extract(data.substr(static_cast<size_t>(m.start), static_cast<size_t>(m.end - m.start)), loc_);
     out.time = r.time;
     out.ok = r.ok;
     if (r.ok) out.name = std::string(p.Name());

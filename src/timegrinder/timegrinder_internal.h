@@ -28,9 +28,7 @@ inline bool Search(const Regexp& re, std::string_view text, re2::StringPiece* su
 // True when `t` lies in year 0 of its own zone. Any instant from eight days
 // into year 1 (UTC) lies in year 1 or later in every zone, which spares the
 // calendar arithmetic on the common path.
-inline bool YearIsZero(const core::Time& t) {
-  return t.InternalSeconds() < 8 * 86400 && t.Year() == 0;
-}
+inline bool YearIsZero(const core::Time& t) { return t.InternalSeconds() < 8 * 86400 && t.Year() == 0; }
 
 // The year fix: a time of year 0 moves to the current year (by the window's
 // clock), or to the year before when that puts it more than 25 hours after

@@ -12,11 +12,11 @@
 
 #include <atomic>
 #include <cstring>
-#include <thread>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/io.h"
@@ -568,7 +568,9 @@ TEST(Buffer, FileSizeLimitFailsOpen) {
   const std::string path = dir.path() + "/ring";
   Forked child([&](int out, int) {
     ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit rl{65536, 65536};
+    struct rlimit rl {
+      65536, 65536
+    };
     if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) return 3;
     auto b = Buffer::Open(path, 1 << 20);
     if (b) {

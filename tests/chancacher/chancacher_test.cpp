@@ -67,7 +67,8 @@ struct Reports {
   }
   size_t Count(const core::Error& target) {
     std::lock_guard l(mu);
-    return static_cast<size_t>(std::count_if(errs.begin(), errs.end(), [&](const core::Error& e) { return core::Is(e, target); }));
+    return static_cast<size_t>(
+        std::count_if(errs.begin(), errs.end(), [&](const core::Error& e) { return core::Is(e, target); }));
   }
 };
 
@@ -93,7 +94,8 @@ Replayed ReplayAll(const std::string& dir, Reports* reports = nullptr) {
 
 // Writes records for `values` straight into the directory's write file
 // ("cache_b"), as a run that crashed after writing them would leave it.
-void WriteRecords(const std::string& dir, const std::vector<int>& values, uint8_t codec = chancacher::Codec<EntryPtr>::kId) {
+void WriteRecords(const std::string& dir, const std::vector<int>& values,
+                  uint8_t codec = chancacher::Codec<EntryPtr>::kId) {
   chancacher::internal::Store s(codec, nullptr);
   ASSERT_FALSE(s.Open(dir));
   for (int v : values) {
@@ -214,7 +216,7 @@ TEST(NewChanCacher, CreatesDirectoryWithParentsAndItsFiles) {
   const std::string dir = tmp.path() + "/a/b/e";
   auto [cc, err] = NewChanCacher<EntryPtr>(1, dir, 0);
   ASSERT_FALSE(err) << err.Message();
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777 & ~0750, 0u);
   ASSERT_EQ(::stat((dir + "/lock").c_str(), &st), 0);
@@ -433,7 +435,13 @@ TEST(Damage, DamagedRecordsAreSkippedAndTheRestReplayed) {
       {"bit flip in a length field", flip(at(3) + 5), {3}, 1},
       {"record marker destroyed", flip(at(0)), {0}, 1},
       {"stream header damaged", flip(2), {}, 1},
-      {"two damaged records", [&](std::string& f) { flip(at(2) + 30)(f); flip(at(7) + 9)(f); }, {2, 7}, 2},
+      {"two damaged records",
+       [&](std::string& f) {
+         flip(at(2) + 30)(f);
+         flip(at(7) + 9)(f);
+       },
+       {2, 7},
+       2},
       {"garbage between records", [&](std::string& f) { f.insert(at(5), "\x01\x02VNCr\x03"); }, {}, 1},
       {"cut inside a record's payload", [&](std::string& f) { f.resize(at(9) + 30); }, {9}, 1},
       {"sound header with a length beyond the file", forgeLength(at(4), 0x7FFFFFF0u), {4}, 1},
@@ -477,7 +485,8 @@ TEST(Damage, UndecodableListSaysWhatWasLost) {
       ASSERT_FALSE(ListCodec::Encode(List{Numbered(first), Numbered(first + 1), Numbered(first + 2)}, rec));
       if (first == 3) {
         // The second entry's source length: neither 0, 4 nor 16.
-        const size_t second = chancacher::internal::kRecordHeaderSize + 4 + 4 + core::GetU32(rec.data() + chancacher::internal::kRecordHeaderSize + 4) + 4;
+        const size_t second = chancacher::internal::kRecordHeaderSize + 4 + 4 +
+                              core::GetU32(rec.data() + chancacher::internal::kRecordHeaderSize + 4) + 4;
         rec[second] = 7;
         badSize = rec.size() - chancacher::internal::kRecordHeaderSize;
       }
@@ -497,8 +506,9 @@ TEST(Damage, UndecodableListSaysWhatWasLost) {
   EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 6, 7, 8}));
   ASSERT_EQ(reports.Count(chancacher::ErrCacheDamaged), 1u);
   std::lock_guard l(reports.mu);
-  EXPECT_EQ(reports.errs[0].Message(), "damaged cache record skipped: cached value cannot be decoded (a list of 3 entries), " +
-                                           std::to_string(badSize) + " bytes lost");
+  EXPECT_EQ(reports.errs[0].Message(),
+            "damaged cache record skipped: cached value cannot be decoded (a list of 3 entries), " +
+                std::to_string(badSize) + " bytes lost");
 }
 
 TEST(Damage, MergeSkipsDamageAndKeepsBothFiles) {

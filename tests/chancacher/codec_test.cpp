@@ -36,8 +36,8 @@ EntryPtr MakeEntry(core::IP src, int64_t nsec, const std::string& data, bool wit
 // to any other absent one and a 4-byte address as its mapped form.
 void ExpectSame(const Entry& got, const Entry& want) {
   EXPECT_FALSE(want.Compare(&got)) << want.Compare(&got).Message();
-  EXPECT_TRUE(got.SRC == want.SRC) << "source " << got.SRC.String() << " want " << want.SRC.String()
-                                   << " (length " << got.SRC.size() << " want " << want.SRC.size() << ")";
+  EXPECT_TRUE(got.SRC == want.SRC) << "source " << got.SRC.String() << " want " << want.SRC.String() << " (length "
+                                   << got.SRC.size() << " want " << want.SRC.size() << ")";
   EXPECT_EQ(got.TS.Nsec, want.TS.Nsec);
   EXPECT_EQ(got.Tag, want.Tag);
   EXPECT_EQ(got.Data.str(), want.Data.str());

@@ -282,9 +282,12 @@ TEST(Chan, BlockedCallsWake) {
   const auto recv_until = [](Chan<int>& ch, const Context&) {
     auto r = ch.RecvUntil(steady_clock::now() + std::chrono::seconds(5));
     switch (r.status) {
-      case RecvStatus::kValue: return "value " + std::to_string(*r.value);
-      case RecvStatus::kClosed: return std::string("closed");
-      case RecvStatus::kTimeout: return std::string("timeout");
+      case RecvStatus::kValue:
+        return "value " + std::to_string(*r.value);
+      case RecvStatus::kClosed:
+        return std::string("closed");
+      case RecvStatus::kTimeout:
+        return std::string("timeout");
     }
     return std::string("?");
   };
@@ -329,8 +332,8 @@ TEST(Chan, BlockedCallsWake) {
     if (tc.full) {
       ASSERT_TRUE(ch.Send(1));
     }
-    auto [ctx, cancel_ctx] = tc.timeout > 0 ? core::WithTimeout(Context::Background(), tc.timeout)
-                                            : core::WithCancel(Context::Background());
+    auto [ctx, cancel_ctx] =
+        tc.timeout > 0 ? core::WithTimeout(Context::Background(), tc.timeout) : core::WithCancel(Context::Background());
     std::latch calling(1);
     std::string got;
     std::jthread blocked([&, ctx = ctx] {
@@ -437,13 +440,15 @@ TEST(Select, RunsExactlyOneReadyCase) {
   int ran = 0;
   int got = 0;
   Select sel;
-  sel.Recv(a, [&](std::optional<int> v) {
-    ++ran;
-    got = *v;
-  }).Recv(b, [&](std::optional<int> v) {
-    ++ran;
-    got = *v;
-  });
+  sel.Recv(a,
+           [&](std::optional<int> v) {
+             ++ran;
+             got = *v;
+           })
+      .Recv(b, [&](std::optional<int> v) {
+        ++ran;
+        got = *v;
+      });
   const size_t which = sel.Wait();
   ASSERT_LT(which, 2u);
   EXPECT_EQ(ran, 1);

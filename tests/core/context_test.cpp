@@ -167,7 +167,8 @@ TEST(Context, DeadlineAlreadyPassedGivesAnEndedContext) {
   const Case cases[] = {
       {"timeout 0", [] { return core::WithTimeout(Context::Background(), 0); }},
       {"negative timeout", [] { return core::WithTimeout(Context::Background(), -core::Second); }},
-      {"past deadline", [] { return core::WithDeadline(Context::Background(), steady_clock::now() - std::chrono::seconds(1)); }},
+      {"past deadline",
+       [] { return core::WithDeadline(Context::Background(), steady_clock::now() - std::chrono::seconds(1)); }},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);

@@ -272,8 +272,10 @@ using SprintfFn = std::function<std::string(std::string_view)>;
 
 // The arguments of each Go case, named as in tools/gogolden/main.go; the
 // format comes from the table.
-#define CASE(name, ...) \
-  { name, [](std::string_view f) { return Sprintf(f __VA_OPT__(, ) __VA_ARGS__); } }
+#define CASE(name, ...)                                                            \
+  {                                                                                \
+    name, [](std::string_view f) { return Sprintf(f __VA_OPT__(, ) __VA_ARGS__); } \
+  }
 
 const std::map<std::string, SprintfFn>& SprintfCases() {
   static const auto* cases = new std::map<std::string, SprintfFn>{

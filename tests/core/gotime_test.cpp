@@ -141,8 +141,8 @@ TEST_F(GoTimeGolden, Format) {
 TEST_F(GoTimeGolden, Date) {
   for (const Row& r : Rows("D")) {
     // D loc y mon d h min s nsec   unix nsec abbr offset
-    const Time t = Time::Date(I64(r.f[2]), Int(r.f[3]), Int(r.f[4]), Int(r.f[5]), Int(r.f[6]), Int(r.f[7]),
-                              I64(r.f[8]), Loc(r.f[1]));
+    const Time t = Time::Date(I64(r.f[2]), Int(r.f[3]), Int(r.f[4]), Int(r.f[5]), Int(r.f[6]), Int(r.f[7]), I64(r.f[8]),
+                              Loc(r.f[1]));
     ExpectZoned(t, r, 9);
     EXPECT_EQ(t.Loc(), Loc(r.f[1]));
   }

@@ -35,8 +35,9 @@ TEST(JSONFloat, ExponentCleanup) {
     double v;
     const char* want;
   };
-  const Case cases[] = {{1e-7, "1e-7"}, {1.5e-7, "1.5e-7"}, {1e-10, "1e-10"}, {1e21, "1e+21"},
-                        {1e20, "100000000000000000000"}, {0.000001, "0.000001"}, {-0.0, "-0"}};
+  const Case cases[] = {
+      {1e-7, "1e-7"},         {1.5e-7, "1.5e-7"}, {1e-10, "1e-10"}, {1e21, "1e+21"}, {1e20, "100000000000000000000"},
+      {0.000001, "0.000001"}, {-0.0, "-0"}};
   for (const Case& c : cases) {
     std::string out;
     ASSERT_TRUE(core::AppendJSONFloat(out, c.v));
@@ -63,7 +64,7 @@ TEST(Base64, DecodeFailures) {
     const char* in;
   };
   const Case cases[] = {
-      {"short group", "QUJDR"},      {"pad too early", "Q==="}, {"missing second pad", "QQ="},
+      {"short group", "QUJDR"},     {"pad too early", "Q==="}, {"missing second pad", "QQ="},
       {"data after pad", "QQ==QQ"}, {"url alphabet", "-_-_"},  {"space", "QU JD"},
   };
   for (const Case& c : cases) EXPECT_FALSE(core::DecodeBase64(c.in).has_value()) << c.name;
@@ -127,10 +128,9 @@ TEST(JSONValid, StringContentAtEveryOffset) {
     std::string inner;
     bool valid;
   } cases[] = {
-      {"\\n", true},   {"\\u00e9", true}, {"\\\"", true}, {"\\\\", true}, {" ", true},
-      {"\x7F", true},  {"\xFF", true},    {"\xC3\xA9", true},
-      {"\\x", false},  {"\\u00g0", false}, {"\x01", false}, {"\x1F", false}, {"\t", false},
-      {"\"", false},  // ends the string early: what follows is not JSON
+      {"\\n", true},   {"\\u00e9", true}, {"\\\"", true},     {"\\\\", true}, {" ", true},
+      {"\x7F", true},  {"\xFF", true},    {"\xC3\xA9", true}, {"\\x", false}, {"\\u00g0", false},
+      {"\x01", false}, {"\x1F", false},   {"\t", false},      {"\"", false},  // ends the string early: what follows is not JSON
   };
   std::vector<core::JSONSpan> spans;
   for (const Case& c : cases) {

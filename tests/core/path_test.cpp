@@ -67,9 +67,8 @@ TEST(BasePath, MatchesGoBase) {
     const char* in;
     const char* want;
   } cases[] = {
-      {"", "."},       {".", "."},     {"/.", "."},       {"/", "/"},        {"////", "/"},
-      {"x/", "x"},     {"abc", "abc"}, {"abc/def", "def"}, {"a/b/.x", ".x"}, {"a/b/c.", "c."},
-      {"a/b/c.x", "c.x"}, {"/a/b//", "b"},
+      {"", "."},      {".", "."},         {"/.", "."},      {"/", "/"},       {"////", "/"},      {"x/", "x"},
+      {"abc", "abc"}, {"abc/def", "def"}, {"a/b/.x", ".x"}, {"a/b/c.", "c."}, {"a/b/c.x", "c.x"}, {"/a/b//", "b"},
   };
   for (const auto& c : cases) EXPECT_EQ(BasePath(c.in), c.want) << "BasePath(\"" << c.in << "\")";
 }

@@ -60,7 +60,10 @@ TEST(Regexp, RefusesWhatGoRefusesAndTakesPosixAndLongest) {
   for (const Bad& b : std::vector<Bad>{
            {"a\\C", "error parsing regexp: invalid escape sequence: `\\C`"},
            // Invalid UTF-8 is found first, and named with all that follows.
-           {"(a\xff" "b", "error parsing regexp: invalid UTF-8: `\xff" "b`"},
+           {"(a\xff"
+            "b",
+            "error parsing regexp: invalid UTF-8: `\xff"
+            "b`"},
        }) {
     auto re = core::CompileRegexp(b.pattern);
     ASSERT_FALSE(re) << b.pattern;

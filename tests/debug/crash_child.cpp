@@ -82,9 +82,7 @@ __attribute__((noinline, no_sanitize("address", "undefined"))) void varnettaCras
   asm volatile("" ::: "memory");
 }
 
-__attribute__((noinline)) void varnettaCrashAbort() {
-  std::abort();
-}
+__attribute__((noinline)) void varnettaCrashAbort() { std::abort(); }
 
 __attribute__((noinline)) int varnettaCrashRecurse(int n) {
   volatile char pad[512];

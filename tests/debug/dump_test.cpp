@@ -68,7 +68,8 @@ TEST(DumpDebugFiles, WritesStackAndProfileNote) {
 #if defined(__linux__)
   EXPECT_NE(stack.find("\"dumpwitness\" state S (sleeping)"), std::string::npos) << stack;
 #endif
-  EXPECT_NE(testsupport::ReadFile(dir.path() + "/" + std::string(kProfilesNoteFile)).find("not available"), std::string::npos);
+  EXPECT_NE(testsupport::ReadFile(dir.path() + "/" + std::string(kProfilesNoteFile)).find("not available"),
+            std::string::npos);
 }
 
 TEST(DumpDebugFiles, MissingDirectoryIsSilent) {

@@ -183,10 +183,18 @@ TEST(DebugStacks, EveryThreadHasASectionWithItsOwnFrames) {
       }
       tids[i].store(internal::CurrentThreadId());
       switch (rows[i].park) {
-        case Park::Condvar: varnettaTestParkCondvar(&gate); break;
-        case Park::Read: varnettaTestParkRead(fds[0]); break;
-        case Park::Sleep: varnettaTestParkSleep(&gate); break;
-        case Park::BlocksCapture: varnettaTestParkCondvar(&gate); break;
+        case Park::Condvar:
+          varnettaTestParkCondvar(&gate);
+          break;
+        case Park::Read:
+          varnettaTestParkRead(fds[0]);
+          break;
+        case Park::Sleep:
+          varnettaTestParkSleep(&gate);
+          break;
+        case Park::BlocksCapture:
+          varnettaTestParkCondvar(&gate);
+          break;
       }
     });
   }
@@ -243,7 +251,8 @@ TEST(DebugStacks, StuckThreadIsGivenUpOnAndItsLateAnswerDropped) {
 
   ASSERT_EQ(::write(fds[1], "x", 1), 1);
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!released.load() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!released.load() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_TRUE(waitForState(tid, 'S'));
 
   // The late answer (frames inside the clone call) waits in the pipe; the

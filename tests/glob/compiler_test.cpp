@@ -54,10 +54,12 @@ TEST(GlobCompiler, Trees) {
       {"{ab*,ab?}", U"", "<btree:[<nil><-<text:`ab`>-><any_of:[<super>,<single:![]>]>]>"},
       {"{ab,ab*}", U"", "<btree:[<nil><-<text:`ab`>-><any_of:[<nothing>,<super>]>]>"},
       {"{abc,abc}", U"", "<text:`abc`>"},
-      {"{x*a,y?a}", U"/", "<btree:[<any_of:[<prefix_any:x![/]>,<row_2:[<text:`y`>,<single:![/]>]>]><-<text:`a`>-><nil>]>"},
+      {"{x*a,y?a}", U"/",
+       "<btree:[<any_of:[<prefix_any:x![/]>,<row_2:[<text:`y`>,<single:![/]>]>]><-<text:`a`>-><nil>]>"},
       // Of two members of the same length the later is the value.
       {"a*b", U"/", "<btree:[<prefix_any:a![/]><-<text:`b`>-><nil>]>"},
-      {"*.{log,txt,json}", U"/", "<btree:[<any:![/]><-<text:`.`>-><any_of:[<text:`log`>,<text:`txt`>,<text:`json`>]>]>"},
+      {"*.{log,txt,json}", U"/",
+       "<btree:[<any:![/]><-<text:`.`>-><any_of:[<text:`log`>,<text:`txt`>,<text:`json`>]>]>"},
       {"*{}", U"", "<btree:[<super><-<nothing>-><nil>]>"},
       {"{a,bc}{d,ef}", U"", "<btree:[<nil><-<any_of:[<text:`a`>,<text:`bc`>]>-><any_of:[<text:`d`>,<text:`ef`>]>]>"},
   };
@@ -204,9 +206,20 @@ Matchers DirectMinimize(Matchers ms) {
 
 TEST(GlobCompiler, MinimizeMatchersEqualsDirectSearch) {
   const Matchers pool = {
-      NewSuper(), NewAny(U"/"), NewSingle(U"/"), NewSingle(U""), NewList(U"ab", true), NewList(U"/", true),
-      NewList(U"ab", false), NewText("a"), NewText("bcd"), NewNothing(), NewRange('a', 'c', false),
-      NewAnyOf({NewText("a"), NewText("bc")}), NewAnyOf({NewText("a"), NewText("b")}), NewPrefix("p"),
+      NewSuper(),
+      NewAny(U"/"),
+      NewSingle(U"/"),
+      NewSingle(U""),
+      NewList(U"ab", true),
+      NewList(U"/", true),
+      NewList(U"ab", false),
+      NewText("a"),
+      NewText("bcd"),
+      NewNothing(),
+      NewRange('a', 'c', false),
+      NewAnyOf({NewText("a"), NewText("bc")}),
+      NewAnyOf({NewText("a"), NewText("b")}),
+      NewPrefix("p"),
   };
   std::mt19937 rng(99);
   for (int iter = 0; iter < 6004; iter++) {
@@ -227,7 +240,8 @@ TEST(GlobCompiler, GlueAndOptimize) {
   EXPECT_EQ(glueMatchersAsRow(Matchers{NewText("a"), NewSingle(U"")})->String(), "<row_2:[<text:`a`>,<single:![]>]>");
   EXPECT_EQ(glueMatchersAsEvery(Matchers{NewSuper(), NewSuper()})->String(), "<super>");
   EXPECT_EQ(glueMatchersAsEvery(Matchers{NewAny(U"/"), NewAny(U"/")})->String(), "<any:![/]>");
-  EXPECT_EQ(glueMatchersAsEvery(Matchers{NewAny(U"/"), NewSingle(U"/")})->String(), "<every_of:[<min:1>,<contains:![/]>]>");
+  EXPECT_EQ(glueMatchersAsEvery(Matchers{NewAny(U"/"), NewSingle(U"/")})->String(),
+            "<every_of:[<min:1>,<contains:![/]>]>");
   EXPECT_EQ(glueMatchersAsEvery(Matchers{NewAny(U"/"), NewSingle(U".")}), nullptr);
   EXPECT_EQ(glueMatchersAsEvery(Matchers{NewList(U"a", false), NewSingle(U"")}), nullptr);
   EXPECT_EQ(optimizeMatcher(NewAny(U""))->String(), "<super>");

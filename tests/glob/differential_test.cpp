@@ -32,10 +32,10 @@ void Compare(uint32_t seed, int patterns, std::u32string_view alphabet, size_t t
       auto g = glob::Compile(pattern, seps);
       ASSERT_TRUE(g.has_value()) << core::Quote(pattern);
       for (int t = 0; t < 12; t++) {
-        const std::string text = t % 2 == 0 ? globtest::TextFor(rng, **tree, alphabet) : globtest::RandomText(rng, textChars, alphabet);
+        const std::string text =
+            t % 2 == 0 ? globtest::TextFor(rng, **tree, alphabet) : globtest::RandomText(rng, textChars, alphabet);
         const bool want = globtest::ReferenceMatch(**tree, text, seps);
-        ASSERT_EQ(g->Match(text), want) << "pattern " << core::Quote(pattern) << " separators "
-                                        << SepText(seps)
+        ASSERT_EQ(g->Match(text), want) << "pattern " << core::Quote(pattern) << " separators " << SepText(seps)
                                         << " text " << core::Quote(text) << " tree " << g->String();
         compared++;
         matched += want ? 1 : 0;
@@ -60,10 +60,18 @@ TEST(GlobDifferential, QuoteMetaRoundTrip) {
     for (int i = 0; i < n; i++) {
       char32_t r;
       switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
-        case 0: r = U"*?\\[]{},!-^"[std::uniform_int_distribution<int>(0, 11)(rng)]; break;
-        case 1: r = static_cast<char32_t>(std::uniform_int_distribution<int>(0, 0x7F)(rng)); break;  // NUL included
-        case 2: r = static_cast<char32_t>(std::uniform_int_distribution<int>(0x80, 0xFFFF)(rng)); break;
-        default: r = static_cast<char32_t>(std::uniform_int_distribution<int>(0x10000, 0x10FFFF)(rng)); break;
+        case 0:
+          r = U"*?\\[]{},!-^"[std::uniform_int_distribution<int>(0, 11)(rng)];
+          break;
+        case 1:
+          r = static_cast<char32_t>(std::uniform_int_distribution<int>(0, 0x7F)(rng));
+          break;  // NUL included
+        case 2:
+          r = static_cast<char32_t>(std::uniform_int_distribution<int>(0x80, 0xFFFF)(rng));
+          break;
+        default:
+          r = static_cast<char32_t>(std::uniform_int_distribution<int>(0x10000, 0x10FFFF)(rng));
+          break;
       }
       if ((r >= 0xD800 && r <= 0xDFFF) || r == 0xFFFD) r = 'x';
       core::AppendRune(text, r);

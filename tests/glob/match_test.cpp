@@ -109,8 +109,10 @@ TEST(GlobMatch, MatchRows) {
       {"row with nothing", NewRow(2, {NewText("a"), NewNothing(), NewText("b")}), {"ab"}, {"a", "abb"}},
       // The value may match empty at the very end.
       {"btree empty value at end", NewBTree(NewNothing(), NewSuper(), nullptr), {"", "abc"}, {}},
-      {"btree", NewBTree(NewText("."), NewAny(U"/"), NewAnyOf({NewText("log"), NewText("txt")})),
-       {"a.log", ".txt", "a.b.txt"}, {"a/b.log", "a.lo", "a.log/"}},
+      {"btree",
+       NewBTree(NewText("."), NewAny(U"/"), NewAnyOf({NewText("log"), NewText("txt")})),
+       {"a.log", ".txt", "a.b.txt"},
+       {"a/b.log", "a.lo", "a.log/"}},
   };
   for (const Row& r : rows) {
     for (auto t : r.yes) EXPECT_TRUE(r.m->Match(t)) << r.name << " " << t;
@@ -136,7 +138,8 @@ TEST(GlobMatch, Len) {
   EXPECT_EQ(dynamic_cast<const BTree&>(*b).LeftLengthRunes, 1);
   EXPECT_EQ(NewBTree(NewText("ab"), NewSuper(), nullptr)->Len(), -1);
   // A tree of five characters turns down anything shorter than five bytes.
-  auto five = NewBTree(NewText("a"), NewRow(2, {NewSingle(U""), NewSingle(U"")}), NewRow(2, {NewSingle(U""), NewSingle(U"")}));
+  auto five =
+      NewBTree(NewText("a"), NewRow(2, {NewSingle(U""), NewSingle(U"")}), NewRow(2, {NewSingle(U""), NewSingle(U"")}));
   EXPECT_EQ(five->Len(), 5);
   EXPECT_FALSE(five->Match("xxax"));
   EXPECT_TRUE(five->Match("xxaxx"));

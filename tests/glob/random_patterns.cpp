@@ -57,10 +57,18 @@ std::string Sequence(std::mt19937& rng, int depth, bool inBraces) {
   const int items = Pick(rng, 6);
   for (int i = 0; i < items; i++) {
     switch (Pick(rng, 9)) {
-      case 0: out += '*'; break;
-      case 1: out += "**"; break;
-      case 2: out += '?'; break;
-      case 3: AppendBracket(out, rng); break;
+      case 0:
+        out += '*';
+        break;
+      case 1:
+        out += "**";
+        break;
+      case 2:
+        out += '?';
+        break;
+      case 3:
+        AppendBracket(out, rng);
+        break;
       case 4:
         if (depth < 3) {
           out += '{';
@@ -73,7 +81,8 @@ std::string Sequence(std::mt19937& rng, int depth, bool inBraces) {
           break;
         }
         [[fallthrough]];
-      default: AppendLiteral(out, rng, inBraces);
+      default:
+        AppendLiteral(out, rng, inBraces);
     }
   }
   return out;
@@ -81,21 +90,27 @@ std::string Sequence(std::mt19937& rng, int depth, bool inBraces) {
 
 void Walk(std::mt19937& rng, const Node& n, std::string& out) {
   switch (n.Kind) {
-    case Kind::KindNothing: return;
+    case Kind::KindNothing:
+      return;
     case Kind::KindPattern:
       for (const auto& c : n.Children) Walk(rng, *c, out);
       return;
     case Kind::KindAnyOf:
-      if (!n.Children.empty()) Walk(rng, *n.Children[static_cast<size_t>(Pick(rng, static_cast<int>(n.Children.size())))], out);
+      if (!n.Children.empty())
+        Walk(rng, *n.Children[static_cast<size_t>(Pick(rng, static_cast<int>(n.Children.size())))], out);
       return;
-    case Kind::KindText: out += std::get<glob::syntax::ast::Text>(n.Value).Text; return;
+    case Kind::KindText:
+      out += std::get<glob::syntax::ast::Text>(n.Value).Text;
+      return;
     case Kind::KindAny:
     case Kind::KindSuper: {
       const int k = Pick(rng, 4);
       for (int i = 0; i < k; i++) core::AppendRune(out, RandomRune(rng));
       return;
     }
-    case Kind::KindSingle: core::AppendRune(out, RandomRune(rng)); return;
+    case Kind::KindSingle:
+      core::AppendRune(out, RandomRune(rng));
+      return;
     case Kind::KindList: {
       const auto& l = std::get<glob::syntax::ast::List>(n.Value);
       if (!l.Not) {

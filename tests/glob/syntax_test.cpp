@@ -26,9 +26,9 @@ std::string Tokens(std::string_view pattern) {
 }
 
 TEST(GlobLexer, TokenNamesAndText) {
-  const std::vector<std::string_view> names = {"eof", "error", "text", "char", "any", "super",
-                                               "single", "not", "separator", "range_open", "range_close",
-                                               "range_lo", "range_hi", "range_between", "terms_open", "terms_close"};
+  const std::vector<std::string_view> names = {
+      "eof",       "error",      "text",        "char",     "any",      "super",         "single",     "not",
+      "separator", "range_open", "range_close", "range_lo", "range_hi", "range_between", "terms_open", "terms_close"};
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(glob::syntax::lexer::TokenTypeName(static_cast<TokenType>(i)), names[i]);
   }
@@ -61,7 +61,8 @@ TEST(GlobLexer, TokenStreams) {
       {"a]b", R"(text<"a]b"> eof<"">)"},
       {"{a,b}", R"(terms_open<"{"> text<"a"> separator<","> text<"b"> terms_close<"}"> eof<"">)"},
       {"{}", R"(terms_open<"{"> terms_close<"}"> eof<"">)"},
-      {"{a,{b}}", R"(terms_open<"{"> text<"a"> separator<","> terms_open<"{"> text<"b"> terms_close<"}"> terms_close<"}"> eof<"">)"},
+      {"{a,{b}}",
+       R"(terms_open<"{"> text<"a"> separator<","> terms_open<"{"> text<"b"> terms_close<"}"> terms_close<"}"> eof<"">)"},
       {"\\*", R"(text<"*"> eof<"">)"},
       {"a\\", R"(text<"a"> eof<"">)"},
       {"\\\\", R"(text<"\\"> eof<"">)"},
@@ -81,7 +82,8 @@ TEST(GlobLexer, TokenStreams) {
       {"日*", R"(text<"日"> any<"*"> eof<"">)"},
       // NUL is a character like any other.
       {std::string_view("a\0b*", 4), R"(text<"a\x00b"> any<"*"> eof<"">)"},
-      {std::string_view("[\0-a]", 5), R"(range_open<"["> range_lo<"\x00"> range_between<"-"> range_hi<"a"> range_close<"]"> eof<"">)"},
+      {std::string_view("[\0-a]", 5),
+       R"(range_open<"["> range_lo<"\x00"> range_between<"-"> range_hi<"a"> range_close<"]"> eof<"">)"},
       // Errors end the stream, and win over tokens queued with them.
       {"{a", R"(terms_open<"{"> text<"a"> error<"unbalanced {} operators">)"},
       {"[a", R"(error<"unexpected end of input">)"},
@@ -113,7 +115,8 @@ TEST(GlobParser, Trees) {
       {"{}", "Pattern [AnyOf [Pattern]]"},
       {"{,a}", "Pattern [AnyOf [Pattern, Pattern [Text ={a}]]]"},
       {"{a,b}c", "Pattern [AnyOf [Pattern [Text ={a}], Pattern [Text ={b}]], Text ={c}]"},
-      {"{a,{b,c}d}", "Pattern [AnyOf [Pattern [Text ={a}], Pattern [AnyOf [Pattern [Text ={b}], Pattern [Text ={c}]], Text ={d}]]]"},
+      {"{a,{b,c}d}",
+       "Pattern [AnyOf [Pattern [Text ={a}], Pattern [AnyOf [Pattern [Text ={b}], Pattern [Text ={c}]], Text ={d}]]]"},
       {"a,b}", "Pattern [Text ={a,b}}]"},
       {"\\*x\\", "Pattern [Text ={*x}]"},
       {std::string_view("[\0-\0]", 5), "Pattern [Range ={false 0 0}]"},
@@ -177,7 +180,10 @@ TEST(GlobParser, ErrorsFromOtherLexers) {
       {{{TokenType::Separator, ","}}, R"(unexpected token: separator<",">)"},
       {{{TokenType::RangeOpen, "["}}, "unexpected end"},
       {{{TokenType::RangeOpen, "["}, {TokenType::Error, "boom"}}, "boom"},
-      {{{TokenType::RangeOpen, "["}, {TokenType::RangeLo, "a"}, {TokenType::RangeHi, "b"}, {TokenType::Text, "x"},
+      {{{TokenType::RangeOpen, "["},
+        {TokenType::RangeLo, "a"},
+        {TokenType::RangeHi, "b"},
+        {TokenType::Text, "x"},
         {TokenType::RangeClose, "]"}},
        "could not parse range"},
   };

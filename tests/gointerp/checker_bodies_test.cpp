@@ -70,114 +70,69 @@ TEST(GointerpCheckerBodies, FirstErrorMatchesGo) {
     const char* body;
     const char* want;
   } cases[] = {
-      {"_ = &1",
-       "8:7: invalid operation: cannot take address of 1 (untyped int constant)"},
+      {"_ = &1", "8:7: invalid operation: cannot take address of 1 (untyped int constant)"},
       {"var s []int\n\ts = append(s, \"a\")",
        "9:16: cannot use \"a\" (untyped string constant) as int value in argument to append"},
-      {"var a [3]int\n\ta[3] = 1",
-       "9:4: invalid argument: index 3 out of bounds [0:3]"},
-      {"var a int\n\tvar b string\n\ta = b",
-       "10:6: cannot use b (variable of type string) as type int in assignment"},
-      {"f := func() {}\n\tf = 1",
-       "9:6: cannot use 1 (untyped int constant) as func() value in assignment"},
-      {"_ = []int(\"abc\")",
-       "8:12: cannot convert \"abc\" (untyped string constant) to type []int"},
-      {"_ = true + false",
-       "8:6: invalid operation: operator + not defined on true (untyped bool constant)"},
-      {"for {\n\t\tbreak\n\t}\n\treturn",
-       "(no error)"},
-      {"f := func(a int, b string) {}\n\tf(1)",
-       "9:4: not enough arguments in call to f"},
-      {"x := 1\n\tx()",
-       "9:2: invalid operation: cannot call non-function x (variable of type int)"},
-      {"f := func() { y := 1 }\n\tf()",
-       "8:16: y declared but not used"},
+      {"var a [3]int\n\ta[3] = 1", "9:4: invalid argument: index 3 out of bounds [0:3]"},
+      {"var a int\n\tvar b string\n\ta = b", "10:6: cannot use b (variable of type string) as type int in assignment"},
+      {"f := func() {}\n\tf = 1", "9:6: cannot use 1 (untyped int constant) as func() value in assignment"},
+      {"_ = []int(\"abc\")", "8:12: cannot convert \"abc\" (untyped string constant) to type []int"},
+      {"_ = true + false", "8:6: invalid operation: operator + not defined on true (untyped bool constant)"},
+      {"for {\n\t\tbreak\n\t}\n\treturn", "(no error)"},
+      {"f := func(a int, b string) {}\n\tf(1)", "9:4: not enough arguments in call to f"},
+      {"x := 1\n\tx()", "9:2: invalid operation: cannot call non-function x (variable of type int)"},
+      {"f := func() { y := 1 }\n\tf()", "8:16: y declared but not used"},
       {"type S struct{ f []int }\n\t_ = S{} == S{}",
        "9:6: invalid operation: S{} == S{} (struct containing []int cannot be compared)"},
-      {"const c = 10\n\tc = 5",
-       "9:2: cannot assign to c (untyped int constant 10)"},
+      {"const c = 10\n\tc = 5", "9:2: cannot assign to c (untyped int constant 10)"},
       {"var x int8 = 1 << 10\n\t_ = x",
        "8:15: cannot use 1 << 10 (untyped int constant 1024) as int8 value in variable declaration (overflows)"},
-      {"defer int(1)",
-       "8:8: defer requires function call, not conversion int(1) (constant 1 of type int)"},
-      {"x := 1\n\t_ = *x",
-       "9:7: invalid operation: cannot indirect x (variable of type int)"},
-      {"x := 1\n\t_ = x / 0",
-       "9:10: invalid operation: division by zero"},
+      {"defer int(1)", "8:8: defer requires function call, not conversion int(1) (constant 1 of type int)"},
+      {"x := 1\n\t_ = *x", "9:7: invalid operation: cannot indirect x (variable of type int)"},
+      {"x := 1\n\t_ = x / 0", "9:10: invalid operation: division by zero"},
       {"x := 1\n\tswitch x {\n\tcase 1:\n\tcase 1:\n\t}",
        "11:7: duplicate case 1 (constant of type int) in expression switch"},
-      {"type S struct{ a int }\n\t_ = S{b: 1}",
-       "9:8: unknown field 'b' in struct literal of type S"},
-      {"fmt.println()",
-       "8:6: undefined: fmt.println"},
-      {"s := []int{}\n\tdefer len(s)",
-       "9:8: defer discards result of len(s) (value of type int)"},
+      {"type S struct{ a int }\n\t_ = S{b: 1}", "9:8: unknown field 'b' in struct literal of type S"},
+      {"fmt.println()", "8:6: undefined: fmt.println"},
+      {"s := []int{}\n\tdefer len(s)", "9:8: defer discards result of len(s) (value of type int)"},
       {"type I interface{ M(int) }\n\ttype T struct{}\n\tvar _ I = T{}",
        "10:12: cannot use T{} (value of type T) as type I in variable declaration:"},
       {"type I interface{ M(int) }\n\ttype T struct{}\n\tvar _ I = &T{}\n\t_ = 1",
        "10:12: cannot use &T{} (value of type *T) as type I in variable declaration:"},
-      {"s := \"a\"\n\ts++",
-       "9:2: invalid operation: s++ (non-numeric type string)"},
-      {"x := iota\n\t_ = x",
-       "8:7: cannot use iota outside constant declaration"},
-      {"L:\n\tfor {\n\t}",
-       "8:2: label L defined and not used"},
-      {"type S struct{ a int }\n\tm := map[int]S{}\n\tm[1].a = 2",
-       "10:2: cannot assign to struct field m[1].a in map"},
-      {"_ = map[[]int]int{}",
-       "8:10: invalid map key type []int"},
-      {"var e error\n\t_ = e.Foo",
-       "9:8: e.Foo undefined (type error has no field or method Foo)"},
-      {"var a int\n\tvar b int64\n\t_ = a + b",
-       "10:6: invalid operation: a + b (mismatched types int and int64)"},
+      {"s := \"a\"\n\ts++", "9:2: invalid operation: s++ (non-numeric type string)"},
+      {"x := iota\n\t_ = x", "8:7: cannot use iota outside constant declaration"},
+      {"L:\n\tfor {\n\t}", "8:2: label L defined and not used"},
+      {"type S struct{ a int }\n\tm := map[int]S{}\n\tm[1].a = 2", "10:2: cannot assign to struct field m[1].a in map"},
+      {"_ = map[[]int]int{}", "8:10: invalid map key type []int"},
+      {"var e error\n\t_ = e.Foo", "9:8: e.Foo undefined (type error has no field or method Foo)"},
+      {"var a int\n\tvar b int64\n\t_ = a + b", "10:6: invalid operation: a + b (mismatched types int and int64)"},
       {"f := func() (int, int) { return 1, 2 }\n\tx := f() + 1\n\t_ = x",
        "9:7: multiple-value f() (value of type (int, int)) in single-value context"},
-      {"s := []int{}\n\t_ = s[-1]",
-       "9:8: invalid argument: index -1 (constant of type int) must not be negative"},
-      {"_ = nil == nil",
-       "8:13: invalid operation: nil == nil (operator == not defined on untyped nil)"},
-      {"x := nil\n\t_ = x",
-       "8:7: use of untyped nil in assignment"},
-      {"if 1 {\n\t}",
-       "8:5: non-boolean condition in if statement"},
-      {"x := 1\n\tx + 1",
-       "9:2: x + 1 (value of type int) is not used"},
-      {"type T struct{}\n\t_ = T{}",
-       "(no error)"},
-      {"for _ = range 5.0 {\n\t}",
-       "8:16: cannot range over 5.0 (untyped float constant 5)"},
-      {"func() int { return }()",
-       "8:15: not enough return values"},
+      {"s := []int{}\n\t_ = s[-1]", "9:8: invalid argument: index -1 (constant of type int) must not be negative"},
+      {"_ = nil == nil", "8:13: invalid operation: nil == nil (operator == not defined on untyped nil)"},
+      {"x := nil\n\t_ = x", "8:7: use of untyped nil in assignment"},
+      {"if 1 {\n\t}", "8:5: non-boolean condition in if statement"},
+      {"x := 1\n\tx + 1", "9:2: x + 1 (value of type int) is not used"},
+      {"type T struct{}\n\t_ = T{}", "(no error)"},
+      {"for _ = range 5.0 {\n\t}", "8:16: cannot range over 5.0 (untyped float constant 5)"},
+      {"func() int { return }()", "8:15: not enough return values"},
       {"var c <-chan int\n\tc <- 1",
        "9:2: invalid operation: cannot send to receive-only channel c (variable of type <-chan int)"},
-      {"x := 1\n\t_ = x\n\t{\n\t\tx := 2\n\t}",
-       "11:3: x declared but not used"},
-      {"a := 1\n\ta := 2\n\t_ = a",
-       "9:4: no new variables on left side of :="},
-      {"s := []int{1,2,3}\n\t_ = s[2:1]",
-       "9:10: invalid slice indices: 1 < 2"},
-      {"s := \"abc\"\n\ts[0] = 'x'",
-       "9:2: cannot assign to s[0] (value of type byte)"},
-      {"_ = \"a\" - \"b\"",
-       "8:6: invalid operation: operator - not defined on \"a\" (untyped string constant)"},
-      {"type P struct{ x int }\n\t_ = P{} == P{}\n\tvar z int\n\t_ = z",
-       "(no error)"},
-      {"type S struct{ a, b int }\n\t_ = S{1}",
-       "9:9: too few values in S{…}"},
-      {"x := 1\n\tswitch x.(type) {\n\t}",
-       "9:9: x (variable of type int) is not an interface"},
-      {"var x interface{}\n\tswitch y := x.(type) {\n\tcase int:\n\t}",
-       "9:9: y declared but not used"},
-      {"foo()",
-       "8:2: undefined: foo"},
+      {"x := 1\n\t_ = x\n\t{\n\t\tx := 2\n\t}", "11:3: x declared but not used"},
+      {"a := 1\n\ta := 2\n\t_ = a", "9:4: no new variables on left side of :="},
+      {"s := []int{1,2,3}\n\t_ = s[2:1]", "9:10: invalid slice indices: 1 < 2"},
+      {"s := \"abc\"\n\ts[0] = 'x'", "9:2: cannot assign to s[0] (value of type byte)"},
+      {"_ = \"a\" - \"b\"", "8:6: invalid operation: operator - not defined on \"a\" (untyped string constant)"},
+      {"type P struct{ x int }\n\t_ = P{} == P{}\n\tvar z int\n\t_ = z", "(no error)"},
+      {"type S struct{ a, b int }\n\t_ = S{1}", "9:9: too few values in S{…}"},
+      {"x := 1\n\tswitch x.(type) {\n\t}", "9:9: x (variable of type int) is not an interface"},
+      {"var x interface{}\n\tswitch y := x.(type) {\n\tcase int:\n\t}", "9:9: y declared but not used"},
+      {"foo()", "8:2: undefined: foo"},
       {"var i int = 2.5\n\t_ = i",
        "8:14: cannot use 2.5 (untyped float constant) as int value in variable declaration (truncated)"},
-      {"var err error\n\terr = nil",
-       "8:6: err declared but not used"},
-      {"x := 1",
-       "8:2: x declared but not used"},
-      {"f := func(s string) {}\n\tf(1)",
-       "9:4: cannot use 1 (untyped int constant) as string value in argument to f"},
+      {"var err error\n\terr = nil", "8:6: err declared but not used"},
+      {"x := 1", "8:2: x declared but not used"},
+      {"f := func(s string) {}\n\tf(1)", "9:4: cannot use 1 (untyped int constant) as string value in argument to f"},
   };
   for (const Case& c : cases) {
     Program p({InMain(c.body)});
@@ -190,91 +145,62 @@ TEST(GointerpCheckerBodies, FirstErrorMatchesGo) {
 // first).
 TEST(GointerpCheckerBodies, ExpressionsAndMethodSetsMatchGo) {
   const std::string head =
-      "package main\n\nimport \"fmt\"\n\nvar _ = fmt.Sprint\n\ntype T0 struct{}\n\nfunc (*T0) M() {}\n\nfunc main() {\n\t";
+      "package main\n\nimport \"fmt\"\n\nvar _ = fmt.Sprint\n\ntype T0 struct{}\n\nfunc (*T0) M() {}\n\nfunc main() "
+      "{\n\t";
   struct Case {
     const char* body;
     const char* want;
   } cases[] = {
       {"type A struct{ X int }\n\ttype B struct{ X int }\n\ttype C struct{ A; B }\n\tvar c C\n\t_ = c.X",
        "16:8: ambiguous selector c.X"},
-      {"_ = append(nil, 1)",
-       "12:13: first argument to append must be a slice; have untyped nil"},
-      {"_ = [2]int{1, 2, 3}",
-       "12:19: index 2 is out of bounds (>= 2)"},
-      {"x := 5\n\t_ = x.(int)",
-       "13:6: invalid operation: x (variable of type int) is not an interface"},
-      {"a, b := 1, 2, 3\n\t_, _ = a, b",
-       "12:10: assignment mismatch: 2 variables but 3 values"},
-      {"_ = 1.5 & 1",
-       "12:6: invalid operation: operator & not defined on 1.5 (untyped float constant)"},
-      {"m := map[int]int{}\n\t_ = cap(m)",
-       "13:10: invalid argument: m (variable of type map[int]int) for cap"},
+      {"_ = append(nil, 1)", "12:13: first argument to append must be a slice; have untyped nil"},
+      {"_ = [2]int{1, 2, 3}", "12:19: index 2 is out of bounds (>= 2)"},
+      {"x := 5\n\t_ = x.(int)", "13:6: invalid operation: x (variable of type int) is not an interface"},
+      {"a, b := 1, 2, 3\n\t_, _ = a, b", "12:10: assignment mismatch: 2 variables but 3 values"},
+      {"_ = 1.5 & 1", "12:6: invalid operation: operator & not defined on 1.5 (untyped float constant)"},
+      {"m := map[int]int{}\n\t_ = cap(m)", "13:10: invalid argument: m (variable of type map[int]int) for cap"},
       {"fs := []func() int{}\n\tfor i := 0; i < 3; i++ {\n\t\tfs = append(fs, func() int { return i })\n\t}\n\t_ = fs",
        "(no error)"},
-      {"var e error\n\t_ = e == nil\n\tvar a any = 1\n\t_ = a == 1",
-       "(no error)"},
-      {"const x int = 1\n\t_ = x / 0",
-       "13:10: invalid operation: division by zero"},
-      {"type MyInt int\n\tvar i MyInt = MyInt(3)\n\tvar f = float32(i)\n\t_ = f\n\t_ = string(rune(i))\n\t_ = []byte(\"a\")",
+      {"var e error\n\t_ = e == nil\n\tvar a any = 1\n\t_ = a == 1", "(no error)"},
+      {"const x int = 1\n\t_ = x / 0", "13:10: invalid operation: division by zero"},
+      {"type MyInt int\n\tvar i MyInt = MyInt(3)\n\tvar f = float32(i)\n\t_ = f\n\t_ = string(rune(i))\n\t_ = "
+       "[]byte(\"a\")",
        "(no error)"},
       {"copy(1, 2)",
-       "12:7: invalid argument: copy expects slice arguments; found 1 (untyped int constant) and 2 (untyped int constant)"},
-      {"delete(1, 2)",
-       "12:9: invalid argument: 1 (untyped int constant) is not a map"},
+       "12:7: invalid argument: copy expects slice arguments; found 1 (untyped int constant) and 2 (untyped int "
+       "constant)"},
+      {"delete(1, 2)", "12:9: invalid argument: 1 (untyped int constant) is not a map"},
       {"type S struct{ Name int }\n\tvar s S\n\t_ = s.name",
        "14:8: s.name undefined (type S has no field or method name, but does have Name)"},
-      {"x := 1.5\n\t_ = x % 2",
-       "13:6: invalid operation: operator % not defined on x (variable of type float64)"},
-      {"f := func() {}\n\t_ = f == nil",
-       "(no error)"},
-      {"go func() {}()",
-       "(no error)"},
+      {"x := 1.5\n\t_ = x % 2", "13:6: invalid operation: operator % not defined on x (variable of type float64)"},
+      {"f := func() {}\n\t_ = f == nil", "(no error)"},
+      {"go func() {}()", "(no error)"},
       {"type R interface{ Read() }\n\ttype RW interface{ R; Write() }\n\ttype T struct{}\n\tvar _ RW = T{}",
        "15:13: cannot use T{} (value of type T) as type RW in variable declaration:"},
-      {"i := 0\nL:\n\ti++\n\tif i < 3 {\n\t\tgoto L\n\t}",
-       "(no error)"},
-      {"var p *[4]int\n\tconst n = len(p)\n\t_ = n",
-       "(no error)"},
-      {"_ = make([]int)",
-       "12:6: invalid operation: make([]int) expects 2 or 3 arguments; found 1"},
-      {"_ = map[string]int{1}",
-       "12:21: missing key in map literal"},
-      {"type T struct{}\n\t_ = T.M",
-       "13:8: T.M undefined (type T has no field or method M)"},
-      {"type T struct{}\n\tm := map[int]T{}\n\t_ = m",
-       "(no error)"},
-      {"p := new(int)\n\t*p = 1",
-       "(no error)"},
-      {"f := func(a []int) {}\n\tf([]int{}...)",
-       "13:2: cannot use ... in call to non-variadic f"},
-      {"var e *error\n\t_ = e.Error()",
-       "13:8: e.Error undefined (type *error is pointer to interface, not interface)"},
-      {"for a, b, c := range map[int]int{} {\n\t}",
-       "12:6: a declared but not used"},
-      {"x := 1\n\t_ = <-x",
-       "13:8: invalid operation: cannot receive from non-channel x (variable of type int)"},
-      {"f := func() { return 1 }\n\tf()",
-       "12:23: too many return values"},
-      {"c := make(chan int)\n\tselect {\n\tcase v := <-c:\n\t\t_ = v\n\tcase c <- 1:\n\tdefault:\n\t}",
-       "(no error)"},
-      {"var s uint = 2\n\tvar f float64 = 1 << s\n\t_ = f",
-       "13:18: invalid operation: 1 << s (shift of type float64)"},
-      {"_ = []int{0: 1, 0: 2}",
-       "12:19: duplicate index 0 in array or slice literal"},
-      {"var i int = 65\n\t_ = string(i)",
-       "(no error)"},
-      {"type S struct{ a int }\n\t_ = S{1, 2}",
-       "13:11: too many values in S{…}"},
-      {"var b bool = 1 < 2\n\t_ = b",
-       "(no error)"},
+      {"i := 0\nL:\n\ti++\n\tif i < 3 {\n\t\tgoto L\n\t}", "(no error)"},
+      {"var p *[4]int\n\tconst n = len(p)\n\t_ = n", "(no error)"},
+      {"_ = make([]int)", "12:6: invalid operation: make([]int) expects 2 or 3 arguments; found 1"},
+      {"_ = map[string]int{1}", "12:21: missing key in map literal"},
+      {"type T struct{}\n\t_ = T.M", "13:8: T.M undefined (type T has no field or method M)"},
+      {"type T struct{}\n\tm := map[int]T{}\n\t_ = m", "(no error)"},
+      {"p := new(int)\n\t*p = 1", "(no error)"},
+      {"f := func(a []int) {}\n\tf([]int{}...)", "13:2: cannot use ... in call to non-variadic f"},
+      {"var e *error\n\t_ = e.Error()", "13:8: e.Error undefined (type *error is pointer to interface, not interface)"},
+      {"for a, b, c := range map[int]int{} {\n\t}", "12:6: a declared but not used"},
+      {"x := 1\n\t_ = <-x", "13:8: invalid operation: cannot receive from non-channel x (variable of type int)"},
+      {"f := func() { return 1 }\n\tf()", "12:23: too many return values"},
+      {"c := make(chan int)\n\tselect {\n\tcase v := <-c:\n\t\t_ = v\n\tcase c <- 1:\n\tdefault:\n\t}", "(no error)"},
+      {"var s uint = 2\n\tvar f float64 = 1 << s\n\t_ = f", "13:18: invalid operation: 1 << s (shift of type float64)"},
+      {"_ = []int{0: 1, 0: 2}", "12:19: duplicate index 0 in array or slice literal"},
+      {"var i int = 65\n\t_ = string(i)", "(no error)"},
+      {"type S struct{ a int }\n\t_ = S{1, 2}", "13:11: too many values in S{…}"},
+      {"var b bool = 1 < 2\n\t_ = b", "(no error)"},
       {"x := 1 << 70\n\t_ = x",
        "12:7: cannot use 1 << 70 (untyped int constant 1180591620717411303424) as int value in assignment (overflows)"},
-      {"for i := range []int{1} {\n\t}",
-       "12:6: i declared but not used"},
+      {"for i := range []int{1} {\n\t}", "12:6: i declared but not used"},
       {"var a, b int = 1, \"x\"\n\t_, _ = a, b",
        "12:20: cannot use \"x\" (untyped string constant) as int value in variable declaration"},
-      {"f := func(a ...int) {}\n\tf(1, []int{2}...)",
-       "13:7: too many arguments in call to f"},
+      {"f := func(a ...int) {}\n\tf(1, []int{2}...)", "13:7: too many arguments in call to f"},
   };
   for (const Case& c : cases) {
     Program p({head + c.body + "\n}\n"});
@@ -297,7 +223,8 @@ TEST(GointerpCheckerBodies, PackageLevelFaults) {
        "f0.go:10:12: assignment mismatch: 2 variables but 1 value\n"
        "f0.go:11:13: cannot use \"s\" (untyped string constant) as int value in variable declaration\n"},
       // initialization cycles through functions, and recursive types
-      {"package main\n\nvar x = x\nvar y = f()\n\nfunc f() int { return y }\n\ntype R struct{ r R }\n\nfunc main() {}\n",
+      {"package main\n\nvar x = x\nvar y = f()\n\nfunc f() int { return y }\n\ntype R struct{ r R }\n\nfunc main() "
+       "{}\n",
        "f0.go:3:5: initialization loop for x\n\tf0.go:3:5: x refers to\n\tf0.go:3:5: x\n"
        "f0.go:4:5: initialization loop for y\n\tf0.go:4:5: y refers to\n\tf0.go:6:6: f refers to\n\tf0.go:4:5: y\n"
        "f0.go:8:6: invalid recursive type R\n\tf0.go:8:6: R refers to\n\tf0.go:8:6: R\n"},
@@ -335,17 +262,19 @@ TEST(GointerpCheckerBodies, ValidProgramsCheckClean) {
   Program p({ss.str()});
   EXPECT_EQ(p.All(), "");
   // renamed and dot imports are used through their names
-  Program q({"package main\n\nimport (\n\tstr \"strings\"\n\t. \"fmt\"\n)\n\nfunc main() { Println(str.ToUpper(\"a\")) }\n"});
+  Program q(
+      {"package main\n\nimport (\n\tstr \"strings\"\n\t. \"fmt\"\n)\n\nfunc main() { Println(str.ToUpper(\"a\")) }\n"});
   EXPECT_EQ(q.All(), "");
 }
 
 TEST(GointerpCheckerBodies, InfoRecordsWhatTheCompilerNeeds) {
-  Program p({"package main\n\nimport \"fmt\"\n\n"
-             "type Base struct{ ID int }\n\nfunc (b *Base) Set(v int) { b.ID = v }\n\n"
-             "type D struct {\n\tName string\n\t*Base\n}\n\n"
-             "var first = second + 1\nvar second = seed()\n\nfunc seed() int { return 41 }\n\n"
-             "func main() {\n\td := D{Base: &Base{}}\n\td.Set(first)\n\tn := 0\n"
-             "\tinc := func() { n++ }\n\tinc()\n\tvar f float64 = 1 << 3\n\tfmt.Println(d.ID, n, f)\n}\n"});
+  Program p(
+      {"package main\n\nimport \"fmt\"\n\n"
+       "type Base struct{ ID int }\n\nfunc (b *Base) Set(v int) { b.ID = v }\n\n"
+       "type D struct {\n\tName string\n\t*Base\n}\n\n"
+       "var first = second + 1\nvar second = seed()\n\nfunc seed() int { return 41 }\n\n"
+       "func main() {\n\td := D{Base: &Base{}}\n\td.Set(first)\n\tn := 0\n"
+       "\tinc := func() { n++ }\n\tinc()\n\tvar f float64 = 1 << 3\n\tfmt.Println(d.ID, n, f)\n}\n"});
   ASSERT_EQ(p.All(), "");
   const Info& info = p.check->info();
   // initialization order: dependencies first
@@ -394,15 +323,18 @@ TEST(GointerpCheckerBodies, InfoRecordsWhatTheCompilerNeeds) {
 
 TEST(GointerpCheckerBodies, ImporterPackagesFromSource) {
   // a package of the importer's own, using another one
-  Program p({"package main\n\nimport \"acme/geo\"\n\nfunc main() {\n\tvar s geo.Shape = geo.Square{2}\n"
-             "\t_ = s.Area() + geo.Unit\n\tvar p geo.Point\n\t_ = p.hidden\n}\n"},
-            {{"acme/geo", "package geo\n\nimport \"fmt\"\n\ntype Shape interface {\n\tfmt.Stringer\n\tArea() float64\n}\n\n"
-                          "type Square struct{ Side float64 }\n\nfunc (s Square) Area() float64\nfunc (s Square) String() string\n\n"
-                          "type Point struct{ hidden int }\n\nconst Unit = 1.0\n"}});
+  Program p(
+      {"package main\n\nimport \"acme/geo\"\n\nfunc main() {\n\tvar s geo.Shape = geo.Square{2}\n"
+       "\t_ = s.Area() + geo.Unit\n\tvar p geo.Point\n\t_ = p.hidden\n}\n"},
+      {{"acme/geo",
+        "package geo\n\nimport \"fmt\"\n\ntype Shape interface {\n\tfmt.Stringer\n\tArea() float64\n}\n\n"
+        "type Square struct{ Side float64 }\n\nfunc (s Square) Area() float64\nfunc (s Square) String() string\n\n"
+        "type Point struct{ hidden int }\n\nconst Unit = 1.0\n"}});
   EXPECT_EQ(p.All(), "f0.go:9:8: p.hidden undefined (type geo.Point has no field or method hidden)\n");
   // a package that cannot be imported is reported once, not at each use
-  Program q({"package main\n\nimport \"acme/none\"\n\nfunc f(e *none.Entry) int { return e.Size + none.Max }\n\n"
-             "func main() { _ = f(nil) }\n"});
+  Program q(
+      {"package main\n\nimport \"acme/none\"\n\nfunc f(e *none.Entry) int { return e.Size + none.Max }\n\n"
+       "func main() { _ = f(nil) }\n"});
   EXPECT_EQ(q.All(), "f0.go:3:8: could not import acme/none (file not found)\n");
 }
 

@@ -35,42 +35,52 @@ struct Checked {
 };
 
 TEST(GointerpChecker, ConstantDeclarations) {
-  Checked c({"package p\n"
-             "type Weekday int\n"
-             "const (\n"
-             "  Sunday Weekday = iota\n"
-             "  Monday\n"
-             "  _\n"
-             "  Wednesday\n"
-             ")\n"
-             "const (\n"
-             "  KB = 1 << (10 * (iota + 1))\n"
-             "  MB\n"
-             "  a, b = iota, iota * 10\n"
-             "  c, d\n"
-             ")\n"
-             "const big = 1 << 100\n"
-             "const third = 1.0 / 3\n"
-             "const s = \"con\" + \"cat\"\n"
-             "const n = len(s) + 'a'\n"
-             "const f32 float32 = 0.1\n"
-             "const mask = ^uint8(0)\n"
-             "const r = string(rune(65)) + string(rune(0x110000))\n"
-             "const later = early * 2\n",
-             "package p\nconst early = 21\n"});
+  Checked c(
+      {"package p\n"
+       "type Weekday int\n"
+       "const (\n"
+       "  Sunday Weekday = iota\n"
+       "  Monday\n"
+       "  _\n"
+       "  Wednesday\n"
+       ")\n"
+       "const (\n"
+       "  KB = 1 << (10 * (iota + 1))\n"
+       "  MB\n"
+       "  a, b = iota, iota * 10\n"
+       "  c, d\n"
+       ")\n"
+       "const big = 1 << 100\n"
+       "const third = 1.0 / 3\n"
+       "const s = \"con\" + \"cat\"\n"
+       "const n = len(s) + 'a'\n"
+       "const f32 float32 = 0.1\n"
+       "const mask = ^uint8(0)\n"
+       "const r = string(rune(65)) + string(rune(0x110000))\n"
+       "const later = early * 2\n",
+       "package p\nconst early = 21\n"});
   EXPECT_EQ(c.Errors(), "");
   struct Case {
     const char* name;
     const char* type;
     const char* value;
   } cases[] = {
-      {"Sunday", "Weekday", "0"},      {"Monday", "Weekday", "1"},    {"Wednesday", "Weekday", "3"},
-      {"KB", "untyped int", "1024"},   {"MB", "untyped int", "1048576"}, {"a", "untyped int", "2"},
-      {"b", "untyped int", "20"},      {"c", "untyped int", "3"},     {"d", "untyped int", "30"},
+      {"Sunday", "Weekday", "0"},
+      {"Monday", "Weekday", "1"},
+      {"Wednesday", "Weekday", "3"},
+      {"KB", "untyped int", "1024"},
+      {"MB", "untyped int", "1048576"},
+      {"a", "untyped int", "2"},
+      {"b", "untyped int", "20"},
+      {"c", "untyped int", "3"},
+      {"d", "untyped int", "30"},
       {"big", "untyped int", "1267650600228229401496703205376"},
-      {"third", "untyped float", "1/3"}, {"s", "untyped string", "\"concat\""},
-      {"n", "int", "103"},    {"f32", "float32", "13421773/134217728"},
-      {"mask", "uint8", "255"},        {"r", "string", "\"A\xef\xbf\xbd\""},
+      {"third", "untyped float", "1/3"},
+      {"s", "untyped string", "\"concat\""},
+      {"n", "int", "103"},
+      {"f32", "float32", "13421773/134217728"},
+      {"mask", "uint8", "255"},
+      {"r", "string", "\"A\xef\xbf\xbd\""},
       {"later", "untyped int", "42"},
   };
   for (const Case& cs : cases) {
@@ -99,7 +109,8 @@ TEST(GointerpChecker, LongOperatorChainsDoNotExhaustTheStack) {
   EXPECT_EQ(c.Obj("n")->value.ExactString(), "10000");
   ASSERT_EQ(c.diags.size(), 1u);
   EXPECT_TRUE(c.diags[0].msg.starts_with("cannot use 1 + 1 + 1")) << c.diags[0].msg.substr(0, 80);
-  EXPECT_TRUE(c.diags[0].msg.ends_with(" + 1 (untyped int constant 10000) as int8 value in constant declaration (overflows)"));
+  EXPECT_TRUE(
+      c.diags[0].msg.ends_with(" + 1 (untyped int constant 10000) as int8 value in constant declaration (overflows)"));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gointerp/lib/std.h"
 #include "gointerp/compile/compile.h"
+#include "gointerp/lib/std.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
@@ -804,7 +804,8 @@ func closedYet(c chan int) bool {
 		return false
 	}
 })",
-       "send send on closed channel\nclose close of closed channel\nnil close of nil channel\nsize makechan: size out of range\nblocked sender: send on closed channel\n"},
+       "send send on closed channel\nclose close of closed channel\nnil close of nil channel\nsize makechan: size out "
+       "of range\nblocked sender: send on closed channel\n"},
       {"select: nil cases, send and receive cases, default, fan-in until closed", R"(
 func main() {
 	var nilc chan int

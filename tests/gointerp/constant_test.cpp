@@ -36,12 +36,18 @@ Value Lit(const std::string& s) {
 
 std::string KindName(Kind k) {
   switch (k) {
-    case Kind::Unknown: return "unknown";
-    case Kind::Bool: return "bool";
-    case Kind::String: return "string";
-    case Kind::Int: return "int";
-    case Kind::Float: return "float";
-    case Kind::Complex: return "complex";
+    case Kind::Unknown:
+      return "unknown";
+    case Kind::Bool:
+      return "bool";
+    case Kind::String:
+      return "string";
+    case Kind::Int:
+      return "int";
+    case Kind::Float:
+      return "float";
+    case Kind::Complex:
+      return "complex";
   }
   return "";
 }
@@ -55,9 +61,9 @@ std::string Unq(const std::string& q) {
 Op OpOf(const std::string& s, bool* int_div) {
   *int_div = s == "div";
   static const std::pair<const char*, Op> kOps[] = {
-      {"+", Op::Add}, {"-", Op::Sub}, {"*", Op::Mul}, {"/", Op::Div}, {"div", Op::Div}, {"%", Op::Rem},
-      {"&", Op::And}, {"|", Op::Or}, {"^", Op::Xor}, {"&^", Op::AndNot}, {"<<", Op::Shl}, {">>", Op::Shr},
-      {"==", Op::Eql}, {"!=", Op::Neq}, {"<", Op::Lss}, {"<=", Op::Leq}, {">", Op::Gtr}, {">=", Op::Geq}};
+      {"+", Op::Add},  {"-", Op::Sub},  {"*", Op::Mul}, {"/", Op::Div},     {"div", Op::Div}, {"%", Op::Rem},
+      {"&", Op::And},  {"|", Op::Or},   {"^", Op::Xor}, {"&^", Op::AndNot}, {"<<", Op::Shl},  {">>", Op::Shr},
+      {"==", Op::Eql}, {"!=", Op::Neq}, {"<", Op::Lss}, {"<=", Op::Leq},    {">", Op::Gtr},   {">=", Op::Geq}};
   for (auto& [t, op] : kOps) {
     if (s == t) return op;
   }

@@ -11,8 +11,8 @@
 #include "gointerp/lib/std.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
-#include "support/temp_dir.h"
 #include "gointerp/types/importer.h"
+#include "support/temp_dir.h"
 
 namespace gointerp::syntax {
 namespace {

@@ -111,9 +111,7 @@ std::vector<Slot> Anys(Env& e, const std::vector<const Val*>& vals) {
 }
 
 // main.Celsius's String method: fmt.Sprintf("%.1f°C", float64(c)).
-void CelsiusString(runtime::Task* t, Slot* a, Slot* r, const void*) {
-  SetStr(t, r, core::Sprintf("%.1f°C", a[0].f));
-}
+void CelsiusString(runtime::Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, core::Sprintf("%.1f°C", a[0].f)); }
 
 // (*errors.errorString).Error: the receiver is the boxed pointer.
 void ErrorStringError(runtime::Task* t, Slot* a, Slot* r, const void*) {
@@ -212,7 +210,8 @@ std::map<std::string, Val> Values(Env& e) {
   fs.exported = false;
   const TypeDesc* es = ty.Named("errors", "errorString", ty.StructOf({fs}));
   auto* esp = const_cast<TypeDesc*>(ty.PointerTo(es));
-  runtime::Func* ef = e.prog.NewNative("errors.(*errorString).Error", ErrorStringError, 1, 3, {{0, runtime::RefKind::Obj}});
+  runtime::Func* ef =
+      e.prog.NewNative("errors.(*errorString).Error", ErrorStringError, 1, 3, {{0, runtime::RefKind::Obj}});
   runtime::Types::SetMethods(esp, {{"Error", ty.FuncOf({}, {S}, false), ef}});
   Object* eo = h.NewData(es, 1);
   runtime::NewString(h, eo->slots(), "boom");
@@ -342,20 +341,19 @@ TEST(GointerpLibErrors, AsWalksTheChain) {
   auto* wp = const_cast<TypeDesc*>(e.ty.PointerTo(w));
   auto recv = [](Slot* a) { return static_cast<Slot*>(static_cast<Object*>(a[0].p)->slots()[0].p); };
   static Slot* (*recvFn)(Slot*) = recv;
-  runtime::Func* werr = e.prog.NewNative(
-      "main.(*W).Error", [](runtime::Task* t, Slot*, Slot* r, const void*) { SetStr(t, r, "w"); }, 1, 3,
-      {{0, runtime::RefKind::Obj}});
-  runtime::Func* wunwrap = e.prog.NewNative(
-      "main.(*W).Unwrap",
-      [](runtime::Task* t, Slot* a, Slot* r, const void*) {
-        Slot* in = recvFn(a);
-        r[0] = in[0];
-        r[1] = in[1];
-        runtime::RetainValue(t->types.EmptyInterface(), r);
-      },
-      1, 2, {{0, runtime::RefKind::Obj}});
-  runtime::Types::SetMethods(wp, {{"Error", e.ty.FuncOf({}, {S}, false), werr},
-                                  {"Unwrap", e.ty.FuncOf({}, {errT}, false), wunwrap}});
+  runtime::Func* werr =
+      e.prog.NewNative("main.(*W).Error", [](runtime::Task* t, Slot*, Slot* r, const void*) { SetStr(t, r, "w"); }, 1,
+                       3, {{0, runtime::RefKind::Obj}});
+  runtime::Func* wunwrap = e.prog.NewNative("main.(*W).Unwrap",
+                                            [](runtime::Task* t, Slot* a, Slot* r, const void*) {
+                                              Slot* in = recvFn(a);
+                                              r[0] = in[0];
+                                              r[1] = in[1];
+                                              runtime::RetainValue(t->types.EmptyInterface(), r);
+                                            },
+                                            1, 2, {{0, runtime::RefKind::Obj}});
+  runtime::Types::SetMethods(
+      wp, {{"Error", e.ty.FuncOf({}, {S}, false), werr}, {"Unwrap", e.ty.FuncOf({}, {errT}, false), wunwrap}});
   Object* wo = e.heap.NewData(w, 1);
   wo->slots()[0].cp = inner.t;
   wo->slots()[1] = runtime::IfaceData(e.heap, inner.t, inner.v.data());

@@ -44,7 +44,8 @@ void Nop(runtime::Task*, runtime::Slot*, runtime::Slot*, const void*) {}
 
 TEST(GointerpNativeBinding, StdPackagesCheckAndBind) {
   const Registry& reg = lib::Std();
-  for (const char* path : {"fmt", "errors", "strings", "strconv", "os", "unicode/utf8", "sort", "math", "unicode", "io", "bytes", "sync", "time"}) {
+  for (const char* path : {"fmt", "errors", "strings", "strconv", "os", "unicode/utf8", "sort", "math", "unicode", "io",
+                           "bytes", "sync", "time"}) {
     Checked c(reg);
     EXPECT_EQ(c.Import(path), "") << path;
     NativeResolver resolve = c.binder->Resolver(c.prog);
@@ -105,13 +106,14 @@ TEST(GointerpNativeBinding, MismatchesAreNamed) {
     const char* want;  // the import error, or "" when it binds
   } cases[] = {
       {"matching", {{"F", Nop, 3, 1}, {"(*T).M", Nop, 6, 3}, {"T.V", Nop, 1, 0}}, ""},
-      {"parameter slots", {{"F", Nop, 1, 1}},
+      {"parameter slots",
+       {{"F", Nop, 1, 1}},
        "native package p: F is registered with 1 parameter and 1 result slots, its declaration has 3 and 1"},
-      {"result slots", {{"(*T).M", Nop, 6, 1}},
+      {"result slots",
+       {{"(*T).M", Nop, 6, 1}},
        "native package p: (*T).M is registered with 6 parameter and 1 result slots, its declaration has 6 and 3"},
       {"receiver form", {{"T.M", Nop, 4, 3}}, "native package p: T.M is registered but not declared without a body"},
-      {"function with a body", {{"G", Nop, 0, 0}},
-       "native package p: G is registered but not declared without a body"},
+      {"function with a body", {{"G", Nop, 0, 0}}, "native package p: G is registered but not declared without a body"},
   };
   for (const Case& c : cases) {
     Registry reg;
@@ -141,7 +143,8 @@ func G() {}
 // The slot layout of checked types matches the runtime's.
 TEST(GointerpNativeBinding, LayoutOfCheckedTypes) {
   Registry reg;
-  ASSERT_FALSE(reg.Register({"p", R"(package p
+  ASSERT_FALSE(reg.Register({"p",
+                             R"(package p
 
 type S struct {
 	a int
@@ -158,7 +161,7 @@ type S struct {
 
 func F(s S)
 )",
-                               {{"F", Nop, 1 + 3 + 1 + 6 + 2 + 2 + 1 + 2 + 4 + 1, 0}}}));
+                             {{"F", Nop, 1 + 3 + 1 + 6 + 2 + 2 + 1 + 2 + 4 + 1, 0}}}));
   Checked c(reg);
   ASSERT_EQ(c.Import("p"), "");
   runtime::Func* f = c.binder->Resolver(c.prog)("p", "F");
@@ -166,9 +169,9 @@ func F(s S)
   std::vector<std::pair<uint32_t, runtime::RefKind>> refs;
   for (const auto& r : f->refs) refs.emplace_back(r.offset, r.kind);
   using K = runtime::RefKind;
-  std::vector<std::pair<uint32_t, runtime::RefKind>> want = {
-      {3, K::Obj}, {7, K::Obj}, {10, K::Obj}, {14, K::IfaceData}, {15, K::Obj}, {17, K::Obj}, {21, K::Obj},
-      {22, K::Obj}};
+  std::vector<std::pair<uint32_t, runtime::RefKind>> want = {{3, K::Obj},        {7, K::Obj},  {10, K::Obj},
+                                                             {14, K::IfaceData}, {15, K::Obj}, {17, K::Obj},
+                                                             {21, K::Obj},       {22, K::Obj}};
   EXPECT_EQ(refs, want);
 }
 
@@ -210,7 +213,8 @@ Ran CompileAndRun(const Registry& reg, const std::string& src) {
 
 TEST(GointerpNativeBinding, ImportedPackagesCompileWithTheProgram) {
   Registry reg;
-  ASSERT_FALSE(reg.Register({"lib/b", R"(package b
+  ASSERT_FALSE(reg.Register({"lib/b",
+                             R"(package b
 
 func twice(x int) int
 
@@ -227,7 +231,8 @@ func init() { println("b.init", Base) }
 func Twice(x int) int { return twice(x) }
 )",
                              {{"twice", Twice, 1, 1}}}));
-  ASSERT_FALSE(reg.Register({"lib/a", R"(package a
+  ASSERT_FALSE(reg.Register({"lib/a",
+                             R"(package a
 
 import "lib/b"
 

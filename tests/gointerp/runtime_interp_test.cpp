@@ -580,7 +580,8 @@ TEST(GointerpRuntimeInterp, InterfaceAssertions) {
     b.Emit(AssertIface, i, e, f.Assert(stringer, f.E, ok));  // comma-ok: no panic
     b.Emit(AssertIface, i, e, f.Assert(stringer, f.E));
     b.Emit(Return, 0, 0);
-    EXPECT_EQ(PanicOf(f, b.Finish()), "panic: interface conversion: main.T is not fmt.Stringer: missing method String\n");
+    EXPECT_EQ(PanicOf(f, b.Finish()),
+              "panic: interface conversion: main.T is not fmt.Stringer: missing method String\n");
   }
   // func g() (s string) {
   //   defer func() { s = recover().(error).Error() }()
@@ -739,7 +740,8 @@ TEST(GointerpRuntimeInterp, StringsAndSlicesShareStorage) {
   b.Emit(Return, s, 9);
   std::vector<Slot> out;
   ASSERT_EQ(f.Run(b.Finish(), &out), Status::Ok);
-  EXPECT_EQ(StrView(&out[0]), std::string_view("h\xc3" "Xllo!"));
+  EXPECT_EQ(StrView(&out[0]), std::string_view("h\xc3"
+                                               "Xllo!"));
   EXPECT_EQ(StrView(&out[3]), "\xc3X");
   // Go: []byte of a 6-byte string rounds its capacity to the 8-byte class.
   EXPECT_EQ(out[6].i, 8);
@@ -948,8 +950,7 @@ TEST(GointerpRuntimeInterp, RunawayRecursionIsACleanFatalError) {
 // context) stops a loop at its next backward jump; a deferred call does not run.
 TEST(GointerpRuntimeInterp, CancellationStopsLoops) {
   Fx f;
-  Func* cancel = f.p.NewNative(
-      "host.cancel", [](Task* t, Slot*, Slot*, const void*) { t->prog.Cancel(); }, 0, 0, {});
+  Func* cancel = f.p.NewNative("host.cancel", [](Task* t, Slot*, Slot*, const void*) { t->prog.Cancel(); }, 0, 0, {});
   FuncBuilder b(f.p, "main.spin");
   int32_t i = b.Local(f.I);
   int32_t ca = b.CallArea(0);
@@ -974,8 +975,8 @@ TEST(GointerpRuntimeInterp, CancellationStopsLoops) {
 // Panicked.
 TEST(GointerpRuntimeInterp, NativePanics) {
   Fx f;
-  Func* fail = f.p.NewNative(
-      "host.fail", [](Task* t, Slot*, Slot*, const void*) { (void)t->PanicIndex(9, 2); }, 0, 0, {});
+  Func* fail =
+      f.p.NewNative("host.fail", [](Task* t, Slot*, Slot*, const void*) { (void)t->PanicIndex(9, 2); }, 0, 0, {});
   std::vector<Slot> res;
   EXPECT_EQ(f.Run(fail, &res), Status::Panicked);
   EXPECT_EQ(f.p.task().FailureText(), "panic: runtime error: index out of range [9] with length 2\n");
@@ -1007,10 +1008,8 @@ TEST(GointerpRuntimeInterp, CancellationFromAnotherThread) {
   std::atomic<bool> running{false};
   Func* started = f.p.NewNative(
       "host.started",
-      [](Task*, Slot*, Slot*, const void* d) {
-        static_cast<std::atomic<bool>*>(const_cast<void*>(d))->store(true);
-      },
-      0, 0, {}, &running);
+      [](Task*, Slot*, Slot*, const void* d) { static_cast<std::atomic<bool>*>(const_cast<void*>(d))->store(true); }, 0,
+      0, {}, &running);
   FuncBuilder b(f.p, "main.spin");
   int32_t i = b.Local(f.I);
   int32_t ca = b.CallArea(0);
@@ -1036,17 +1035,16 @@ TEST(GointerpRuntimeInterp, NativeCallbacks) {
   Fx f;
   const TypeDesc* ft = f.ty.FuncOf({f.I}, {f.I}, false);
   // func apply(fn func(int) int, n int) int { return fn(n) + fn(n+1) } in C++
-  Func* apply = f.p.NewNative(
-      "host.apply",
-      [](Task* t, Slot* args, Slot* res, const void*) {
-        auto* clo = static_cast<Object*>(args[0].p);
-        Slot a{.i = args[1].i}, r1{}, r2{};
-        if (t->CallClosure(clo, &a, &r1) != Status::Ok) return;
-        a.i += 1;
-        if (t->CallClosure(clo, &a, &r2) != Status::Ok) return;
-        res[0].i = r1.i + r2.i;
-      },
-      2, 1, {{0, RefKind::Obj}});
+  Func* apply = f.p.NewNative("host.apply",
+                              [](Task* t, Slot* args, Slot* res, const void*) {
+                                auto* clo = static_cast<Object*>(args[0].p);
+                                Slot a{.i = args[1].i}, r1{}, r2{};
+                                if (t->CallClosure(clo, &a, &r1) != Status::Ok) return;
+                                a.i += 1;
+                                if (t->CallClosure(clo, &a, &r2) != Status::Ok) return;
+                                res[0].i = r1.i + r2.i;
+                              },
+                              2, 1, {{0, RefKind::Obj}});
   // func sq(x int) int { if x == 4 { panic("four") }; return x*x }
   FuncBuilder sq(f.p, "main.sq");
   int32_t x = sq.Param(f.I);

@@ -79,8 +79,9 @@ TEST(GointerpRuntimeSched, CancelEndsSpinningAndBlockedGoroutines) {
   const TypeDesc* F = p.types().FuncOf({}, {}, false);
   std::atomic<int> started{0};
   Func* mark = p.NewNative(
-      "host.started", [](Task*, Slot*, Slot*, const void* d) { ++*static_cast<std::atomic<int>*>(const_cast<void*>(d)); },
-      0, 0, {}, &started);
+      "host.started",
+      [](Task*, Slot*, Slot*, const void* d) { ++*static_cast<std::atomic<int>*>(const_cast<void*>(d)); }, 0, 0, {},
+      &started);
 
   FuncBuilder sb(p, "main.spin");
   int32_t sca = sb.CallArea(0);

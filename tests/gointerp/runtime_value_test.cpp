@@ -24,9 +24,10 @@ TEST(GointerpRuntimeValue, TypeDescriptors) {
   const TypeDesc* B = ty.Basic(Kind::Uint8);
   const TypeDesc* E = ty.EmptyInterface();
   const TypeDesc* sig = ty.FuncOf({I, ty.SliceOf(S)}, {S, ty.Named("", "error", E)}, true);
-  TypeDesc* T = ty.Named("main", "T", ty.StructOf({{"X", I, 0, "json:\"x\"", false, true},
-                                                   {"name", S, 0, "", false, false},
-                                                   {"b", B, 0, "", false, false}}));
+  TypeDesc* T = ty.Named(
+      "main", "T",
+      ty.StructOf(
+          {{"X", I, 0, "json:\"x\"", false, true}, {"name", S, 0, "", false, false}, {"b", B, 0, "", false, false}}));
   struct Case {
     const char* name;
     const TypeDesc* t;
@@ -45,8 +46,8 @@ TEST(GointerpRuntimeValue, TypeDescriptors) {
       {"empty interface", E, "interface {}", 2, 16, true, 1},
       {"func", sig, "func(int, ...string) (string, error)", 1, 8, false, 1},
       {"named struct", T, "main.T", 5, 32, true, 1},
-      {"anonymous struct", ty.StructOf({{"A", I, 0, "k:\"v\"", false, true}}), "struct { A int \"k:\\\"v\\\"\" }", 1,
-       8, true, 0},
+      {"anonymous struct", ty.StructOf({{"A", I, 0, "k:\"v\"", false, true}}), "struct { A int \"k:\\\"v\\\"\" }", 1, 8,
+       true, 0},
       {"complex64", ty.Basic(Kind::Complex64), "complex64", 2, 8, true, 0},
   };
   for (const Case& c : cases) {
@@ -166,7 +167,8 @@ TEST(GointerpRuntimeValue, MapKeysWithGoEquality) {
   }
   {
     SCOPED_TRACE("struct keys compare field by field");
-    const TypeDesc* P = ty.StructOf({{"a", I, 0, "", false, false}, {"s", ty.Basic(Kind::String), 0, "", false, false}});
+    const TypeDesc* P =
+        ty.StructOf({{"a", I, 0, "", false, false}, {"s", ty.Basic(Kind::String), 0, "", false, false}});
     MapFixture f(P, I);
     Slot k[4] = {{.i = 7}};
     StaticString(k + 1, "x");

@@ -68,8 +68,7 @@ TEST(GointerpScanner, TokensAndSemicolons) {
       {"comment spanning lines", "x /* a\nb */ y", "x <newline> y <EOF>"},
       {"comment on one line", "x /* a */ y", "x y <EOF>"},
       {"explicit semicolon", "a; b", "a <semicolon> b <EOF>"},
-      {"operators", "a &^= b << 2 >>= c && d || !e <- f &^ g ~h",
-       "a &^= b << 2 >>= c && d || ! e <- f &^ g ~ h <EOF>"},
+      {"operators", "a &^= b << 2 >>= c && d || !e <- f &^ g ~h", "a &^= b << 2 >>= c && d || ! e <- f &^ g ~ h <EOF>"},
       {"dots", "f(a...) . .. x.y", "f ( a ... ) . . . x . y <EOF>"},
       {"define and colon", "a := b: c", "a := b : c <EOF>"},
       {"numbers", "0 07 0x1F 0X1p-2 0b101 0o17 1_000 .5 1. 1e3 1E+3i 0x_1 3i",
@@ -91,9 +90,9 @@ TEST(GointerpScanner, PositionsAreLinesAndByteColumns) {
   Scanner s("é x\n\tyy `a\nb` z", names, nullptr);
   std::vector<std::pair<std::string, Pos>> got;
   for (s.Next(); s.tok != Token::EOF_; s.Next()) got.emplace_back(std::string(s.lit), s.pos);
-  std::vector<std::pair<std::string, Pos>> want = {
-      {"é", {1, 1}}, {"x", {1, 4}}, {"newline", {1, 5}}, {"yy", {2, 2}}, {"`a\nb`", {2, 5}}, {"z", {3, 4}},
-      {"EOF", {3, 5}}};
+  std::vector<std::pair<std::string, Pos>> want = {{"é", {1, 1}},  {"x", {1, 4}},      {"newline", {1, 5}},
+                                                   {"yy", {2, 2}}, {"`a\nb`", {2, 5}}, {"z", {3, 4}},
+                                                   {"EOF", {3, 5}}};
   EXPECT_EQ(got, want);
 }
 
@@ -253,17 +252,20 @@ TEST(GointerpParser, DeepNestingIsRefusedNotFatal) {
       {"unary operators", "_ = " + std::string(200000, '!') + "x"},
       {"blocks", std::string(200000, '{')},
       {"types", "var x " + std::string(200000, '*') + "int"},
-      {"else if chain", [] {
+      {"else if chain",
+       [] {
          std::string s = "if a {}";
          for (int i = 0; i < 20000; i++) s += " else if a {}";
          return s;
        }()},
-      {"selector chain", [] {
+      {"selector chain",
+       [] {
          std::string s = "_ = a";
          for (int i = 0; i < 5000; i++) s += ".b";
          return s;
        }()},
-      {"binary chain", [] {
+      {"binary chain",
+       [] {
          std::string s = "_ = 1";
          for (int i = 0; i < 20000; i++) s += "+1";
          return s;
@@ -297,7 +299,9 @@ TEST(GointerpParser, ErrorAtTheFirstCharacter) {
     std::string src;
     std::string want;
   } cases[] = {
-      {"\xff" "package p\n", "t.go:1:1: invalid UTF-8 encoding"},
+      {"\xff"
+       "package p\n",
+       "t.go:1:1: invalid UTF-8 encoding"},
       {std::string("\0package p\n", 11), "t.go:1:1: invalid NUL character"},
       {"\xef\xbb\xbfpackage p\n", ""},  // a leading BOM is skipped
   };

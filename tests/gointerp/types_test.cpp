@@ -26,16 +26,18 @@ TEST(GointerpTypes, RepresentableConstants) {
       {"-129 int8", Value::Int64(-129), BasicKind::Int8, false, ""},
       {"128 int8", Value::Int64(128), BasicKind::Int8, false, ""},
       {"1<<63 int64", lit("9223372036854775808", LitKind::Int), BasicKind::Int64, false, ""},
-      {"-1<<63 int64", lit("-9223372036854775808", LitKind::Int).known()
-                           ? lit("-9223372036854775808", LitKind::Int)
-                           : constant::UnaryOp(syntax::Op::Sub, lit("9223372036854775808", LitKind::Int), 0),
+      {"-1<<63 int64",
+       lit("-9223372036854775808", LitKind::Int).known()
+           ? lit("-9223372036854775808", LitKind::Int)
+           : constant::UnaryOp(syntax::Op::Sub, lit("9223372036854775808", LitKind::Int), 0),
        BasicKind::Int64, true, "-9223372036854775808"},
       {"1<<63 uint64", lit("9223372036854775808", LitKind::Int), BasicKind::Uint64, true, "9223372036854775808"},
       {"1<<64 uint64", lit("18446744073709551616", LitKind::Int), BasicKind::Uint64, false, ""},
       {"1.0 int", lit("1.0", LitKind::Float), BasicKind::Int, true, "1"},
       {"1.5 int", lit("1.5", LitKind::Float), BasicKind::Int, false, ""},
       {"1e39 float32", lit("1e39", LitKind::Float), BasicKind::Float32, false, ""},
-      {"1e39 float64", lit("1e39", LitKind::Float), BasicKind::Float64, true, "999999999999999939709166371603178586112"},
+      {"1e39 float64", lit("1e39", LitKind::Float), BasicKind::Float64, true,
+       "999999999999999939709166371603178586112"},
       {"0.1 float32", lit("0.1", LitKind::Float), BasicKind::Float32, true, "13421773/134217728"},
       {"1e400 float64", lit("1e400", LitKind::Float), BasicKind::Float64, false, ""},
       {"1e400 untyped float", lit("1e400", LitKind::Float), BasicKind::UntypedFloat, true, nullptr},
@@ -87,7 +89,9 @@ TEST(GointerpTypes, IdentityAndSpelling) {
       {tt.New<Map>(s, tt.New<Array>(i, 3)), "map[string][3]int"},
       {tt.New<Chan>(ChanDir::Both, tt.New<Chan>(ChanDir::Recv, i)), "chan (<-chan int)"},
       {tt.New<Chan>(ChanDir::Send, i), "chan<- int"},
-      {tt.New<Interface>(std::vector<Method>{{names.Intern("String"), tt.New<Signature>(tt.New<Tuple>(std::vector<Var>{}), tt.New<Tuple>(std::vector<Var>{{nullptr, s}}), false)}}),
+      {tt.New<Interface>(std::vector<Method>{
+           {names.Intern("String"), tt.New<Signature>(tt.New<Tuple>(std::vector<Var>{}),
+                                                      tt.New<Tuple>(std::vector<Var>{{nullptr, s}}), false)}}),
        "interface{String() string}"},
       {Typ(BasicKind::UntypedFloat), "untyped float"},
   };

@@ -79,9 +79,15 @@ TEST(AckCommand, Encode) {
 
 TEST(AckCommand, DecodeRoundTripOneByteAtATime) {
   const ingest::ackCommand acks[] = {
-      {ingest::CONFIRM_TAG_MAGIC, 3},         {ingest::CONFIRM_INGEST_OK_MAGIC, 1}, {ingest::CONFIRM_DITTO_BLOCK_MAGIC, 0},
-      {ingest::THROTTLE_MAGIC, 1000000},      {ingest::CONFIRM_ENTRY_MAGIC, 42},    {ingest::ERROR_TAG_MAGIC, 0},
-      {ingest::CONFIRM_API_VER_MAGIC, 0},     {ingest::CONFIRM_ID_MAGIC, 0},        {ingest::CONFIRM_INGESTER_STATE_MAGIC, 0},
+      {ingest::CONFIRM_TAG_MAGIC, 3},
+      {ingest::CONFIRM_INGEST_OK_MAGIC, 1},
+      {ingest::CONFIRM_DITTO_BLOCK_MAGIC, 0},
+      {ingest::THROTTLE_MAGIC, 1000000},
+      {ingest::CONFIRM_ENTRY_MAGIC, 42},
+      {ingest::ERROR_TAG_MAGIC, 0},
+      {ingest::CONFIRM_API_VER_MAGIC, 0},
+      {ingest::CONFIRM_ID_MAGIC, 0},
+      {ingest::CONFIRM_INGESTER_STATE_MAGIC, 0},
       {ingest::PONG_MAGIC, 0},
   };
   std::vector<uint8_t> wire;
@@ -210,12 +216,9 @@ TEST(Compression, ParseAndValidate) {
     const char* err;
   };
   const Case cases[] = {
-      {"  SnAppY \t", ingest::CompressSnappy, nullptr},
-      {"", ingest::CompressNone, nullptr},
-      {"none", ingest::CompressNone, nullptr},
-      {" NONE ", ingest::CompressNone, nullptr},
-      {"gzip", {}, "Unknown compression type \"gzip\""},
-      {" Zstd ", {}, "Unknown compression type \" Zstd \""},
+      {"  SnAppY \t", ingest::CompressSnappy, nullptr},  {"", ingest::CompressNone, nullptr},
+      {"none", ingest::CompressNone, nullptr},           {" NONE ", ingest::CompressNone, nullptr},
+      {"gzip", {}, "Unknown compression type \"gzip\""}, {" Zstd ", {}, "Unknown compression type \" Zstd \""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -135,11 +135,23 @@ TEST(InitConnection, FailsBeforeDialling) {
       {"too many tags", srv->Target(), tooMany, "", "", ErrTooManyTags},
       {"malformed target", "tcp:/127.0.0.1:1", {"default"}, "", "", ErrMalformedDestination},
       {"unknown scheme", "udp://127.0.0.1:1", {"default"}, "", "", ErrInvalidConnectionType},
-      {"tls unreadable key", "tls://127.0.0.1:1", {"default"}, kCerts + "client.pem", kCerts + "nosuch.key",
+      {"tls unreadable key",
+       "tls://127.0.0.1:1",
+       {"default"},
+       kCerts + "client.pem",
+       kCerts + "nosuch.key",
        ErrInvalidCerts},
-      {"tls key of another cert", "tls://127.0.0.1:1", {"default"}, kCerts + "client.pem",
-       kCerts + "other_client.key", ErrInvalidCerts},
-      {"tls cert is no cert", "tls://127.0.0.1:1", {"default"}, kCerts + "client.key", kCerts + "client.key",
+      {"tls key of another cert",
+       "tls://127.0.0.1:1",
+       {"default"},
+       kCerts + "client.pem",
+       kCerts + "other_client.key",
+       ErrInvalidCerts},
+      {"tls cert is no cert",
+       "tls://127.0.0.1:1",
+       {"default"},
+       kCerts + "client.key",
+       kCerts + "client.key",
        ErrInvalidCerts},
   };
   for (const Row& r : rows) {
@@ -159,9 +171,8 @@ TEST(GetCerts, Pairs) {
     ASSERT_TRUE(certs.Cert.has_value());
     EXPECT_EQ(certs.Cert->CertFile, kCerts + "client.pem");
   }
-  for (auto [pub, priv] : {std::pair<std::string, std::string>{"", kCerts + "client.key"},
-                           {kCerts + "client.pem", ""},
-                           {"", ""}}) {
+  for (auto [pub, priv] :
+       {std::pair<std::string, std::string>{"", kCerts + "client.key"}, {kCerts + "client.pem", ""}, {"", ""}}) {
     auto [certs, err] = getCerts(pub, priv);
     EXPECT_FALSE(err) << err.Message();
     EXPECT_FALSE(certs.Cert.has_value());
@@ -410,8 +421,8 @@ TEST(TLSConnection, ClientCertificate) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, r.pub, r.priv,
-                                         false);
+    auto [c, err] =
+        InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, r.pub, r.priv, false);
     EXPECT_EQ(!err, r.ok) << err.Message();
     if (c) {
       ASSERT_NO_FATAL_FAILURE(Ready(*c));
@@ -492,8 +503,8 @@ TEST(Handshake, WrongSecretAndRefusal) {
   {
     auto srv = StartIndexer("tcp", "127.0.0.1:0");
     ASSERT_TRUE(srv);
-    auto [c, err] = InitializeConnection(srv->Target(), "not the secret", std::vector<std::string>{"default"}, "",
-                                         "", false);
+    auto [c, err] =
+        InitializeConnection(srv->Target(), "not the secret", std::vector<std::string>{"default"}, "", "", false);
     EXPECT_TRUE(core::Is(err, ErrFailedAuth)) << err.Message();
     EXPECT_EQ(c, nullptr);
   }
@@ -622,8 +633,8 @@ TEST(Handshake, TenantTowardsOldIndexerSendsNothing) {
       after = DrainUntilEOF(c, &eof);
     });
     Target tgt{"tcp://" + idx.Address(), "tenant-a", kSecret};
-    auto [c, err] = initConnection(tgt, std::vector<std::string>{"default"}, "", "", false,
-                                   core::Context::Background());
+    auto [c, err] =
+        initConnection(tgt, std::vector<std::string>{"default"}, "", "", false, core::Context::Background());
     EXPECT_TRUE(core::Is(err, ErrTenantAuthUnsupported)) << err.Message();
   }
   EXPECT_EQ(after, 0u);
@@ -634,8 +645,8 @@ TEST(Handshake, HungIndexerConnectionIsClosed) {
   bool eof = false;
   {
     ScriptedIndexer idx([&](core::net::Conn& c) { (void)DrainUntilEOF(c, &eof); });
-    auto [c, err] = InitializeConnection("tcp://" + idx.Address(), kSecret, std::vector<std::string>{"default"}, "",
-                                         "", false, NegotiateWithin(200 * core::Millisecond));
+    auto [c, err] = InitializeConnection("tcp://" + idx.Address(), kSecret, std::vector<std::string>{"default"}, "", "",
+                                         false, NegotiateWithin(200 * core::Millisecond));
     EXPECT_TRUE(core::net::IsTimeout(err)) << err.Message();
   }
   EXPECT_TRUE(eof);
@@ -645,8 +656,7 @@ TEST(Handshake, TenantTowardsCurrentIndexer) {
   auto srv = StartIndexer("tcp", "127.0.0.1:0");
   ASSERT_TRUE(srv);
   Target tgt{srv->Target(), "tenant-a", kSecret};
-  auto [c, err] = initConnection(tgt, std::vector<std::string>{"default"}, "", "", false,
-                                 core::Context::Background());
+  auto [c, err] = initConnection(tgt, std::vector<std::string>{"default"}, "", "", false, core::Context::Background());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_NO_FATAL_FAILURE(Ready(*c));
   ASSERT_OK(c->WriteEntrySync(NewEntry(0, *c->GetTag("default"))));
@@ -762,8 +772,8 @@ TEST(TCPDial, LocalAddressWithoutIP) {
     peer = std::move(p.second);
     return {std::move(p.first), {}};
   };
-  auto [c, err] = InitializeConnection("tcp://10.9.9.9:4023", kSecret, std::vector<std::string>{"default"}, "", "",
-                                       false, pair);
+  auto [c, err] =
+      InitializeConnection("tcp://10.9.9.9:4023", kSecret, std::vector<std::string>{"default"}, "", "", false, pair);
   EXPECT_TRUE(core::Is(err, ErrFailedParseLocalIP)) << err.Message();
   EXPECT_EQ(c, nullptr);
 }
@@ -773,8 +783,8 @@ TEST(TCPDial, HungDialTimesOut) {
   // gives up after DIAL_TIMEOUT with the socket's time-out error.
   nettest::HangingAddress hang;
   if (hang.address().empty()) GTEST_SKIP() << "connects to a full backlog do not hang here";
-  auto [c, err] = InitializeConnection("tcp://" + hang.address(), kSecret, std::vector<std::string>{"default"}, "",
-                                       "", false);
+  auto [c, err] =
+      InitializeConnection("tcp://" + hang.address(), kSecret, std::vector<std::string>{"default"}, "", "", false);
   EXPECT_EQ(c, nullptr);
   EXPECT_EQ(err.Message(), "dial tcp " + hang.address() + ": i/o timeout");
   EXPECT_TRUE(core::net::IsTimeout(err));

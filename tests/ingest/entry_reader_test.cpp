@@ -194,9 +194,7 @@ class Peer {
   }
 
   // From now on acknowledgements arrive Snappy-compressed.
-  void decompress() {
-    snappyIn_ = std::make_unique<SnappyReader>(c_);
-  }
+  void decompress() { snappyIn_ = std::make_unique<SnappyReader>(c_); }
 
  private:
   core::Reader* src() { return snappyIn_ ? static_cast<core::Reader*>(snappyIn_.get()) : c_; }
@@ -542,8 +540,20 @@ TEST_F(EntryReaderTest, IngesterStateIsConfirmedAndAppliedWhenUsable) {
   big.resize(2 * 1024 * 1024, 'x');
   putStr(big, "\"}");
   const Case cases[] = {
-      {"decodable", [] { Buf b; putStr(b, R"({"Name":"relay","UUID":"u-1","Entries":3})"); return b; }(), "relay"},
-      {"not JSON", [] { Buf b; putStr(b, "{not json"); return b; }(), ""},
+      {"decodable",
+       [] {
+         Buf b;
+         putStr(b, R"({"Name":"relay","UUID":"u-1","Entries":3})");
+         return b;
+       }(),
+       "relay"},
+      {"not JSON",
+       [] {
+         Buf b;
+         putStr(b, "{not json");
+         return b;
+       }(),
+       ""},
       {"2 MiB, too big to apply", big, ""},
   };
   for (const Case& c : cases) {
@@ -753,8 +763,8 @@ TEST_F(EntryReaderTest, ReadFailuresThatMeanTheIngesterIsGone) {
   };
   const Case cases[] = {
       {"time-out", core::Error("read unix @->@: i/o timeout", core::net::ErrTimeout), core::ErrEOF},
-      {"broken pipe", core::Error("read unix @->@: " + core::SysError("read", EPIPE).Message(),
-                                  core::SysError("read", EPIPE)),
+      {"broken pipe",
+       core::Error("read unix @->@: " + core::SysError("read", EPIPE).Message(), core::SysError("read", EPIPE)),
        core::ErrEOF},
       {"other failures pass through", reset, reset},
   };

@@ -164,11 +164,12 @@ struct Recorder final : ingest::Logger {
   };
   std::vector<Call> calls;
   ingest::log::Status LogKV(ingest::log::Level l, int depth, const ingest::log::Msg& m,
-                    std::span<const ingest::log::KVPair> pairs) override {
+                            std::span<const ingest::log::KVPair> pairs) override {
     calls.push_back({l, depth, std::string(m.text), pairs.size()});
     return {};
   }
-  ingest::log::Status LogText(ingest::log::Level l, int depth, const ingest::log::Msg&, std::string_view text) override {
+  ingest::log::Status LogText(ingest::log::Level l, int depth, const ingest::log::Msg&,
+                              std::string_view text) override {
     calls.push_back({l, depth, std::string(text), 0});
     return {};
   }
@@ -191,9 +192,9 @@ TEST(Logger, OperationsReachTheImplementation) {
   EXPECT_FALSE(rec.InfofWithDepth(5, "id %d", 1));
   EXPECT_FALSE(rec.WarnfWithDepth(6, "wd %q", "q"));
   const std::vector<std::tuple<L, int, std::string, size_t>> want = {
-      {L::ERROR, 0, "e", 2}, {L::ERROR, 0, "ef 7", 0}, {L::INFO, 0, "i", 0},   {L::INFO, 0, "if x", 0},
-      {L::WARN, 0, "w", 1},  {L::WARN, 0, "wf", 0},    {L::ERROR, 4, "ed", 0}, {L::INFO, 5, "id 1", 0},
-      {L::WARN, 6, "wd \"q\"", 0},
+      {L::ERROR, 0, "e", 2},   {L::ERROR, 0, "ef 7", 0}, {L::INFO, 0, "i", 0},
+      {L::INFO, 0, "if x", 0}, {L::WARN, 0, "w", 1},     {L::WARN, 0, "wf", 0},
+      {L::ERROR, 4, "ed", 0},  {L::INFO, 5, "id 1", 0},  {L::WARN, 6, "wd \"q\"", 0},
   };
   ASSERT_EQ(rec.calls.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ingest/muxer.h"
-#include "support/temp_dir.h"
 #include "ingest/muxer_e2e_util.h"
+#include "support/temp_dir.h"
 
 namespace ingest::e2e {
 namespace {
@@ -160,10 +160,8 @@ TEST_F(MuxerE2E, EveryEntryExactlyOnce) {
     bool compress;
     bool clientCert;  // the indexer requires a client certificate
   } rows[] = {
-      {"tcp", "tcp", false, false},
-      {"tcp compressed", "tcp", true, false},
-      {"unix socket", "unix", false, false},
-      {"tls with a client certificate", "tls", false, true},
+      {"tcp", "tcp", false, false},           {"tcp compressed", "tcp", true, false},
+      {"unix socket", "unix", false, false},  {"tls with a client certificate", "tls", false, true},
       {"tls compressed", "tls", true, false},
   };
   for (const auto& row : rows) {
@@ -348,10 +346,8 @@ TEST_F(MuxerE2E, NothingLostWhenLargeFramesAreCutShort) {
   testindexer::Options bigRst = bigFin;
   bigRst.drop_with_rst = true;
   RunFaultRows({
-      {"dropped after 40 entries with FIN", bigFin, nullptr, [](FaultEnv& f) { ASSERT_TRUE(f.Connections(4)); },
-       24000},
-      {"dropped after 40 entries with RST", bigRst, nullptr, [](FaultEnv& f) { ASSERT_TRUE(f.Connections(4)); },
-       24000},
+      {"dropped after 40 entries with FIN", bigFin, nullptr, [](FaultEnv& f) { ASSERT_TRUE(f.Connections(4)); }, 24000},
+      {"dropped after 40 entries with RST", bigRst, nullptr, [](FaultEnv& f) { ASSERT_TRUE(f.Connections(4)); }, 24000},
   });
 }
 
@@ -382,7 +378,9 @@ TEST_F(MuxerE2E, NothingLostWhenTheIndexerMisbehaves) {
          ASSERT_TRUE(f.Connections(2));
          ASSERT_TRUE(f.More(600));
        }},
-      {"tag added while connected is refused once", {}, nullptr,
+      {"tag added while connected is refused once",
+       {},
+       nullptr,
        [](FaultEnv& f) {
          ASSERT_TRUE(f.More(300));
          // Knobs reach new connections: make the live one new.
@@ -401,14 +399,18 @@ TEST_F(MuxerE2E, NothingLostWhenTheIndexerMisbehaves) {
          EXPECT_GT(CountByTag(f.ix.Entries())["gamma"], 0u);
        }},
       {"indexer throttles after every entry", throttled, nullptr, [](FaultEnv& f) { ASSERT_TRUE(f.More(800)); }},
-      {"muxer rate limited", {}, [](UniformMuxerConfig& c) { c.RateLimitBps = 8 << 20; },
+      {"muxer rate limited",
+       {},
+       [](UniformMuxerConfig& c) { c.RateLimitBps = 8 << 20; },
        [](FaultEnv& f) { ASSERT_TRUE(f.More(800)); }},
   });
 }
 
 TEST_F(MuxerE2E, NothingLostWhenTheIndexerRestartsOnTheSamePort) {
   RunFaultRows({
-      {"indexer restarted twice", {}, nullptr,
+      {"indexer restarted twice",
+       {},
+       nullptr,
        [](FaultEnv& f) {
          for (size_t i = 1; i <= 2; ++i) {
            ASSERT_TRUE(f.Connections(i));
@@ -537,8 +539,7 @@ TEST_F(MuxerE2E, DiskCacheReplayedByTheNextMuxer) {
     E2E_ASSERT_OK(SyncWithin(*m2, 10 * core::Second));
     E2E_ASSERT_OK(ix->Stop());
     E2E_ASSERT_OK(m2->Close());
-    ExpectDelivered(ledger, ix->Entries(),
-                    CheckOpts{.attach = true, .maxDuplicates = ix->Connections() * kInFlight});
+    ExpectDelivered(ledger, ix->Entries(), CheckOpts{.attach = true, .maxDuplicates = ix->Connections() * kInFlight});
   }
 }
 

@@ -36,23 +36,23 @@
 #include "core/duration.h"
 #include "core/error.h"
 #include "core/ip.h"
-#include "inibind/inibind.h"
 #include "ingest/api.h"
 #include "ingest/attach/attach.h"
 #include "ingest/entry/entry.h"
 #include "ingest/entry_writer.h"
 #include "ingest/muxer.h"
 #include "ingest/simple.h"
+#include "inibind/inibind.h"
 #include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest::e2e {
 
 // An operation that must succeed; its error's text when it does not.
-#define E2E_ASSERT_OK(expr)                                      \
-  do {                                                           \
-    const core::Error e2e_err_ = (expr);                         \
-    ASSERT_FALSE(e2e_err_) << #expr ": " << e2e_err_.Message();  \
+#define E2E_ASSERT_OK(expr)                                     \
+  do {                                                          \
+    const core::Error e2e_err_ = (expr);                        \
+    ASSERT_FALSE(e2e_err_) << #expr ": " << e2e_err_.Message(); \
   } while (0)
 
 // Tests run in tests/ingest (ctest's working directory).
@@ -111,8 +111,8 @@ struct Meta {
 };
 
 inline std::string EncodeData(const Meta& m, size_t pad) {
-  std::string s = "p" + std::to_string(m.producer) + "-s" + std::to_string(m.seq) + "-" + m.kind + "-" + m.tag +
-                  "-" + (m.preset ? "k" : "e") + "-";
+  std::string s = "p" + std::to_string(m.producer) + "-s" + std::to_string(m.seq) + "-" + m.kind + "-" + m.tag + "-" +
+                  (m.preset ? "k" : "e") + "-";
   for (size_t i = 0; i < pad; ++i) s.push_back(static_cast<char>('a' + (m.seq + i) % 26));
   return s;
 }
@@ -626,7 +626,8 @@ inline std::string Inspect(const testindexer::Received& r, const Meta& m, const 
   }
   const bool wantAttach = o.attach && m.kind != 'D';
   const size_t wantEVs = wantAttach ? 3 : 1;
-  if (e.EVCount() != wantEVs) return "carries " + std::to_string(e.EVCount()) + " values, want " + std::to_string(wantEVs);
+  if (e.EVCount() != wantEVs)
+    return "carries " + std::to_string(e.EVCount()) + " values, want " + std::to_string(wantEVs);
   if (wantAttach) {
     auto site = e.GetEnumeratedValue("site");
     if (!site || !std::holds_alternative<std::string>(*site) || std::get<std::string>(*site) != kSite) {

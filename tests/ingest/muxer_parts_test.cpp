@@ -113,8 +113,9 @@ TEST(MuxerTagRegistry, RefusesWhatCannotNameTheCache) {
       std::fputs(tc.file, f);
       std::fclose(f);
     }
-    auto [r, err] = TagRegistry::Open(std::vector<std::string>{"a"}, dir.path(),
-                                      [&] { return core::Result<bool>{tc.queued, {}}; });
+    auto [r, err] = TagRegistry::Open(std::vector<std::string>{"a"}, dir.path(), [&] {
+      return core::Result<bool>{tc.queued, {}};
+    });
     if (tc.want == nullptr) {
       ASSERT_OK(err);
       continue;
@@ -274,7 +275,10 @@ TEST(MuxerQueues, SwitchFollowsTheCountWhenConnectionsRace) {
   // From no live connection: one goes live; the two swap twice (each swap
   // both at once); the live one goes dead.
   const Plan plans[] = {
-      {kHot, kNone, false}, {kDead, kHot, false}, {kHot, kDead, false}, {kDead, kNone, true},
+      {kHot, kNone, false},
+      {kDead, kHot, false},
+      {kHot, kDead, false},
+      {kDead, kNone, true},
   };
   std::barrier sync(3);
   std::atomic<const Plan*> plan{nullptr};
@@ -359,9 +363,14 @@ TEST(MuxerDialer, BackoffDoublesUpToItsCeiling) {
 
 TEST(MuxerDialer, FatalErrorsAreTheOnesNoRetryMends) {
   const std::pair<const core::Error*, bool> cases[] = {
-      {&ErrMalformedDestination, true}, {&ErrInvalidConnectionType, true}, {&ErrTenantAuthUnsupported, true},
-      {&ErrForbiddenTag, true},         {&ErrFailedParseLocalIP, true},    {&ErrEmptyTag, true},
-      {&ErrTimeout, false},             {&ErrNotRunning, false},
+      {&ErrMalformedDestination, true},
+      {&ErrInvalidConnectionType, true},
+      {&ErrTenantAuthUnsupported, true},
+      {&ErrForbiddenTag, true},
+      {&ErrFailedParseLocalIP, true},
+      {&ErrEmptyTag, true},
+      {&ErrTimeout, false},
+      {&ErrNotRunning, false},
   };
   for (const auto& [err, fatal] : cases) {
     EXPECT_EQ(fatalSetupError(core::Errorf("wrapped: %w", *err)), fatal) << err->Message();

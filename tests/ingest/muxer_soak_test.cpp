@@ -259,8 +259,8 @@ TEST(MuxerSoak, RandomFaultsLoseNothing) {
   E2E_ASSERT_OK(m->Close());
 
   const size_t conns = soak.Connections();
-  std::printf("muxer soak: %zu entries written, %zu received, %zu connections, %zu muxers\n",
-              ledger.ConfirmedCount(), soak.Received(), conns, soak.Replacements() + 1);
+  std::printf("muxer soak: %zu entries written, %zu received, %zu connections, %zu muxers\n", ledger.ConfirmedCount(),
+              soak.Received(), conns, soak.Replacements() + 1);
   ExpectDelivered(ledger, soak.Entries(),
                   CheckOpts{.attach = true, .maxDuplicates = conns * (MAX_UNCONFIRMED_COUNT + 64)});
   if (::testing::Test::HasFailure()) std::printf("faults, in order:\n%s", soak.History().c_str());

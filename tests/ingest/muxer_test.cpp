@@ -22,9 +22,9 @@
 #include <sys/stat.h>
 
 #include "core/ascii.h"
-#include "inibind/inibind.h"
 #include "ingest/api.h"
 #include "ingest/muxer_e2e_util.h"
+#include "inibind/inibind.h"
 #include "support/assert_ok.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
@@ -211,7 +211,11 @@ TEST(MuxerBuild, ConfigurationChecks) {
       {"max entry size too big", [](auto& c) { c.MaxEntrySize = 1073741824; }, &ErrInvalidMaxEntrySize, nullptr},
       {"max entry size negative", [](auto& c) { c.MaxEntrySize = -1; }, &ErrInvalidMaxEntrySize, nullptr},
       {"too many tags", [&](auto& c) { c.Tags = tooMany; }, &ErrTooManyTags, nullptr},
-      {"bad tag", [](auto& c) { c.Tags = {"ok", "b*d"}; }, nullptr, "Invalid tag \"b*d\" "},
+      {"bad tag",
+       [](auto& c) {
+         c.Tags = {"ok", "b*d"};
+       },
+       nullptr, "Invalid tag \"b*d\" "},
       {"bad uuid", [](auto& c) { c.IngesterUUID = "not-a-uuid"; }, nullptr, "failed to parse ingester UUID "},
   };
   for (const auto& tc : cases) {
@@ -647,8 +651,7 @@ TEST(MuxerTags, EntryWithARefusedTagWaitsForTheNextHandshake) {
 
   const auto found = lines->Matching("Got entry with new tag, need to renegotiate connection");
   ASSERT_EQ(found.size(), 1u) << lines->Text();
-  EXPECT_EQ(pairNames(found[0]),
-            (std::vector<std::string>{"tag", "tagvalue", "ingester", "ingesteruuid", "error"}))
+  EXPECT_EQ(pairNames(found[0]), (std::vector<std::string>{"tag", "tagvalue", "ingester", "ingesteruuid", "error"}))
       << found[0];
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tag"), "late");
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tagvalue"), "1");
@@ -672,10 +675,16 @@ TEST(MuxerConnections, LostConnectionIsLoggedWithItsCause) {
     std::vector<std::string> causes;  // the error holds one of these
     bool pause;
   } rows[] = {
-      {"reset by the indexer", reset, "indexer connection lost, reconnecting",
-       {"connection reset by peer", "broken pipe"}, false},
-      {"confirmation never arrives", silent, "indexer connection lost, pausing before reconnecting",
-       {"timeout", "Timeout", "deadline"}, true},
+      {"reset by the indexer",
+       reset,
+       "indexer connection lost, reconnecting",
+       {"connection reset by peer", "broken pipe"},
+       false},
+      {"confirmation never arrives",
+       silent,
+       "indexer connection lost, pausing before reconnecting",
+       {"timeout", "Timeout", "deadline"},
+       true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -694,9 +703,9 @@ TEST(MuxerConnections, LostConnectionIsLoggedWithItsCause) {
     ASSERT_FALSE(found.empty()) << lines->Text();
     EXPECT_EQ(testsupport::LogLines::Pair(found[0], "indexer"), c.srv->Target());
     const std::string cause = testsupport::LogLines::Pair(found[0], "error").value_or("");
-    EXPECT_TRUE(std::any_of(row.causes.begin(), row.causes.end(),
-                            [&](const std::string& w) { return cause.find(w) != std::string::npos; }))
-        << found[0];
+    EXPECT_TRUE(std::any_of(row.causes.begin(), row.causes.end(), [&](const std::string& w) {
+      return cause.find(w) != std::string::npos;
+    })) << found[0];
     EXPECT_EQ(testsupport::LogLines::Pair(found[0], "pause"),
               row.pause ? std::optional<std::string>("1.5s") : std::nullopt)
         << found[0];
@@ -826,7 +835,10 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
     bool reset;                      // the indexer resets the connection before the block
     const char* wantErr;             // start of the first attempt's error; null: any
   } rows[] = {
-      {"a tag refused part-way through the block", refuse, {"alpha", "beta", "late", "alpha"}, false,
+      {"a tag refused part-way through the block",
+       refuse,
+       {"alpha", "beta", "late", "alpha"},
+       false,
        "Block contained entry with unexpected tag, aborting "},
       {"the connection reset under the block", renumber, {"alpha", "beta", "alpha", "beta"}, true, nullptr},
   };
@@ -912,7 +924,11 @@ TEST(MuxerState, PushRule) {
     std::function<void()> change;
     StateBook::Live live;
   } changes[] = {
-      {"a new tag", [&] { book.SetTags({"a", "b"}); }, idle},
+      {"a new tag",
+       [&] {
+         book.SetTags({"a", "b"});
+       },
+       idle},
       {"a child", [&] { book.RegisterChild("c", IngesterState{}, now); }, idle},
       {"a child gone", [&] { book.UnregisterChild("c"); }, idle},
       {"the cache grew", [] {}, StateBook::Live{.entries = 0, .bytes = 0, .cacheSize = 4096}},

@@ -203,7 +203,8 @@ TEST(Snappy, ReaderValidation) {
   const Case cases[] = {
       {"compressed chunk", Cat({header, zchunk}), {}},
       {"uncompressed chunk", Cat({header, DataChunk(0x01, hello, Masked(hello))}), {}},
-      {"padding and skippable chunks", Cat({header, Chunk(0xfe, {0, 0, 0}), Chunk(0x80, {1}), Chunk(0xfd, {}), zchunk}),
+      {"padding and skippable chunks",
+       Cat({header, Chunk(0xfe, {0, 0, 0}), Chunk(0x80, {1}), Chunk(0xfd, {}), zchunk}),
        {}},
       {"repeated stream identifier", Cat({header, header, zchunk}), {}},
       {"empty stream", {}, {}, true},

@@ -56,13 +56,12 @@ TEST(IngesterState, FullStateKeyOrderAndEscapes) {
       R"({"UUID":"","Name":"child","Version":"","Label":"","IP":"","Hostname":"","Entries":0,"Size":0,"Uptime":0,)"
       R"("Tags":[],"CacheState":"","CacheSize":0,"LastSeen":"0001-01-01T00:00:00Z","Children":{},)"
       R"("Configuration":{"a":1}})";
-  EXPECT_EQ(text,
-            R"({"UUID":"f8a0b9a6-6a7e-4c5e-9d1e-1a2b3c4d5e6f","Name":"varnetta","Version":"5.10.3",)"
-            R"("Label":"a\u003cb\u003e\u0026c","IP":"10.1.2.3","Hostname":"host","Entries":12,"Size":3456,)"
-            R"("Uptime":90000000005,"Tags":["default","syslog"],"CacheState":"fail","CacheSize":7,)"
-            R"("LastSeen":"2023-11-14T22:13:20.12Z","Children":{"alpha":)" +
-                child + R"(,"zeta":)" + child +
-                R"(},"Configuration":{"Key":[1,2,"\u003cx\u003e"],"E":"\u2028"},"Metadata":null})");
+  EXPECT_EQ(text, R"({"UUID":"f8a0b9a6-6a7e-4c5e-9d1e-1a2b3c4d5e6f","Name":"varnetta","Version":"5.10.3",)"
+                  R"("Label":"a\u003cb\u003e\u0026c","IP":"10.1.2.3","Hostname":"host","Entries":12,"Size":3456,)"
+                  R"("Uptime":90000000005,"Tags":["default","syslog"],"CacheState":"fail","CacheSize":7,)"
+                  R"("LastSeen":"2023-11-14T22:13:20.12Z","Children":{"alpha":)" +
+                      child + R"(,"zeta":)" + child +
+                      R"(},"Configuration":{"Key":[1,2,"\u003cx\u003e"],"E":"\u2028"},"Metadata":null})");
   auto [size, serr] = Full().EncodedSize();
   ASSERT_FALSE(serr);
   EXPECT_EQ(size, text.size() + 1);
@@ -256,4 +255,3 @@ TEST(IngesterState, DeeplyNestedInputIsRefusedSafely) {
 }
 
 }  // namespace
-

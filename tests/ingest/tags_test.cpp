@@ -37,7 +37,10 @@ TEST(CheckTag, Cases) {
       {"number sign", "ab#cd", {}},
       {"plus sign", "ab+cd", {}},
       {"other scripts", "日本語-тег-٣", {}},
-      {"invalid utf-8 counts as U+FFFD", "ab\xff" "cd", {}},
+      {"invalid utf-8 counts as U+FFFD",
+       "ab\xff"
+       "cd",
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,9 +60,9 @@ TEST(CheckTag, EveryConstraintSpecialIsForbidden) {
   }
   EXPECT_EQ(ingest::ConstraintSpecials.size(), 19u);
   EXPECT_EQ(ingest::FORBIDDEN_TAG_SET.size(), 29u);
-  for (char32_t r : {U'"', U'$', U'\'', U'*', U'[', U'\\', U']', U'`', char32_t{0xB4}, char32_t{0x2018},
-                     char32_t{0x2019}, char32_t{0x201C}, char32_t{0x201D}, char32_t{0x7F}, char32_t{0x9F},
-                     char32_t{0x2028}, char32_t{0x110000}}) {
+  for (char32_t r :
+       {U'"', U'$', U'\'', U'*', U'[', U'\\', U']', U'`', char32_t{0xB4}, char32_t{0x2018}, char32_t{0x2019},
+        char32_t{0x201C}, char32_t{0x201D}, char32_t{0x7F}, char32_t{0x9F}, char32_t{0x2028}, char32_t{0x110000}}) {
     EXPECT_TRUE(ingest::isBadTagChar(r)) << static_cast<uint32_t>(r);
   }
   for (char32_t r : {U'a', U'Z', U'0', U'-', U'_', U'@', U'#', U'+', U'?', char32_t{0xFFFD}, char32_t{0xE9}}) {

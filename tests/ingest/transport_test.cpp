@@ -28,10 +28,14 @@ enum class Link { kSocketPair, kTCP, kUnix, kTLS };
 
 const char* LinkName(Link l) {
   switch (l) {
-    case Link::kSocketPair: return "socketpair";
-    case Link::kTCP: return "tcp";
-    case Link::kUnix: return "unix";
-    case Link::kTLS: return "tls";
+    case Link::kSocketPair:
+      return "socketpair";
+    case Link::kTCP:
+      return "tcp";
+    case Link::kUnix:
+      return "unix";
+    case Link::kTLS:
+      return "tls";
   }
   return "?";
 }
@@ -90,8 +94,9 @@ class CountingTags final : public TagManager {
 EntryPtr MakeEntry(int i, entry::EntryTag tag) {
   auto e = std::make_shared<entry::Entry>();
   e->TS = entry::Timestamp{63800000000 + i, (i * 7919) % 1000000000};
-  e->SRC = i % 3 == 0 ? core::IP() : (i % 3 == 1 ? core::IP::V4(10, 0, 0, static_cast<uint8_t>(i))
-                                                 : *core::IP::Parse("fe80::1:" + std::to_string(i % 1000)));
+  e->SRC = i % 3 == 0 ? core::IP()
+                      : (i % 3 == 1 ? core::IP::V4(10, 0, 0, static_cast<uint8_t>(i))
+                                    : *core::IP::Parse("fe80::1:" + std::to_string(i % 1000)));
   e->Tag = tag;
   std::string data = "entry " + std::to_string(i) + " ";
   data.append(static_cast<size_t>(i * 37 % 700), static_cast<char>('a' + i % 26));

@@ -71,9 +71,18 @@ class PeerReader {
     b.resize(n);
     return b;
   }
-  uint16_t U16() { auto b = Bytes(2); return core::GetU16(b.data()); }
-  uint32_t U32() { auto b = Bytes(4); return core::GetU32(b.data()); }
-  uint64_t U64() { auto b = Bytes(8); return core::GetU64(b.data()); }
+  uint16_t U16() {
+    auto b = Bytes(2);
+    return core::GetU16(b.data());
+  }
+  uint32_t U32() {
+    auto b = Bytes(4);
+    return core::GetU32(b.data());
+  }
+  uint64_t U64() {
+    auto b = Bytes(8);
+    return core::GetU64(b.data());
+  }
   std::string Str() {
     const uint32_t n = U32();
     auto b = Bytes(n);

@@ -23,11 +23,7 @@ struct Names {
   int Plain = 0;
   int Tagged = 0;
 };
-INIBIND_FIELDS(Names,
-               INIBIND_FIELD(Cache_Depth),
-               INIBIND_FIELD(Key),
-               INIBIND_FIELD(X名),
-               INIBIND_FIELD(Plain),
+INIBIND_FIELDS(Names, INIBIND_FIELD(Cache_Depth), INIBIND_FIELD(Key), INIBIND_FIELD(X名), INIBIND_FIELD(Plain),
                INIBIND_FIELD_TAG(Tagged, "Other-Name,int=h"))
 
 TEST(FieldFold, NamesMatchWithoutRegardToCase) {
@@ -43,8 +39,9 @@ TEST(FieldFold, NamesMatchWithoutRegardToCase) {
       {"lower case", "cache-depth", "Cache_Depth"},
       {"upper case", "CACHE-DEPTH", "Cache_Depth"},
       {"underscore as written", "cache_depth", "Cache_Depth"},
-      {"Kelvin sign folds to k", "\xe2\x84\xaa"
-                                 "ey",
+      {"Kelvin sign folds to k",
+       "\xe2\x84\xaa"
+       "ey",
        "Key"},
       {"letter without case gets an X", "\xe5\x90\x8d", "X\xe5\x90\x8d"},
       {"tag name", "other-name", "Tagged"},
@@ -106,11 +103,7 @@ struct Target {
   std::string Name;
   StreamCfg Nested;
 };
-INIBIND_FIELDS(Target,
-               INIBIND_FIELD(Small),
-               INIBIND_FIELD(Ratio),
-               INIBIND_FIELD(Items),
-               INIBIND_FIELD(Name),
+INIBIND_FIELDS(Target, INIBIND_FIELD(Small), INIBIND_FIELD(Ratio), INIBIND_FIELD(Items), INIBIND_FIELD(Name),
                INIBIND_FIELD(Nested))
 
 TEST(Schema, DescribesFieldsForOtherFillers) {

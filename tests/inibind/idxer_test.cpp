@@ -17,12 +17,19 @@ TEST(Idxer, FindsNamesWithoutRegardToCase) {
   EXPECT_TRUE(ix.Idx("Path").empty());
   ix.Add("Path");
   ix.Add("Path");  // once only
-  ix.Add("Stra\xc3\x9f"
-         "e");
-  EXPECT_EQ(ix.Names(), (Strings{"Path", "Stra\xc3\x9f" "e"}));
+  ix.Add(
+      "Stra\xc3\x9f"
+      "e");
+  EXPECT_EQ(ix.Names(), (Strings{"Path",
+                                 "Stra\xc3\x9f"
+                                 "e"}));
   EXPECT_EQ(ix.Idx("PATH").Name(), "Path");
   EXPECT_EQ(ix.Idx("path"), ix.Idx("Path"));
-  EXPECT_EQ(ix.Idx("STRA\xc3\x9f" "E").Name(), "Stra\xc3\x9f" "e");
+  EXPECT_EQ(ix.Idx("STRA\xc3\x9f"
+                   "E")
+                .Name(),
+            "Stra\xc3\x9f"
+            "e");
   EXPECT_TRUE(ix.Idx("Paths").empty());
 }
 

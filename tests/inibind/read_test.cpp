@@ -55,13 +55,16 @@ TEST(Read, FatalErrorsCarryTheirPosition) {
       {"underscore_key.ini", "2:6: illegal character U+005F '_'"},
       {"bad_escape_in_subsection.ini", "1:12: unknown escape sequence"},
       // values the field refuses
-      {"bad_value_line7.ini", "7:18: failed to parse \"300\" as int8: integer overflow on token 300 at section \"Global\""},
-      {"overflow_int8.ini", "2:9: failed to parse \"300\" as int8: integer overflow on token 300 at section \"Global\""},
+      {"bad_value_line7.ini",
+       "7:18: failed to parse \"300\" as int8: integer overflow on token 300 at section \"Global\""},
+      {"overflow_int8.ini",
+       "2:9: failed to parse \"300\" as int8: integer overflow on token 300 at section \"Global\""},
       {"overflow_uint_negative.ini", "2:9: failed to parse \"-1\" as uint32: expected integer at section \"Global\""},
       {"upper_0x.ini", "2:11: failed to parse \"0X1F\" as int64: extra characters \"X1F\" at section \"Global\""},
       {"underscore_digits.ini",
        "2:12: failed to parse \"1_000\" as int64: extra characters \"_000\" at section \"Global\""},
-      {"binary_prefix.ini", "2:12: failed to parse \"0b101\" as int64: extra characters \"b101\" at section \"Global\""},
+      {"binary_prefix.ini",
+       "2:12: failed to parse \"0b101\" as int64: extra characters \"b101\" at section \"Global\""},
       {"blank_string.ini", "2:14: blank value not supported for type at section \"Global\""},
       {"blank_int.ini", "2:4: blank value not supported for type at section \"Global\""},
       {"bad_bool.ini", "2:13: failed to parse bool `maybe` at section \"Global\""},
@@ -325,8 +328,7 @@ TEST(Read, AValueOfManyBadBytesIsOneErrorWithACount) {
   // rest, so a large text of them cannot exhaust memory.
   Config cfg;
   std::string text = "[Global]\nIngest-Secret = " + std::string(1 << 20, '\xff') + "\n";
-  EXPECT_EQ(inibind::ReadStringInto(&cfg, text).Message(),
-            "2:17: illegal UTF-8 encoding (and 1048575 more errors)");
+  EXPECT_EQ(inibind::ReadStringInto(&cfg, text).Message(), "2:17: illegal UTF-8 encoding (and 1048575 more errors)");
   text = "[Global]\nIngest-Secret = \xff\xff\n";
   EXPECT_EQ(inibind::ReadStringInto(&cfg, text).Message(), "2:17: illegal UTF-8 encoding (and 1 more errors)");
 }

@@ -3,8 +3,8 @@
 
 #include <charconv>
 #include <cstdint>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,31 +72,13 @@ struct GlobalCfg : StreamBase {
   HostPort Addr;
   std::string internal_note = "untouched";  // not listed: never bound
 };
-INIBIND_FIELDS(GlobalCfg,
-               INIBIND_BASE(StreamBase),
-               INIBIND_FIELD(Ingest_Secret),
-               INIBIND_FIELD(Flag),
-               INIBIND_FIELD(I8),
-               INIBIND_FIELD(I16),
-               INIBIND_FIELD(I32),
-               INIBIND_FIELD(I64),
-               INIBIND_FIELD(Plain_Int),
-               INIBIND_FIELD(U8),
-               INIBIND_FIELD(U16),
-               INIBIND_FIELD(U32),
-               INIBIND_FIELD(U64),
-               INIBIND_FIELD(F32),
-               INIBIND_FIELD(F64),
-               INIBIND_FIELD(Target),
-               INIBIND_FIELD(Nums),
-               INIBIND_FIELD(Flags),
-               INIBIND_FIELD(Maybe),
-               INIBIND_FIELD(Opt_List),
-               INIBIND_FIELD(Mode),
-               INIBIND_FIELD_TAG(Oct_Only, ",int=o"),
-               INIBIND_FIELD_TAG(Any_Base, ",int=dho"),
-               INIBIND_FIELD_TAG(Renamed, "other-name"),
-               INIBIND_FIELD(Addr))
+INIBIND_FIELDS(GlobalCfg, INIBIND_BASE(StreamBase), INIBIND_FIELD(Ingest_Secret), INIBIND_FIELD(Flag),
+               INIBIND_FIELD(I8), INIBIND_FIELD(I16), INIBIND_FIELD(I32), INIBIND_FIELD(I64), INIBIND_FIELD(Plain_Int),
+               INIBIND_FIELD(U8), INIBIND_FIELD(U16), INIBIND_FIELD(U32), INIBIND_FIELD(U64), INIBIND_FIELD(F32),
+               INIBIND_FIELD(F64), INIBIND_FIELD(Target), INIBIND_FIELD(Nums), INIBIND_FIELD(Flags),
+               INIBIND_FIELD(Maybe), INIBIND_FIELD(Opt_List), INIBIND_FIELD(Mode),
+               INIBIND_FIELD_TAG(Oct_Only, ",int=o"), INIBIND_FIELD_TAG(Any_Base, ",int=dho"),
+               INIBIND_FIELD_TAG(Renamed, "other-name"), INIBIND_FIELD(Addr))
 
 struct StreamCfg {
   std::string Tag_Name;
@@ -165,22 +147,12 @@ struct Config {
   BadVars2 Bad_Vars2;
   Amb Ambig;
 };
-INIBIND_FIELDS(Config,
-               INIBIND_FIELD(Global),
-               INIBIND_FIELD(Default_Stream),
-               INIBIND_FIELD(Stream),
-               INIBIND_FIELD(Attach),
-               INIBIND_FIELD(Preprocessor),
-               INIBIND_FIELD(Cased),
-               INIBIND_FIELD_TAG(Raw, ",section=raw"),
-               INIBIND_FIELD_TAG(Regexy, ",ident=regex"),
-               INIBIND_FIELD_TAG(Bad_Ident, ",ident=fancy"),
-               INIBIND_FIELD(Not_Records),
-               INIBIND_FIELD_TAG(Rawish, ",section=raw"),
-               INIBIND_FIELD(Scalar),
-               INIBIND_FIELD(Bad_Vars),
-               INIBIND_FIELD(Bad_Vars2),
-               INIBIND_FIELD(Ambig))
+INIBIND_FIELDS(Config, INIBIND_FIELD(Global), INIBIND_FIELD(Default_Stream), INIBIND_FIELD(Stream),
+               INIBIND_FIELD(Attach), INIBIND_FIELD(Preprocessor), INIBIND_FIELD(Cased),
+               INIBIND_FIELD_TAG(Raw, ",section=raw"), INIBIND_FIELD_TAG(Regexy, ",ident=regex"),
+               INIBIND_FIELD_TAG(Bad_Ident, ",ident=fancy"), INIBIND_FIELD(Not_Records),
+               INIBIND_FIELD_TAG(Rawish, ",section=raw"), INIBIND_FIELD(Scalar), INIBIND_FIELD(Bad_Vars),
+               INIBIND_FIELD(Bad_Vars2), INIBIND_FIELD(Ambig))
 
 // The values of a free-form section's key (empty when absent).
 inline std::vector<std::string> vals(const VarSection& s, std::string_view key) {

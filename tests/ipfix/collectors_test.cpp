@@ -25,7 +25,9 @@ core::Bytes be(uint64_t v, int n) {
   for (int i = n - 1; i >= 0; i--) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
   return core::Bytes::FromVector(std::move(b));
 }
-core::Bytes ip4(uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return core::Bytes::Copy(std::vector<uint8_t>{a, b, c, d}); }
+core::Bytes ip4(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+  return core::Bytes::Copy(std::vector<uint8_t>{a, b, c, d});
+}
 
 struct Flow {
   int src, dst;  // last octets of 10.1.0.x and 192.0.2.x
@@ -47,15 +49,25 @@ Message ipfixMessage() {
   Message m;
   m.Header = {10, 0, 0, 1700000100, 1, 7};
   m.TemplateRecords = {{300,
-                        {{0, 8, 4}, {0, 12, 4}, {0, 7, 2}, {0, 11, 2}, {0, 4, 1}, {0, 1, 8}, {0, 2, 8},
-                         {0, 152, 8}, {0, 153, 8}, {29305, 1, 8}, {0, 82, 65535}, {32473, 1, 65535}}}};
+                        {{0, 8, 4},
+                         {0, 12, 4},
+                         {0, 7, 2},
+                         {0, 11, 2},
+                         {0, 4, 1},
+                         {0, 1, 8},
+                         {0, 2, 8},
+                         {0, 152, 8},
+                         {0, 153, 8},
+                         {29305, 1, 8},
+                         {0, 82, 65535},
+                         {32473, 1, 65535}}}};
   for (const auto& f : kFlows) {
-    m.DataRecords.push_back(DataRecord{
-        300,
-        {ip4(10, 1, 0, static_cast<uint8_t>(f.src)), ip4(192, 0, 2, static_cast<uint8_t>(f.dst)), be(f.sport, 2),
-         be(f.dport, 2), be(f.proto, 1), be(f.bytes, 8), be(f.packets, 8), be(1700000000000ull + f.src * 1000ull, 8),
-         be(1700000001500ull + f.src * 1000ull, 8), be(f.bytes / 2, 8), core::Bytes::Copy(f.ifname),
-         core::Bytes::Copy(std::string("x"))}});
+    m.DataRecords.push_back(
+        DataRecord{300,
+                   {ip4(10, 1, 0, static_cast<uint8_t>(f.src)), ip4(192, 0, 2, static_cast<uint8_t>(f.dst)),
+                    be(f.sport, 2), be(f.dport, 2), be(f.proto, 1), be(f.bytes, 8), be(f.packets, 8),
+                    be(1700000000000ull + f.src * 1000ull, 8), be(1700000001500ull + f.src * 1000ull, 8),
+                    be(f.bytes / 2, 8), core::Bytes::Copy(f.ifname), core::Bytes::Copy(std::string("x"))}});
   }
   return m;
 }
@@ -64,14 +76,14 @@ Message ipfixMessage() {
 Message v9Message() {
   Message m;
   m.Header = {9, 0, 3600000, 1700000100, 1, 7};
-  m.TemplateRecords = {{260, {{0, 8, 4}, {0, 12, 4}, {0, 7, 2}, {0, 11, 2}, {0, 4, 1}, {0, 1, 4}, {0, 2, 4},
-                              {0, 22, 4}, {0, 21, 4}}}};
+  m.TemplateRecords = {
+      {260, {{0, 8, 4}, {0, 12, 4}, {0, 7, 2}, {0, 11, 2}, {0, 4, 1}, {0, 1, 4}, {0, 2, 4}, {0, 22, 4}, {0, 21, 4}}}};
   for (const auto& f : kFlows) {
-    m.DataRecords.push_back(DataRecord{
-        260,
-        {ip4(10, 1, 0, static_cast<uint8_t>(f.src)), ip4(192, 0, 2, static_cast<uint8_t>(f.dst)), be(f.sport, 2),
-         be(f.dport, 2), be(f.proto, 1), be(f.bytes, 4), be(f.packets, 4), be(3500000 + f.src * 1000u, 4),
-         be(3501500 + f.src * 1000u, 4)}});
+    m.DataRecords.push_back(
+        DataRecord{260,
+                   {ip4(10, 1, 0, static_cast<uint8_t>(f.src)), ip4(192, 0, 2, static_cast<uint8_t>(f.dst)),
+                    be(f.sport, 2), be(f.dport, 2), be(f.proto, 1), be(f.bytes, 4), be(f.packets, 4),
+                    be(3500000 + f.src * 1000u, 4), be(3501500 + f.src * 1000u, 4)}});
   }
   return m;
 }
@@ -112,8 +124,8 @@ TEST(IpfixCollectors, MarshalledBytesAreTheCheckedOnes) {
     ASSERT_FALSE(err);
     const std::string path = "testdata/marshal/" + name + ".bin";
     if (write) {
-      std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                  static_cast<std::streamsize>(b.size()));
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
     auto want = readFile(path);
     EXPECT_TRUE(core::Equal(b.span(), std::span<const uint8_t>(want)));

@@ -2,9 +2,9 @@
 // itself again as a child with the variable set.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "ipfix/ipfix.h"
 #include "ipfix/wire_util.h"
@@ -15,8 +15,8 @@ using namespace ipfix_test;
 
 void parseForDebug() {
   ipfix::Session s({ipfix::WithIDAliasing(true)});
-  (void)s.ParseBuffer(ipfixMsg(cat({set(2, tmpl(300, kTwo)), set(300, cat({rec2(1, 1), {0, 0}})),
-                                    set(5, {0, 0, 0, 0})})));
+  (void)s.ParseBuffer(
+      ipfixMsg(cat({set(2, tmpl(300, kTwo)), set(300, cat({rec2(1, 1), {0, 0}})), set(5, {0, 0, 0, 0})})));
   (void)s.ParseBuffer(ipfixMsg(set(256, {}, 2)));
   (void)s.ParseBuffer(ipfixMsg(set(256, {1}, 100)));
   ipfix::Session plain;

@@ -103,7 +103,8 @@ TEST(IpfixMarshal, Errors) {
   const std::vector<Case> cases = {
       {"unknown template", msg10({{257, kTwo}}, {dr2(256, 1, 1)}), ipfix::ErrUnknownTemplate},
       {"one field too many", msg10({{256, {{0, 8, 4}}}}, {dr2(256, 1, 1)}), ipfix::ErrTooManyTemplates},
-      {"one field too few", msg10({{256, {{0, 8, 4}, {0, 11, 2}, {0, 7, 2}}}}, {dr2(256, 1, 1)}), ipfix::ErrFieldOverflow},
+      {"one field too few", msg10({{256, {{0, 8, 4}, {0, 11, 2}, {0, 7, 2}}}}, {dr2(256, 1, 1)}),
+       ipfix::ErrFieldOverflow},
       {"fixed field shorter than its template", msg10({{256, kTwo}}, {DataRecord{256, {cb({1, 2, 3}), cb({0, 1})}}}),
        ipfix::ErrFieldOverflow},
       {"fixed field longer than its template",
@@ -162,8 +163,8 @@ TEST(IpfixMarshal, SessionTemplates) {
 }
 
 TEST(IpfixMarshal, RoundTrip) {
-  const std::vector<ipfix::TemplateFieldSpecifier> fields = {
-      {0, 8, 4}, {0, 7, 2}, {29305, 1, 8}, {0, 82, 65535}, {0, 156, 8}, {6871, 3, 65535}};
+  const std::vector<ipfix::TemplateFieldSpecifier> fields = {{0, 8, 4},      {0, 7, 2},   {29305, 1, 8},
+                                                             {0, 82, 65535}, {0, 156, 8}, {6871, 3, 65535}};
   Message m = msg10({{300, fields}, {301, kTwo}}, {});
   for (uint8_t i = 0; i < 5; i++) {
     m.DataRecords.push_back(DataRecord{300,

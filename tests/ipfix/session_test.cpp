@@ -47,13 +47,15 @@ TEST(IpfixParseBuffer, Table) {
        ipfixMsg(cat({set(2, tmpl(256, {{0, 82, 65535}, {0, 8, 4}})), set(256, {3, 'a', 'b', 'c', 1, 2, 3})})),
        ipfix::ErrRead, 0, 0},
       {"cut-off variable-length value",
-       ipfixMsg(cat({set(2, tmpl(256, {{0, 8, 4}, {0, 82, 65535}})), set(256, {1, 2, 3, 4, 255, 1})})),
-       ipfix::ErrRead, 0, 0},
-      {"fewer bytes than a record are padding", ipfixMsg(cat({t256, set(256, cat({rec2(1, 80), {192, 0, 2, 9, 0}}))})),
-       {}, 1, 1},
+       ipfixMsg(cat({set(2, tmpl(256, {{0, 8, 4}, {0, 82, 65535}})), set(256, {1, 2, 3, 4, 255, 1})})), ipfix::ErrRead,
+       0, 0},
+      {"fewer bytes than a record are padding",
+       ipfixMsg(cat({t256, set(256, cat({rec2(1, 80), {192, 0, 2, 9, 0}}))})),
+       {},
+       1,
+       1},
       {"options template set skipped", ipfixMsg(set(3, tmpl(400, kTwo))), {}, 0, 0},
-      {"data of an options template dropped", ipfixMsg(cat({set(3, tmpl(400, kTwo)), set(400, rec2(1, 1))})), {}, 0,
-       0},
+      {"data of an options template dropped", ipfixMsg(cat({set(3, tmpl(400, kTwo)), set(400, rec2(1, 1))})), {}, 0, 0},
       // The header's Length bounds the message.
       {"Length below 16", ipfixMsg(cat({t256, d256}), 1, 15), core::ErrUnexpectedEOF, 0, 0},
       {"Length 0", ipfixMsg({}, 1, 0), core::ErrUnexpectedEOF, 0, 0},
@@ -81,8 +83,7 @@ TEST(IpfixParseBuffer, HeaderAndRecords) {
   ASSERT_FALSE(err) << err.Message();
   EXPECT_EQ(m.Header, (ipfix::MessageHeader{10, static_cast<uint16_t>(msg.size()), 0, 1700000000, 99, 42}));
   ASSERT_EQ(m.TemplateRecords.size(), 1u);
-  EXPECT_EQ(m.TemplateRecords[0],
-            (ipfix::TemplateRecord{256, {{0, 8, 4}, {29305, 1, 8}, {0, 82, 65535}}}));
+  EXPECT_EQ(m.TemplateRecords[0], (ipfix::TemplateRecord{256, {{0, 8, 4}, {29305, 1, 8}, {0, 82, 65535}}}));
   ASSERT_EQ(m.DataRecords.size(), 1u);
   const auto& dr = m.DataRecords[0];
   EXPECT_EQ(dr.TemplateID, 256);

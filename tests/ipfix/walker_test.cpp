@@ -55,17 +55,18 @@ TEST(IpfixWalker, Table) {
       {"options data passed over",
        ipfixMsg(cat({t, set(3, {1, 0x90, 0, 2, 0, 1, 0, 10, 0, 4, 0, 34, 0, 4}), set(400, {0, 0, 0, 1, 0, 0, 0, 1}),
                      set(256, rec3(1))})),
-       {}, 4},
+       {},
+       4},
       {"NetFlow v9 options data passed over",
        v9Msg(cat({set(0, tmpl(256, kThree)), set(1, {1, 0x90, 0, 4, 0, 4, 0, 10, 0, 4, 0, 34, 0, 4}),
                   set(400, {0, 0, 0, 1, 0, 0, 0, 1}), set(256, rec3(1))}),
              4),
-       {}, 4},
+       {},
+       4},
       {"options template of another ID", ipfixMsg(cat({set(3, {1, 0x90, 0, 1, 0, 1, 0, 10, 0, 4}), set(401, {0})})),
        ipfix::ErrUnknownTemplate, 0},
       {"zero-field template", ipfixMsg(cat({set(2, tmpl(256, {})), set(256, {1, 2})})), ipfix::ErrProtocol, 0},
-      {"zero-length fields", ipfixMsg(cat({set(2, tmpl(256, {{0, 8, 0}})), set(256, {1, 2})})), ipfix::ErrProtocol,
-       0},
+      {"zero-length fields", ipfixMsg(cat({set(2, tmpl(256, {{0, 8, 0}})), set(256, {1, 2})})), ipfix::ErrProtocol, 0},
       {"set header cut", ipfixMsg(cat({t, {1, 0}})), core::ErrUnexpectedEOF, 0},
       {"set length 3", ipfixMsg(set(256, {}, 3)), core::ErrUnexpectedEOF, 0},
       {"set longer than the message", ipfixMsg(set(256, {1}, 20)), ipfix::ErrRead, 0},
@@ -194,8 +195,8 @@ TEST(IpfixWalker, Filters) {
 
 TEST(IpfixWalker, ReusedAcrossMessages) {
   ipfix::Walker w(nullptr, 1, 1);
-  Bytes big = ipfixMsg(cat({set(2, cat({tmpl(256, kThree), tmpl(257, kTwo), tmpl(258, kThree)})),
-                            set(258, rec3(4)), set(257, rec2(1, 2))}));
+  Bytes big = ipfixMsg(cat(
+      {set(2, cat({tmpl(256, kThree), tmpl(257, kTwo), tmpl(258, kThree)})), set(258, rec3(4)), set(257, rec2(1, 2))}));
   for (int i = 0; i < 3; i++) {
     Recorder rec;
     ASSERT_FALSE(w.WalkBuffer(big, rec));

@@ -64,8 +64,8 @@ TEST(JsonParserGet, Table) {
       } else {
         EXPECT_FALSE(r.err) << r.err.Message();
       }
-    }  });
-
+    }
+  });
 }
 
 // Objects and arrays a path passes over are skipped in 64-byte blocks; the
@@ -92,11 +92,12 @@ TEST(JsonParserGet, PassedOverValuesAtEveryBlockEdge) {
         EXPECT_EQ(S(r.value), "7");
         const std::vector<std::vector<std::string_view>> paths = {{"z"}};
         std::string got;
-        EachKey(B(doc), [&](int, ByteView v, ValueType, const core::Error&) { got = S(v); }, paths);
+        EachKey(
+            B(doc), [&](int, ByteView v, ValueType, const core::Error&) { got = S(v); }, paths);
         EXPECT_EQ(got, "7");
       }
-    }  });
-
+    }
+  });
 }
 
 // The kernels that pass over containers against the byte-at-a-time one, on
@@ -106,7 +107,8 @@ TEST(JsonParserGet, PassedOverValuesAtEveryBlockEdge) {
 // ended at every offset of the data's last block.
 TEST(JsonParserGet, KernelsAgreeWithTheByteWalk) {
   std::mt19937 rng(20261215);
-  const std::string alphabet = R"({}[]""\\\ax_^~,:)" "\x7f";
+  const std::string alphabet = R"({}[]""\\\ax_^~,:)"
+                               "\x7f";
   std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), len(0, 200);
   const auto get = [](const std::string& doc) {
     const GetResult r = Get(B(doc));
@@ -368,8 +370,8 @@ TEST(JsonParserWalk, ObjectEach) {
     EXPECT_EQ(seen.size(), r.calls);
   }
   const core::Error stop("stop");
-  EXPECT_TRUE(core::Is(ObjectEach(B(R"({"a":1,"b":2})"), [&](ByteView, ByteView, ValueType, int64_t) { return stop; }),
-                       stop));
+  EXPECT_TRUE(
+      core::Is(ObjectEach(B(R"({"a":1,"b":2})"), [&](ByteView, ByteView, ValueType, int64_t) { return stop; }), stop));
   const std::string_view kb[] = {"b"};
   seen.clear();
   EXPECT_FALSE(ObjectEach(B(R"({"a":{"x":1},"b":{"y":2}})"), rec, KeyPath(kb)));
@@ -423,8 +425,8 @@ TEST(JsonParserWalk, EachKeyPassesOverWhatNoPathWants) {
           },
           paths);
       EXPECT_EQ(got, want);
-    }  });
-
+    }
+  });
 }
 
 TEST(JsonParserWalk, EachKey) {
@@ -455,8 +457,8 @@ TEST(JsonParserWalk, EachKey) {
     // Nested members, escaped names, string elements and several paths waiting at one array.
     hits.clear();
     const std::string doc2 = R"({"x":{"n\u0061me":"v"},"arr":["s",{"k":true},3],"y":2})";
-    const std::vector<std::vector<std::string_view>> p2 = {
-        {"x", "name"}, {"arr", "[0]"}, {"arr", "[1]", "k"}, {"arr", "[2]"}, {"y"}, {"name"}};
+    const std::vector<std::vector<std::string_view>> p2 = {{"x", "name"},  {"arr", "[0]"}, {"arr", "[1]", "k"},
+                                                           {"arr", "[2]"}, {"y"},          {"name"}};
     EXPECT_EQ(EachKey(B(doc2), cb, p2), -1);
     EXPECT_EQ(hits, (std::vector<hit>{{0, "v", ValueType::String},
                                       {1, "s", ValueType::String},
@@ -468,7 +470,8 @@ TEST(JsonParserWalk, EachKey) {
     hits.clear();
     const std::vector<std::vector<std::string_view>> empty = {{""}, {"x"}, {"y", ""}};
     EXPECT_EQ(EachKey(B(R"({"":1,"x":2,"y":{"":3}})"), cb, empty), 19);
-    EXPECT_EQ(hits, (std::vector<hit>{{0, "1", ValueType::Number}, {1, "2", ValueType::Number}, {2, "3", ValueType::Number}}));
+    EXPECT_EQ(hits, (std::vector<hit>{
+                        {0, "1", ValueType::Number}, {1, "2", ValueType::Number}, {2, "3", ValueType::Number}}));
 
     // A member passed over still counts as the last one met at its depth:
     // after a stray "]" the array below it is not b's.
@@ -483,8 +486,8 @@ TEST(JsonParserWalk, EachKey) {
     hits.clear();
     EXPECT_EQ(EachKey(B(R"("a":1)"), cb, paths), -1);
     EXPECT_EQ(hits, (std::vector<hit>{{-1, "", ValueType::Unknown}}));
-    EXPECT_EQ(EachKey(B(doc), cb, {}), -1);  });
-
+    EXPECT_EQ(EachKey(B(doc), cb, {}), -1);
+  });
 }
 
 TEST(JsonParserEdit, Set) {

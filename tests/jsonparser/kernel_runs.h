@@ -13,8 +13,8 @@ namespace jsonparser {
 template <class F>
 void ForEachKernel(F&& body) {
   using kernels::Scan;
-  for (const auto& [s, name] : {std::pair{Scan::Portable, "portable"}, std::pair{Scan::Bytewise, "bytewise"},
-                                std::pair{Scan::Wide, "wide"}}) {
+  for (const auto& [s, name] :
+       {std::pair{Scan::Portable, "portable"}, std::pair{Scan::Bytewise, "bytewise"}, std::pair{Scan::Wide, "wide"}}) {
     if (s == Scan::Wide && !kernels::WideScanAvailable()) continue;
     const Scan before = kernels::SetScan(s);
     {

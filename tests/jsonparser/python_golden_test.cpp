@@ -18,7 +18,8 @@ namespace {
 std::optional<std::string> unhex(std::string_view h) {
   if (h == "-") return std::nullopt;
   std::string out;
-  for (size_t i = 0; i + 1 < h.size(); i += 2) out += static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16));
+  for (size_t i = 0; i + 1 < h.size(); i += 2)
+    out += static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16));
   return out;
 }
 
@@ -63,8 +64,8 @@ TEST(JsonParserPython, GetAndGetStringAgree) {
       }
       ++rows;
     }
-    EXPECT_GT(rows, 0u);  });
-
+    EXPECT_GT(rows, 0u);
+  });
 }
 
 // All the paths of a document answered in one pass: each path Python finds
@@ -89,7 +90,8 @@ TEST(JsonParserPython, EachKeyAnswersEveryPathInOnePass) {
           StringToBytes(doc),
           [&](int idx, ByteView v, ValueType t, const core::Error& err) {
             EXPECT_FALSE(err) << idx << ": " << err.Message();
-            got[idx].push_back({std::string(String(t)), std::string(reinterpret_cast<const char*>(v.data()), v.size())});
+            got[idx].push_back(
+                {std::string(String(t)), std::string(reinterpret_cast<const char*>(v.data()), v.size())});
           },
           paths);
       SCOPED_TRACE("doc " + doc);
@@ -123,8 +125,8 @@ TEST(JsonParserPython, EachKeyAnswersEveryPathInOnePass) {
       wants.push_back({f[2], f[2] == "non-existent" ? "" : *unhex(f[3])});
     }
     check();
-    EXPECT_GT(docs, 0u);  });
-
+    EXPECT_GT(docs, 0u);
+  });
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 #include "core/error.h"
 
-#define ASSERT_OK(expr)                                         \
-  do {                                                          \
-    const core::Error ok_err_ = (expr);                         \
-    ASSERT_FALSE(ok_err_) << #expr ": " << ok_err_.Message();   \
+#define ASSERT_OK(expr)                                       \
+  do {                                                        \
+    const core::Error ok_err_ = (expr);                       \
+    ASSERT_FALSE(ok_err_) << #expr ": " << ok_err_.Message(); \
   } while (0)
 
-#define EXPECT_OK(expr)                                         \
-  do {                                                          \
-    const core::Error ok_err_ = (expr);                         \
-    EXPECT_FALSE(ok_err_) << #expr ": " << ok_err_.Message();   \
+#define EXPECT_OK(expr)                                       \
+  do {                                                        \
+    const core::Error ok_err_ = (expr);                       \
+    EXPECT_FALSE(ok_err_) << #expr ": " << ok_err_.Message(); \
   } while (0)

@@ -84,7 +84,8 @@ class EndlessReader final : public core::Reader {
 // one is given.
 class LimitedWriter final : public core::Writer {
  public:
-  LimitedWriter(size_t chunk, size_t limit, core::Error err = {}) : chunk_(chunk), limit_(limit), err_(std::move(err)) {}
+  LimitedWriter(size_t chunk, size_t limit, core::Error err = {})
+      : chunk_(chunk), limit_(limit), err_(std::move(err)) {}
   core::Result<int64_t> Write(std::span<const uint8_t> p) override {
     const size_t room = limit_ - buf_.size();
     if (room == 0) return {0, err_};
@@ -113,10 +114,16 @@ class ScriptWriter final : public core::Writer {
     ++calls_;
     size_t n = 0;
     switch (m) {
-      case Mode::kAll: n = p.size(); break;
-      case Mode::kShort: n = p.size() / 2; break;
-      case Mode::kZero: return {0, {}};
-      case Mode::kFail: return {0, failure};
+      case Mode::kAll:
+        n = p.size();
+        break;
+      case Mode::kShort:
+        n = p.size() / 2;
+        break;
+      case Mode::kZero:
+        return {0, {}};
+      case Mode::kFail:
+        return {0, failure};
     }
     buf_.insert(buf_.end(), p.begin(), p.begin() + static_cast<ptrdiff_t>(n));
     return {static_cast<int64_t>(n), {}};

@@ -16,8 +16,8 @@ namespace testsupport {
 // then each enumerated value as Go's "%#v(%T)" gives it (the types the
 // example programs attach; others by their text and type id).
 inline std::string PluginEntryLine(const std::string& tagName, const ingest::entry::Entry& e) {
-  std::string s = "tag=" + tagName + " ts=" + e.TS.String() + " src=" + e.SRC.String() +
-                  " data=" + core::Quote(e.Data.view());
+  std::string s =
+      "tag=" + tagName + " ts=" + e.TS.String() + " src=" + e.SRC.String() + " data=" + core::Quote(e.Data.view());
   for (const ingest::entry::EnumeratedValue& ev : e.EnumeratedValues()) {
     s += " " + ev.Name + "=";
     ingest::entry::NativeValue v = ev.Value.Interface();
@@ -53,10 +53,14 @@ inline PluginGolden ReadPluginGolden(const std::string& text) {
   std::string* cur = nullptr;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    if (line == "-- stdout --") cur = &g.out;
-    else if (line == "-- stderr --") cur = &g.err;
-    else if (line == "-- exit --") cur = &g.exit;
-    else if (cur != nullptr) *cur += line + "\n";
+    if (line == "-- stdout --")
+      cur = &g.out;
+    else if (line == "-- stderr --")
+      cur = &g.err;
+    else if (line == "-- exit --")
+      cur = &g.exit;
+    else if (cur != nullptr)
+      *cur += line + "\n";
   }
   return g;
 }

@@ -37,9 +37,15 @@ inline std::string Unescape(std::string_view s) {
     }
     const char c = s[++i];
     switch (c) {
-      case 't': out.push_back('\t'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'r':
+        out.push_back('\r');
+        break;
       case 'x': {
         const size_t end = i + 3 < s.size() ? i + 3 : s.size();
         unsigned v = 0;
@@ -48,7 +54,9 @@ inline std::string Unescape(std::string_view s) {
         i = end - 1;
         break;
       }
-      default: out.push_back(c); break;
+      default:
+        out.push_back(c);
+        break;
     }
   }
   return out;

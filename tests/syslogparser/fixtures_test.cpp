@@ -3,14 +3,14 @@
 // see testdata/SOURCES.md.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <memory>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,8 +38,10 @@ nlohmann::json parse(std::string_view rec) {
     if (core::Error e = p.Parse()) return {{"error", e.Message()}};
     lp = PartsOf(p);
   }
-  nlohmann::json j = {{"Priority", lp.Priority},       {"Hostname", std::string(lp.Hostname)},
-                      {"Appname", std::string(lp.Appname)}, {"Message", std::string(lp.Message)},
+  nlohmann::json j = {{"Priority", lp.Priority},
+                      {"Hostname", std::string(lp.Hostname)},
+                      {"Appname", std::string(lp.Appname)},
+                      {"Message", std::string(lp.Message)},
                       {"zero", lp.Timestamp.IsZero()}};
   if (lp.Has(Part::ProcID)) j["ProcID"] = std::string(lp.ProcID);
   if (lp.Has(Part::MsgID)) j["MsgID"] = std::string(lp.MsgID);
@@ -164,10 +166,14 @@ TEST(SyslogFixtures, LiveLoggerRecords) {
     std::string opts, msg;
     nlohmann::json want;
   } cases[] = {
-      {"--rfc3164 -t live3164 -p local0.warning", "a live record", {{"Appname", "live3164"}, {"Priority", 132}, {"Message", "a live record"}}},
-      {"--rfc5424 -t live5424 --msgid M1 -p user.err", "another one",
+      {"--rfc3164 -t live3164 -p local0.warning",
+       "a live record",
+       {{"Appname", "live3164"}, {"Priority", 132}, {"Message", "a live record"}}},
+      {"--rfc5424 -t live5424 --msgid M1 -p user.err",
+       "another one",
        {{"Appname", "live5424"}, {"Priority", 11}, {"MsgID", "M1"}, {"Message", "another one"}}},
-      {"--rfc5424 -t live5424 --sd-id q@1 --sd-param 'k=\"x\\] y\"'", "quoted",
+      {"--rfc5424 -t live5424 --sd-id q@1 --sd-param 'k=\"x\\] y\"'",
+       "quoted",
        {{"Appname", "live5424"}, {"Message", "quoted"}, {"StructuredDataHas", {"q@1 k=\"x\\] y\""}}}},
   };
   for (const auto& c : cases) {

@@ -95,7 +95,13 @@ TEST(Parse2Digits, SignsRangesAndEnd) {
     int want;
     std::string err;
   } cases[] = {
-      {"07", 7, ""}, {"+7", 7, ""}, {"-7", 0, "bad"}, {" 7", 0, "bad"}, {"7x", 0, "bad"}, {"13", 0, "bad"}, {"1", 0, "End of log line"},
+      {"07", 7, ""},
+      {"+7", 7, ""},
+      {"-7", 0, "bad"},
+      {" 7", 0, "bad"},
+      {"7x", 0, "bad"},
+      {"13", 0, "bad"},
+      {"1", 0, "End of log line"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
@@ -212,18 +218,20 @@ void check5424(const R5424& c) {
 }
 
 TEST(RFC5424, Records) {
-  const std::string sdTwo = R"([exampleSDID@32473 iut="3" eventSource="Application" eventID="1011"][examplePriority@32473 class="high"])";
+  const std::string sdTwo =
+      R"([exampleSDID@32473 iut="3" eventSource="Application" eventID="1011"][examplePriority@32473 class="high"])";
   const R5424 cases[] = {
       // The examples of RFC 5424 section 6.5.
       {"<34>1 2003-10-11T22:14:15.003Z mymachine.example.com su - ID47 - 'su root' failed for lonvick on /dev/pts/8",
        "", "mymachine.example.com", "su", "-", "ID47", "-", "'su root' failed for lonvick on /dev/pts/8",
        "2003-10-11T22:14:15.003Z"},
       {"<165>1 2003-08-24T05:14:15.000003-07:00 192.0.2.1 myproc 8710 - - %% It's time to make the do-nuts.", "",
-       "192.0.2.1", "myproc", "8710", "-", "-", "%% It's time to make the do-nuts.", "2003-08-24T05:14:15.000003-07:00"},
-      {"<165>1 2003-10-11T22:14:15.003Z mymachine.example.com evntslog - ID47 " + sdTwo + " An application event",
-       "", "mymachine.example.com", "evntslog", "-", "ID47", sdTwo, "An application event", ""},
-      {"<165>1 2003-10-11T22:14:15.003Z mymachine.example.com evntslog - ID47 " + sdTwo, "",
-       "mymachine.example.com", "evntslog", "-", "ID47", sdTwo, "", ""},
+       "192.0.2.1", "myproc", "8710", "-", "-", "%% It's time to make the do-nuts.",
+       "2003-08-24T05:14:15.000003-07:00"},
+      {"<165>1 2003-10-11T22:14:15.003Z mymachine.example.com evntslog - ID47 " + sdTwo + " An application event", "",
+       "mymachine.example.com", "evntslog", "-", "ID47", sdTwo, "An application event", ""},
+      {"<165>1 2003-10-11T22:14:15.003Z mymachine.example.com evntslog - ID47 " + sdTwo, "", "mymachine.example.com",
+       "evntslog", "-", "ID47", sdTwo, "", ""},
       // The nil timestamp.
       {"<13>1 - h a p m - x", "", "h", "a", "p", "m", "-", "x", "0001-01-01T00:00:00Z"},
       // Fractions: six digits scaled to nanoseconds; a seventh digit fails.

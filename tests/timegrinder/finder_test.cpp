@@ -33,13 +33,37 @@ TimeGrinder MustNew(Config c = {}) {
 std::string RFC3339(const core::Time& t) { return t.Format(core::layout::RFC3339Nano); }
 
 TEST(New, BuiltinOrder) {
-  const std::vector<std::string> want = {
-      "AnsiC",     "Unix",          "Ruby",          "RFC822",          "RFC822Z",         "RFC850",
-      "RFC1123",   "RFC1123Z",      "RFC3339",       "RFC3339Nano",     "Apache",          "ApacheNoTz",
-      "Syslog",    "SyslogFile",    "SyslogFileTZ",  "DPKG",            "NGINX",           "UnixMilli",
-      "ZonelessRFC3339", "SyslogVariant", "UnpaddedDateTime", "UnpaddedMilliDateTime", "UK", "Ostrelix",
-      "Bind",      "LDAP",          "UnixSeconds",   "UnixMs",          "UnixNano",        "DirectAdmin",
-      "OstrelixTimePicker"};
+  const std::vector<std::string> want = {"AnsiC",
+                                         "Unix",
+                                         "Ruby",
+                                         "RFC822",
+                                         "RFC822Z",
+                                         "RFC850",
+                                         "RFC1123",
+                                         "RFC1123Z",
+                                         "RFC3339",
+                                         "RFC3339Nano",
+                                         "Apache",
+                                         "ApacheNoTz",
+                                         "Syslog",
+                                         "SyslogFile",
+                                         "SyslogFileTZ",
+                                         "DPKG",
+                                         "NGINX",
+                                         "UnixMilli",
+                                         "ZonelessRFC3339",
+                                         "SyslogVariant",
+                                         "UnpaddedDateTime",
+                                         "UnpaddedMilliDateTime",
+                                         "UK",
+                                         "Ostrelix",
+                                         "Bind",
+                                         "LDAP",
+                                         "UnixSeconds",
+                                         "UnixMs",
+                                         "UnixNano",
+                                         "DirectAdmin",
+                                         "OstrelixTimePicker"};
   TimeGrinder tg = MustNew();
   std::vector<std::string> got;
   for (const auto& p : tg.Processors()) got.emplace_back(p->Name());

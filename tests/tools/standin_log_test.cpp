@@ -62,10 +62,17 @@ TEST(StandinLog, WritesTheRealCommandsShapes) {
        "EOF"},
       {"ndjson", {"stream", "--style", "ndjson"}, {"VARNETTA_LOG_COUNT=4", "VARNETTA_LOG_RATE=0"}, 4, {}, "EOF"},
       {"no events", {"stream", "--style", "json"}, {"VARNETTA_LOG_COUNT=0"}, 0, {}, "EOF"},
-      {"garbage", {"stream", "--style", "json"}, {"VARNETTA_LOG_GARBAGE=2", "VARNETTA_LOG_RATE=0"}, 2, {},
+      {"garbage",
+       {"stream", "--style", "json"},
+       {"VARNETTA_LOG_GARBAGE=2", "VARNETTA_LOG_RATE=0"},
+       2,
+       {},
        "invalid character '#' looking for beginning of value"},
-      {"oversize event", {"stream", "--style", "json"},
-       {"VARNETTA_LOG_COUNT=3", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_OVERSIZE=1:17000000"}, 1, {},
+      {"oversize event",
+       {"stream", "--style", "json"},
+       {"VARNETTA_LOG_COUNT=3", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_OVERSIZE=1:17000000"},
+       1,
+       {},
        "event exceeds maximum size"},
   };
   for (const auto& tc : cases) {
@@ -112,8 +119,8 @@ TEST(StandinLog, PrettyJSONAndArgumentsAsGiven) {
 TEST(StandinLog, RepeatWritesTheFirstEventAgainInBothStyles) {
   for (const char* style : {"json", "ndjson"}) {
     SCOPED_TRACE(style);
-    Result r = runLog({"stream", "--style", style},
-                      {"VARNETTA_LOG_COUNT=5", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_REPEAT=1"});
+    Result r =
+        runLog({"stream", "--style", style}, {"VARNETTA_LOG_COUNT=5", "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_REPEAT=1"});
     ASSERT_EQ(r.status, 0);
     Decoded d = decode(r.out);
     EXPECT_EQ(d.end.Message(), "EOF");
@@ -123,9 +130,12 @@ TEST(StandinLog, RepeatWritesTheFirstEventAgainInBothStyles) {
 }
 
 TEST(StandinLog, RefusesWhatTheRealCommandWouldNot) {
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"show"}, {"stream", "--style"}, {"stream", "--bogus"}, {"stream", "--style", "yaml"},
-           {"stream", "--level", "loud"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                {"show"},
+                                                                {"stream", "--style"},
+                                                                {"stream", "--bogus"},
+                                                                {"stream", "--style", "yaml"},
+                                                                {"stream", "--level", "loud"}}) {
     Result r = runLog(args, {});
     EXPECT_EQ(r.status, 64);
     EXPECT_TRUE(r.out.empty());

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gointerp/lib/std.h"
 #include "gointerp/compile/compile.h"
+#include "gointerp/lib/std.h"
 #include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
@@ -61,7 +61,8 @@ struct Session {
 // As the Go compiler: the first ten faults found, shown by position (files
 // in the order given), then where the tenth was found.
 void PrintDiags(const syn::Diagnostics& diags, const std::vector<const char*>& files) {
-  syn::Diagnostics shown(diags.begin(), diags.begin() + static_cast<std::ptrdiff_t>(std::min(diags.size(), kMaxErrors)));
+  syn::Diagnostics shown(diags.begin(),
+                         diags.begin() + static_cast<std::ptrdiff_t>(std::min(diags.size(), kMaxErrors)));
   std::stable_sort(shown.begin(), shown.end(), [&](const syn::Diagnostic& a, const syn::Diagnostic& b) {
     if (a.file != b.file) {
       for (const char* p : files) {

@@ -68,8 +68,9 @@ int64_t envInt(const char* name, int64_t def) {
 }
 
 int usage(const std::string& why) {
-  std::fprintf(stderr, "log: %s\nusage: log stream --style json|ndjson [--level L] [--predicate P] "
-                       "[--process NAME]... [--type TYPE]... [--source]\n",
+  std::fprintf(stderr,
+               "log: %s\nusage: log stream --style json|ndjson [--level L] [--predicate P] "
+               "[--process NAME]... [--type TYPE]... [--source]\n",
                why.c_str());
   return 64;
 }
@@ -105,11 +106,21 @@ std::string jsonString(std::string_view s, bool escapeSlash) {
   std::string out = "\"";
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '/': out += escapeSlash ? "\\/" : "/"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '/':
+        out += escapeSlash ? "\\/" : "/";
+        break;
       default:
         if (c < 0x20) {
           char b[8];

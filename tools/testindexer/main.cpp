@@ -43,8 +43,8 @@ int UsageError(const std::string& msg) {
 // Parses Go-style flags: -name value, -name=value, --name as -name.
 // Returns the exit status on error, -1 when parsing succeeded.
 int ParseFlags(int argc, char** argv, Flags& f) {
-  std::map<std::string_view, std::string*> valued{{"tcp", &f.tcp},   {"tls", &f.tls},  {"unix", &f.unix},
-                                                  {"cert", &f.cert}, {"key", &f.key}, {"client-ca", &f.clientCA},
+  std::map<std::string_view, std::string*> valued{{"tcp", &f.tcp},      {"tls", &f.tls}, {"unix", &f.unix},
+                                                  {"cert", &f.cert},    {"key", &f.key}, {"client-ca", &f.clientCA},
                                                   {"secret", &f.secret}};
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
   };
 
   std::vector<std::unique_ptr<testindexer::Server>> servers;
-  for (auto [flag, network, addr] : {std::tuple{"-tcp", "tcp", &f.tcp}, {"-tls", "tls", &f.tls},
-                                     {"-unix", "unix", &f.unix}}) {
+  for (auto [flag, network, addr] :
+       {std::tuple{"-tcp", "tcp", &f.tcp}, {"-tls", "tls", &f.tls}, {"-unix", "unix", &f.unix}}) {
     if (addr->empty()) continue;
     auto [s, err] = testindexer::Server::Start(network, *addr, opts);
     if (err) {

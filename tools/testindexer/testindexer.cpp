@@ -210,8 +210,7 @@ struct Server::Impl {
   }
 };
 
-core::Result<std::unique_ptr<Server>> Server::Start(std::string_view network, std::string_view address,
-                                                    Options opts) {
+core::Result<std::unique_ptr<Server>> Server::Start(std::string_view network, std::string_view address, Options opts) {
   auto impl = std::make_unique<Impl>();
   impl->network = std::string(network);
   std::string lnet;
@@ -415,8 +414,8 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o, size_t 
   // The server's numbering, or one of this connection's own.
   std::shared_ptr<TagTable> table = tags;
   if (o.tag_base_step > 0) {
-    const int64_t base = static_cast<int64_t>(o.tag_base) + static_cast<int64_t>(o.tag_base_step) *
-                                                                 static_cast<int64_t>(index);
+    const int64_t base =
+        static_cast<int64_t>(o.tag_base) + static_cast<int64_t>(o.tag_base_step) * static_cast<int64_t>(index);
     table = std::make_shared<TagTable>(static_cast<int>(std::min<int64_t>(base, 0xFFFF)));
   }
   auto finish = [&] {

@@ -64,12 +64,12 @@ struct Options {
                                           // by SetOptions); numbered as usual afterwards
   bool refuse_auth = false;           // answer STATE_NOT_AUTHENTICATED whatever the response
   bool no_challenge = false;          // accept the connection and never send the challenge (a hung indexer)
-  core::Duration ack_delay = 0;       // hold each read entry this long before reading the next (slow acknowledgements)
-  bool stop_reading = false;          // after the set-up, read nothing more (the ingester's writes back up)
-  int64_t drop_after = -1;            // drop the connection after this many entries (counted per connection) ...
-  bool drop_with_rst = false;         // ... with RST (SO_LINGER 0) instead of FIN
-  core::Duration throttle = 0;        // send THROTTLE with this duration after each entry batch
-                                      // (each entry read, each ditto block)
+  core::Duration ack_delay = 0;  // hold each read entry this long before reading the next (slow acknowledgements)
+  bool stop_reading = false;  // after the set-up, read nothing more (the ingester's writes back up)
+  int64_t drop_after = -1;  // drop the connection after this many entries (counted per connection) ...
+  bool drop_with_rst = false;  // ... with RST (SO_LINGER 0) instead of FIN
+  core::Duration throttle = 0;  // send THROTTLE with this duration after each entry batch
+      // (each entry read, each ditto block)
 
   // Load runs: count each entry and pass it to on_entry, but keep none
   // (Entries stays empty; Count and WaitEntries still see every entry).
@@ -99,8 +99,7 @@ class Server {
   // path; an existing socket file there is replaced). A bad network,
   // address, certificate, key or client CA file gives an error naming it,
   // and no server.
-  static core::Result<std::unique_ptr<Server>> Start(std::string_view network, std::string_view address,
-                                                     Options opts);
+  static core::Result<std::unique_ptr<Server>> Start(std::string_view network, std::string_view address, Options opts);
   ~Server();  // stops and joins everything
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;

@@ -402,9 +402,7 @@ void StreamEncoder::Add(const StringTagEntry& e) {
   Add(e.TS.IsZero() ? nullptr : &ts, e.Tag, e.SRC.span(), e.Data.span(), e.Enumerated);
 }
 
-StreamTime ToStreamTime(const core::Time& t) noexcept {
-  return StreamTime{t.Unix(), t.Nanosecond(), t.Zone().offset};
-}
+StreamTime ToStreamTime(const core::Time& t) noexcept { return StreamTime{t.Unix(), t.Nanosecond(), t.Zone().offset}; }
 
 void EncodeStream(std::vector<uint8_t>& bb, std::span<const StringTagEntry> ents) {
   StreamEncoder enc(bb, ents.size());

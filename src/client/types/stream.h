@@ -32,8 +32,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/error.h"
 #include "client/types/types.h"
+#include "core/error.h"
 
 namespace client::types {
 

@@ -495,7 +495,7 @@ namespace {
 // The error is the reason only ("connect: connection refused", "i/o
 // timeout", "operation was canceled").
 Result<std::unique_ptr<SocketConn>> ConnectOne(const Context& ctx, std::string_view network, const sockaddr* sa,
-                                                socklen_t len, Deadline dl) {
+                                               socklen_t len, Deadline dl) {
   int serr = 0;
   const bool datagram = network == "udp";
   const int fd = NewSocket(sa->sa_family, serr, datagram ? SOCK_DGRAM : SOCK_STREAM);
@@ -589,8 +589,7 @@ Result<std::unique_ptr<SocketConn>> DialWith(const Context& ctx, std::string_vie
 
 }  // namespace
 
-Result<std::unique_ptr<SocketConn>> DialSocket(std::string_view network, std::string_view address,
-                                               Duration timeout) {
+Result<std::unique_ptr<SocketConn>> DialSocket(std::string_view network, std::string_view address, Duration timeout) {
   return DialWith(Context::Background(), network, address, timeout);
 }
 

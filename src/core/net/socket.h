@@ -90,8 +90,7 @@ Result<std::unique_ptr<SocketConn>> DialSocket(std::string_view network, std::st
 // with an error wrapping ErrTimeout; its cancellation ends a connect in
 // progress at once with "dial tcp ADDR: operation was canceled", wrapping
 // ctx.Err(). Name resolution itself is not interrupted.
-Result<std::unique_ptr<Conn>> DialContext(const core::Context& ctx, std::string_view network,
-                                          std::string_view address);
+Result<std::unique_ptr<Conn>> DialContext(const core::Context& ctx, std::string_view network, std::string_view address);
 
 // A listening TCP or Unix stream socket.
 class Listener {

@@ -277,7 +277,8 @@ class Minimizer {
   }
 
   size_t First() const {
-    return FindAfter(kNone, [](const Member& m) { return m.count >= 2; }, [](const Block& b) { return b.maxCount >= 2; });
+    return FindAfter(
+        kNone, [](const Member& m) { return m.count >= 2; }, [](const Block& b) { return b.maxCount >= 2; });
   }
 
   // The search over ranges in order keeps the held range unless a later
@@ -286,11 +287,13 @@ class Minimizer {
   size_t Winner(size_t p) const {
     for (;;) {
       const size_t c = st_[p].count;
-      const size_t byCount = FindAfter(p, [c](const Member& m) { return m.count > c; }, [c](const Block& b) { return b.maxCount > c; });
+      const size_t byCount = FindAfter(
+          p, [c](const Member& m) { return m.count > c; }, [c](const Block& b) { return b.maxCount > c; });
       size_t byLen = kNone;
       if (st_[p].rowLen >= 0) {
         const long l = st_[p].rowLen;
-        byLen = FindAfter(p, [l](const Member& m) { return m.rowLen > l; }, [l](const Block& b) { return b.maxRowLen > l; });
+        byLen = FindAfter(
+            p, [l](const Member& m) { return m.rowLen > l; }, [l](const Block& b) { return b.maxRowLen > l; });
       }
       const size_t next = byCount < byLen ? byCount : byLen;
       if (next == kNone) return p;

@@ -235,7 +235,9 @@ IndexResult PrefixAny::Index(std::string_view s) const {
   return {static_cast<std::ptrdiff_t>(idx), std::move(segs)};
 }
 
-std::string PrefixAny::String() const { return "<prefix_any:" + Prefix + "![" + util::runes::String(Separators) + "]>"; }
+std::string PrefixAny::String() const {
+  return "<prefix_any:" + Prefix + "![" + util::runes::String(Separators) + "]>";
+}
 
 bool SuffixAny::Match(std::string_view s) const {
   return s.ends_with(Suffix) && !HasSeparator(s.substr(0, s.size() - Suffix.size()), Separators);
@@ -255,7 +257,9 @@ IndexResult SuffixAny::Index(std::string_view s) const {
   return {static_cast<std::ptrdiff_t>(start), std::move(segs)};
 }
 
-std::string SuffixAny::String() const { return "<suffix_any:![" + util::runes::String(Separators) + "]" + Suffix + ">"; }
+std::string SuffixAny::String() const {
+  return "<suffix_any:![" + util::runes::String(Separators) + "]" + Suffix + ">";
+}
 
 IndexResult PrefixSuffix::Index(std::string_view s) const {
   const size_t idx = s.find(Prefix);

@@ -1,9 +1,9 @@
 #include "gointerp/compile/compile.h"
 
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <map>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -210,7 +210,8 @@ class Compiler {
   V Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to);
   bool IsNil(const sx::Expr* e) const {
     const ty::TypeAndValue* tv = TV(e);
-    return tv != nullptr && ty::AsBasic(tv->type) != nullptr && ty::AsBasic(tv->type)->basic == ty::BasicKind::UntypedNil;
+    return tv != nullptr && ty::AsBasic(tv->type) != nullptr &&
+           ty::AsBasic(tv->type)->basic == ty::BasicKind::UntypedNil;
   }
   // A call's arguments (the receiver first), converted to the parameters' types.
   std::vector<std::pair<V, const rt::TypeDesc*>> CollectArgs(Fn& f, const sx::CallExpr* e, const ty::Signature* sig,
@@ -253,9 +254,9 @@ class Compiler {
   // outermost first) into the method set of `recv` (a pointer type when
   // `ptrSet`): `target` with a pointer receiver when `targetPtr`, or, for
   // a method of an embedded interface, the method `imethod` of `iface`.
-  rt::Func* PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const std::vector<int>& path,
-                            const rt::Func* target, bool targetPtr, const rt::TypeDesc* iface, uint32_t imethod,
-                            const ty::Signature* sig, const std::string& name);
+  rt::Func* PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const std::vector<int>& path, const rt::Func* target,
+                            bool targetPtr, const rt::TypeDesc* iface, uint32_t imethod, const ty::Signature* sig,
+                            const std::string& name);
   // The methods promoted into a struct type through its embedded fields,
   // by Go's rule: the shallowest depth wins, two at the same depth hide
   // each other, and a name of the outer type hides them all.
@@ -375,8 +376,12 @@ const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
       d = T_.Basic(static_cast<Kind>(static_cast<int>(bk) - 1));
       break;
     }
-    case ty::TypeKind::Pointer: d = T_.PointerTo(RefDesc(static_cast<const ty::Pointer*>(t)->elem)); break;
-    case ty::TypeKind::Slice: d = T_.SliceOf(RefDesc(static_cast<const ty::Slice*>(t)->elem)); break;
+    case ty::TypeKind::Pointer:
+      d = T_.PointerTo(RefDesc(static_cast<const ty::Pointer*>(t)->elem));
+      break;
+    case ty::TypeKind::Slice:
+      d = T_.SliceOf(RefDesc(static_cast<const ty::Slice*>(t)->elem));
+      break;
     case ty::TypeKind::Array: {
       auto* a = static_cast<const ty::Array*>(t);
       d = T_.ArrayOf(Desc(a->elem), static_cast<uint64_t>(a->len));
@@ -387,7 +392,9 @@ const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
       d = T_.MapOf(RefDesc(m->key), RefDesc(m->elem));
       break;
     }
-    case ty::TypeKind::Chan: d = T_.ChanOf(RefDesc(static_cast<const ty::Chan*>(t)->elem)); break;
+    case ty::TypeKind::Chan:
+      d = T_.ChanOf(RefDesc(static_cast<const ty::Chan*>(t)->elem));
+      break;
     case ty::TypeKind::Struct: {
       std::vector<rt::Field> fs;
       for (const ty::Var& v : static_cast<const ty::Struct*>(t)->fields) {
@@ -429,7 +436,8 @@ const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
       T_.SetUnderlying(nd, Desc(n->underlying));
       return nd;
     }
-    default: throw Unsupported{{}, "type " + ty::TypeString(t)};
+    default:
+      throw Unsupported{{}, "type " + ty::TypeString(t)};
   }
   descs_[t] = d;
   return d;
@@ -500,8 +508,12 @@ void Compiler::FindEscapes(const sx::Node* n) {
       FindEscapes(static_cast<const sx::KeyValueExpr*>(n)->key);
       FindEscapes(static_cast<const sx::KeyValueExpr*>(n)->value);
       return;
-    case sx::Kind::ParenExpr: FindEscapes(static_cast<const sx::ParenExpr*>(n)->x); return;
-    case sx::Kind::SelectorExpr: FindEscapes(static_cast<const sx::SelectorExpr*>(n)->x); return;
+    case sx::Kind::ParenExpr:
+      FindEscapes(static_cast<const sx::ParenExpr*>(n)->x);
+      return;
+    case sx::Kind::SelectorExpr:
+      FindEscapes(static_cast<const sx::SelectorExpr*>(n)->x);
+      return;
     case sx::Kind::IndexExpr:
       FindEscapes(static_cast<const sx::IndexExpr*>(n)->x);
       FindEscapes(static_cast<const sx::IndexExpr*>(n)->index);
@@ -514,16 +526,24 @@ void Compiler::FindEscapes(const sx::Node* n) {
       for (auto* i : s->index) FindEscapes(i);
       return;
     }
-    case sx::Kind::AssertExpr: FindEscapes(static_cast<const sx::AssertExpr*>(n)->x); return;
-    case sx::Kind::TypeSwitchGuard: FindEscapes(static_cast<const sx::TypeSwitchGuard*>(n)->x); return;
+    case sx::Kind::AssertExpr:
+      FindEscapes(static_cast<const sx::AssertExpr*>(n)->x);
+      return;
+    case sx::Kind::TypeSwitchGuard:
+      FindEscapes(static_cast<const sx::TypeSwitchGuard*>(n)->x);
+      return;
     case sx::Kind::ListExpr:
       for (const sx::Expr* a : static_cast<const sx::ListExpr*>(n)->elems) FindEscapes(a);
       return;
-    case sx::Kind::LabeledStmt: FindEscapes(static_cast<const sx::LabeledStmt*>(n)->stmt); return;
+    case sx::Kind::LabeledStmt:
+      FindEscapes(static_cast<const sx::LabeledStmt*>(n)->stmt);
+      return;
     case sx::Kind::BlockStmt:
       for (const sx::Stmt* s : static_cast<const sx::BlockStmt*>(n)->stmts) FindEscapes(s);
       return;
-    case sx::Kind::ExprStmt: FindEscapes(static_cast<const sx::ExprStmt*>(n)->x); return;
+    case sx::Kind::ExprStmt:
+      FindEscapes(static_cast<const sx::ExprStmt*>(n)->x);
+      return;
     case sx::Kind::SendStmt:
       FindEscapes(static_cast<const sx::SendStmt*>(n)->chan);
       FindEscapes(static_cast<const sx::SendStmt*>(n)->value);
@@ -568,8 +588,12 @@ void Compiler::FindEscapes(const sx::Node* n) {
       FindEscapes(static_cast<const sx::AssignStmt*>(n)->lhs);
       FindEscapes(static_cast<const sx::AssignStmt*>(n)->rhs);
       return;
-    case sx::Kind::CallStmt: FindEscapes(static_cast<const sx::CallStmt*>(n)->call); return;
-    case sx::Kind::ReturnStmt: FindEscapes(static_cast<const sx::ReturnStmt*>(n)->results); return;
+    case sx::Kind::CallStmt:
+      FindEscapes(static_cast<const sx::CallStmt*>(n)->call);
+      return;
+    case sx::Kind::ReturnStmt:
+      FindEscapes(static_cast<const sx::ReturnStmt*>(n)->results);
+      return;
     case sx::Kind::IfStmt: {
       auto* s = static_cast<const sx::IfStmt*>(n);
       FindEscapes(s->init);
@@ -605,7 +629,8 @@ void Compiler::FindEscapes(const sx::Node* n) {
       }
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -632,7 +657,6 @@ void Compiler::DeclareVar(Fn& f, const ty::Object* obj, int32_t init) {
     f.b.Emit(rt::op::Clear, s, 0, rt::AuxArg(d));
   }
 }
-
 
 // ---- functions
 
@@ -818,8 +842,11 @@ void Compiler::Block(Fn& f, sx::List<sx::Stmt> list) {
 void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
   if (s == nullptr) return;
   switch (s->kind) {
-    case sx::Kind::EmptyStmt: return;
-    case sx::Kind::BlockStmt: Block(f, static_cast<const sx::BlockStmt*>(s)->stmts); return;
+    case sx::Kind::EmptyStmt:
+      return;
+    case sx::Kind::BlockStmt:
+      Block(f, static_cast<const sx::BlockStmt*>(s)->stmts);
+      return;
     case sx::Kind::ExprStmt: {
       auto* x = static_cast<const sx::ExprStmt*>(s)->x;
       if (auto* c = sx::As<sx::CallExpr>(x)) {
@@ -845,11 +872,21 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
       }
       return;
     }
-    case sx::Kind::AssignStmt: Assign(f, static_cast<const sx::AssignStmt*>(s)); return;
-    case sx::Kind::IfStmt: If(f, static_cast<const sx::IfStmt*>(s)); return;
-    case sx::Kind::ForStmt: For(f, const_cast<sx::ForStmt*>(static_cast<const sx::ForStmt*>(s)), nullptr); return;
-    case sx::Kind::SwitchStmt: Switch(f, const_cast<sx::SwitchStmt*>(static_cast<const sx::SwitchStmt*>(s))); return;
-    case sx::Kind::ReturnStmt: Return(f, static_cast<const sx::ReturnStmt*>(s)); return;
+    case sx::Kind::AssignStmt:
+      Assign(f, static_cast<const sx::AssignStmt*>(s));
+      return;
+    case sx::Kind::IfStmt:
+      If(f, static_cast<const sx::IfStmt*>(s));
+      return;
+    case sx::Kind::ForStmt:
+      For(f, const_cast<sx::ForStmt*>(static_cast<const sx::ForStmt*>(s)), nullptr);
+      return;
+    case sx::Kind::SwitchStmt:
+      Switch(f, const_cast<sx::SwitchStmt*>(static_cast<const sx::SwitchStmt*>(s)));
+      return;
+    case sx::Kind::ReturnStmt:
+      Return(f, static_cast<const sx::ReturnStmt*>(s));
+      return;
     case sx::Kind::LabeledStmt: {
       auto* l = static_cast<const sx::LabeledStmt*>(s);
       auto it = f.gotoLabels.find(l);
@@ -924,9 +961,14 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
       DeferCall(f, c->call, c->tok == sx::Token::Go);
       return;
     }
-    case sx::Kind::SendStmt: Send(f, static_cast<const sx::SendStmt*>(s)); return;
-    case sx::Kind::SelectStmt: Select(f, const_cast<sx::SelectStmt*>(static_cast<const sx::SelectStmt*>(s))); return;
-    default: Fail(s, "statement");
+    case sx::Kind::SendStmt:
+      Send(f, static_cast<const sx::SendStmt*>(s));
+      return;
+    case sx::Kind::SelectStmt:
+      Select(f, const_cast<sx::SelectStmt*>(static_cast<const sx::SelectStmt*>(s)));
+      return;
+    default:
+      Fail(s, "statement");
   }
 }
 
@@ -1009,10 +1051,15 @@ Compiler::Place Compiler::PreparePlace(Fn& f, const sx::Expr* lhs) {
 void Compiler::AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d) {
   switch (p.kind) {
     case 1:
-      f.b.Emit(rt::op::MapStore, p.a.s, p.b.s, Keep(rt::op::MapArg{v.s, -1, Desc(ty::Underlying(TypeOf(static_cast<const sx::IndexExpr*>(p.e)->x)))}));
+      f.b.Emit(rt::op::MapStore, p.a.s, p.b.s,
+               Keep(rt::op::MapArg{v.s, -1, Desc(ty::Underlying(TypeOf(static_cast<const sx::IndexExpr*>(p.e)->x)))}));
       return;
-    case 2: f.b.Emit(rt::op::SliceStore, p.a.s, p.b.s, Keep(rt::op::ElemArg{v.s, d, 0})); return;
-    case 3: f.b.Emit(rt::op::Store, p.a.s, v.s, rt::AuxArg(d)); return;
+    case 2:
+      f.b.Emit(rt::op::SliceStore, p.a.s, p.b.s, Keep(rt::op::ElemArg{v.s, d, 0}));
+      return;
+    case 3:
+      f.b.Emit(rt::op::Store, p.a.s, v.s, rt::AuxArg(d));
+      return;
     case 4: {
       auto* ix = static_cast<const sx::IndexExpr*>(p.e);
       auto* at = static_cast<const ty::Array*>(ty::Underlying(TypeOf(ix->x)));
@@ -1020,7 +1067,8 @@ void Compiler::AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d) {
                Keep(rt::op::ElemArg{p.b.s, d, static_cast<uint64_t>(at->len)}));
       return;
     }
-    default: AssignTo(f, p.e, v, d);
+    default:
+      AssignTo(f, p.e, v, d);
   }
 }
 
@@ -1373,8 +1421,12 @@ V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_
   int32_t dst = hint >= 0 && !HasRefs(d) && d->slots == 1 ? hint : Temp(f, d);
   namespace c = ty::constant;
   switch (k) {
-    case Kind::Bool: f.b.Emit(rt::op::Const, dst, 0, v.BoolVal() ? 1 : 0); break;
-    case Kind::String: f.b.Emit(rt::op::ConstStr, dst, 0, rt::AuxArg(p_.Literal(v.StringVal()))); break;
+    case Kind::Bool:
+      f.b.Emit(rt::op::Const, dst, 0, v.BoolVal() ? 1 : 0);
+      break;
+    case Kind::String:
+      f.b.Emit(rt::op::ConstStr, dst, 0, rt::AuxArg(p_.Literal(v.StringVal())));
+      break;
     case Kind::Float32:
     case Kind::Float64: {
       auto [x, ok] = (k == Kind::Float32 ? c::ToFloat(v).Float32Val() : c::ToFloat(v).Float64Val());
@@ -1394,16 +1446,27 @@ V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_
       f.b.Emit(rt::op::Const, dst + 1, 0, std::bit_cast<int64_t>(im));
       break;
     }
-    case Kind::Int: case Kind::Int8: case Kind::Int16: case Kind::Int32: case Kind::Int64: {
+    case Kind::Int:
+    case Kind::Int8:
+    case Kind::Int16:
+    case Kind::Int32:
+    case Kind::Int64: {
       f.b.Emit(rt::op::Const, dst, 0, c::ToInt(v).Int64Val().first);
       break;
     }
-    case Kind::Uint: case Kind::Uint8: case Kind::Uint16: case Kind::Uint32: case Kind::Uint64: case Kind::Uintptr: {
+    case Kind::Uint:
+    case Kind::Uint8:
+    case Kind::Uint16:
+    case Kind::Uint32:
+    case Kind::Uint64:
+    case Kind::Uintptr: {
       f.b.Emit(rt::op::Const, dst, 0, static_cast<int64_t>(c::ToInt(v).Uint64Val().first));
       break;
     }
-    case Kind::Interface: Fail(at, "constant of interface type");
-    default: Fail(at, "constant");
+    case Kind::Interface:
+      Fail(at, "constant of interface type");
+    default:
+      Fail(at, "constant");
   }
   return {dst, true};
 }
@@ -1413,20 +1476,29 @@ V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
   const ty::TypeAndValue* tv = TV(e);
   if (tv != nullptr && tv->mode == ty::Mode::Constant) return Const(f, tv->type, *tv->value, hint, e);
   switch (e->kind) {
-    case sx::Kind::NameExpr: return Ident(f, static_cast<const sx::NameExpr*>(e));
+    case sx::Kind::NameExpr:
+      return Ident(f, static_cast<const sx::NameExpr*>(e));
     case sx::Kind::Operation: {
       auto* o = static_cast<const sx::Operation*>(e);
       if (o->y == nullptr) return Unary(f, o, hint);
       return Binary(f, o, hint);
     }
-    case sx::Kind::CallExpr: return Call(f, static_cast<const sx::CallExpr*>(e), hint);
-    case sx::Kind::IndexExpr: return Index(f, static_cast<const sx::IndexExpr*>(e), hint);
-    case sx::Kind::SliceExpr: return SliceX(f, static_cast<const sx::SliceExpr*>(e));
-    case sx::Kind::SelectorExpr: return Selector(f, static_cast<const sx::SelectorExpr*>(e));
-    case sx::Kind::CompositeLit: return Composite(f, static_cast<const sx::CompositeLit*>(e), TypeOf(e));
-    case sx::Kind::FuncLit: return FuncLit(f, static_cast<const sx::FuncLit*>(e));
-    case sx::Kind::AssertExpr: return Assert(f, static_cast<const sx::AssertExpr*>(e), -1);
-    default: Fail(e, "expression");
+    case sx::Kind::CallExpr:
+      return Call(f, static_cast<const sx::CallExpr*>(e), hint);
+    case sx::Kind::IndexExpr:
+      return Index(f, static_cast<const sx::IndexExpr*>(e), hint);
+    case sx::Kind::SliceExpr:
+      return SliceX(f, static_cast<const sx::SliceExpr*>(e));
+    case sx::Kind::SelectorExpr:
+      return Selector(f, static_cast<const sx::SelectorExpr*>(e));
+    case sx::Kind::CompositeLit:
+      return Composite(f, static_cast<const sx::CompositeLit*>(e), TypeOf(e));
+    case sx::Kind::FuncLit:
+      return FuncLit(f, static_cast<const sx::FuncLit*>(e));
+    case sx::Kind::AssertExpr:
+      return Assert(f, static_cast<const sx::AssertExpr*>(e), -1);
+    default:
+      Fail(e, "expression");
   }
 }
 
@@ -1469,22 +1541,34 @@ V Compiler::Ident(Fn& f, const sx::NameExpr* e) {
 namespace {
 rt::op::Cmp CmpOf(Op op) {
   switch (op) {
-    case Op::Eql: return rt::op::Cmp::Eq;
-    case Op::Neq: return rt::op::Cmp::Ne;
-    case Op::Lss: return rt::op::Cmp::Lt;
-    case Op::Leq: return rt::op::Cmp::Le;
-    case Op::Gtr: return rt::op::Cmp::Gt;
-    default: return rt::op::Cmp::Ge;
+    case Op::Eql:
+      return rt::op::Cmp::Eq;
+    case Op::Neq:
+      return rt::op::Cmp::Ne;
+    case Op::Lss:
+      return rt::op::Cmp::Lt;
+    case Op::Leq:
+      return rt::op::Cmp::Le;
+    case Op::Gtr:
+      return rt::op::Cmp::Gt;
+    default:
+      return rt::op::Cmp::Ge;
   }
 }
 Op Negate(Op op) {
   switch (op) {
-    case Op::Eql: return Op::Neq;
-    case Op::Neq: return Op::Eql;
-    case Op::Lss: return Op::Geq;
-    case Op::Leq: return Op::Gtr;
-    case Op::Gtr: return Op::Leq;
-    default: return Op::Lss;
+    case Op::Eql:
+      return Op::Neq;
+    case Op::Neq:
+      return Op::Eql;
+    case Op::Lss:
+      return Op::Geq;
+    case Op::Leq:
+      return Op::Gtr;
+    case Op::Gtr:
+      return Op::Leq;
+    default:
+      return Op::Lss;
   }
 }
 bool IsCmp(Op op) { return op >= Op::Eql && op <= Op::Geq; }
@@ -1493,12 +1577,12 @@ bool IsInt(Kind k) { return k >= Kind::Int && k <= Kind::Uintptr; }
 
 V Compiler::Compare(Fn& f, Op op, const sx::Expr* x, const sx::Expr* y, int32_t dst) {
   const ty::TypeAndValue* xtv = TV(x);
-  bool xnil = xtv != nullptr && ty::AsBasic(xtv->type) != nullptr &&
-              ty::AsBasic(xtv->type)->basic == ty::BasicKind::UntypedNil;
+  bool xnil =
+      xtv != nullptr && ty::AsBasic(xtv->type) != nullptr && ty::AsBasic(xtv->type)->basic == ty::BasicKind::UntypedNil;
   if (xnil) std::swap(x, y);
   const ty::TypeAndValue* ytv = TV(y);
-  bool ynil = ytv != nullptr && ty::AsBasic(ytv->type) != nullptr &&
-              ty::AsBasic(ytv->type)->basic == ty::BasicKind::UntypedNil;
+  bool ynil =
+      ytv != nullptr && ty::AsBasic(ytv->type) != nullptr && ty::AsBasic(ytv->type)->basic == ty::BasicKind::UntypedNil;
   const rt::TypeDesc* xd = Desc(TypeOf(x));
   const rt::TypeDesc* yd = ynil ? xd : Desc(TypeOf(y));
   // Mixed interface / concrete comparisons compare as interfaces.
@@ -1580,18 +1664,30 @@ void Compiler::Cond(Fn& f, const sx::Expr* e, rt::FuncBuilder::Label target, boo
 
 rt::op::IntOp Compiler::IntOpOf(Fn&, const sx::Node* at, Op op) {
   switch (op) {
-    case Op::Add: return rt::op::IntOp::Add;
-    case Op::Sub: return rt::op::IntOp::Sub;
-    case Op::Mul: return rt::op::IntOp::Mul;
-    case Op::Div: return rt::op::IntOp::Div;
-    case Op::Rem: return rt::op::IntOp::Rem;
-    case Op::And: return rt::op::IntOp::And;
-    case Op::Or: return rt::op::IntOp::Or;
-    case Op::Xor: return rt::op::IntOp::Xor;
-    case Op::AndNot: return rt::op::IntOp::AndNot;
-    case Op::Shl: return rt::op::IntOp::Shl;
-    case Op::Shr: return rt::op::IntOp::Shr;
-    default: Fail(at, "operator " + std::string(sx::OpString(op)));
+    case Op::Add:
+      return rt::op::IntOp::Add;
+    case Op::Sub:
+      return rt::op::IntOp::Sub;
+    case Op::Mul:
+      return rt::op::IntOp::Mul;
+    case Op::Div:
+      return rt::op::IntOp::Div;
+    case Op::Rem:
+      return rt::op::IntOp::Rem;
+    case Op::And:
+      return rt::op::IntOp::And;
+    case Op::Or:
+      return rt::op::IntOp::Or;
+    case Op::Xor:
+      return rt::op::IntOp::Xor;
+    case Op::AndNot:
+      return rt::op::IntOp::AndNot;
+    case Op::Shl:
+      return rt::op::IntOp::Shl;
+    case Op::Shr:
+      return rt::op::IntOp::Shr;
+    default:
+      Fail(at, "operator " + std::string(sx::OpString(op)));
   }
 }
 
@@ -1637,8 +1733,7 @@ V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
     return {dst, true};
   }
   rt::op::IntOp io = IntOpOf(f, e, e->op);
-  bool imm = ytv != nullptr && ytv->mode == ty::Mode::Constant && io != rt::op::IntOp::Div &&
-             io != rt::op::IntOp::Rem;
+  bool imm = ytv != nullptr && ytv->mode == ty::Mode::Constant && io != rt::op::IntOp::Div && io != rt::op::IntOp::Rem;
   if (imm) {
     auto [c, ok] = ty::constant::ToInt(*ytv->value).Int64Val();
     if (!ok) c = static_cast<int64_t>(ty::constant::ToInt(*ytv->value).Uint64Val().first);
@@ -1679,8 +1774,12 @@ V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
   Kind k = KindOf(d);
   V x = Expr(f, e->x);
   switch (e->op) {
-    case Op::Not: f.b.Emit(rt::op::Not, dst, x.s); break;
-    case Op::Add: Copy(f, dst, x.s, d); break;
+    case Op::Not:
+      f.b.Emit(rt::op::Not, dst, x.s);
+      break;
+    case Op::Add:
+      Copy(f, dst, x.s, d);
+      break;
     case Op::Sub:
       if (IsInt(k)) {
         f.b.Emit(rt::op::IntNeg(k), dst, x.s);
@@ -1691,8 +1790,11 @@ V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
         f.b.Emit(rt::op::FloatNeg(), dst + 1, x.s + 1);
       }
       break;
-    case Op::Xor: f.b.Emit(rt::op::IntCom(k), dst, x.s); break;
-    default: Fail(e, "operator " + std::string(sx::OpString(e->op)));
+    case Op::Xor:
+      f.b.Emit(rt::op::IntCom(k), dst, x.s);
+      break;
+    default:
+      Fail(e, "operator " + std::string(sx::OpString(e->op)));
   }
   return {dst, true};
 }
@@ -1794,8 +1896,8 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
   return vals;
 }
 
-void Compiler::Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv,
-                    V recv, const rt::TypeDesc* recvDesc, uint32_t* total) {
+void Compiler::Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint32_t firstSlot, bool hasRecv, V recv,
+                    const rt::TypeDesc* recvDesc, uint32_t* total) {
   std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, hasRecv, recv, recvDesc);
   uint32_t off = firstSlot;
   for (auto& [v, d] : vals) {
@@ -2314,14 +2416,16 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
       f.b.Emit(rt::op::Mov1, t, c.s + (id == ty::BuiltinId::Imag ? 1 : 0));
       return {t, true};
     }
-    default: Fail(e, "builtin");
+    default:
+      Fail(e, "builtin");
   }
 }
 
 V Compiler::Convert(Fn& f, const sx::Expr* x, const ty::Type* to, int32_t hint, const sx::Node* at) {
   const rt::TypeDesc* td = Desc(to);
   const ty::TypeAndValue* xtv = TV(x);
-  if (xtv != nullptr && ty::AsBasic(xtv->type) != nullptr && ty::AsBasic(xtv->type)->basic == ty::BasicKind::UntypedNil) {
+  if (xtv != nullptr && ty::AsBasic(xtv->type) != nullptr &&
+      ty::AsBasic(xtv->type)->basic == ty::BasicKind::UntypedNil) {
     int32_t t = Temp(f, td);
     f.b.Emit(rt::op::Clear, t, 0, rt::AuxArg(td));
     return {t, true};
@@ -2412,7 +2516,8 @@ V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
   }
   if (xt->kind == ty::TypeKind::Array) {
     int32_t d = Temp(f, rd);
-    f.b.Emit(rt::op::ArrayLoad, d, x.s, Keep(rt::op::ElemArg{i.s, rd, static_cast<uint64_t>(static_cast<const ty::Array*>(xt)->len)}));
+    f.b.Emit(rt::op::ArrayLoad, d, x.s,
+             Keep(rt::op::ElemArg{i.s, rd, static_cast<uint64_t>(static_cast<const ty::Array*>(xt)->len)}));
     return {d, true};
   }
   if (xt->kind == ty::TypeKind::Pointer) {
@@ -2779,7 +2884,8 @@ V Compiler::FuncLit(Fn& f, const sx::FuncLit* e) {
     Copy(f, t, it->second.slot, pd);
   }
   int32_t r = Temp(f, Desc(TypeOf(e)));
-  f.b.Emit(rt::op::MakeClosure, r, std::max(block, 0), Keep(rt::op::ClosureArg{fn, static_cast<uint32_t>(caps.size())}));
+  f.b.Emit(rt::op::MakeClosure, r, std::max(block, 0),
+           Keep(rt::op::ClosureArg{fn, static_cast<uint32_t>(caps.size())}));
   return {r, true};
 }
 
@@ -2885,8 +2991,7 @@ const rt::TypeDesc* Compiler::OneMethodIface(const std::string& name, const ty::
 }
 
 rt::Func* Compiler::WrapCall(Fn& g, const WrapSig& w, int32_t off, const rt::Func* target) {
-  return WrapTail(g, w, 0, off,
-                  [&] { EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false); });
+  return WrapTail(g, w, 0, off, [&] { EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(target), true, false); });
 }
 
 rt::Func* Compiler::WrapTail(Fn& g, const WrapSig& w, size_t first, int32_t off, const std::function<void()>& call) {
@@ -2916,8 +3021,8 @@ rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt
   if (!empty && recv->ifaceRep != rt::IfaceRep::Boxed && ptrSet == targetPtr) return const_cast<rt::Func*>(target);
   Fn g(p_, name);
   int32_t box = recv->ifaceRep == rt::IfaceRep::Boxed ? g.b.ObjParam()
-                : empty                                ? g.b.Param(T_.Basic(rt::Kind::Uint64))
-                                                       : g.b.Param(recv);
+                : empty                               ? g.b.Param(T_.Basic(rt::Kind::Uint64))
+                                                      : g.b.Param(recv);
   WrapSig w = WrapParams(g, sig);
   int32_t rv = box;
   if (recv->ifaceRep == rt::IfaceRep::Boxed) {
@@ -2943,8 +3048,8 @@ rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt
 }
 
 rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const std::vector<int>& path,
-                                    const rt::Func* target, bool targetPtr, const rt::TypeDesc* iface,
-                                    uint32_t imethod, const ty::Signature* sig, const std::string& name) {
+                                    const rt::Func* target, bool targetPtr, const rt::TypeDesc* iface, uint32_t imethod,
+                                    const ty::Signature* sig, const std::string& name) {
   Fn g(p_, name);
   bool boxed = recv->ifaceRep == rt::IfaceRep::Boxed;
   // An empty struct's data word is one unused slot.
@@ -3068,7 +3173,8 @@ std::vector<Compiler::Promoted> Compiler::PromotedMethods(const ty::Named* n) {
 void Compiler::MethodSets() {
   std::vector<std::pair<const ty::Named*, rt::TypeDesc*>> named;
   for (auto [t, d] : descs_)
-    if (t->kind == ty::TypeKind::Named) named.emplace_back(static_cast<const ty::Named*>(t), const_cast<rt::TypeDesc*>(d));
+    if (t->kind == ty::TypeKind::Named)
+      named.emplace_back(static_cast<const ty::Named*>(t), const_cast<rt::TypeDesc*>(d));
   for (auto [n, d] : named) {
     if (ty::Underlying(n)->kind == ty::TypeKind::Interface) continue;
     auto* pd = const_cast<rt::TypeDesc*>(T_.PointerTo(d));
@@ -3090,11 +3196,13 @@ void Compiler::MethodSets() {
           if (iface->imethods[i].name == m.name) im = static_cast<uint32_t>(i);
       }
       const rt::TypeDesc* sd = Desc(m.sig);
-      ps.push_back({m.name, sd, PromotedWrapper(pd, true, m.path, target, m.targetPtr, iface, im, m.sig,
-                                                pkg + ".(*" + tn + ")." + m.name)});
+      ps.push_back(
+          {m.name, sd,
+           PromotedWrapper(pd, true, m.path, target, m.targetPtr, iface, im, m.sig, pkg + ".(*" + tn + ")." + m.name)});
       if (!m.targetPtr || m.ptrOnPath)
-        vs.push_back({m.name, sd, PromotedWrapper(d, false, m.path, target, m.targetPtr, iface, im, m.sig,
-                                                  pkg + "." + tn + "." + m.name)});
+        vs.push_back(
+            {m.name, sd,
+             PromotedWrapper(d, false, m.path, target, m.targetPtr, iface, im, m.sig, pkg + "." + tn + "." + m.name)});
     }
     for (size_t i = 0; i < n->methods.size(); ++i) {
       const ty::Method& m = n->methods[i];
@@ -3104,7 +3212,9 @@ void Compiler::MethodSets() {
       std::string mn(m.name->text);
       const rt::TypeDesc* sd = Desc(m.sig);
       std::string base = pkg + "." + std::string(n->name->text);
-      ps.push_back({mn, sd, IfaceWrapper(pd, true, it->second, ptr, m.sig, pkg + ".(*" + std::string(n->name->text) + ")." + mn)});
+      ps.push_back(
+          {mn, sd,
+           IfaceWrapper(pd, true, it->second, ptr, m.sig, pkg + ".(*" + std::string(n->name->text) + ")." + mn)});
       if (!ptr) vs.push_back({mn, sd, IfaceWrapper(d, false, it->second, false, m.sig, base + "." + mn)});
     }
     rt::Types::SetMethods(d, std::move(vs));
@@ -3279,9 +3389,10 @@ std::unique_ptr<Unit> Compile(rt::Program& prog, std::span<sx::File* const> file
   } catch (const Unsupported& u) {
     std::string file = std::string(unit->compiler.file());
     if (file.empty() && !files.empty()) file = std::string(files[0]->filename);
-    diags.push_back(sx::Diagnostic{file, u.pos, u.what.ends_with("implementation") || u.what.starts_with("function main")
-                                                    ? u.what
-                                                    : u.what + " not supported"});
+    diags.push_back(sx::Diagnostic{file, u.pos,
+                                   u.what.ends_with("implementation") || u.what.starts_with("function main")
+                                       ? u.what
+                                       : u.what + " not supported"});
     return nullptr;
   }
 }

@@ -300,8 +300,6 @@ void TypeOf(Task*, Slot* args, Slot* res, const void*) { res[0].u = reinterpret_
 
 }  // namespace
 
-native::Package AtomicPackage() {
-  return {"sync/atomic", std::string(kAtomicSource), {{"typeOf", TypeOf, 2, 1}}};
-}
+native::Package AtomicPackage() { return {"sync/atomic", std::string(kAtomicSource), {{"typeOf", TypeOf, 2, 1}}}; }
 
 }  // namespace gointerp::lib

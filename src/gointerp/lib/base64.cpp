@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package Base64Package() {
-  return {"encoding/base64", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"encoding/base64",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -512,7 +513,8 @@ func (enc *Encoding) DecodedLen(n int) int {
 	}
 	return n / 4 * 3
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package BinaryPackage() {
-  return {"encoding/binary", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"encoding/binary",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -289,7 +290,8 @@ func ReadVarint(r io.ByteReader) (int64, error) {
 	}
 	return x, err
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package BufioPackage() {
-  return {"bufio", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"bufio",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -912,7 +913,8 @@ func ScanWords(data []byte, atEOF bool) (advance int, token []byte, err error) {
 	}
 	return start, nil, nil
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

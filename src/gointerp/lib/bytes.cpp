@@ -5,7 +5,8 @@
 namespace gointerp::lib {
 
 native::Package BytesPackage() {
-  return {"bytes", R"go(package bytes
+  return {"bytes",
+          R"go(package bytes
 
 import (
 	"errors"
@@ -412,7 +413,8 @@ func TrimSuffix(s, suffix []byte) []byte {
 	}
 	return s
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package Crc32Package() {
-  return {"hash/crc32", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"hash/crc32",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 

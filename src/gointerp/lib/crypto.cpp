@@ -23,8 +23,7 @@ struct Algo {
   void (*final)(unsigned char* out, void* ctx);
 };
 
-template <typename Ctx, int (*Init)(Ctx*), int (*Update)(Ctx*, const void*, size_t),
-          int (*Final)(unsigned char*, Ctx*)>
+template <typename Ctx, int (*Init)(Ctx*), int (*Update)(Ctx*, const void*, size_t), int (*Final)(unsigned char*, Ctx*)>
 constexpr Algo MakeAlgo(size_t outLen) {
   return Algo{sizeof(Ctx), outLen, [](void* c) { Init(static_cast<Ctx*>(c)); },
               [](void* c, const void* p, size_t n) { Update(static_cast<Ctx*>(c), p, n); },
@@ -137,8 +136,7 @@ func (d *digest@) Sum(in []byte) []byte {
 
 // A package with one digest: Size, BlockSize, New and Sum.
 native::Package OneDigest(const std::string& path, const std::string& name, size_t size, const Algo* a) {
-  return {path,
-          "package " + name + "\n\nimport \"hash\"\n\nconst Size = " + std::to_string(size) + R"go(
+  return {path, "package " + name + "\n\nimport \"hash\"\n\nconst Size = " + std::to_string(size) + R"go(
 const BlockSize = 64
 
 func New() hash.Hash {
@@ -165,7 +163,8 @@ native::Package Sha1Package() { return OneDigest("crypto/sha1", "sha1", SHA_DIGE
 native::Package Sha256Package() {
   std::vector<native::Fn> fns = Natives("", &kSHA256);
   for (native::Fn& f : Natives("224", &kSHA224)) fns.push_back(std::move(f));
-  return {"crypto/sha256", R"go(package sha256
+  return {"crypto/sha256",
+          R"go(package sha256
 
 import "hash"
 
@@ -197,12 +196,13 @@ func Sum224(data []byte) [Size224]byte {
 	return a
 }
 )go" + DigestSource("", "Size", "BlockSize") +
-                                DigestSource("224", "Size224", "BlockSize"),
+              DigestSource("224", "Size224", "BlockSize"),
           std::move(fns)};
 }
 
 native::Package HmacPackage() {
-  return {"crypto/hmac", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"crypto/hmac",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 

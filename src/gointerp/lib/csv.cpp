@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package CsvPackage() {
-  return {"encoding/csv", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"encoding/csv",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -461,7 +462,8 @@ func (w *Writer) fieldNeedsQuotes(field string) bool {
 	r1, _ := utf8.DecodeRuneInString(field)
 	return unicode.IsSpace(r1)
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

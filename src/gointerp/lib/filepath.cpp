@@ -6,7 +6,8 @@
 namespace gointerp::lib {
 
 native::Package FilepathPackage() {
-  return {"path/filepath", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"path/filepath",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 

@@ -789,9 +789,8 @@ void Printer::PrintValue(const TD* t, const Slot* v, char32_t verb, int depth) {
       for (uint64_t i = 0; i < n; ++i) {
         if (i > 0) buf_ += f_.sharpV ? ", " : " ";
         Slot tmp{};
-        const Slot* e = t->kind == Kind::Array && !runtime::IsByteKind(t->elem->kind)
-                            ? v + i * t->elem->slots
-                            : ElemAt(t->elem, data, i, &tmp);
+        const Slot* e = t->kind == Kind::Array && !runtime::IsByteKind(t->elem->kind) ? v + i * t->elem->slots
+                                                                                      : ElemAt(t->elem, data, i, &tmp);
         PrintValue(t->elem, e, verb, depth + 1);
         if (failed_) return;
       }

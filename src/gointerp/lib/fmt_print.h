@@ -57,8 +57,7 @@ class Printer {
   void FmtFloat(double f, int size, char32_t verb, const TD* t, const Slot* v);
   void FmtComplex(double re, double im, int size, char32_t verb, const TD* t, const Slot* v);
   void FmtString(std::string_view s, char32_t verb, const TD* t, const Slot* v);
-  void FmtBytes(std::string_view b, bool isNil, char32_t verb, std::string_view typeName, const TD* t,
-                const Slot* v);
+  void FmtBytes(std::string_view b, bool isNil, char32_t verb, std::string_view typeName, const TD* t, const Slot* v);
   void FmtPointer(const TD* t, const Slot* v, char32_t verb);
 
   // The fmt primitives.

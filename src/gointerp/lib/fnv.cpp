@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package FnvPackage() {
-  return {"hash/fnv", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"hash/fnv",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -367,7 +368,8 @@ func readUint64(b []byte) uint64 {
 	return uint64(b[7]) | uint64(b[6])<<8 | uint64(b[5])<<16 | uint64(b[4])<<24 |
 		uint64(b[3])<<32 | uint64(b[2])<<40 | uint64(b[1])<<48 | uint64(b[0])<<56
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

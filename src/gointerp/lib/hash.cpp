@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package HashPackage() {
-  return {"hash", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"hash",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -35,7 +36,8 @@ type Hash64 interface {
 	Hash
 	Sum64() uint64
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

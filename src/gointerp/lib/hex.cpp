@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package HexPackage() {
-  return {"encoding/hex", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"encoding/hex",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -285,7 +286,8 @@ func (h *dumper) Close() (err error) {
 	_, err = h.w.Write(h.rightChars[:nBytes+2])
 	return
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

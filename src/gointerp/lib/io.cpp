@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package IoPackage() {
-  return {"io", R"go(package io
+  return {"io",
+          R"go(package io
 
 import "errors"
 
@@ -326,7 +327,8 @@ func Copy(dst Writer, src Reader) (written int64, err error) {
 	}
 	return written, err
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package IoutilPackage() {
-  return {"io/ioutil", R"go(package ioutil
+  return {"io/ioutil",
+          R"go(package ioutil
 
 import (
 	"io"

@@ -27,7 +27,7 @@ namespace gointerp::lib {
 namespace {
 
 constexpr std::string_view kJsonSource =
-R"go(package json
+    R"go(package json
 
 import (
 	"bytes"
@@ -619,8 +619,7 @@ func (dec *Decoder) peek() (byte, error) {
 func (dec *Decoder) InputOffset() int64 {
 	return dec.scanned + int64(dec.scanp)
 }
-)go"
-;
+)go";
 
 using runtime::Kind;
 using runtime::Object;
@@ -1303,7 +1302,8 @@ bool ValidTagName(std::string_view s) {
     core::DecodedRune d = core::DecodeRune(s.substr(i));
     char32_t c = d.rune;
     i += d.size;
-    if (c < 0x80 && std::string_view("!#$%&()*+-./:;<=>?@[]^_{|}~ ").find(static_cast<char>(c)) != std::string_view::npos)
+    if (c < 0x80 &&
+        std::string_view("!#$%&()*+-./:;<=>?@[]^_{|}~ ").find(static_cast<char>(c)) != std::string_view::npos)
       continue;
     if (!core::IsLetter(c) && !(c >= '0' && c <= '9') && !(c > 0x7f && std::iswdigit(static_cast<wint_t>(c))))
       return false;
@@ -1363,7 +1363,8 @@ std::vector<JField> TypeFields(const TD* st) {
         if (tag == "-") continue;
         size_t comma = tag.find(',');
         std::string name = tag.substr(0, comma);
-        std::string_view opts = comma == std::string::npos ? std::string_view() : std::string_view(tag).substr(comma + 1);
+        std::string_view opts =
+            comma == std::string::npos ? std::string_view() : std::string_view(tag).substr(comma + 1);
         if (!ValidTagName(name)) name.clear();
         std::vector<uint32_t> index = f.index;
         index.push_back(i);
@@ -1400,8 +1401,8 @@ std::vector<JField> TypeFields(const TD* st) {
   for (size_t i = 0; i < fields.size();) {
     size_t j = i + 1;
     while (j < fields.size() && fields[j].name == fields[i].name) ++j;
-    bool ambiguous = j - i > 1 && fields[i].index.size() == fields[i + 1].index.size() &&
-                     fields[i].tagged == fields[i + 1].tagged;
+    bool ambiguous =
+        j - i > 1 && fields[i].index.size() == fields[i + 1].index.size() && fields[i].tagged == fields[i + 1].tagged;
     if (!ambiguous) out.push_back(fields[i]);
     i = j;
   }
@@ -1446,8 +1447,7 @@ class PointerTypes {
 
 // Calls the no-argument method `name` (results: []byte, error) on the value
 // `v` of type `t`. False when the call did not end normally.
-bool CallBytesMethod(Task* task, const TD* t, const Slot* v, std::string_view name, std::string& out,
-                     Slot err[2]) {
+bool CallBytesMethod(Task* task, const TD* t, const Slot* v, std::string_view name, std::string& out, Slot err[2]) {
   Slot iface[2];
   iface[0].cp = t;
   iface[1] = runtime::IfaceData(task->heap, t, v);
@@ -2643,8 +2643,7 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
         }
       } else {
         Skip();
-        SaveText("json: invalid use of ,string struct tag, trying to unmarshal unquoted value into " +
-                 subT->String());
+        SaveText("json: invalid use of ,string struct tag, trying to unmarshal unquoted value into " + subT->String());
       }
       Recheck(true);
     } else {
@@ -3066,7 +3065,8 @@ void Decoder::LiteralStore(std::string_view item, const TD* td, Loc loc, bool fr
     return;
   }
   if (IsFloat(k)) {
-    double f = k == Kind::Float32 ? static_cast<double>(std::strtof(s.c_str(), nullptr)) : std::strtod(s.c_str(), nullptr);
+    double f =
+        k == Kind::Float32 ? static_cast<double>(std::strtof(s.c_str(), nullptr)) : std::strtod(s.c_str(), nullptr);
     if (std::isinf(f)) {
       SaveType("number " + s, vt, at);
       return;
@@ -3191,8 +3191,8 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
     // The decoder reads only what was found valid.
     if (msg.empty()) msg = "unexpected end of JSON input";
   }
-  auto finish = [&](int64_t code, std::string_view s1, std::string_view s2, std::string_view s3,
-                    std::string_view s4, int64_t o) {
+  auto finish = [&](int64_t code, std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4,
+                    int64_t o) {
     r[0].i = code;
     SetResultStr(t, r + 1, s1);
     SetResultStr(t, r + 4, s2);
@@ -3287,9 +3287,7 @@ void ScanValue(Task* t, Slot* a, Slot* r, const void*) {
   r[0].i = nonSpace ? -3 : -4;
 }
 
-void ValidFn(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = core::ValidJSON(ByteSlice(a));
-}
+void ValidFn(Task*, Slot* a, Slot* r, const void*) { r[0].u = core::ValidJSON(ByteSlice(a)); }
 
 }  // namespace
 

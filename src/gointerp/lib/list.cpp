@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package ListPackage() {
-  return {"container/list", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"container/list",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -176,7 +177,8 @@ func (l *List) PushFrontList(other *List) {
 		l.insertValue(e.Value, &l.root)
 	}
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

@@ -225,12 +225,16 @@ void Getpid(Task*, Slot*, Slot* res, const void*) { res[0].i = ::getpid(); }
 // errno stands for.
 int ErrnoKind(int e) {
   switch (e) {
-    case ENOENT: return 1;
+    case ENOENT:
+      return 1;
     case EEXIST:
-    case ENOTEMPTY: return 2;
+    case ENOTEMPTY:
+      return 2;
     case EACCES:
-    case EPERM: return 3;
-    default: return 0;
+    case EPERM:
+      return 3;
+    default:
+      return 0;
   }
 }
 

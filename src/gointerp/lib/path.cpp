@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package PathPackage() {
-  return {"path", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"path",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -343,7 +344,8 @@ func getEsc(chunk string) (r rune, nchunk string, err error) {
 	}
 	return
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

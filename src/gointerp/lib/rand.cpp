@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package RandPackage() {
-  return {"math/rand", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"math/rand",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -921,7 +922,8 @@ func (z *Zipf) Uint64() uint64 {
 	}
 	return uint64(k)
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

@@ -550,7 +550,8 @@ std::pair<std::string, bool> LiteralPrefix(std::string_view p) {
       if (e >= 0x80 || std::isalnum(e) != 0) break;
       lit = p.substr(i + 1, 1);
       next = i + 2;
-    } else if (c == '[' && i + 2 < p.size() && p[i + 2] == ']' && std::string_view("^\\[]").find(p[i + 1]) == std::string_view::npos &&
+    } else if (c == '[' && i + 2 < p.size() && p[i + 2] == ']' &&
+               std::string_view("^\\[]").find(p[i + 1]) == std::string_view::npos &&
                static_cast<unsigned char>(p[i + 1]) < 0x80) {
       lit = p.substr(i + 1, 1);
       next = i + 3;

@@ -953,10 +953,9 @@ const Slot* SliceOf(Task* t, const Slot* x, const char* method) {
   auto* dt = static_cast<const TypeDesc*>(x[0].cp);
   if (dt == nullptr || dt->kind != Kind::Slice) {
     static constexpr const char* kNames[] = {
-        "bool",    "int",     "int8",       "int16",      "int32",  "int64",          "uint",
-        "uint8",   "uint16",  "uint32",     "uint64",     "uintptr", "float32",       "float64",
-        "complex64", "complex128", "string", "unsafe.Pointer", "ptr", "slice", "array",
-        "struct",  "map",     "chan",       "func",       "interface"};
+        "bool",   "int",    "int8",    "int16",   "int32",   "int64",     "uint",       "uint8",    "uint16",
+        "uint32", "uint64", "uintptr", "float32", "float64", "complex64", "complex128", "string",   "unsafe.Pointer",
+        "ptr",    "slice",  "array",   "struct",  "map",     "chan",      "func",       "interface"};
     std::string kind = dt == nullptr ? "zero" : kNames[static_cast<int>(dt->kind)];
     PanicString(t, "reflect: call of " + std::string(method) + " on " + kind + " Value");
     return nullptr;
@@ -1008,9 +1007,8 @@ void SortInts(Task*, Slot* a, Slot*, const void*) {
 }  // namespace
 
 native::Package SortPackage() {
-  return {"sort",
-          std::string(kSortSource),
-          {{"length", Length, 2, 1}, {"swap", Swap, 4, 0}, {"sortInts", SortInts, 4, 0}}};
+  return {
+      "sort", std::string(kSortSource), {{"length", Length, 2, 1}, {"swap", Swap, 4, 0}, {"sortInts", SortInts, 4, 0}}};
 }
 
 }  // namespace gointerp::lib

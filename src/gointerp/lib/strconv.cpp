@@ -417,8 +417,8 @@ void FormatUint(Task* t, Slot* a, Slot* r, const void*) {
 }
 
 void FormatFloat(Task* t, Slot* a, Slot* r, const void*) {
-  SetStr(t, r, core::FormatFloat(a[0].f, static_cast<char>(a[1].u), static_cast<int>(a[2].i),
-                                 static_cast<int>(a[3].i)));
+  SetStr(t, r,
+         core::FormatFloat(a[0].f, static_cast<char>(a[1].u), static_cast<int>(a[2].i), static_cast<int>(a[3].i)));
 }
 
 void Quote(Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, core::Quote(Str(a))); }
@@ -446,8 +446,8 @@ void QuoteRuneToASCII(Task* t, Slot* a, Slot* r, const void*) {
 void CanBackquote(Task*, Slot* a, Slot* r, const void*) { r[0].u = core::CanBackquote(Str(a)); }
 
 void IsPrint(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = a[0].i >= 0 && a[0].i <= static_cast<int64_t>(core::kMaxRune) &&
-           core::IsPrint(static_cast<char32_t>(a[0].i));
+  r[0].u =
+      a[0].i >= 0 && a[0].i <= static_cast<int64_t>(core::kMaxRune) && core::IsPrint(static_cast<char32_t>(a[0].i));
 }
 
 void Unquote(Task* t, Slot* a, Slot* r, const void*) {

@@ -586,8 +586,7 @@ NATIVE(Title) {
   char32_t prev = ' ';
   while (!s.empty()) {
     auto d = DecodeRune(s);
-    bool sep = prev < 0x80 ? !(std::isalnum(static_cast<int>(prev)) || prev == '_')
-                           : core::IsSpace(prev);
+    bool sep = prev < 0x80 ? !(std::isalnum(static_cast<int>(prev)) || prev == '_') : core::IsSpace(prev);
     core::AppendRune(out, sep ? Case(d.rune, 2) : d.rune);
     prev = d.rune;
     s.remove_prefix(std::max<size_t>(1, d.size));
@@ -661,21 +660,36 @@ native::Package StringsPackage() {
   return {"strings",
           std::string(kStringsSource),
           {
-              {"Compare", Compare, 6, 1},         {"Contains", Contains, 6, 1},
-              {"ContainsAny", ContainsAny, 6, 1}, {"ContainsRune", ContainsRune, 4, 1},
-              {"Count", CountN, 6, 1},            {"EqualFold", EqualFold, 6, 1},
-              {"Fields", Fields, 3, 4},           {"HasPrefix", HasPrefix, 6, 1},
-              {"HasSuffix", HasSuffix, 6, 1},     {"Index", Index, 6, 1},
-              {"IndexAny", IndexAny, 6, 1},       {"IndexByte", IndexByte, 4, 1},
-              {"IndexRune", IndexRune, 4, 1},     {"Join", Join, 7, 3},
-              {"LastIndex", LastIndex, 6, 1},     {"LastIndexAny", LastIndexAny, 6, 1},
-              {"LastIndexByte", LastIndexByte, 4, 1}, {"Repeat", Repeat, 4, 3},
-              {"Replace", Replace, 10, 3},        {"SplitAfterN", SplitAfterN, 7, 4},
-              {"SplitN", SplitN, 7, 4},           {"Title", Title, 3, 3},
-              {"ToLower", ToLower, 3, 3},         {"ToTitle", ToTitle, 3, 3},
-              {"ToUpper", ToUpper, 3, 3},         {"ToValidUTF8", ToValidUTF8, 6, 3},
-              {"Trim", Trim, 6, 3},               {"TrimLeft", TrimLeft, 6, 3},
-              {"TrimRight", TrimRight, 6, 3},     {"TrimSpace", TrimSpace, 3, 3},
+              {"Compare", Compare, 6, 1},
+              {"Contains", Contains, 6, 1},
+              {"ContainsAny", ContainsAny, 6, 1},
+              {"ContainsRune", ContainsRune, 4, 1},
+              {"Count", CountN, 6, 1},
+              {"EqualFold", EqualFold, 6, 1},
+              {"Fields", Fields, 3, 4},
+              {"HasPrefix", HasPrefix, 6, 1},
+              {"HasSuffix", HasSuffix, 6, 1},
+              {"Index", Index, 6, 1},
+              {"IndexAny", IndexAny, 6, 1},
+              {"IndexByte", IndexByte, 4, 1},
+              {"IndexRune", IndexRune, 4, 1},
+              {"Join", Join, 7, 3},
+              {"LastIndex", LastIndex, 6, 1},
+              {"LastIndexAny", LastIndexAny, 6, 1},
+              {"LastIndexByte", LastIndexByte, 4, 1},
+              {"Repeat", Repeat, 4, 3},
+              {"Replace", Replace, 10, 3},
+              {"SplitAfterN", SplitAfterN, 7, 4},
+              {"SplitN", SplitN, 7, 4},
+              {"Title", Title, 3, 3},
+              {"ToLower", ToLower, 3, 3},
+              {"ToTitle", ToTitle, 3, 3},
+              {"ToUpper", ToUpper, 3, 3},
+              {"ToValidUTF8", ToValidUTF8, 6, 3},
+              {"Trim", Trim, 6, 3},
+              {"TrimLeft", TrimLeft, 6, 3},
+              {"TrimRight", TrimRight, 6, 3},
+              {"TrimSpace", TrimSpace, 3, 3},
           }};
 }
 

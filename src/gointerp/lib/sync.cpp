@@ -281,8 +281,6 @@ void Fatal(Task* t, Slot* args, Slot*, const void*) { t->Fatal("fatal error: " +
 
 }  // namespace
 
-native::Package SyncPackage() {
-  return {"sync", std::string(kSyncSource), {{"fatal", Fatal, 3, 0}}};
-}
+native::Package SyncPackage() { return {"sync", std::string(kSyncSource), {{"fatal", Fatal, 3, 0}}}; }
 
 }  // namespace gointerp::lib

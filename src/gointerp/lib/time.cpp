@@ -440,12 +440,14 @@ void DropSleeper(Task* t, Slot* args, Slot*, const void*) { t->sched.DropSleeper
 }  // namespace
 
 native::Package TimePackage() {
-  native::Package p{"time", std::string(kTimeSource), {{"now", Now, 0, 2},
-                                                 {"Sleep", Sleep, 1, 0},
-                                                 {"newSleeper", NewSleeper, 0, 1},
-                                                 {"sleepOn", SleepOn, 2, 0},
-                                                 {"wakeSleeper", WakeSleeper, 1, 0},
-                                                 {"dropSleeper", DropSleeper, 1, 0}}};
+  native::Package p{"time",
+                    std::string(kTimeSource),
+                    {{"now", Now, 0, 2},
+                     {"Sleep", Sleep, 1, 0},
+                     {"newSleeper", NewSleeper, 0, 1},
+                     {"sleepOn", SleepOn, 2, 0},
+                     {"wakeSleeper", WakeSleeper, 1, 0},
+                     {"dropSleeper", DropSleeper, 1, 0}}};
   p.source += TimeCalendarSource();
   for (native::Fn& f : TimeCalendarFns()) p.fns.push_back(std::move(f));
   return p;

@@ -537,9 +537,9 @@ void Civil(Task*, Slot* args, Slot* res, const void*) {
 // arithmetic would; the calendar fields past int's range are out of any
 // real use.
 void Date(Task*, Slot* args, Slot* res, const void*) {
-  core::Time tm = core::Time::Date(args[0].i, static_cast<int>(args[1].i), static_cast<int>(args[2].i),
-                                   static_cast<int>(args[3].i), static_cast<int>(args[4].i),
-                                   static_cast<int>(args[5].i), args[6].i, Loc(args[7]));
+  core::Time tm =
+      core::Time::Date(args[0].i, static_cast<int>(args[1].i), static_cast<int>(args[2].i), static_cast<int>(args[3].i),
+                       static_cast<int>(args[4].i), static_cast<int>(args[5].i), args[6].i, Loc(args[7]));
   res[0].i = tm.InternalSeconds();
   res[1].i = tm.Nanosecond();
 }
@@ -588,18 +588,12 @@ std::string_view TimeCalendarSource() { return kTimeCalendarSource; }
 
 std::vector<native::Fn> TimeCalendarFns() {
   return {
-      {"utcID", UtcID, 0, 1},
-      {"localID", LocalID, 0, 1},
-      {"fixedZone", FixedZone, 4, 1},
-      {"loadLocation", LoadLocation, 3, 4},
-      {"locName", LocName, 1, 3},
-      {"zoneAt", ZoneAt, 2, 5},
-      {"civil", Civil, 2, 8},
-      {"date", Date, 8, 2},
-      {"format", Format, 6, 3},
-      {"parse", Parse, 8, 6},
-      {"remainder", Remainder, 3, 1},
-      {"parseDuration", ParseDuration, 3, 4},
+      {"utcID", UtcID, 0, 1},         {"localID", LocalID, 0, 1},
+      {"fixedZone", FixedZone, 4, 1}, {"loadLocation", LoadLocation, 3, 4},
+      {"locName", LocName, 1, 3},     {"zoneAt", ZoneAt, 2, 5},
+      {"civil", Civil, 2, 8},         {"date", Date, 8, 2},
+      {"format", Format, 6, 3},       {"parse", Parse, 8, 6},
+      {"remainder", Remainder, 3, 1}, {"parseDuration", ParseDuration, 3, 4},
   };
 }
 

@@ -116,8 +116,7 @@ void IsPrint(Task*, Slot* a, Slot* r, const void*) {
 }
 // Go's IsGraphic: as IsPrint, with every space separator (Zs).
 void IsGraphic(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = Valid(a[0].i) &&
-           (core::IsPrint(static_cast<char32_t>(a[0].i)) || Cat(a[0].i) == UTF8PROC_CATEGORY_ZS);
+  r[0].u = Valid(a[0].i) && (core::IsPrint(static_cast<char32_t>(a[0].i)) || Cat(a[0].i) == UTF8PROC_CATEGORY_ZS);
 }
 
 template <int Which>
@@ -131,11 +130,21 @@ native::Package UnicodePackage() {
   return {"unicode",
           std::string(kUnicodeSource),
           {
-              {"IsDigit", IsDigit, 1, 1},   {"IsGraphic", IsGraphic, 1, 1}, {"IsLetter", IsLetter, 1, 1},
-              {"IsLower", IsLower, 1, 1},   {"IsMark", IsMark, 1, 1},       {"IsNumber", IsNumber, 1, 1},
-              {"IsPrint", IsPrint, 1, 1},   {"IsPunct", IsPunct, 1, 1},     {"IsSpace", IsSpace, 1, 1},
-              {"IsSymbol", IsSymbol, 1, 1}, {"IsTitle", IsTitle, 1, 1},     {"IsUpper", IsUpper, 1, 1},
-              {"ToLower", Map<0>, 1, 1},    {"ToUpper", Map<1>, 1, 1},      {"ToTitle", Map<2>, 1, 1},
+              {"IsDigit", IsDigit, 1, 1},
+              {"IsGraphic", IsGraphic, 1, 1},
+              {"IsLetter", IsLetter, 1, 1},
+              {"IsLower", IsLower, 1, 1},
+              {"IsMark", IsMark, 1, 1},
+              {"IsNumber", IsNumber, 1, 1},
+              {"IsPrint", IsPrint, 1, 1},
+              {"IsPunct", IsPunct, 1, 1},
+              {"IsSpace", IsSpace, 1, 1},
+              {"IsSymbol", IsSymbol, 1, 1},
+              {"IsTitle", IsTitle, 1, 1},
+              {"IsUpper", IsUpper, 1, 1},
+              {"ToLower", Map<0>, 1, 1},
+              {"ToUpper", Map<1>, 1, 1},
+              {"ToTitle", Map<2>, 1, 1},
           }};
 }
 

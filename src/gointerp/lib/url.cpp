@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package UrlPackage() {
-  return {"net/url", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"net/url",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -954,7 +955,8 @@ func JoinPath(base string, elem ...string) (result string, err error) {
 	result = url.JoinPath(elem...).String()
 	return
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

@@ -4,7 +4,8 @@
 namespace gointerp::lib {
 
 native::Package Utf16Package() {
-  return {"unicode/utf16", R"go(// Copyright 2009 The Go Authors. All rights reserved.
+  return {"unicode/utf16",
+          R"go(// Copyright 2009 The Go Authors. All rights reserved.
 // Use of this source code is governed by a BSD-style
 // license that can be found in the LICENSE file.
 
@@ -88,7 +89,8 @@ func Decode(s []uint16) []rune {
 	}
 	return a[:n]
 }
-)go", {}};
+)go",
+          {}};
 }
 
 }  // namespace gointerp::lib

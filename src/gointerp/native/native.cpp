@@ -105,9 +105,10 @@ core::Error Binder::Bind(const Package& pkg, const types::Package& checked) {
     AddLayout(sig->results, out);
     const Fn* f = it->second;
     if (f->params != in.slots || f->results != out.slots) {
-      return core::Errorf("native package %s: %s is registered with %d parameter and %d result slots, "
-                          "its declaration has %d and %d",
-                          pkg.path, name, f->params, f->results, in.slots, out.slots);
+      return core::Errorf(
+          "native package %s: %s is registered with %d parameter and %d result slots, "
+          "its declaration has %d and %d",
+          pkg.path, name, f->params, f->results, in.slots, out.slots);
     }
     bound.emplace(name, Bound{f, std::move(in.refs)});
     table.erase(it);
@@ -115,11 +116,9 @@ core::Error Binder::Bind(const Package& pkg, const types::Package& checked) {
   };
   for (const types::Object* o : checked.scope.Objects()) {
     if (o->kind == types::ObjKind::Func && Bodiless(o)) {
-      if (auto e = bind(std::string(o->name->text), static_cast<const types::Signature*>(o->type), nullptr))
-        return e;
+      if (auto e = bind(std::string(o->name->text), static_cast<const types::Signature*>(o->type), nullptr)) return e;
     }
-    if (o->kind != types::ObjKind::TypeName || o->type == nullptr || o->type->kind != types::TypeKind::Named)
-      continue;
+    if (o->kind != types::ObjKind::TypeName || o->type == nullptr || o->type->kind != types::TypeKind::Named) continue;
     auto* named = static_cast<const types::Named*>(o->type);
     for (size_t i = 0; i < named->methods.size(); ++i) {
       const auto& m = named->methods[i];
@@ -166,8 +165,8 @@ NativeResolver Binder::Resolver(runtime::Program& p) {
     auto b = pk->second.find(name);
     if (b == pk->second.end()) return nullptr;
     const Fn* f = b->second.fn;
-    runtime::Func* fn =
-        p.NewNative(std::string(pkgPath) + "." + std::string(name), f->fn, f->params, f->results, b->second.refs, f->data);
+    runtime::Func* fn = p.NewNative(std::string(pkgPath) + "." + std::string(name), f->fn, f->params, f->results,
+                                    b->second.refs, f->data);
     fn->slowName = f->slow;
     made->emplace(std::move(key), fn);
     return fn;

@@ -190,9 +190,12 @@ const Instr* ChanSend(Task* t, const Instr* ip) {
   if (c == nullptr) return BlockForever(t);
   Slot* v = &S(ip->b);
   switch (c->TrySend(t, v)) {
-    case Chan::Result::Done: return ip + 1;
-    case Chan::Result::Closed: return t->PanicPlain("send on closed channel");
-    case Chan::Result::Block: break;
+    case Chan::Result::Done:
+      return ip + 1;
+    case Chan::Result::Closed:
+      return t->PanicPlain("send on closed channel");
+    case Chan::Result::Block:
+      break;
   }
   ChanWaiter w;
   w.task = t;

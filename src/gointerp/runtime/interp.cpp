@@ -123,8 +123,7 @@ const Instr* Task::Enter(const Func* fn, Slot* nb, const Instr* ret, Object* clo
     Release(clo);
     return nullptr;
   }
-  if (static_cast<size_t>(ci - frames_.get()) >= maxFrames_ ||
-      nb + fn->frameSlots > stack_.get() + stackSlots_) {
+  if (static_cast<size_t>(ci - frames_.get()) >= maxFrames_ || nb + fn->frameSlots > stack_.get() + stackSlots_) {
     Release(clo);
     return Fatal("runtime: goroutine stack exceeds 1000000000-byte limit\nfatal error: stack overflow");
   }
@@ -469,8 +468,7 @@ const Instr* Task::PanicSlice(std::string_view form, int64_t x, int64_t y) {
 
 const Instr* Task::PanicNil() {
   Slot v[2];
-  MakeErrorValue(this, prog.errorStringType(),
-                 "runtime error: invalid memory address or nil pointer dereference", v);
+  MakeErrorValue(this, prog.errorStringType(), "runtime error: invalid memory address or nil pointer dereference", v);
   return Panic(v, true);
 }
 
@@ -521,20 +519,28 @@ std::string PrintValueText(const TypeDesc* t, Slot data) {
   const Slot* s = &data;
   if (t->ifaceRep == IfaceRep::Boxed) s = static_cast<Object*>(data.p)->slots();
   switch (t->kind) {
-    case Kind::Bool: out = s->u ? "true" : "false"; break;
+    case Kind::Bool:
+      out = s->u ? "true" : "false";
+      break;
     case Kind::Int:
     case Kind::Int8:
     case Kind::Int16:
     case Kind::Int32:
-    case Kind::Int64: out = std::to_string(s->i); break;
+    case Kind::Int64:
+      out = std::to_string(s->i);
+      break;
     case Kind::Uint:
     case Kind::Uint8:
     case Kind::Uint16:
     case Kind::Uint32:
     case Kind::Uint64:
-    case Kind::Uintptr: out = std::to_string(s->u); break;
+    case Kind::Uintptr:
+      out = std::to_string(s->u);
+      break;
     case Kind::Float32:
-    case Kind::Float64: op::AppendPrintFloat(out, s->f); break;
+    case Kind::Float64:
+      op::AppendPrintFloat(out, s->f);
+      break;
     case Kind::Complex64:
     case Kind::Complex128:
       out = "(";
@@ -542,7 +548,9 @@ std::string PrintValueText(const TypeDesc* t, Slot data) {
       op::AppendPrintFloat(out, s[1].f);
       out += "i)";
       break;
-    case Kind::String: out = std::string(StrView(s)); break;
+    case Kind::String:
+      out = std::string(StrView(s));
+      break;
     default: {
       char buf[32];
       std::snprintf(buf, sizeof buf, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(data.p)));
@@ -605,7 +613,10 @@ void Task::Escaped() {
 Program::Program() : Program(Options{}) {}
 
 Program::Program(Options o)
-    : types_(std::make_unique<Types>()), heap_(std::make_unique<Heap>()), opts_(o), sched_(std::make_unique<Sched>(*this)) {
+    : types_(std::make_unique<Types>()),
+      heap_(std::make_unique<Heap>()),
+      opts_(o),
+      sched_(std::make_unique<Sched>(*this)) {
   print = [](std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); };
   MakeRuntimeTypes();
   task_ = std::make_unique<Task>(*this, o.stackSlots, o.maxFrames);

@@ -177,8 +177,7 @@ class Task {
   const Instr* PanicNil();
   const Instr* PanicDivide();
   const Instr* PanicPlain(std::string_view msg);     // "assignment to entry in nil map"
-  const Instr* PanicAssert(const TypeDesc* iface, const TypeDesc* have, const TypeDesc* want,
-                           std::string_view missing);
+  const Instr* PanicAssert(const TypeDesc* iface, const TypeDesc* have, const TypeDesc* want, std::string_view missing);
   const Instr* PanicUncomparable(const TypeDesc* t, bool hash);
   // Ends the task at once without running deferred calls.
   const Instr* Fatal(std::string msg);

@@ -10,8 +10,7 @@ namespace {
 constexpr uint64_t kSeed = 0x2d358dccaa6c78a5ULL;
 }
 
-Map::Map(const TypeDesc* key, const TypeDesc* val)
-    : key_(key), val_(val), stride_(key->slots + val->slots) {}
+Map::Map(const TypeDesc* key, const TypeDesc* val) : key_(key), val_(val), stride_(key->slots + val->slots) {}
 
 size_t Map::Lookup(const Slot* key, uint64_t h, const TypeDesc** bad) const {
   if (index_.empty()) return SIZE_MAX;

@@ -19,13 +19,16 @@ const Instr* BoundsIndex(Task* t, int64_t i, uint64_t len) {
 }
 
 const Instr* BoundsSlice(Task* t, Bounds b, int64_t x, uint64_t y) {
-  static const char* const kPos[] = {
-      "index out of range [%x] with length %y", "slice bounds out of range [:%x] with length %y",
-      "slice bounds out of range [:%x] with capacity %y", "slice bounds out of range [%x:%y]",
-      "slice bounds out of range [::%x] with length %y", "slice bounds out of range [::%x] with capacity %y",
-      "slice bounds out of range [:%x:%y]", "slice bounds out of range [%x:%y:]"};
-  static const char* const kNeg[] = {"index out of range [%x]",         "slice bounds out of range [:%x]",
-                                     "slice bounds out of range [:%x]", "slice bounds out of range [%x:]",
+  static const char* const kPos[] = {"index out of range [%x] with length %y",
+                                     "slice bounds out of range [:%x] with length %y",
+                                     "slice bounds out of range [:%x] with capacity %y",
+                                     "slice bounds out of range [%x:%y]",
+                                     "slice bounds out of range [::%x] with length %y",
+                                     "slice bounds out of range [::%x] with capacity %y",
+                                     "slice bounds out of range [:%x:%y]",
+                                     "slice bounds out of range [%x:%y:]"};
+  static const char* const kNeg[] = {"index out of range [%x]",          "slice bounds out of range [:%x]",
+                                     "slice bounds out of range [:%x]",  "slice bounds out of range [%x:]",
                                      "slice bounds out of range [::%x]", "slice bounds out of range [::%x]",
                                      "slice bounds out of range [:%x:]", "slice bounds out of range [%x::]"};
   auto i = static_cast<size_t>(b);
@@ -37,11 +40,10 @@ const Instr* BoundsSlice(Task* t, Bounds b, int64_t x, uint64_t y) {
 
 namespace {
 constexpr uint16_t kSizeClasses[] = {
-    0,    8,    16,   24,   32,   48,   64,    80,    96,    112,   128,   144,   160,   176,
-    192,  208,  224,  240,  256,  288,  320,   352,   384,   416,   448,   480,   512,   576,
-    640,  704,  768,  896,  1024, 1152, 1280,  1408,  1536,  1792,  2048,  2304,  2688,  3072,
-    3200, 3456, 4096, 4864, 5376, 6144, 6528,  6784,  6912,  8192,  9472,  9728,  10240, 10880,
-    12288, 13568, 14336, 16384, 18432, 19072, 20480, 21760, 24576, 27264, 28672, 32768};
+    0,    8,    16,   24,    32,    48,    64,    80,    96,    112,   128,   144,   160,   176,   192,   208,   224,
+    240,  256,  288,  320,   352,   384,   416,   448,   480,   512,   576,   640,   704,   768,   896,   1024,  1152,
+    1280, 1408, 1536, 1792,  2048,  2304,  2688,  3072,  3200,  3456,  4096,  4864,  5376,  6144,  6528,  6784,  6912,
+    8192, 9472, 9728, 10240, 10880, 12288, 13568, 14336, 16384, 18432, 19072, 20480, 21760, 24576, 27264, 28672, 32768};
 
 uint64_t RoundUpSize(uint64_t size) {
   if (size <= 32768) {
@@ -192,8 +194,8 @@ const Instr* SliceElemAddr(Task* t, const Instr* ip) {
 namespace {
 // Cuts [lo:hi:max] out of storage at `data` with capacity `cap` owned by
 // `obj`; `isSlice` picks gc's "capacity" or "length" wording.
-const Instr* Cut(Task* t, const Instr* ip, const SliceArg* a, uint8_t* data, uint64_t len, uint64_t cap,
-                 Object* obj, const TypeDesc* elem, bool isSlice) {
+const Instr* Cut(Task* t, const Instr* ip, const SliceArg* a, uint8_t* data, uint64_t len, uint64_t cap, Object* obj,
+                 const TypeDesc* elem, bool isSlice) {
   int64_t lo = a->lo < 0 ? 0 : S(a->lo).i;
   int64_t hi = a->hi < 0 ? static_cast<int64_t>(len) : S(a->hi).i;
   int64_t max = static_cast<int64_t>(cap);
@@ -230,8 +232,7 @@ const Instr* ArraySliceExpr(Task* t, const Instr* ip) {
   const SliceArg* a = Aux<SliceArg>(ip);
   const Slot* p = &S(ip->b);
   if (p[0].p == nullptr) return t->PanicNil();
-  return Cut(t, ip, a, static_cast<uint8_t*>(p[0].p), a->len, a->len, static_cast<Object*>(p[1].p), a->elem,
-             false);
+  return Cut(t, ip, a, static_cast<uint8_t*>(p[0].p), a->len, a->len, static_cast<Object*>(p[1].p), a->elem, false);
 }
 
 namespace {
@@ -281,8 +282,7 @@ const Instr* Append1(Task* t, const Instr* ip) {
 }
 
 namespace {
-const Instr* AppendRaw(Task* t, const Instr* ip, const TypeDesc* elem, const uint8_t* src, uint64_t n,
-                       Object* srcObj) {
+const Instr* AppendRaw(Task* t, const Instr* ip, const TypeDesc* elem, const uint8_t* src, uint64_t n, Object* srcObj) {
   Slot* s = &S(ip->a);
   if (n == 0) return ip + 1;
   Retain(srcObj);  // the source may be this slice's own backing array

@@ -148,14 +148,22 @@ void Specialize(Instr& in) {
 
 Handler MoveSized(int64_t n) {
   switch (n) {
-    case 2: return MoveN<2>;
-    case 3: return MoveN<3>;
-    case 4: return MoveN<4>;
-    case 5: return MoveN<5>;
-    case 6: return MoveN<6>;
-    case 7: return MoveN<7>;
-    case 8: return MoveN<8>;
-    default: return Move;
+    case 2:
+      return MoveN<2>;
+    case 3:
+      return MoveN<3>;
+    case 4:
+      return MoveN<4>;
+    case 5:
+      return MoveN<5>;
+    case 6:
+      return MoveN<6>;
+    case 7:
+      return MoveN<7>;
+    case 8:
+      return MoveN<8>;
+    default:
+      return Move;
   }
 }
 const Instr* Mov1(Task* t, const Instr* ip) {
@@ -238,8 +246,12 @@ inline bool Apply(Task* t, T x, uint64_t y, bool ySigned, T* out, const Instr** 
   using U = std::make_unsigned_t<T>;
   constexpr unsigned kBits = sizeof(T) * 8;
   switch (O) {
-    case IntOp::Add: *out = static_cast<T>(static_cast<U>(x) + static_cast<U>(y)); return true;
-    case IntOp::Sub: *out = static_cast<T>(static_cast<U>(x) - static_cast<U>(y)); return true;
+    case IntOp::Add:
+      *out = static_cast<T>(static_cast<U>(x) + static_cast<U>(y));
+      return true;
+    case IntOp::Sub:
+      *out = static_cast<T>(static_cast<U>(x) - static_cast<U>(y));
+      return true;
     case IntOp::Mul:
       *out = static_cast<T>(static_cast<uint64_t>(static_cast<U>(x)) * static_cast<uint64_t>(static_cast<U>(y)));
       return true;
@@ -259,10 +271,18 @@ inline bool Apply(Task* t, T x, uint64_t y, bool ySigned, T* out, const Instr** 
       *out = O == IntOp::Div ? static_cast<T>(x / d) : static_cast<T>(x % d);
       return true;
     }
-    case IntOp::And: *out = static_cast<T>(x & static_cast<T>(y)); return true;
-    case IntOp::Or: *out = static_cast<T>(x | static_cast<T>(y)); return true;
-    case IntOp::Xor: *out = static_cast<T>(x ^ static_cast<T>(y)); return true;
-    case IntOp::AndNot: *out = static_cast<T>(x & ~static_cast<T>(y)); return true;
+    case IntOp::And:
+      *out = static_cast<T>(x & static_cast<T>(y));
+      return true;
+    case IntOp::Or:
+      *out = static_cast<T>(x | static_cast<T>(y));
+      return true;
+    case IntOp::Xor:
+      *out = static_cast<T>(x ^ static_cast<T>(y));
+      return true;
+    case IntOp::AndNot:
+      *out = static_cast<T>(x & ~static_cast<T>(y));
+      return true;
     case IntOp::Shl:
     case IntOp::Shr: {
       if (ySigned && static_cast<int64_t>(y) < 0) {
@@ -332,12 +352,18 @@ const Instr* ConvOp(Task* t, const Instr* ip) {
 template <class T, Cmp C>
 inline bool Compare(T x, T y) {
   switch (C) {
-    case Cmp::Eq: return x == y;
-    case Cmp::Ne: return x != y;
-    case Cmp::Lt: return x < y;
-    case Cmp::Le: return x <= y;
-    case Cmp::Gt: return x > y;
-    case Cmp::Ge: return x >= y;
+    case Cmp::Eq:
+      return x == y;
+    case Cmp::Ne:
+      return x != y;
+    case Cmp::Lt:
+      return x < y;
+    case Cmp::Le:
+      return x <= y;
+    case Cmp::Gt:
+      return x > y;
+    case Cmp::Ge:
+      return x >= y;
   }
   return false;
 }
@@ -358,18 +384,27 @@ const Instr* CmpJumpImmOp(Task* t, const Instr* ip) {
 template <template <class> class F>
 Handler ByKind(Kind k) {
   switch (k) {
-    case Kind::Int8: return F<int8_t>::h;
-    case Kind::Int16: return F<int16_t>::h;
-    case Kind::Int32: return F<int32_t>::h;
+    case Kind::Int8:
+      return F<int8_t>::h;
+    case Kind::Int16:
+      return F<int16_t>::h;
+    case Kind::Int32:
+      return F<int32_t>::h;
     case Kind::Int:
-    case Kind::Int64: return F<int64_t>::h;
-    case Kind::Uint8: return F<uint8_t>::h;
-    case Kind::Uint16: return F<uint16_t>::h;
-    case Kind::Uint32: return F<uint32_t>::h;
+    case Kind::Int64:
+      return F<int64_t>::h;
+    case Kind::Uint8:
+      return F<uint8_t>::h;
+    case Kind::Uint16:
+      return F<uint16_t>::h;
+    case Kind::Uint32:
+      return F<uint32_t>::h;
     case Kind::Uint:
     case Kind::Uint64:
-    case Kind::Uintptr: return F<uint64_t>::h;
-    default: return nullptr;
+    case Kind::Uintptr:
+      return F<uint64_t>::h;
+    default:
+      return nullptr;
   }
 }
 
@@ -413,19 +448,28 @@ template <Cmp C>
 Handler PickCmp(Kind k, int form) {
   bool s = Signed(k);
   switch (form) {
-    case 0: return s ? CmpOp<int64_t, C> : CmpOp<uint64_t, C>;
-    case 1: return s ? CmpJumpOp<int64_t, C> : CmpJumpOp<uint64_t, C>;
-    default: return s ? CmpJumpImmOp<int64_t, C> : CmpJumpImmOp<uint64_t, C>;
+    case 0:
+      return s ? CmpOp<int64_t, C> : CmpOp<uint64_t, C>;
+    case 1:
+      return s ? CmpJumpOp<int64_t, C> : CmpJumpOp<uint64_t, C>;
+    default:
+      return s ? CmpJumpImmOp<int64_t, C> : CmpJumpImmOp<uint64_t, C>;
   }
 }
 Handler PickCmpAny(Cmp c, Kind k, int form) {
   switch (c) {
-    case Cmp::Eq: return PickCmp<Cmp::Eq>(k, form);
-    case Cmp::Ne: return PickCmp<Cmp::Ne>(k, form);
-    case Cmp::Lt: return PickCmp<Cmp::Lt>(k, form);
-    case Cmp::Le: return PickCmp<Cmp::Le>(k, form);
-    case Cmp::Gt: return PickCmp<Cmp::Gt>(k, form);
-    case Cmp::Ge: return PickCmp<Cmp::Ge>(k, form);
+    case Cmp::Eq:
+      return PickCmp<Cmp::Eq>(k, form);
+    case Cmp::Ne:
+      return PickCmp<Cmp::Ne>(k, form);
+    case Cmp::Lt:
+      return PickCmp<Cmp::Lt>(k, form);
+    case Cmp::Le:
+      return PickCmp<Cmp::Le>(k, form);
+    case Cmp::Gt:
+      return PickCmp<Cmp::Gt>(k, form);
+    case Cmp::Ge:
+      return PickCmp<Cmp::Ge>(k, form);
   }
   return nullptr;
 }
@@ -439,17 +483,28 @@ Handler IntBinary(IntOp op, Kind k, Kind countKind) {
     if (op == IntOp::Sub) return SubI64;
   }
   switch (op) {
-    case IntOp::Add: return PickBin<IntOp::Add>(k, cs);
-    case IntOp::Sub: return PickBin<IntOp::Sub>(k, cs);
-    case IntOp::Mul: return PickBin<IntOp::Mul>(k, cs);
-    case IntOp::Div: return PickBin<IntOp::Div>(k, cs);
-    case IntOp::Rem: return PickBin<IntOp::Rem>(k, cs);
-    case IntOp::And: return PickBin<IntOp::And>(k, cs);
-    case IntOp::Or: return PickBin<IntOp::Or>(k, cs);
-    case IntOp::Xor: return PickBin<IntOp::Xor>(k, cs);
-    case IntOp::AndNot: return PickBin<IntOp::AndNot>(k, cs);
-    case IntOp::Shl: return PickBin<IntOp::Shl>(k, cs);
-    case IntOp::Shr: return PickBin<IntOp::Shr>(k, cs);
+    case IntOp::Add:
+      return PickBin<IntOp::Add>(k, cs);
+    case IntOp::Sub:
+      return PickBin<IntOp::Sub>(k, cs);
+    case IntOp::Mul:
+      return PickBin<IntOp::Mul>(k, cs);
+    case IntOp::Div:
+      return PickBin<IntOp::Div>(k, cs);
+    case IntOp::Rem:
+      return PickBin<IntOp::Rem>(k, cs);
+    case IntOp::And:
+      return PickBin<IntOp::And>(k, cs);
+    case IntOp::Or:
+      return PickBin<IntOp::Or>(k, cs);
+    case IntOp::Xor:
+      return PickBin<IntOp::Xor>(k, cs);
+    case IntOp::AndNot:
+      return PickBin<IntOp::AndNot>(k, cs);
+    case IntOp::Shl:
+      return PickBin<IntOp::Shl>(k, cs);
+    case IntOp::Shr:
+      return PickBin<IntOp::Shr>(k, cs);
   }
   return nullptr;
 }
@@ -457,17 +512,28 @@ Handler IntBinary(IntOp op, Kind k, Kind countKind) {
 Handler IntBinaryImm(IntOp op, Kind k) {
   if ((k == Kind::Int || k == Kind::Int64) && op == IntOp::Add) return AddImmI64;
   switch (op) {
-    case IntOp::Add: return ByKind<BinImmF<IntOp::Add>::template F>(k);
-    case IntOp::Sub: return ByKind<BinImmF<IntOp::Sub>::template F>(k);
-    case IntOp::Mul: return ByKind<BinImmF<IntOp::Mul>::template F>(k);
-    case IntOp::Div: return ByKind<BinImmF<IntOp::Div>::template F>(k);
-    case IntOp::Rem: return ByKind<BinImmF<IntOp::Rem>::template F>(k);
-    case IntOp::And: return ByKind<BinImmF<IntOp::And>::template F>(k);
-    case IntOp::Or: return ByKind<BinImmF<IntOp::Or>::template F>(k);
-    case IntOp::Xor: return ByKind<BinImmF<IntOp::Xor>::template F>(k);
-    case IntOp::AndNot: return ByKind<BinImmF<IntOp::AndNot>::template F>(k);
-    case IntOp::Shl: return ByKind<BinImmF<IntOp::Shl>::template F>(k);
-    case IntOp::Shr: return ByKind<BinImmF<IntOp::Shr>::template F>(k);
+    case IntOp::Add:
+      return ByKind<BinImmF<IntOp::Add>::template F>(k);
+    case IntOp::Sub:
+      return ByKind<BinImmF<IntOp::Sub>::template F>(k);
+    case IntOp::Mul:
+      return ByKind<BinImmF<IntOp::Mul>::template F>(k);
+    case IntOp::Div:
+      return ByKind<BinImmF<IntOp::Div>::template F>(k);
+    case IntOp::Rem:
+      return ByKind<BinImmF<IntOp::Rem>::template F>(k);
+    case IntOp::And:
+      return ByKind<BinImmF<IntOp::And>::template F>(k);
+    case IntOp::Or:
+      return ByKind<BinImmF<IntOp::Or>::template F>(k);
+    case IntOp::Xor:
+      return ByKind<BinImmF<IntOp::Xor>::template F>(k);
+    case IntOp::AndNot:
+      return ByKind<BinImmF<IntOp::AndNot>::template F>(k);
+    case IntOp::Shl:
+      return ByKind<BinImmF<IntOp::Shl>::template F>(k);
+    case IntOp::Shr:
+      return ByKind<BinImmF<IntOp::Shr>::template F>(k);
   }
   return nullptr;
 }
@@ -485,10 +551,18 @@ template <FloatOp O, bool F32>
 const Instr* FBin(Task* t, const Instr* ip) {
   double x = S(ip->b).f, y = S(ip->c).f, r = 0;
   switch (O) {
-    case FloatOp::Add: r = x + y; break;
-    case FloatOp::Sub: r = x - y; break;
-    case FloatOp::Mul: r = x * y; break;
-    case FloatOp::Div: r = x / y; break;
+    case FloatOp::Add:
+      r = x + y;
+      break;
+    case FloatOp::Sub:
+      r = x - y;
+      break;
+    case FloatOp::Mul:
+      r = x * y;
+      break;
+    case FloatOp::Div:
+      r = x / y;
+      break;
   }
   if (F32) r = static_cast<float>(r);
   S(ip->a).f = r;
@@ -562,39 +636,53 @@ const Instr* ToF32(Task* t, const Instr* ip) {
 Handler FloatBinary(FloatOp op, Kind k) {
   bool f32 = k == Kind::Float32;
   switch (op) {
-    case FloatOp::Add: return f32 ? FBin<FloatOp::Add, true> : FBin<FloatOp::Add, false>;
-    case FloatOp::Sub: return f32 ? FBin<FloatOp::Sub, true> : FBin<FloatOp::Sub, false>;
-    case FloatOp::Mul: return f32 ? FBin<FloatOp::Mul, true> : FBin<FloatOp::Mul, false>;
-    case FloatOp::Div: return f32 ? FBin<FloatOp::Div, true> : FBin<FloatOp::Div, false>;
+    case FloatOp::Add:
+      return f32 ? FBin<FloatOp::Add, true> : FBin<FloatOp::Add, false>;
+    case FloatOp::Sub:
+      return f32 ? FBin<FloatOp::Sub, true> : FBin<FloatOp::Sub, false>;
+    case FloatOp::Mul:
+      return f32 ? FBin<FloatOp::Mul, true> : FBin<FloatOp::Mul, false>;
+    case FloatOp::Div:
+      return f32 ? FBin<FloatOp::Div, true> : FBin<FloatOp::Div, false>;
   }
   return nullptr;
 }
 Handler FloatNeg() { return FNeg; }
 Handler FloatCompare(Cmp c) {
   switch (c) {
-    case Cmp::Eq: return FCmp<Cmp::Eq>;
-    case Cmp::Ne: return FCmp<Cmp::Ne>;
-    case Cmp::Lt: return FCmp<Cmp::Lt>;
-    case Cmp::Le: return FCmp<Cmp::Le>;
-    case Cmp::Gt: return FCmp<Cmp::Gt>;
-    case Cmp::Ge: return FCmp<Cmp::Ge>;
+    case Cmp::Eq:
+      return FCmp<Cmp::Eq>;
+    case Cmp::Ne:
+      return FCmp<Cmp::Ne>;
+    case Cmp::Lt:
+      return FCmp<Cmp::Lt>;
+    case Cmp::Le:
+      return FCmp<Cmp::Le>;
+    case Cmp::Gt:
+      return FCmp<Cmp::Gt>;
+    case Cmp::Ge:
+      return FCmp<Cmp::Ge>;
   }
   return nullptr;
 }
 Handler FloatCompareJump(Cmp c) {
   switch (c) {
-    case Cmp::Eq: return FCmpJump<Cmp::Eq>;
-    case Cmp::Ne: return FCmpJump<Cmp::Ne>;
-    case Cmp::Lt: return FCmpJump<Cmp::Lt>;
-    case Cmp::Le: return FCmpJump<Cmp::Le>;
-    case Cmp::Gt: return FCmpJump<Cmp::Gt>;
-    case Cmp::Ge: return FCmpJump<Cmp::Ge>;
+    case Cmp::Eq:
+      return FCmpJump<Cmp::Eq>;
+    case Cmp::Ne:
+      return FCmpJump<Cmp::Ne>;
+    case Cmp::Lt:
+      return FCmpJump<Cmp::Lt>;
+    case Cmp::Le:
+      return FCmpJump<Cmp::Le>;
+    case Cmp::Gt:
+      return FCmpJump<Cmp::Gt>;
+    case Cmp::Ge:
+      return FCmpJump<Cmp::Ge>;
   }
   return nullptr;
 }
-Handler IntToFloat(Kind from, Kind to) {
-  return to == Kind::Float32 ? ByKind<IToF32F>(from) : ByKind<IToFF>(from);
-}
+Handler IntToFloat(Kind from, Kind to) { return to == Kind::Float32 ? ByKind<IToF32F>(from) : ByKind<IToFF>(from); }
 Handler FloatToInt(Kind, Kind to) { return ByKind<FToIF>(to); }
 Handler FloatConv(Kind to) { return to == Kind::Float32 ? ToF32 : Mov1; }
 
@@ -645,9 +733,18 @@ const Instr* CBin(Task* t, const Instr* ip) {
   const Slot* y = &S(ip->c);
   double a = x[0].f, b = x[1].f, c = y[0].f, d = y[1].f, re = 0, im = 0;
   switch (O) {
-    case FloatOp::Add: re = a + c; im = b + d; break;
-    case FloatOp::Sub: re = a - c; im = b - d; break;
-    case FloatOp::Mul: re = a * c - b * d; im = a * d + b * c; break;
+    case FloatOp::Add:
+      re = a + c;
+      im = b + d;
+      break;
+    case FloatOp::Sub:
+      re = a - c;
+      im = b - d;
+      break;
+    case FloatOp::Mul:
+      re = a * c - b * d;
+      im = a * d + b * c;
+      break;
     case FloatOp::Div: {
       auto r = GoComplexDiv({a, b}, {c, d});
       re = r.real();
@@ -677,10 +774,14 @@ const Instr* CCmp(Task* t, const Instr* ip) {
 Handler ComplexBinary(FloatOp op, Kind k) {
   bool c64 = k == Kind::Complex64;
   switch (op) {
-    case FloatOp::Add: return c64 ? CBin<FloatOp::Add, true> : CBin<FloatOp::Add, false>;
-    case FloatOp::Sub: return c64 ? CBin<FloatOp::Sub, true> : CBin<FloatOp::Sub, false>;
-    case FloatOp::Mul: return c64 ? CBin<FloatOp::Mul, true> : CBin<FloatOp::Mul, false>;
-    case FloatOp::Div: return c64 ? CBin<FloatOp::Div, true> : CBin<FloatOp::Div, false>;
+    case FloatOp::Add:
+      return c64 ? CBin<FloatOp::Add, true> : CBin<FloatOp::Add, false>;
+    case FloatOp::Sub:
+      return c64 ? CBin<FloatOp::Sub, true> : CBin<FloatOp::Sub, false>;
+    case FloatOp::Mul:
+      return c64 ? CBin<FloatOp::Mul, true> : CBin<FloatOp::Mul, false>;
+    case FloatOp::Div:
+      return c64 ? CBin<FloatOp::Div, true> : CBin<FloatOp::Div, false>;
   }
   return nullptr;
 }
@@ -702,9 +803,7 @@ const Instr* ComplexConv64(Task* t, const Instr* ip) {
 
 // ---- calls ----
 
-const Instr* CallDirect(Task* t, const Instr* ip) {
-  return t->Enter(Aux<Func>(ip), t->base + ip->a, ip + 1, nullptr);
-}
+const Instr* CallDirect(Task* t, const Instr* ip) { return t->Enter(Aux<Func>(ip), t->base + ip->a, ip + 1, nullptr); }
 
 const Instr* CallFunc(Task* t, const Instr* ip) {
   auto* clo = static_cast<Object*>(S(ip->a).p);
@@ -842,20 +941,28 @@ const Instr* PrintValue(Task* t, const Instr* ip) {
   const Slot* v = &S(ip->a);
   std::string& o = printBuf;
   switch (ty->kind) {
-    case Kind::Bool: o += v->u ? "true" : "false"; break;
+    case Kind::Bool:
+      o += v->u ? "true" : "false";
+      break;
     case Kind::Int:
     case Kind::Int8:
     case Kind::Int16:
     case Kind::Int32:
-    case Kind::Int64: o += std::to_string(v->i); break;
+    case Kind::Int64:
+      o += std::to_string(v->i);
+      break;
     case Kind::Uint:
     case Kind::Uint8:
     case Kind::Uint16:
     case Kind::Uint32:
     case Kind::Uint64:
-    case Kind::Uintptr: o += std::to_string(v->u); break;
+    case Kind::Uintptr:
+      o += std::to_string(v->u);
+      break;
     case Kind::Float32:
-    case Kind::Float64: AppendPrintFloat(o, v->f); break;
+    case Kind::Float64:
+      AppendPrintFloat(o, v->f);
+      break;
     case Kind::Complex64:
     case Kind::Complex128:
       o += '(';
@@ -863,7 +970,9 @@ const Instr* PrintValue(Task* t, const Instr* ip) {
       AppendPrintFloat(o, v[1].f);
       o += "i)";
       break;
-    case Kind::String: o += StrView(v); break;
+    case Kind::String:
+      o += StrView(v);
+      break;
     case Kind::Interface:
       o += '(';
       Hex(o, v[0].u);
@@ -877,7 +986,9 @@ const Instr* PrintValue(Task* t, const Instr* ip) {
       o += ']';
       Hex(o, v[0].u);
       break;
-    default: Hex(o, v[0].u); break;
+    default:
+      Hex(o, v[0].u);
+      break;
   }
   return ip + 1;
 }

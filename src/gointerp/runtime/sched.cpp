@@ -199,8 +199,8 @@ bool Fiber::Make(Sched* s, Sched::G* owner) {
   g = owner;
   const size_t page = PageSize();
   mapSize = kFiberStack + page;
-  void* m = mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
-                 -1, 0);
+  void* m =
+      mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
   if (m == MAP_FAILED) return false;
   if (mprotect(m, page, PROT_NONE) != 0) {
     munmap(m, mapSize);

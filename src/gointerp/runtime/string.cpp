@@ -49,12 +49,24 @@ const Instr* StrCmp(Task* t, const Instr* ip) {
   std::string_view x = StrView(&S(ip->b)), y = StrView(&S(ip->c));
   bool r = false;
   switch (C) {
-    case Cmp::Eq: r = x == y; break;
-    case Cmp::Ne: r = x != y; break;
-    case Cmp::Lt: r = x < y; break;
-    case Cmp::Le: r = x <= y; break;
-    case Cmp::Gt: r = x > y; break;
-    case Cmp::Ge: r = x >= y; break;
+    case Cmp::Eq:
+      r = x == y;
+      break;
+    case Cmp::Ne:
+      r = x != y;
+      break;
+    case Cmp::Lt:
+      r = x < y;
+      break;
+    case Cmp::Le:
+      r = x <= y;
+      break;
+    case Cmp::Gt:
+      r = x > y;
+      break;
+    case Cmp::Ge:
+      r = x >= y;
+      break;
   }
   S(ip->a).u = r;
   return ip + 1;
@@ -63,12 +75,18 @@ const Instr* StrCmp(Task* t, const Instr* ip) {
 
 Handler StrCompare(Cmp c) {
   switch (c) {
-    case Cmp::Eq: return StrCmp<Cmp::Eq>;
-    case Cmp::Ne: return StrCmp<Cmp::Ne>;
-    case Cmp::Lt: return StrCmp<Cmp::Lt>;
-    case Cmp::Le: return StrCmp<Cmp::Le>;
-    case Cmp::Gt: return StrCmp<Cmp::Gt>;
-    case Cmp::Ge: return StrCmp<Cmp::Ge>;
+    case Cmp::Eq:
+      return StrCmp<Cmp::Eq>;
+    case Cmp::Ne:
+      return StrCmp<Cmp::Ne>;
+    case Cmp::Lt:
+      return StrCmp<Cmp::Lt>;
+    case Cmp::Le:
+      return StrCmp<Cmp::Le>;
+    case Cmp::Gt:
+      return StrCmp<Cmp::Gt>;
+    case Cmp::Ge:
+      return StrCmp<Cmp::Ge>;
   }
   return nullptr;
 }

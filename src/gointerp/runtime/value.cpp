@@ -440,8 +440,7 @@ const Slot* IfacePeek(const TypeDesc* t, const Slot* data, Slot* tmp) {
   if (t->ifaceRep != IfaceRep::Boxed) return data;
   Object* box = static_cast<Object*>(data->p);
   if (IsByteKind(t->kind)) {
-    tmp->u = t->kind == Kind::Int8 ? static_cast<uint64_t>(static_cast<int8_t>(box->bytes()[0]))
-                                   : box->bytes()[0];
+    tmp->u = t->kind == Kind::Int8 ? static_cast<uint64_t>(static_cast<int8_t>(box->bytes()[0])) : box->bytes()[0];
     return tmp;
   }
   return box->slots();
@@ -484,9 +483,7 @@ constexpr uint64_t kP0 = 0xa0761d6478bd642fULL, kP1 = 0xe7037ed1a0b428dbULL;
 
 uint64_t HashWord(uint64_t w, uint64_t seed) { return Mix(w ^ kP0, seed ^ kP1); }
 
-uint64_t HashScalar(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) {
-  return HashWord(v->u, seed);
-}
+uint64_t HashScalar(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) { return HashWord(v->u, seed); }
 bool EqualScalar(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc**) { return a->u == b->u; }
 
 uint64_t FloatBits(double f, uint64_t seed, bool* nan) {
@@ -516,9 +513,7 @@ uint64_t HashString(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDes
 bool EqualString(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc**) {
   return a[1].u == b[1].u && (a[0].cp == b[0].cp || std::memcmp(a[0].cp, b[0].cp, a[1].u) == 0);
 }
-uint64_t HashPointer(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) {
-  return HashWord(v[0].u, seed);
-}
+uint64_t HashPointer(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) { return HashWord(v[0].u, seed); }
 uint64_t HashIface(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc** bad) {
   auto* dt = static_cast<const TypeDesc*>(v[0].cp);
   if (dt == nullptr) return HashWord(0, seed);
@@ -529,9 +524,7 @@ uint64_t HashIface(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc
   Slot tmp;
   return dt->hash(dt, IfacePeek(dt, &v[1], &tmp), HashWord(reinterpret_cast<uintptr_t>(dt), seed), bad);
 }
-bool EqualIface(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc** bad) {
-  return IfaceEqual(a, b, bad);
-}
+bool EqualIface(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc** bad) { return IfaceEqual(a, b, bad); }
 uint64_t HashStruct(const TypeDesc* t, const Slot* v, uint64_t seed, const TypeDesc** bad) {
   for (const Field& f : t->fields) {
     if (f.name == "_") continue;
@@ -607,24 +600,42 @@ uint64_t HashBytes(const void* p, size_t n, uint64_t seed) {
 namespace {
 std::string_view BasicName(Kind k) {
   switch (k) {
-    case Kind::Bool: return "bool";
-    case Kind::Int: return "int";
-    case Kind::Int8: return "int8";
-    case Kind::Int16: return "int16";
-    case Kind::Int32: return "int32";
-    case Kind::Int64: return "int64";
-    case Kind::Uint: return "uint";
-    case Kind::Uint8: return "uint8";
-    case Kind::Uint16: return "uint16";
-    case Kind::Uint32: return "uint32";
-    case Kind::Uint64: return "uint64";
-    case Kind::Uintptr: return "uintptr";
-    case Kind::Float32: return "float32";
-    case Kind::Float64: return "float64";
-    case Kind::Complex64: return "complex64";
-    case Kind::Complex128: return "complex128";
-    case Kind::String: return "string";
-    case Kind::UnsafePointer: return "unsafe.Pointer";
+    case Kind::Bool:
+      return "bool";
+    case Kind::Int:
+      return "int";
+    case Kind::Int8:
+      return "int8";
+    case Kind::Int16:
+      return "int16";
+    case Kind::Int32:
+      return "int32";
+    case Kind::Int64:
+      return "int64";
+    case Kind::Uint:
+      return "uint";
+    case Kind::Uint8:
+      return "uint8";
+    case Kind::Uint16:
+      return "uint16";
+    case Kind::Uint32:
+      return "uint32";
+    case Kind::Uint64:
+      return "uint64";
+    case Kind::Uintptr:
+      return "uintptr";
+    case Kind::Float32:
+      return "float32";
+    case Kind::Float64:
+      return "float64";
+    case Kind::Complex64:
+      return "complex64";
+    case Kind::Complex128:
+      return "complex128";
+    case Kind::String:
+      return "string";
+    case Kind::UnsafePointer:
+      return "unsafe.Pointer";
     case Kind::Pointer:
     case Kind::Slice:
     case Kind::Array:
@@ -632,7 +643,8 @@ std::string_view BasicName(Kind k) {
     case Kind::Map:
     case Kind::Chan:
     case Kind::Func:
-    case Kind::Interface: break;
+    case Kind::Interface:
+      break;
   }
   return "";
 }
@@ -667,11 +679,16 @@ std::string TypeDesc::String() const {
   if (Named()) return pkg.empty() ? name : pkg + "." + name;
   std::string s;
   switch (kind) {
-    case Kind::Pointer: return "*" + elem->String();
-    case Kind::Slice: return "[]" + elem->String();
-    case Kind::Array: return "[" + std::to_string(len) + "]" + elem->String();
-    case Kind::Map: return "map[" + key->String() + "]" + elem->String();
-    case Kind::Chan: return "chan " + elem->String();
+    case Kind::Pointer:
+      return "*" + elem->String();
+    case Kind::Slice:
+      return "[]" + elem->String();
+    case Kind::Array:
+      return "[" + std::to_string(len) + "]" + elem->String();
+    case Kind::Map:
+      return "map[" + key->String() + "]" + elem->String();
+    case Kind::Chan:
+      return "chan " + elem->String();
     case Kind::Func:
       s = "func";
       SigString(this, s);
@@ -702,7 +719,8 @@ std::string TypeDesc::String() const {
         }
       }
       return s + " }";
-    default: return std::string(BasicName(kind));
+    default:
+      return std::string(BasicName(kind));
   }
 }
 
@@ -717,17 +735,35 @@ void SetGoSize(TypeDesc* t) {
   switch (t->kind) {
     case Kind::Bool:
     case Kind::Int8:
-    case Kind::Uint8: t->goSize = t->goAlign = 1; return;
+    case Kind::Uint8:
+      t->goSize = t->goAlign = 1;
+      return;
     case Kind::Int16:
-    case Kind::Uint16: t->goSize = t->goAlign = 2; return;
+    case Kind::Uint16:
+      t->goSize = t->goAlign = 2;
+      return;
     case Kind::Int32:
     case Kind::Uint32:
-    case Kind::Float32: t->goSize = t->goAlign = 4; return;
-    case Kind::Complex64: t->goSize = 8; t->goAlign = 4; return;
-    case Kind::Complex128: t->goSize = 16; t->goAlign = 8; return;
+    case Kind::Float32:
+      t->goSize = t->goAlign = 4;
+      return;
+    case Kind::Complex64:
+      t->goSize = 8;
+      t->goAlign = 4;
+      return;
+    case Kind::Complex128:
+      t->goSize = 16;
+      t->goAlign = 8;
+      return;
     case Kind::String:
-    case Kind::Interface: t->goSize = 16; t->goAlign = 8; return;
-    case Kind::Slice: t->goSize = 24; t->goAlign = 8; return;
+    case Kind::Interface:
+      t->goSize = 16;
+      t->goAlign = 8;
+      return;
+    case Kind::Slice:
+      t->goSize = 24;
+      t->goAlign = 8;
+      return;
     case Kind::Array:
       t->goSize = t->len * t->elem->goSize;
       t->goAlign = t->elem->goAlign;
@@ -745,7 +781,9 @@ void SetGoSize(TypeDesc* t) {
       t->goAlign = align;
       return;
     }
-    default: t->goSize = t->goAlign = 8; return;
+    default:
+      t->goSize = t->goAlign = 8;
+      return;
   }
 }
 }  // namespace
@@ -825,8 +863,7 @@ void Finish(TypeDesc* t) {
       } else {
         t->slots = static_cast<uint32_t>(t->len * e->slots);
         for (uint64_t i = 0; i < t->len; ++i)
-          for (const RefSlot& r : e->refs)
-            t->refs.push_back({static_cast<uint32_t>(i * e->slots + r.offset), r.kind});
+          for (const RefSlot& r : e->refs) t->refs.push_back({static_cast<uint32_t>(i * e->slots + r.offset), r.kind});
       }
       t->comparable = e->comparable;
       t->hash = HashArray;
@@ -947,8 +984,7 @@ const TypeDesc* Types::FuncOf(std::vector<const TypeDesc*> params, std::vector<c
 }
 const TypeDesc* Types::StructOf(std::vector<Field> fields) {
   std::string key = "struct";
-  for (auto& f : fields)
-    key += f.name + "\x01" + Ptr(f.type) + "\x01" + f.tag + (f.embedded ? "\x02" : "\x03");
+  for (auto& f : fields) key += f.name + "\x01" + Ptr(f.type) + "\x01" + f.tag + (f.embedded ? "\x02" : "\x03");
   auto t = std::make_unique<TypeDesc>();
   t->kind = Kind::Struct;
   t->fields = std::move(fields);

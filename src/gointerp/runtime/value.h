@@ -291,8 +291,7 @@ class Types {
   const TypeDesc* ArrayOf(const TypeDesc* elem, uint64_t n);
   const TypeDesc* MapOf(const TypeDesc* key, const TypeDesc* val);
   const TypeDesc* ChanOf(const TypeDesc* elem);
-  const TypeDesc* FuncOf(std::vector<const TypeDesc*> params, std::vector<const TypeDesc*> results,
-                         bool variadic);
+  const TypeDesc* FuncOf(std::vector<const TypeDesc*> params, std::vector<const TypeDesc*> results, bool variadic);
   // Fields' offsets are computed here.
   const TypeDesc* StructOf(std::vector<Field> fields);
   // Methods need not be sorted.

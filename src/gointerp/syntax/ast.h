@@ -104,8 +104,7 @@ struct Field;
 template <class T>
 using List = std::span<T* const>;
 
-#define GOINTERP_NODE(K) \
-  static constexpr Kind kKind = Kind::K;
+#define GOINTERP_NODE(K) static constexpr Kind kKind = Kind::K;
 
 // ---- expressions ----------------------------------------------------------
 

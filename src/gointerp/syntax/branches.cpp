@@ -39,8 +39,8 @@ class LabelScope {
       auto it = labels_.find(name);
       if (it != labels_.end()) {
         it->second.used = true;
-        Err(g->label->pos, core::Sprintf("goto %s jumps into block starting at %s", name->text,
-                                         PosString(it->second.parent->start)));
+        Err(g->label->pos,
+            core::Sprintf("goto %s jumps into block starting at %s", name->text, PosString(it->second.parent->start)));
       } else {
         Err(g->label->pos, core::Sprintf("label %s not defined", name->text));
       }
@@ -54,16 +54,14 @@ class LabelScope {
  private:
   void Err(Pos pos, std::string msg) { diags_.push_back(Diagnostic{std::string(filename_), pos, std::move(msg)}); }
 
-  std::string PosString(Pos p) const {
-    return core::Sprintf("%s:%d:%d", filename_, p.line, p.col);
-  }
+  std::string PosString(Pos p) const { return core::Sprintf("%s:%d:%d", filename_, p.line, p.col); }
 
   Label* Declare(const Block* b, LabeledStmt* s) {
     Name name = s->label->name;
     auto it = labels_.find(name);
     if (it != labels_.end()) {
-      Err(s->label->pos, core::Sprintf("label %s already defined at %s", name->text,
-                                       PosString(it->second.lstmt->label->pos)));
+      Err(s->label->pos,
+          core::Sprintf("label %s already defined at %s", name->text, PosString(it->second.lstmt->label->pos)));
       return &it->second;
     }
     order_.push_back(name);

@@ -29,15 +29,38 @@ bool DecodeChar(std::string_view s, size_t* i, char quote, char32_t* r, bool* is
   if (++*i >= s.size()) return false;
   c = s[(*i)++];
   switch (c) {
-    case 'a': *r = '\a'; return true;
-    case 'b': *r = '\b'; return true;
-    case 'f': *r = '\f'; return true;
-    case 'n': *r = '\n'; return true;
-    case 'r': *r = '\r'; return true;
-    case 't': *r = '\t'; return true;
-    case 'v': *r = '\v'; return true;
-    case '\\': *r = '\\'; return true;
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+    case 'a':
+      *r = '\a';
+      return true;
+    case 'b':
+      *r = '\b';
+      return true;
+    case 'f':
+      *r = '\f';
+      return true;
+    case 'n':
+      *r = '\n';
+      return true;
+    case 'r':
+      *r = '\r';
+      return true;
+    case 't':
+      *r = '\t';
+      return true;
+    case 'v':
+      *r = '\v';
+      return true;
+    case '\\':
+      *r = '\\';
+      return true;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7': {
       uint32_t v = static_cast<uint32_t>(c - '0');
       for (int k = 0; k < 2; k++) {
         if (*i >= s.size() || s[*i] < '0' || s[*i] > '7') return false;

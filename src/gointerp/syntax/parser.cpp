@@ -1624,8 +1624,7 @@ class Parser {
 
 }  // namespace
 
-File* ParseFile(std::string_view filename, std::string_view src, Arena& arena, Interner& names,
-                Diagnostics& diags) {
+File* ParseFile(std::string_view filename, std::string_view src, Arena& arena, Interner& names, Diagnostics& diags) {
   size_t first = diags.size();
   File* f = nullptr;
   try {

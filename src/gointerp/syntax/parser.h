@@ -22,7 +22,6 @@ namespace gointerp::syntax {
 
 // The tree of `src`, or null after errors, which are appended to `diags`.
 // Names and literal texts are copied: `src` may go once this returns.
-File* ParseFile(std::string_view filename, std::string_view src, Arena& arena, Interner& names,
-                Diagnostics& diags);
+File* ParseFile(std::string_view filename, std::string_view src, Arena& arena, Interner& names, Diagnostics& diags);
 
 }  // namespace gointerp::syntax

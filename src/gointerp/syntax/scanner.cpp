@@ -26,14 +26,30 @@ struct Keyword {
   Token tok;
 };
 constexpr Keyword kKeywords[] = {
-    {"break", Token::Break},   {"case", Token::Case},       {"chan", Token::Chan},
-    {"const", Token::Const},   {"continue", Token::Continue}, {"default", Token::Default},
-    {"defer", Token::Defer},   {"else", Token::Else},       {"fallthrough", Token::Fallthrough},
-    {"for", Token::For},       {"func", Token::Func},       {"go", Token::Go},
-    {"goto", Token::Goto},     {"if", Token::If},           {"import", Token::Import},
-    {"interface", Token::Interface}, {"map", Token::Map},   {"package", Token::Package},
-    {"range", Token::Range},   {"return", Token::Return},   {"select", Token::Select},
-    {"struct", Token::Struct}, {"switch", Token::Switch},   {"type", Token::Type},
+    {"break", Token::Break},
+    {"case", Token::Case},
+    {"chan", Token::Chan},
+    {"const", Token::Const},
+    {"continue", Token::Continue},
+    {"default", Token::Default},
+    {"defer", Token::Defer},
+    {"else", Token::Else},
+    {"fallthrough", Token::Fallthrough},
+    {"for", Token::For},
+    {"func", Token::Func},
+    {"go", Token::Go},
+    {"goto", Token::Goto},
+    {"if", Token::If},
+    {"import", Token::Import},
+    {"interface", Token::Interface},
+    {"map", Token::Map},
+    {"package", Token::Package},
+    {"range", Token::Range},
+    {"return", Token::Return},
+    {"select", Token::Select},
+    {"struct", Token::Struct},
+    {"switch", Token::Switch},
+    {"type", Token::Type},
     {"var", Token::Var},
 };
 
@@ -77,15 +93,18 @@ int InvalidSep(std::string_view x) {
 
 std::string_view BaseName(int base) noexcept {
   switch (base) {
-    case 2: return "binary";
-    case 8: return "octal";
-    case 16: return "hexadecimal";
-    default: return "decimal";
+    case 2:
+      return "binary";
+    case 8:
+      return "octal";
+    case 16:
+      return "hexadecimal";
+    default:
+      return "decimal";
   }
 }
 
-Scanner::Scanner(std::string_view src, Interner& names, ErrorFn err)
-    : src_(src), names_(names), err_(std::move(err)) {
+Scanner::Scanner(std::string_view src, Interner& names, ErrorFn err) : src_(src), names_(names), err_(std::move(err)) {
   NextCh();
 }
 
@@ -163,8 +182,16 @@ redo:
       lit = "newline";
       tok = Token::Semi;
       break;
-    case '0': case '1': case '2': case '3': case '4':
-    case '5': case '6': case '7': case '8': case '9':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
       Number(false);
       break;
     case '"':
@@ -524,7 +551,8 @@ void Scanner::Number(bool seen_point) {
         ErrorHere(core::Sprintf("%s exponent requires decimal mantissa", core::QuoteRune(static_cast<char32_t>(ch_))));
         ok = false;
       } else if (e == 'p' && prefix != 'x') {
-        ErrorHere(core::Sprintf("%s exponent requires hexadecimal mantissa", core::QuoteRune(static_cast<char32_t>(ch_))));
+        ErrorHere(
+            core::Sprintf("%s exponent requires hexadecimal mantissa", core::QuoteRune(static_cast<char32_t>(ch_))));
         ok = false;
       }
     }
@@ -546,10 +574,10 @@ void Scanner::Number(bool seen_point) {
   }
   SetLit(k, ok);  // lit is used below
   if (k == LitKind::Int && invalid >= 0 && ok) {
-    ErrorAt(static_cast<size_t>(invalid),
-            core::Sprintf("invalid digit %s in %s literal",
-                          core::QuoteRune(static_cast<unsigned char>(lit[static_cast<size_t>(invalid)])),
-                          BaseName(base)));
+    ErrorAt(
+        static_cast<size_t>(invalid),
+        core::Sprintf("invalid digit %s in %s literal",
+                      core::QuoteRune(static_cast<unsigned char>(lit[static_cast<size_t>(invalid)])), BaseName(base)));
     ok = false;
   }
   if ((digsep & 2) != 0 && ok) {
@@ -578,10 +606,24 @@ bool Scanner::Escape(char32_t quote) {
     return true;
   }
   switch (ch_) {
-    case 'a': case 'b': case 'f': case 'n': case 'r': case 't': case 'v': case '\\':
+    case 'a':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+    case 'v':
+    case '\\':
       NextCh();
       return true;
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
       n = 3;
       base = 8;
       max = 255;

@@ -26,9 +26,12 @@ bool Checker::AssignableTo(Operand& x, const Type* t, std::string* reason) {
     if (IsNilType(v)) return HasNil(t);
     if (const Basic* b = AsBasic(tu)) {
       switch (static_cast<const Basic*>(vu)->basic) {
-        case BasicKind::UntypedBool: return (b->info & kIsBoolean) != 0;
-        case BasicKind::UntypedString: return (b->info & kIsString) != 0;
-        default: return (b->info & kIsNumeric) != 0;
+        case BasicKind::UntypedBool:
+          return (b->info & kIsBoolean) != 0;
+        case BasicKind::UntypedString:
+          return (b->info & kIsString) != 0;
+        default:
+          return (b->info & kIsNumeric) != 0;
       }
     }
     if (const Interface* it = AsInterface(tu)) return it->methods.empty();
@@ -100,9 +103,15 @@ void Checker::Assignment(Operand& x, const Type* t, const char* context) {
       } else {
         bool ok = false;
         switch (static_cast<const Basic*>(x.type)->basic) {
-          case BasicKind::UntypedBool: ok = AllBoolean(target); break;
-          case BasicKind::UntypedString: ok = AllString(target); break;
-          default: ok = AllNumeric(target); break;
+          case BasicKind::UntypedBool:
+            ok = AllBoolean(target);
+            break;
+          case BasicKind::UntypedString:
+            ok = AllString(target);
+            break;
+          default:
+            ok = AllNumeric(target);
+            break;
         }
         if (!ok) code = kInvalid;
       }
@@ -122,7 +131,8 @@ void Checker::Assignment(Operand& x, const Type* t, const char* context) {
       return;
     }
     if (untyped_shifts_.contains(x.expr) && !AllInteger(new_type) && !IsUntyped(new_type)) {
-      ErrorOp(x, core::Sprintf("invalid operation: %s (shift of type %s)", syntax::String(x.expr), TypeString(new_type)));
+      ErrorOp(x,
+              core::Sprintf("invalid operation: %s (shift of type %s)", syntax::String(x.expr), TypeString(new_type)));
       x.mode = Mode::Invalid;
       return;
     }
@@ -225,7 +235,6 @@ void Checker::AssignError(std::span<const syntax::Expr* const> rhs, size_t nvars
   ErrorAt(rhs0, core::Sprintf("assignment mismatch: %s but %s", vars, vals));
 }
 
-
 void Checker::ReturnError(const syntax::Node* at, const std::vector<const Type*>& want,
                           const std::vector<Operand>& rhs) {
   size_t l = want.size(), r = rhs.size();
@@ -238,7 +247,8 @@ void Checker::ReturnError(const syntax::Node* at, const std::vector<const Type*>
   }
   std::vector<const Type*> have;
   for (const Operand& o : rhs) have.push_back(o.type);
-  ErrorAt(at, core::Sprintf("%s return values\n\thave %s\n\twant %s", qualifier, TypesSummary(have, false), TypesSummary(want, false)));
+  ErrorAt(at, core::Sprintf("%s return values\n\thave %s\n\twant %s", qualifier, TypesSummary(have, false),
+                            TypesSummary(want, false)));
 }
 
 void Checker::InitVars(std::span<Object* const> lhs, std::span<const syntax::Expr* const> rhs,

@@ -220,15 +220,26 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
   };
   Spec spec{1, false};
   switch (id) {
-    case BuiltinId::Append: spec = {1, true}; break;
+    case BuiltinId::Append:
+      spec = {1, true};
+      break;
     case BuiltinId::Complex:
     case BuiltinId::Copy:
-    case BuiltinId::Delete: spec = {2, false}; break;
-    case BuiltinId::Make: spec = {1, true}; break;
+    case BuiltinId::Delete:
+      spec = {2, false};
+      break;
+    case BuiltinId::Make:
+      spec = {1, true};
+      break;
     case BuiltinId::Print:
-    case BuiltinId::Println: spec = {0, true}; break;
-    case BuiltinId::Recover: spec = {0, false}; break;
-    default: break;
+    case BuiltinId::Println:
+      spec = {0, true};
+      break;
+    case BuiltinId::Recover:
+      spec = {0, false};
+      break;
+    default:
+      break;
   }
   if (e->has_dots && id != BuiltinId::Append) {
     ErrorAt(e, core::Sprintf("invalid operation: invalid use of ... with built-in %s", name));
@@ -332,8 +343,7 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
         return;
       }
       // append([]byte, string...)
-      if (nargs == 2 && e->has_dots && AsBasic(st->elem) != nullptr &&
-          AsBasic(st->elem)->basic == BasicKind::Uint8) {
+      if (nargs == 2 && e->has_dots && AsBasic(st->elem) != nullptr && AsBasic(st->elem)->basic == BasicKind::Uint8) {
         Operand& b = args[1];
         if (AllString(b.type)) {
           ConvertUntyped(b, Typ(BasicKind::String));
@@ -381,8 +391,10 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       to_float(re);
       to_float(im);
       if (IsUntyped(re.type) != IsUntyped(im.type)) {
-        if (IsUntyped(re.type)) ConvertUntyped(re, im.type);
-        else ConvertUntyped(im, re.type);
+        if (IsUntyped(re.type))
+          ConvertUntyped(re, im.type);
+        else
+          ConvertUntyped(im, re.type);
         if (re.mode == Mode::Invalid || im.mode == Mode::Invalid) {
           x.mode = Mode::Invalid;
           return;
@@ -397,10 +409,17 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       const Type* res = nullptr;
       if (const Basic* b = AsBasic(re.type)) {
         switch (b->basic) {
-          case BasicKind::Float32: res = Typ(BasicKind::Complex64); break;
-          case BasicKind::Float64: res = Typ(BasicKind::Complex128); break;
-          case BasicKind::UntypedFloat: res = Typ(BasicKind::UntypedComplex); break;
-          default: break;
+          case BasicKind::Float32:
+            res = Typ(BasicKind::Complex64);
+            break;
+          case BasicKind::Float64:
+            res = Typ(BasicKind::Complex128);
+            break;
+          case BasicKind::UntypedFloat:
+            res = Typ(BasicKind::UntypedComplex);
+            break;
+          default:
+            break;
         }
       }
       if (res == nullptr) {
@@ -432,10 +451,17 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       const Type* res = nullptr;
       if (const Basic* b = AsBasic(c.type)) {
         switch (b->basic) {
-          case BasicKind::Complex64: res = Typ(BasicKind::Float32); break;
-          case BasicKind::Complex128: res = Typ(BasicKind::Float64); break;
-          case BasicKind::UntypedComplex: res = Typ(BasicKind::UntypedFloat); break;
-          default: break;
+          case BasicKind::Complex64:
+            res = Typ(BasicKind::Float32);
+            break;
+          case BasicKind::Complex128:
+            res = Typ(BasicKind::Float64);
+            break;
+          case BasicKind::UntypedComplex:
+            res = Typ(BasicKind::UntypedFloat);
+            break;
+          default:
+            break;
         }
       }
       if (res == nullptr) {
@@ -457,11 +483,13 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       Operand &dst = args[0], &src = args[1];
       const Slice* d = AsSlice(dst.type);
       const Type* selem = nullptr;
-      if (const Slice* s = AsSlice(src.type)) selem = s->elem;
-      else if (AllString(src.type)) selem = ByteType();
+      if (const Slice* s = AsSlice(src.type))
+        selem = s->elem;
+      else if (AllString(src.type))
+        selem = ByteType();
       if (d == nullptr || selem == nullptr) {
         ErrorOp(dst, core::Sprintf("invalid argument: copy expects slice arguments; found %s and %s", dst.String(),
-                                 src.String()));
+                                   src.String()));
         x.mode = Mode::Invalid;
         return;
       }
@@ -504,9 +532,12 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       size_t min = 1;
       const Type* u = Underlying(t);
       switch (u->kind) {
-        case TypeKind::Slice: min = 2; break;
+        case TypeKind::Slice:
+          min = 2;
+          break;
         case TypeKind::Map:
-        case TypeKind::Chan: break;
+        case TypeKind::Chan:
+          break;
         default:
           ErrorAt(e->args[0], core::Sprintf("invalid argument: cannot make %s; type must be slice, map, or channel",
                                             syntax::String(e->args[0])));
@@ -514,8 +545,8 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
           return;
       }
       if (nargs < min || nargs > min + 1) {
-        ErrorAt(e, core::Sprintf("invalid operation: %s expects %d or %d arguments; found %d", syntax::String(e),
-                                 min, min + 1, nargs));
+        ErrorAt(e, core::Sprintf("invalid operation: %s expects %d or %d arguments; found %d", syntax::String(e), min,
+                                 min + 1, nargs));
         x.mode = Mode::Invalid;
         return;
       }
@@ -738,7 +769,7 @@ void Checker::Selector(Operand& x, const syntax::SelectorExpr* e, bool want_type
         std::string changed(sel->text);
         if (!changed.empty() && static_cast<unsigned char>(changed[0]) < 0x80) {
           char c = changed[0];
-          changed[0] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+          changed[0] = (c >= 'A' && c <= 'Z')   ? static_cast<char>(c - 'A' + 'a')
                        : (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A')
                                                 : c;
           if (syntax::Name other = names_.Find(changed); other != nullptr && other != sel) {

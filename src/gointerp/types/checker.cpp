@@ -269,8 +269,8 @@ void Checker::Collect(syntax::File* file) {
         }
         if (s->name->name == init_ || (s->name->name == main_ && pkg_name_ == "main")) {
           if (!s->type->params.empty() || !s->type->results.empty()) {
-            Error(s->name->pos, core::Sprintf("func %s must have no arguments and no return values",
-                                              s->name->name->text));
+            Error(s->name->pos,
+                  core::Sprintf("func %s must have no arguments and no return values", s->name->name->text));
           }
         }
         if (s->body == nullptr && s->name->name == init_) Error(s->name->pos, "missing function body");
@@ -545,10 +545,10 @@ void Checker::TypeDecl(Object* obj, const DeclInfo& d) {
   const Type* rhs = TypeExpr(td->type);
   const Type* under = Underlying(rhs);
   if (under == nullptr) {
-    Error(td->name->pos, core::Sprintf("invalid recursive type %s\n\t%s:%d:%d: %s refers to\n\t%s:%d:%d: %s",
-                                       td->name->name->text, file_->filename, td->name->pos.line,
-                                       td->name->pos.col, td->name->name->text, file_->filename,
-                                       td->name->pos.line, td->name->pos.col, td->name->name->text));
+    Error(td->name->pos,
+          core::Sprintf("invalid recursive type %s\n\t%s:%d:%d: %s refers to\n\t%s:%d:%d: %s", td->name->name->text,
+                        file_->filename, td->name->pos.line, td->name->pos.col, td->name->name->text, file_->filename,
+                        td->name->pos.line, td->name->pos.col, td->name->name->text));
     under = Typ(BasicKind::Invalid);
   }
   named->underlying = under;
@@ -584,9 +584,8 @@ void Checker::ValidType(Object* tobj, Named* named) {
   };
   if (contains(named->underlying)) {
     Error(tobj->pos, core::Sprintf("invalid recursive type %s\n\t%s:%d:%d: %s refers to\n\t%s:%d:%d: %s",
-                                   tobj->name->text, file_->filename, tobj->pos.line, tobj->pos.col,
-                                   tobj->name->text, file_->filename, tobj->pos.line, tobj->pos.col,
-                                   tobj->name->text));
+                                   tobj->name->text, file_->filename, tobj->pos.line, tobj->pos.col, tobj->name->text,
+                                   file_->filename, tobj->pos.line, tobj->pos.col, tobj->name->text));
     named->underlying = Typ(BasicKind::Invalid);
   }
 }
@@ -608,9 +607,9 @@ void Checker::CollectMethods(Named* named, Object* tobj) {
     ObjDecl(m);
     file_ = decls_[m].file;
     if (is_iface || is_ptr) {
-      Error(fd->recv->pos, core::Sprintf("invalid receiver type %s (pointer or interface type)",
-                                            TypeString(ptr ? static_cast<const Type*>(types_.New<Pointer>(named))
-                                                           : named)));
+      Error(fd->recv->pos,
+            core::Sprintf("invalid receiver type %s (pointer or interface type)",
+                          TypeString(ptr ? static_cast<const Type*>(types_.New<Pointer>(named)) : named)));
       continue;
     }
     if (fd->name->name == blank_) continue;
@@ -635,9 +634,10 @@ void Checker::CollectMethods(Named* named, Object* tobj) {
           if (auto* sx = syntax::As<syntax::StructType>(syntax::Unparen(td->type)); sx && i < sx->fields.size()) {
             fpos = sx->fields[i]->name != nullptr ? sx->fields[i]->name->pos : syntax::StartPos(sx->fields[i]->type);
           }
-          Error(fd->name->pos, core::Sprintf("field and method with the same name %s\n\t%s:%d:%d: other declaration of %s",
-                                             fd->name->name->text, decls_[tobj].file->filename, fpos.line, fpos.col,
-                                             fd->name->name->text));
+          Error(fd->name->pos,
+                core::Sprintf("field and method with the same name %s\n\t%s:%d:%d: other declaration of %s",
+                              fd->name->name->text, decls_[tobj].file->filename, fpos.line, fpos.col,
+                              fd->name->name->text));
           clash = true;
           break;
         }
@@ -708,8 +708,7 @@ void Checker::InitOrder() {
     }
   }
   // The path of dependencies from `from` back to `to`, for cycle reports.
-  std::function<bool(const Object*, const Object*, std::unordered_set<const Object*>&,
-                     std::vector<const Object*>&)>
+  std::function<bool(const Object*, const Object*, std::unordered_set<const Object*>&, std::vector<const Object*>&)>
       find_path = [&](const Object* from, const Object* to, std::unordered_set<const Object*>& seen,
                       std::vector<const Object*>& path) -> bool {
     if (!seen.insert(from).second) return false;

@@ -248,8 +248,7 @@ class Checker {
   // The first method of interface `t` that `v` lacks, or null; `wrong`
   // receives a method of the same name with another type (or a pointer
   // method where a value method is needed).
-  const Method* MissingMethod(const Type* v, const Interface* t, bool static_, const Method** wrong,
-                              bool* ptr_recv);
+  const Method* MissingMethod(const Type* v, const Interface* t, bool static_, const Method** wrong, bool* ptr_recv);
   std::string MissingReason(const Type* v, const Type* t, const Method* m, const Method* wrong, bool ptr_recv);
   struct Lookup {
     const Var* field = nullptr;
@@ -270,8 +269,8 @@ class Checker {
   void ShortVarDecl(const syntax::AssignStmt* s, std::span<const syntax::Expr* const> lhs,
                     std::span<const syntax::Expr* const> rhs);
   // `return_stmt`: the return statement whose results these are, else null.
-  void InitVars(std::span<Object* const> lhs, std::span<const syntax::Expr* const> rhs,
-                const syntax::Node* return_stmt, bool unused_arg);
+  void InitVars(std::span<Object* const> lhs, std::span<const syntax::Expr* const> rhs, const syntax::Node* return_stmt,
+                bool unused_arg);
   void AssignError(std::span<const syntax::Expr* const> rhs, size_t nvars, size_t nvals);
   void ReturnError(const syntax::Node* at, const std::vector<const Type*>& want, const std::vector<Operand>& rhs);
   void ExprList(std::vector<Operand>& out, std::span<const syntax::Expr* const> rhs, bool allow_comma_ok,
@@ -357,7 +356,8 @@ class Checker {
   int order_ = 0;
   size_t errors_ = 0;  // faults reported by this checker
   bool has_call_or_recv_ = false;
-  bool switch_case_ = false;  // comparing a switch case value with the tag  // the expression being checked calls a function or receives
+  bool switch_case_ =
+      false;  // comparing a switch case value with the tag  // the expression being checked calls a function or receives
   std::unordered_set<const syntax::Expr*> untyped_shifts_;  // non-constant shifts of untyped constants
 };
 

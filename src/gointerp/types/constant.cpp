@@ -24,9 +24,7 @@ Value CheckedInt(mpz_class v) {
   return Value::Int(std::move(v));
 }
 
-bool RatTooBig(const mpq_class& q) {
-  return Bits(q.get_num()) > kMaxRatBits || Bits(q.get_den()) > kMaxRatBits;
-}
+bool RatTooBig(const mpq_class& q) { return Bits(q.get_num()) > kMaxRatBits || Bits(q.get_den()) > kMaxRatBits; }
 
 Value CheckedFloat(mpq_class v) {
   v.canonicalize();
@@ -175,10 +173,21 @@ Value IntLiteral(std::string_view lit) {
   size_t skip = 0;
   if (s.size() >= 2 && s[0] == '0') {
     switch (s[1] | 0x20) {
-      case 'x': base = 16; skip = 2; break;
-      case 'o': base = 8; skip = 2; break;
-      case 'b': base = 2; skip = 2; break;
-      default: base = 8; skip = 1;
+      case 'x':
+        base = 16;
+        skip = 2;
+        break;
+      case 'o':
+        base = 8;
+        skip = 2;
+        break;
+      case 'b':
+        base = 2;
+        skip = 2;
+        break;
+      default:
+        base = 8;
+        skip = 1;
     }
   }
   mpz_class v;
@@ -334,7 +343,8 @@ Value Value::FromLiteral(std::string_view lit, syntax::LitKind kind) {
       // Imaginary literals are decimal even with a leading 0 (for
       // compatibility), unless prefixed.
       Value im;
-      bool prefixed = body.size() >= 2 && body[0] == '0' && std::string_view("xXoObB").find(body[1]) != std::string_view::npos;
+      bool prefixed =
+          body.size() >= 2 && body[0] == '0' && std::string_view("xXoObB").find(body[1]) != std::string_view::npos;
       bool is_float = !prefixed && body.find_first_of(".eEpP") != std::string_view::npos;
       if (prefixed && (body[1] | 0x20) == 'x' && body.find_first_of(".pP") != std::string_view::npos) is_float = true;
       if (is_float) {
@@ -395,12 +405,18 @@ std::pair<double, bool> Value::Float32Val() const {
 
 std::string Value::String() const {
   switch (kind_) {
-    case Kind::Unknown: return "unknown";
-    case Kind::Bool: return b_ ? "true" : "false";
-    case Kind::String: return ShortString(*s_);
-    case Kind::Int: return i_.get_str();
-    case Kind::Float: return RatString(Real());
-    case Kind::Complex: return ComplexString(RatString(Real()), RatString(Imag()));
+    case Kind::Unknown:
+      return "unknown";
+    case Kind::Bool:
+      return b_ ? "true" : "false";
+    case Kind::String:
+      return ShortString(*s_);
+    case Kind::Int:
+      return i_.get_str();
+    case Kind::Float:
+      return RatString(Real());
+    case Kind::Complex:
+      return ComplexString(RatString(Real()), RatString(Imag()));
   }
   return "";
 }
@@ -408,10 +424,14 @@ std::string Value::String() const {
 std::string Value::ExactString() const {
   auto rat = [](const mpq_class& q) { return q.get_den() == 1 ? q.get_num().get_str() : q.get_str(); };
   switch (kind_) {
-    case Kind::String: return core::Quote(*s_);
-    case Kind::Float: return rat(Real());
-    case Kind::Complex: return ComplexString(rat(Real()), rat(Imag()));
-    default: return String();
+    case Kind::String:
+      return core::Quote(*s_);
+    case Kind::Float:
+      return rat(Real());
+    case Kind::Complex:
+      return ComplexString(rat(Real()), rat(Imag()));
+    default:
+      return String();
   }
 }
 
@@ -489,9 +509,15 @@ Value BinaryOp(const Value& x0, Op op, const Value& y0, bool int_div) {
       const mpz_class& b = y.IntVal();
       mpz_class r;
       switch (op) {
-        case Op::Add: r = a + b; break;
-        case Op::Sub: r = a - b; break;
-        case Op::Mul: r = a * b; break;
+        case Op::Add:
+          r = a + b;
+          break;
+        case Op::Sub:
+          r = a - b;
+          break;
+        case Op::Mul:
+          r = a * b;
+          break;
         case Op::Div:
           if (b == 0) return Value{};
           if (!int_div) return CheckedFloat(mpq_class(a, b));
@@ -501,9 +527,15 @@ Value BinaryOp(const Value& x0, Op op, const Value& y0, bool int_div) {
           if (b == 0) return Value{};
           mpz_tdiv_r(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
           break;
-        case Op::And: r = a & b; break;
-        case Op::Or: r = a | b; break;
-        case Op::Xor: r = a ^ b; break;
+        case Op::And:
+          r = a & b;
+          break;
+        case Op::Or:
+          r = a | b;
+          break;
+        case Op::Xor:
+          r = a ^ b;
+          break;
         case Op::AndNot: {
           mpz_class nb;
           mpz_com(nb.get_mpz_t(), b.get_mpz_t());
@@ -519,9 +551,12 @@ Value BinaryOp(const Value& x0, Op op, const Value& y0, bool int_div) {
       const mpq_class& a = x.Real();
       const mpq_class& b = y.Real();
       switch (op) {
-        case Op::Add: return CheckedFloat(a + b);
-        case Op::Sub: return CheckedFloat(a - b);
-        case Op::Mul: return CheckedFloat(a * b);
+        case Op::Add:
+          return CheckedFloat(a + b);
+        case Op::Sub:
+          return CheckedFloat(a - b);
+        case Op::Mul:
+          return CheckedFloat(a * b);
         case Op::Div:
           if (sgn(b) == 0) return Value{};
           return CheckedFloat(a / b);
@@ -532,9 +567,12 @@ Value BinaryOp(const Value& x0, Op op, const Value& y0, bool int_div) {
     case Kind::Complex: {
       const mpq_class &a = x.Real(), &b = x.Imag(), &c = y.Real(), &d = y.Imag();
       switch (op) {
-        case Op::Add: return CheckedComplex(a + c, b + d);
-        case Op::Sub: return CheckedComplex(a - c, b - d);
-        case Op::Mul: return CheckedComplex(a * c - b * d, b * c + a * d);
+        case Op::Add:
+          return CheckedComplex(a + c, b + d);
+        case Op::Sub:
+          return CheckedComplex(a - c, b - d);
+        case Op::Mul:
+          return CheckedComplex(a * c - b * d, b * c + a * d);
         case Op::Div: {
           mpq_class s = c * c + d * d;
           if (sgn(s) == 0) return Value{};
@@ -573,10 +611,14 @@ Value UnaryOp(Op op, const Value& x, unsigned prec) {
       return Value{};
     case Op::Sub:
       switch (x.kind()) {
-        case Kind::Int: return Value::Int(-x.IntVal());
-        case Kind::Float: return Value::Float(-x.Real());
-        case Kind::Complex: return Value::Complex(-x.Real(), -x.Imag());
-        default: return Value{};
+        case Kind::Int:
+          return Value::Int(-x.IntVal());
+        case Kind::Float:
+          return Value::Float(-x.Real());
+        case Kind::Complex:
+          return Value::Complex(-x.Real(), -x.Imag());
+        default:
+          return Value{};
       }
     case Op::Xor: {
       if (x.kind() != Kind::Int) return Value{};
@@ -600,13 +642,20 @@ Value UnaryOp(Op op, const Value& x, unsigned prec) {
 bool Compare(const Value& x0, Op op, const Value& y0) {
   auto cmp_result = [op](int c) {
     switch (op) {
-      case Op::Eql: return c == 0;
-      case Op::Neq: return c != 0;
-      case Op::Lss: return c < 0;
-      case Op::Leq: return c <= 0;
-      case Op::Gtr: return c > 0;
-      case Op::Geq: return c >= 0;
-      default: return false;
+      case Op::Eql:
+        return c == 0;
+      case Op::Neq:
+        return c != 0;
+      case Op::Lss:
+        return c < 0;
+      case Op::Leq:
+        return c <= 0;
+      case Op::Gtr:
+        return c > 0;
+      case Op::Geq:
+        return c >= 0;
+      default:
+        return false;
     }
   };
   if (x0.kind() == Kind::Bool && y0.kind() == Kind::Bool) {
@@ -620,8 +669,10 @@ bool Compare(const Value& x0, Op op, const Value& y0) {
   if (!IsNumeric(x0.kind()) || !IsNumeric(y0.kind())) return false;
   auto [x, y] = Match(x0, y0);
   switch (x.kind()) {
-    case Kind::Int: return cmp_result(cmp(x.IntVal(), y.IntVal()));
-    case Kind::Float: return cmp_result(cmp(x.Real(), y.Real()));
+    case Kind::Int:
+      return cmp_result(cmp(x.IntVal(), y.IntVal()));
+    case Kind::Float:
+      return cmp_result(cmp(x.Real(), y.Real()));
     case Kind::Complex: {
       bool eq = x.Real() == y.Real() && x.Imag() == y.Imag();
       if (op == Op::Eql) return eq;
@@ -635,10 +686,14 @@ bool Compare(const Value& x0, Op op, const Value& y0) {
 
 int Sign(const Value& x) {
   switch (x.kind()) {
-    case Kind::Int: return sgn(x.IntVal());
-    case Kind::Float: return sgn(x.Real());
-    case Kind::Complex: return sgn(x.Real()) | sgn(x.Imag());
-    default: return 0;
+    case Kind::Int:
+      return sgn(x.IntVal());
+    case Kind::Float:
+      return sgn(x.Real());
+    case Kind::Complex:
+      return sgn(x.Real()) | sgn(x.Imag());
+    default:
+      return 0;
   }
 }
 

@@ -18,15 +18,24 @@ namespace {
 
 const char* ModeString(Mode m) {
   switch (m) {
-    case Mode::Invalid: return "invalid operand";
-    case Mode::NoValue: return "no value";
-    case Mode::Builtin: return "built-in";
-    case Mode::TypeExpr: return "type";
-    case Mode::Constant: return "constant";
-    case Mode::Variable: return "variable";
-    case Mode::MapIndex: return "map index expression";
-    case Mode::Value: return "value";
-    case Mode::CommaOk: return "comma, ok expression";
+    case Mode::Invalid:
+      return "invalid operand";
+    case Mode::NoValue:
+      return "no value";
+    case Mode::Builtin:
+      return "built-in";
+    case Mode::TypeExpr:
+      return "type";
+    case Mode::Constant:
+      return "constant";
+    case Mode::Variable:
+      return "variable";
+    case Mode::MapIndex:
+      return "map index expression";
+    case Mode::Value:
+      return "value";
+    case Mode::CommaOk:
+      return "comma, ok expression";
   }
   return "";
 }
@@ -43,39 +52,54 @@ std::string OpName(const syntax::Expr* e) {
   if (o == nullptr) return "";
   if (o->y == nullptr) return o->op == Op::Xor ? "bitwise complement" : "";
   switch (o->op) {
-    case Op::Add: return "addition";
-    case Op::Sub: return "subtraction";
-    case Op::Xor: return "bitwise XOR";
-    case Op::Mul: return "multiplication";
-    case Op::Shl: return "shift";
-    default: return "";
+    case Op::Add:
+      return "addition";
+    case Op::Sub:
+      return "subtraction";
+    case Op::Xor:
+      return "bitwise XOR";
+    case Op::Mul:
+      return "multiplication";
+    case Op::Shl:
+      return "shift";
+    default:
+      return "";
   }
 }
 
 bool UnaryDefined(Op op, const Type* t) {
   switch (op) {
     case Op::Add:
-    case Op::Sub: return AllNumeric(t);
-    case Op::Xor: return AllInteger(t);
-    case Op::Not: return AllBoolean(t);
-    default: return false;
+    case Op::Sub:
+      return AllNumeric(t);
+    case Op::Xor:
+      return AllInteger(t);
+    case Op::Not:
+      return AllBoolean(t);
+    default:
+      return false;
   }
 }
 
 bool BinaryDefined(Op op, const Type* t) {
   switch (op) {
-    case Op::Add: return AllNumeric(t) || AllString(t);
+    case Op::Add:
+      return AllNumeric(t) || AllString(t);
     case Op::Sub:
     case Op::Mul:
-    case Op::Div: return AllNumeric(t);
+    case Op::Div:
+      return AllNumeric(t);
     case Op::Rem:
     case Op::And:
     case Op::Or:
     case Op::Xor:
-    case Op::AndNot: return AllInteger(t);
+    case Op::AndNot:
+      return AllInteger(t);
     case Op::AndAnd:
-    case Op::OrOr: return AllBoolean(t);
-    default: return false;
+    case Op::OrOr:
+      return AllBoolean(t);
+    default:
+      return false;
   }
 }
 
@@ -84,15 +108,24 @@ std::string KindString(const Type* t) {
   const Type* u = Underlying(t);
   if (u != nullptr) {
     switch (u->kind) {
-      case TypeKind::Array: return "array";
-      case TypeKind::Slice: return "slice";
-      case TypeKind::Struct: return "struct";
-      case TypeKind::Pointer: return "pointer";
-      case TypeKind::Signature: return "func";
-      case TypeKind::Interface: return "interface";
-      case TypeKind::Map: return "map";
-      case TypeKind::Chan: return "chan";
-      default: break;
+      case TypeKind::Array:
+        return "array";
+      case TypeKind::Slice:
+        return "slice";
+      case TypeKind::Struct:
+        return "struct";
+      case TypeKind::Pointer:
+        return "pointer";
+      case TypeKind::Signature:
+        return "func";
+      case TypeKind::Interface:
+        return "interface";
+      case TypeKind::Map:
+        return "map";
+      case TypeKind::Chan:
+        return "chan";
+      default:
+        break;
     }
   }
   return TypeString(t);
@@ -244,11 +277,21 @@ void Checker::ExprInternal(Operand& x, const syntax::Expr* e, const Type* hint) 
       }
       x.mode = Mode::Constant;
       switch (lit->lit) {
-        case syntax::LitKind::Int: x.type = Typ(BasicKind::UntypedInt); break;
-        case syntax::LitKind::Float: x.type = Typ(BasicKind::UntypedFloat); break;
-        case syntax::LitKind::Imag: x.type = Typ(BasicKind::UntypedComplex); break;
-        case syntax::LitKind::Rune: x.type = Typ(BasicKind::UntypedRune); break;
-        case syntax::LitKind::String: x.type = Typ(BasicKind::UntypedString); break;
+        case syntax::LitKind::Int:
+          x.type = Typ(BasicKind::UntypedInt);
+          break;
+        case syntax::LitKind::Float:
+          x.type = Typ(BasicKind::UntypedFloat);
+          break;
+        case syntax::LitKind::Imag:
+          x.type = Typ(BasicKind::UntypedComplex);
+          break;
+        case syntax::LitKind::Rune:
+          x.type = Typ(BasicKind::UntypedRune);
+          break;
+        case syntax::LitKind::String:
+          x.type = Typ(BasicKind::UntypedString);
+          break;
       }
       return;
     }
@@ -472,8 +515,7 @@ void Checker::Unary(Operand& x, const syntax::Operation* e) {
   Expr(x, e->x);
   if (x.mode == Mode::Invalid) return;
   if (!UnaryDefined(e->op, x.type)) {
-    ErrorOp(x, core::Sprintf("invalid operation: operator %s not defined on %s", syntax::OpString(e->op),
-                             x.String()));
+    ErrorOp(x, core::Sprintf("invalid operation: operator %s not defined on %s", syntax::OpString(e->op), x.String()));
     x.mode = Mode::Invalid;
     return;
   }
@@ -549,13 +591,20 @@ void Checker::ConvertUntyped(Operand& x, const Type* target) {
     }
     bool ok = false;
     switch (static_cast<const Basic*>(x.type)->basic) {
-      case BasicKind::UntypedBool: ok = AllBoolean(target); break;
+      case BasicKind::UntypedBool:
+        ok = AllBoolean(target);
+        break;
       case BasicKind::UntypedInt:
       case BasicKind::UntypedRune:
       case BasicKind::UntypedFloat:
-      case BasicKind::UntypedComplex: ok = AllNumeric(target); break;
-      case BasicKind::UntypedString: ok = AllString(target); break;
-      default: break;
+      case BasicKind::UntypedComplex:
+        ok = AllNumeric(target);
+        break;
+      case BasicKind::UntypedString:
+        ok = AllString(target);
+        break;
+      default:
+        break;
     }
     if (!ok) {
       InvalidConversion(kInvalid, x, u);
@@ -583,8 +632,9 @@ void Checker::ConvertUntyped(Operand& x, const Type* target) {
 }
 
 void Checker::InvalidConversion(int code, Operand& x, const Type* target) {
-  const char* fmt = code == kTruncated ? "%s truncated to %s" : code == kOverflow ? "%s overflows %s"
-                                                                                  : "cannot convert %s to %s";
+  const char* fmt = code == kTruncated  ? "%s truncated to %s"
+                    : code == kOverflow ? "%s overflows %s"
+                                        : "cannot convert %s to %s";
   ErrorOp(x, core::Sprintf(fmt, x.String(), TypeString(target)));
   x.mode = Mode::Invalid;
 }
@@ -664,8 +714,7 @@ void Checker::BinaryStep(Operand& x, Operand& y, const syntax::Operation* e) {
     return;
   }
   if (!BinaryDefined(e->op, x.type)) {
-    ErrorOp(x, core::Sprintf("invalid operation: operator %s not defined on %s", syntax::OpString(e->op),
-                             x.String()));
+    ErrorOp(x, core::Sprintf("invalid operation: operator %s not defined on %s", syntax::OpString(e->op), x.String()));
     x.mode = Mode::Invalid;
     return;
   }

@@ -75,5 +75,4 @@ class SourceImporter final : public Importer {
   std::vector<Imported> imported_;
 };
 
-
 }  // namespace gointerp::types

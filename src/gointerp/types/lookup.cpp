@@ -2,7 +2,6 @@
 // satisfaction and comparability.
 #include <algorithm>
 #include <functional>
-#include <functional>
 #include <utility>
 
 #include "core/gofmt.h"
@@ -180,8 +179,7 @@ const Method* Checker::MissingMethod(const Type* v, const Interface* t, bool sta
   return nullptr;
 }
 
-std::string Checker::MissingReason(const Type* v, const Type* t, const Method* m, const Method* wrong,
-                                   bool ptr_recv) {
+std::string Checker::MissingReason(const Type* v, const Type* t, const Method* m, const Method* wrong, bool ptr_recv) {
   (void)t;
   std::string mname = std::string(m->name->text) + " method";
   if (wrong != nullptr) {
@@ -207,8 +205,8 @@ bool Checker::Implements(const Type* v, const Type* t, std::string* reason) {
   const Method* m = MissingMethod(v, ti, true, &wrong, &ptr);
   if (m == nullptr) return true;
   if (reason != nullptr) {
-    *reason = core::Sprintf("%s does not implement %s %s", TypeString(v), TypeString(t),
-                            MissingReason(v, t, m, wrong, ptr));
+    *reason =
+        core::Sprintf("%s does not implement %s %s", TypeString(v), TypeString(t), MissingReason(v, t, m, wrong, ptr));
   }
   return false;
 }

@@ -45,9 +45,9 @@ Universe::Universe(syntax::Interner& names) {
     return raw;
   };
   static constexpr BasicKind kTypes[] = {
-      BasicKind::Bool,    BasicKind::Int,     BasicKind::Int8,      BasicKind::Int16,      BasicKind::Int32,
-      BasicKind::Int64,   BasicKind::Uint,    BasicKind::Uint8,     BasicKind::Uint16,     BasicKind::Uint32,
-      BasicKind::Uint64,  BasicKind::Uintptr, BasicKind::Float32,   BasicKind::Float64,    BasicKind::Complex64,
+      BasicKind::Bool,       BasicKind::Int,     BasicKind::Int8,    BasicKind::Int16,   BasicKind::Int32,
+      BasicKind::Int64,      BasicKind::Uint,    BasicKind::Uint8,   BasicKind::Uint16,  BasicKind::Uint32,
+      BasicKind::Uint64,     BasicKind::Uintptr, BasicKind::Float32, BasicKind::Float64, BasicKind::Complex64,
       BasicKind::Complex128, BasicKind::String,
   };
   for (BasicKind k : kTypes) add(ObjKind::TypeName, Typ(k)->name, Typ(k));
@@ -74,11 +74,11 @@ Universe::Universe(syntax::Interner& names) {
   add(ObjKind::Nil, "nil", Typ(BasicKind::UntypedNil));
 
   static constexpr std::pair<const char*, BuiltinId> kBuiltins[] = {
-      {"append", BuiltinId::Append}, {"cap", BuiltinId::Cap},         {"close", BuiltinId::Close},
-      {"complex", BuiltinId::Complex}, {"copy", BuiltinId::Copy},     {"delete", BuiltinId::Delete},
-      {"imag", BuiltinId::Imag},     {"len", BuiltinId::Len},         {"make", BuiltinId::Make},
-      {"new", BuiltinId::New},       {"panic", BuiltinId::Panic},     {"print", BuiltinId::Print},
-      {"println", BuiltinId::Println}, {"real", BuiltinId::Real},     {"recover", BuiltinId::Recover},
+      {"append", BuiltinId::Append},   {"cap", BuiltinId::Cap},     {"close", BuiltinId::Close},
+      {"complex", BuiltinId::Complex}, {"copy", BuiltinId::Copy},   {"delete", BuiltinId::Delete},
+      {"imag", BuiltinId::Imag},       {"len", BuiltinId::Len},     {"make", BuiltinId::Make},
+      {"new", BuiltinId::New},         {"panic", BuiltinId::Panic}, {"print", BuiltinId::Print},
+      {"println", BuiltinId::Println}, {"real", BuiltinId::Real},   {"recover", BuiltinId::Recover},
   };
   for (auto [name, id] : kBuiltins) add(ObjKind::Builtin, name, nullptr)->builtin = id;
 }

@@ -222,8 +222,7 @@ void Checker::Stmt(const syntax::Stmt* s) {
         return;
       }
       auto it = info_.calls.find(cs->call);
-      if (it != info_.calls.end() && it->second->kind == ObjKind::Builtin &&
-          !IsStatementBuiltin(it->second->builtin)) {
+      if (it != info_.calls.end() && it->second->kind == ObjKind::Builtin && !IsStatementBuiltin(it->second->builtin)) {
         ErrorOp(x, core::Sprintf("%s discards result of %s", keyword, x.String()));
       }
       return;
@@ -288,8 +287,8 @@ void Checker::AssignStmt(const syntax::AssignStmt* s) {
   }
   // x op= y
   if (lhs.size() != 1 || rhs.size() != 1) {
-    Error(s->pos, core::Sprintf("assignment operation %s= requires single-valued expressions",
-                                syntax::OpString(s->op)));
+    Error(s->pos,
+          core::Sprintf("assignment operation %s= requires single-valued expressions", syntax::OpString(s->op)));
     return;
   }
   Operand x, y;
@@ -793,8 +792,7 @@ bool Checker::IsTerminating(const syntax::Stmt* s, const syntax::Stmt* label) {
     case Kind::LabeledStmt:
       return IsTerminating(static_cast<const syntax::LabeledStmt*>(s)->stmt, s);
     case Kind::ExprStmt: {
-      auto* call = syntax::As<syntax::CallExpr>(
-          syntax::Unparen(static_cast<const syntax::ExprStmt*>(s)->x));
+      auto* call = syntax::As<syntax::CallExpr>(syntax::Unparen(static_cast<const syntax::ExprStmt*>(s)->x));
       if (call != nullptr) {
         auto it = info_.calls.find(call);
         return it != info_.calls.end() && it->second->kind == ObjKind::Builtin &&

@@ -217,13 +217,20 @@ bool IsUntyped(const Type* t) {
 const Type* Default(const Type* t) {
   if (t == nullptr || t->kind != TypeKind::Basic) return t;
   switch (static_cast<const Basic*>(t)->basic) {
-    case BasicKind::UntypedBool: return Typ(BasicKind::Bool);
-    case BasicKind::UntypedInt: return Typ(BasicKind::Int);
-    case BasicKind::UntypedRune: return RuneType();
-    case BasicKind::UntypedFloat: return Typ(BasicKind::Float64);
-    case BasicKind::UntypedComplex: return Typ(BasicKind::Complex128);
-    case BasicKind::UntypedString: return Typ(BasicKind::String);
-    default: return t;
+    case BasicKind::UntypedBool:
+      return Typ(BasicKind::Bool);
+    case BasicKind::UntypedInt:
+      return Typ(BasicKind::Int);
+    case BasicKind::UntypedRune:
+      return RuneType();
+    case BasicKind::UntypedFloat:
+      return Typ(BasicKind::Float64);
+    case BasicKind::UntypedComplex:
+      return Typ(BasicKind::Complex128);
+    case BasicKind::UntypedString:
+      return Typ(BasicKind::String);
+    default:
+      return t;
   }
 }
 

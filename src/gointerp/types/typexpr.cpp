@@ -120,7 +120,7 @@ const Type* Checker::TypeExprInternal(const syntax::Expr* e) {
     }
     case Kind::ChanType: {
       auto* c = static_cast<const syntax::ChanType*>(e);
-      ChanDir dir = c->dir == syntax::ChanDir::Send ? ChanDir::Send
+      ChanDir dir = c->dir == syntax::ChanDir::Send   ? ChanDir::Send
                     : c->dir == syntax::ChanDir::Recv ? ChanDir::Recv
                                                       : ChanDir::Both;
       return types_.New<Chan>(dir, TypeExpr(c->elem));
@@ -132,7 +132,8 @@ const Type* Checker::TypeExprInternal(const syntax::Expr* e) {
     case Kind::InterfaceType:
       return InterfaceType(static_cast<const syntax::InterfaceType*>(e), nullptr);
     case Kind::IndexExpr: {
-      ErrorAt(e, core::Sprintf("%s is not a generic type", syntax::String(static_cast<const syntax::IndexExpr*>(e)->x)));
+      ErrorAt(e,
+              core::Sprintf("%s is not a generic type", syntax::String(static_cast<const syntax::IndexExpr*>(e)->x)));
       return invalid;
     }
     default: {
@@ -187,8 +188,8 @@ const Type* Checker::StructType(const syntax::StructType* s) {
     if (v.name != nullptr && v.name != blank_) {
       auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& p) { return p.first == v.name; });
       if (it != seen.end()) {
-        Error(pos, core::Sprintf("%s redeclared\n\t%s:%d:%d: other declaration of %s", v.name->text,
-                                 file_->filename, it->second.line, it->second.col, v.name->text));
+        Error(pos, core::Sprintf("%s redeclared\n\t%s:%d:%d: other declaration of %s", v.name->text, file_->filename,
+                                 it->second.line, it->second.col, v.name->text));
       } else {
         seen.emplace_back(v.name, pos);
       }

@@ -75,8 +75,7 @@ core::Error AttachConfig::Verify() const {
     size += ingest::entry::kEvHeaderLen + it.key.size() + (special ? 0 : it.value.size());
   }
   if (count > MaxEvBlockCount) {
-    return core::Errorf("Attach section has %d values, more than the %d an entry can carry", count,
-                        MaxEvBlockCount);
+    return core::Errorf("Attach section has %d values, more than the %d an entry can carry", count, MaxEvBlockCount);
   }
   if (size > MaxEvBlockSize) {
     return core::Errorf("Attach section's values take at least %d bytes, more than the %d an entry can carry", size,
@@ -121,26 +120,26 @@ core::Result<std::unique_ptr<Attacher>> NewAttacher(const AttachConfig& ac, cons
     const std::string& v = it.value;
     if (v == "$NOW") {
       a->times.push_back({a->evs.size()});
-      a->evs.emplace_back(it.key,
-                          ingest::entry::TSEnumData(ingest::entry::Timestamp::FromStandard(o.Now())));
+      a->evs.emplace_back(it.key, ingest::entry::TSEnumData(ingest::entry::Timestamp::FromStandard(o.Now())));
     } else if (v == "$UUID") {
       a->evs.emplace_back(it.key, ingest::entry::StringEnumData(uuid.String()));
     } else if (v == "$HOSTNAME") {
       auto host = o.Hostname();
-      if (!host) return {nullptr, core::Errorf("Attach item %s(%d) failed to get hostname: %v", it.key, i, host.error())};
+      if (!host)
+        return {nullptr, core::Errorf("Attach item %s(%d) failed to get hostname: %v", it.key, i, host.error())};
       a->evs.emplace_back(it.key, ingest::entry::StringEnumData(*host));
     } else if (v.starts_with("$")) {
       std::string name = v.substr(1);
       std::string text = o.Getenv(name).value_or("");
       if (text.size() > MaxEvDataLength) {
-          a->warnInvalid(it.key, "environment value longer than 64503 bytes, using an empty text");
+        a->warnInvalid(it.key, "environment value longer than 64503 bytes, using an empty text");
         text.clear();
       }
       a->envs.push_back({a->evs.size(), std::move(name), start, start + kRefreshNanos});
       a->evs.emplace_back(it.key, ingest::entry::StringEnumData(text));
     } else {
       if (v.size() > MaxEvDataLength) {
-          a->warnInvalid(it.key, "value longer than 64503 bytes");
+        a->warnInvalid(it.key, "value longer than 64503 bytes");
         continue;
       }
       a->evs.emplace_back(it.key, ingest::entry::StringEnumData(v));

@@ -38,9 +38,9 @@
 
 #include "core/error.h"
 #include "core/gotime.h"
-#include "inibind/inibind.h"
 #include "ingest/config/config.h"
 #include "ingest/entry/entry.h"
+#include "inibind/inibind.h"
 
 namespace ingest::attach {
 

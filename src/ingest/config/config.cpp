@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kLogLevels[] = {"OFF", "DEBUG", "INFO", "WARN", "ERROR", "CRITICAL", "FATAL"};
 
-
 bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Splits "host:port" or "[host]:port" as Go's net.SplitHostPort does, with
@@ -242,7 +241,8 @@ core::Error IngestConfig::Verify() {
   if (std::string_view to = core::TrimASCIISpace(Connection_Timeout); !to.empty()) {
     auto d = core::ParseDuration(to);
     if (!d) return d.error();
-    if (*d < 0) return core::Error(ErrInvalidConnectionTimeout.Message() + " " + core::Quote(to), ErrInvalidConnectionTimeout);
+    if (*d < 0)
+      return core::Error(ErrInvalidConnectionTimeout.Message() + " " + core::Quote(to), ErrInvalidConnectionTimeout);
   }
 
   if (Ingest_Secret.empty()) {
@@ -310,7 +310,8 @@ core::Error IngestConfig::Verify() {
 
 core::Result<std::vector<std::string>> IngestConfig::Targets() const {
   std::vector<std::string> out;
-  for (const std::string& t : Cleartext_Backend_Target) out.push_back("tcp://" + AppendDefaultPort(t, DefaultCleartextPort));
+  for (const std::string& t : Cleartext_Backend_Target)
+    out.push_back("tcp://" + AppendDefaultPort(t, DefaultCleartextPort));
   for (const std::string& t : Encrypted_Backend_Target) out.push_back("tls://" + AppendDefaultPort(t, DefaultTLSPort));
   for (const std::string& t : Pipe_Backend_Target) out.push_back("pipe://" + t);
   if (out.empty()) return {{}, ErrNoConnections};
@@ -407,8 +408,8 @@ core::Error CustomTimeFormat::LoadFormats(timegrinder::TimeGrinder& tg) const {
   if (core::Error err = Validate()) return err;
   for (const auto& [name, tf] : *this) {
     if (!tf) continue;
-    auto [proc, err] = timegrinder::NewCustomProcessor(
-        timegrinder::CustomFormat(name, tf->Regex, tf->Format, tf->Extraction_Regex));
+    auto [proc, err] =
+        timegrinder::NewCustomProcessor(timegrinder::CustomFormat(name, tf->Regex, tf->Format, tf->Extraction_Regex));
     if (err) return err;
     if (core::Error addErr = tg.AddProcessor(proc).err) return addErr;
   }

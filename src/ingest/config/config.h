@@ -184,35 +184,17 @@ struct IngestConfig : IngestStreamConfig {
   // key only when it is not false, 0 or empty.
   std::string JSON() const;
 };
-INIBIND_FIELDS(IngestConfig,
-               INIBIND_BASE(IngestStreamConfig),
-               INIBIND_FIELD(Ingester_Name),
-               INIBIND_FIELD(Ingest_Secret),
-               INIBIND_FIELD(Ingest_Secret_File),
-               INIBIND_FIELD(Connection_Timeout),
-               INIBIND_FIELD(Verify_Remote_Certificates),
-               INIBIND_FIELD(Insecure_Skip_TLS_Verify),
-               INIBIND_FIELD(Cleartext_Backend_Target),
-               INIBIND_FIELD(Encrypted_Backend_Target),
-               INIBIND_FIELD(Pipe_Backend_Target),
-               INIBIND_FIELD(Log_Level),
-               INIBIND_FIELD(Log_File),
-               INIBIND_FIELD(Log_UDP_Target),
-               INIBIND_FIELD(Disable_Self_Ingest),
-               INIBIND_FIELD(Source_Override),
-               INIBIND_FIELD(Rate_Limit),
-               INIBIND_FIELD(Ingester_UUID),
-               INIBIND_FIELD(Cache_Depth),
-               INIBIND_FIELD(Cache_Mode),
-               INIBIND_FIELD(Ingest_Cache_Path),
-               INIBIND_FIELD(Max_Ingest_Cache),
-               INIBIND_FIELD(Log_Source_Override),
-               INIBIND_FIELD(Label),
-               INIBIND_FIELD(Disable_Multithreading),
-               INIBIND_FIELD(Stats_Sample_Interval),
-               INIBIND_FIELD(Timestamp_Max_Past_Delta),
-               INIBIND_FIELD(Timestamp_Max_Future_Delta),
-               INIBIND_FIELD(Max_Entry_Size))
+INIBIND_FIELDS(IngestConfig, INIBIND_BASE(IngestStreamConfig), INIBIND_FIELD(Ingester_Name),
+               INIBIND_FIELD(Ingest_Secret), INIBIND_FIELD(Ingest_Secret_File), INIBIND_FIELD(Connection_Timeout),
+               INIBIND_FIELD(Verify_Remote_Certificates), INIBIND_FIELD(Insecure_Skip_TLS_Verify),
+               INIBIND_FIELD(Cleartext_Backend_Target), INIBIND_FIELD(Encrypted_Backend_Target),
+               INIBIND_FIELD(Pipe_Backend_Target), INIBIND_FIELD(Log_Level), INIBIND_FIELD(Log_File),
+               INIBIND_FIELD(Log_UDP_Target), INIBIND_FIELD(Disable_Self_Ingest), INIBIND_FIELD(Source_Override),
+               INIBIND_FIELD(Rate_Limit), INIBIND_FIELD(Ingester_UUID), INIBIND_FIELD(Cache_Depth),
+               INIBIND_FIELD(Cache_Mode), INIBIND_FIELD(Ingest_Cache_Path), INIBIND_FIELD(Max_Ingest_Cache),
+               INIBIND_FIELD(Log_Source_Override), INIBIND_FIELD(Label), INIBIND_FIELD(Disable_Multithreading),
+               INIBIND_FIELD(Stats_Sample_Interval), INIBIND_FIELD(Timestamp_Max_Past_Delta),
+               INIBIND_FIELD(Timestamp_Max_Future_Delta), INIBIND_FIELD(Max_Entry_Size))
 
 // One named custom timestamp format.
 struct TimeFormat {

@@ -27,7 +27,6 @@ core::Error osError(std::string_view op, const std::string& path, int errnum) {
   return core::SysError(std::string(op) + " " + path, errnum);
 }
 
-
 template <class T>
 bool isEmpty(const T& v) {
   if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<std::string>>) {

@@ -25,8 +25,8 @@ struct IngestConfig;
 
 // What LoadEnvVar may fill. The target is filled only while it is "empty":
 // the empty text, an empty list, false, or 0.
-using EnvTarget = std::variant<std::string*, std::vector<std::string>*, bool*, int64_t*, int32_t*, int16_t*,
-                               int8_t*, uint64_t*, uint32_t*, uint16_t*, uint8_t*>;
+using EnvTarget = std::variant<std::string*, std::vector<std::string>*, bool*, int64_t*, int32_t*, int16_t*, int8_t*,
+                               uint64_t*, uint32_t*, uint16_t*, uint8_t*>;
 // A default of exactly the target's type, or none (std::monostate). Lists
 // take no default.
 using EnvDefault = std::variant<std::monostate, std::string, bool, int64_t, int32_t, int16_t, int8_t, uint64_t,

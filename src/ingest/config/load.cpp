@@ -16,7 +16,6 @@
 
 namespace ingest::config {
 
-
 namespace {
 
 using core::PathError;

@@ -24,11 +24,10 @@
 #include <string_view>
 
 #include "core/error.h"
-#include "inibind/inibind.h"
 #include "ingest/config/config.h"  // the package's fixed errors
+#include "inibind/inibind.h"
 
 namespace ingest::config {
-
 
 // The largest configuration file or buffer, in bytes.
 inline constexpr int64_t kMaxConfigSize = 4 * 1024 * 1024;

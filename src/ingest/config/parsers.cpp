@@ -14,7 +14,6 @@ namespace ingest::config {
 
 namespace {
 
-
 int digitValue(char c) {
   if ('0' <= c && c <= '9') return c - '0';
   if ('a' <= c && c <= 'f') return c - 'a' + 10;
@@ -97,10 +96,9 @@ struct RateSuffix {
 };
 
 constexpr RateSuffix kRateSuffixes[] = {
-    {"kbit", 1024},          {"kbps", 1024},          {"Kbit", 1024},          {"Kbps", 1024},
-    {"KBps", 8192},          {"mbit", 1048576},       {"mbps", 1048576},       {"Mbit", 1048576},
-    {"Mbps", 1048576},       {"MBps", 8388608},       {"gbit", 1073741824},    {"gbps", 1073741824},
-    {"Gbit", 1073741824},    {"Gbps", 1073741824},    {"GBps", 8589934592LL},
+    {"kbit", 1024},       {"kbps", 1024},       {"Kbit", 1024},       {"Kbps", 1024},       {"KBps", 8192},
+    {"mbit", 1048576},    {"mbps", 1048576},    {"Mbit", 1048576},    {"Mbps", 1048576},    {"MBps", 8388608},
+    {"gbit", 1073741824}, {"gbps", 1073741824}, {"Gbit", 1073741824}, {"Gbps", 1073741824}, {"GBps", 8589934592LL},
 };
 
 bool isHex(std::string_view s) {

@@ -86,8 +86,8 @@ core::Error updateLine(std::vector<std::string>& lines, size_t at, std::string_v
   if (keyAt == std::string_view::npos || !core::TrimASCIISpace(line.substr(0, keyAt)).empty()) {
     return ErrInvalidUpdateLineParameter;
   }
-  std::string out = core::Sprintf("%s%s=%s %s", line.substr(0, keyAt), kKey, core::Quote(uuidText),
-                                  commentOf(line.substr(keyAt)));
+  std::string out =
+      core::Sprintf("%s%s=%s %s", line.substr(0, keyAt), kKey, core::Quote(uuidText), commentOf(line.substr(keyAt)));
   if (cr) out += '\r';
   lines[at] = std::move(out);
   return {};

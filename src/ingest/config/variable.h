@@ -31,11 +31,10 @@
 #include <vector>
 
 #include "core/error.h"
-#include "inibind/inibind.h"
 #include "ingest/config/config.h"  // the package's fixed errors
+#include "inibind/inibind.h"
 
 namespace ingest::config {
-
 
 struct VariableConfig : inibind::Idxer {
   // Each key's values in file order; absent until the reader fills the

@@ -135,17 +135,11 @@ EnumeratedData SliceEnumData(core::Bytes b) noexcept { return EnumeratedData::Ma
 EnumeratedData BoolEnumData(bool v) { return EnumeratedData::Make(EVTypeBool, Fixed8(v ? 1 : 0)); }
 EnumeratedData ByteEnumData(uint8_t v) { return EnumeratedData::Make(EVTypeByte, Fixed8(v)); }
 EnumeratedData Int8EnumData(int8_t v) { return EnumeratedData::Make(EVTypeInt8, Fixed8(static_cast<uint8_t>(v))); }
-EnumeratedData Int16EnumData(int16_t v) {
-  return EnumeratedData::Make(EVTypeInt16, Fixed16(static_cast<uint16_t>(v)));
-}
+EnumeratedData Int16EnumData(int16_t v) { return EnumeratedData::Make(EVTypeInt16, Fixed16(static_cast<uint16_t>(v))); }
 EnumeratedData Uint16EnumData(uint16_t v) { return EnumeratedData::Make(EVTypeUint16, Fixed16(v)); }
-EnumeratedData Int32EnumData(int32_t v) {
-  return EnumeratedData::Make(EVTypeInt32, Fixed32(static_cast<uint32_t>(v)));
-}
+EnumeratedData Int32EnumData(int32_t v) { return EnumeratedData::Make(EVTypeInt32, Fixed32(static_cast<uint32_t>(v))); }
 EnumeratedData Uint32EnumData(uint32_t v) { return EnumeratedData::Make(EVTypeUint32, Fixed32(v)); }
-EnumeratedData Int64EnumData(int64_t v) {
-  return EnumeratedData::Make(EVTypeInt64, Fixed64(static_cast<uint64_t>(v)));
-}
+EnumeratedData Int64EnumData(int64_t v) { return EnumeratedData::Make(EVTypeInt64, Fixed64(static_cast<uint64_t>(v))); }
 EnumeratedData IntEnumData(int64_t v) { return Int64EnumData(v); }
 EnumeratedData Uint64EnumData(uint64_t v) { return EnumeratedData::Make(EVTypeUint64, Fixed64(v)); }
 EnumeratedData UintEnumData(uint64_t v) { return Uint64EnumData(v); }

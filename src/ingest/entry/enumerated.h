@@ -79,11 +79,11 @@ struct HardwareAddr {
 // A native value: what inference takes and `Interface` gives back. Durations
 // are nanosecond counts; the platform's signed and unsigned integers are the
 // 64-bit alternatives.
-using NativeValue = std::variant<std::monostate,  // no value
-                                 core::Bytes,     // byte list
-                                 bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t,
-                                 float, double, std::string, HardwareAddr, core::IP, Timestamp, core::Time,
-                                 std::chrono::nanoseconds>;
+using NativeValue =
+    std::variant<std::monostate,  // no value
+                 core::Bytes,     // byte list
+                 bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double,
+                 std::string, HardwareAddr, core::IP, Timestamp, core::Time, std::chrono::nanoseconds>;
 
 class EnumeratedData {
  public:

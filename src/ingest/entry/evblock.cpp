@@ -333,8 +333,7 @@ core::Result<int64_t> DecodeBlock(std::span<const uint8_t> buf, std::vector<Enum
 core::Result<int64_t> EVBlock::Decode(std::span<const uint8_t> buf) {
   Reset();
   if (buf.empty()) return {0, {}};
-  auto r = DecodeBlock(buf, evs(), size_,
-                       [&](EnumeratedValue& ev, size_t off) { return ev.Decode(buf.subspan(off)); });
+  auto r = DecodeBlock(buf, evs(), size_, [&](EnumeratedValue& ev, size_t off) { return ev.Decode(buf.subspan(off)); });
   if (r.err) Reset();  // never a block whose values and size disagree
   return r;
 }
@@ -436,4 +435,3 @@ core::Error EVBlock::UnmarshalJSON(std::string_view json) {
 }
 
 }  // namespace ingest::entry
-

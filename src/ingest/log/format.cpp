@@ -125,14 +125,22 @@ core::Result<Level> LevelFromString(std::string_view s) {
 
 int Priority(Level l) noexcept {
   switch (static_cast<int>(l)) {
-    case 0: return 0;
-    case 1: return 15;
-    case 2: return 14;
-    case 3: return 12;
-    case 4: return 11;
-    case 5: return 10;
-    case 6: return 8;
-    default: return 15;
+    case 0:
+      return 0;
+    case 1:
+      return 15;
+    case 2:
+      return 14;
+    case 3:
+      return 12;
+    case 4:
+      return 11;
+    case 5:
+      return 10;
+    case 6:
+      return 8;
+    default:
+      return 15;
   }
 }
 
@@ -184,9 +192,9 @@ void AppendRFCTimestamp(std::string& out, const core::Time& t) {
   AppendDigits(out, off % 60, 2);
 }
 
-void AppendRFCLine(std::string& out, const core::Time& t, int priority, std::string_view host,
-                   std::string_view app, std::string_view loc, std::string_view msg,
-                   std::span<const KVPair> fixed, std::span<const KVPair> pairs) {
+void AppendRFCLine(std::string& out, const core::Time& t, int priority, std::string_view host, std::string_view app,
+                   std::string_view loc, std::string_view msg, std::span<const KVPair> fixed,
+                   std::span<const KVPair> pairs) {
   const size_t start = out.size();
   out.push_back('<');
   AppendDigits(out, priority, 1);

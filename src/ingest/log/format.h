@@ -108,9 +108,9 @@ std::string_view TrimPathLength(std::string_view loc, size_t max) noexcept;
 // printed in its own zone, `host` cut to 255 bytes, `app` to 48, `loc` through
 // TrimPathLength(loc, 32). The pairs of `fixed` come before those of `pairs`.
 // Never fails: see the top of this file for the characters it replaces.
-void AppendRFCLine(std::string& out, const core::Time& t, int priority, std::string_view host,
-                   std::string_view app, std::string_view loc, std::string_view msg,
-                   std::span<const KVPair> fixed, std::span<const KVPair> pairs);
+void AppendRFCLine(std::string& out, const core::Time& t, int priority, std::string_view host, std::string_view app,
+                   std::string_view loc, std::string_view msg, std::span<const KVPair> fixed,
+                   std::span<const KVPair> pairs);
 
 // The same line as a new string.
 std::string GenRFCMessage(const core::Time& t, int priority, std::string_view host, std::string_view app,

@@ -10,11 +10,16 @@ namespace {
 // The logger level a named record level maps to; none for any other level.
 std::optional<Level> MappedLevel(int level) noexcept {
   switch (level) {
-    case RecordDebug: return Level::DEBUG;
-    case RecordInfo: return Level::INFO;
-    case RecordWarn: return Level::WARN;
-    case RecordError: return Level::ERROR;
-    default: return std::nullopt;
+    case RecordDebug:
+      return Level::DEBUG;
+    case RecordInfo:
+      return Level::INFO;
+    case RecordWarn:
+      return Level::WARN;
+    case RecordError:
+      return Level::ERROR;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -81,13 +86,20 @@ core::Result<int64_t> LineLogger::Write(Msg line) {
 
 int RecordLevelOf(Level l) noexcept {
   switch (l) {
-    case Level::OFF: return -10;
-    case Level::DEBUG: return RecordDebug;
-    case Level::INFO: return RecordInfo;
-    case Level::WARN: return RecordWarn;
-    case Level::ERROR: return RecordError;
-    case Level::CRITICAL: return 9;
-    case Level::FATAL: return 10;
+    case Level::OFF:
+      return -10;
+    case Level::DEBUG:
+      return RecordDebug;
+    case Level::INFO:
+      return RecordInfo;
+    case Level::WARN:
+      return RecordWarn;
+    case Level::ERROR:
+      return RecordError;
+    case Level::CRITICAL:
+      return 9;
+    case Level::FATAL:
+      return 10;
   }
   return 0;
 }

@@ -44,8 +44,11 @@ class KVLogger : public StructuredCalls<KVLogger> {
   Status Log(Level l, Msg m, std::span<const KVPair> pairs);
 
   // Appends to the fixed list.
-  template <class... Ps> requires KVPairs<Ps...>
-  void AddKV(Ps&&... ps) { (sds_.emplace_back(std::forward<Ps>(ps)), ...); }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  void AddKV(Ps&&... ps) {
+    (sds_.emplace_back(std::forward<Ps>(ps)), ...);
+  }
   void AddKV(std::span<const KVPair> ps) { sds_.insert(sds_.end(), ps.begin(), ps.end()); }
   const std::vector<KVPair>& GetKV() const noexcept { return sds_; }
   // Name to value; of two pairs with one name the later wins.

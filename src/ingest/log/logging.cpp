@@ -119,7 +119,6 @@ void AppendCallLoc(std::string& out, const SourceLoc& loc) {
   out.append(buf, r.ptr);
 }
 
-
 }  // namespace
 
 // Per-thread rendering buffers, reused from line to line so that a message
@@ -292,8 +291,8 @@ class ScratchLease {
 
 }  // namespace
 
-core::Error Logger::outputStructured(Level l, const SourceLoc& loc, std::string_view msg,
-                                     std::span<const KVPair> fixed, std::span<const KVPair> pairs) {
+core::Error Logger::outputStructured(Level l, const SourceLoc& loc, std::string_view msg, std::span<const KVPair> fixed,
+                                     std::span<const KVPair> pairs) {
   if (!passes(l)) return {};
   Clock clock = clock_.load(std::memory_order_relaxed);
   const core::Time now = clock != nullptr ? clock() : SystemNow();

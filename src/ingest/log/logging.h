@@ -159,26 +159,54 @@ concept KVPairs = (std::is_convertible_v<Ps, KVPair> && ...);
 template <class Derived>
 class StructuredCalls {
  public:
-  template <class... Ps> requires KVPairs<Ps...>
-  Status Debug(Msg m, Ps&&... ps) { return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
-  Status Info(Msg m, Ps&&... ps) { return self().structured(Level::INFO, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
-  Status Warn(Msg m, Ps&&... ps) { return self().structured(Level::WARN, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
-  Status Error(Msg m, Ps&&... ps) { return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
-  Status Critical(Msg m, Ps&&... ps) { return self().structured(Level::CRITICAL, m, std::forward<Ps>(ps)...); }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status Debug(Msg m, Ps&&... ps) {
+    return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status Info(Msg m, Ps&&... ps) {
+    return self().structured(Level::INFO, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status Warn(Msg m, Ps&&... ps) {
+    return self().structured(Level::WARN, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status Error(Msg m, Ps&&... ps) {
+    return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status Critical(Msg m, Ps&&... ps) {
+    return self().structured(Level::CRITICAL, m, std::forward<Ps>(ps)...);
+  }
 
-  template <class... Ps> requires KVPairs<Ps...>
-  Status DebugWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
-  Status InfoWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::INFO, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
-  Status WarnWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::WARN, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
-  Status ErrorWithDepth(int, Msg m, Ps&&... ps) { return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status DebugWithDepth(int, Msg m, Ps&&... ps) {
+    return self().structured(Level::DEBUG, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status InfoWithDepth(int, Msg m, Ps&&... ps) {
+    return self().structured(Level::INFO, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status WarnWithDepth(int, Msg m, Ps&&... ps) {
+    return self().structured(Level::WARN, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  Status ErrorWithDepth(int, Msg m, Ps&&... ps) {
+    return self().structured(Level::ERROR, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
   Status CriticalWithDepth(int, Msg m, Ps&&... ps) {
     return self().structured(Level::CRITICAL, m, std::forward<Ps>(ps)...);
   }
@@ -238,43 +266,67 @@ class Logger : public StructuredCalls<Logger> {
   // StructuredCalls.
 
   // A structured message whose pairs are already in a list.
-  Status Log(Level l, Msg m, std::span<const KVPair> pairs) {
-    return outputStructured(l, m.loc, m.text, {}, pairs);
-  }
+  Status Log(Level l, Msg m, std::span<const KVPair> pairs) { return outputStructured(l, m.loc, m.text, {}, pairs); }
 
   // ---- formatted logging: core::Sprintf verbs, result trimmed ----
   template <class... As>
-  Status Debugf(Msg f, const As&... as) { return formatted(Level::DEBUG, f, as...); }
+  Status Debugf(Msg f, const As&... as) {
+    return formatted(Level::DEBUG, f, as...);
+  }
   template <class... As>
-  Status Infof(Msg f, const As&... as) { return formatted(Level::INFO, f, as...); }
+  Status Infof(Msg f, const As&... as) {
+    return formatted(Level::INFO, f, as...);
+  }
   template <class... As>
-  Status Warnf(Msg f, const As&... as) { return formatted(Level::WARN, f, as...); }
+  Status Warnf(Msg f, const As&... as) {
+    return formatted(Level::WARN, f, as...);
+  }
   template <class... As>
-  Status Errorf(Msg f, const As&... as) { return formatted(Level::ERROR, f, as...); }
+  Status Errorf(Msg f, const As&... as) {
+    return formatted(Level::ERROR, f, as...);
+  }
   template <class... As>
-  Status Criticalf(Msg f, const As&... as) { return formatted(Level::CRITICAL, f, as...); }
+  Status Criticalf(Msg f, const As&... as) {
+    return formatted(Level::CRITICAL, f, as...);
+  }
   template <class... As>
-  Status DebugfWithDepth(int, Msg f, const As&... as) { return formatted(Level::DEBUG, f, as...); }
+  Status DebugfWithDepth(int, Msg f, const As&... as) {
+    return formatted(Level::DEBUG, f, as...);
+  }
   template <class... As>
-  Status InfofWithDepth(int, Msg f, const As&... as) { return formatted(Level::INFO, f, as...); }
+  Status InfofWithDepth(int, Msg f, const As&... as) {
+    return formatted(Level::INFO, f, as...);
+  }
   template <class... As>
-  Status WarnfWithDepth(int, Msg f, const As&... as) { return formatted(Level::WARN, f, as...); }
+  Status WarnfWithDepth(int, Msg f, const As&... as) {
+    return formatted(Level::WARN, f, as...);
+  }
   template <class... As>
-  Status ErrorfWithDepth(int, Msg f, const As&... as) { return formatted(Level::ERROR, f, as...); }
+  Status ErrorfWithDepth(int, Msg f, const As&... as) {
+    return formatted(Level::ERROR, f, as...);
+  }
   template <class... As>
-  Status CriticalfWithDepthf(int, Msg f, const As&... as) { return formatted(Level::CRITICAL, f, as...); }
+  Status CriticalfWithDepthf(int, Msg f, const As&... as) {
+    return formatted(Level::CRITICAL, f, as...);
+  }
 
   // ---- fatal: log at FATAL (whatever the level), then end the process at
   // once with `code` (-1, seen as 255, for the forms without a code) ----
-  template <class... Ps> requires KVPairs<Ps...>
-  [[noreturn]] void Fatal(Msg m, Ps&&... ps) { FatalCode(-1, m, std::forward<Ps>(ps)...); }
-  template <class... Ps> requires KVPairs<Ps...>
+  template <class... Ps>
+    requires KVPairs<Ps...>
+  [[noreturn]] void Fatal(Msg m, Ps&&... ps) {
+    FatalCode(-1, m, std::forward<Ps>(ps)...);
+  }
+  template <class... Ps>
+    requires KVPairs<Ps...>
   [[noreturn]] void FatalCode(int code, Msg m, Ps&&... ps) {
     structured(Level::FATAL, m, std::forward<Ps>(ps)...);
     exitNow(code);
   }
   template <class... As>
-  [[noreturn]] void Fatalf(Msg f, const As&... as) { FatalfCode(-1, f, as...); }
+  [[noreturn]] void Fatalf(Msg f, const As&... as) {
+    FatalfCode(-1, f, as...);
+  }
   template <class... As>
   [[noreturn]] void FatalfCode(int code, Msg f, const As&... as) {
     formatted(Level::FATAL, f, as...);
@@ -320,8 +372,8 @@ class Logger : public StructuredCalls<Logger> {
   }
 
   // Renders and delivers a structured message (the pairs of `fixed` first).
-  core::Error outputStructured(Level l, const SourceLoc& loc, std::string_view msg,
-                               std::span<const KVPair> fixed, std::span<const KVPair> pairs);
+  core::Error outputStructured(Level l, const SourceLoc& loc, std::string_view msg, std::span<const KVPair> fixed,
+                               std::span<const KVPair> pairs);
   // Renders and delivers a formatted message (trimmed here).
   core::Error outputf(Level l, const SourceLoc& loc, std::string_view msg);
   [[noreturn]] static void exitNow(int code) noexcept;

@@ -1,7 +1,7 @@
 #include "ingest/log/udp.h"
 
-#include <netdb.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,7 +18,9 @@ using core::SysError;
 
 // Splits "host:port" or "[v6host]:port" as Go's net.SplitHostPort does.
 core::Error SplitHostPort(std::string_view hp, std::string& host, std::string& port) {
-  auto addrErr = [&](std::string_view why) { return core::Error("address " + std::string(hp) + ": " + std::string(why)); };
+  auto addrErr = [&](std::string_view why) {
+    return core::Error("address " + std::string(hp) + ": " + std::string(why));
+  };
   size_t i = hp.rfind(':');
   if (i == std::string_view::npos) return addrErr("missing port in address");
   if (!hp.empty() && hp[0] == '[') {

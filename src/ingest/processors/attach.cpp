@@ -36,7 +36,7 @@ std::expected<attach::AttachConfig, core::Error> AttachLoadConfig(const config::
 }
 
 std::expected<std::unique_ptr<AttachProc>, core::Error> AttachProc::New(attach::AttachConfig cfg,
-                                                                         attach::AttacherOptions opts) {
+                                                                        attach::AttacherOptions opts) {
   if (!cfg.Names().empty()) {
     if (core::Error err = cfg.Attachments().err) return std::unexpected(err);
   }

@@ -33,11 +33,11 @@
 #include "core/duration.h"
 #include "core/gotime.h"
 #include "glob/glob.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

@@ -84,8 +84,7 @@ core::Result<const T*> configAs(const LoadedConfig& v, std::string_view unknownF
 // type's clock `now`; on success the record and bounds replace `cfg` and
 // `bounds`, on an error both stay as they were.
 template <class T>
-core::Error configWithBounds(const LoadedConfig& v, const std::function<core::Time()>& now, T& cfg,
-                             tsBounds& bounds) {
+core::Error configWithBounds(const LoadedConfig& v, const std::function<core::Time()>& now, T& cfg, tsBounds& bounds) {
   auto [c, err] = configAs<T>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now);

@@ -1,8 +1,8 @@
 #include "ingest/processors/corelight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <optional>
 
 #include "core/ascii.h"
@@ -233,49 +233,112 @@ zeekColumns::zeekColumns(std::vector<std::string> cols) : names(std::move(cols))
   for (size_t i = 1; i < names.size(); ++i) first[i] = index.try_emplace(names[i], i).first->second;
 }
 
-
 const std::map<std::string, std::string>& tagHeaders() {
   static const std::map<std::string, std::string> rows = {
       {"bacnet", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,bvlc_function,bvlc_len,apdu_type,service_choice,data"},
-      {"conn_long", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,service,duration,orig_bytes,resp_bytes,conn_state,local_orig,local_resp,missed_bytes,history,orig_pkts,orig_ip_bytes,resp_pkts,resp_ip_bytes,corelight_shunted"},
-      {"conn", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,service,duration,orig_bytes,resp_bytes,conn_state,local_orig,local_resp,missed_bytes,history,orig_pkts,orig_ip_bytes,resp_pkts,resp_ip_bytes,tunnel_parents,vlan"},
-      {"dhcp", "ts,uids,client_addr,server_addr,mac,host_name,client_fqdn,domain,requested_addr,assigned_addr,lease_time,client_message,server_message,msg_types,duration"},
-      {"dns", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,trans_id,rtt,query,qclass,qclass_name,qtype,qtype_name,rcode,rcode_name,AA,TC,RD,RA,Z,answers,TTLs,rejected"},
+      {"conn_long",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,service,duration,orig_bytes,resp_bytes,conn_state,local_"
+       "orig,local_resp,missed_bytes,history,orig_pkts,orig_ip_bytes,resp_pkts,resp_ip_bytes,corelight_shunted"},
+      {"conn",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,service,duration,orig_bytes,resp_bytes,conn_state,local_"
+       "orig,local_resp,missed_bytes,history,orig_pkts,orig_ip_bytes,resp_pkts,resp_ip_bytes,tunnel_parents,vlan"},
+      {"dhcp",
+       "ts,uids,client_addr,server_addr,mac,host_name,client_fqdn,domain,requested_addr,assigned_addr,lease_time,"
+       "client_message,server_message,msg_types,duration"},
+      {"dns",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,trans_id,rtt,query,qclass,qclass_name,qtype,qtype_name,"
+       "rcode,rcode_name,AA,TC,RD,RA,Z,answers,TTLs,rejected"},
       {"dpd", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,analyzer,failure_reason,packet_segment"},
       {"encrypted_dns", "ts,uid,resp_h,sni,match"},
-      {"etc_viz", "ts,uid,server_a,server_p,service,viz_stat,c2s_viz.size,c2s_viz.enc_dev,c2s_viz.enc_frac,c2s_viz.pdu1_enc,c2s_viz.clr_frac,s2c_viz.size,s2c_viz.enc_dev,s2c_viz.enc_frac,s2c_viz.pdu1_enc,s2c_viz.clr_frac"},
-      {"files", "ts,fuid,tx_hosts,rx_hosts,conn_uids,source,depth,analyzers,mime_type,filename,duration,local_orig,is_orig,seen_bytes,total_bytes,missing_bytes,overflow_bytes,timedout,parent_fuid,md5,sha1,sha256,extracted,extracted_cutoff,extracted_size"},
-      {"ftp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,user,password,command,arg,mime_type,file_size,reply_code,reply_msg,data_channel.passive,data_channel.orig_h,data_channel.resp_h,data_channel.resp_p,fuid"},
-      {"http", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,method,host,uri,referrer,version,user_agent,origin,request_body_len,response_body_len,status_code,status_msg,info_code,info_msg,tags,username,password,proxied,orig_fuids,orig_filenames,orig_mime_types,resp_fuids,resp_filenames,resp_mime_types"},
-      {"intel", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,seen.indicator,seen.indicator_type,seen.where,seen.node,matched,sources,fuid,file_mime_type,file_desc"},
-      {"irc", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,nick,user,command,value,addl,dcc_file_name,dcc_file_size,dcc_mime_type,fuid"},
-      {"kerberos", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,request_type,client,service,success,error_msg,from,till,cipher,forwardable,renewable,client_cert_subject,client_cert_fuid,server_cert_subject,server_cert_fuid"},
+      {"etc_viz",
+       "ts,uid,server_a,server_p,service,viz_stat,c2s_viz.size,c2s_viz.enc_dev,c2s_viz.enc_frac,c2s_viz.pdu1_enc,c2s_"
+       "viz.clr_frac,s2c_viz.size,s2c_viz.enc_dev,s2c_viz.enc_frac,s2c_viz.pdu1_enc,s2c_viz.clr_frac"},
+      {"files",
+       "ts,fuid,tx_hosts,rx_hosts,conn_uids,source,depth,analyzers,mime_type,filename,duration,local_orig,is_orig,seen_"
+       "bytes,total_bytes,missing_bytes,overflow_bytes,timedout,parent_fuid,md5,sha1,sha256,extracted,extracted_cutoff,"
+       "extracted_size"},
+      {"ftp",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,user,password,command,arg,mime_type,file_size,reply_code,reply_"
+       "msg,data_channel.passive,data_channel.orig_h,data_channel.resp_h,data_channel.resp_p,fuid"},
+      {"http",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,method,host,uri,referrer,version,user_agent,origin,"
+       "request_body_len,response_body_len,status_code,status_msg,info_code,info_msg,tags,username,password,proxied,"
+       "orig_fuids,orig_filenames,orig_mime_types,resp_fuids,resp_filenames,resp_mime_types"},
+      {"intel",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,seen.indicator,seen.indicator_type,seen.where,seen.node,matched,"
+       "sources,fuid,file_mime_type,file_desc"},
+      {"irc",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,nick,user,command,value,addl,dcc_file_name,dcc_file_size,dcc_"
+       "mime_type,fuid"},
+      {"kerberos",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,request_type,client,service,success,error_msg,from,till,cipher,"
+       "forwardable,renewable,client_cert_subject,client_cert_fuid,server_cert_subject,server_cert_fuid"},
       {"modbus", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,func,exception"},
       {"mysql", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,cmd,arg,success,rows,response"},
-      {"notice", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,file_mime_type,file_desc,proto,note,msg,sub,src,dst,p,n,peer_descr,actions,suppress_for,remote_location.destination_country_code,remote_location.destination_region,remote_location.destination_city,remote_location.destination_latitude,remote_location.destination_longitude,dropped"},
-      {"ntp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,mode,stratum,poll,precision,root_delay,root_disp,ref_id,ref_time,org_time,rec_time,xmt_time,num_exts"},
-      {"pe", "ts,id,machine,compile_ts,os,subsystem,is_exe,is_64bit,uses_aslr,uses_dep,uses_code_integrity,uses_seh,has_import_table,has_cert_table,has_debug_data,section_names"},
-      {"radius", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,username,mac,framed_addr,tunnel_client,connect_info,reply_msg,result,ttl,logged"},
-      {"rdp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,cookie,result,security_protocol,client_channels,keyboard_layout,client_build,client_name,client_dig_product_id,desktop_width,desktop_height,requested_color_depth,cert_type,cert_count,cert_permanent,encryption_level,encryption_method"},
+      {"notice",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,file_mime_type,file_desc,proto,note,msg,sub,src,dst,p,n,"
+       "peer_descr,actions,suppress_for,remote_location.destination_country_code,remote_location.destination_region,"
+       "remote_location.destination_city,remote_location.destination_latitude,remote_location.destination_longitude,"
+       "dropped"},
+      {"ntp",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,mode,stratum,poll,precision,root_delay,root_disp,ref_id,"
+       "ref_time,org_time,rec_time,xmt_time,num_exts"},
+      {"pe",
+       "ts,id,machine,compile_ts,os,subsystem,is_exe,is_64bit,uses_aslr,uses_dep,uses_code_integrity,uses_seh,has_"
+       "import_table,has_cert_table,has_debug_data,section_names"},
+      {"radius",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,username,mac,framed_addr,tunnel_client,connect_info,reply_msg,"
+       "result,ttl,logged"},
+      {"rdp",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,cookie,result,security_protocol,client_channels,keyboard_layout,"
+       "client_build,client_name,client_dig_product_id,desktop_width,desktop_height,requested_color_depth,cert_type,"
+       "cert_count,cert_permanent,encryption_level,encryption_method"},
       {"reporter", "ts,level,message,location"},
-      {"rfb", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,client_major_version,client_minor_version,server_major_version,server_minor_version,authentication_method,auth,share_flag,desktop_name,width,height"},
+      {"rfb",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,client_major_version,client_minor_version,server_major_version,"
+       "server_minor_version,authentication_method,auth,share_flag,desktop_name,width,height"},
       {"signature", "ts,uid,src_addr,src_port,dst_addr,dst_port,note,sig_id,event_msg,sub_msg,sig_count,host_count"},
-      {"sip", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,method,uri,date,request_from,request_to,response_from,response_to,reply_to,call_id,seq,subject,request_path,response_path,user_agent,status_code,status_msg,warning,request_body_len,response_body_len,content_type"},
-      {"smb_files", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,action,path,name,size,prev_name,times.modified,times.accessed,times.created,times.changed"},
+      {"sip",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,method,uri,date,request_from,request_to,response_"
+       "from,response_to,reply_to,call_id,seq,subject,request_path,response_path,user_agent,status_code,status_msg,"
+       "warning,request_body_len,response_body_len,content_type"},
+      {"smb_files",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,action,path,name,size,prev_name,times.modified,times."
+       "accessed,times.created,times.changed"},
       {"smb_mapping", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,path,service,native_file_system,share_type"},
       {"smtp_links", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fuid,link"},
-      {"smtp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,helo,mailfrom,rcptto,date,from,to,cc,reply_to,msg_id,in_reply_to,subject,x_originating_ip,first_received,second_received,last_reply,path,user_agent,tls"},
-      {"snmp", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,duration,version,community,get_requests,get_bulk_requests,get_responses,set_requests,display_string,up_since"},
-      {"socks", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,user,password,status,request,request.host,request.name,request_p,bound.host,bound.name,bound_p"},
-      {"software", "ts,host,host_p,software_type,name,version.major,version.minor,version.minor2,version.minor3,version.addl,unparsed_version"},
-      {"ssh", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,auth_success,auth_attempts,direction,client,server,cipher_alg,mac_alg,compression_alg,kex_alg,host_key_alg,host_key,inferences"},
-      {"ssl", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,cipher,curve,server_name,resumed,last_alert,next_protocol,established,cert_chain_fuids,client_cert_chain_fuids,subject,issuer,client_subject,client_issuer,validation_status"},
-      {"suricata_corelight", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,suri_id,service,flow_id,tx_id,pcap_cnt,alert.action,alert.gid,alert.signature_id,alert.rev,alert.signature,alert.category,alert.severity,alert.metadata,community_id,metadata"},
+      {"smtp",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,trans_depth,helo,mailfrom,rcptto,date,from,to,cc,reply_to,msg_"
+       "id,in_reply_to,subject,x_originating_ip,first_received,second_received,last_reply,path,user_agent,tls"},
+      {"snmp",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,duration,version,community,get_requests,get_bulk_requests,get_"
+       "responses,set_requests,display_string,up_since"},
+      {"socks",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,user,password,status,request,request.host,request.name,"
+       "request_p,bound.host,bound.name,bound_p"},
+      {"software",
+       "ts,host,host_p,software_type,name,version.major,version.minor,version.minor2,version.minor3,version.addl,"
+       "unparsed_version"},
+      {"ssh",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,auth_success,auth_attempts,direction,client,server,"
+       "cipher_alg,mac_alg,compression_alg,kex_alg,host_key_alg,host_key,inferences"},
+      {"ssl",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,version,cipher,curve,server_name,resumed,last_alert,next_"
+       "protocol,established,cert_chain_fuids,client_cert_chain_fuids,subject,issuer,client_subject,client_issuer,"
+       "validation_status"},
+      {"suricata_corelight",
+       "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,suri_id,service,flow_id,tx_id,pcap_cnt,alert.action,alert.gid,"
+       "alert.signature_id,alert.rev,alert.signature,alert.category,alert.severity,alert.metadata,community_id,"
+       "metadata"},
       {"syslog", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,proto,facility,severity,message"},
       {"traceroute", "ts,src,dst,proto"},
       {"tunnel", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,tunnel_type,action"},
       {"weird", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,name,addl,notice,peer,source"},
-      {"x509", "ts,id,certificate.version,certificate.serial,certificate.subject,certificate.issuer,certificate.not_valid_before,certificate.not_valid_after,certificate.key_alg,certificate.sig_alg,certificate.key_type,certificate.key_length,certificate.exponent,certificate.curve,san.dns,san.uri,san.email,san.ip,basic_constraints.ca,basic_constraints.path_len"},
+      {"x509",
+       "ts,id,certificate.version,certificate.serial,certificate.subject,certificate.issuer,certificate.not_valid_"
+       "before,certificate.not_valid_after,certificate.key_alg,certificate.sig_alg,certificate.key_type,certificate."
+       "key_length,certificate.exponent,certificate.curve,san.dns,san.uri,san.email,san.ip,basic_constraints.ca,basic_"
+       "constraints.path_len"},
       {"dnp3", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,fc_request,fc_reply,iin"},
   };
   return rows;

@@ -30,11 +30,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "inibind/inibind.h"
 #include "jsonparser/jsonparser.h"
 #include "timegrinder/timegrinder.h"
 

@@ -14,7 +14,11 @@ core::Error CSVRouteConfig::validate() const {
 }
 
 std::expected<std::string, core::Error> CSVRouteConfig::MarshalJSON() const {
-  return jsonRecord().Int("Route_Extraction", Route_Extraction).Strs("Route", Route).Bool("Drop_Misses", Drop_Misses).Done();
+  return jsonRecord()
+      .Int("Route_Extraction", Route_Extraction)
+      .Strs("Route", Route)
+      .Bool("Drop_Misses", Drop_Misses)
+      .Done();
 }
 
 core::Error CSVRouter::init(CSVRouteConfig cfg, Tagger* tg) {

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "core/error.h"
-#include "inibind/inibind.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/route.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

@@ -49,7 +49,8 @@ core::Error checkHost(const std::string& target) {
   addrinfo* res = nullptr;
   const int rc = ::getaddrinfo(host.c_str(), nullptr, &hints, &res);
   if (rc != 0) {
-    return core::Errorf("Unable to resolve host %s: %v", host, core::Error("lookup " + host + ": " + ::gai_strerror(rc)));
+    return core::Errorf("Unable to resolve host %s: %v", host,
+                        core::Error("lookup " + host + ": " + ::gai_strerror(rc)));
   }
   ::freeaddrinfo(res);
   return {};
@@ -292,9 +293,7 @@ core::Result<std::vector<EntryPtr>> Forwarder::Process(const core::Context& ctx,
     if (mayWait && !abrtCtx_.Done() && !ctx.Done()) {
       bool sent = false;
       core::Select sel;
-      sel.Send(*ch_, std::move(cp), [&sent](core::Error err) { sent = !err; })
-          .Done(ctx, [] {})
-          .Done(abrtCtx_, [] {});
+      sel.Send(*ch_, std::move(cp), [&sent](core::Error err) { sent = !err; }).Done(ctx, [] {}).Done(abrtCtx_, [] {});
       (void)sel.Wait();
       if (sent) continue;
       mayWait = false;  // the caller or Close ended the wait: no more waits in this batch

@@ -45,11 +45,11 @@
 #include "core/ip.h"
 #include "core/net/conn.h"
 #include "core/regexp/regexp.h"
-#include "inibind/inibind.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/forwarder_encoders.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

@@ -92,8 +92,8 @@ core::Error syslogEncoder::Append(const entry::Entry& ent, std::string& out) {
 }
 
 std::expected<std::unique_ptr<EntryEncoder>, core::Error> newEncoder(std::string_view format, core::Writer* w,
-                                                                      std::string_view delim,
-                                                                      std::shared_ptr<Tagger> tgr) {
+                                                                     std::string_view delim,
+                                                                     std::shared_ptr<Tagger> tgr) {
   if (w == nullptr) return std::unexpected(ErrInvalidWriter);
   if (format == "raw") return std::make_unique<rawEncoder>(w, std::string(delim));
   if (format == "json") return std::make_unique<jsonEncoder>(w, std::move(tgr));

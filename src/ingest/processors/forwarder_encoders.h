@@ -105,8 +105,8 @@ class syslogEncoder final : public EntryEncoder {
 // The encoder of a format ("raw" with `delim`, "json", "syslog"):
 // ErrInvalidWriter without a writer, ErrUnknownFormat for another format.
 std::expected<std::unique_ptr<EntryEncoder>, core::Error> newEncoder(std::string_view format, core::Writer* w,
-                                                                      std::string_view delim,
-                                                                      std::shared_ptr<Tagger> tgr);
+                                                                     std::string_view delim,
+                                                                     std::shared_ptr<Tagger> tgr);
 
 // The syslog form's APP-NAME for a tag name: the name cut to 48 bytes, or
 // "-" when it is empty or holds a byte outside printable US-ASCII.

@@ -110,8 +110,9 @@ void gunzipper::noteOversized(size_t inLen) {
   const auto now = std::chrono::steady_clock::now();
   if (logged_ && now - lastLog_ < kLogEvery) return;
   if (lg_) {
-    lg_->Warn("dropped an entry whose decompressed data exceeds the entry size limit", log::KV("limit", uint64_t(limit_)),
-              log::KV("compressed-size", uint64_t(inLen)), log::KV("dropped", unlogged_));
+    lg_->Warn("dropped an entry whose decompressed data exceeds the entry size limit",
+              log::KV("limit", uint64_t(limit_)), log::KV("compressed-size", uint64_t(inLen)),
+              log::KV("dropped", unlogged_));
   }
   unlogged_ = 0;
   logged_ = true;

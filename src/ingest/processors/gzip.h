@@ -28,11 +28,11 @@
 #include <string>
 
 #include "core/bytes.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
+#include "inibind/inibind.h"
 
 struct z_stream_s;
 
@@ -109,7 +109,7 @@ class GzipDecompressor final : public nocloser {
   // Never fails. `lg` gets the lines about dropped oversized results (null:
   // nowhere).
   static core::Result<std::unique_ptr<GzipDecompressor>> New(GzipDecompressorConfig c,
-                                                            std::shared_ptr<log::Logger> lg = nullptr);
+                                                             std::shared_ptr<log::Logger> lg = nullptr);
 
   // Never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;

@@ -25,10 +25,10 @@
 #include <expected>
 #include <string>
 
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 
@@ -77,8 +77,8 @@ class JsonArraySplitter final : public nocloser {
 };
 
 inline core::Result<std::unique_ptr<JsonArraySplitter>> NewJsonArraySplitter(bool passthroughMisses, bool dropMisses,
-                                                                           std::string extraction, bool forceJSON,
-                                                                           std::string additionalFields) {
+                                                                             std::string extraction, bool forceJSON,
+                                                                             std::string additionalFields) {
   return JsonArraySplitter::New(JsonArraySplitConfig{passthroughMisses, dropMisses, std::move(extraction), forceJSON,
                                                      std::move(additionalFields)});
 }

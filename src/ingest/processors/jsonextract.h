@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

@@ -27,10 +27,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 
@@ -103,7 +103,7 @@ class JsonFilter final : public nocloser {
 };
 
 inline core::Result<std::unique_ptr<JsonFilter>> NewJsonFilter(std::string matchAction, std::string matchLogic,
-                                                             std::vector<std::string> fieldFilter) {
+                                                               std::vector<std::string> fieldFilter) {
   return JsonFilter::New(JsonFilterConfig{std::move(matchAction), std::move(matchLogic), std::move(fieldFilter)});
 }
 

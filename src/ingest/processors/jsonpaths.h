@@ -18,8 +18,8 @@
 #pragma once
 
 #include <expected>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

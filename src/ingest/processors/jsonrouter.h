@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "core/error.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/route.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

@@ -21,11 +21,11 @@
 #include <functional>
 #include <string>
 
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/tsbounds.h"
+#include "inibind/inibind.h"
 #include "timegrinder/timegrinder.h"
 
 namespace ingest::processors {
@@ -47,8 +47,7 @@ struct JsonTimestampConfig {
   core::Error validate() const;
 };
 INIBIND_FIELDS(JsonTimestampConfig, INIBIND_FIELD(Timestamp_Override), INIBIND_FIELD(Assume_Local_Timezone),
-               INIBIND_FIELD(Path), INIBIND_FIELD(Timestamp_Max_Past_Delta),
-               INIBIND_FIELD(Timestamp_Max_Future_Delta))
+               INIBIND_FIELD(Path), INIBIND_FIELD(Timestamp_Max_Past_Delta), INIBIND_FIELD(Timestamp_Max_Future_Delta))
 
 std::expected<JsonTimestampConfig, core::Error> JsonTimestampLoadConfig(const config::VariableConfig& vc);
 
@@ -57,8 +56,7 @@ class JsonTimestamp final : public nocloser {
   using Processor::Process;
   // The validation errors, or the recognizer's when it cannot be made.
   // `now` is the bounds' clock (empty: the real one).
-  static core::Result<std::unique_ptr<JsonTimestamp>> New(JsonTimestampConfig c,
-                                                          std::function<core::Time()> now = {});
+  static core::Result<std::unique_ptr<JsonTimestamp>> New(JsonTimestampConfig c, std::function<core::Time()> now = {});
 
   // Never fails; the list comes back as it came.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
@@ -79,8 +77,8 @@ class JsonTimestamp final : public nocloser {
 };
 
 inline core::Result<std::unique_ptr<JsonTimestamp>> NewJsonTimestamp(std::string override, bool assumeLocal,
-                                                                   std::string path, std::string maxPast,
-                                                                   std::string maxFuture) {
+                                                                     std::string path, std::string maxPast,
+                                                                     std::string maxFuture) {
   return JsonTimestamp::New(
       JsonTimestampConfig{std::move(override), assumeLocal, std::move(path), std::move(maxPast), std::move(maxFuture)});
 }

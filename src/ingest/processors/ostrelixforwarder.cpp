@@ -100,8 +100,7 @@ void OstrelixForwarder::fail(uint64_t n, const core::Error& why) {
   lastLog_ = t;
   if (env_.logger) {
     // A lost log line is not ours to report.
-    env_.logger->Warnf("ostrelixforwarder failed to duplicate entries (%d failed so far): %v", failed_.load(),
-                             why);
+    env_.logger->Warnf("ostrelixforwarder failed to duplicate entries (%d failed so far): %v", failed_.load(), why);
   }
 }
 

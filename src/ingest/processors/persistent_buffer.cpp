@@ -84,8 +84,8 @@ core::Result<PersistentBufferConfig> PersistentBufferLoadConfig(const config::Va
 }
 
 std::expected<std::unique_ptr<PersistentBuffer>, core::Error> NewPersistentBuffer(PersistentBufferConfig cfg,
-                                                                                   std::shared_ptr<Tagger> tgr,
-                                                                                   std::shared_ptr<log::Logger> lg) {
+                                                                                  std::shared_ptr<Tagger> tgr,
+                                                                                  std::shared_ptr<log::Logger> lg) {
   if (core::Error err = cfg.Validate()) return std::unexpected(err);
   if (!tgr) return std::unexpected(errNilTagger);
   const uint64_t capacity = ParseByteSize(cfg.BufferSize).value;
@@ -115,7 +115,7 @@ void PersistentBuffer::report(Limiter& lim, log::Msg m, const core::Error& err, 
   }
   // The logger's own failure has nowhere to go.
   lg_->Warn(m, log::KV("file", cfg_.Filename), log::KV("entries", entries), log::KV("error", err),
-                  log::KV("unlogged", lim.quiet));
+            log::KV("unlogged", lim.quiet));
   lim.logged = true;
   lim.last = now;
   lim.quiet = 0;

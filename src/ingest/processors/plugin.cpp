@@ -126,8 +126,7 @@ core::Error Plugin::Close() {
   return pp_->Close();
 }
 
-std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg,
-                                                                       std::shared_ptr<Tagger> tagger,
+std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
                                                                        std::shared_ptr<log::Logger> lg) {
   if (core::Error err = cfg.validate()) return std::unexpected(err);
   auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug);

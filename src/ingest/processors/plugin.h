@@ -30,12 +30,12 @@
 #include <vector>
 
 #include "core/error.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/plugin/engine.h"
 #include "ingest/processors/plugin/host.h"
 #include "ingest/processors/processors.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 
@@ -105,8 +105,7 @@ class Plugin final : public Processor {
 // process's engine. Errors: the engine's compile error, the host's errors
 // of Run, Config and Start (the program is closed first), ErrNoEngine.
 // `lg` is the Plugin's logger.
-std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg,
-                                                                       std::shared_ptr<Tagger> tagger,
+std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
                                                                        std::shared_ptr<log::Logger> lg = nullptr);
 
 }  // namespace ingest::processors

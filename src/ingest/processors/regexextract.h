@@ -27,11 +27,11 @@
 
 #include "core/error.h"
 #include "core/regexp/regexp.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/template.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 
@@ -47,8 +47,8 @@ struct RegexExtractConfig {
 
   std::expected<std::string, core::Error> MarshalJSON() const;
 };
-INIBIND_FIELDS(RegexExtractConfig, INIBIND_FIELD(Passthrough_Misses), INIBIND_FIELD(Drop_Misses),
-               INIBIND_FIELD(Regex), INIBIND_FIELD(Template), INIBIND_FIELD(Attach))
+INIBIND_FIELDS(RegexExtractConfig, INIBIND_FIELD(Passthrough_Misses), INIBIND_FIELD(Drop_Misses), INIBIND_FIELD(Regex),
+               INIBIND_FIELD(Template), INIBIND_FIELD(Attach))
 
 // Maps the section (Passthrough-Misses defaulting to true) and checks it:
 // ErrMissingRegex, ErrMissingExtractTemplate, the template's and the

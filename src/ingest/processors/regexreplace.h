@@ -27,10 +27,10 @@
 
 #include "core/error.h"
 #include "core/regexp/regexp.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

@@ -21,11 +21,11 @@
 
 #include "core/error.h"
 #include "core/regexp/regexp.h"
-#include "inibind/inibind.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/regexextract.h"  // ErrMissingRegex
+#include "ingest/processors/registry.h"
 #include "ingest/processors/route.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 
@@ -48,8 +48,7 @@ class RegexRouter final : public nocloser {
   // In order: ErrMissingRegex, ErrMissingRouteExtraction,
   // ErrMissingRegexRoutes, the compile error, "Regular expression does not
   // provide %s"; then getRoute's errors and "Failed to get tag %s for %s: %v".
-  static std::expected<std::unique_ptr<RegexRouter>, core::Error> New(RegexRouteConfig cfg,
-                                                                      std::shared_ptr<Tagger> tg);
+  static std::expected<std::unique_ptr<RegexRouter>, core::Error> New(RegexRouteConfig cfg, std::shared_ptr<Tagger> tg);
   // Rebuilds as New does: ErrNilConfig for none, "Invalid configuration,
   // unknown type type %T" for another record.
   core::Error Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg);

@@ -32,7 +32,7 @@ std::expected<RegexTimestampConfig, core::Error> RegexTimestampLoadConfig(const 
 }
 
 std::expected<std::unique_ptr<RegexTimestamp>, core::Error> RegexTimestamp::New(RegexTimestampConfig cfg,
-                                                                                 std::function<core::Time()> now) {
+                                                                                std::function<core::Time()> now) {
   if (cfg.Regex.empty()) return std::unexpected(ErrEmptyRegex);
   if (cfg.TS_Match_Name.empty()) return std::unexpected(ErrEmptyMatch);
   auto b = newTSBounds(cfg.Timestamp_Max_Past_Delta, cfg.Timestamp_Max_Future_Delta, now);

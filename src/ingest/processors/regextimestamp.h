@@ -30,11 +30,11 @@
 #include "core/error.h"
 #include "core/gotime.h"
 #include "core/regexp/regexp.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "inibind/inibind.h"
 #include "timegrinder/timegrinder.h"
 
 namespace ingest::processors {

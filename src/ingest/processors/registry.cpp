@@ -7,15 +7,20 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
-#include "ingest/processors/persistent_buffer.h"
-#include "ingest/processors/plugin.h"
+#include "ingest/processors/attach.h"
+#include "ingest/processors/cisco_ise.h"
+#include "ingest/processors/corelight.h"
+#include "ingest/processors/csvrouter.h"
+#include "ingest/processors/forwarder.h"
+#include "ingest/processors/gzip.h"
 #include "ingest/processors/jsonarraysplit.h"
 #include "ingest/processors/jsonextract.h"
 #include "ingest/processors/jsonfilter.h"
 #include "ingest/processors/jsonrouter.h"
 #include "ingest/processors/jsontimeextract.h"
-#include "ingest/processors/attach.h"
-#include "ingest/processors/csvrouter.h"
+#include "ingest/processors/ostrelixforwarder.h"
+#include "ingest/processors/persistent_buffer.h"
+#include "ingest/processors/plugin.h"
 #include "ingest/processors/regexdrop.h"
 #include "ingest/processors/regexextract.h"
 #include "ingest/processors/regexreplace.h"
@@ -24,13 +29,8 @@
 #include "ingest/processors/srcrouter.h"
 #include "ingest/processors/syslogrouter.h"
 #include "ingest/processors/tagrouter.h"
-#include "ingest/processors/gzip.h"
-#include "ingest/processors/vpc.h"
-#include "ingest/processors/corelight.h"
-#include "ingest/processors/cisco_ise.h"
 #include "ingest/processors/vector.h"
-#include "ingest/processors/forwarder.h"
-#include "ingest/processors/ostrelixforwarder.h"
+#include "ingest/processors/vpc.h"
 
 namespace ingest::processors {
 namespace {
@@ -78,7 +78,8 @@ const std::vector<registryRow>& primaryTypes() {
          if (!c) return std::unexpected(c.error());
          return LoadedConfig::Of(std::move(*c));
        },
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+       [](const config::VariableConfig& vc,
+          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
          auto c = PluginLoadConfig(vc);
          if (!c) return std::unexpected(c.error());
          auto p = NewPluginProcessor(std::move(*c), env.tagger, env.logger);
@@ -109,9 +110,8 @@ const std::vector<registryRow>& primaryTypes() {
        }},
       {"attach", loadWith<attach::AttachConfig, AttachLoadConfig>,
        [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
-         return buildWith<attach::AttachConfig, AttachLoadConfig>(vc, [](attach::AttachConfig c) {
-           return AttachProc::New(std::move(c));
-         });
+         return buildWith<attach::AttachConfig, AttachLoadConfig>(
+             vc, [](attach::AttachConfig c) { return AttachProc::New(std::move(c)); });
        }},
       {"csvrouter", loadWith<CSVRouteConfig, mapKeys<CSVRouteConfig>>,
        [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
@@ -159,7 +159,8 @@ const std::vector<registryRow>& primaryTypes() {
              vc, [&](SyslogRouterConfig c) { return SyslogRouter::New(std::move(c), env.tagger); });
        }},
       {GzipProcessor, jsonLoadRow<GzipDecompressorConfig, GzipLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+       [](const config::VariableConfig& vc,
+          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
          auto c = GzipLoadConfig(vc);
          if (!c) return std::unexpected(c.error());
          auto [p, err] = GzipDecompressor::New(*c, env.logger);
@@ -167,7 +168,8 @@ const std::vector<registryRow>& primaryTypes() {
          return std::unique_ptr<Processor>(std::move(p));
        }},
       {VpcProcessor, jsonLoadRow<VpcConfig, VpcLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+       [](const config::VariableConfig& vc,
+          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
          auto c = VpcLoadConfig(vc);
          if (!c) return std::unexpected(c.error());
          auto [p, err] = Vpc::New(std::move(*c), env.logger);
@@ -175,7 +177,8 @@ const std::vector<registryRow>& primaryTypes() {
          return std::unique_ptr<Processor>(std::move(p));
        }},
       {CorelightProcessor, jsonLoadRow<CorelightConfig, CorelightLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+       [](const config::VariableConfig& vc,
+          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
          auto c = CorelightLoadConfig(vc);
          if (!c) return std::unexpected(c.error());
          auto [p, err] = Corelight::New(std::move(*c), env.tagger);
@@ -228,7 +231,8 @@ const std::vector<registryRow>& platformTypes() {
          if (err) return std::unexpected(err);
          return LoadedConfig::Of(std::move(c));
        },
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+       [](const config::VariableConfig& vc,
+          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
          auto [c, err] = PersistentBufferLoadConfig(vc);
          if (err) return std::unexpected(err);
          auto p = NewPersistentBuffer(std::move(c), env.tagger, env.logger);

@@ -31,10 +31,10 @@
 
 #include "core/error.h"
 #include "core/gofmt.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 
@@ -133,8 +133,7 @@ std::expected<LoadedConfig, core::Error> ProcessorLoadConfig(const config::Varia
 
 // Builds the preprocessor a section describes (a null logger in `env` is
 // replaced by a discarding one).
-std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc,
-                                                                    BuildEnv env,
+std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc, BuildEnv env,
                                                                     const Registry& reg = DefaultRegistry());
 
 // ---- The configuration of all preprocessors -------------------------------------------------
@@ -165,9 +164,9 @@ class ProcessorConfig {
   // the error); the set built so far comes back with the error (never
   // null), its preprocessors unclosed, for the caller to close. The
   // preprocessors log through `lg` (null: nowhere).
-  core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorSet(
-      std::shared_ptr<tagWriter> wtr, std::span<const std::string> names,
-      std::shared_ptr<log::Logger> lg = nullptr) const;
+  core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorSet(std::shared_ptr<tagWriter> wtr,
+                                                                       std::span<const std::string> names,
+                                                                       std::shared_ptr<log::Logger> lg = nullptr) const;
   // Loads every section, in file order; the first failure gives
   // "Preprocessor %s config invalid: %v" (wrapping the error). No error
   // without sections.

@@ -158,7 +158,8 @@ core::Error readRouteFile(const std::string& path, std::vector<std::string>& out
     errno = 0;
     const ssize_t n = ::getline(&buf, &cap, f);
     if (n < 0) {
-      if (std::ferror(f)) err = core::Errorf("Route-File %s line %d: %v", path, lineNo, core::Error(std::strerror(errno)));
+      if (std::ferror(f))
+        err = core::Errorf("Route-File %s line %d: %v", path, lineNo, core::Error(std::strerror(errno)));
       break;
     }
     std::string_view line(buf, static_cast<size_t>(n));

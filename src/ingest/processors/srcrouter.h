@@ -31,9 +31,9 @@
 
 #include "core/error.h"
 #include "core/ip.h"
-#include "inibind/inibind.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

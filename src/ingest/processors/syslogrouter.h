@@ -31,11 +31,11 @@
 #include <vector>
 
 #include "core/error.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/template.h"
+#include "inibind/inibind.h"
 #include "syslogparser/syslogparser.h"
 
 namespace ingest::processors {

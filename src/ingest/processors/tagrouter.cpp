@@ -29,7 +29,8 @@ core::Error TagSrcRouter::init(TagSrcRouterConfig cfg, std::shared_ptr<Tagger> t
     for (;;) {
       const size_t c = rule.find(':', start);
       // Blanks around a piece are no part of a name or filter.
-      pieces.emplace_back(core::TrimSpace(std::string_view(rule).substr(start, c == std::string::npos ? c : c - start)));
+      pieces.emplace_back(
+          core::TrimSpace(std::string_view(rule).substr(start, c == std::string::npos ? c : c - start)));
       if (c == std::string::npos) break;
       start = c + 1;
     }

@@ -26,10 +26,10 @@
 
 #include "core/error.h"
 #include "core/ip.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

@@ -124,7 +124,8 @@ core::Result<std::vector<std::vector<double>>> decodeEmbeddings(std::string_view
     const json* emb = member(el, "embedding");
     int64_t i = 0;
     if (idx != nullptr && !idx->is_null()) {
-      if (!idx->is_number_integer()) return {{}, core::Error("invalid embedding response: \"index\" is not an integer")};
+      if (!idx->is_number_integer())
+        return {{}, core::Error("invalid embedding response: \"index\" is not an integer")};
       if (idx->is_number_unsigned() && idx->get<uint64_t>() > uint64_t(INT64_MAX)) return {{}, ErrEmbeddingCount};
       i = idx->get<int64_t>();
     }
@@ -209,7 +210,7 @@ core::Result<std::vector<std::vector<double>>> VectorProc::attempt(const core::C
 }
 
 core::Result<std::vector<std::vector<double>>> VectorProc::getEmbeddings(const core::Context& ctx,
-                                                                        const std::vector<std::string_view>& inputs) {
+                                                                         const std::vector<std::string_view>& inputs) {
   std::string body = "{\"input\":[";
   for (size_t i = 0; i < inputs.size(); ++i) {
     if (i) body += ',';

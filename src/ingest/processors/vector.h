@@ -28,10 +28,10 @@
 
 #include "core/context.h"
 #include "core/duration.h"
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 
@@ -84,10 +84,10 @@ class VectorProc final : public nocloser {
  private:
   VectorProc() = default;
   core::Result<std::vector<std::vector<double>>> getEmbeddings(const core::Context& ctx,
-                                                              const std::vector<std::string_view>& inputs);
+                                                               const std::vector<std::string_view>& inputs);
   // One attempt; `retry` tells whether a failure may pass.
-  core::Result<std::vector<std::vector<double>>> attempt(const core::Context& ctx, const std::string& body,
-                                                         size_t n, bool& retry);
+  core::Result<std::vector<std::vector<double>>> attempt(const core::Context& ctx, const std::string& body, size_t n,
+                                                         bool& retry);
 
   VectorConfig c_;
   void* curl_ = nullptr;  // the reused easy handle

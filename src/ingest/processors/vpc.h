@@ -24,12 +24,12 @@
 #include <functional>
 #include <string>
 
-#include "inibind/inibind.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/gzip.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors {
 

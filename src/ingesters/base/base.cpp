@@ -190,8 +190,8 @@ core::Result<std::shared_ptr<base_internal::ConfigHolder>> IngesterBase::getConf
   if (err) return {holder, core::Error(core::Sprintf("Config file %q returned error %v\n", configFile_, err), err)};
   if (!holder) return {nullptr, core::Error(core::Sprintf("Config file %q returned a nil object\n", configFile_))};
   if (!holder->HasHelper()) {
-    return {nullptr, core::Error(core::Sprintf("Config type %s does not implement the helper interface",
-                                               holder->TypeName()))};
+    return {nullptr,
+            core::Error(core::Sprintf("Config type %s does not implement the helper interface", holder->TypeName()))};
   }
   return {holder, {}};
 }
@@ -220,8 +220,8 @@ core::Result<ingest::MuxerPtr> IngesterBase::GetMuxer() {
   // 1-2. The record and its tags.
   if (!cfg_) return {nullptr, core::Error("nil config")};
   if (!cfg_->HasHelper()) {
-    return {nullptr, core::Error(core::Sprintf("Config type %s does not implement the helper interface",
-                                               cfg_->TypeName()))};
+    return {nullptr,
+            core::Error(core::Sprintf("Config type %s does not implement the helper interface", cfg_->TypeName()))};
   }
   auto [tags, tagErr] = cfg_->Tags();
   if (tagErr) return {nullptr, core::Errorf("Failed to get tags %w", tagErr)};
@@ -356,8 +356,8 @@ std::string GoArch(std::string_view machine) {
     std::string_view machine, goarch;
   };
   static constexpr Row kRows[] = {
-      {"x86_64", "amd64"}, {"amd64", "amd64"},  {"aarch64", "arm64"},   {"arm64", "arm64"},
-      {"i386", "386"},     {"i486", "386"},     {"i586", "386"},        {"i686", "386"},
+      {"x86_64", "amd64"},    {"amd64", "amd64"}, {"aarch64", "arm64"}, {"arm64", "arm64"},
+      {"i386", "386"},        {"i486", "386"},    {"i586", "386"},      {"i686", "386"},
       {"ppc64le", "ppc64le"}, {"ppc64", "ppc64"}, {"s390x", "s390x"},   {"riscv64", "riscv64"},
   };
   for (const auto& r : kRows) {

@@ -171,9 +171,13 @@ class TypedHolder final : public ConfigHolder {
     }
   }
   core::Result<std::optional<std::string>> JSON() override {
-    if constexpr (requires { { p_->JSON() } -> std::convertible_to<std::string>; }) {
+    if constexpr (requires {
+                    { p_->JSON() } -> std::convertible_to<std::string>;
+                  }) {
       return {std::optional<std::string>(p_->JSON()), {}};
-    } else if constexpr (requires { { p_->JSON() } -> std::same_as<std::expected<std::string, core::Error>>; }) {
+    } else if constexpr (requires {
+                           { p_->JSON() } -> std::same_as<std::expected<std::string, core::Error>>;
+                         }) {
       auto r = p_->JSON();
       if (!r) return {std::nullopt, r.error()};
       return {std::optional<std::string>(std::move(*r)), {}};
@@ -187,8 +191,8 @@ class TypedHolder final : public ConfigHolder {
 };
 
 template <class T>
-concept SmartPointer = requires { typename T::element_type; } &&
-                       std::is_convertible_v<T, std::shared_ptr<typename T::element_type>>;
+concept SmartPointer =
+    requires { typename T::element_type; } && std::is_convertible_v<T, std::shared_ptr<typename T::element_type>>;
 
 // What a loader's result holds: the record (as a shared pointer, null for
 // none) and the error.
@@ -205,7 +209,10 @@ std::shared_ptr<ConfigHolder> Hold(P&& p) {
     using C = std::remove_pointer_t<T>;
     if (p == nullptr) return nullptr;
     return std::make_shared<TypedHolder<C>>(std::shared_ptr<C>(p));
-  } else if constexpr (requires { p.has_value(); *p; }) {
+  } else if constexpr (requires {
+                         p.has_value();
+                         *p;
+                       }) {
     using C = std::remove_cvref_t<decltype(*p)>;
     if (!p.has_value()) return nullptr;
     return std::make_shared<TypedHolder<C>>(std::make_shared<C>(std::move(*p)));
@@ -217,13 +224,22 @@ std::shared_ptr<ConfigHolder> Hold(P&& p) {
 template <class R>
 core::Result<std::shared_ptr<ConfigHolder>> Unpack(R&& r) {
   using T = std::remove_cvref_t<R>;
-  if constexpr (requires { r.value; r.err; }) {
+  if constexpr (requires {
+                  r.value;
+                  r.err;
+                }) {
     core::Error err = r.err;
     return {Hold(std::move(r.value)), err};
-  } else if constexpr (requires { r.first; r.second; }) {
+  } else if constexpr (requires {
+                         r.first;
+                         r.second;
+                       }) {
     core::Error err = r.second;
     return {Hold(std::move(r.first)), err};
-  } else if constexpr (requires { r.has_value(); r.error(); }) {
+  } else if constexpr (requires {
+                         r.has_value();
+                         r.error();
+                       }) {
     if (!r.has_value()) return {nullptr, r.error()};
     return {Hold(std::move(*r)), {}};
   } else {
@@ -238,8 +254,8 @@ core::Result<std::shared_ptr<ConfigHolder>> Unpack(R&& r) {
 // record with an error (see the top of the file). Empty when default-made.
 class ConfigLoader {
  public:
-  using LoadFn = std::function<core::Result<std::shared_ptr<base_internal::ConfigHolder>>(const std::string&,
-                                                                                          const std::string&)>;
+  using LoadFn =
+      std::function<core::Result<std::shared_ptr<base_internal::ConfigHolder>>(const std::string&, const std::string&)>;
   using ValidateFn = std::function<void(std::string_view, std::string_view)>;
 
   ConfigLoader() = default;
@@ -331,7 +347,8 @@ class IngesterBase {
     if (dst == nullptr) return ErrInvalidParameter;
     if (!cfg_) return ErrNotReady;
     if (cfg_->Type() != typeid(C)) {
-      return core::Error(core::Sprintf("Type Mismatch: %s != %s", "**" + base_internal::TypeName<C>(), cfg_->TypeName()));
+      return core::Error(
+          core::Sprintf("Type Mismatch: %s != %s", "**" + base_internal::TypeName<C>(), cfg_->TypeName()));
     }
     *dst = std::static_pointer_cast<C>(cfg_->Ptr());
     return {};

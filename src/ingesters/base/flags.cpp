@@ -57,7 +57,8 @@ bool FlagSet::Given(std::string_view name) const {
 core::Error FlagSet::set(Flag& f, std::string_view value) {
   if (f.isBool) {
     bool v = false;
-    if (!ParseBool(value, &v)) return core::Error(core::Sprintf("invalid boolean value %q for -%s: parse error", value, f.name));
+    if (!ParseBool(value, &v))
+      return core::Error(core::Sprintf("invalid boolean value %q for -%s: parse error", value, f.name));
     *f.b = v;
   } else {
     *f.s = std::string(value);

@@ -1,7 +1,7 @@
 // The product and version of a macOS host: macOS has no /etc/os-release; its
 // version ("14.4.1") is the sysctl kern.osproductversion.
-#include <sys/types.h>
 #include <sys/sysctl.h>
+#include <sys/types.h>
 
 #include <cstring>
 #include <string>

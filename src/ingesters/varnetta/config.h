@@ -103,9 +103,7 @@ struct cfgType {
   ingest::config::IngestConfig IngestBaseConfig() const { return Global; }
   ingest::attach::AttachConfig AttachConfig() const { return Attach; }
   // The preprocessor sections as the chain builder takes them.
-  ingest::processors::ProcessorConfig Processors() const {
-    return ingest::processors::ProcessorConfig(Preprocessor);
-  }
+  ingest::processors::ProcessorConfig Processors() const { return ingest::processors::ProcessorConfig(Preprocessor); }
   // {"Global":...,"Attach":...,"Stream":...,"Preprocessor":...}; the
   // encoding errors of the attach or preprocessor sections, unchanged.
   std::expected<std::string, core::Error> JSON() const;

@@ -234,8 +234,9 @@ size_t spaceRun(const uint8_t* p, const uint8_t* e) noexcept {
 #if defined(__SSE2__)
   while (e - q >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-    const __m128i space = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-                                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+    const __m128i space =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
     const auto other = static_cast<unsigned>(~_mm_movemask_epi8(space)) & 0xFFFFu;
     if (other != 0) return static_cast<size_t>(q - p) + static_cast<size_t>(std::countr_zero(other));
     q += 16;
@@ -372,7 +373,14 @@ core::Error eventDecoder::readValue() {
       if (!have()) return eof();
       const uint8_t x = *p;
       switch (x) {
-        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
           *o++ = *p++;
           continue;
         case 'u':
@@ -611,12 +619,26 @@ class docReader {
       if (i_ >= d_.size()) break;
       const uint8_t e = d_[i_++];
       switch (e) {
-        case '"': case '\\': case '/': out.push_back(static_cast<char>(e)); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
+        case '"':
+        case '\\':
+        case '/':
+          out.push_back(static_cast<char>(e));
+          break;
+        case 'b':
+          out.push_back('\b');
+          break;
+        case 'f':
+          out.push_back('\f');
+          break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
         case 'u': {
           if (i_ + 4 > d_.size()) return {"", core::Error("truncated \\u escape")};
           uint32_t cp = 0;
@@ -683,7 +705,6 @@ class docReader {
   std::span<const uint8_t> d_;
   size_t i_ = 0;
 };
-
 
 const core::Error errBadLayout{"not in the form 2006-01-02 15:04:05.000000-0700"};
 

@@ -124,7 +124,8 @@ core::Result<std::unique_ptr<childProcess>> childProcess::Prepare(const core::Co
   if (!err) err = makePipe(cp->wakeR_, cp->wakeW_);
   if (!err) err = makePipe(cp->quitR_, cp->quitW_);
   if (err) return {nullptr, err};
-  for (int fd : {cp->outR_, cp->errR_, cp->wakeW_, cp->quitW_}) (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  for (int fd : {cp->outR_, cp->errR_, cp->wakeW_, cp->quitW_})
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   return {std::move(cp), {}};
 }
 
@@ -271,8 +272,8 @@ core::Error childProcess::Wait() {
   bool done;
   {
     std::unique_lock lk(doneMu_);
-    done = stderrCv_.wait_for(lk, std::chrono::nanoseconds(waitDelay_ > 0 ? waitDelay_ : 0),
-                              [&] { return stderrDone_; });
+    done =
+        stderrCv_.wait_for(lk, std::chrono::nanoseconds(waitDelay_ > 0 ? waitDelay_ : 0), [&] { return stderrDone_; });
   }
   if (!done) {
     // Whatever still holds the pipe open, the copy ends now.

@@ -34,10 +34,9 @@ ingesters::base::IngesterBaseConfig BaseConfig() {
   return ibc;
 }
 
-core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const ingest::processors::ProcessorConfig& pc,
-                                                                        const ingest::MuxerPtr& mux,
-                                                                        std::span<const std::string> names,
-                                                                        const std::shared_ptr<ingest::log::Logger>& lg) {
+core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(
+    const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux, std::span<const std::string> names,
+    const std::shared_ptr<ingest::log::Logger>& lg) {
   auto [ps, err] = pc.ProcessorSet(ingest::NewMuxerTagWriter(mux), names, lg);
   std::unique_ptr<processorCloser> pcl;
   if (ps) pcl = std::make_unique<processorSetCloser>(std::move(ps));
@@ -194,8 +193,7 @@ int Run(int argc, const char* const* argv, std::string_view logCmd, const RunOpt
   const std::shared_ptr<ingest::log::Logger> lg = ib->Logger;
 
   if (core::Error lerr = checkLogCommand(logCmd)) {
-    lg->FatalCode(0, "unified logging command is unavailable", KV("path", std::string(logCmd)),
-                  KV("error", lerr));
+    lg->FatalCode(0, "unified logging command is unavailable", KV("path", std::string(logCmd)), KV("error", lerr));
   }
 
   std::string hostname;
@@ -204,7 +202,7 @@ int Run(int argc, const char* const* argv, std::string_view logCmd, const RunOpt
     if (::gethostname(buf, sizeof buf - 1) != 0) {
       const int e = errno;
       lg->Warn("failed to resolve hostname, entries will not include a host field",
-                     KV("error", core::Error(core::ErrnoText(e))));
+               KV("error", core::Error(core::ErrnoText(e))));
     } else {
       hostname = buf;
     }

@@ -1,8 +1,8 @@
 #include "ingesters/varnetta/stream.h"
 
 #include <chrono>
-#include <functional>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -119,8 +119,8 @@ void streamer::run(const core::Context& ctx) {
     const core::Duration runtime = since(start);
     if (runtime >= minHealthy_) delay = minDelay_;
     lg_.Error("log stream stopped, restarting", KV("events", events),
-                    KV("runtime", core::FormatDuration(roundToMillisecond(runtime))),
-                    KV("delay", core::FormatDuration(delay)), KV("error", err));
+              KV("runtime", core::FormatDuration(roundToMillisecond(runtime))),
+              KV("delay", core::FormatDuration(delay)), KV("error", err));
     if (ctx.WaitFor(delay)) return;
     delay = delay > maxDelay_ / 2 ? maxDelay_ : delay * 2;
   }

@@ -58,8 +58,7 @@ class entryHandler {
  public:
   virtual ~entryHandler() = default;
   virtual core::Error ProcessContext(ingest::processors::EntryPtr ent, const core::Context& ctx) = 0;
-  virtual core::Error ProcessBatchContext(std::vector<ingest::processors::EntryPtr> ents,
-                                          const core::Context& ctx) = 0;
+  virtual core::Error ProcessBatchContext(std::vector<ingest::processors::EntryPtr> ents, const core::Context& ctx) = 0;
   // True when a list the chain refuses is left untouched, so its entries
   // can be handed on again one by one (a chain without preprocessors: only
   // the writer can refuse, and it takes a list as one unit). Preprocessors
@@ -125,8 +124,7 @@ class streamer {
  private:
   friend streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::EntryTag tag,
                               const core::IP& globalSrc, std::string host, entryHandler* proc,
-                              std::shared_ptr<ingest::log::Logger> lg, std::string cmd,
-                              const streamDelays& delays);
+                              std::shared_ptr<ingest::log::Logger> lg, std::string cmd, const streamDelays& delays);
   std::string name_;
   std::vector<std::string> args_;
   ingest::entry::EntryTag tag_ = 0;

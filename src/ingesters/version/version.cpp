@@ -28,9 +28,9 @@ std::string RuntimeVersion() {
 }
 
 void PrintVersion(core::Writer& w) {
-  const std::string report = fmt::format("Version:\t{}.{}.{}\nBuildDate:\t{}\nRuntime:\t{}\n", MajorVersion,
-                                         MinorVersion, PointVersion, BuildDate().Format("2006-01-02 15:04:05"),
-                                         RuntimeVersion());
+  const std::string report =
+      fmt::format("Version:\t{}.{}.{}\nBuildDate:\t{}\nRuntime:\t{}\n", MajorVersion, MinorVersion, PointVersion,
+                  BuildDate().Format("2006-01-02 15:04:05"), RuntimeVersion());
   // The report goes to a terminal or a fresh file; a failed write has no one
   // to tell, so its result is dropped on purpose.
   (void)w.Write(std::span(reinterpret_cast<const uint8_t*>(report.data()), report.size()));

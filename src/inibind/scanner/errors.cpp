@@ -11,7 +11,9 @@ std::string Error::String() const {
   return Msg;
 }
 
-void ErrorList::Add(token::Position pos, std::string_view msg) { list_.push_back(Error{std::move(pos), std::string(msg)}); }
+void ErrorList::Add(token::Position pos, std::string_view msg) {
+  list_.push_back(Error{std::move(pos), std::string(msg)});
+}
 
 static bool lessError(const Error& a, const Error& b) {
   if (a.Pos.Filename != b.Pos.Filename) return a.Pos.Filename < b.Pos.Filename;
@@ -34,9 +36,12 @@ void ErrorList::RemoveMultiples() {
 
 std::string ErrorList::String() const {
   switch (list_.size()) {
-    case 0: return "no errors";
-    case 1: return list_[0].String();
-    default: return core::Sprintf("%s (and %d more errors)", list_[0].String(), list_.size() - 1);
+    case 0:
+      return "no errors";
+    case 1:
+      return list_[0].String();
+    default:
+      return core::Sprintf("%s (and %d more errors)", list_[0].String(), list_.size() - 1);
   }
 }
 

@@ -78,9 +78,7 @@ void Scanner::next() {
   }
 }
 
-bool Scanner::letter(char32_t ch) const {
-  return core::IsLetter(ch) || (regexIdent_ && ch == '_');
-}
+bool Scanner::letter(char32_t ch) const { return core::IsLetter(ch) || (regexIdent_ && ch == '_'); }
 
 std::string Scanner::scanIdentifier() {
   const int64_t offs = offset_;

@@ -10,15 +10,24 @@ namespace inibind::token {
 
 std::string String(Token tok) {
   switch (tok) {
-    case ILLEGAL: return "ILLEGAL";
-    case EOF_: return "EOF";
-    case COMMENT: return "COMMENT";
-    case IDENT: return "IDENT";
-    case STRING: return "STRING";
-    case ASSIGN: return "=";
-    case LBRACK: return "[";
-    case RBRACK: return "]";
-    case EOL: return "EOL";
+    case ILLEGAL:
+      return "ILLEGAL";
+    case EOF_:
+      return "EOF";
+    case COMMENT:
+      return "COMMENT";
+    case IDENT:
+      return "IDENT";
+    case STRING:
+      return "STRING";
+    case ASSIGN:
+      return "=";
+    case LBRACK:
+      return "[";
+    case RBRACK:
+      return "]";
+    case EOL:
+      return "EOL";
     case literal_beg:
     case literal_end:
     case operator_beg:

@@ -25,7 +25,7 @@ std::string Lower(std::string_view s) {
 
 const std::vector<std::pair<std::string, bool>>& BoolValues() {
   static const std::vector<std::pair<std::string, bool>> vals = {
-      {"true", true}, {"yes", true}, {"on", true}, {"1", true},
+      {"true", true},   {"yes", true}, {"on", true},   {"1", true},
       {"false", false}, {"no", false}, {"off", false}, {"0", false},
   };
   return vals;

@@ -106,7 +106,8 @@ bool underscoreOK(std::string_view s) {
 enum class NumErr { kNone, kSyntax, kRange };
 
 core::Error numError(std::string_view fn, std::string_view num, NumErr e) {
-  return core::Errorf("strconv.%s: parsing %q: %s", fn, num, e == NumErr::kSyntax ? "invalid syntax" : "value out of range");
+  return core::Errorf("strconv.%s: parsing %q: %s", fn, num,
+                      e == NumErr::kSyntax ? "invalid syntax" : "value out of range");
 }
 
 // Go's strconv.ParseUint(s, base, 64), base 0 meaning "by prefix".
@@ -296,8 +297,8 @@ NumErr parseFloat(std::string_view s, int bits, double* out) {
   if (ec == std::errc::result_out_of_range) {
     bool overflow;
     if (hex) {
-      overflow = clean.find_first_of("123456789abcdefABCDEF") != std::string::npos &&
-                 clean.find("p-") == std::string::npos;
+      overflow =
+          clean.find_first_of("123456789abcdefABCDEF") != std::string::npos && clean.find("p-") == std::string::npos;
     } else {
       overflow = decimalMagnitude(clean) >= 0;
     }
@@ -378,7 +379,8 @@ core::Error ScanInt(std::string_view val, ScanForm form, bool isSigned, int bits
       fits = v < (uint64_t{1} << bits);
     }
     if (!fits) {
-      return failed(val, typeName, (isSigned ? "integer overflow on token " : "unsigned integer overflow on token ") + tok);
+      return failed(val, typeName,
+                    (isSigned ? "integer overflow on token " : "unsigned integer overflow on token ") + tok);
     }
   }
   if (core::Error err = checkRest(c, val, typeName)) return err;

@@ -54,7 +54,8 @@ T Narrow(double v) {
     constexpr double kMax = static_cast<double>(std::numeric_limits<T>::max());
     if (std::isfinite(v) && std::fabs(v) > kMax) {
       // Halfway above the largest value rounds away to infinity.
-      const double half = kMax + std::ldexp(1.0, std::numeric_limits<T>::max_exponent - std::numeric_limits<T>::digits - 1);
+      const double half =
+          kMax + std::ldexp(1.0, std::numeric_limits<T>::max_exponent - std::numeric_limits<T>::digits - 1);
       if (std::fabs(v) < half) return static_cast<T>(std::copysign(kMax, v));
       return std::copysign(std::numeric_limits<T>::infinity(), static_cast<T>(v > 0 ? 1 : -1));
     }

@@ -68,7 +68,8 @@ core::Error Parser::parseTimestamp() {
   fullTime ft;
   if (core::Error err = parseFullTime(ft)) return ErrTimestampUnknownFormat;
   // A day beyond the month's length rolls over into the next month.
-  header_.timestamp = core::Time::Date(year, month, day, ft.pt.hour, ft.pt.minute, ft.pt.seconds, ft.pt.secFrac, ft.loc);
+  header_.timestamp =
+      core::Time::Date(year, month, day, ft.pt.hour, ft.pt.minute, ft.pt.seconds, ft.pt.secFrac, ft.loc);
   return {};
 }
 

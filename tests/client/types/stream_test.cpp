@@ -78,7 +78,8 @@ TEST(Stream, ReadByCbor2) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bb.data()), bb.size());
   auto [out, err] = DecodeStream(bb);
   ASSERT_OK(err);
-  EXPECT_EQ(testsupport::RunCommand("/usr/bin/python3 testdata/read_stream.py " + path + " 2>&1"), testsupport::DescribeStream(out));
+  EXPECT_EQ(testsupport::RunCommand("/usr/bin/python3 testdata/read_stream.py " + path + " 2>&1"),
+            testsupport::DescribeStream(out));
   EXPECT_EQ(testsupport::DescribeStream(out),
             "stream 5\n"
             "1700000000 123456789 19800 syslog 0a000001 6669727374206c696e65 0\n"
@@ -122,7 +123,13 @@ TEST(Stream, MalformedInput) {
       {"empty", {}, "bad record stream: unexpected end at byte 0"},
       {"descriptions only", with({}), "unexpected end"},
       {"truncated", std::vector<uint8_t>(good.begin(), good.end() - 1), "unexpected end"},
-      {"trailing byte", [&] { auto b = small; b.push_back(0); return b; }(), "bytes after the value"},
+      {"trailing byte",
+       [&] {
+         auto b = small;
+         b.push_back(0);
+         return b;
+       }(),
+       "bytes after the value"},
       {"value not a list", with({0xa0}), "array expected"},
       {"record not a map", with({0x81, 0x01}), "map expected"},
       {"count beyond the input", with({0x9b, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}), "count larger"},
@@ -140,8 +147,8 @@ TEST(Stream, MalformedInput) {
        with({0x81, 0xa1, 0x62, 'T', 'S', 0xa1, 0x63, 'S', 'e', 'c', 0x1b, 0x80, 0, 0, 0, 0, 0, 0, 0}),
        "integer out of range"},
       {"raw type beyond 16 bits",
-       with({0x81, 0xa1, 0x6a, 'E', 'n', 'u', 'm', 'e', 'r', 'a', 't', 'e', 'd', 0x81, 0xa1, 0x68, 'R', 'a', 'w', 'V',
-             'a', 'l', 'u', 'e', 0xa1, 0x64, 'T', 'y', 'p', 'e', 0x1a, 0, 1, 0, 0}),
+       with({0x81, 0xa1, 0x6a, 'E', 'n', 'u', 'm',  'e',  'r', 'a', 't', 'e', 'd',  0x81, 0xa1, 0x68, 'R', 'a',
+             'w',  'V',  'a',  'l', 'u', 'e', 0xa1, 0x64, 'T', 'y', 'p', 'e', 0x1a, 0,    1,    0,    0}),
        "unsigned integer out of range"},
       {"string longer than the input", with({0x81, 0xa1, 0x63, 'T', 'a', 'g', 0x7a, 0, 1, 0, 0}), "string longer"},
       {"reserved head", with({0x81, 0xa1, 0x63, 'T', 'a', 'g', 0x7c}), "reserved head"},
@@ -169,8 +176,8 @@ TEST(Stream, UnknownAndReorderedMembers) {
   std::vector<uint8_t> small;
   StreamEncoder(small, 1).Add(nullptr, "t", {}, {});
   std::vector<uint8_t> b(small.begin(), small.end() - 8);
-  const std::vector<uint8_t> value = {0x81, 0xa3, 0x64, 'D', 'a', 't', 'a', 0x41, 'd', 0x61, 'z', 0x82, 0xf5, 0xa1,
-                                      0x61, 'q', 0xc1, 0x01, 0x63, 'T', 'a', 'g', 0x61, 'g'};
+  const std::vector<uint8_t> value = {0x81, 0xa3, 0x64, 'D', 'a',  't',  'a',  0x41, 'd', 0x61, 'z',  0x82,
+                                      0xf5, 0xa1, 0x61, 'q', 0xc1, 0x01, 0x63, 'T',  'a', 'g',  0x61, 'g'};
   b.insert(b.end(), value.begin(), value.end());
   auto [out, err] = DecodeStream(b);
   ASSERT_OK(err);
@@ -195,7 +202,8 @@ TEST(StringTagEntry, Operations) {
     bool equal;
   } cases[] = {
       {"same", [](StringTagEntry&) {}, true},
-      {"same instant in another zone", [](StringTagEntry& e) { e.TS = e.TS.In(core::Location::Fixed("", 3600)); }, true},
+      {"same instant in another zone", [](StringTagEntry& e) { e.TS = e.TS.In(core::Location::Fixed("", 3600)); },
+       true},
       {"IPv4-mapped source", [](StringTagEntry& e) { e.SRC = v6("::ffff:192.0.2.1"); }, true},
       {"other instant", [](StringTagEntry& e) { e.TS = e.TS.Add(1); }, false},
       {"other tag", [](StringTagEntry& e) { e.Tag = "Tag"; }, false},

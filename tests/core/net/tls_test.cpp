@@ -362,8 +362,8 @@ TEST(TLSInterop, ClientAgainstOpenSSLServer) {
   testsupport::TempDir dir;
   const std::string path = dir.path() + "/s.sock";
   Child server;
-  if (!server.Start({"openssl", "s_server", "-unix", path, "-cert", kData + "server.pem", "-key",
-                     kData + "server.key", "-rev", "-naccept", "1"},
+  if (!server.Start({"openssl", "s_server", "-unix", path, "-cert", kData + "server.pem", "-key", kData + "server.key",
+                     "-rev", "-naccept", "1"},
                     "")) {
     GTEST_SKIP() << "openssl: " << server.error();
   }
@@ -393,8 +393,8 @@ TEST(TLSInterop, OpenSSLClientAgainstOurServer) {
   auto [ln, lerr] = core::net::Listen("unix", path);
   ASSERT_FALSE(lerr) << lerr.Message();
   Child client;
-  if (!client.Start({"openssl", "s_client", "-unix", path, "-CAfile", kData + "ca.pem", "-verify_hostname",
-                     "localhost", "-verify_return_error", "-quiet"},
+  if (!client.Start({"openssl", "s_client", "-unix", path, "-CAfile", kData + "ca.pem", "-verify_hostname", "localhost",
+                     "-verify_return_error", "-quiet"},
                     "ping\n")) {
     GTEST_SKIP() << "openssl: " << client.error();
   }

@@ -59,9 +59,14 @@ TEST(AttachConfig, AttachmentsAndErrors) {
   } cases[] = {
       {"empty section", "[Attach]\n", {}, ""},
       {"items in written order", "[Attach]\nb = 2\na = $NOW\n", {{"b", "2"}, {"a", "$NOW"}}, ""},
-      {"duplicate in another case", "[Attach]\nRegion = x\nregion = y\n", {},
+      {"duplicate in another case",
+       "[Attach]\nRegion = x\nregion = y\n",
+       {},
        "attach key of \"Region\" is duplicated 2 times"},
-      {"duplicate in the same case", "[Attach]\nk = x\nk = y\nk = z\n", {}, "attach key of \"k\" is duplicated 3 times"},
+      {"duplicate in the same case",
+       "[Attach]\nk = x\nk = y\nk = z\n",
+       {},
+       "attach key of \"k\" is duplicated 3 times"},
       {"empty value", "[Attach]\na = 1\nb = \"\"\n", {}, "Attach item (b)1 has an empty value"},
   };
   for (const auto& c : cases) {
@@ -233,8 +238,8 @@ TEST(Attacher, InvalidValueIsSkippedWithWarning) {
                                    "good = yes\n"
                                    "big = $BIG\n"
                                    "grows = $GROWS\n"
-                                   "huge = " + longText + "\n" +
-                                   longName + " = 1\n"),
+                                   "huge = " +
+                                   longText + "\n" + longName + " = 1\n"),
                               {}, opts);
   ASSERT_FALSE(err) << err.Message();
   ASSERT_EQ(warnings.size(), 3u);

@@ -44,9 +44,9 @@ IngestConfig load(const std::string& path) {
 }
 
 constexpr const char* kEnvNames[] = {
-    "OSTRELIX_INGEST_SECRET",    "OSTRELIX_LOG_LEVEL",          "OSTRELIX_CLEARTEXT_TARGETS",
-    "OSTRELIX_ENCRYPTED_TARGETS", "OSTRELIX_PIPE_TARGETS",      "OSTRELIX_ENABLE_COMPRESSION",
-    "OSTRELIX_CACHE_MODE",       "OSTRELIX_CACHE_PATH",         "OSTRELIX_CACHE_SIZE",
+    "OSTRELIX_INGEST_SECRET",       "OSTRELIX_LOG_LEVEL",    "OSTRELIX_CLEARTEXT_TARGETS",
+    "OSTRELIX_ENCRYPTED_TARGETS",   "OSTRELIX_PIPE_TARGETS", "OSTRELIX_ENABLE_COMPRESSION",
+    "OSTRELIX_CACHE_MODE",          "OSTRELIX_CACHE_PATH",   "OSTRELIX_CACHE_SIZE",
     "OSTRELIX_DISABLE_SELF_INGEST",
 };
 
@@ -157,10 +157,12 @@ TEST_F(ConfigTest, VerifyRefusesBadValues) {
          c.Cleartext_Backend_Target.clear();
          c.Ingester_UUID = "not-a-uuid";
        },
-       "Malformed ingester UUID not-a-uuid: invalid UUID length: 10", {}},
+       "Malformed ingester UUID not-a-uuid: invalid UUID length: 10",
+       {}},
       {"uuid with a bad digit",
        [](IngestConfig& c) { c.Ingester_UUID = "6ba7b810-9dad-11d1-80b4-00c04fd430cg"; },
-       "Malformed ingester UUID 6ba7b810-9dad-11d1-80b4-00c04fd430cg: invalid UUID format", {}},
+       "Malformed ingester UUID 6ba7b810-9dad-11d1-80b4-00c04fd430cg: invalid UUID format",
+       {}},
       {"uuid with a bad urn prefix",
        [](IngestConfig& c) { c.Ingester_UUID = "urn:uuit:6ba7b810-9dad-11d1-80b4-00c04fd430c8"; },
        "Malformed ingester UUID urn:uuit:6ba7b810-9dad-11d1-80b4-00c04fd430c8: invalid urn prefix: \"urn:uuit:\"",
@@ -171,8 +173,10 @@ TEST_F(ConfigTest, VerifyRefusesBadValues) {
          c.Connection_Timeout = " -5s";
        },
        "Invalid connection timeout \"-5s\"", ErrInvalidConnectionTimeout},
-      {"unreadable timeout", [](IngestConfig& c) { c.Connection_Timeout = "soon"; },
-       "time: invalid duration \"soon\"", {}},
+      {"unreadable timeout",
+       [](IngestConfig& c) { c.Connection_Timeout = "soon"; },
+       "time: invalid duration \"soon\"",
+       {}},
       {"missing secret before missing targets",
        [](IngestConfig& c) {
          c.Cleartext_Backend_Target.clear();
@@ -181,32 +185,38 @@ TEST_F(ConfigTest, VerifyRefusesBadValues) {
        "Ingest-Secret value missing", ErrMissingIngestSecret},
       {"unknown log level", [](IngestConfig& c) { c.Log_Level = "loud"; }, "Invalid Log Level \"LOUD\"",
        ErrInvalidLogLevel},
-      {"log file and udp target", [](IngestConfig& c) { c.Log_UDP_Target = "127.0.0.1:514"; },
-       "Log-File and Log-UDP-Target are mutually exclusive", {}},
+      {"log file and udp target",
+       [](IngestConfig& c) { c.Log_UDP_Target = "127.0.0.1:514"; },
+       "Log-File and Log-UDP-Target are mutually exclusive",
+       {}},
       {"udp target without port",
        [](IngestConfig& c) {
          c.Log_File.clear();
          c.Log_UDP_Target = "127.0.0.1";
        },
-       "Invalid Log-UDP-Target \"127.0.0.1\" address 127.0.0.1: missing port in address", {}},
+       "Invalid Log-UDP-Target \"127.0.0.1\" address 127.0.0.1: missing port in address",
+       {}},
       {"udp target missing host",
        [](IngestConfig& c) {
          c.Log_File.clear();
          c.Log_UDP_Target = ":514";
        },
-       "Invalid Log-UDP-Target \":514\" missing host", {}},
+       "Invalid Log-UDP-Target \":514\" missing host",
+       {}},
       {"udp target missing port",
        [](IngestConfig& c) {
          c.Log_File.clear();
          c.Log_UDP_Target = "logs:";
        },
-       "Invalid Log-UDP-Target \"logs:\" missing port", {}},
+       "Invalid Log-UDP-Target \"logs:\" missing port",
+       {}},
       {"udp port zero",
        [](IngestConfig& c) {
          c.Log_File.clear();
          c.Log_UDP_Target = "10.0.0.9:0";
        },
-       "Invalid Log-UDP-Target \"10.0.0.9:0\" port 0 is invalid", {}},
+       "Invalid Log-UDP-Target \"10.0.0.9:0\" port 0 is invalid",
+       {}},
       {"udp port too large",
        [](IngestConfig& c) {
          c.Log_File.clear();
@@ -223,19 +233,31 @@ TEST_F(ConfigTest, VerifyRefusesBadValues) {
        "Invalid Log-UDP-Target \"10.0.0.9:syslog\" port syslog is invalid strconv.ParseUint: parsing \"syslog\": "
        "invalid syntax",
        {}},
-      {"source override", [](IngestConfig& c) { c.Source_Override = "10.0.0.256"; },
-       "Failed to parse Source_Override", {}},
-      {"log source override", [](IngestConfig& c) { c.Log_Source_Override = "host.example"; },
-       "Failed to parse Log_Source_Override", {}},
+      {"source override",
+       [](IngestConfig& c) { c.Source_Override = "10.0.0.256"; },
+       "Failed to parse Source_Override",
+       {}},
+      {"log source override",
+       [](IngestConfig& c) { c.Log_Source_Override = "host.example"; },
+       "Failed to parse Log_Source_Override",
+       {}},
       {"cache mode", [](IngestConfig& c) { c.Cache_Mode = "sometimes"; }, "Cache-Mode must be [always,fail]", {}},
-      {"stats interval", [](IngestConfig& c) { c.Stats_Sample_Interval = "10"; },
-       "invalid Stats-Sample-Interval 10 time: missing unit in duration \"10\"", {}},
-      {"past delta", [](IngestConfig& c) { c.Timestamp_Max_Past_Delta = "2d"; },
-       "Could not parse Timestamp-Max-Past-Delta: time: unknown unit \"d\" in duration \"2d\"", {}},
-      {"future delta", [](IngestConfig& c) { c.Timestamp_Max_Future_Delta = "x"; },
-       "Could not parse Timestamp-Max-Future-Delta: time: invalid duration \"x\"", {}},
-      {"entry size too large", [](IngestConfig& c) { c.Max_Entry_Size = 1073741824; },
-       "Invalid Max-Entry-Size 1073741824", {}},
+      {"stats interval",
+       [](IngestConfig& c) { c.Stats_Sample_Interval = "10"; },
+       "invalid Stats-Sample-Interval 10 time: missing unit in duration \"10\"",
+       {}},
+      {"past delta",
+       [](IngestConfig& c) { c.Timestamp_Max_Past_Delta = "2d"; },
+       "Could not parse Timestamp-Max-Past-Delta: time: unknown unit \"d\" in duration \"2d\"",
+       {}},
+      {"future delta",
+       [](IngestConfig& c) { c.Timestamp_Max_Future_Delta = "x"; },
+       "Could not parse Timestamp-Max-Future-Delta: time: invalid duration \"x\"",
+       {}},
+      {"entry size too large",
+       [](IngestConfig& c) { c.Max_Entry_Size = 1073741824; },
+       "Invalid Max-Entry-Size 1073741824",
+       {}},
       {"entry size negative", [](IngestConfig& c) { c.Max_Entry_Size = -1; }, "Invalid Max-Entry-Size -1", {}},
   };
   for (const Case& tc : cases) {
@@ -262,19 +284,22 @@ TEST_F(ConfigTest, VerifyAcceptsEdgeValues) {
        [](const IngestConfig& c) { EXPECT_EQ(c.Max_Entry_Size, 1073741823); }},
       {"cache path gives cache size", [](IngestConfig& c) { c.Ingest_Cache_Path = "/var/cache/x"; },
        [](const IngestConfig& c) { EXPECT_EQ(c.Max_Ingest_Cache, 1000); }},
-      {"cache size kept", [](IngestConfig& c) {
+      {"cache size kept",
+       [](IngestConfig& c) {
          c.Ingest_Cache_Path = "/var/cache/x";
          c.Max_Ingest_Cache = 5;
        },
        [](const IngestConfig& c) { EXPECT_EQ(c.Max_Ingest_Cache, 5); }},
       {"empty log level", [](IngestConfig& c) { c.Log_Level = "  "; },
        [](const IngestConfig& c) { EXPECT_EQ(c.LogLevel(), "ERROR"); }},
-      {"udp target", [](IngestConfig& c) {
+      {"udp target",
+       [](IngestConfig& c) {
          c.Log_File.clear();
          c.Log_UDP_Target = "127.0.0.1:514";
        },
        [](const IngestConfig& c) { EXPECT_EQ(c.Log_UDP_Target, "127.0.0.1:514"); }},
-      {"udp target ipv6", [](IngestConfig& c) {
+      {"udp target ipv6",
+       [](IngestConfig& c) {
          c.Log_File.clear();
          c.Log_UDP_Target = "[::1]:514";
        },
@@ -312,12 +337,17 @@ TEST_F(ConfigTest, SecretFile) {
        "Ingest-Secret value missing: Ingest-Secret-File \"testdata/config_secret_blank\" holds no secret",
        ErrMissingIngestSecret},
       {"written secret wins", "inline", "testdata/no-such-file", "inline", {}},
-      {"missing file", "", "testdata/no-such-file",
+      {"missing file",
+       "",
+       "testdata/no-such-file",
        "Failed to load Ingest-Secret from Ingest-Secret-File \"testdata/no-such-file\" open testdata/no-such-file: "
        "No such file or directory",
        {}},
-      {"directory", "", "testdata",
-       "Failed to load Ingest-Secret from Ingest-Secret-File \"testdata\" \"testdata\" is not a regular file", {}},
+      {"directory",
+       "",
+       "testdata",
+       "Failed to load Ingest-Secret from Ingest-Secret-File \"testdata\" \"testdata\" is not a regular file",
+       {}},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -328,8 +358,8 @@ TEST_F(ConfigTest, SecretFile) {
     if (err) {
       EXPECT_EQ(err.Message(), tc.want);
       if (tc.is) {
-      EXPECT_TRUE(core::Is(err, tc.is));
-    }
+        EXPECT_TRUE(core::Is(err, tc.is));
+      }
     } else {
       EXPECT_EQ(c.Secret(), tc.want);
     }
@@ -372,9 +402,8 @@ TEST_F(ConfigTest, Targets) {
   c.Pipe_Backend_Target = {"/run/idx.sock"};
   auto [targets, err] = c.Targets();
   ASSERT_FALSE(err);
-  EXPECT_EQ(targets, (std::vector<std::string>{"tcp://10.0.0.1:4023", "tcp://[fe80::1]:4023",
-                                                "tls://10.0.0.2:5000", "tls://idx.example:4024",
-                                                "pipe:///run/idx.sock"}));
+  EXPECT_EQ(targets, (std::vector<std::string>{"tcp://10.0.0.1:4023", "tcp://[fe80::1]:4023", "tls://10.0.0.2:5000",
+                                               "tls://idx.example:4024", "pipe:///run/idx.sock"}));
   IngestConfig none;
   EXPECT_TRUE(core::Is(none.Targets().err, ErrNoConnections));
 }
@@ -486,9 +515,8 @@ TEST_F(ConfigTest, UUIDs) {
 
 TEST_F(ConfigTest, JSONForm) {
   IngestConfig c;
-  EXPECT_EQ(c.JSON(),
-            R"({"Disable_Self_Ingest":false,"Disable_Multithreading":false,)"
-            R"("Timestamp_Max_Past_Delta":"","Timestamp_Max_Future_Delta":""})");
+  EXPECT_EQ(c.JSON(), R"({"Disable_Self_Ingest":false,"Disable_Multithreading":false,)"
+                      R"("Timestamp_Max_Past_Delta":"","Timestamp_Max_Future_Delta":""})");
 
   c = load("testdata/config_full.conf");
   c.Verify_Remote_Certificates = true;

@@ -29,10 +29,10 @@ class EnvTest : public ::testing::Test {
   void SetUp() override {
     env_.Unset(kVar);
     env_.Unset(std::string(kVar) + "_FILE");
-    for (const char* n : {"OSTRELIX_INGEST_SECRET", "OSTRELIX_LOG_LEVEL", "OSTRELIX_CLEARTEXT_TARGETS",
-                          "OSTRELIX_ENCRYPTED_TARGETS", "OSTRELIX_PIPE_TARGETS", "OSTRELIX_ENABLE_COMPRESSION",
-                          "OSTRELIX_CACHE_MODE", "OSTRELIX_CACHE_PATH", "OSTRELIX_CACHE_SIZE",
-                          "OSTRELIX_DISABLE_SELF_INGEST"}) {
+    for (const char* n :
+         {"OSTRELIX_INGEST_SECRET", "OSTRELIX_LOG_LEVEL", "OSTRELIX_CLEARTEXT_TARGETS", "OSTRELIX_ENCRYPTED_TARGETS",
+          "OSTRELIX_PIPE_TARGETS", "OSTRELIX_ENABLE_COMPRESSION", "OSTRELIX_CACHE_MODE", "OSTRELIX_CACHE_PATH",
+          "OSTRELIX_CACHE_SIZE", "OSTRELIX_DISABLE_SELF_INGEST"}) {
       env_.Unset(n);
       env_.Unset(std::string(n) + "_FILE");
     }
@@ -76,8 +76,13 @@ TEST_F(EnvTest, TextAndList) {
       {"set", "10.0.0.1", {}, "", "10.0.0.1", {"10.0.0.1"}, ""},
       {"held value kept", "other", {}, "kept", "kept", {"kept"}, ""},
       {"empty value wins over file", "", "testdata/env_crlf", "", "", {}, ""},
-      {"list pieces trimmed, empty dropped", "10.0.0.1, ,  10.0.0.2  ,", {}, "", "10.0.0.1, ,  10.0.0.2  ,",
-       {"10.0.0.1", "10.0.0.2"}, ""},
+      {"list pieces trimmed, empty dropped",
+       "10.0.0.1, ,  10.0.0.2  ,",
+       {},
+       "",
+       "10.0.0.1, ,  10.0.0.2  ,",
+       {"10.0.0.1", "10.0.0.2"},
+       ""},
       {"file first line without CRLF", {}, "testdata/env_crlf", "", "env-secret", {"env-secret"}, ""},
       {"file blanks stay", {}, "testdata/env_blanks", "", "  padded value \t", {"padded value"}, ""},
       {"file without line end", {}, "testdata/env_no_newline", "", "no line end", {"no line end"}, ""},

@@ -80,8 +80,7 @@ TEST(ParseSource, Table) {
       {"hex prefix number", "0x10", tail({16})},
       {"hex pair", "abcd", tail({0xAB, 0xCD})},
       {"upper hex", "ABCD", tail({0xAB, 0xCD})},
-      {"32 hex digits", "0102030405060708090a0b0c0d0e0f10",
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+      {"32 hex digits", "0102030405060708090a0b0c0d0e0f10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
       {"empty", "", SourceValue{}},
   };
   for (const auto& c : cases) {
@@ -102,10 +101,9 @@ TEST(ParseBool, Table) {
     bool want;
     bool fails;
   } cases[] = {
-      {"YES", true, false}, {"T", true, false},    {"y", true, false},     {"1", true, false},
-      {"true", true, false}, {"No", false, false}, {"f", false, false},    {"0", false, false},
-      {"FALSE", false, false}, {"n", false, false}, {"on", false, true},   {" yes", false, true},
-      {"", false, true},
+      {"YES", true, false}, {"T", true, false},    {"y", true, false},  {"1", true, false},      {"true", true, false},
+      {"No", false, false}, {"f", false, false},   {"0", false, false}, {"FALSE", false, false}, {"n", false, false},
+      {"on", false, true},  {" yes", false, true}, {"", false, true},
   };
   for (const auto& c : cases) {
     auto [v, err] = ParseBool(c.in);
@@ -182,10 +180,10 @@ TEST(ParseFloat64, Table) {
     double want;
     bool fails;
   } cases[] = {
-      {"2.5e3", 2500, false}, {"-1.5", -1.5, false}, {"+.5", 0.5, false},   {"1e-400", 0, false},
-      {"0x1p-2", 0.25, false}, {"Inf", kInf, false},  {"-infinity", -kInf, false},
-      {"1e400", kInf, true},   {"", 0, true},         {" 1", 0, true},       {"1.0 ", 0, true},
-      {"0x1", 0, true},        {"1e", 0, true},       {"nan(1)", 0, true},   {"1..2", 0, true},
+      {"2.5e3", 2500, false},  {"-1.5", -1.5, false}, {"+.5", 0.5, false},         {"1e-400", 0, false},
+      {"0x1p-2", 0.25, false}, {"Inf", kInf, false},  {"-infinity", -kInf, false}, {"1e400", kInf, true},
+      {"", 0, true},           {" 1", 0, true},       {"1.0 ", 0, true},           {"0x1", 0, true},
+      {"1e", 0, true},         {"nan(1)", 0, true},   {"1..2", 0, true},
   };
   for (const auto& c : cases) {
     auto [v, err] = ParseFloat64(c.in);

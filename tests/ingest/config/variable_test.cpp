@@ -84,7 +84,8 @@ TEST(MapTo, Table) {
          EXPECT_EQ(t.Small, 5);
          EXPECT_EQ(t.Base_Key, "z");
        }},
-      {"float32 overflow", "F32 = 1e39\n", "999999999999999939709166371603178586112.000000 overflows float32", [](const Target& t) { EXPECT_EQ(t.F32, 0); }},
+      {"float32 overflow", "F32 = 1e39\n", "999999999999999939709166371603178586112.000000 overflows float32",
+       [](const Target& t) { EXPECT_EQ(t.F32, 0); }},
       {"float32 infinity is no overflow", "F32 = inf\n", "",
        [](const Target& t) { EXPECT_EQ(t.F32, std::numeric_limits<float>::infinity()); }},
       {"float64", "F64 = 2.5e3\n", "", [](const Target& t) { EXPECT_EQ(t.F64, 2500); }},
@@ -144,8 +145,8 @@ TEST(VariableConfig, Getters) {
   const VariableConfig* vc = top.Preprocessor.Find("p");
   ASSERT_NE(vc, nullptr);
 
-  EXPECT_THAT(vc->Names(), ElementsAre("Type", "Count", "Max-Size", "Ratio", "Enabled", "Loud", "Huge", "Path",
-                                       "Emptied"));
+  EXPECT_THAT(vc->Names(),
+              ElementsAre("Type", "Count", "Max-Size", "Ratio", "Enabled", "Loud", "Huge", "Path", "Emptied"));
   EXPECT_EQ(vc->GetString("type").value, "getters");
   EXPECT_EQ(vc->GetString("path").value, "/first");
   EXPECT_THAT(vc->GetStringSlice("Path").value, ElementsAre("/first", "/second", "/third"));
@@ -155,12 +156,9 @@ TEST(VariableConfig, Getters) {
     int64_t want;
     bool fails;
   } ints[] = {
-      {"Count", 16, false},
-      {"Max_Size", 42, false},  // "_" reads as "-"
-      {"Absent", 0, false},
-      {"Emptied", 0, false},
-      {"Type", 0, true},
-      {"Huge", std::numeric_limits<int64_t>::max(), true},
+      {"Count", 16, false}, {"Max_Size", 42, false},  // "_" reads as "-"
+      {"Absent", 0, false}, {"Emptied", 0, false},
+      {"Type", 0, true},    {"Huge", std::numeric_limits<int64_t>::max(), true},
   };
   for (const auto& c : ints) {
     auto [v, err] = vc->GetInt(c.key);

@@ -508,7 +508,12 @@ TEST(Entry, Compare) {
   const Case cases[] = {
       {"equal", [](Entry&) {}, ""},
       {"time", [](Entry& e) { e.TS.Nsec++; }, "differing timestamp"},
-      {"time and data", [](Entry& e) { e.TS.Sec++; e.Data = text("other"); }, "differing timestamp"},
+      {"time and data",
+       [](Entry& e) {
+         e.TS.Sec++;
+         e.Data = text("other");
+       },
+       "differing timestamp"},
       {"tag", [](Entry& e) { e.Tag++; }, "differing tags"},
       {"source", [](Entry& e) { e.SRC = core::IP::V4(10, 1, 2, 4); }, "differeing source values"},
       {"mapped source is the same", [](Entry& e) { e.SRC = *core::IP::Parse("::ffff:10.1.2.3"); }, ""},
@@ -540,8 +545,8 @@ TEST(Entry, JSON) {
   e.SRC = core::IP();
   j = e.MarshalJSON();
   ASSERT_TRUE(j.has_value());
-  EXPECT_EQ(*j,
-            R"({"TS":"2024-03-01T12:00:00.5Z","SRC":"","Tag":7,"Data":"PGhpPg==","EVB":[{"Name":"host","Value":"a"}]})");
+  EXPECT_EQ(
+      *j, R"({"TS":"2024-03-01T12:00:00.5Z","SRC":"","Tag":7,"Data":"PGhpPg==","EVB":[{"Name":"host","Value":"a"}]})");
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ using namespace std::chrono_literals;
 
 ByteVec Vec(const core::Bytes& b) { return ByteVec(b.data(), b.data() + b.size()); }
 ByteVec Vec(std::string_view s) { return ByteVec(s.begin(), s.end()); }
-core::Bytes Buf(std::initializer_list<uint8_t> b) { return core::Bytes::Copy(std::span<const uint8_t>(b.begin(), b.size())); }
+core::Bytes Buf(std::initializer_list<uint8_t> b) {
+  return core::Bytes::Copy(std::span<const uint8_t>(b.begin(), b.size()));
+}
 
 // The golden value: name "host", text "a".
 const ByteVec kHostA = {13, 0, 4, 0, 1, 0, 13, 0, 'h', 'o', 's', 't', 'a'};
@@ -340,13 +342,13 @@ TEST(EnumeratedData, Interface) {
     NativeValue want;
   };
   const Case cases[] = {
-      {"byte", EVTypeByte, uint8_t{0}},       {"int8", EVTypeInt8, int8_t{0}},
-      {"int16", EVTypeInt16, int16_t{0}},     {"uint16", EVTypeUint16, uint16_t{0}},
-      {"int32", EVTypeInt32, int32_t{0}},     {"uint32", EVTypeUint32, uint32_t{0}},
-      {"int64", EVTypeInt64, int64_t{0}},     {"uint64", EVTypeUint64, uint64_t{0}},
-      {"float32", EVTypeFloat32, 0.0F},       {"float64", EVTypeFloat64, 0.0},
-      {"timestamp", EVTypeTS, Timestamp{}},   {"duration", EVTypeDuration, std::chrono::nanoseconds(0)},
-      {"type 0", 0, std::monostate{}},        {"type 18", 18, std::monostate{}},
+      {"byte", EVTypeByte, uint8_t{0}},     {"int8", EVTypeInt8, int8_t{0}},
+      {"int16", EVTypeInt16, int16_t{0}},   {"uint16", EVTypeUint16, uint16_t{0}},
+      {"int32", EVTypeInt32, int32_t{0}},   {"uint32", EVTypeUint32, uint32_t{0}},
+      {"int64", EVTypeInt64, int64_t{0}},   {"uint64", EVTypeUint64, uint64_t{0}},
+      {"float32", EVTypeFloat32, 0.0F},     {"float64", EVTypeFloat64, 0.0},
+      {"timestamp", EVTypeTS, Timestamp{}}, {"duration", EVTypeDuration, std::chrono::nanoseconds(0)},
+      {"type 0", 0, std::monostate{}},      {"type 18", 18, std::monostate{}},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(SameNative(EnumeratedData::Make(c.type, Buf({1, 2, 3})).Interface(), c.want)) << c.name;

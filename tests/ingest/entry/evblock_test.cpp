@@ -227,7 +227,9 @@ TEST(EVBlock, SharedListCopiedOnChange) {
   const Change changes[] = {
       [](EVBlock& e) { e.Add(Text("a", "yy")); },
       [](EVBlock& e) { e.Add(Text("b", "z")); },
-      [](EVBlock& e) { e.AddSet(std::vector<EnumeratedValue>{Text("a", "q"), Text("c", "w")}); },
+      [](EVBlock& e) {
+        e.AddSet(std::vector<EnumeratedValue>{Text("a", "q"), Text("c", "w")});
+      },
       [](EVBlock& e) { e.Reset(); },
       [](EVBlock& e) { (void)e.Decode({}); },
       [](EVBlock& e) { (void)e.UnmarshalJSON("[]"); },
@@ -378,8 +380,8 @@ TEST(EVBlock, Limits) {
 TEST(EVBlock, EncodersRefuseInvalidValues) {
   // A value that no decoder would take back must not be reported as encoded.
   EVBlock b;
-  b.AddSet(std::vector<EnumeratedValue>{Text("a", "x"), EnumeratedValue("ip", EnumeratedData::Make(EVTypeIP,
-                                                                                               core::Bytes::Make(8)))});
+  b.AddSet(std::vector<EnumeratedValue>{Text("a", "x"),
+                                        EnumeratedValue("ip", EnumeratedData::Make(EVTypeIP, core::Bytes::Make(8)))});
   auto enc = b.Encode();
   ASSERT_FALSE(enc.has_value());
   EXPECT_TRUE(core::Is(enc.error(), ErrInvalid));
@@ -452,18 +454,19 @@ TEST(EVBlock, DecodeFailuresLeaveEmptyBlock) {
       {"reserved half-word 1", Block(18, 1, 1, ax), ErrEnumeratedValueBlockCorrupt},
       {"size 33554433", Block(33554433, 1, 0, ax), ErrEnumeratedValueBlockCorrupt},
       {"size beyond the buffer", Block(19, 1, 0, ax), ErrEnumeratedValueBlockCorrupt},
-      {"header says 20, the value is 10", Block(20, 1, 0, Cat(ax, {0, 0})),
-       ErrCorruptedEnumeratedValue},
+      {"header says 20, the value is 10", Block(20, 1, 0, Cat(ax, {0, 0})), ErrCorruptedEnumeratedValue},
       {"sizes add up to less", Block(28, 1, 0, twoValues), ErrCorruptedEnumeratedValue},
       {"sizes add up to more", Block(18, 2, 0, twoValues), ErrCorruptedEnumeratedValue},
       {"second value truncated", Block(28, 2, 0, ByteVec(twoValues.begin(), twoValues.end() - 1)),
        ErrEnumeratedValueBlockCorrupt},
       {"value truncated", Block(17, 1, 0, ByteVec(ax.begin(), ax.end() - 1)), ErrTruncatedEnumeratedValue},
-      {"invalid value", Block(18, 1, 0, [&] {
-         ByteVec v = ax;
-         v[6] = 18;
-         return v;
-       }()),
+      {"invalid value",
+       Block(18, 1, 0,
+             [&] {
+               ByteVec v = ax;
+               v[6] = 18;
+               return v;
+             }()),
        ErrCorruptedEnumeratedValue},
   };
   for (const Case& c : cases) {

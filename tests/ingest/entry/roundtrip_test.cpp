@@ -27,31 +27,51 @@ class Gen {
 
   EnumeratedData value() {
     switch (rng_() % 17) {
-      case 0: return SliceEnumData(bytes(upTo(40)));
-      case 1: return BoolEnumData(rng_() & 1);
-      case 2: return ByteEnumData(static_cast<uint8_t>(rng_()));
-      case 3: return Int8EnumData(static_cast<int8_t>(rng_()));
-      case 4: return Int16EnumData(static_cast<int16_t>(rng_()));
-      case 5: return Uint16EnumData(static_cast<uint16_t>(rng_()));
-      case 6: return Int32EnumData(static_cast<int32_t>(rng_()));
-      case 7: return Uint32EnumData(static_cast<uint32_t>(rng_()));
-      case 8: return Int64EnumData(static_cast<int64_t>(rng_()));
-      case 9: return Uint64EnumData(rng_());
-      case 10: return Float32EnumData(static_cast<float>(static_cast<int32_t>(rng_())) / 7.0f);
-      case 11: return Float64EnumData(static_cast<double>(static_cast<int64_t>(rng_())) / 3.0);
-      case 12: return StringEnumData(bytes(upTo(60)).view());
-      case 13: return MACEnumData(bytes(2 * upTo(10)));
-      case 14: return IPEnumData(ip(false));
-      case 15: return TSEnumData(Timestamp{static_cast<int64_t>(rng_() >> 2), static_cast<int64_t>(rng_() % 1000000000)});
-      default: return DurationEnumData(std::chrono::nanoseconds(static_cast<int64_t>(rng_())));
+      case 0:
+        return SliceEnumData(bytes(upTo(40)));
+      case 1:
+        return BoolEnumData(rng_() & 1);
+      case 2:
+        return ByteEnumData(static_cast<uint8_t>(rng_()));
+      case 3:
+        return Int8EnumData(static_cast<int8_t>(rng_()));
+      case 4:
+        return Int16EnumData(static_cast<int16_t>(rng_()));
+      case 5:
+        return Uint16EnumData(static_cast<uint16_t>(rng_()));
+      case 6:
+        return Int32EnumData(static_cast<int32_t>(rng_()));
+      case 7:
+        return Uint32EnumData(static_cast<uint32_t>(rng_()));
+      case 8:
+        return Int64EnumData(static_cast<int64_t>(rng_()));
+      case 9:
+        return Uint64EnumData(rng_());
+      case 10:
+        return Float32EnumData(static_cast<float>(static_cast<int32_t>(rng_())) / 7.0f);
+      case 11:
+        return Float64EnumData(static_cast<double>(static_cast<int64_t>(rng_())) / 3.0);
+      case 12:
+        return StringEnumData(bytes(upTo(60)).view());
+      case 13:
+        return MACEnumData(bytes(2 * upTo(10)));
+      case 14:
+        return IPEnumData(ip(false));
+      case 15:
+        return TSEnumData(Timestamp{static_cast<int64_t>(rng_() >> 2), static_cast<int64_t>(rng_() % 1000000000)});
+      default:
+        return DurationEnumData(std::chrono::nanoseconds(static_cast<int64_t>(rng_())));
     }
   }
 
   core::IP ip(bool allowEmpty) {
     switch (rng_() % (allowEmpty ? 3 : 2)) {
-      case 0: return core::IP::FromBytes(bytes(4).span());
-      case 1: return core::IP::FromBytes(bytes(16).span());
-      default: return core::IP();
+      case 0:
+        return core::IP::FromBytes(bytes(4).span());
+      case 1:
+        return core::IP::FromBytes(bytes(16).span());
+      default:
+        return core::IP();
     }
   }
 

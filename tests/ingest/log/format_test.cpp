@@ -10,9 +10,7 @@ namespace {
 
 const core::Location* West7() { return core::Location::Fixed("", -7 * 3600); }
 
-core::Time At(int64_t nsec, const core::Location* loc) {
-  return core::Time::Date(2026, 1, 2, 3, 4, 5, nsec, loc);
-}
+core::Time At(int64_t nsec, const core::Location* loc) { return core::Time::Date(2026, 1, 2, 3, 4, 5, nsec, loc); }
 
 std::string Line(const core::Time& t, int pri, std::string_view host, std::string_view app, std::string_view loc,
                  std::string_view msg, std::vector<KVPair> pairs) {
@@ -124,9 +122,8 @@ TEST(Levels, NamesPrioritiesAndParsing) {
     const char* name;
     int priority;
   };
-  const Case cases[] = {{0, "OFF", 0},   {1, "DEBUG", 15},   {2, "INFO", 14}, {3, "WARN", 12},
-                        {4, "ERROR", 11}, {5, "CRITICAL", 10}, {6, "FATAL", 8}, {9, "UNKNOWN", 15},
-                        {-1, "UNKNOWN", 15}};
+  const Case cases[] = {{0, "OFF", 0},       {1, "DEBUG", 15}, {2, "INFO", 14},    {3, "WARN", 12},    {4, "ERROR", 11},
+                        {5, "CRITICAL", 10}, {6, "FATAL", 8},  {9, "UNKNOWN", 15}, {-1, "UNKNOWN", 15}};
   for (const Case& c : cases) {
     EXPECT_EQ(LevelString(static_cast<Level>(c.value)), c.name) << c.value;
     EXPECT_EQ(Priority(static_cast<Level>(c.value)), c.priority) << c.value;
@@ -137,10 +134,10 @@ TEST(Levels, NamesPrioritiesAndParsing) {
     bool ok;
     Level want;
   };
-  const Parse parses[] = {{"warn", true, Level::WARN},   {"Critical", true, Level::CRITICAL},
-                          {"OFF", true, Level::OFF},     {"Warning", false, Level::OFF},
-                          {"", false, Level::OFF},       {"UNKNOWN", false, Level::OFF},
-                          {" INFO", false, Level::OFF},  {"criticalx", false, Level::OFF}};
+  const Parse parses[] = {{"warn", true, Level::WARN},  {"Critical", true, Level::CRITICAL},
+                          {"OFF", true, Level::OFF},    {"Warning", false, Level::OFF},
+                          {"", false, Level::OFF},      {"UNKNOWN", false, Level::OFF},
+                          {" INFO", false, Level::OFF}, {"criticalx", false, Level::OFF}};
   for (const Parse& p : parses) {
     auto [l, err] = LevelFromString(p.text);
     if (p.ok) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ingest/log/kvlog.h"
 #include "capture.h"
+#include "ingest/log/kvlog.h"
 
 namespace ingest::log {
 namespace {
@@ -79,19 +79,33 @@ TEST(Handler, HandleWritesTheRecordAsAStructuredLine) {
     return Record{made, level, "feed stalled", std::move(attrs), pc};
   };
   const Case cases[] = {
-      {"warn with one attribute", Level::INFO, {}, {}, rec(RecordWarn, {{"a", "1"}}),
+      {"warn with one attribute",
+       Level::INFO,
+       {},
+       {},
+       rec(RecordWarn, {{"a", "1"}}),
        Line(12, kPCLoc, "[qz@1 a=\"1\"]", "feed stalled")},
-      {"handler attributes come first", Level::INFO, {}, {{"b", "2"}}, rec(RecordWarn, {{"a", "1"}}),
+      {"handler attributes come first",
+       Level::INFO,
+       {},
+       {{"b", "2"}},
+       rec(RecordWarn, {{"a", "1"}}),
        Line(12, kPCLoc, "[qz@1 b=\"2\" a=\"1\"]", "feed stalled")},
-      {"kvlogger pairs, then handler attributes, then the record's", Level::INFO, {{"stream", "s1"}},
-       {{"b", "2"}, {"c", "x y"}}, rec(RecordError, {{"a", "1"}, {"a", "dup"}}),
+      {"kvlogger pairs, then handler attributes, then the record's",
+       Level::INFO,
+       {{"stream", "s1"}},
+       {{"b", "2"}, {"c", "x y"}},
+       rec(RecordError, {{"a", "1"}, {"a", "dup"}}),
        Line(11, kPCLoc, "[qz@1 stream=\"s1\" b=\"2\" c=\"x y\" a=\"1\" a=\"dup\"]", "feed stalled")},
       {"debug at debug", Level::DEBUG, {}, {}, rec(RecordDebug, {}), Line(15, kPCLoc, "-", "feed stalled")},
       {"info at info", Level::INFO, {}, {}, rec(RecordInfo, {}), Line(14, kPCLoc, "-", "feed stalled")},
-      {"attribute values are escaped", Level::INFO, {}, {}, rec(RecordInfo, {{"q", "say \"hi\"]"}}),
+      {"attribute values are escaped",
+       Level::INFO,
+       {},
+       {},
+       rec(RecordInfo, {{"q", "say \"hi\"]"}}),
        Line(14, kPCLoc, "[qz@1 q=\"say \\\"hi\\\"\\]\"]", "feed stalled")},
-      {"no location", Level::INFO, {}, {}, rec(RecordInfo, {}, SourceLoc()),
-       Line(14, "-", "-", "feed stalled")},
+      {"no location", Level::INFO, {}, {}, rec(RecordInfo, {}, SourceLoc()), Line(14, "-", "-", "feed stalled")},
       {"debug below info", Level::INFO, {}, {}, rec(RecordDebug, {}), ""},
       {"info below error", Level::ERROR, {}, {}, rec(RecordInfo, {}), ""},
       {"unnamed level 2", Level::DEBUG, {}, {}, rec(2, {}), ""},
@@ -164,9 +178,8 @@ TEST(Handler, RecordLevelOfEachLoggerLevel) {
     Level l;
     int want;
   };
-  const Case cases[] = {{Level::OFF, -10},  {Level::DEBUG, -4},   {Level::INFO, 0},
-                        {Level::WARN, 4},   {Level::ERROR, 8},    {Level::CRITICAL, 9},
-                        {Level::FATAL, 10}, {static_cast<Level>(7), 0}};
+  const Case cases[] = {{Level::OFF, -10}, {Level::DEBUG, -4},   {Level::INFO, 0},   {Level::WARN, 4},
+                        {Level::ERROR, 8}, {Level::CRITICAL, 9}, {Level::FATAL, 10}, {static_cast<Level>(7), 0}};
   for (const Case& c : cases) EXPECT_EQ(RecordLevelOf(c.l), c.want) << static_cast<int>(c.l);
 }
 
@@ -176,7 +189,7 @@ TEST(Handler, StandardLoggerWritesAtTheLevelItWasMadeAt) {
     int pri;  // 0: nothing passes
   };
   const Case cases[] = {
-      {Level::DEBUG, 15}, {Level::INFO, 14}, {Level::WARN, 12},  {Level::ERROR, 11},
+      {Level::DEBUG, 15}, {Level::INFO, 14},    {Level::WARN, 12}, {Level::ERROR, 11},
       {Level::OFF, 0},    {Level::CRITICAL, 0}, {Level::FATAL, 0},
   };
   for (const Case& c : cases) {

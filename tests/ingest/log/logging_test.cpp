@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "capture.h"
 #include "ingest/log/kvlog.h"
 #include "support/temp_dir.h"
-#include "capture.h"
 
 namespace ingest::log {
 namespace {
@@ -77,8 +77,8 @@ TEST(Logger, StructuredLineReachesEverySink) {
   ASSERT_FALSE(f.lg->AddLevelRelay(lrelay));
   const int line = __LINE__ + 1;
   ASSERT_FALSE(f.lg->Warn("disk slow", KV("path", "/var/x"), KV("ms", 120)));
-  const std::string want = "<12>1 " + std::string(kStamp) + " host1 app - " + Here(line) +
-                           " [qz@1 path=\"/var/x\" ms=\"120\"] disk slow";
+  const std::string want =
+      "<12>1 " + std::string(kStamp) + " host1 app - " + Here(line) + " [qz@1 path=\"/var/x\" ms=\"120\"] disk slow";
   ASSERT_EQ(f.w->writes.size(), 1u);
   EXPECT_EQ(f.w->writes[0], want + "\n");
   ASSERT_EQ(relay->lines.size(), 1u);
@@ -97,8 +97,8 @@ TEST(Logger, LevelFiltering) {
     const char* passes;  // one letter per message level D I W E C F
   };
   const Case cases[] = {
-      {Level::OFF, "......"},      {Level::DEBUG, "DIWECF"},    {Level::INFO, ".IWECF"}, {Level::WARN, "..WECF"},
-      {Level::ERROR, "...ECF"},    {Level::CRITICAL, "....CF"}, {Level::FATAL, ".....F"},
+      {Level::OFF, "......"},   {Level::DEBUG, "DIWECF"},    {Level::INFO, ".IWECF"},  {Level::WARN, "..WECF"},
+      {Level::ERROR, "...ECF"}, {Level::CRITICAL, "....CF"}, {Level::FATAL, ".....F"},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -118,21 +118,31 @@ TEST(Logger, EachOperationUsesItsLevelAndLocation) {
   Fixture f;
   ASSERT_FALSE(f.lg->SetLevel(Level::DEBUG));
   int lines[10];
-  lines[0] = __LINE__; f.lg->Debug("m");
-  lines[1] = __LINE__; f.lg->Info("m");
-  lines[2] = __LINE__; f.lg->Warn("m");
-  lines[3] = __LINE__; f.lg->Error("m");
-  lines[4] = __LINE__; f.lg->Critical("m");
-  lines[5] = __LINE__; f.lg->Debugf("m");
-  lines[6] = __LINE__; f.lg->Infof("m");
-  lines[7] = __LINE__; f.lg->Warnf("m");
-  lines[8] = __LINE__; f.lg->Errorf("m");
-  lines[9] = __LINE__; f.lg->Criticalf("m");
+  lines[0] = __LINE__;
+  f.lg->Debug("m");
+  lines[1] = __LINE__;
+  f.lg->Info("m");
+  lines[2] = __LINE__;
+  f.lg->Warn("m");
+  lines[3] = __LINE__;
+  f.lg->Error("m");
+  lines[4] = __LINE__;
+  f.lg->Critical("m");
+  lines[5] = __LINE__;
+  f.lg->Debugf("m");
+  lines[6] = __LINE__;
+  f.lg->Infof("m");
+  lines[7] = __LINE__;
+  f.lg->Warnf("m");
+  lines[8] = __LINE__;
+  f.lg->Errorf("m");
+  lines[9] = __LINE__;
+  f.lg->Criticalf("m");
   const int pri[] = {15, 14, 12, 11, 10, 15, 14, 12, 11, 10};
   ASSERT_EQ(f.w->writes.size(), 10u);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(f.w->writes[i], "<" + std::to_string(pri[i]) + ">1 " + std::string(kStamp) + " host1 app - " +
-                                  Here(lines[i]) + " - m\n")
+    EXPECT_EQ(f.w->writes[i],
+              "<" + std::to_string(pri[i]) + ">1 " + std::string(kStamp) + " host1 app - " + Here(lines[i]) + " - m\n")
         << i;
   }
 }
@@ -328,8 +338,12 @@ TEST(Logger, AppnameFromPath) {
     const char* path;
     const char* want;
   };
-  const Case cases[] = {{"/opt/x/ingest.bin", "ingest"}, {"/opt/x/.hidden", ".hidden"}, {"a.b.c", "a.b"},
-                        {"plain", "plain"},               {"/dir.d/prog", "prog"},        {"", ""}};
+  const Case cases[] = {{"/opt/x/ingest.bin", "ingest"},
+                        {"/opt/x/.hidden", ".hidden"},
+                        {"a.b.c", "a.b"},
+                        {"plain", "plain"},
+                        {"/dir.d/prog", "prog"},
+                        {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(AppnameFromPath(c.path), c.want) << c.path;
   // The constructors pass the name through SetAppname: this test program's
   // name is valid, so it is kept.

@@ -53,23 +53,23 @@ class Rsyslog {
  public:
   Rsyslog(const char* bin, const testsupport::TempDir& dir) : out_(dir.path() + "/out.txt") {
     port_ = FreeUdpPort();
-    const std::string conf = dir.Write("rsyslog.conf",
-                                       "global(workDirectory=\"" + dir.path() +
-                                           "\")\n"
-                                           "module(load=\"imudp\")\n"
-                                           "template(name=\"fields\" type=\"list\") {\n"
-                                           "  property(name=\"hostname\") constant(value=\"\\t\")\n"
-                                           "  property(name=\"app-name\") constant(value=\"\\t\")\n"
-                                           "  property(name=\"procid\") constant(value=\"\\t\")\n"
-                                           "  property(name=\"msgid\") constant(value=\"\\t\")\n"
-                                           "  property(name=\"structured-data\") constant(value=\"\\t\")\n"
-                                           "  property(name=\"msg\") constant(value=\"\\n\")\n"
-                                           "}\n"
-                                           "ruleset(name=\"r\") { action(type=\"omfile\" file=\"" +
-                                           out_ +
-                                           "\" template=\"fields\") }\n"
-                                           "input(type=\"imudp\" address=\"127.0.0.1\" port=\"" +
-                                           std::to_string(port_) + "\" ruleset=\"r\")\n");
+    const std::string conf =
+        dir.Write("rsyslog.conf", "global(workDirectory=\"" + dir.path() +
+                                      "\")\n"
+                                      "module(load=\"imudp\")\n"
+                                      "template(name=\"fields\" type=\"list\") {\n"
+                                      "  property(name=\"hostname\") constant(value=\"\\t\")\n"
+                                      "  property(name=\"app-name\") constant(value=\"\\t\")\n"
+                                      "  property(name=\"procid\") constant(value=\"\\t\")\n"
+                                      "  property(name=\"msgid\") constant(value=\"\\t\")\n"
+                                      "  property(name=\"structured-data\") constant(value=\"\\t\")\n"
+                                      "  property(name=\"msg\") constant(value=\"\\n\")\n"
+                                      "}\n"
+                                      "ruleset(name=\"r\") { action(type=\"omfile\" file=\"" +
+                                      out_ +
+                                      "\" template=\"fields\") }\n"
+                                      "input(type=\"imudp\" address=\"127.0.0.1\" port=\"" +
+                                      std::to_string(port_) + "\" ruleset=\"r\")\n");
     const std::string pid = dir.path() + "/rsyslogd.pid";
     std::vector<std::string> args = {bin, "-n", "-f", conf, "-i", pid};
     std::vector<char*> argv;

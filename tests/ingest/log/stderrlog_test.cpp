@@ -17,9 +17,7 @@
 namespace ingest::log {
 namespace {
 
-core::Time FixedNow() {
-  return core::Time::Date(2026, 1, 2, 3, 4, 5, 250000000, core::Location::Fixed("", -7 * 3600));
-}
+core::Time FixedNow() { return core::Time::Date(2026, 1, 2, 3, 4, 5, 250000000, core::Location::Fixed("", -7 * 3600)); }
 constexpr std::string_view kStamp = "2026-01-02T03:04:05.25-07:00";
 
 std::string Here(int line) { return "log/stderrlog_test.cpp:" + std::to_string(line); }
@@ -174,8 +172,8 @@ TEST_F(StderrTest, BrokenOriginalStderrKeepsFileLine) {
   const int line = __LINE__ + 1;
   EXPECT_TRUE(lg->Error("first"));  // the failure is reported to the caller
   EXPECT_TRUE(lg->Critical("second"));
-  EXPECT_EQ(ReadFile(file), "<11>1 " + std::string(kStamp) + " host1 app - " + Here(line) + " - first\n" +
-                                "<10>1 " + std::string(kStamp) + " host1 app - " + Here(line + 1) + " - second\n");
+  EXPECT_EQ(ReadFile(file), "<11>1 " + std::string(kStamp) + " host1 app - " + Here(line) + " - first\n" + "<10>1 " +
+                                std::string(kStamp) + " host1 app - " + Here(line + 1) + " - second\n");
   // A new redirect file is created no wider than 0660.
   struct stat st;
   ASSERT_EQ(::stat(file.c_str(), &st), 0);

@@ -16,9 +16,7 @@
 namespace ingest::log {
 namespace {
 
-core::Time FixedNow() {
-  return core::Time::Date(2026, 1, 2, 3, 4, 5, 250000000, core::Location::Fixed("", -7 * 3600));
-}
+core::Time FixedNow() { return core::Time::Date(2026, 1, 2, 3, 4, 5, 250000000, core::Location::Fixed("", -7 * 3600)); }
 
 std::span<const uint8_t> Bytes(std::string_view s) {
   return std::span(reinterpret_cast<const uint8_t*>(s.data()), s.size());

@@ -286,8 +286,7 @@ TEST(ProcessorSet, RefusedCalls) {
       {"no writer, batch", false, false, Call::kBatch, {makeEntry("a")}, ErrNotReady},
       {"empty batch succeeds even without writer", false, true, Call::kBatch, {}, core::Error{}},
       {"empty batch, context", false, true, Call::kBatchContext, {}, core::Error{}},
-      {"null inside a batch for preprocessors", true, true, Call::kBatch, {makeEntry("a"), nullptr},
-       ErrInvalidEntry},
+      {"null inside a batch for preprocessors", true, true, Call::kBatch, {makeEntry("a"), nullptr}, ErrInvalidEntry},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

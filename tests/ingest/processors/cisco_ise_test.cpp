@@ -233,7 +233,8 @@ std::vector<std::vector<std::string>> throughPython(const std::vector<std::strin
       "    if isinstance(v,dict):\n"
       "      for a,b in v.items(): print(k+'.'+a+'\\t'+str(b))\n"
       "    else: print(k+'\\t'+str(v))\n"
-      "  print('--')\n\" " + path;
+      "  print('--')\n\" " +
+      path;
   FILE* py = ::popen(cmd.c_str(), "r");
   std::vector<std::vector<std::string>> out(1);
   if (py == nullptr) return {};
@@ -319,7 +320,9 @@ TEST(CiscoISE, MessageParseTable) {
   const std::vector<Case> cases = {
       {h, true, {}},
       {h + ",", true, {}},
-      {h + ", a=b=c, p=(x=y), q={r=s}, noequals, k\\=v=w", true, {{"b", "c"}, {"p", "(x=y)"}, {"q", "{r=s}"}, {"k\\=v", "w"}}},
+      {h + ", a=b=c, p=(x=y), q={r=s}, noequals, k\\=v=w",
+       true,
+       {{"b", "c"}, {"p", "(x=y)"}, {"q", "{r=s}"}, {"k\\=v", "w"}}},
       {"2024-05-01 09:00:00 1 5200 INFO C: no zone", false, {}},
       {h + "\n", false, {}},
       {"2024-13-01 09:00:00 +00:00 1 5200 INFO C: bad month", false, {}},

@@ -89,7 +89,8 @@ TEST(Corelight, OutOfBoundsTimeKeepsTheEntryTime) {
 
 std::string fromHex(std::string_view h) {
   std::string out;
-  for (size_t i = 0; i + 1 < h.size(); i += 2) out += static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16));
+  for (size_t i = 0; i + 1 < h.size(); i += 2)
+    out += static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16));
   return out;
 }
 
@@ -130,9 +131,9 @@ TEST(Corelight, CustomFormats) {
   c.Prefix = "zk";
   c.Custom_Format = {" conn : ts, uid ", "newlog:"};
   auto p = newCorelight(w, c);
-  auto [out, err] = p->Process(
-      {makeEntry(R"({"_path":"conn","ts":"2021-01-02T03:04:05Z","uid":"C1","id.orig_h":"10.0.0.1"})"),
-       makeEntry(R"({"_path":"newlog","ts":"2021-01-02T03:04:05Z","uid":"C1"})")});
+  auto [out, err] =
+      p->Process({makeEntry(R"({"_path":"conn","ts":"2021-01-02T03:04:05Z","uid":"C1","id.orig_h":"10.0.0.1"})"),
+                  makeEntry(R"({"_path":"newlog","ts":"2021-01-02T03:04:05Z","uid":"C1"})")});
   ASSERT_FALSE(err);
   EXPECT_EQ(out[0]->Data.view(), "1609556645.000000\tC1");
   EXPECT_EQ(w->LookupTag(out[0]->Tag).first, "zkconn");

@@ -18,10 +18,10 @@
 
 #include "core/json.h"
 #include "core/net/socket.h"
+#include "core/net/tls.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/forwarder_encoders.h"
 #include "ingest/processors/section.h"
-#include "core/net/tls.h"
 #include "support/child_process.h"
 #include "support/scoped_env.h"
 #include "support/scoped_tz.h"
@@ -150,7 +150,8 @@ TEST(ForwarderConfig, SectionsAreNormalisedOrRefused) {
       {"protocol with a leading space", "Target = 127.0.0.1:5\nProtocol = \" tcp\"\n", "Unknown protocol"},
       {"xml", "Target = 127.0.0.1:5\nFormat = xml\n", "Unknown format"},
       {"no port", "Target = 127.0.0.1\n", "address 127.0.0.1: missing port in address"},
-      {"unix path missing", "Protocol = unix\nTarget = " + missing + "\n", missing + " is not a valid Unix named socket"},
+      {"unix path missing", "Protocol = unix\nTarget = " + missing + "\n",
+       missing + " is not a valid Unix named socket"},
       {"unix path a file", "Protocol = unix\nTarget = " + file + "\n",
        "Path " + file + " does not point to a Unix Named socket"},
       {"bad tag", "Target = 127.0.0.1:5\nTag = \"a b\"\n", "Invalid tag name: "},
@@ -222,17 +223,22 @@ TEST(ForwarderFilter, TagRegexAndSource) {
   };
   const Row rows[] = {
       {"no filters", "", {{"a", "", "", true}, {"b", "web", "10.0.0.1", true}}},
-      {"single address", "Source = 10.1.2.3\n",
+      {"single address",
+       "Source = 10.1.2.3\n",
        {{"a", "", "10.1.2.3", true}, {"b", "", "10.1.2.4", false}, {"c", "", "", false}}},
       {"network", "Source = 10.0.0.0/8\n", {{"a", "", "10.200.0.1", true}, {"b", "", "11.0.0.1", false}}},
-      {"mapped address", "Source = \" ::ffff:10.1.2.3 \"\n", {{"a", "", "10.1.2.3", true}, {"b", "", "10.1.2.2", false}}},
+      {"mapped address",
+       "Source = \" ::ffff:10.1.2.3 \"\n",
+       {{"a", "", "10.1.2.3", true}, {"b", "", "10.1.2.2", false}}},
       {"v6 network", "Source = 2001:db8::/32\n", {{"a", "", "2001:db8::1", true}, {"b", "", "10.0.0.1", false}}},
-      {"tag and regex", "Tag = web\nRegex = ^GET\nRegex = POST\n",
+      {"tag and regex",
+       "Tag = web\nRegex = ^GET\nRegex = POST\n",
        {{"GET /", "web", "", true},
         {"x POST", "web", "", true},
         {"PUT /", "web", "", false},
         {"GET /", "", "", false}}},
-      {"tag regex and source", "Tag = web\nRegex = GET\nSource = 10.0.0.0/8\n",
+      {"tag regex and source",
+       "Tag = web\nRegex = GET\nSource = 10.0.0.0/8\n",
        {{"GET", "web", "10.0.0.9", true}, {"GET", "web", "", false}, {"GET", "web", "12.0.0.1", false}}},
   };
   for (const Row& r : rows) {
@@ -306,7 +312,8 @@ TEST(ForwarderEncoders, RecordsPerForm) {
        "\"EVB\":[{\"Name\":\"k\",\"Value\":\"v\\u003c\\u0026\\u003e\"}],\"Tag\":\"web\"}\n"},
       {"json unknown tag", "json", "", makeEntry("x", unknown),
        "{\"TS\":\"0001-01-01T00:00:00Z\",\"SRC\":\"\",\"Data\":\"eA==\",\"EVB\":[],\"Tag\":\"\"}\n"},
-      {"syslog zero time", "syslog", "", makeEntry("hello", web), "<134>1 0001-01-01T00:00:00Z ostrelix web - - - hello\n"},
+      {"syslog zero time", "syslog", "", makeEntry("hello", web),
+       "<134>1 0001-01-01T00:00:00Z ostrelix web - - - hello\n"},
       {"syslog nanoseconds cut to six digits", "syslog", "", stamped("m", 1700000000, 123456789, web),
        "<134>1 2023-11-14T22:13:20.123456Z ostrelix web - - - m\n"},
       {"syslog trailing zeros dropped", "syslog", "", stamped("m", 1700000000, 500000000, web),
@@ -317,7 +324,8 @@ TEST(ForwarderEncoders, RecordsPerForm) {
       {"syslog unknown tag", "syslog", "", makeEntry("m", unknown), "<134>1 0001-01-01T00:00:00Z ostrelix - - - - m\n"},
       {"syslog 49-byte tag", "syslog", "", makeEntry("m", long49),
        "<134>1 0001-01-01T00:00:00Z ostrelix " + std::string(48, 'x') + " - - - m\n"},
-      {"syslog non-ASCII tag", "syslog", "", makeEntry("m", accent), "<134>1 0001-01-01T00:00:00Z ostrelix - - - - m\n"},
+      {"syslog non-ASCII tag", "syslog", "", makeEntry("m", accent),
+       "<134>1 0001-01-01T00:00:00Z ostrelix - - - - m\n"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -393,7 +401,8 @@ TEST(ForwarderDelivery, ConfigRebuildsTheSender) {
   auto f = mustNew(cfgFor(first.Target()));
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(core::Is(f->Config(LoadedConfig{}), ErrNilConfig));
-  EXPECT_TRUE(f->Config(LoadedConfig::Of(otherRecord{})).Message().starts_with("Invalid configuration, unknown type type "));
+  EXPECT_TRUE(
+      f->Config(LoadedConfig::Of(otherRecord{})).Message().starts_with("Invalid configuration, unknown type type "));
   ASSERT_FALSE(f->Process(makeEntries({"one"})).err);
   ForwarderConfig c = cfgFor(second.Target(), "tcp", "syslog");
   c.Delimiter = "|";
@@ -625,7 +634,6 @@ TEST(ForwarderDelivery, TLSVerifiesTheTargetHost) {
   EXPECT_TRUE(testsupport::WaitFor([&] { return sink.Got() == "insecure\nverified\n"; }, 20 * Second)) << sink.Got();
 }
 
-
 // ---- outside readers of the output forms ------------------------------------------------------
 
 // Python's json reads every JSON line back: members in order, Data as
@@ -698,17 +706,17 @@ TEST(ForwarderOracles, SyslogLinesReadByRsyslog) {
   };
   const std::string tcpPort = freePort(SOCK_STREAM), udpPort = freePort(SOCK_DGRAM);
   const std::string out = dir.path() + "/out.log";
-  const std::string conf = dir.Write(
-      "rsyslog.conf", "global(workDirectory=\"" + dir.path() +
-                          "\")\n"
-                          "module(load=\"imtcp\")\nmodule(load=\"imudp\")\n"
-                          "input(type=\"imtcp\" address=\"127.0.0.1\" port=\"" +
-                          tcpPort + "\")\ninput(type=\"imudp\" address=\"127.0.0.1\" port=\"" + udpPort +
-                          "\")\n"
-                          "template(name=\"t\" type=\"string\" "
-                          "string=\"%timestamp:::date-rfc3339%|%hostname%|%app-name%|%msg%|\\n\")\n"
-                          "*.* action(type=\"omfile\" file=\"" +
-                          out + "\" template=\"t\")\n");
+  const std::string conf =
+      dir.Write("rsyslog.conf", "global(workDirectory=\"" + dir.path() +
+                                    "\")\n"
+                                    "module(load=\"imtcp\")\nmodule(load=\"imudp\")\n"
+                                    "input(type=\"imtcp\" address=\"127.0.0.1\" port=\"" +
+                                    tcpPort + "\")\ninput(type=\"imudp\" address=\"127.0.0.1\" port=\"" + udpPort +
+                                    "\")\n"
+                                    "template(name=\"t\" type=\"string\" "
+                                    "string=\"%timestamp:::date-rfc3339%|%hostname%|%app-name%|%msg%|\\n\")\n"
+                                    "*.* action(type=\"omfile\" file=\"" +
+                                    out + "\" template=\"t\")\n");
   testsupport::Child daemon(rsyslogd, {"-n", "-f", conf, "-i", dir.path() + "/rsyslogd.pid"});
   // Ready once its TCP port takes connections.
   ASSERT_TRUE(testsupport::WaitFor(
@@ -748,8 +756,7 @@ TEST(ForwarderOracles, SyslogLinesReadByRsyslog) {
     EXPECT_FALSE(f->Close());
     EXPECT_EQ(f->Dropped(), 0u);
     for (auto& l : want(proto)) wanted.push_back(l);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::ReadLines(out).size() >= wanted.size(); },
-                                     60 * Second))
+    ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::ReadLines(out).size() >= wanted.size(); }, 60 * Second))
         << testsupport::ReadFile(out);
   }
   daemon.Signal(SIGTERM);

@@ -124,15 +124,21 @@ TEST(JsonExtract, Extracts) {
   };
   const std::vector<row> rows = {
       {"single string", "Extractions = a\n", {R"({"a":"x\ny"})", R"({"a":{"b":1}})"}, {R"(x\ny)", R"({"b":1})"}},
-      {"forced object", "Extractions = a\nForce-JSON-Object = true\n",
-       {R"({"a":"x\ny"})", R"({"a":{"b":1}})"}, {R"({"a":"x\ny"})", R"({"a":{"b":1}})"}},
+      {"forced object",
+       "Extractions = a\nForce-JSON-Object = true\n",
+       {R"({"a":"x\ny"})", R"({"a":{"b":1}})"},
+       {R"({"a":"x\ny"})", R"({"a":{"b":1}})"}},
       {"two paths", "Extractions = a,c.d\n", {R"({"a":1,"c":{"d":"z"},"e":2})"}, {R"({"a":1,"d":"z"})"}},
       {"empty string value", "Extractions = a\n", {R"({"a":""})"}, {R"({"a":""})"}},
       {"miss passes", "Extractions = a\n", {R"({"b":1})"}, {R"({"b":1})"}},
-      {"strict drops", "Extractions = a,c.d\nStrict-Extraction = true\nDrop-Misses = true\n",
-       {R"({"e":2})", R"({"a":1})", R"({"a":1,"c":{"d":2}})"}, {R"({"a":1,"d":2})"}},
-      {"drop misses: invalid and valid-without-paths", "Extractions = a\nDrop-Misses = true\n",
-       {R"({"a":1)", R"({"b":1})", R"({"a":2})"}, {"2"}},
+      {"strict drops",
+       "Extractions = a,c.d\nStrict-Extraction = true\nDrop-Misses = true\n",
+       {R"({"e":2})", R"({"a":1})", R"({"a":1,"c":{"d":2}})"},
+       {R"({"a":1,"d":2})"}},
+      {"drop misses: invalid and valid-without-paths",
+       "Extractions = a\nDrop-Misses = true\n",
+       {R"({"a":1)", R"({"b":1})", R"({"a":2})"},
+       {"2"}},
       {"passthrough false drops", "Extractions = a\nPassthrough-Misses = false\n", {R"({"b":1})"}, {}},
       {"damage after the value", "Extractions = a\n", {R"({"a":5,"b":[)"}, {"5"}},
       {"damage before the value", "Extractions = b,a\n", {R"({"b":tru,"a":1})"}, {R"({"b":tru,"a":1})"}},
@@ -155,14 +161,16 @@ TEST(JsonExtract, Configuration) {
   auto lc = JsonExtractLoadConfig(jsSection("Extractions = a\nStrict-Extraction = true\n"));
   ASSERT_TRUE(lc);
   EXPECT_TRUE(core::Is(JsonExtractor::New(*lc).err, ErrMissStrictConflict));
-  auto lc2 = JsonExtractLoadConfig(jsSection("Extractions = a\nStrict-Extraction = true\nPassthrough-Misses = false\n"));
+  auto lc2 =
+      JsonExtractLoadConfig(jsSection("Extractions = a\nStrict-Extraction = true\nPassthrough-Misses = false\n"));
   ASSERT_TRUE(lc2);
   EXPECT_TRUE(lc2->Drop_Misses);
   EXPECT_FALSE(JsonExtractor::New(*lc2).err);
   EXPECT_TRUE(core::Is(JsonExtractLoadConfig(jsSection("Drop-Misses = true\n")).error(), ErrMissingExtractions));
   EXPECT_TRUE(core::Is(JsonExtractLoadConfig(jsSection("Extractions = ,,,\n")).error(), ErrInvalidExtractions));
-  EXPECT_EQ(lc->MarshalJSON().value(),
-            R"({"Passthrough_Misses":true,"Drop_Misses":false,"Strict_Extraction":true,"Force_JSON_Object":false,"Extractions":"a"})");
+  EXPECT_EQ(
+      lc->MarshalJSON().value(),
+      R"({"Passthrough_Misses":true,"Drop_Misses":false,"Strict_Extraction":true,"Force_JSON_Object":false,"Extractions":"a"})");
 
   auto p = extractor("Extractions = a\n");
   EXPECT_TRUE(core::Is(p->Config(LoadedConfig{}), ErrNilConfig));
@@ -189,21 +197,31 @@ TEST(JsonArraySplit, Splits) {
   };
   const std::vector<row> rows = {
       {"plain", "Extraction = items\n", {doc}, {"1", "a", R"({"b":2})"}},
-      {"forced", "Extraction = items\nForce-JSON-Object = true\n", {doc},
+      {"forced",
+       "Extraction = items\nForce-JSON-Object = true\n",
+       {doc},
        {R"({"items":1})", R"({"items":"a"})", R"({"items":{"b":2}})"}},
-      {"additional", "Extraction = items\nAdditional-Fields = host,missing\n", {doc},
+      {"additional",
+       "Extraction = items\nAdditional-Fields = host,missing\n",
+       {doc},
        {R"({"items":1,"host":"h"})", R"({"items":"a","host":"h"})", R"({"items":{"b":2},"host":"h"})"}},
       {"empty array and empty strings", "Extraction = items\n", {R"({"items":[]})", R"({"items":["",""]})"}, {}},
       {"missing path passes", "Extraction = items\n", {R"({"x":1})"}, {R"({"x":1})"}},
       {"missing path dropped", "Extraction = items\nDrop-Misses = true\n", {R"({"x":1})"}, {}},
       {"object at the path is a miss", "Extraction = items\n", {R"({"items":{"a":1}})"}, {R"({"items":{"a":1}})"}},
-      {"malformed third element is a miss", "Extraction = items\n", {R"({"items":[1,2,tru,4]})"},
+      {"malformed third element is a miss",
+       "Extraction = items\n",
+       {R"({"items":[1,2,tru,4]})"},
        {R"({"items":[1,2,tru,4]})"}},
       {"malformed third element dropped", "Extraction = items\nDrop-Misses = true\n", {R"({"items":[1,2,tru,4]})"}, {}},
-      {"failing additional field is a miss", "Extraction = items\nAdditional-Fields = host\n",
-       {R"({"items":[1,2],"host":tru})"}, {R"({"items":[1,2],"host":tru})"}},
+      {"failing additional field is a miss",
+       "Extraction = items\nAdditional-Fields = host\n",
+       {R"({"items":[1,2],"host":tru})"},
+       {R"({"items":[1,2],"host":tru})"}},
       {"whole document", "Force-JSON-Object = true\n", {R"([1, "x"])", R"({"a":1})"}, {"1", "x", R"({"a":1})"}},
-      {"escaped key name", "Extraction = \"i\\\"s\"\nForce-JSON-Object = true\n", {R"({"i\"s":[1]})"},
+      {"escaped key name",
+       "Extraction = \"i\\\"s\"\nForce-JSON-Object = true\n",
+       {R"({"i\"s":[1]})"},
        {R"({"i\"s":1})"}},
   };
   for (const auto& r : rows) {
@@ -297,8 +315,8 @@ TEST(JsonTimeExtract, Configuration) {
   EXPECT_FALSE(p->Config(LoadedConfig::Of(*ok)));
 }
 
-std::vector<std::string> filterRun(const std::string& action, const std::string& logic,
-                                   std::vector<std::string> fields, const std::vector<std::string>& docs) {
+std::vector<std::string> filterRun(const std::string& action, const std::string& logic, std::vector<std::string> fields,
+                                   const std::vector<std::string>& docs) {
   auto [p, err] = JsonFilter::New({action, logic, std::move(fields)});
   EXPECT_FALSE(err) << err.Message();
   if (!p) return {"<no filter>"};
@@ -327,9 +345,12 @@ TEST(JsonFilter, Matches) {
       {"pass and two", "pass", "and", {users, hosts}, {both, one}, {both}},
       {"drop and two", "drop", "", {users, hosts}, {both, one}, {one}},
       {"no fields keep all", "pass", "or", {}, {u1, none}, {u1, none}},
-      {"same field twice keeps the second file", "", "", {"user,testdata/jsonfilter/users.txt",
-                                                          "user,testdata/jsonfilter/hosts.txt"},
-       {u1, R"({"user":"h1"})"}, {R"({"user":"h1"})"}},
+      {"same field twice keeps the second file",
+       "",
+       "",
+       {"user,testdata/jsonfilter/users.txt", "user,testdata/jsonfilter/hosts.txt"},
+       {u1, R"({"user":"h1"})"},
+       {R"({"user":"h1"})"}},
       {"longest line", "", "", {"v,testdata/jsonfilter/longest_ok.txt"}, {R"({"v":1})"}, {}},
   };
   for (const auto& r : rows) {
@@ -350,12 +371,15 @@ TEST(JsonFilter, BuildErrors) {
       {"AND", {"", "AND", {}}, "", ErrMatchLogic},
       {"no comma", {"", "", {"user"}}, "", ErrFieldFilterSyntax},
       {"three pieces", {"", "", {"a,b,c"}}, "", ErrFieldFilterSyntax},
-      {"space before the file", {"", "", {"user, testdata/jsonfilter/users.txt"}},
-       "open  testdata/jsonfilter/users.txt: no such file or directory", {}},
-      {"long line", {"", "", {"v,testdata/jsonfilter/long.txt"}},
-       "value file testdata/jsonfilter/long.txt line 2: line too long (65536 bytes, the limit is 65535)", {}},
-      {"a directory", {"", "", {"v,testdata/jsonfilter"}},
-       "value file testdata/jsonfilter line 1: is a directory", {}},
+      {"space before the file",
+       {"", "", {"user, testdata/jsonfilter/users.txt"}},
+       "open  testdata/jsonfilter/users.txt: no such file or directory",
+       {}},
+      {"long line",
+       {"", "", {"v,testdata/jsonfilter/long.txt"}},
+       "value file testdata/jsonfilter/long.txt line 2: line too long (65536 bytes, the limit is 65535)",
+       {}},
+      {"a directory", {"", "", {"v,testdata/jsonfilter"}}, "value file testdata/jsonfilter line 1: is a directory", {}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);

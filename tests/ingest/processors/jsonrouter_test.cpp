@@ -1,5 +1,5 @@
-#include "ingest/processors/jsonextract.h"
 #include "ingest/processors/jsonrouter.h"
+#include "ingest/processors/jsonextract.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,9 @@ TEST(JsonRouter, RoutesDropsAndMisses) {
     bool dropMisses;
     std::string tag;  // "" passes untagged, "-" dropped
   } cases[] = {
-      {R"({"host":"a"})", false, "tagA"},
-      {R"({"host":"b"})", false, "-"},
-      {R"({"host":"c"})", false, ""},
-      {R"({"x":1})", false, ""},
-      {R"(not json)", false, ""},
-      {R"({"host":"a"})", true, "tagA"},
-      {R"({"host":"b"})", true, "-"},
-      {R"({"host":"c"})", true, "-"},
-      {R"({"x":1})", true, "-"},
+      {R"({"host":"a"})", false, "tagA"}, {R"({"host":"b"})", false, "-"}, {R"({"host":"c"})", false, ""},
+      {R"({"x":1})", false, ""},          {R"(not json)", false, ""},      {R"({"host":"a"})", true, "tagA"},
+      {R"({"host":"b"})", true, "-"},     {R"({"host":"c"})", true, "-"},  {R"({"x":1})", true, "-"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.data + (c.dropMisses ? " drop-misses" : ""));

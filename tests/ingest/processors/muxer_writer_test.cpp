@@ -53,8 +53,8 @@ TEST(MuxerTagWriter, ChainWritesIntoTheMuxer) {
   auto w = NewMuxerTagWriter(rig.m);
   ProcessorSet set(w);
   std::shared_ptr<Tagger> tagger = w;
-  set.AddProcessor(std::make_unique<FnProc>(
-      "retag", [tagger](std::vector<EntryPtr> ents) -> core::Result<std::vector<EntryPtr>> {
+  set.AddProcessor(
+      std::make_unique<FnProc>("retag", [tagger](std::vector<EntryPtr> ents) -> core::Result<std::vector<EntryPtr>> {
         auto [tag, err] = tagger->NegotiateTag("chained");
         if (err) return {{}, err};
         for (auto& e : ents) {

@@ -39,10 +39,10 @@ constexpr core::Duration kLong = 30 * core::Second;  // a safety net, never a me
 class OstrelixForwarderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* n : {"OSTRELIX_INGEST_SECRET", "OSTRELIX_LOG_LEVEL", "OSTRELIX_CLEARTEXT_TARGETS",
-                          "OSTRELIX_ENCRYPTED_TARGETS", "OSTRELIX_PIPE_TARGETS", "OSTRELIX_ENABLE_COMPRESSION",
-                          "OSTRELIX_CACHE_MODE", "OSTRELIX_CACHE_PATH", "OSTRELIX_CACHE_SIZE",
-                          "OSTRELIX_DISABLE_SELF_INGEST"}) {
+    for (const char* n :
+         {"OSTRELIX_INGEST_SECRET", "OSTRELIX_LOG_LEVEL", "OSTRELIX_CLEARTEXT_TARGETS", "OSTRELIX_ENCRYPTED_TARGETS",
+          "OSTRELIX_PIPE_TARGETS", "OSTRELIX_ENABLE_COMPRESSION", "OSTRELIX_CACHE_MODE", "OSTRELIX_CACHE_PATH",
+          "OSTRELIX_CACHE_SIZE", "OSTRELIX_DISABLE_SELF_INGEST"}) {
       env_.Unset(n);
     }
   }

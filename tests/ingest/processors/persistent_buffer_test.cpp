@@ -47,8 +47,7 @@ class CountingTagger final : public Tagger {
 PersistentBufferConfig cfgOf(const std::string& file, const std::string& size) { return {file, size}; }
 
 std::unique_ptr<PersistentBuffer> mustBuild(const std::string& file, const std::string& size,
-                                            std::shared_ptr<Tagger> tg,
-                                            std::shared_ptr<log::Logger> lg = nullptr) {
+                                            std::shared_ptr<Tagger> tg, std::shared_ptr<log::Logger> lg = nullptr) {
   auto p = NewPersistentBuffer(cfgOf(file, size), std::move(tg), std::move(lg));
   EXPECT_TRUE(p) << p.error().Message();
   return p ? std::move(*p) : nullptr;

@@ -85,8 +85,8 @@ TEST(PluginConfig, LoadAndCheck) {
       {"another engine", "Plugin-Path = " + main + "\nPlugin-Engine = \" Lua \"\n", "Unknown plugin engine \"lua\"",
        ""},
       {"no path", "Debug = true\n", "No plugins provided in Plugin-Path", ""},
-      {"missing file", "Plugin-Path = " + d + "/nosuch.go\n",
-       "open " + d + "/nosuch.go: no such file or directory", ""},
+      {"missing file", "Plugin-Path = " + d + "/nosuch.go\n", "open " + d + "/nosuch.go: no such file or directory",
+       ""},
       {"path cleaned before opening", "Plugin-Path = " + d + "/a/..//main.go\n", "", ""},
       {"a directory", "Plugin-Path = " + d + "/a\n", "read " + d + "/a: is a directory", ""},
       {"same base name twice", "Plugin-Path = " + d + "/a/x.go\nPlugin-Path = " + d + "/b/x.go\n",
@@ -162,9 +162,9 @@ TEST(PluginProcessor, ProgramReadsItsSection) {
   const std::string b = dir.Write("b.go", "package main\n");
   auto w = std::make_shared<FakeWriter>();
   ASSERT_EQ(w->NegotiateTag("default").value, 0);
-  auto p = newProcessor(
-      sectionOf("Plugin-Path = " + a + "\nPlugin-Path = " + b + "\nCount = 0x10\nRatio = 2.5e3\nFlag = TRUE\nWord = x\n"),
-      BuildEnv{w, nullptr});
+  auto p = newProcessor(sectionOf("Plugin-Path = " + a + "\nPlugin-Path = " + b +
+                                  "\nCount = 0x10\nRatio = 2.5e3\nFlag = TRUE\nWord = x\n"),
+                        BuildEnv{w, nullptr});
   ASSERT_TRUE(p) << p.error().Message();
   {
     std::lock_guard lk(seen->mu);

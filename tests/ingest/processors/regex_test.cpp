@@ -96,9 +96,8 @@ TEST(RegexExtractor, RewritesAndAttaches) {
   auto b = makeEntry("user=amy");
   auto c = makeEntry("user=eve act= z");
   ASSERT_OK(b->AddEnumeratedValue(entry::EnumeratedValue("act", entry::StringEnumData("kept"))));
-  EXPECT_THAT(run(*p, {a, b, c}),
-              ElementsAre("bob:login:user=bob act=login:x user=bob act=login y", "amy::user=amy:user=amy",
-                          "eve::user=eve act=:user=eve act= z"));
+  EXPECT_THAT(run(*p, {a, b, c}), ElementsAre("bob:login:user=bob act=login:x user=bob act=login y",
+                                              "amy::user=amy:user=amy", "eve::user=eve act=:user=eve act= z"));
   EXPECT_EQ(a->EVB.Get("user")->Value.String(), "bob") << "taken from the old data";
   EXPECT_EQ(a->EVB.Get("act")->Value.String(), "login");
   EXPECT_EQ(b->EVB.Get("act")->Value.String(), "kept") << "a group that took no part attaches nothing";
@@ -124,9 +123,11 @@ TEST(RegexExtractor, ConfigErrors) {
       {base + "Regex = a\nTemplate = \"${x\"\n", "Closing curly bracket } missing missing on field"},
       {base + "Regex = \"(a\"\nTemplate = x\n", "error parsing regexp: missing closing ): `(a`"},
       {base + "Regex = \"(?P<a>x)\"\nTemplate = \"${b}\"\n", "Replacement name b not found in regular expression list"},
-      {base + "Regex = \"(?P<a>x)\"\nTemplate = \"${a}\"\nAttach = zz\n", "zz is not extracted in the regular expression"},
+      {base + "Regex = \"(?P<a>x)\"\nTemplate = \"${a}\"\nAttach = zz\n",
+       "zz is not extracted in the regular expression"},
   };
-  for (const auto& c : cases) EXPECT_EQ(errorsOf(c.body), std::make_pair(std::string(c.err), std::string(c.err))) << c.body;
+  for (const auto& c : cases)
+    EXPECT_EQ(errorsOf(c.body), std::make_pair(std::string(c.err), std::string(c.err))) << c.body;
   auto lc = ProcessorLoadConfig(section(base + "Regex = a\nTemplate = x\nPassthrough-Misses = false\n"));
   ASSERT_TRUE(lc);
   EXPECT_EQ(lc->MarshalJSON().value(),
@@ -236,7 +237,8 @@ TEST(RegexTimestamp, LocalZoneAndErrors) {
     const char* buildErr;
   } cases[] = {
       {base + "Timezone-Override = UTC\nAssume-Local-Timezone = true\n",
-       "Can't specify Assume-Local-Timezone and define a Timezone-Override at the same time", "Empty regular expression"},
+       "Can't specify Assume-Local-Timezone and define a Timezone-Override at the same time",
+       "Empty regular expression"},
       {base + "Regex = x\n", "", "Empty TS-Match-Name"},
       {base + "Regex = \"(?P<a>x)\"\nTS-Match-Name = b\n", "",
        "Specified TS-Match-Name=b not found in regular expression: (?P<a>x)"},
@@ -246,7 +248,8 @@ TEST(RegexTimestamp, LocalZoneAndErrors) {
        "invalid Timestamp-Max-Past-Delta \"0s\": delta must be non-zero",
        "invalid Timestamp-Max-Past-Delta \"0s\": delta must be non-zero"},
   };
-  for (const auto& c : cases) EXPECT_EQ(errorsOf(c.body), std::make_pair(std::string(c.loadErr), std::string(c.buildErr))) << c.body;
+  for (const auto& c : cases)
+    EXPECT_EQ(errorsOf(c.body), std::make_pair(std::string(c.loadErr), std::string(c.buildErr))) << c.body;
 }
 
 TEST(RegexPreprocessors, ConfigRebuilds) {

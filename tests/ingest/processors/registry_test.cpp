@@ -83,7 +83,8 @@ const registryRow kSuffixRow{
       if (!c) return std::unexpected(c.error());
       return LoadedConfig::Of(*c);
     },
-    [](const config::VariableConfig& vc, const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+    [](const config::VariableConfig& vc,
+       const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
       auto c = suffixLoad(vc);
       if (!c) return std::unexpected(c.error());
       return std::make_unique<Suffix>(*c, env.tagger);
@@ -142,7 +143,9 @@ TEST(Registry, TypeSelection) {
     const char* json;  // of the loaded record, when loaded
   } cases[] = {
       {"exact", "Type = suffix\n", {}, R"({"Type":"suffix","Suffix":"+","Tagged":false})"},
-      {"capitals and blanks", "Type = \"  SuFFix \"\nsuffix = x\n", {},
+      {"capitals and blanks",
+       "Type = \"  SuFFix \"\nsuffix = x\n",
+       {},
        R"({"Type":"  SuFFix ","Suffix":"x","Tagged":false})"},
       {"key case does not matter", "TYPE = suffix\n", {}, R"({"Type":"suffix","Suffix":"+","Tagged":false})"},
       {"second table", "Type = Platform\n", {}, R"({"platform":true})"},
@@ -345,12 +348,10 @@ TEST(ProcessorConfig, Checks) {
 
 TEST(ProcessorConfig, JSONForm) {
   EXPECT_EQ(ProcessorConfig().MarshalJSON().value(), "{}");
-  EXPECT_EQ(ProcessorConfig(inibind::SectionMap<config::VariableConfig>{}, kTestRegistry).MarshalJSON().value(),
-            "{}");
-  EXPECT_EQ(configOf(kTwo).MarshalJSON().value(),
-            R"({"A":{"platform":true},)"
-            R"("a":{"Type":"suffix","Suffix":"-a","Tagged":true},)"
-            R"("b":{"Type":"suffix","Suffix":"-b","Tagged":false}})");
+  EXPECT_EQ(ProcessorConfig(inibind::SectionMap<config::VariableConfig>{}, kTestRegistry).MarshalJSON().value(), "{}");
+  EXPECT_EQ(configOf(kTwo).MarshalJSON().value(), R"({"A":{"platform":true},)"
+                                                  R"("a":{"Type":"suffix","Suffix":"-a","Tagged":true},)"
+                                                  R"("b":{"Type":"suffix","Suffix":"-b","Tagged":false}})");
   EXPECT_EQ(configOf("[Preprocessor \"<x>\"]\nType = platform\n").MarshalJSON().value(),
             R"({"\u003cx\u003e":{"platform":true}})");
   auto bad = configOf(std::string(kTwo) + "[Preprocessor \"c\"]\nType = suffix\nSuffix = !\n").MarshalJSON();

@@ -122,7 +122,8 @@ TEST(RegexRouter, RoutesByGroup) {
 
 TEST(TagSrcRouter, Rules) {
   routed r(
-      "Type = tagrouter\nRoute = \"web:web2\"\nRoute = \" lab : labnet : 10.1.0.0/16\"\nRoute = \"one:onehost:10.9.9.9\"\n"
+      "Type = tagrouter\nRoute = \"web:web2\"\nRoute = \" lab : labnet : 10.1.0.0/16\"\nRoute = "
+      "\"one:onehost:10.9.9.9\"\n"
       "Route = \"web:web3\"\n");
   ASSERT_EQ(r.err, "");
   auto w = r.w;
@@ -196,17 +197,9 @@ TEST(SrcRouter, MostSpecificNetwork) {
     const char* src;
     const char* want;
   } cases[] = {
-      {"10.9.9.9", "a"},
-      {"10.1.9.9", "<dropped>"},
-      {"10.1.2.3", "c"},
-      {"::ffff:10.1.2.3", "c"},
-      {"::ffff:10.9.9.9", "a"},
-      {"192.168.1.1", "#65520"},
-      {"192.168.7.7", "host"},
-      {"2001:db8:1::5", "v6"},
-      {"2001:db9::5", "#65520"},
-      {"172.16.3.4", "mapped"},
-      {"", "#65520"},
+      {"10.9.9.9", "a"},         {"10.1.9.9", "<dropped>"}, {"10.1.2.3", "c"},       {"::ffff:10.1.2.3", "c"},
+      {"::ffff:10.9.9.9", "a"},  {"192.168.1.1", "#65520"}, {"192.168.7.7", "host"}, {"2001:db8:1::5", "v6"},
+      {"2001:db9::5", "#65520"}, {"172.16.3.4", "mapped"},  {"", "#65520"},
   };
   for (const auto& c : cases) EXPECT_EQ(r.route(from(c.src)), c.want) << c.src;
   routed dm("Type = srcrouter\nRoute = \"10.0.0.0/8:a\"\nDrop-Misses = true\n");
@@ -242,7 +235,8 @@ TEST(SrcRouter, BuildErrorsAndRouteFile) {
       {"Type = srcrouter\nRoute-File = " + blank + "\n", "Malformed route rule: "},
       {"Type = srcrouter\nRoute-File = " + comment + "\n", "Malformed route rule: # nets"},
       {"Type = srcrouter\nRoute = \"nothere:a\"\n", "Invalid IP or network in route: nothere"},
-      {"Type = srcrouter\nRoute = \"10.0.0.1:a\"\nRoute = \"10.0.0.1/32:b\"\n", "Failed to add \"10.0.0.1/32\": Node Busy"},
+      {"Type = srcrouter\nRoute = \"10.0.0.1:a\"\nRoute = \"10.0.0.1/32:b\"\n",
+       "Failed to add \"10.0.0.1/32\": Node Busy"},
       {"Type = srcrouter\nRoute = \"::ffff:10.0.0.1:a\"\nRoute = \"10.0.0.1/32:b\"\n",
        "Failed to add \"10.0.0.1/32\": Node Busy"},
       {"Type = srcrouter\nRoute = \"10.0.0.0/8:bad tag\"\n", "Forbidden character in tag"},

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "inibind/inibind.h"
 #include "ingest/config/load.h"
 #include "ingest/config/variable.h"
+#include "inibind/inibind.h"
 
 namespace ingest::processors::testing {
 

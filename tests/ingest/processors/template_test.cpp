@@ -182,12 +182,8 @@ TEST(RouteSpec, ValueRoutesTable) {
   } cases[] = {
       {"a", false, true, "second"},  // the later route wins
       {"b", false, true, "bee"},     // routed, not dropped
-      {"c", false, false, nullptr},
-      {"", false, true, "empty"},
-      {"zz", false, true, nullptr},
-      {"zz", true, false, nullptr},
-      {std::nullopt, false, true, nullptr},
-      {std::nullopt, true, false, nullptr},
+      {"c", false, false, nullptr}, {"", false, true, "empty"},           {"zz", false, true, nullptr},
+      {"zz", true, false, nullptr}, {std::nullopt, false, true, nullptr}, {std::nullopt, true, false, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.val.value_or("<miss>")) + (c.dropMisses ? " drop-misses" : ""));

@@ -110,8 +110,8 @@ TEST(GzipDecompressor, EntriesTable) {
 TEST(GzipDecompressor, MixedBatchKeepsOrderAndOwnsItsData) {
   auto [p, err] = GzipDecompressor::New({.Passthrough_Non_Gzip = true});
   ASSERT_FALSE(err);
-  auto [out, perr] = p->Process({makeEntry(gz("one")), makeEntry("two"), makeEntry(flip(gz("x"), 12)),
-                                 makeEntry(gz("three"))});
+  auto [out, perr] =
+      p->Process({makeEntry(gz("one")), makeEntry("two"), makeEntry(flip(gz("x"), 12)), makeEntry(gz("three"))});
   ASSERT_FALSE(perr);
   EXPECT_EQ(dataOf(out), (std::vector<std::string>{"one", "two", "three"}));
   // Each result is its own copy: the reused buffer must not show through.
@@ -215,8 +215,10 @@ TEST(Vpc, BatchesTable) {
     std::vector<entry::Timestamp> ts;
   };
   const std::string fixture = readFile("vpc_batch.json");
-  const std::string msg1 = "2 123456789012 eni-0a1b2c3d 10.0.0.5 10.0.1.9 443 51514 6 10 840 1714564800 1714564860 ACCEPT OK";
-  const std::string msg2 = "2 123456789012 eni-0a1b2c3d 10.0.0.7 10.0.1.9 22 40022 6 3 180 1714564801 1714564861 REJECT OK";
+  const std::string msg1 =
+      "2 123456789012 eni-0a1b2c3d 10.0.0.5 10.0.1.9 443 51514 6 10 840 1714564800 1714564860 ACCEPT OK";
+  const std::string msg2 =
+      "2 123456789012 eni-0a1b2c3d 10.0.0.7 10.0.1.9 22 40022 6 3 180 1714564801 1714564861 REJECT OK";
   const std::vector<entry::Timestamp> fixtureTS = {entry::Timestamp::UnixTime(1714564800, 0),
                                                    entry::Timestamp::UnixTime(1714564801, 0)};
   const std::vector<Case> cases = {
@@ -228,16 +230,33 @@ TEST(Vpc, BatchesTable) {
        {R"({ "start" : "1714564800", "action":"ACCEPT",  "srcaddr":"10.0.0.5"})",
         R"({"start":"1714564801","action":"REJECT","srcaddr":"10.0.0.7"})"},
        fixtureTS},
-      {"escapes kept as written", batch({event(R"(a\"b\u0041)", "\"1714590000\"")}), false, {R"(a\"b\u0041)"},
+      {"escapes kept as written",
+       batch({event(R"(a\"b\u0041)", "\"1714590000\"")}),
+       false,
+       {R"(a\"b\u0041)"},
        {entry::Timestamp::UnixTime(inBounds, 0)}},
-      {"start outside the bounds keeps the batch time", batch({event("old", "\"1600000000\"")}), false, {"old"}, {batchTS}},
+      {"start outside the bounds keeps the batch time",
+       batch({event("old", "\"1600000000\"")}),
+       false,
+       {"old"},
+       {batchTS}},
       {"negative start keeps the batch time", batch({event("neg", "\"-5\"")}), false, {"neg"}, {batchTS}},
-      {"start with a plus sign", batch({event("plus", "\"+1714590000\"")}), false, {"plus"},
+      {"start with a plus sign",
+       batch({event("plus", "\"+1714590000\"")}),
+       false,
+       {"plus"},
        {entry::Timestamp::UnixTime(inBounds, 0)}},
       {"second event without message drops the batch",
-       batch({event("a", "\"1714590000\""), R"({"extractedFields":{"start":"1714590000"}})", event("c", "\"1714590000\"")}),
-       false, {}, {}},
-      {"start as a number drops the batch", batch({event("a", "\"1714590000\""), event("b", "1714590000")}), false, {}, {}},
+       batch({event("a", "\"1714590000\""), R"({"extractedFields":{"start":"1714590000"}})",
+              event("c", "\"1714590000\"")}),
+       false,
+       {},
+       {}},
+      {"start as a number drops the batch",
+       batch({event("a", "\"1714590000\""), event("b", "1714590000")}),
+       false,
+       {},
+       {}},
       {"start not a number drops the batch", batch({event("a", "\"17x\"")}), false, {}, {}},
       {"start out of int64 drops the batch", batch({event("a", "\"99999999999999999999\"")}), false, {}, {}},
       {"missing extractedFields drops the batch", batch({R"({"message":"m"})"}), false, {}, {}},

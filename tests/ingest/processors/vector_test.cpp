@@ -25,7 +25,8 @@ using testing::makeEntry;
 class Stub {
  public:
   explicit Stub(const std::string& script) {
-    for (const char* v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy"})
+    for (const char* v :
+         {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy"})
       ::unsetenv(v);
     const std::string dir = ::testing::TempDir();
     static int n = 0;
@@ -70,7 +71,8 @@ class Stub {
   std::string port_, scriptPath_, logPath_;
 };
 
-std::unique_ptr<VectorProc> newVector(const Stub& s, int64_t attempts = 0, bool passthrough = false, int64_t timeout = 0) {
+std::unique_ptr<VectorProc> newVector(const Stub& s, int64_t attempts = 0, bool passthrough = false,
+                                      int64_t timeout = 0) {
   VectorConfig c;
   c.Model = " m1 ";
   c.Endpoint = s.url();
@@ -95,7 +97,8 @@ std::string embeddingsOf(const EntryPtr& e) {
   if (!(s).ok()) GTEST_SKIP() << "python3 stub did not start"
 
 TEST(VectorProc, AttachesVectorsByIndex) {
-  Stub s(R"([{"status":200,"body":"{\"DATA\":[{\"Index\":1,\"embedding\":[3]},{\"index\":0,\"embedding\":[0.5,-1e-7,1e21,1]}]}"}])");
+  Stub s(
+      R"([{"status":200,"body":"{\"DATA\":[{\"Index\":1,\"embedding\":[3]},{\"index\":0,\"embedding\":[0.5,-1e-7,1e21,1]}]}"}])");
   NEED_STUB(s);
   auto p = newVector(s);
   auto e0 = makeEntry("first");
@@ -134,21 +137,34 @@ TEST(VectorProc, FailuresTable) {
     std::vector<int64_t> pausesMs = {};  // the pauses taken between attempts
   };
   const std::vector<Case> cases = {
-      {"503 three times", R"([{"status":503,"body":"busy"}])", 0, 3, "embedding API returned status 503: busy",
+      {"503 three times",
+       R"([{"status":503,"body":"busy"}])",
+       0,
+       3,
+       "embedding API returned status 503: busy",
        {250, 500}},
       {"400 once", R"([{"status":400,"body":"bad"}])", 0, 1, "embedding API returned status 400: bad"},
-      {"429 then success", R"([{"status":429},{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[1]}]}"}])", 0,
-       2, "", {250}},
+      {"429 then success",
+       R"([{"status":429},{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[1]}]}"}])",
+       0,
+       2,
+       "",
+       {250}},
       {"two vectors for one input",
-       R"([{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[1]},{\"index\":0,\"embedding\":[2]}]}"}])", 0, 1,
-       "embedding response count does not match request"},
+       R"([{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[1]},{\"index\":0,\"embedding\":[2]}]}"}])", 0,
+       1, "embedding response count does not match request"},
       {"empty vector", R"([{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[]}]}"}])", 0, 1,
        "empty embedding response"},
       {"not JSON", R"([{"status":200,"body":"nope"}])", 0, 1, "invalid embedding response"},
-      {"2 MiB body", R"([{"status":200,"repeat":"x","times":2097152}])", 0, 1, "embedding response exceeded 1048576 bytes"},
+      {"2 MiB body", R"([{"status":200,"repeat":"x","times":2097152}])", 0, 1,
+       "embedding response exceeded 1048576 bytes"},
       {"error text capped", R"([{"status":400,"repeat":"y","times":5000}])", 0, 1,
        "embedding API returned status 400: " + std::string(1024, 'y')},
-      {"slower than the timeout", R"([{"status":200,"delay":3,"body":"{}"}])", 1, 3, "embedding request failed",
+      {"slower than the timeout",
+       R"([{"status":200,"delay":3,"body":"{}"}])",
+       1,
+       3,
+       "embedding request failed",
        {250, 500}},
   };
   (void)big;
@@ -182,9 +198,12 @@ TEST(VectorProc, FailuresTable) {
 
 TEST(VectorProc, CountAndIndexErrorsOverThreeInputs) {
   for (const auto& [body, want] : std::vector<std::pair<std::string, std::string>>{
-           {R"({"data":[{"index":0,"embedding":[1]},{"index":1,"embedding":[1]}]})", "embedding response count does not match request"},
-           {R"({"data":[{"index":0,"embedding":[1]},{"index":0,"embedding":[1]},{"index":2,"embedding":[1]}]})", "empty embedding response"},
-           {R"({"data":[{"index":0,"embedding":[1]},{"index":3,"embedding":[1]},{"index":2,"embedding":[1]}]})", "embedding response count does not match request"},
+           {R"({"data":[{"index":0,"embedding":[1]},{"index":1,"embedding":[1]}]})",
+            "embedding response count does not match request"},
+           {R"({"data":[{"index":0,"embedding":[1]},{"index":0,"embedding":[1]},{"index":2,"embedding":[1]}]})",
+            "empty embedding response"},
+           {R"({"data":[{"index":0,"embedding":[1]},{"index":3,"embedding":[1]},{"index":2,"embedding":[1]}]})",
+            "embedding response count does not match request"},
            {R"({"data":[{"index":2,"embedding":[3]},{"index":0,"embedding":[1]},{"index":1,"embedding":[2]}]})", ""},
        }) {
     auto [v, err] = decodeEmbeddings(body, 3);

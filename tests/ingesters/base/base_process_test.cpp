@@ -52,19 +52,30 @@ TEST_F(BaseProcess, CommandLineRequests) {
     std::string out;      // exact, unless empty
     std::string errHas;   // a piece of standard error
   } cases[] = {
-      {"version ends before any configuration is read", {"-version", "-config-file", "/nonexistent"}, 0,
-       testsupport::VersionOutput(), ""},
+      {"version ends before any configuration is read",
+       {"-version", "-config-file", "/nonexistent"},
+       0,
+       testsupport::VersionOutput(),
+       ""},
       {"version with two dashes", {"--version"}, 0, testsupport::VersionOutput(), ""},
       {"undefined flag", {"-nope"}, 2, "", "flag provided but not defined: -nope\nUsage of "},
       {"missing value", {"-config-file"}, 2, "", "flag needs an argument: -config-file\n"},
       {"bad boolean", {"-v=maybe"}, 2, "", "invalid boolean value \"maybe\" for -v: parse error\n"},
       {"help", {"-h"}, 0, "", "  -validate-uuid-config\n"},
       {"validate names no overlay folder it did not read",
-       {"-validate", "-config-file", good, "-config-overlays", "/nonexistent/conf.d"}, 0, good + " is valid\n", ""},
-      {"validate a missing file", {"--validate", "--config-file=/nonexistent/x.conf", "-config-overlays="}, 255,
+       {"-validate", "-config-file", good, "-config-overlays", "/nonexistent/conf.d"},
+       0,
+       good + " is valid\n",
+       ""},
+      {"validate a missing file",
+       {"--validate", "--config-file=/nonexistent/x.conf", "-config-overlays="},
+       255,
        "Config file \"/nonexistent/x.conf\" returned error open /nonexistent/x.conf: no such file or directory\n",
        ""},
-      {"configuration error returns to the program", {"-config-file", "/nonexistent/x.conf"}, 1, "",
+      {"configuration error returns to the program",
+       {"-config-file", "/nonexistent/x.conf"},
+       1,
+       "",
        "failed to get configuration Config file \"/nonexistent/x.conf\" returned error open /nonexistent/x.conf: no "
        "such file or directory\n"},
       {"flags after a non-flag are ignored", {"-config-file", good, "extra", "-nope"}, 0, "", ""},
@@ -102,7 +113,8 @@ TEST_F(BaseProcess, ValidateUUIDConfigWriteFailureIsStatus5) {
   std::filesystem::create_directory(dir_.path() + "/conf.d");
   dir_.Write("conf.d/a.conf",
              std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget + "\nTag=x\n");
-  const Outcome o = run("init", {"-validate-uuid-config", "-config-file", path, "-config-overlays", dir_.path() + "/conf.d"});
+  const Outcome o =
+      run("init", {"-validate-uuid-config", "-config-file", path, "-config-overlays", dir_.path() + "/conf.d"});
   EXPECT_EQ(o.status, 5) << o.err;
   EXPECT_NE(o.err.find("failed to validate and write back UUID"), std::string::npos) << o.err;
   EXPECT_EQ(o.out, "");
@@ -125,8 +137,7 @@ TEST_F(BaseProcess, ConnectionTimeoutIsFatalWithStatusZero) {
   EXPECT_NE(o.out.find("Handling 1 tags over 1 targets\n"), std::string::npos) << o.out;
   EXPECT_NE(o.out.find("Rate limiting connection to 0 bps\n"), std::string::npos) << o.out;
   EXPECT_NE(o.out.find("INSECURE skip TLS certificate verification: false\n"), std::string::npos) << o.out;
-  EXPECT_NE(o.out.find("Started ingester muxer\nWaiting for connections to indexers ... "), std::string::npos)
-      << o.out;
+  EXPECT_NE(o.out.find("Started ingester muxer\nWaiting for connections to indexers ... "), std::string::npos) << o.out;
   EXPECT_EQ(o.out.find("connected"), std::string::npos) << o.out;
   EXPECT_NE(o.err.find("timeout waiting for backend connections"), std::string::npos) << o.err;
 }

@@ -113,14 +113,24 @@ TEST(GetConfig, LoaderShapes) {
   // expected or pair. Each must reach the same record type.
   std::string seenOverlay = "unset";
   const std::vector<std::pair<const char*, ConfigLoader>> loaders = {
-      {"two parameters", [&](const std::string&, const std::string& o) {
+      {"two parameters",
+       [&](const std::string&, const std::string& o) {
          seenOverlay = o;
          return core::Result<std::shared_ptr<Helper>>{std::make_shared<Helper>(), {}};
        }},
-      {"unique_ptr", [](std::string_view) { return core::Result<std::unique_ptr<Helper>>{std::make_unique<Helper>(), {}}; }},
-      {"raw pointer", [](std::string_view) { return core::Result<Helper*>{new Helper(), {}}; }},
+      {"unique_ptr",
+       [](std::string_view) {
+         return core::Result<std::unique_ptr<Helper>>{std::make_unique<Helper>(), {}};
+       }},
+      {"raw pointer",
+       [](std::string_view) {
+         return core::Result<Helper*>{new Helper(), {}};
+       }},
       {"expected value", [](std::string_view) -> std::expected<Helper, core::Error> { return Helper{}; }},
-      {"pair", [](std::string_view) { return std::pair<std::shared_ptr<Helper>, core::Error>{std::make_shared<Helper>(), {}}; }},
+      {"pair",
+       [](std::string_view) {
+         return std::pair<std::shared_ptr<Helper>, core::Error>{std::make_shared<Helper>(), {}};
+       }},
   };
   for (const auto& [name, loader] : loaders) {
     SCOPED_TRACE(name);
@@ -171,7 +181,8 @@ TEST(WritebackUUID, Failures) {
        "NoField"},
       {"Global without the field", loaderOf(std::make_shared<GlobalWithoutField>()),
        "Failed to find Ingester_UUID in nested Global type ", ""},
-      {"field is not text", loaderOf(std::make_shared<NotText>()), "Cannot set Ingester_UUID, type *", "is not a string"},
+      {"field is not text", loaderOf(std::make_shared<NotText>()), "Cannot set Ingester_UUID, type *",
+       "is not a string"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -377,7 +388,7 @@ TEST(HostInfo, NamesTheRealPlatform) {
 TEST(HostInfo, GoArchNames) {
   struct Case {
     const char *machine, *want;
-  } cases[] = {{"x86_64", "amd64"}, {"aarch64", "arm64"}, {"arm64", "arm64"}, {"i686", "386"},
+  } cases[] = {{"x86_64", "amd64"}, {"aarch64", "arm64"},   {"arm64", "arm64"},    {"i686", "386"},
                {"armv7l", "arm"},   {"riscv64", "riscv64"}, {"sparc64", "sparc64"}};
   for (const auto& c : cases) EXPECT_EQ(GoArch(c.machine), c.want) << c.machine;
 }
@@ -482,8 +493,9 @@ TEST_F(StartUp, NegativeStatsIntervalFails) {
 
 TEST_F(StartUp, MissingTagsAreReported) {
   // Tags come from the record; this record names none.
-  const std::string path = dir_.Write("main.conf", "[Global]\nIngest-Secret=IngestSecrets\nCleartext-Backend-Target=" +
-                                                        srv_->Target().substr(6) + "\n");
+  const std::string path =
+      dir_.Write("main.conf",
+                 "[Global]\nIngest-Secret=IngestSecrets\nCleartext-Backend-Target=" + srv_->Target().substr(6) + "\n");
   auto [ib, err] = init(path);
   ASSERT_FALSE(err) << err.Message();
   auto [mux, merr] = ib->GetMuxer();

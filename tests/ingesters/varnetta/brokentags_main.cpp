@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   static std::atomic<bool> broken{false};
   RunOptions opts;
   opts.BuildProcessorSet = [](const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux,
-                         std::span<const std::string> names, const std::shared_ptr<ingest::log::Logger>& lg) {
+                              std::span<const std::string> names, const std::shared_ptr<ingest::log::Logger>& lg) {
     auto built = defaultBuildProcessorSet(pc, mux, names, lg);
     broken = true;
     return built;

@@ -18,8 +18,8 @@
 namespace ingesters::varnetta {
 namespace {
 
-using dectest::Decoded;
 using dectest::decodeAll;
+using dectest::Decoded;
 
 TEST(EventDecoder, Forms) {
   struct Case {
@@ -31,35 +31,56 @@ TEST(EventDecoder, Forms) {
   };
   const Case cases[] = {
       {"array", "[{\"a\" : 1},\n{\"b\" : [1, 2]}]", {R"({"a":1})", R"({"b":[1,2]})"}, {}, "EOF"},
-      {"pretty array as the command writes it", "[{\n  \"a\" : 1,\n  \"b\" : {\n    \"c\" : null\n  }\n},{\n  \"a\" : 2\n}]",
-       {R"({"a":1,"b":{"c":null}})", R"({"a":2})"}, {}, "EOF"},
+      {"pretty array as the command writes it",
+       "[{\n  \"a\" : 1,\n  \"b\" : {\n    \"c\" : null\n  }\n},{\n  \"a\" : 2\n}]",
+       {R"({"a":1,"b":{"c":null}})", R"({"a":2})"},
+       {},
+       "EOF"},
       {"value series", "{\"a\":1} {\"b\":2}\n{\"c\":3}\n", {R"({"a":1})", R"({"b":2})", R"({"c":3})"}, {}, "EOF"},
       {"status line before the array",
        "Filtering the log data using \"x == \"y\"\"\r\n\n  \n[{\"a\":1}]",
-       {R"({"a":1})"}, {"Filtering the log data using \"x == \"y\"\""}, "EOF"},
+       {R"({"a":1})"},
+       {"Filtering the log data using \"x == \"y\"\""},
+       "EOF"},
       {"blank lines report nothing", "\n\n \t\n{\"a\":1}", {R"({"a":1})"}, {}, "EOF"},
       {"only plain text", "no events today\n", {}, {"no events today"}, "EOF"},
       {"empty output", "", {}, {}, "EOF"},
       {"empty array", "[ ]", {}, {}, "EOF"},
-      {"white space kept inside strings", "{ \"m\" : \"a  b\\n\\t c\" ,\n \"k\" : [ ] }",
-       {R"({"m":"a  b\n\t c","k":[]})"}, {}, "EOF"},
+      {"white space kept inside strings",
+       "{ \"m\" : \"a  b\\n\\t c\" ,\n \"k\" : [ ] }",
+       {R"({"m":"a  b\n\t c","k":[]})"},
+       {},
+       "EOF"},
       {"numbers and escapes as written",
        R"({"big" : 18446744073709551615, "f" : -1.50E+10, "z" : 0, "s" : "\/x\u00e9\"", "u" : "é", "t" : true, "n" : false})",
-       {R"({"big":18446744073709551615,"f":-1.50E+10,"z":0,"s":"\/x\u00e9\"","u":"é","t":true,"n":false})"}, {}, "EOF"},
+       {R"({"big":18446744073709551615,"f":-1.50E+10,"z":0,"s":"\/x\u00e9\"","u":"é","t":true,"n":false})"},
+       {},
+       "EOF"},
       {"killed after a whole event", "[{\"a\":1},{\"b\":2}", {R"({"a":1})", R"({"b":2})"}, {}, "EOF"},
       {"killed inside an event", "[{\"a\":1},{\"b\":", {R"({"a":1})"}, {}, "unexpected EOF"},
       {"killed inside a string", "{\"a\":\"abc", {}, {}, "unexpected EOF"},
       {"killed inside a number", "[{\"a\":12", {}, {}, "unexpected EOF"},
-      {"ndjson with its trailer", "{\"a\":1}\n{\"count\":1,\"finished\":1}\n",
-       {R"({"a":1})", R"({"count":1,"finished":1})"}, {}, "EOF"},
+      {"ndjson with its trailer",
+       "{\"a\":1}\n{\"count\":1,\"finished\":1}\n",
+       {R"({"a":1})", R"({"count":1,"finished":1})"},
+       {},
+       "EOF"},
       {"garbage between elements", "[{\"a\":1} x", {R"({"a":1})"}, {}, "invalid character 'x' after array element"},
       {"garbage in an object", "{\"a\" 1}", {}, {}, "invalid character '1' after object key"},
       {"bad literal", "{\"a\":tru}", {}, {}, "invalid character '}' in literal true (expecting 'e')"},
       {"control byte in a string", "{\"a\":\"x\ny\"}", {}, {}, "invalid character '\\n' in string literal"},
       {"bad escape", R"({"a":"\q"})", {}, {}, "invalid character 'q' in string escape code"},
       {"trailing comma", "[{\"a\":1,}]", {}, {}, "invalid character '}' looking for beginning of object key string"},
-      {"closing brace where an element should be", "[}", {}, {}, "invalid character '}' looking for beginning of value"},
-      {"closing brace after an element", "[{\"a\":1}}", {R"({"a":1})"}, {}, "invalid character '}' after array element"},
+      {"closing brace where an element should be",
+       "[}",
+       {},
+       {},
+       "invalid character '}' looking for beginning of value"},
+      {"closing brace after an element",
+       "[{\"a\":1}}",
+       {R"({"a":1})"},
+       {},
+       "invalid character '}' after array element"},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -83,10 +104,10 @@ TEST(EventDecoder, StringBytesAtEveryOffset) {
     bool bad;             // a control byte, which ends the run with an error
   };
   const Kind kinds[] = {
-      {"escaped quote", "\\\"", false}, {"escaped backslash", "\\\\", false},
-      {"unicode escape", "\\u00e9", false},  {"two-byte UTF-8", "\xc3\xa9", false},
-      {"byte 0x7f", "\x7f", false},          {"byte 0x20", " ", false},
-      {"byte 0x1f", "\x1f", true},           {"tab", "\t", true},
+      {"escaped quote", "\\\"", false},     {"escaped backslash", "\\\\", false},
+      {"unicode escape", "\\u00e9", false}, {"two-byte UTF-8", "\xc3\xa9", false},
+      {"byte 0x7f", "\x7f", false},         {"byte 0x20", " ", false},
+      {"byte 0x1f", "\x1f", true},          {"tab", "\t", true},
   };
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.name);

@@ -204,9 +204,8 @@ std::map<uint64_t, size_t> eventCounts(const std::vector<testindexer::Received>&
   for (const auto& r : entries) {
     const std::string_view data = r.ent->Data.view();
     const size_t at = data.find(kMessage);
-    const auto id = at == std::string_view::npos
-                        ? std::nullopt
-                        : eventId(std::string(data.substr(at + kMessage.size(), 100)));
+    const auto id =
+        at == std::string_view::npos ? std::nullopt : eventId(std::string(data.substr(at + kMessage.size(), 100)));
     if (!id) {
       ADD_FAILURE() << "not an event of the stand-in: " << data.substr(0, 200);
       continue;
@@ -221,7 +220,8 @@ std::vector<std::string> linesWith(const std::string& text, const std::vector<st
   std::vector<std::string> out;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return line.find(p) != std::string::npos; })) {
+    if (std::all_of(parts.begin(), parts.end(),
+                    [&](const std::string& p) { return line.find(p) != std::string::npos; })) {
       out.push_back(line);
     }
   }
@@ -325,8 +325,8 @@ TEST(VarnettaEndToEnd, EveryEventBecomesOneEntry) {
     auto args = run.gate().Admit(2);
     std::sort(args.begin(), args.end());
     const std::vector<std::vector<std::string>> wantArgs = {
-        {"stream", "--style", "json", "--level", "info", "--predicate", run.predicate("processImagePath"),
-         "--process", "alpha", "--process", "beta", "--type", "activity"},
+        {"stream", "--style", "json", "--level", "info", "--predicate", run.predicate("processImagePath"), "--process",
+         "alpha", "--process", "beta", "--type", "activity"},
         {"stream", "--style", "json", "--predicate", run.predicate("senderImagePath"), "--source"},
     };
     EXPECT_EQ(args, wantArgs);
@@ -431,7 +431,8 @@ TEST(VarnettaEndToEnd, PersistentBufferKeepsTheEntries) {
   run.Start(address(srv->Target()), "",
             "[Stream \"apps\"]\nTag-Name=macosapps\nPredicate=\"" + run.predicate("processImagePath") +
                 "\"\nSource-Override=192.0.2.1\nPreprocessor=keep\n"
-                "[Preprocessor \"keep\"]\nType=persistent-buffer\nFilename=" + ring + "\nBufferSize=4MB\n",
+                "[Preprocessor \"keep\"]\nType=persistent-buffer\nFilename=" +
+                ring + "\nBufferSize=4MB\n",
             {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", "TZ=Asia/Kolkata"});
   ASSERT_EQ(run.gate().Admit(1).size(), 1u);
   ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents; }, kWaitLimit, kWaitEvery))
@@ -532,15 +533,13 @@ TEST_P(VarnettaIndexerRestart, NoEventLost) {
   auto ix = ingest::e2e::StartIndexer("tcp", "127.0.0.1:0");
   ASSERT_TRUE(ix);
   testsupport::TempDir cache("vne2ecache");
-  run.Start(address(ix->Target()),
-            "Ingest-Cache-Path=" + cache.path() + "\nCache-Mode=" + GetParam() + "\n",
+  run.Start(address(ix->Target()), "Ingest-Cache-Path=" + cache.path() + "\nCache-Mode=" + GetParam() + "\n",
             "[Stream \"system\"]\nTag-Name=macos\nPredicate=\"" + run.predicate("subsystem") + "\"\n",
             {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=2000", kZone});
   ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
 
   const auto received = [&] { return withTag(ix->Entries(), "macos"); };
-  ASSERT_TRUE(WaitFor([&] { return received().size() >= kEvents / 10; }, kWaitLimit, kWaitEvery))
-      << run.logText();
+  ASSERT_TRUE(WaitFor([&] { return received().size() >= kEvents / 10; }, kWaitLimit, kWaitEvery)) << run.logText();
   E2E_ASSERT_OK(ix->Stop());
   ASSERT_LT(received().size(), kEvents) << "the run had ended before the indexer stopped";
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -586,7 +585,8 @@ TEST(VarnettaEndToEnd, RoutersRetagAndDrop) {
             "[Stream \"apps\"]\nTag-Name=macosapps\nPredicate=\"" + run.predicate("processImagePath") +
                 "\"\nProcess=alpha\nProcess=beta\nPreprocessor=by-process\n"
                 "[Stream \"system\"]\nTag-Name=macos\nSource-Override=198.51.100.9\nPredicate=\"" +
-                run.predicate("senderImagePath") + "\"\nPreprocessor=by-network\n"
+                run.predicate("senderImagePath") +
+                "\"\nPreprocessor=by-network\n"
                 "[Preprocessor \"by-process\"]\nType=regexrouter\n"
                 "Regex=\"\\\"eventMessage\\\":\\\"event \\\\d+ from (?P<proc>\\\\w+):\"\n"
                 "Route-Extraction=proc\nRoute=alpha:app-alpha\nRoute=beta:\n"
@@ -640,8 +640,7 @@ TEST(VarnettaEndToEnd, QuitLeavesNoLogCommandRunning) {
     if (row.admit) {
       ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
     }
-    ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; }, kWaitLimit,
-                        kWaitEvery))
+    ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; }, kWaitLimit, kWaitEvery))
         << run.logText();
     ASSERT_TRUE(WaitFor([&] { return run.Standins() == 1; }, 60 * core::Second, 100 * core::Millisecond))
         << run.logText();
@@ -662,13 +661,17 @@ TEST(VarnettaEndToEnd, PluginProgramsInTheChain) {
   run.Start(address(srv->Target()), "",
             "[Stream \"apps\"]\nTag-Name=macosapps\nPredicate=\"" + run.predicate("processImagePath") +
                 "\"\nProcess=alpha\nProcess=beta\nPreprocessor=pass\nPreprocessor=no-beta\n"
-                "[Preprocessor \"pass\"]\nType=plugin\nPlugin-Path=" + plugins + "/passthrough.go\n"
-                "[Preprocessor \"no-beta\"]\nType=plugin\nPlugin-Path=" + plugins + "/substring.go\n"
+                "[Preprocessor \"pass\"]\nType=plugin\nPlugin-Path=" +
+                plugins +
+                "/passthrough.go\n"
+                "[Preprocessor \"no-beta\"]\nType=plugin\nPlugin-Path=" +
+                plugins +
+                "/substring.go\n"
                 "Drop-Text=\"from beta:\"\n",
             {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", kZone});
   run.gate().Admit(1);
-  ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents / 2; }, kWaitLimit,
-                      kWaitEvery))
+  ASSERT_TRUE(
+      WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents / 2; }, kWaitLimit, kWaitEvery))
       << run.logText();
   run.Quit();
   const auto all = srv->Entries();
@@ -762,8 +765,8 @@ TEST(VarnettaEndToEnd, PluginProgramsGiveWhatGoGives) {
     ASSERT_FALSE(err) << err.Message();
     run.Start(address(srv->Target()), "",
               "[Stream \"s\"]\nTag-Name=default\nPredicate=\"" + run.predicate("subsystem") +
-                  "\"\nPreprocessor=p\n[Preprocessor \"p\"]\nType=plugin\nPlugin-Path=" + kPluginDir + "/" +
-                  c.program + "\n" + c.section,
+                  "\"\nPreprocessor=p\n[Preprocessor \"p\"]\nType=plugin\nPlugin-Path=" + kPluginDir + "/" + c.program +
+                  "\n" + c.section,
               {"VARNETTA_LOG_REPLAY=" + replay, "VARNETTA_LOG_COUNT=" + std::to_string(c.events.size()), kZone});
     ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
     // What a program holds back comes out at the chain's close: wait for
@@ -801,9 +804,14 @@ TEST(VarnettaEndToEnd, PluginExpectationsAreGos) {
   }
   if (goBin.empty()) GTEST_SKIP() << "Go is not installed";
   testsupport::TempDir work("vngo");
-  const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + work.path(),
-                                        "GOCACHE=" + work.path() + "/cache", "GOPATH=" + kPluginDir + "/host",
-                                        "GO111MODULE=off", "GOFLAGS=", "CGO_ENABLED=0", "GOTOOLCHAIN=local"};
+  const std::vector<std::string> env = {"PATH=/usr/bin:/bin",
+                                        "HOME=" + work.path(),
+                                        "GOCACHE=" + work.path() + "/cache",
+                                        "GOPATH=" + kPluginDir + "/host",
+                                        "GO111MODULE=off",
+                                        "GOFLAGS=",
+                                        "CGO_ENABLED=0",
+                                        "GOTOOLCHAIN=local"};
   {
     Child v("/bin/sh", {"-c", goBin + " version"}, "", env);
     ASSERT_EQ(v.Wait(), 0) << v.err;

@@ -84,7 +84,8 @@ TEST(ChildProcess, StartsWithNullInputAndDefaultSignals) {
   sigemptyset(&term);
   sigaddset(&term, SIGTERM);
   ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &term, &old), 0);
-  struct sigaction ign {}, oldPipe {};
+  struct sigaction ign {
+  }, oldPipe{};
   ign.sa_handler = SIG_IGN;
   ASSERT_EQ(::sigaction(SIGPIPE, &ign, &oldPipe), 0);
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,8 +63,9 @@ TEST_F(ProgramProcess, VersionAndValidate) {
       dir_.Write("level.conf", "[Global]\nIngest-Secret=s\nCleartext-Backend-Target=a:1\n[Stream \"s\"]\nLevel=loud\n");
   std::string attach = "[Attach]\n";
   for (int i = 0; i < 65536; ++i) attach += "k" + std::to_string(i) + "=v\n";
-  const std::string manyAttach = dir_.Write("attach.conf", std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") +
-                                                              kDeadTarget + "\n[Stream \"s\"]\n" + attach);
+  const std::string manyAttach =
+      dir_.Write("attach.conf", std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget +
+                                    "\n[Stream \"s\"]\n" + attach);
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -74,13 +75,18 @@ TEST_F(ProgramProcess, VersionAndValidate) {
       {"version", {"-version"}, 0, testsupport::VersionOutput()},
       // The overlay folder does not exist: it was not read, so it is not named.
       {"valid", {"-validate", "-config-file", good, "-config-overlays", noOverlays()}, 0, good + " is valid\n"},
-      {"no streams", {"-validate", "-config-file", bad, "-config-overlays", noOverlays()}, 255,
+      {"no streams",
+       {"-validate", "-config-file", bad, "-config-overlays", noOverlays()},
+       255,
        "Config file \"" + bad + "\" returned error no Stream stanzas specified\n"},
       {"more attach values than an entry carries",
-       {"-validate", "-config-file", manyAttach, "-config-overlays", noOverlays()}, 255,
+       {"-validate", "-config-file", manyAttach, "-config-overlays", noOverlays()},
+       255,
        "Config file \"" + manyAttach +
            "\" returned error Attach section has 65536 values, more than the 65535 an entry can carry\n"},
-      {"bad level", {"-validate", "-config-file", badLevel, "-config-overlays", noOverlays()}, 255,
+      {"bad level",
+       {"-validate", "-config-file", badLevel, "-config-overlays", noOverlays()},
+       255,
        "Config file \"" + badLevel +
            "\" returned error stream \"s\": invalid Level \"loud\", must be one of default, info, debug\n"},
       // A malformed command line: the usage text goes to standard error.
@@ -112,8 +118,8 @@ TEST_F(ProgramProcess, ValidateUUIDConfig) {
   // section to write the UUID into.
   const std::string empty = dir_.Write("empty.conf", "");
   std::filesystem::create_directory(dir_.path() + "/conf.d");
-  dir_.Write("conf.d/a.conf", std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget +
-                                  "\n[Stream \"s\"]\n");
+  dir_.Write("conf.d/a.conf",
+             std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget + "\n[Stream \"s\"]\n");
   Child bad(VARNETTA_BIN,
             {"-validate-uuid-config", "-config-file", empty, "-config-overlays", dir_.path() + "/conf.d"});
   EXPECT_EQ(bad.Wait(), 5) << bad.err;
@@ -140,8 +146,8 @@ TEST_F(ProgramProcess, ValidateUUIDConfigUnwritableDirectory) {
     }
   } cleanup{root};
   using std::filesystem::perms;
-  std::filesystem::permissions(root, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
-                                         perms::others_exec);
+  std::filesystem::permissions(
+      root, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
   const std::string conf = root + "/conf";
   std::filesystem::create_directory(conf);
   const std::string path = conf + "/main.conf";
@@ -175,8 +181,8 @@ TEST_F(ProgramProcess, ValidateUUIDConfigUnwritableDirectory) {
     if (!runsAsNobody(bin)) {
       bin = root + "/varnetta";
       std::filesystem::copy_file(VARNETTA_BIN, bin);
-      std::filesystem::permissions(bin, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
-                                            perms::others_exec);
+      std::filesystem::permissions(
+          bin, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
       if (!runsAsNobody(bin)) {
         GTEST_SKIP() << "running as root, and setpriv(1) cannot run the program as uid 65534 with its "
                         "configuration (not even a copy in "
@@ -241,8 +247,8 @@ TEST_F(ProgramProcess, StartupFailures) {
   // section in the main file to go into.
   const std::string emptyMain = dir_.Write("empty.conf", "");
   std::filesystem::create_directory(dir_.path() + "/only.d");
-  dir_.Write("only.d/a.conf", std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget +
-                                  "\n[Stream \"s\"]\n");
+  dir_.Write("only.d/a.conf",
+             std::string("[Global]\nIngest-Secret=s\nCleartext-Backend-Target=") + kDeadTarget + "\n[Stream \"s\"]\n");
 
   struct Case {
     const char* name;
@@ -255,14 +261,16 @@ TEST_F(ProgramProcess, StartupFailures) {
        255, "failed to build our ingest system", chancacher::ErrCacheLocked.Message()},
       {"cache path is a regular file", withGlobal("file-cache.conf", "Ingest-Cache-Path=" + plainFile + "\n"), 255,
        "failed to build our ingest system", plainFile + "/e: not a directory"},
-      {"tag cache with two names on one number", withGlobal("dup.conf", "Ingest-Cache-Path=" + tagCache("dup", R"({"macos": 0, "zz": 0})") + "\n"),
-       255, "failed to build our ingest system", "tags \"macos\" and \"zz\" share number 0), refusing to replay cache in"},
+      {"tag cache with two names on one number",
+       withGlobal("dup.conf", "Ingest-Cache-Path=" + tagCache("dup", R"({"macos": 0, "zz": 0})") + "\n"), 255,
+       "failed to build our ingest system", "tags \"macos\" and \"zz\" share number 0), refusing to replay cache in"},
       {"tag cache with a gap", withGlobal("gap.conf", "Ingest-Cache-Path=" + tagCache("gap", R"({"macos": 8})") + "\n"),
        255, "failed to build our ingest system", "tag \"macos\" has number 8"},
-      {"tag cache with a bad name", withGlobal("badname.conf", "Ingest-Cache-Path=" + tagCache("badname", R"({"a|b": 0})") + "\n"),
-       255, "failed to build our ingest system", "invalid tag \"a|b\""},
-      {"log file is a directory", withGlobal("log-dir.conf", "Log-File=" + logDir + "\n"), 0,
-       "failed to open log file", "open " + logDir + ": is a directory"},
+      {"tag cache with a bad name",
+       withGlobal("badname.conf", "Ingest-Cache-Path=" + tagCache("badname", R"({"a|b": 0})") + "\n"), 255,
+       "failed to build our ingest system", "invalid tag \"a|b\""},
+      {"log file is a directory", withGlobal("log-dir.conf", "Log-File=" + logDir + "\n"), 0, "failed to open log file",
+       "open " + logDir + ": is a directory"},
       {"UDP log target cannot be resolved", withGlobal("udp.conf", "Log-UDP-Target=" + unresolvable + "\n"), 0,
        "failed to open UDP writer", "lookup " + unresolvable + ": "},
       {"rate limit unreadable", withGlobal("rate.conf", "Rate-Limit=fast\n"), 0,
@@ -273,9 +281,13 @@ TEST_F(ProgramProcess, StartupFailures) {
        "timeout waiting for backend connections", "Connection timeout"},
       {"statistics sampler refused", withGlobal("stats.conf", "Stats-Sample-Interval=-1s\n"), 1, "",
        "failed to get configuration failed to get Stats Manager with interval -1s - "},
-      {"UUID cannot be written back", {"-config-file", emptyMain, "-config-overlays", dir_.path() + "/only.d"}, 1, "",
+      {"UUID cannot be written back",
+       {"-config-file", emptyMain, "-config-overlays", dir_.path() + "/only.d"},
+       1,
+       "",
        "failed to get configuration failed to update the ingester UUID in " + emptyMain + " - "},
-      {"start-up logger cannot be made", [&] {
+      {"start-up logger cannot be made",
+       [&] {
          auto a = withGlobal("redirect.conf", "");
          a.insert(a.end(), {"-stderr", ".."});
          return a;
@@ -321,7 +333,8 @@ class RunningProgram : public ProgramProcess {
     std::string target = srv_->Target();
     target = target.substr(target.find("://") + 3);
     log_ = dir_.path() + "/varnetta.log";
-    path_ = config(target, "Log-File=" + log_ + "\n", "[Stream \"system\"]\nTag-Name=macos\n[Stream \"app\"]\nTag-Name=apps\nLevel=Info\n");
+    path_ = config(target, "Log-File=" + log_ + "\n",
+                   "[Stream \"system\"]\nTag-Name=macos\n[Stream \"app\"]\nTag-Name=apps\nLevel=Info\n");
   }
   std::unique_ptr<testindexer::Server> srv_;
   std::string path_;
@@ -355,8 +368,7 @@ TEST_F(RunningProgram, DebugSignalWritesDump) {
   (void)testsupport::WaitFor(
       [&] {
         for (const auto& e : std::filesystem::directory_iterator(tmp)) {
-          if (e.path().filename().string().rfind("varnetta", 0) == 0 &&
-              std::filesystem::exists(e.path() / "stack")) {
+          if (e.path().filename().string().rfind("varnetta", 0) == 0 && std::filesystem::exists(e.path() / "stack")) {
             stack = e.path().string();
           }
         }
@@ -434,8 +446,8 @@ TEST(LogCommand, StandInBesideTheProgramFirst) {
          std::filesystem::permissions(beside, std::filesystem::perms(0755));
        },
        self, beside},
-      {"a stand-in that cannot run",
-       [&] { std::filesystem::permissions(beside, std::filesystem::perms(0644)); }, self, builtIn},
+      {"a stand-in that cannot run", [&] { std::filesystem::permissions(beside, std::filesystem::perms(0644)); }, self,
+       builtIn},
       {"a folder by that name",
        [&] {
          std::filesystem::remove(beside);

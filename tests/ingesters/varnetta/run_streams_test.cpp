@@ -54,10 +54,10 @@ class RunStreams : public testing::Test {
     lg_ = ingest::log::New(lines_).value;
     // Chains named by their first preprocessor name; "bad" fails to build
     // (returning a partial chain), "sticky" fails to close.
-    opts_.BuildProcessorSet = [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
-                                       std::span<const std::string> names,
-                                       const std::shared_ptr<ingest::log::Logger>&)
-        -> core::Result<std::unique_ptr<processorCloser>> {
+    opts_.BuildProcessorSet =
+        [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
+                       std::span<const std::string> names,
+                       const std::shared_ptr<ingest::log::Logger>&) -> core::Result<std::unique_ptr<processorCloser>> {
       const std::string n = names.empty() ? "-" : names[0];
       auto chain = std::make_unique<fakeChain>(j, n, n == "sticky");
       if (n == "bad") return {std::move(chain), core::Error("cannot build")};
@@ -150,8 +150,8 @@ TEST_F(RunStreams, StopClosesEveryChainAfterTheTasksEnded) {
   EXPECT_EQ(running.load(), 0);
   EXPECT_EQ(journal_->get(), (std::vector<std::string>{"close a", "close sticky", "close c"}));
   std::sort(seen.begin(), seen.end());
-  EXPECT_EQ(seen, (std::vector<std::string>{"s1 7 192.168.1.1 host1", "s2 7 192.168.1.1 host1",
-                                            "s3 7 192.168.1.1 host1"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"s1 7 192.168.1.1 host1", "s2 7 192.168.1.1 host1", "s3 7 192.168.1.1 host1"}));
   const auto closeFailed = lines_->Matching("failed to close preprocessors");
   ASSERT_EQ(closeFailed.size(), 1u) << lines_->Text();
   EXPECT_EQ(Lines::Pair(closeFailed[0], "stream"), "s2") << closeFailed[0];

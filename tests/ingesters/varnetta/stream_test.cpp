@@ -83,8 +83,8 @@ class Stream : public testing::Test {
     lg_ = ingest::log::New(lines_).value;
     // The stand-in's knobs come from the environment; start from none.
     for (const char* k : {"VARNETTA_LOG_COUNT", "VARNETTA_LOG_RATE", "VARNETTA_LOG_SIZE", "VARNETTA_LOG_GARBAGE",
-                          "VARNETTA_LOG_OVERSIZE", "VARNETTA_LOG_STDERR", "VARNETTA_LOG_HANG",
-                          "VARNETTA_LOG_ARGS_FILE", "VARNETTA_LOG_NO_TIMESTAMP", "VARNETTA_LOG_REPEAT"}) {
+                          "VARNETTA_LOG_OVERSIZE", "VARNETTA_LOG_STDERR", "VARNETTA_LOG_HANG", "VARNETTA_LOG_ARGS_FILE",
+                          "VARNETTA_LOG_NO_TIMESTAMP", "VARNETTA_LOG_REPEAT"}) {
       env_.Unset(k);
     }
     env_.Set("VARNETTA_LOG_RATE", "0");
@@ -371,7 +371,11 @@ TEST_F(Stream, HowARunEnds) {
   const std::vector<Case> cases = {
       {"the output ends and the command exits", {{"VARNETTA_LOG_COUNT", "3"}}, "", {}, 3, "log exited"},
       {"an exit status", {}, "", [](streamConfig& sc) { sc.Level = "bogus"; }, 0, "log exited: exit status 64"},
-      {"a missing command", {}, "/nonexistent/log", {}, 0,
+      {"a missing command",
+       {},
+       "/nonexistent/log",
+       {},
+       0,
        "failed to start /nonexistent/log: fork/exec /nonexistent/log: no such file or directory"},
       {"output that is not JSON", {{"VARNETTA_LOG_GARBAGE", "2"}}, "", {}, 2, ""},
       {"an event over 16 MiB",
@@ -392,7 +396,8 @@ TEST_F(Stream, HowARunEnds) {
     // The grace after the output ends: the hung command must use it up, so
     // it is short there; a command that exits by itself ends the wait at
     // once, so a long grace costs nothing and holds on a busy machine.
-    const bool hangs = std::any_of(c.env.begin(), c.env.end(), [](const auto& kv) { return kv.first == "VARNETTA_LOG_HANG"; });
+    const bool hangs =
+        std::any_of(c.env.begin(), c.env.end(), [](const auto& kv) { return kv.first == "VARNETTA_LOG_HANG"; });
     delays_.exitDelay = hangs ? 300 * core::Millisecond : 60 * core::Second;
     testsupport::ScopedEnv env;
     for (const auto& [k, v] : c.env) env.Set(k, v);

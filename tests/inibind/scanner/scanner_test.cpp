@@ -26,7 +26,8 @@ Scanned scanAll(std::string_view text, bool regex = false, unsigned mode = 0) {
   Scanned out;
   scanner::ErrorList errs;
   Scanner s;
-  EXPECT_FALSE(s.Init(file, text, [&](const token::Position& p, std::string_view m) { errs.Add(p, m); }, mode));
+  EXPECT_FALSE(s.Init(
+      file, text, [&](const token::Position& p, std::string_view m) { errs.Add(p, m); }, mode));
   if (regex) {
     EXPECT_FALSE(s.IdentMode("regex"));
   }

@@ -54,8 +54,8 @@ TEST(File, LinesAndColumnsCountBytes) {
     int64_t line, column;
   };
   const Case cases[] = {
-      {"first byte", 0, 1, 1}, {"line feed", 2, 1, 3}, {"second line", 3, 2, 1}, {"after two-byte char", 5, 2, 3},
-      {"end of text", 7, 2, 5},
+      {"first byte", 0, 1, 1},          {"line feed", 2, 1, 3},   {"second line", 3, 2, 1},
+      {"after two-byte char", 5, 2, 3}, {"end of text", 7, 2, 5},
   };
   for (const auto& c : cases) {
     auto p = f->Position(f->PosOf(c.offset));

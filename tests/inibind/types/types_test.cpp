@@ -50,15 +50,24 @@ TEST(ScanGolden, MatchesGo) {
     std::pair<core::Error, std::string> got;
     if (kind == "int") {
       const unsigned mode = static_cast<unsigned>(std::stoi(f[2]));
-      if (type == "int8") got = parseIntAs<int8_t>(input, mode);
-      else if (type == "uint8") got = parseIntAs<uint8_t>(input, mode);
-      else if (type == "int16") got = parseIntAs<int16_t>(input, mode);
-      else if (type == "uint16") got = parseIntAs<uint16_t>(input, mode);
-      else if (type == "int32") got = parseIntAs<int32_t>(input, mode);
-      else if (type == "uint32") got = parseIntAs<uint32_t>(input, mode);
-      else if (type == "int64") got = parseIntAs<int64_t>(input, mode);
-      else if (type == "uint64") got = parseIntAs<uint64_t>(input, mode);
-      else FAIL() << "unknown type " << type;
+      if (type == "int8")
+        got = parseIntAs<int8_t>(input, mode);
+      else if (type == "uint8")
+        got = parseIntAs<uint8_t>(input, mode);
+      else if (type == "int16")
+        got = parseIntAs<int16_t>(input, mode);
+      else if (type == "uint16")
+        got = parseIntAs<uint16_t>(input, mode);
+      else if (type == "int32")
+        got = parseIntAs<int32_t>(input, mode);
+      else if (type == "uint32")
+        got = parseIntAs<uint32_t>(input, mode);
+      else if (type == "int64")
+        got = parseIntAs<int64_t>(input, mode);
+      else if (type == "uint64")
+        got = parseIntAs<uint64_t>(input, mode);
+      else
+        FAIL() << "unknown type " << type;
     } else {
       got = type == "float32" ? scanFloatAs<float>(input) : scanFloatAs<double>(input);
     }
@@ -101,8 +110,9 @@ TEST(Bool, AllSpellingsAnyCase) {
     bool want;
   };
   const Case cases[] = {
-      {"true", "true", true}, {"TRUE", "TRUE", true}, {"yes", "Yes", true}, {"on", "ON", true}, {"one", "1", true},
-      {"false", "false", false}, {"no", "NO", false}, {"off", "Off", false}, {"zero", "0", false},
+      {"true", "true", true}, {"TRUE", "TRUE", true}, {"yes", "Yes", true},
+      {"on", "ON", true},     {"one", "1", true},     {"false", "false", false},
+      {"no", "NO", false},    {"off", "Off", false},  {"zero", "0", false},
   };
   for (const auto& c : cases) {
     auto b = ParseBool(c.word);

@@ -8,15 +8,24 @@ namespace glob::syntax::ast {
 
 std::string_view KindName(Kind k) noexcept {
   switch (k) {
-    case Kind::KindNothing: return "Nothing";
-    case Kind::KindPattern: return "Pattern";
-    case Kind::KindList: return "List";
-    case Kind::KindRange: return "Range";
-    case Kind::KindText: return "Text";
-    case Kind::KindAny: return "Any";
-    case Kind::KindSuper: return "Super";
-    case Kind::KindSingle: return "Single";
-    case Kind::KindAnyOf: return "AnyOf";
+    case Kind::KindNothing:
+      return "Nothing";
+    case Kind::KindPattern:
+      return "Pattern";
+    case Kind::KindList:
+      return "List";
+    case Kind::KindRange:
+      return "Range";
+    case Kind::KindText:
+      return "Text";
+    case Kind::KindAny:
+      return "Any";
+    case Kind::KindSuper:
+      return "Super";
+    case Kind::KindSingle:
+      return "Single";
+    case Kind::KindAnyOf:
+      return "AnyOf";
   }
   return "";
 }

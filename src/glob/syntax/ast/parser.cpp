@@ -102,7 +102,8 @@ Step parserRange(Node* tree, Lexer& lex) {
         haveHi = true;
         if (hi < lo) {
           return {State::None, nullptr,
-                  core::Errorf("hi character '%s' should be greater than lo '%s'", util::runes::String(hi), util::runes::String(lo))};
+                  core::Errorf("hi character '%s' should be greater than lo '%s'", util::runes::String(hi),
+                               util::runes::String(lo))};
         }
         break;
       case TokenType::Text:

@@ -9,22 +9,38 @@ namespace glob::syntax::lexer {
 
 std::string_view TokenTypeName(TokenType t) noexcept {
   switch (t) {
-    case TokenType::EOF_: return "eof";
-    case TokenType::Error: return "error";
-    case TokenType::Text: return "text";
-    case TokenType::Char: return "char";
-    case TokenType::Any: return "any";
-    case TokenType::Super: return "super";
-    case TokenType::Single: return "single";
-    case TokenType::Not: return "not";
-    case TokenType::Separator: return "separator";
-    case TokenType::RangeOpen: return "range_open";
-    case TokenType::RangeClose: return "range_close";
-    case TokenType::RangeLo: return "range_lo";
-    case TokenType::RangeHi: return "range_hi";
-    case TokenType::RangeBetween: return "range_between";
-    case TokenType::TermsOpen: return "terms_open";
-    case TokenType::TermsClose: return "terms_close";
+    case TokenType::EOF_:
+      return "eof";
+    case TokenType::Error:
+      return "error";
+    case TokenType::Text:
+      return "text";
+    case TokenType::Char:
+      return "char";
+    case TokenType::Any:
+      return "any";
+    case TokenType::Super:
+      return "super";
+    case TokenType::Single:
+      return "single";
+    case TokenType::Not:
+      return "not";
+    case TokenType::Separator:
+      return "separator";
+    case TokenType::RangeOpen:
+      return "range_open";
+    case TokenType::RangeClose:
+      return "range_close";
+    case TokenType::RangeLo:
+      return "range_lo";
+    case TokenType::RangeHi:
+      return "range_hi";
+    case TokenType::RangeBetween:
+      return "range_between";
+    case TokenType::TermsOpen:
+      return "terms_open";
+    case TokenType::TermsClose:
+      return "terms_close";
   }
   return "undef";
 }
@@ -39,9 +55,7 @@ std::string Token::String() const {
 
 namespace {
 
-bool InBreakers(std::u32string_view breakers, char32_t r) {
-  return breakers.find(r) != std::u32string_view::npos;
-}
+bool InBreakers(std::u32string_view breakers, char32_t r) { return breakers.find(r) != std::u32string_view::npos; }
 
 }  // namespace
 

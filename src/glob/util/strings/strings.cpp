@@ -27,7 +27,8 @@ std::ptrdiff_t IndexAnyRunes(std::string_view s, std::u32string_view runes) noex
       return p == nullptr ? -1 : static_cast<const char*>(p) - s.data();
     }
     for (size_t i = 0; i < s.size(); ++i) {
-      if (runes.find(static_cast<unsigned char>(s[i])) != std::u32string_view::npos) return static_cast<std::ptrdiff_t>(i);
+      if (runes.find(static_cast<unsigned char>(s[i])) != std::u32string_view::npos)
+        return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
   }

@@ -179,7 +179,9 @@ std::string ObjectTypeName() {
 template <class T>
 core::Error CallVerify(T* obj) {
   if (obj == nullptr) return core::Error("config is nil");
-  if constexpr (requires { { obj->Verify() } -> std::convertible_to<core::Error>; }) {
+  if constexpr (requires {
+                  { obj->Verify() } -> std::convertible_to<core::Error>;
+                }) {
     return obj->Verify();
   } else {
     return core::Error("config object does not implement Verify interface");
@@ -212,8 +214,7 @@ void Finish(R& result, std::string_view path, std::string_view overlayPath, bool
     auto* obj = Deref(holder);
     if (obj == nullptr) Exit(core::Sprintf("Config file %q returned a nil object", path), 255);
     if (core::Error verr = CallVerify(obj)) {
-      Exit(core::Sprintf("Config Verify function returned error (%s): %v", ObjectTypeName<typename O::Object>(),
-                         verr),
+      Exit(core::Sprintf("Config Verify function returned error (%s): %v", ObjectTypeName<typename O::Object>(), verr),
            255);
     }
     if constexpr (!requires { obj->IngestBaseConfig(); }) {
@@ -249,9 +250,9 @@ void ValidateConfig(const Loader& loader, std::string_view path, std::string_vie
     if constexpr (std::is_invocable_v<const F&, std::string, std::string>) {
       using R = std::remove_cvref_t<std::invoke_result_t<const F&, std::string, std::string>>;
       if constexpr (vi::Outputs<R>::count != 2) {
-        vi::Exit(core::Sprintf("Given configuration function produces %d output values instead of 2",
-                               vi::Outputs<R>::count),
-                 255);
+        vi::Exit(
+            core::Sprintf("Given configuration function produces %d output values instead of 2", vi::Outputs<R>::count),
+            255);
       } else {
         R result = std::invoke(loader, p, o);
         vi::Finish(result, path, overlayPath, needIngestBaseConfig);
@@ -259,18 +260,18 @@ void ValidateConfig(const Loader& loader, std::string_view path, std::string_vie
     } else if constexpr (std::is_invocable_v<const F&, std::string>) {
       using R = std::remove_cvref_t<std::invoke_result_t<const F&, std::string>>;
       if constexpr (vi::Outputs<R>::count != 2) {
-        vi::Exit(core::Sprintf("Given configuration function produces %d output values instead of 2",
-                               vi::Outputs<R>::count),
-                 255);
+        vi::Exit(
+            core::Sprintf("Given configuration function produces %d output values instead of 2", vi::Outputs<R>::count),
+            255);
       } else {
         R result = std::invoke(loader, p);
         // This loader never reads the overlay directory.
         vi::Finish(result, path, "", needIngestBaseConfig);
       }
     } else if constexpr (vi::Arity<F>::value >= 0 && vi::Arity<F>::value != 1 && vi::Arity<F>::value != 2) {
-      vi::Exit(core::Sprintf("Given configuration function expects %d parameters instead of 1 or 2",
-                             vi::Arity<F>::value),
-               255);
+      vi::Exit(
+          core::Sprintf("Given configuration function expects %d parameters instead of 1 or 2", vi::Arity<F>::value),
+          255);
     } else {
       vi::Exit("Given configuration function is not a function", 255);
     }

@@ -172,15 +172,15 @@ std::string modeString(mode_t perm) {
 }
 
 bool isRegularFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
 
 std::expected<std::unique_ptr<FileRotator>, core::Error> FileRotator::OpenEx(std::string_view path, mode_t perm,
-                                                                              int64_t maxSize, uint64_t maxHistory,
-                                                                              bool compress) {
+                                                                             int64_t maxSize, uint64_t maxHistory,
+                                                                             bool compress) {
   const std::string pth = core::CleanPath(path);
   const auto [dir, file] = splitPath(pth);
   if (file.empty()) return std::unexpected(core::Error("file path does not contain a filename"));
@@ -297,7 +297,8 @@ core::Error FileRotator::rotateHistoryNoLock() {
   auto origPath = [](const historyFile& hf) { return hf.base == "." ? hf.orig : hf.base + hf.orig; };
   while (files.size() > k) {
     const std::string p = origPath(files.back());
-    if (::unlink(p.c_str()) != 0) return core::Errorf("failed to remove old file %v %w", p, PathError("remove", p, errno));
+    if (::unlink(p.c_str()) != 0)
+      return core::Errorf("failed to remove old file %v %w", p, PathError("remove", p, errno));
     files.pop_back();
   }
   for (auto it = files.rbegin(); it != files.rend(); ++it) {

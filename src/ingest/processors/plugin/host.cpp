@@ -327,7 +327,8 @@ std::vector<EntryPtr> PluginProgram::Flush() {
     if (!s_->registered || s_->state != stateRunning) return {};
     ff = s_->reg.flush;
   }
-  auto res = bounded(s_->ctx, "Flush", [&](const core::Context& ctx) -> Guarded<std::vector<EntryPtr>> { return ff(ctx); });
+  auto res =
+      bounded(s_->ctx, "Flush", [&](const core::Context& ctx) -> Guarded<std::vector<EntryPtr>> { return ff(ctx); });
   if (!res) return {};  // a flush fault is not reported
   return std::move(*res);
 }

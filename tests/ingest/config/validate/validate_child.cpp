@@ -70,18 +70,22 @@ int run(std::string_view mode, const std::string& path, const std::string& overl
         path, overlays, true);
   } else if (mode == "expected") {
     v::ValidateConfig(
-        [](std::string_view) -> std::expected<Lenient, core::Error> {
-          return std::unexpected(core::Error("no luck"));
-        },
+        [](std::string_view) -> std::expected<Lenient, core::Error> { return std::unexpected(core::Error("no luck")); },
         path, overlays, false);
   } else if (mode == "nil-object") {
     v::ValidateConfig([](std::string_view) { return core::Result<Config*>{nullptr, {}}; }, path, overlays, true);
   } else if (mode == "verify-fails") {
-    v::ValidateConfig([](std::string_view) { return core::Result<std::unique_ptr<Strict>>{std::make_unique<Strict>(), {}}; },
-                      path, overlays, false);
+    v::ValidateConfig(
+        [](std::string_view) {
+          return core::Result<std::unique_ptr<Strict>>{std::make_unique<Strict>(), {}};
+        },
+        path, overlays, false);
   } else if (mode == "no-verify") {
-    v::ValidateConfig([](std::string_view) { return core::Result<std::optional<NoVerify>>{NoVerify{}, {}}; }, path,
-                      overlays, false);
+    v::ValidateConfig(
+        [](std::string_view) {
+          return core::Result<std::optional<NoVerify>>{NoVerify{}, {}};
+        },
+        path, overlays, false);
   } else if (mode == "no-base") {
     v::ValidateConfig([](std::string_view) { return core::Result<Lenient>{}; }, path, overlays, true);
   } else if (mode == "no-base-not-needed") {
@@ -97,13 +101,12 @@ int run(std::string_view mode, const std::string& path, const std::string& overl
   } else if (mode == "not-a-function") {
     v::ValidateConfig(42, path, overlays, true);
   } else if (mode == "three-params") {
-    v::ValidateConfig([](std::string_view, std::string_view, int) { return core::Result<Config*>{}; }, path,
-                      overlays, true);
+    v::ValidateConfig([](std::string_view, std::string_view, int) { return core::Result<Config*>{}; }, path, overlays,
+                      true);
   } else if (mode == "one-output") {
     v::ValidateConfig([](std::string_view) { return std::make_shared<Config>(); }, path, overlays, true);
   } else if (mode == "three-outputs") {
-    v::ValidateConfig([](std::string_view) { return std::tuple<Config*, core::Error, int>{}; }, path, overlays,
-                      true);
+    v::ValidateConfig([](std::string_view) { return std::tuple<Config*, core::Error, int>{}; }, path, overlays, true);
   } else if (mode == "bad-second") {
     v::ValidateConfig([](std::string_view) { return std::pair<Lenient*, std::string>{}; }, path, overlays, true);
   } else {

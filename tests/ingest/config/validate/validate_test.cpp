@@ -65,20 +65,27 @@ TEST(ValidateConfig, ProgramLoader) {
     std::string out;
     int status;
   } cases[] = {
-      {"a missing overlay directory is not named", {"program", good, "/nonexistent/conf.d"},
-       good + " is valid\n", 0},
-      {"an overlay directory without .conf files is named", {"program", good, noConf},
-       good + " with overlay " + noConf + " is valid\n", 0},
+      {"a missing overlay directory is not named", {"program", good, "/nonexistent/conf.d"}, good + " is valid\n", 0},
+      {"an overlay directory without .conf files is named",
+       {"program", good, noConf},
+       good + " with overlay " + noConf + " is valid\n",
+       0},
       {"valid without overlay directory", {"program", good, ""}, good + " is valid\n", 0},
-      {"missing secret", {"program", noSecret, ""},
-       "Config file \"" + noSecret + "\" returned error Ingest-Secret value missing\n", 255},
-      {"secret from an overlay", {"program", noSecret, overlays},
-       noSecret + " with overlay " + overlays + " is valid\n", 0},
-      {"bad value names position and value", {"program", badValue, ""},
+      {"missing secret",
+       {"program", noSecret, ""},
+       "Config file \"" + noSecret + "\" returned error Ingest-Secret value missing\n",
+       255},
+      {"secret from an overlay",
+       {"program", noSecret, overlays},
+       noSecret + " with overlay " + overlays + " is valid\n",
+       0},
+      {"bad value names position and value",
+       {"program", badValue, ""},
        "Config file \"" + badValue +
            "\" returned error 3:19: failed to parse \"deep\" as int64: expected integer at section \"Global\"\n",
        255},
-      {"missing file", {"program", "/nonexistent/main.conf", ""},
+      {"missing file",
+       {"program", "/nonexistent/main.conf", ""},
        "Config file \"/nonexistent/main.conf\" returned error open /nonexistent/main.conf: no such file or "
        "directory\n",
        255},
@@ -119,8 +126,7 @@ TEST(ValidateConfig, LoaderShapes) {
       {"three-params", "Given configuration function expects 3 parameters instead of 1 or 2\n", 255},
       {"one-output", "Given configuration function produces 1 output values instead of 2\n", 255},
       {"three-outputs", "Given configuration function produces 3 output values instead of 2\n", 255},
-      {"bad-second", "Given configuration function did not return an error type in second value, got string\n",
-       255},
+      {"bad-second", "Given configuration function did not return an error type in second value, got string\n", 255},
   };
   for (const auto& c : cases) {
     Outcome o = runChild({c.mode, good, overlays});

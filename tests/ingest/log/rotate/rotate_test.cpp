@@ -95,7 +95,7 @@ TEST(FileRotatorOpen, FileAtLimitIsRolledBeforeFirstWrite) {
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"app.1.log.gz", "app.log"}));
   EXPECT_EQ(Gunzip(dir.path() + "/app.1.log.gz"), "0123456789\n");
   EXPECT_EQ(ReadFile(p), "");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(p.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777 & ~0640, 0u);
 }
@@ -145,9 +145,9 @@ TEST(FileRotatorWrite, ShiftsAndDeletesCompressedHistory) {
   dir.Write("app.x.log.gz", "keep");
   fs::create_directory(dir.path() + "/app.9.log.gz");
   ASSERT_FALSE(fr->Write("last\n").err);
-  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"app.1.log.gz", "app.2.log.gz", "app.3.log.gz", "app.9.log.gz",
-                                                   "app.conf", "app.log", "app.txt", "app.x.log.gz",
-                                                   "other.1.log.gz"}));
+  EXPECT_EQ(dir.Names(),
+            (std::vector<std::string>{"app.1.log.gz", "app.2.log.gz", "app.3.log.gz", "app.9.log.gz", "app.conf",
+                                      "app.log", "app.txt", "app.x.log.gz", "other.1.log.gz"}));
   EXPECT_EQ(Gunzip(dir.path() + "/app.1.log.gz"), "last\n");
   EXPECT_EQ(Gunzip(dir.path() + "/app.2.log.gz"), "gen4\n");
   EXPECT_EQ(Gunzip(dir.path() + "/app.3.log.gz"), "gen3\n");

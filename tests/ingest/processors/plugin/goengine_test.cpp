@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "core/gofmt.h"
-#include "ingest/entry/entryblock.h"
-#include "ingest/processors/plugin/goengine/packages.h"
 #include "ingest/config/load.h"
+#include "ingest/entry/entryblock.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/plugin/configmap.h"
+#include "ingest/processors/plugin/goengine/packages.h"
 #include "ingest/processors/plugin/host.h"
 #include "ingest/processors/plugin/packages.h"
 #include "ingest/processors/registry.h"
@@ -95,7 +95,8 @@ Case readCase(const std::string& text, Tagger& tg) {
     rest.remove_prefix(std::min(rest.size(), word.size() + 1));
     if (word == "config") {
       size_t sp = rest.find(' ');
-      c.section += std::string(rest.substr(0, sp)) + " = " + testsupport::PluginSectionValue(rest.substr(sp + 1)) + "\n";
+      c.section +=
+          std::string(rest.substr(0, sp)) + " = " + testsupport::PluginSectionValue(rest.substr(sp + 1)) + "\n";
     } else if (word == "batch") {
       c.batches.emplace_back();
     } else if (word == "entry") {
@@ -262,15 +263,19 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
        {{"main.go", "package main\n\nimport \"foo/bar\"\n\nfunc main() { bar.X() }\n"}},
        "main.go:3:8: could not import foo/bar (not offered to plugin programs)"},
       {"no such field of an entry",
-       {{"main.go", "package main\n\nimport \"varnetta/ingest/entry\"\n\nfunc main() {\n\tvar e entry.Entry\n\t_ = e.Foo\n}\n"}},
+       {{"main.go",
+         "package main\n\nimport \"varnetta/ingest/entry\"\n\nfunc main() {\n\tvar e entry.Entry\n\t_ = e.Foo\n}\n"}},
        "main.go:7:8: e.Foo undefined (type entry.Entry has no field or method Foo)"},
       {"a table path the interpreter does not offer yet is empty",
        {{"main.go", "package main\n\nimport \"net/http\"\n\nfunc main() { _ = http.Get }\n"}},
        "main.go:5:24: undefined: http.Get"},
       {"error in the second file",
-       {{"a.go", "package main\n\nfunc main() { f() }\n"}, {"b.go", "package main\n\nfunc f() { var x int = \"s\" }\n"}},
+       {{"a.go", "package main\n\nfunc main() { f() }\n"},
+        {"b.go", "package main\n\nfunc f() { var x int = \"s\" }\n"}},
        "b.go:3:24: cannot use \"s\" (untyped string constant) as int value in variable declaration"},
-      {"syntax error", {{"main.go", "package main\n\nfunc main() {\n"}}, "main.go:4:1: syntax error: unexpected EOF, expecting }"},
+      {"syntax error",
+       {{"main.go", "package main\n\nfunc main() {\n"}},
+       "main.go:4:1: syntax error: unexpected EOF, expecting }"},
   };
   for (const Case& c : cases) {
     Importer imp(Packages(), nullptr);
@@ -282,11 +287,11 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
 }
 
 // The cases that run; each is <program>_<case>.
-constexpr const char* kCases[] = {"passthrough_batches",    "substring_drop",       "substring_missing_text",
-                                  "dedupe_collapse",        "dedupe_single",        "dedupe_stream",
-                                  "jsonsplit_split",        "jsonsplit_keep_original", "jsonsplit_missing_field",
-                                  "jsonsplit_stream",       "evextract_fields",     "evextract_drop_misses",
-                                  "evextract_bad_regex",    "evextract_stream"};
+constexpr const char* kCases[] = {"passthrough_batches", "substring_drop",          "substring_missing_text",
+                                  "dedupe_collapse",     "dedupe_single",           "dedupe_stream",
+                                  "jsonsplit_split",     "jsonsplit_keep_original", "jsonsplit_missing_field",
+                                  "jsonsplit_stream",    "evextract_fields",        "evextract_drop_misses",
+                                  "evextract_bad_regex", "evextract_stream"};
 
 TEST(GoEnginePlugins, CasesGiveWhatGoGives) {
   auto eng = NewEngine();
@@ -324,7 +329,7 @@ TEST(GoEnginePlugins, CasesThroughTheChain) {
     Case c = readCase(readFile(kPlugins / "cases" / (std::string(name) + ".txt")), *w);
     Golden want = readGolden(readFile(kPlugins / "cases" / (std::string(name) + ".out")));
     ProcessorConfig pc(sectionsOf("[Preprocessor \"p\"]\nType = plugin\nPlugin-Path = " +
-                                           (kPlugins / (plugin + ".go")).string() + "\n" + c.section));
+                                  (kPlugins / (plugin + ".go")).string() + "\n" + c.section));
     ASSERT_OK(pc.Validate());
     const std::vector<std::string> names = {"p"};
     auto [set, err] = pc.ProcessorSet(w, names);
@@ -377,7 +382,8 @@ struct Running {
     reg = bi->Wait();
     if (!reg) return;
     auto tgp = std::shared_ptr<Tagger>(&tg, [](Tagger*) {});
-    auto cr = reg->configure({}, std::make_shared<VariableConfigMap>(testing::section("Type = plugin\n" + section)), tgp);
+    auto cr =
+        reg->configure({}, std::make_shared<VariableConfigMap>(testing::section("Type = plugin\n" + section)), tgp);
     EXPECT_TRUE(cr && !*cr);
     auto sr = reg->start({});
     EXPECT_TRUE(sr && !*sr);
@@ -761,8 +767,8 @@ TEST(GoEngineMisbehaving, TheHostKeepsRunning) {
        "failed to call Process - fatal error: all goroutines are asleep - deadlock!", "failed to call Process - ",
        "failed to close program - "},
       {"goroutine that never ends", "", "leak", 120 * core::Second, "", "", ""},
-      {"panic in a goroutine", "", "panic", 120 * core::Second, "", "failed to call Process - panic: boom in a goroutine",
-       "failed to close program - "},
+      {"panic in a goroutine", "", "panic", 120 * core::Second, "",
+       "failed to call Process - panic: boom in a goroutine", "failed to close program - "},
       {"close ignores its context", "Close-Spins = true\n", "", 5 * core::Second, "", "",
        "failed to close program - Close did not return within 5s"},
       {"allocates without end", "", "hog", 120 * core::Second,
@@ -781,8 +787,8 @@ TEST(GoEngineMisbehaving, TheHostKeepsRunning) {
     auto pp = PluginProgram::NewPlugin(eng, {{"main.go", kMisbehaving}}, false, opts);
     ASSERT_TRUE(pp) << pp.error().Message();
     ASSERT_OK((*pp)->Run(60 * core::Second));
-    ASSERT_OK((*pp)->Config(testing::section(std::string("Type = plugin\n") + row.section),
-                            std::make_shared<CaseTagger>()));
+    ASSERT_OK(
+        (*pp)->Config(testing::section(std::string("Type = plugin\n") + row.section), std::make_shared<CaseTagger>()));
     ASSERT_OK((*pp)->Start());
     auto first = (*pp)->Process(entriesOf({"a"}));
     ASSERT_OK(first.err);
@@ -842,16 +848,17 @@ TEST(GoEngineRun, HowMainEnds) {
       {"returns", "println(\"hi\", 2)\n\tfmt.Println(\"out\")", false, "", "", "hi 2\nout\n"},
       {"panics with a text", "panic(\"boom\")", false, "boom", "", ""},
       {"panics with an error", "panic(fmt.Errorf(\"bad %d\", 7))", false, "bad 7", "", ""},
-      {"run-time error", "var a []int\n\t_ = a[3]", false,
-       "runtime error: index out of range [3] with length 0", "", ""},
+      {"run-time error", "var a []int\n\t_ = a[3]", false, "runtime error: index out of range [3] with length 0", "",
+       ""},
       {"loops until cancelled", "for {\n\t}", true, "", "context canceled", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto prog = compile(*eng,
-                        {{"main.go", std::string("package main\n\nimport \"fmt\"\n\nvar _ = fmt.Sprint\n\nfunc main() {\n\t") +
-                                         c.body + "\n}\n"}},
-                        std::make_shared<HeldBuiltin>());
+    auto prog =
+        compile(*eng,
+                {{"main.go", std::string("package main\n\nimport \"fmt\"\n\nvar _ = fmt.Sprint\n\nfunc main() {\n\t") +
+                                 c.body + "\n}\n"}},
+                std::make_shared<HeldBuiltin>());
     ASSERT_NE(prog, nullptr);
     auto [ctx, cancel] = core::WithCancel(core::Context::Background());
     if (c.cancel) cancel();
@@ -921,7 +928,8 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
        "fmt.Println(entry.Int16EnumData(-300), entry.Uint16EnumData(65000), entry.Int32EnumData(-70000))\n"
        "fmt.Println(entry.Uint32EnumData(4000000000), entry.Int64EnumData(-5), entry.IntEnumData(-1 << 40))\n"
        "fmt.Println(entry.Uint64EnumData(1 << 63), entry.UintEnumData(7), entry.Float32EnumData(1.5))\n"
-       "fmt.Println(entry.Float64EnumData(-0.1), entry.StringEnumData(\"h\\u00e9\"), entry.SliceEnumData([]byte{0, 255}))\n"
+       "fmt.Println(entry.Float64EnumData(-0.1), entry.StringEnumData(\"h\\u00e9\"), entry.SliceEnumData([]byte{0, "
+       "255}))\n"
        "fmt.Println(entry.MACEnumData([]byte{1, 2, 3, 4, 5, 6}), entry.IPEnumData([]byte{10, 0, 0, 1}))\n"
        "fmt.Println(entry.TSEnumData(entry.UnixTime(1700000000, 5)), entry.DurationEnumData(-3 * time.Second))",
        goValue(entry::BoolEnumData(true)) + " " + goValue(entry::ByteEnumData(200)) + " " +
@@ -949,7 +957,8 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
            " <nil> <nil>\ninvalid IP length\ninvalid HardwareAddr length\n"},
       {"string tail keeps whole characters",
        "d := entry.StringEnumDataTail(strings.Repeat(\"\\u00e9\", 20000))\n"
-       "fmt.Println(fmt.Sprint(d) == " + std::string("\"") + goValue(td) + "\")",
+       "fmt.Println(fmt.Sprint(d) == " +
+           std::string("\"") + goValue(td) + "\")",
        "true\n"},
       {"checked constructors",
        "d, err := entry.NewEnumeratedData(2, []byte{1})\n"
@@ -965,8 +974,8 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
        "fmt.Println(entry.FromStandard(time.Unix(1700000000, 42)), entry.FromStandard(time.Time{}))\n"
        "d := entry.Since(entry.Now())\n"
        "fmt.Println(d >= 0 && d < time.Hour)",
-       entry::Timestamp::FromStandard(core::Time::Unix(1700000000, 42)).String() + " " +
-           entry::Timestamp().String() + "\ntrue\n"},
+       entry::Timestamp::FromStandard(core::Time::Unix(1700000000, 42)).String() + " " + entry::Timestamp().String() +
+           "\ntrue\n"},
       {"header decoders",
        "ts, src, tag, hasEvs, n := entry.DecodeHeader(b)\n"
        "fmt.Println(ts, src, tag, hasEvs, n)\n"
@@ -998,7 +1007,8 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
        "runtime error: index out of range [33] with length 20\n"},
       {"entry blocks",
        "e := &entry.Entry{TS: entry.UnixTime(1700000000, 123456789), Tag: 7, Data: []byte(\"hello\")}\n"
-       "if err := e.AddEnumeratedValue(entry.EnumeratedValue{Name: \"n\", Value: entry.Uint16EnumData(513)}); err != nil {\n"
+       "if err := e.AddEnumeratedValue(entry.EnumeratedValue{Name: \"n\", Value: entry.Uint16EnumData(513)}); err != "
+       "nil {\n"
        "\tpanic(err)\n}\n"
        "blk := entry.NewEntryBlock([]*entry.Entry{e, nil, &entry.Entry{}}, 0)\n"
        "fmt.Println(blk.Key(), blk.Size(), blk.EncodedSize(), blk.Count(), blk.Entry(1) == nil, blk.Entry(3) == nil)\n"
@@ -1021,12 +1031,13 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
       body += ch;
       if (ch == '\n') body += '\t';
     }
-    auto prog = compile(*eng,
-                        {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
-                                         std::string(kEntryPath) +
-                                         "\"\n)\n\nvar _, _, _, _ = fmt.Sprint, strings.Repeat, time.Now, net.ParseIP\n\nvar b = " +
-                                         goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
-                        std::make_shared<HeldBuiltin>());
+    auto prog = compile(
+        *eng,
+        {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
+                         std::string(kEntryPath) +
+                         "\"\n)\n\nvar _, _, _, _ = fmt.Sprint, strings.Repeat, time.Now, net.ParseIP\n\nvar b = " +
+                         goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
+        std::make_shared<HeldBuiltin>());
     ASSERT_NE(prog, nullptr);
     std::string printed;
     auto res = prog->Run(core::Context::Background(), [&](std::string_view s) { printed += s; });
@@ -1046,8 +1057,8 @@ TEST(GoEngineRun, AsACommand) {
     std::string out, err;
     int status;
   } cases[] = {
-      {"writes to both outputs", "println(\"p\")\n\tfmt.Println(\"o\")\n\tfmt.Fprintln(os.Stderr, \"e\")", false,
-       "o\n", "p\ne\n", 0},
+      {"writes to both outputs", "println(\"p\")\n\tfmt.Println(\"o\")\n\tfmt.Fprintln(os.Stderr, \"e\")", false, "o\n",
+       "p\ne\n", 0},
       {"panics", "fmt.Println(\"before\")\n\tpanic(\"boom\")", false, "before\n", "panic: boom\n\n", 2},
       {"exits", "fmt.Println(\"x\")\n\tos.Exit(3)", false, "x\n", "", 3},
       {"does not compile", "undefinedName()", false, "", "main.go:9:2: undefined: undefinedName\n", 1},
@@ -1058,10 +1069,10 @@ TEST(GoEngineRun, AsACommand) {
     Importer imp(Packages(), std::make_shared<HeldBuiltin>());
     auto [ctx, cancel] = core::WithCancel(core::Context::Background());
     if (c.cancel) cancel();
-    CommandResult got = RunCommand(
-        {{"main.go", std::string("package main\n\nimport (\n\t\"fmt\"\n\t\"os\"\n)\n\nfunc main() {\n\t") + c.body +
-                         "\n}\n\nvar _, _ = fmt.Sprint, os.Exit\n"}},
-        imp, ctx);
+    CommandResult got =
+        RunCommand({{"main.go", std::string("package main\n\nimport (\n\t\"fmt\"\n\t\"os\"\n)\n\nfunc main() {\n\t") +
+                                    c.body + "\n}\n\nvar _, _ = fmt.Sprint, os.Exit\n"}},
+                   imp, ctx);
     EXPECT_EQ(got.out, c.out);
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(got.status, c.status);

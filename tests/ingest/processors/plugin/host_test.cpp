@@ -19,8 +19,8 @@ namespace ingest::processors::plugin {
 namespace {
 
 using namespace testengine;
-using ::testing::ElementsAre;
 using testing::dataOf;
+using ::testing::ElementsAre;
 using testing::makeEntries;
 
 // A bound for waits on other threads: a safety net, never a measure.
@@ -112,18 +112,23 @@ TEST(PluginProgram, CompileOutcomes) {
     bool fault;
   } cases[] = {
       {"imports resolve in the table, then the builtin",
-       {{"main.go", "// testengine: passthrough\nimport (\n\t\"fmt\"\n\t\"ostrelix\"\n\tent \"varnetta/ingest/entry\"\n"
-                    "\t\"varnetta/lib/jsonparser\"\n)\n"}},
-       nullptr, false},
+       {{"main.go",
+         "// testengine: passthrough\nimport (\n\t\"fmt\"\n\t\"ostrelix\"\n\tent \"varnetta/ingest/entry\"\n"
+         "\t\"varnetta/lib/jsonparser\"\n)\n"}},
+       nullptr,
+       false},
       {"unknown import",
        {{"main.go", "// testengine: passthrough\nimport \"varnetta/nosuch\"\n"}},
-       "main.go:2:8: could not import varnetta/nosuch", false},
+       "main.go:2:8: could not import varnetta/nosuch",
+       false},
       {"compile error in a second file",
        {{"a.go", "// testengine: passthrough\n"}, {"b.go", "package main\n\n// testengine-error: syntax error: x\n"}},
-       "b.go:3:1: syntax error: x", false},
+       "b.go:3:1: syntax error: x",
+       false},
       {"fault in the compiler",
        {{"main.go", "// testengine: compiler-fault\n"}},
-       "failed to build program - index out of range [3] with length 3", true},
+       "failed to build program - index out of range [3] with length 3",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,8 +161,7 @@ TEST(PluginProgram, RunOutcomes) {
   } cases[] = {
       {"never registers: time-out, program cancelled", waitsForCancel, "Timed out waiting for program to register",
        ErrRegisterTimeout, true},
-      {"returns an error before registering",
-       [&](std::shared_ptr<Probe>) { return [&](Env&) { return boom; }; },
+      {"returns an error before registering", [&](std::shared_ptr<Probe>) { return [&](Env&) { return boom; }; },
        "program exited before registration: boom", boom, false},
       {"returns without error before registering",
        [](std::shared_ptr<Probe>) { return [](Env&) { return core::Error{}; }; },
@@ -306,13 +310,10 @@ TEST(PluginProgram, CallbackFaultsAndErrors) {
     bool processFault;
   } cases[] = {
       {"configure faults",
-       [](Registration& r) {
-         r.configure = Configure([](auto, auto) -> core::Error { throw Panic{"cfg"}; });
-       },
+       [](Registration& r) { r.configure = Configure([](auto, auto) -> core::Error { throw Panic{"cfg"}; }); },
        "failed to call Config - cfg", nullptr, nullptr, false},
-      {"configure fails",
-       [&](Registration& r) { r.configure = Configure([&](auto, auto) { return refused; }); }, "refused", nullptr,
-       nullptr, false},
+      {"configure fails", [&](Registration& r) { r.configure = Configure([&](auto, auto) { return refused; }); },
+       "refused", nullptr, nullptr, false},
       {"start faults", [](Registration& r) { r.start = Start([]() -> core::Error { throw Panic{"st"}; }); }, nullptr,
        "failed to start program - st", nullptr, false},
       {"start fails", [&](Registration& r) { r.start = Start([&] { return refused; }); }, nullptr, "refused", nullptr,
@@ -420,11 +421,14 @@ TEST(PluginProgram, DebugPrintRouting) {
     SCOPED_TRACE(debug ? "debug" : "quiet");
     auto probe = std::make_shared<Probe>();
     ::testing::internal::CaptureStdout();
-    auto pp = build("print", [probe](Env& env) {
-      env.print("hello ");
-      env.print("world\n");
-      return env.Execute(Passthrough("print"));
-    }, debug);
+    auto pp = build(
+        "print",
+        [probe](Env& env) {
+          env.print("hello ");
+          env.print("world\n");
+          return env.Execute(Passthrough("print"));
+        },
+        debug);
     ASSERT_OK(pp->Run(kBound));
     EXPECT_OK(pp->Close());
     const std::string out = ::testing::internal::GetCapturedStdout();
@@ -513,15 +517,18 @@ TEST(PluginProgram, CloseAbandonsAProgramIgnoringCancellation) {
   auto probe = std::make_shared<Probe>();
   auto gate = std::make_shared<Gate>();
   Registration r = Passthrough("stubborn");
-  auto pp = build("stubborn", [probe, gate, r](Env& env) {
-    probe->executeErr = env.Execute(r);
-    probe->executeReturned = true;
-    gate->Wait();  // ignores env.ctx
-    env.print("still here\n");
-    EXPECT_EQ(env.Execute(r), ErrAlreadyRegistered) << "the host's state outlives the host";
-    probe->ended = true;
-    return core::Error{};
-  }, false, HostOptions{10 * core::Millisecond, 100 * core::Millisecond});
+  auto pp = build(
+      "stubborn",
+      [probe, gate, r](Env& env) {
+        probe->executeErr = env.Execute(r);
+        probe->executeReturned = true;
+        gate->Wait();  // ignores env.ctx
+        env.print("still here\n");
+        EXPECT_EQ(env.Execute(r), ErrAlreadyRegistered) << "the host's state outlives the host";
+        probe->ended = true;
+        return core::Error{};
+      },
+      false, HostOptions{10 * core::Millisecond, 100 * core::Millisecond});
   ASSERT_OK(pp->Run(kBound));
   ASSERT_OK(pp->Start());
   auto closing = std::async(std::launch::async, [&] { return pp->Close(); });

@@ -76,7 +76,8 @@ TEST(PluginPackages, OwnPackageDeclarations) {
   for (std::string_view hidden : {"ErrTooManyTags", "ConstraintSpecials", "ErrPendingDittoBlock"}) {
     for (const Decl& d : Packages().Find("varnetta/ingest")->decls) EXPECT_NE(d.name, hidden);
   }
-  EXPECT_EQ(Packages().Find("varnetta/jsonparser")->decls.data(), Packages().Find("varnetta/lib/jsonparser")->decls.data())
+  EXPECT_EQ(Packages().Find("varnetta/jsonparser")->decls.data(),
+            Packages().Find("varnetta/lib/jsonparser")->decls.data())
       << "the same declarations";
 }
 

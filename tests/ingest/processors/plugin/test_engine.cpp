@@ -63,7 +63,9 @@ Registration Passthrough(std::string name) {
       Configure([](std::shared_ptr<const ConfigMap>, std::shared_ptr<Tagger>) { return core::Error{}; }),
       Start([] { return core::Error{}; }),
       Close([] { return core::Error{}; }),
-      Process([](std::vector<EntryPtr> ents) { return core::Result<std::vector<EntryPtr>>{std::move(ents), {}}; }),
+      Process([](std::vector<EntryPtr> ents) {
+        return core::Result<std::vector<EntryPtr>>{std::move(ents), {}};
+      }),
       Flush([] { return std::vector<EntryPtr>{}; }),
   };
 }

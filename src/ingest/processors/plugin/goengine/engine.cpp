@@ -409,8 +409,7 @@ std::string State::Execute(rt::Task* t, const Execution& ex) {
   // host thread that keeps its lock, and one made by a goroutine, which may
   // run on main's thread while main waits, keeps it too.)
   std::unique_lock<std::mutex>* lk = runLock_;
-  if (lk == nullptr || t != &prog_.task() || std::this_thread::get_id() != runThread_ || !lk->owns_lock())
-    lk = nullptr;
+  if (lk == nullptr || t != &prog_.task() || std::this_thread::get_id() != runThread_ || !lk->owns_lock()) lk = nullptr;
   if (lk != nullptr) lk->unlock();
   std::shared_ptr<Builtin> builtin = builtin_.lock();
   core::Error err;

@@ -63,9 +63,9 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e) {
   const auto* ev = static_cast<const Slot*>(evs[0].cp);
   for (uint64_t i = 0; i < evs[1].u; ++i, ev += l.evSlots) {
     const Slot* d = ev + l.evData;
-    auto ed = entry::EnumeratedData::Make(static_cast<uint8_t>(ev[l.evType].u),
-                                          core::Bytes::Copy(std::span<const uint8_t>(
-                                              static_cast<const uint8_t*>(d[0].cp), d[1].u)));
+    auto ed = entry::EnumeratedData::Make(
+        static_cast<uint8_t>(ev[l.evType].u),
+        core::Bytes::Copy(std::span<const uint8_t>(static_cast<const uint8_t*>(d[0].cp), d[1].u)));
     // The program checked name and type when it attached the value.
     (void)e.AddEnumeratedValue(entry::EnumeratedValue(std::string(rt::StrView(ev + l.evName)), std::move(ed)));
   }

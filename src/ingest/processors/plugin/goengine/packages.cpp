@@ -802,20 +802,44 @@ entry::NativeValue NativeOf(const Slot* v) {
   rt::IfaceValue(t, v[1], x);
   entry::NativeValue out = std::monostate{};
   switch (t->kind) {
-    case rt::Kind::Bool: out = x[0].u != 0; break;
+    case rt::Kind::Bool:
+      out = x[0].u != 0;
+      break;
     case rt::Kind::Int:
-    case rt::Kind::Int64: out = x[0].i; break;
-    case rt::Kind::Int8: out = static_cast<int8_t>(x[0].i); break;
-    case rt::Kind::Int16: out = static_cast<int16_t>(x[0].i); break;
-    case rt::Kind::Int32: out = static_cast<int32_t>(x[0].i); break;
+    case rt::Kind::Int64:
+      out = x[0].i;
+      break;
+    case rt::Kind::Int8:
+      out = static_cast<int8_t>(x[0].i);
+      break;
+    case rt::Kind::Int16:
+      out = static_cast<int16_t>(x[0].i);
+      break;
+    case rt::Kind::Int32:
+      out = static_cast<int32_t>(x[0].i);
+      break;
     case rt::Kind::Uint:
-    case rt::Kind::Uint64: out = x[0].u; break;
-    case rt::Kind::Uint8: out = static_cast<uint8_t>(x[0].u); break;
-    case rt::Kind::Uint16: out = static_cast<uint16_t>(x[0].u); break;
-    case rt::Kind::Uint32: out = static_cast<uint32_t>(x[0].u); break;
-    case rt::Kind::Float32: out = static_cast<float>(x[0].f); break;
-    case rt::Kind::Float64: out = x[0].f; break;
-    case rt::Kind::String: out = std::string(rt::StrView(x)); break;
+    case rt::Kind::Uint64:
+      out = x[0].u;
+      break;
+    case rt::Kind::Uint8:
+      out = static_cast<uint8_t>(x[0].u);
+      break;
+    case rt::Kind::Uint16:
+      out = static_cast<uint16_t>(x[0].u);
+      break;
+    case rt::Kind::Uint32:
+      out = static_cast<uint32_t>(x[0].u);
+      break;
+    case rt::Kind::Float32:
+      out = static_cast<float>(x[0].f);
+      break;
+    case rt::Kind::Float64:
+      out = x[0].f;
+      break;
+    case rt::Kind::String:
+      out = std::string(rt::StrView(x));
+      break;
     case rt::Kind::Slice:
       if (t->elem != nullptr && t->elem->kind == rt::Kind::Uint8 && !t->Named()) {
         out = core::Bytes::Copy(gointerp::lib::ByteSlice(x));
@@ -992,7 +1016,8 @@ void ValidData(Task*, Slot* a, Slot* res, const void*) {
 // for the partial forms.
 void Header(Task* t, Slot* a, Slot* res, const void*) {
   const bool full = a[4].u != 0;
-  entry::HeaderFields h = full ? entry::DecodeHeader(BytesArg(a).data()) : entry::DecodePartialHeader(BytesArg(a).data());
+  entry::HeaderFields h =
+      full ? entry::DecodeHeader(BytesArg(a).data()) : entry::DecodePartialHeader(BytesArg(a).data());
   res[0].i = h.TS.Sec;
   res[1].i = h.TS.Nsec;
   if (full && !h.SRC.empty()) {
@@ -1010,9 +1035,7 @@ void EntrySizeOf(Task* t, Slot* a, Slot* res, const void*) {
   SetErr(t, res + 1, r.err);
 }
 
-void TsString(Task* t, Slot* a, Slot* res, const void*) {
-  SetStr(t, res, entry::Timestamp{a[0].i, a[1].i}.String());
-}
+void TsString(Task* t, Slot* a, Slot* res, const void*) { SetStr(t, res, entry::Timestamp{a[0].i, a[1].i}.String()); }
 
 }  // namespace
 
