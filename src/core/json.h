@@ -85,8 +85,8 @@ struct JSONSpan {
 // array of at least `minBytes` bytes, ordered by start, so that a reader
 // going over the document again can step over them without reading them.
 // `spans` is emptied first (and left empty for invalid input or documents
-// of 4 GiB and more). The spans take at most 8 bytes per `minBytes` of
-// input.
+// of 4 GiB and more). Nested containers each have a span, so there can be
+// one span per two bytes of input (8 bytes each), not one per `minBytes`.
 bool ValidJSONSpans(std::string_view s, size_t minBytes, std::vector<JSONSpan>& spans);
 
 }  // namespace core
