@@ -1,5 +1,6 @@
 // bench/bench_util.h: small helpers the benchmark programs share: starting a
-// child process, the CPU time in a struct rusage, a temporary directory.
+// child process, the CPU time in a struct rusage, a temporary directory, a
+// made-up syslog line.
 #pragma once
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -82,5 +84,19 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// Line i of a made-up sshd-like syslog stream: "... app[pid]: Accepted
+// <what> for user uNNNN from 10.x.y.z port N ssh2: RSA SHA256:...", one in
+// eight "Failed"; `what` is a word or two.
+inline std::string SyslogLine(int i, const char* what) {
+  static const char* const kApps[] = {"sshd", "cron", "kernel", "sudo", "systemd", "postfix", "nginx", "dhcpd"};
+  char b[256];
+  std::snprintf(b, sizeof b,
+                "Dec %2d %02d:%02d:%02d mac-build-%02d %s[%d]: %s %s for user u%04d from 10.%d.%d.%d "
+                "port %d ssh2: RSA SHA256:Qm9vT2ZmU2VjcmV0S2V5RmluZ2VycHJpbnQ%04d",
+                1 + i % 28, i % 24, (i * 7) % 60, (i * 13) % 60, i % 16, kApps[i % 8], 1000 + i * 7,
+                i % 8 == 0 ? "Failed" : "Accepted", what, i * 37 % 10000, i % 40, (i * 3) % 256, i % 256, 40000 + i, i);
+  return b;
+}
 
 }  // namespace bench

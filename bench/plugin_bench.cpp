@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_util.h"
 #include "ingest/config/load.h"
 #include "ingest/processors/jsonarraysplit.h"
 #include "ingest/processors/plugin/goengine/engine.h"
@@ -241,17 +242,10 @@ const char* const kExtractRegex =
     R"((?P<app>[a-z]+)\[(?P<pid>\d+)\]: \w+ \w+ for user (?P<user>\w+) from [\d.]+ port (?P<port>\d+))";
 
 std::vector<EntryPtr> logBatch() {
-  static const char* const kApps[] = {"sshd", "cron", "kernel", "sudo", "systemd", "postfix", "nginx", "dhcpd"};
   std::vector<EntryPtr> ents;
   for (int i = 0; i < kBatch; ++i) {
-    char b[256];
-    std::snprintf(b, sizeof b,
-                  "Dec %2d %02d:%02d:%02d mac-build-%02d %s[%d]: %s publickey for user u%04d from 10.%d.%d.%d "
-                  "port %d ssh2: RSA SHA256:Qm9vT2ZmU2VjcmV0S2V5RmluZ2VycHJpbnQ%04d",
-                  1 + i % 28, i % 24, (i * 7) % 60, (i * 13) % 60, i % 16, kApps[i % 8], 1000 + i * 7,
-                  i % 8 == 0 ? "Failed" : "Accepted", i * 37 % 10000, i % 40, (i * 3) % 256, i % 256, 40000 + i, i);
     auto e = std::make_shared<ingest::entry::Entry>();
-    e->Data = core::Bytes::Copy(std::string(b));
+    e->Data = core::Bytes::Copy(bench::SyslogLine(i, "publickey"));
     e->SRC = core::IP::V4(10, 0, 0, static_cast<uint8_t>(i));
     e->TS = ingest::entry::Timestamp::UnixTime(1700000000 + i, 0);
     ents.push_back(std::move(e));

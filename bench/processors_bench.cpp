@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_tagger.h"
+#include "bench_util.h"
 #include "ingest/processors/csvrouter.h"
 #include "ingest/processors/regexdrop.h"
 #include "ingest/processors/regexextract.h"
@@ -29,15 +30,7 @@ using benchTagger = bench::Tagger;
 
 const char* const kApps[] = {"sshd", "cron", "kernel", "sudo", "systemd", "postfix", "nginx", "dhcpd"};
 
-std::string syslogLine(int i) {
-  char b[256];
-  std::snprintf(b, sizeof b,
-                "Dec %2d %02d:%02d:%02d mac-build-%02d %s[%d]: %s session opened for user u%04d from 10.%d.%d.%d "
-                "port %d ssh2: RSA SHA256:Qm9vT2ZmU2VjcmV0S2V5RmluZ2VycHJpbnQ%04d",
-                1 + i % 28, i % 24, (i * 7) % 60, (i * 13) % 60, i % 16, kApps[i % 8], 1000 + i * 7,
-                i % 8 == 0 ? "Failed" : "Accepted", i * 37 % 10000, i % 40, (i * 3) % 256, i % 256, 40000 + i, i);
-  return b;
-}
+std::string syslogLine(int i) { return bench::SyslogLine(i, "session opened"); }
 
 std::string csvLine(int i) {
   char b[256];
