@@ -16,6 +16,7 @@
 
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "test_config.h"
 #include "testindexer/testindexer.h"
 
@@ -457,6 +458,9 @@ TEST_F(StartUp, AnnouncesTheRealPlatformThroughSelfIngest) {
   EXPECT_NE(testsupport::ReadFile(path).find(ib->ID().String()), std::string::npos);
   ib->AnnounceStartup();
   ASSERT_FALSE(mux->Sync(10 * core::Second));
+  // The indexer confirms an entry when it reads it and records it just
+  // after: the line may arrive a moment after Sync returns.
+  testsupport::WaitFor([&] { return !startingLines().empty(); }, 30 * core::Second);
   const auto lines = startingLines();
   ASSERT_EQ(lines.size(), 1u) << [&] {
     std::string all;
