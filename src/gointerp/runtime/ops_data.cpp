@@ -523,7 +523,9 @@ const Instr* MapLoad(Task* t, const Instr* ip) {
     found = MapOf(o)->Find(&S(m->slot), &bad);
     if (bad != nullptr) return t->PanicUncomparable(bad, true);
   }
-  if (found != nullptr) {
+  if (vt->slots == 1 && vt->refs.empty()) {  // bools, numbers: the slot or zero
+    S(ip->a).u = found != nullptr ? found->u : 0;
+  } else if (found != nullptr) {
     CopyValue(vt, &S(ip->a), found);
   } else {
     ClearValue(vt, &S(ip->a));
