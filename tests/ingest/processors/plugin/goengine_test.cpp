@@ -718,6 +718,63 @@ func main() {
   EXPECT_FALSE(*r.result);
 }
 
+// Copies of an entry share its values' array, as Go slices do, so one copy
+// can write a name over a slot that a longer copy sees too: the longer copy
+// then holds that name twice, and the later value is the one the chain's
+// entry gets, in the earlier one's place.
+TEST(GoEngineBoundary, ANameSeenTwiceKeepsTheLaterValue) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	e := ents[0]
+	for _, n := range []string{"a", "b", "c", "d", "e"} {
+		e.AddEnumeratedValueEx(n, n)
+	}
+	five := *e // 5 values in an array of 8
+	e.AddEnumeratedValueEx("f", 6)
+	e.AddEnumeratedValueEx("g", 7)
+	five.AddEnumeratedValueEx("g", 66) // over "f" in e's view
+	return []*entry.Entry{e, &five}, nil
+}
+
+func main() {
+	err := ostrelix.Execute("twice",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return nil })
+	if err != nil {
+		panic(err)
+	}
+}
+)");
+  ASSERT_TRUE(r.reg);
+  auto res = r.reg->process({}, entriesOf({"one"}));
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  ASSERT_EQ(res->value.size(), 2u);
+  const auto text = [](const EntryPtr& e) {
+    std::string s;
+    for (const auto& ev : e->EnumeratedValues()) s += ev.Name + "=" + goValue(ev.Value) + " ";
+    return s;
+  };
+  const std::string abcde = "a=" + goValue(entry::StringEnumData("a")) + " b=" + goValue(entry::StringEnumData("b")) +
+                            " c=" + goValue(entry::StringEnumData("c")) + " d=" + goValue(entry::StringEnumData("d")) +
+                            " e=" + goValue(entry::StringEnumData("e")) + " ";
+  EXPECT_EQ(text(res->value[0]), abcde + "g=" + goValue(entry::Int64EnumData(7)) + " ");
+  EXPECT_EQ(text(res->value[1]), abcde + "g=" + goValue(entry::Int64EnumData(66)) + " ");
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
 // Batches leave nothing behind in the program's heap, whatever the program
 // keeps or drops of them.
 TEST(GoEngineMemory, BatchesLeaveNothingBehind) {
