@@ -319,6 +319,109 @@ func main() {
   }
 }
 
+// A native with a Go fallback: len(s)+n for n >= 0, the rest handed to
+// the fallback with CallSlow.
+void LenPlus(runtime::Task* t, runtime::Slot* a, runtime::Slot* r, const void*) {
+  if (a[3].i < 0) {
+    (void)CallSlow(t, a, r);
+    return;
+  }
+  r[0].i = static_cast<int64_t>(a[1].u) + a[3].i;
+}
+
+// The fallback runs in the native's place on the same arguments, however
+// the native was reached (a call, a func value, a deferred call, a
+// goroutine, a call of the host), returns its results to the caller, may
+// panic and call the native again; its arguments are released once.
+TEST(GointerpNativeBinding, FallbacksTakeTheCallsTheirNativesLeave) {
+  Registry reg;
+  ASSERT_FALSE(reg.Register({"lib/s",
+                             R"(package s
+
+func LenPlus(s string, n int) int
+
+func lenPlusSlow(s string, n int) int {
+	if n == -1 {
+		panic("slow " + s)
+	}
+	if n == -2 {
+		return LenPlus(s+s, 0) * 10
+	}
+	return -len(s) * n
+}
+)",
+                             {{"LenPlus", LenPlus, 4, 1, nullptr, "lenPlusSlow"}}}));
+  const char* src = R"(package main
+
+import "lib/s"
+
+func try(str string, n int) (r string) {
+	defer func() {
+		if p := recover(); p != nil {
+			r = p.(string)
+		}
+	}()
+	s.LenPlus(str, n)
+	return "none"
+}
+
+func main() {
+	heap := ""
+	for i := 0; i < 3; i++ {
+		heap += "ab"
+	}
+	f := s.LenPlus
+	done := make(chan int)
+	go func() { done <- s.LenPlus(heap, -4) }()
+	func() {
+		defer func() { println("deferred:", recover() != nil) }()
+		defer s.LenPlus(heap, -1)
+	}()
+	println(s.LenPlus("abc", 1), s.LenPlus("abc", -3), s.LenPlus(heap, -2), f(heap, -5), f(heap, 2), <-done)
+	println(try(heap, -1), try(heap+"!", -1), try(heap, 0))
+}
+)";
+  Ran r = CompileAndRun(reg, src);
+  EXPECT_EQ(r.failure, "");
+  EXPECT_EQ(r.printed, "deferred: true\n4 9 120 30 8 24\nslow ababab slow ababab! none\n");
+  EXPECT_EQ(r.live, 0u) << "objects left on the heap";
+
+  // From the host: the native called as the first frame of a Call.
+  Checked c(reg);
+  syntax::File* f =
+      syntax::ParseFile("main.go", "package main\n\nimport \"lib/s\"\n\nvar F = s.LenPlus\n\nfunc main() {}\n", c.arena,
+                        c.names, c.diags);
+  ASSERT_NE(f, nullptr);
+  types::Checker check(c.names, c.tt, c.diags, types::Config{c.binder.get(), &c.universe, {}});
+  syntax::File* files[] = {f};
+  check.CheckPackage(files);
+  ASSERT_TRUE(c.diags.empty());
+  compile::Options opts;
+  opts.natives = c.binder->Resolver(c.prog);
+  for (const auto& im : c.imp.imported()) opts.imports.push_back({std::string(im.path), im.files, im.info});
+  std::unique_ptr<compile::Unit> unit = compile::Compile(c.prog, files, check.info(), c.diags, opts);
+  ASSERT_NE(unit, nullptr);
+  const runtime::Func* fn = opts.natives("lib/s", "LenPlus");
+  ASSERT_NE(fn, nullptr);
+  static const char kText[] = "abcd";
+  for (auto [n, want] : {std::pair<int64_t, int64_t>{1, 5}, {-3, 12}, {-2, 80}}) {
+    runtime::Slot args[4] = {};
+    args[0].cp = kText;
+    args[1].u = 4;
+    args[3].i = n;
+    runtime::Slot res[1] = {};
+    ASSERT_EQ(c.prog.task().Call(fn, args, res), runtime::Status::Ok) << n;
+    EXPECT_EQ(res[0].i, want) << n;
+  }
+  runtime::Slot args[4] = {};
+  args[0].cp = kText;
+  args[1].u = 4;
+  args[3].i = -1;
+  runtime::Slot res[1] = {};
+  EXPECT_EQ(c.prog.task().Call(fn, args, res), runtime::Status::Panicked);
+  EXPECT_NE(c.prog.task().FailureText().find("slow abcd"), std::string::npos) << c.prog.task().FailureText();
+}
+
 // encoding/json through its paths (methods called back, errors half way,
 // generic values, streams) leaves on the heap only what the packages' own
 // variables hold, as a program that merely imports them does: what the

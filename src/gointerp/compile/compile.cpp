@@ -1725,15 +1725,26 @@ V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
   }
   Kind k = KindOf(rd);
   bool shift = e->op == Op::Shl || e->op == Op::Shr;
-  V a = Expr(f, e->x);
-  const ty::TypeAndValue* ytv = TV(e->y);
   if (!IsInt(k)) {
+    V a = Expr(f, e->x);
     V b = Expr(f, e->y);
     Arith(f, e, e->op, k, dst, a.s, b.s, Kind::Uint);
     return {dst, true};
   }
   rt::op::IntOp io = IntOpOf(f, e, e->op);
-  bool imm = ytv != nullptr && ytv->mode == ty::Mode::Constant && io != rt::op::IntOp::Div && io != rt::op::IntOp::Rem;
+  const sx::Expr* ex = e->x;
+  const sx::Expr* ey = e->y;
+  const ty::TypeAndValue* ytv = TV(ey);
+  const auto isConst = [](const ty::TypeAndValue* tv) { return tv != nullptr && tv->mode == ty::Mode::Constant; };
+  if ((io == rt::op::IntOp::Add || io == rt::op::IntOp::Mul || io == rt::op::IntOp::And || io == rt::op::IntOp::Or ||
+       io == rt::op::IntOp::Xor) &&
+      isConst(TV(ex)) && !isConst(ytv)) {
+    // 2*i as i*2: the constant becomes the immediate.
+    std::swap(ex, ey);
+    ytv = TV(ey);
+  }
+  V a = Expr(f, ex);
+  bool imm = isConst(ytv) && io != rt::op::IntOp::Div && io != rt::op::IntOp::Rem;
   if (imm) {
     auto [c, ok] = ty::constant::ToInt(*ytv->value).Int64Val();
     if (!ok) c = static_cast<int64_t>(ty::constant::ToInt(*ytv->value).Uint64Val().first);
@@ -1741,8 +1752,8 @@ V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
     f.b.Emit(rt::op::IntBinaryImm(io, k), dst, a.s, c);
     return {dst, true};
   }
-  V b = Expr(f, e->y);
-  Kind ck = shift ? KindOf(Desc(TypeOf(e->y))) : Kind::Uint;
+  V b = Expr(f, ey);
+  Kind ck = shift ? KindOf(Desc(TypeOf(ey))) : Kind::Uint;
   f.b.Emit(rt::op::IntBinary(io, k, ck), dst, a.s, b.s);
   return {dst, true};
 }

@@ -69,6 +69,13 @@ func parseFloat(s string, bitSize int) (float64, int)
 func ParseInt(s string, base int, bitSize int) (i int64, err error)
 
 func parseIntErr(s string, base int, bitSize int) (int64, error) {
+	// The usual failure, text that cannot start a decimal number, without
+	// parsing it again.
+	if base == 10 && 0 <= bitSize && bitSize <= 64 && s != "" {
+		if c := s[0]; (c < '0' || c > '9') && c != '+' && c != '-' {
+			return 0, &NumError{"ParseInt", s, ErrSyntax}
+		}
+	}
 	v, code := parseInt(s, base, bitSize)
 	if code == parseOK {
 		return v, nil

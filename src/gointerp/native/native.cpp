@@ -173,13 +173,13 @@ NativeResolver Binder::Resolver(runtime::Program& p) {
   };
 }
 
-runtime::Status CallSlow(runtime::Task* t, Slot* a, Slot* r) {
-  const runtime::Func* slow = t->ci->fn->slow;
-  if (slow == nullptr) {
+runtime::Status CallSlow(runtime::Task* t, Slot*, Slot*) {
+  if (t->ci->fn->slow == nullptr) {
     (void)t->PanicNil();
     return runtime::Status::Panicked;
   }
-  return t->Call(slow, a, r);
+  t->toSlow = true;
+  return runtime::Status::Ok;
 }
 
 runtime::Status CallMethod(runtime::Task* t, const Slot iface[2], std::string_view name, const Slot* args,

@@ -115,8 +115,9 @@ class Binder final : public types::Importer {
 // missing method ends in a nil-dereference panic, as in Go. For native
 // functions only (a panic is taken up when the native returns).
 // Hands the call of the running native (parameters `a`, results `r`) to its
-// Go fallback (Fn::slow); a native without one panics with a nil
-// dereference.
+// Go fallback (Fn::slow), which runs on those parameters once the native
+// has returned: the native returns at once, leaving `a` as it got them and
+// `r` unwritten. A native without a fallback panics with a nil dereference.
 runtime::Status CallSlow(runtime::Task* t, runtime::Slot* a, runtime::Slot* r);
 
 runtime::Status CallMethod(runtime::Task* t, const runtime::Slot iface[2], std::string_view name,

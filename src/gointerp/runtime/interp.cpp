@@ -163,6 +163,22 @@ const Instr* Task::CallNative(const Func* fn, Slot* nb, const Instr* next, bool 
   ++inNative_;
   fn->native(this, nb, res, fn->nativeData);
   --inNative_;
+  if (toSlow) {
+    toSlow = false;
+    if (fn->slow != nullptr && status == Status::Ok && !pending_) {
+      // The fallback's frame takes over the arguments where they are; its
+      // results come back to nb as the native's would.
+      --ci;
+      base = ci->base;
+      const Instr* ip = Enter(fn->slow, nb, next, nullptr);
+      if (ip == nullptr) {
+        for (const RefSlot& r : fn->refs) ReleaseRef(nb, r);
+      } else if (entry) {
+        ci->entry = true;
+      }
+      return ip;
+    }
+  }
   for (const RefSlot& r : fn->refs) ReleaseRef(nb, r);
   if (fn->paramSlots != 0) {
     for (uint32_t i = 0; i < fn->resultSlots; ++i) {  // down over the parameters

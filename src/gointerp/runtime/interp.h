@@ -156,6 +156,10 @@ class Task {
   Sched& sched;
   const std::atomic<uint32_t>* attn;  // the program's attention word (sched.h)
   SchedNode node;
+  // Set by a native that leaves its call to its Go fallback (Func::slow):
+  // when the native returns, the fallback runs in its place, as a call of
+  // the same arguments to the same place.
+  bool toSlow = false;
 
   // At a safepoint whose attention word was not zero: yields the lock when
   // others wait; false (status set) when the task must stop.

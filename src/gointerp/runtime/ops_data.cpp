@@ -455,6 +455,14 @@ const Instr* SliceLoadOf(Task* t, const Instr* ip) {
   LoadOwned<N, K>(&S(ip->a), static_cast<const Slot*>(s[0].cp) + i * N);
   return ip + 1;
 }
+// SliceLoad of one-slot elements without references (ints, floats, ...).
+const Instr* SliceLoadScalar(Task* t, const Instr* ip) {
+  const Slot* s = &S(ip->b);
+  int64_t i = S(Aux<ElemArg>(ip)->slot).i;
+  if (static_cast<uint64_t>(i) >= s[1].u) return BoundsIndex(t, i, s[1].u);
+  S(ip->a) = static_cast<const Slot*>(s[0].cp)[i];
+  return ip + 1;
+}
 template <int N, int K>
 Handler LoadFor(Handler h) {
   if (h == Load) return LoadOf<N, K>;
@@ -464,6 +472,7 @@ Handler LoadFor(Handler h) {
 }  // namespace
 
 Handler LoadHandlerFor(Handler h, const TypeDesc* ty) {
+  if (h == SliceLoad && ty->refs.empty() && ty->slots == 1 && !IsByteKind(ty->kind)) return SliceLoadScalar;
   if (ty->refs.size() != 1) return h;
   const RefSlot r = ty->refs[0];
   if (r.kind == RefKind::IfaceData) return ty->slots == 2 && r.offset == 1 ? LoadFor<2, -1>(h) : h;
@@ -514,7 +523,9 @@ const Instr* MapLoad(Task* t, const Instr* ip) {
     found = MapOf(o)->Find(&S(m->slot), &bad);
     if (bad != nullptr) return t->PanicUncomparable(bad, true);
   }
-  if (found != nullptr) {
+  if (vt->slots == 1 && vt->refs.empty()) {  // bools, numbers: the slot or zero
+    S(ip->a).u = found != nullptr ? found->u : 0;
+  } else if (found != nullptr) {
     CopyValue(vt, &S(ip->a), found);
   } else {
     ClearValue(vt, &S(ip->a));

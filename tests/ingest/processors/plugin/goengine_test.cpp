@@ -644,6 +644,137 @@ TEST(GoEngineBoundary, ValuesAttachedByInference) {
   EXPECT_FALSE(*r.result);
 }
 
+// The first value attached to an entry the program made, wherever that
+// entry lives (its own record, an element of a slice, a field of another
+// struct, a package variable), and string values whose string the program
+// drops at once, reach the chain's entries intact.
+TEST(GoEngineBoundary, FirstValuesOfEntriesAnywhere) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"strings"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+type holder struct {
+	n int
+	e entry.Entry
+}
+
+var global entry.Entry
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	arr := make([]entry.Entry, 3)
+	h := &holder{}
+	out := []*entry.Entry{&entry.Entry{}, &arr[1], &h.e, &global, ents[0]}
+	for i, e := range out {
+		if err := e.AddEnumeratedValueEx("n", i); err != nil {
+			return nil, err
+		}
+		if err := e.AddEnumeratedValueEx("s", strings.Repeat("x", i+1)); err != nil {
+			return nil, err
+		}
+		if err := e.AddEnumeratedValueEx("lit", "literal"); err != nil {
+			return nil, err
+		}
+	}
+	return out, nil
+}
+
+func main() {
+	err := ostrelix.Execute("first",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return nil })
+	if err != nil {
+		panic(err)
+	}
+}
+)");
+  ASSERT_TRUE(r.reg);
+  auto in = entriesOf({"one"});
+  auto res = r.reg->process({}, in);
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  ASSERT_EQ(res->value.size(), 5u);
+  for (size_t i = 0; i < res->value.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& evs = res->value[i]->EnumeratedValues();
+    ASSERT_EQ(evs.size(), 3u);
+    EXPECT_EQ(evs[0].Name, "n");
+    EXPECT_EQ(goValue(evs[0].Value), goValue(entry::Int64EnumData(static_cast<int64_t>(i))));
+    EXPECT_EQ(evs[1].Name, "s");
+    EXPECT_EQ(goValue(evs[1].Value), goValue(entry::StringEnumData(std::string(i + 1, 'x'))));
+    EXPECT_EQ(evs[2].Name, "lit");
+    EXPECT_EQ(goValue(evs[2].Value), goValue(entry::StringEnumData("literal")));
+  }
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
+// Copies of an entry share its values' array, as Go slices do, so one copy
+// can write a name over a slot that a longer copy sees too: the longer copy
+// then holds that name twice, and the later value is the one the chain's
+// entry gets, in the earlier one's place.
+TEST(GoEngineBoundary, ANameSeenTwiceKeepsTheLaterValue) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	e := ents[0]
+	for _, n := range []string{"a", "b", "c", "d", "e"} {
+		e.AddEnumeratedValueEx(n, n)
+	}
+	five := *e // 5 values in an array of 8
+	e.AddEnumeratedValueEx("f", 6)
+	e.AddEnumeratedValueEx("g", 7)
+	five.AddEnumeratedValueEx("g", 66) // over "f" in e's view
+	return []*entry.Entry{e, &five}, nil
+}
+
+func main() {
+	err := ostrelix.Execute("twice",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return nil })
+	if err != nil {
+		panic(err)
+	}
+}
+)");
+  ASSERT_TRUE(r.reg);
+  auto res = r.reg->process({}, entriesOf({"one"}));
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  ASSERT_EQ(res->value.size(), 2u);
+  const auto text = [](const EntryPtr& e) {
+    std::string s;
+    for (const auto& ev : e->EnumeratedValues()) s += ev.Name + "=" + goValue(ev.Value) + " ";
+    return s;
+  };
+  const std::string abcde = "a=" + goValue(entry::StringEnumData("a")) + " b=" + goValue(entry::StringEnumData("b")) +
+                            " c=" + goValue(entry::StringEnumData("c")) + " d=" + goValue(entry::StringEnumData("d")) +
+                            " e=" + goValue(entry::StringEnumData("e")) + " ";
+  EXPECT_EQ(text(res->value[0]), abcde + "g=" + goValue(entry::Int64EnumData(7)) + " ");
+  EXPECT_EQ(text(res->value[1]), abcde + "g=" + goValue(entry::Int64EnumData(66)) + " ");
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
 // Batches leave nothing behind in the program's heap, whatever the program
 // keeps or drops of them.
 TEST(GoEngineMemory, BatchesLeaveNothingBehind) {

@@ -1,5 +1,6 @@
 #include "ingest/processors/plugin/goengine/entries.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -61,13 +62,37 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e) {
   e.SRC = IPOf(es + l.src);
   const Slot* evs = es + l.evs;
   const auto* ev = static_cast<const Slot*>(evs[0].cp);
-  for (uint64_t i = 0; i < evs[1].u; ++i, ev += l.evSlots) {
-    const Slot* d = ev + l.evData;
+  const uint64_t n = evs[1].u;
+  const auto valueAt = [&](const Slot* v) {
+    const Slot* d = v + l.evData;
     auto ed = entry::EnumeratedData::Make(
-        static_cast<uint8_t>(ev[l.evType].u),
+        static_cast<uint8_t>(v[l.evType].u),
         core::Bytes::Copy(std::span<const uint8_t>(static_cast<const uint8_t*>(d[0].cp), d[1].u)));
+    return entry::EnumeratedValue(std::string(rt::StrView(v + l.evName)), std::move(ed));
+  };
+  if (n > 1 && e.EVB.Size() == 0) {
+    // Into an entry without values: one list, made to size, then taken over
+    // whole. A later value of a name replaces the earlier one in its place,
+    // as adding them one by one does.
+    std::vector<entry::EnumeratedValue> list;
+    list.reserve(n);
+    for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
+      entry::EnumeratedValue v = valueAt(ev);
+      if (!v.Valid()) continue;
+      auto same =
+          std::find_if(list.begin(), list.end(), [&](const entry::EnumeratedValue& x) { return x.Name == v.Name; });
+      if (same != list.end()) {
+        *same = std::move(v);
+      } else {
+        list.push_back(std::move(v));
+      }
+    }
+    e.EVB.AddSet(std::move(list));
+    return;
+  }
+  for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
     // The program checked name and type when it attached the value.
-    (void)e.AddEnumeratedValue(entry::EnumeratedValue(std::string(rt::StrView(ev + l.evName)), std::move(ed)));
+    (void)e.AddEnumeratedValue(valueAt(ev));
   }
 }
 

@@ -473,7 +473,7 @@ func addValue(evs *[]EnumeratedValue, name string, v interface{}, proto interfac
 var evsProto interface{} = []EnumeratedValue(nil)
 
 // AddEnumeratedValueEx attaches v, encoded by its type, as name. It runs in
-// C++ when the entry has values already, else as addValueEx.
+// C++; a nil entry and the failures go on as addValueEx.
 func (ent *Entry) AddEnumeratedValueEx(name string, v interface{}) error
 
 func (ent *Entry) addValueEx(name string, v interface{}) error {
@@ -886,6 +886,7 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
   // the rest as InferEnumeratedData does.
   uint8_t evtype = 0;
   std::string_view bytes;
+  rt::Object* strOwner = nullptr;  // the bytes of a string value, shared
   uint8_t le[8];
   std::optional<entry::EnumeratedData> ed;
   const auto* vt = static_cast<const rt::TypeDesc*>(v[0].cp);
@@ -899,9 +900,11 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
     evtype = vk == rt::Kind::Int || vk == rt::Kind::Int64 ? entry::EVTypeInt64 : entry::EVTypeUint64;
     bytes = {reinterpret_cast<const char*>(le), sizeof le};
   } else if (vk == rt::Kind::String) {
-    bytes = rt::StrView(static_cast<rt::Object*>(v[1].p)->slots());  // boxed
+    const Slot* str = static_cast<rt::Object*>(v[1].p)->slots();  // boxed
+    bytes = rt::StrView(str);
     if (bytes.size() > entry::MaxEvDataLength) return false;
     evtype = entry::EVTypeString;
+    strOwner = static_cast<rt::Object*>(str[2].p);
   } else {
     entry::NativeValue nv = NativeOf(v);
     if (std::holds_alternative<std::monostate>(nv)) return false;
@@ -921,7 +924,17 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
   Slot val[8] = {};
   if (valueF->type->slots > std::size(val)) return false;
   val[typeF->offset].u = evtype;
-  gointerp::lib::SetBytes(t, val + dataF->offset, bytes);
+  if (strOwner != nullptr) {
+    // A string's bytes never change and nothing writes through a value's
+    // data: the data shares them.
+    Slot* d = val + dataF->offset;
+    d[0].cp = bytes.data();
+    d[1].u = d[2].u = bytes.size();
+    d[3].p = strOwner;
+    rt::Retain(strOwner);
+  } else {
+    gointerp::lib::SetBytes(t, val + dataF->offset, bytes);
+  }
 
   auto* elems = static_cast<Slot*>(s[0].p);
   for (uint64_t i = 0; i < s[1].u; ++i) {
@@ -936,28 +949,30 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
   if (len == s[2].u) {
     uint64_t ncap = rt::op::GrowCap(s[2].u, len + 1, et->goSize);
     rt::Object* o = t->heap.NewData(et, ncap);
+    auto* old = static_cast<rt::Object*>(s[3].p);
     if (len > 0) {
       std::memcpy(o->slots(), elems, len * et->slots * sizeof(Slot));
-      for (uint64_t i = 0; i < len; ++i) rt::RetainValue(et, o->slots() + i * et->slots);
+      if (old != nullptr && old->refs == 1) {
+        // Only this slice holds the old array: its elements move.
+        std::memset(elems, 0, len * et->slots * sizeof(Slot));
+      } else {
+        for (uint64_t i = 0; i < len; ++i) rt::RetainValue(et, o->slots() + i * et->slots);
+      }
     }
-    rt::Release(static_cast<rt::Object*>(s[3].p));
+    rt::Release(old);
     s[0].p = o->slots();
     s[2].u = ncap;
     s[3].p = o;
     elems = o->slots();
   }
-  std::vector<Slot> big;
-  Slot small[16] = {};
-  Slot* ev = small;
-  if (et->slots > std::size(small)) {
-    big.resize(et->slots);
-    ev = big.data();
-  }
+  // The new element takes the name (one more reference) and the value
+  // (moved); what the slot held past the length goes.
+  Slot* ev = elems + len * et->slots;
+  rt::ReleaseValue(et, ev);
+  std::memset(ev, 0, et->slots * sizeof(Slot));
   std::memcpy(ev + nameF->offset, nameS, 3 * sizeof(Slot));
   std::memcpy(ev + valueF->offset, val, valueF->type->slots * sizeof(Slot));
   rt::Retain(static_cast<rt::Object*>(nameS[2].p));
-  rt::StoreElem(et, reinterpret_cast<uint8_t*>(elems + len * et->slots), ev);
-  rt::ReleaseValue(et, ev);
   s[1].u = len + 1;
   return true;
 }
@@ -968,9 +983,33 @@ void AddValue(Task* t, Slot* a, Slot* res, const void*) {
   res[0].u = AddValueTo(t, static_cast<Slot*>(a[0].p), a + 2, a + 5, sliceT->elem);
 }
 
-// (*Entry).AddEnumeratedValueEx(name string, v interface{}) error: to
-// values already there, attached here; the first value, a nil entry and
-// every failure go to the Go body (addValueEx).
+// The element type of EVB.evs (EnumeratedValue) read off the object that
+// holds the *Entry `a` points at, when that object is an entry.Entry or an
+// array of them (a record of a batch, &Entry{...}, an element of an
+// EntrySlice); null for anything else.
+const rt::TypeDesc* EvTypeOfOwner(const Slot* a) {
+  const auto* owner = static_cast<const rt::Object*>(a[1].p);
+  if (owner == nullptr || owner->okind != rt::ObjKind::Data) return nullptr;
+  const rt::TypeDesc* et = owner->type;
+  if (et == nullptr || et->kind != rt::Kind::Struct || et->fields.size() != 5 || et->name != "Entry" ||
+      et->pkg != "entry") {
+    return nullptr;
+  }
+  const rt::Field& evb = et->fields[4];
+  if (evb.offset != kEvsSlot || evb.type->kind != rt::Kind::Struct || evb.type->fields.size() != 1) return nullptr;
+  const rt::TypeDesc* evs = evb.type->fields[0].type;
+  if (evs->kind != rt::Kind::Slice || evs->elem == nullptr) return nullptr;
+  const rt::TypeDesc* ev = evs->elem;
+  if (ev->kind != rt::Kind::Struct || ev->fields.size() != 2 || ev->fields[0].type->kind != rt::Kind::String ||
+      ev->fields[1].type->kind != rt::Kind::Struct || ev->fields[1].type->fields.size() != 2) {
+    return nullptr;
+  }
+  return ev;
+}
+
+// (*Entry).AddEnumeratedValueEx(name string, v interface{}) error: attached
+// here; a nil entry, an entry whose element type cannot be told and every
+// failure go to the Go body (addValueEx).
 void AddValueEx(Task* t, Slot* a, Slot* res, const void*) {
   // Entry{TS Timestamp; SRC net.IP; Tag EntryTag; Data []byte; EVB
   // EVBlock{evs}}: evs at 2+4+1+4 (EntryLayout::From checks it).
@@ -978,10 +1017,17 @@ void AddValueEx(Task* t, Slot* a, Slot* res, const void*) {
   Slot* evs = ent == nullptr ? nullptr : ent + kEvsSlot;
   const auto* arr = evs == nullptr ? nullptr : static_cast<const rt::Object*>(evs[3].p);
   // Only this package makes evs, by append or AddValue: its array's
-  // elements are EnumeratedValue{Name, Value}.
-  const bool ours = arr != nullptr && arr->okind == rt::ObjKind::Data && arr->type->kind == rt::Kind::Struct &&
-                    arr->type->fields.size() == 2;
-  if (!ours || !AddValueTo(t, evs, a + 2, a + 5, arr->type)) {
+  // elements are EnumeratedValue{Name, Value}. Without an array yet, the
+  // entry's own type tells.
+  const rt::TypeDesc* et = nullptr;
+  if (arr != nullptr) {
+    if (arr->okind == rt::ObjKind::Data && arr->type->kind == rt::Kind::Struct && arr->type->fields.size() == 2) {
+      et = arr->type;
+    }
+  } else if (evs != nullptr && evs[1].u == 0 && evs[2].u == 0) {
+    et = EvTypeOfOwner(a);
+  }
+  if (et == nullptr || !AddValueTo(t, evs, a + 2, a + 5, et)) {
     (void)gointerp::native::CallSlow(t, a, res);
   }
 }
