@@ -306,7 +306,8 @@ class validator {
 
  private:
   void skip() {
-    while (p_ < end_ && jsonBlank(*p_)) ++p_;
+    // Most documents are compact: a byte above the blanks ends it at once.
+    while (p_ < end_ && *p_ <= ' ' && jsonBlank(*p_)) ++p_;
   }
   bool lit(std::string_view w) {
     if (static_cast<size_t>(end_ - p_) < w.size() || std::memcmp(p_, w.data(), w.size()) != 0) return false;
@@ -392,9 +393,15 @@ class validator {
     const uint64_t bit = uint64_t{object} << b;
     stack_[w] = b == 0 ? bit : (stack_[w] & ~(uint64_t{1} << b)) | bit;
     ++depth_;
+    object_ = object;
     return true;
   }
-  bool top() const { return (stack_[(depth_ - 1) / 64] >> ((depth_ - 1) % 64)) & 1; }
+  void pop() {
+    --depth_;
+    if (depth_ > 0) object_ = (stack_[(depth_ - 1) / 64] >> ((depth_ - 1) % 64)) & 1;
+  }
+  // Whether the innermost open container is an object.
+  bool top() const { return object_; }
 
   // One value, containers included, without recursion.
   bool value() {
@@ -410,7 +417,7 @@ class validator {
         if (p_ < end_ && *p_ == (c == '{' ? '}' : ']')) {
           ++p_;
           rec_.close(depth_, p_);
-          --depth_;
+          pop();
         } else if (c == '{') {
           if (!member()) return false;
           continue;
@@ -438,7 +445,7 @@ class validator {
         if (*p_ != (top() ? '}' : ']')) return false;
         ++p_;
         rec_.close(depth_, p_);
-        --depth_;
+        pop();
       }
     }
   }
@@ -455,6 +462,7 @@ class validator {
   const uint8_t* p_;
   const uint8_t* end_;
   size_t depth_ = 0;
+  bool object_ = false;
   uint64_t stack_[(kMaxValidJSONDepth + 63) / 64];  // written before read (see push)
   Rec& rec_;
 };

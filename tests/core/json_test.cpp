@@ -96,6 +96,47 @@ TEST(JSONDepth, CountsBracketsOutsideStrings) {
   }
 }
 
+// After a nested container closes, what may follow is decided by the
+// container around it, at every depth (past the 64 levels one word of the
+// validator's stack holds, too): a member where an object goes on, an
+// element where an array does; the other one is refused there.
+TEST(JSONValid, WhatFollowsAClosedContainerDependsOnTheEnclosingOne) {
+  struct Pattern {
+    const char* name;
+    bool (*object)(size_t depth);
+  } patterns[] = {
+      {"objects", [](size_t) { return true; }},
+      {"arrays", [](size_t) { return false; }},
+      {"alternating", [](size_t d) { return d % 2 == 0; }},
+      {"object every 64th", [](size_t d) { return d % 64 == 63; }},
+      {"arrays then objects", [](size_t d) { return d >= 64; }},
+  };
+  std::vector<core::JSONSpan> spans;
+  for (const Pattern& p : patterns) {
+    for (size_t depth : {size_t{1}, size_t{2}, size_t{63}, size_t{64}, size_t{65}, size_t{130}}) {
+      // After level `wrong` closes (1 to depth - 1), the level around it
+      // gets the other kind's follower; 0 and `depth` leave all right.
+      for (size_t wrong = 0; wrong <= depth; ++wrong) {
+        std::string doc;
+        for (size_t d = 0; d < depth; ++d) doc += p.object(d) ? "{\"k\":" : "[";
+        doc += "0";
+        for (size_t d = depth; d-- > 0;) {
+          const bool obj = p.object(d);
+          doc += obj ? "}" : "]";
+          if (d == 0) break;
+          // A further member or element of the level around it.
+          const bool outer = p.object(d - 1);
+          const bool asObject = d == wrong ? !outer : outer;
+          doc += asObject ? ",\"m\":1" : ",1";
+        }
+        const bool valid = wrong == 0 || wrong == depth;
+        EXPECT_EQ(core::ValidJSON(doc), valid) << p.name << " depth " << depth << " wrong " << wrong;
+        EXPECT_EQ(core::ValidJSONSpans(doc, 0, spans), valid) << p.name << " depth " << depth << " wrong " << wrong;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // The run of plain string bytes ends at the first quote, backslash or

@@ -250,6 +250,10 @@ func MarshalIndent(v any, prefix, indentStr string) ([]byte, error) {
 
 func unmarshalWith(data []byte, v any, useNumber, disallow bool) error {
 	code, s1, s2, s3, s4, off, err := unmarshal(data, v, useNumber, disallow, numberProto, rawProto)
+	return unmarshalErr(code, s1, s2, s3, s4, off, err)
+}
+
+func unmarshalErr(code int, s1, s2, s3, s4 string, off int64, err error) error {
 	if code == resError && s1 != "" {
 		if ute, ok := err.(*UnmarshalTypeError); ok {
 			ute.Struct = s3
@@ -260,7 +264,11 @@ func unmarshalWith(data []byte, v any, useNumber, disallow bool) error {
 }
 
 func Unmarshal(data []byte, v any) error {
-	return unmarshalWith(data, v, false, false)
+	code, s1, s2, s3, s4, off, err := unmarshal(data, v, false, false, numberProto, rawProto)
+	if code == resOK {
+		return nil
+	}
+	return unmarshalErr(code, s1, s2, s3, s4, off, err)
 }
 
 func Compact(dst *bytes.Buffer, src []byte) error {
@@ -1987,6 +1995,8 @@ class Decoder {
  public:
   ~Decoder() {
     for (Object* o : pins_) runtime::Release(o);
+    runtime::Release(rawPool_.o);
+    if (parts_.capacity() <= kKeepParts && parts_.capacity() > spareParts_.capacity()) parts_.swap(spareParts_);
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
@@ -2010,7 +2020,9 @@ class Decoder {
         strT_(t->types.Basic(Kind::String)),
         boolT_(t->types.Basic(Kind::Bool)),
         f64T_(t->types.Basic(Kind::Float64)),
-        ptrs_(t->types) {}
+        ptrs_(t->types) {
+    parts_.swap(spareParts_);
+  }
 
   void Value(const TD* td, Loc loc) {
     SkipSpace();
@@ -2052,12 +2064,76 @@ class Decoder {
       Writing(m[0].p, arg.size());
       if (!arg.empty()) std::memmove(m[0].p, arg.data(), arg.size());
       m[1].u = arg.size();
-    } else {
-      Slot v[4];
-      SetBytes(t_, v, arg);
-      runtime::ReleaseValue(rawT_, m);
-      std::memcpy(m, v, sizeof v);
+      return;
     }
+    Slot v[4];
+    if (!arg.empty() && rawPool_.left() >= arg.size()) {
+      // A new array of its own all the same: a window of the pool with
+      // its capacity at its length.
+      uint8_t* at = rawPool_.o->bytes() + rawPool_.used;
+      std::memcpy(at, arg.data(), arg.size());
+      rawPool_.used += arg.size();
+      runtime::Retain(rawPool_.o);
+      v[0].p = at;
+      v[1].u = v[2].u = arg.size();
+      v[3].p = rawPool_.o;
+    } else {
+      SetBytes(t_, v, arg);
+    }
+    runtime::ReleaseValue(rawT_, m);
+    std::memcpy(m, v, sizeof v);
+  }
+  // The RawMessages a container's members or elements get, their arrays
+  // cut out of one allocation; the container's walk (Measure) gives its
+  // size.
+  struct RawPool {
+    Object* o = nullptr;
+    size_t used = 0, size = 0;
+    size_t left() const { return size - used; }
+  };
+  RawPool rawPool_;
+  // Makes a pool of `n` bytes for the members or elements about to be
+  // read; the previous one is given back by Restore.
+  RawPool UsePool(size_t n) {
+    RawPool prev = rawPool_;
+    rawPool_ = {};
+    if (n > 0) rawPool_ = {t_->heap.NewBytes(n), 0, n};
+    return prev;
+  }
+  void RestorePool(const RawPool& prev) {
+    runtime::Release(rawPool_.o);
+    rawPool_ = prev;
+  }
+  // The members or elements of the object or array at pos_ (which stays
+  // where it is), and the bytes of their values.
+  struct Extent {
+    size_t n = 0;
+    size_t bytes = 0;
+    size_t keyBytes = 0;  // of the members' names as written
+    size_t end = 0;       // just past the closing bracket
+  };
+  // Where Measure found each member or element: its name (quotes
+  // included) and its value.
+  struct Part {
+    size_t key, keyEnd, val, valEnd;
+  };
+  Extent Measure();
+  // Taken from the thread's spare list (a decoding made from inside a
+  // decoding takes a fresh one) and given back at the end.
+  std::vector<Part> parts_;
+  static constexpr size_t kKeepParts = 4096;
+  static thread_local std::vector<Part> spareParts_;
+  void RawMembers(runtime::Map* map, const TD* kt, const Extent& ext);
+  void RawElements(Slot* s, const Extent& ext);
+  // The RawMessage of the bytes [from, to) into `m`.
+  void RawAt(Slot* m, size_t from, size_t to) {
+    if (data_[from] == '{' || data_[from] == '[') {
+      rawStart = from;
+      rawEnd = to;
+    } else {
+      litEnd_ = to;
+    }
+    SetRaw(m, data_.substr(from, to - from));
   }
   void Read(const TD* td, Loc loc);
   bool Composite(const TD*& td, Loc& loc, const char* what);
@@ -2239,6 +2315,8 @@ class Decoder {
   std::vector<std::string> fieldStack_;
 };
 
+thread_local std::vector<Decoder::Part> Decoder::spareParts_;
+
 void Decoder::SaveType(std::string value, const TD* td, int64_t at) {
   if (code != kOK) return;
   code = kUnmarshalType;
@@ -2310,6 +2388,39 @@ void Decoder::Skip() {
       if (--depth == 0) return;
     }
   }
+}
+
+Decoder::Extent Decoder::Measure() {
+  const size_t pos = pos_, span = span_;
+  const bool object = data_[pos_] == '{';
+  Extent e;
+  parts_.clear();
+  ++pos_;
+  for (;;) {
+    SkipSpace();
+    if (pos_ >= data_.size() || data_[pos_] == '}' || data_[pos_] == ']') break;
+    Part part{pos_, pos_, 0, 0};
+    if (object) {
+      pos_ = LiteralEnd(pos_);
+      part.keyEnd = pos_;
+      e.keyBytes += pos_ - part.key - 2;
+      SkipSpace();
+      ++pos_;  // ':'
+      SkipSpace();
+    }
+    part.val = pos_;
+    Skip();
+    part.valEnd = pos_;
+    parts_.push_back(part);
+    e.bytes += pos_ - part.val;
+    ++e.n;
+    SkipSpace();
+    if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
+  }
+  e.end = pos_ + 1;
+  pos_ = pos;
+  span_ = span;
+  return e;
 }
 
 Decoder::Target Decoder::Indirect(const TD* td, Loc loc, bool decodingNull) {
@@ -2553,11 +2664,25 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
     Skip();
     return;
   }
+  RawPool prevPool;
+  const bool pooled = map != nullptr && vt == rawT_;
+  // Only a named key type can have methods.
+  const bool keyText = map != nullptr && kt->Named() && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
+  if (map != nullptr) {
+    const Extent ext = Measure();
+    map->Reserve(map->Len() + ext.n);
+    if (pooled) {
+      prevPool = UsePool(ext.bytes);
+      if (kt->kind == Kind::String && !keyText) {
+        RawMembers(map, kt, ext);
+        RestorePool(prevPool);
+        return;
+      }
+    }
+  }
   ++pos_;
   levels_ += '{';
   runtime::Object* elem = map != nullptr ? t_->heap.NewData(vt, 1) : nullptr;
-  // Only a named key type can have methods.
-  const bool keyText = map != nullptr && kt->Named() && ptrs_.Of(kt)->FindMethod("UnmarshalText") != nullptr;
   const TD* origStruct = ctxStruct_;
   size_t origDepth = fieldStack_.size();
   std::string key;
@@ -2714,6 +2839,90 @@ void Decoder::ObjectValue(const TD* td, Loc loc) {
   fieldStack_.resize(origDepth);
   ctxStruct_ = origStruct;
   runtime::Release(elem);
+  if (pooled) RestorePool(prevPool);
+}
+
+// The members of the object at pos_ into `map` (string keys, RawMessage
+// values), as ObjectValue would put them: no program code runs and no
+// member can fail, so each goes straight into its place in the map (a new
+// array of its own all the same, as a fresh element would get). Names
+// written without escapes share one allocation of `keyBytes`.
+void Decoder::RawMembers(runtime::Map* map, const TD* kt, const Extent& ext) {
+  Object* keys = ext.keyBytes > 0 ? t_->heap.NewBytes(ext.keyBytes) : nullptr;
+  size_t keyUsed = 0;
+  std::string key;
+  for (const Part& part : parts_) {
+    const std::string_view item = data_.substr(part.key, part.keyEnd - part.key);
+    std::string_view name = item.substr(1, item.size() - 2);
+    bool plain = true;
+    for (char c : name) {
+      const auto u = static_cast<uint8_t>(c);
+      if (u < 0x20 || u >= 0x80 || u == '\\') {
+        plain = false;
+        break;
+      }
+    }
+    Slot kv[3];
+    if (plain && keys != nullptr && !name.empty() && ext.keyBytes - keyUsed >= name.size()) {
+      uint8_t* at = keys->bytes() + keyUsed;
+      std::memcpy(at, name.data(), name.size());
+      keyUsed += name.size();
+      runtime::Retain(keys);
+      kv[0].p = at;
+      kv[1].u = name.size();
+      kv[2].p = keys;
+    } else {
+      if (!plain) {
+        Unquote(item, key);
+        name = key;
+      }
+      runtime::NewString(t_->heap, kv, name);
+    }
+    const TD* bad = nullptr;
+    Slot* dst = map->Insert(kv, &bad);
+    runtime::ReleaseValue(kt, kv);
+    // String keys always hash.
+    runtime::ClearValue(rawT_, dst);
+    RawAt(dst, part.val, part.valEnd);
+  }
+  runtime::Release(keys);
+  pos_ = ext.end;
+}
+
+// The elements of the array at pos_ into the slice `s` of RawMessages
+// (one without capacity), as Array would put them: the slice grows at once
+// to the capacity Array's steps would end at.
+void Decoder::RawElements(Slot* s, const Extent& ext) {
+  const uint64_t n = parts_.size();
+  for (uint64_t i = 0; i < n; ++i) {
+    if (i >= s[2].u) {
+      uint64_t newcap = s[2].u;
+      do {
+        newcap += newcap / 2;
+        if (newcap < 4) newcap = 4;
+      } while (newcap < n);
+      runtime::Object* o = t_->heap.NewData(rawT_, newcap);
+      auto* nd = o->slots();
+      auto* od = static_cast<Slot*>(s[0].p);
+      for (uint64_t k = 0; k < s[1].u; ++k) runtime::CopyValue(rawT_, nd + k * rawT_->slots, od + k * rawT_->slots);
+      runtime::Release(static_cast<runtime::Object*>(s[3].p));
+      s[0].p = nd;
+      s[2].u = newcap;
+      s[3].p = o;
+    }
+    if (i >= s[1].u) s[1].u = i + 1;
+    RawAt(static_cast<Slot*>(s[0].p) + i * rawT_->slots, parts_[i].val, parts_[i].valEnd);
+  }
+  if (n < s[1].u) s[1].u = n;
+  if (n == 0) {
+    runtime::Object* o = t_->heap.NewData(rawT_, 0);
+    runtime::Release(static_cast<runtime::Object*>(s[3].p));
+    s[0].p = o->slots();
+    s[1].u = 0;
+    s[2].u = 0;
+    s[3].p = o;
+  }
+  pos_ = ext.end;
 }
 
 void Decoder::Array(const TD* td, Loc loc) {
@@ -2725,6 +2934,24 @@ void Decoder::Array(const TD* td, Loc loc) {
   }
   const TD* et = td->elem;
   Slot* s = loc.p;
+  // RawMessages take no program code: the slice can be grown at once to
+  // the capacity its growth steps would end at, and their arrays cut out
+  // of one allocation.
+  const bool pooled = et == rawT_;
+  RawPool prevPool;
+  uint64_t count = 0;
+  if (pooled) {
+    const Extent ext = Measure();
+    count = ext.n;
+    prevPool = UsePool(ext.bytes);
+    // A slice without an array has no element arrays that could be
+    // reused (and be the input's own bytes): nothing read can change.
+    if (td->kind == Kind::Slice && s[2].u == 0) {
+      RawElements(s, ext);
+      RestorePool(prevPool);
+      return;
+    }
+  }
   ++pos_;
   levels_ += '[';
   uint64_t i = 0;
@@ -2733,8 +2960,11 @@ void Decoder::Array(const TD* td, Loc loc) {
     if (data_[pos_] == ']') break;
     if (td->kind == Kind::Slice) {
       if (i >= s[2].u) {
-        uint64_t newcap = s[2].u + s[2].u / 2;
-        if (newcap < 4) newcap = 4;
+        uint64_t newcap = s[2].u;
+        do {
+          newcap += newcap / 2;
+          if (newcap < 4) newcap = 4;
+        } while (!inputChanged && newcap < count);
         runtime::Object* o = t_->heap.NewData(et, newcap);
         auto* nd = reinterpret_cast<uint8_t*>(o->slots());
         auto* od = static_cast<uint8_t*>(s[0].p);
@@ -2761,6 +2991,7 @@ void Decoder::Array(const TD* td, Loc loc) {
     }
     if (Done()) {
       levels_.pop_back();
+      if (pooled) RestorePool(prevPool);
       return;
     }
     ++i;
@@ -2769,6 +3000,7 @@ void Decoder::Array(const TD* td, Loc loc) {
   }
   ++pos_;
   levels_.pop_back();
+  if (pooled) RestorePool(prevPool);
   if (td->kind == Kind::Array) {
     for (uint64_t k = i; k < td->len; ++k) Zero(et, ElemLoc(et, reinterpret_cast<uint8_t*>(s), k, loc.owner));
   } else {

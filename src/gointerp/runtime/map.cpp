@@ -87,6 +87,19 @@ Slot* Map::Insert(const Slot* key, const TypeDesc** bad) {
   return ValAt(n);
 }
 
+void Map::Reserve(size_t n) {
+  size_t cap = std::max<size_t>(8, index_.size());
+  while (n * 2 > cap) cap *= 2;
+  if (cap == index_.size() && n <= hashes_.capacity()) return;
+  // Counted before anything changes.
+  const size_t now = (std::max(n, hashes_.capacity()) * 8) + (std::max(n * stride_, kv_.capacity()) * 8) + cap * 4;
+  if (now > charged_) Recharge(now);
+  hashes_.reserve(n);
+  kv_.reserve(n * stride_);
+  if (cap != index_.size()) Rebuild(cap);
+  if (size_t s = Storage(); s != charged_) Recharge(s);
+}
+
 void Map::Recharge(size_t now) {
   Heap* h = (reinterpret_cast<Object*>(this) - 1)->heap;
   if (now > charged_) {

@@ -39,6 +39,9 @@ class Map {
   // The value slots for `key`, inserting a copy of the key with a zero value
   // when absent. Null only when `*bad` was set. Valid until the next insert.
   Slot* Insert(const Slot* key, const TypeDesc** bad);
+  // Room for `n` entries in all, so that inserts up to that many grow
+  // nothing (may throw HeapLimitExceeded, changing nothing then).
+  void Reserve(size_t n);
   // Removes `key` if present.
   void Delete(const Slot* key, const TypeDesc** bad);
 

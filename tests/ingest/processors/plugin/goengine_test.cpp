@@ -498,6 +498,11 @@ TEST(GoEngineBoundary, EntriesInAndOut) {
   }
   EXPECT_EQ(out[1]->Data.str(), "a");
   EXPECT_EQ(out[2]->Data.str(), "b");
+  // Each entry made has bytes of its own: writing into one leaves the
+  // others' data and values as they were.
+  out[1]->Data.mutable_data()[0] = 'z';
+  EXPECT_EQ(out[1]->Data.str(), "z");
+  EXPECT_EQ(out[2]->Data.str(), "b");
   ASSERT_EQ(out[2]->EVCount(), 1u);
   auto part = out[2]->GetEnumeratedValue("part");
   ASSERT_TRUE(part && std::holds_alternative<int64_t>(*part));

@@ -35,18 +35,46 @@ void AdoptBytes(rt::Heap& heap, const core::Bytes& b, Slot* s, Object** owner) {
   *owner = o;
 }
 
+// Whether the []byte value at `s` lies in bytes the chain owns (and can
+// be shared rather than copied).
+bool ChainOwned(const Slot* s) {
+  auto* o = static_cast<Object*>(s[3].p);
+  return o != nullptr && o->okind == rt::ObjKind::Adopted &&
+         reinterpret_cast<const core::Bytes*>(o->slots())->owner() != nullptr;
+}
+
+// The copies one Take makes, cut out of a single buffer: the entries of a
+// batch mostly live and die together, and one allocation for all of them
+// costs far less than one for each. Each copy is a view of its own bytes
+// only.
+class CopyPool {
+ public:
+  explicit CopyPool(size_t n) : buf_(n == 0 ? core::Bytes() : core::Bytes::MakeUninit(n)) {}
+  core::Bytes Copy(const uint8_t* p, size_t n) {
+    if (n == 0) return core::Bytes::Empty();
+    if (buf_.size() - used_ < n) return core::Bytes::Copy(std::span<const uint8_t>(p, n));
+    uint8_t* at = buf_.mutable_data() + used_;
+    std::memcpy(at, p, n);
+    used_ += n;
+    return core::Bytes::View(buf_.owner(), at, n);
+  }
+
+ private:
+  core::Bytes buf_;
+  size_t used_ = 0;
+};
+
 // The bytes of a []byte value as the chain's bytes: shared when they lie in
 // bytes the chain owns, copied otherwise.
-core::Bytes BytesOf(const Slot* s) {
+core::Bytes BytesOf(const Slot* s, CopyPool& pool) {
   auto* p = static_cast<const uint8_t*>(s[0].cp);
   size_t n = s[1].u;
   if (p == nullptr) return core::Bytes();
-  auto* o = static_cast<Object*>(s[3].p);
-  if (o != nullptr && o->okind == rt::ObjKind::Adopted) {
-    const auto& b = *reinterpret_cast<const core::Bytes*>(o->slots());
-    if (b.owner() != nullptr) return core::Bytes::View(b.owner(), p, n);
+  if (ChainOwned(s)) {
+    const auto& b = *reinterpret_cast<const core::Bytes*>(static_cast<Object*>(s[3].p)->slots());
+    return core::Bytes::View(b.owner(), p, n);
   }
-  return core::Bytes::Copy(std::span<const uint8_t>(p, n));
+  return pool.Copy(p, n);
 }
 
 core::IP IPOf(const Slot* s) {
@@ -55,7 +83,7 @@ core::IP IPOf(const Slot* s) {
 
 // The fields every entry record sets, from the record at `es`, and the
 // values the program attached.
-void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e) {
+void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& pool) {
   e.TS.Sec = es[l.ts].i;
   e.TS.Nsec = es[l.ts + 1].i;
   e.Tag = static_cast<entry::EntryTag>(es[l.tag].u);
@@ -65,9 +93,8 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e) {
   const uint64_t n = evs[1].u;
   const auto valueAt = [&](const Slot* v) {
     const Slot* d = v + l.evData;
-    auto ed = entry::EnumeratedData::Make(
-        static_cast<uint8_t>(v[l.evType].u),
-        core::Bytes::Copy(std::span<const uint8_t>(static_cast<const uint8_t*>(d[0].cp), d[1].u)));
+    auto ed = entry::EnumeratedData::Make(static_cast<uint8_t>(v[l.evType].u),
+                                          pool.Copy(static_cast<const uint8_t*>(d[0].cp), d[1].u));
     return entry::EnumeratedValue(std::string(rt::StrView(v + l.evName)), std::move(ed));
   };
   if (n > 1 && e.EVB.Size() == 0) {
@@ -96,11 +123,28 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e) {
   }
 }
 
-EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es) {
+EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es, CopyPool& pool) {
   auto e = std::make_shared<entry::Entry>();
-  SetFields(l, es, *e);
-  e->Data = BytesOf(es + l.data);
+  SetFields(l, es, *e, pool);
+  e->Data = BytesOf(es + l.data, pool);
   return e;
+}
+
+// The bytes the records of `out` may have copied: their attached values'
+// data, and their data where the chain does not own it.
+size_t CopyBytes(const EntryLayout& l, const Slot* out) {
+  size_t total = 0;
+  const auto* ps = static_cast<const Slot*>(out[0].cp);
+  for (size_t j = 0; j < out[1].u; ++j) {
+    const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
+    if (es == nullptr) continue;
+    const Slot* d = es + l.data;
+    if (d[0].cp != nullptr && !ChainOwned(d)) total += d[1].u;
+    const Slot* evs = es + l.evs;
+    const auto* ev = static_cast<const Slot*>(evs[0].cp);
+    for (uint64_t i = 0; i < evs[1].u; ++i, ev += l.evSlots) total += ev[l.evData + 1].u;
+  }
+  return total;
 }
 
 }  // namespace
@@ -199,6 +243,7 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
+  CopyPool pool(CopyBytes(l_, out));
   size_t cursor = 0;
   for (size_t j = 0; j < n; ++j) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
@@ -222,13 +267,13 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
       if (auto it = index_.find(owner); it != index_.end()) i = it->second;
     }
     if (i == recs_.size() || es != recs_[i]->slots()) {
-      res.push_back(NewEntryOf(l_, es));
+      res.push_back(NewEntryOf(l_, es, pool));
       continue;
     }
     entry::Entry& e = *in_[i];
-    SetFields(l_, es, e);
+    SetFields(l_, es, e, pool);
     const Slot* d = es + l_.data;
-    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d);
+    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d, pool);
     res.push_back(in_[i]);
   }
   return res;
@@ -239,9 +284,10 @@ std::vector<EntryPtr> TakeNew(const EntryLayout& l, const Slot* out) {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
+  CopyPool pool(CopyBytes(l, out));
   for (size_t j = 0; j < n; ++j) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
-    res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es));
+    res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, pool));
   }
   return res;
 }

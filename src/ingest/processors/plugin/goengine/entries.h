@@ -12,7 +12,9 @@
 // made for an entry of the batch updates that entry in place (the data is
 // kept when the program left it alone, shared when it still points into bytes
 // the chain owns, copied otherwise); any other record (made by the program,
-// or kept from an earlier batch) becomes a new entry.
+// or kept from an earlier batch) becomes a new entry. The copies one batch
+// needs (data and attached values) are cut out of one buffer, each entry
+// viewing only its own bytes.
 //
 // Thread safety: used by the one thread that runs the program at that
 // moment.
