@@ -841,24 +841,32 @@ bool parseLogTimeFixed(std::string_view s, core::Time& out) {
   };
   const int hour = num(11, 2), minute = num(14, 2), second = num(17, 2), micro = num(20, 6);
   if (!ok || hour > 23 || minute > 59 || second > 59) return false;
+  // The date's ten bytes and the offset's five, as three words.
+  struct dayKey {
+    uint64_t date, dateEnd, offset;
+    bool operator==(const dayKey&) const = default;
+  };
+  auto word = [&](size_t at, size_t n) {
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + at, n);
+    return w;
+  };
+  const dayKey key{word(0, 8), word(2, 8), word(26, 5)};
   struct dayMemo {
-    char text[15];  // the date and the offset, as written
+    dayKey key;
     bool set;
     int64_t start;  // the day's first second in the offset's zone, Unix time
     const core::Location* loc;
   };
   thread_local dayMemo memo{};
-  char key[15];
-  std::memcpy(key, s.data(), 10);
-  std::memcpy(key + 10, s.data() + 26, 5);
-  if (!memo.set || std::memcmp(memo.text, key, sizeof key) != 0) {
+  if (!memo.set || !(memo.key == key)) {
     const int year = num(0, 4), month = num(5, 2), day = num(8, 2), oh = num(27, 2), om = num(29, 2);
     if (!ok || month < 1 || month > 12 || day < 1 || oh > 23 || om > 59) return false;
     static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) return false;
     const int offset = (s[26] == '-' ? -1 : 1) * (oh * 3600 + om * 60);
-    std::memcpy(memo.text, key, sizeof key);
+    memo.key = key;
     memo.set = true;
     memo.start = daysFromCivil(year, month, day) * 86400 - offset;
     memo.loc = offsetZone(s.substr(26, 5), offset);
