@@ -105,6 +105,15 @@ class BufWriter final : public Writer {
   Error Flush();
 
   size_t Available() const noexcept { return buf_.size() - n_; }
+  // The free part of the buffer, for a caller that encodes in place (empty
+  // after an error); Commit(n) then takes the first n bytes written there
+  // as buffered. Bytes written there without a Commit are not sent.
+  std::span<uint8_t> AvailableBuffer() noexcept {
+    if (err_) return {};
+    return std::span<uint8_t>(buf_.data() + n_, buf_.size() - n_);
+  }
+  // n must not exceed what AvailableBuffer gave.
+  void Commit(size_t n) noexcept { n_ += n; }
   size_t Buffered() const noexcept { return n_; }
   size_t Size() const noexcept { return buf_.size(); }
   // The sticky error, if any.

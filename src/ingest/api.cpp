@@ -115,32 +115,58 @@ ackCommand::Encoded ackCommand::encode(std::span<uint8_t> b) const {
   return e;
 }
 
-core::Result<bool> ackCommand::decode(core::BufReader& rdr, bool blocking) {
-  if (!blocking && rdr.Buffered() < 4) return {false, {}};
-  uint8_t b[8];
-  if (core::Error err = core::ReadFull(rdr, std::span(b, 4))) return {false, err};
-  const IngestCommand c{core::GetU32(b)};
+namespace {
+
+// The length of an acknowledgement command that starts with `c` (its word
+// and, for some, a value); 0 for an unknown command.
+size_t ackLength(IngestCommand c) noexcept {
   switch (c.value) {
     case CONFIRM_TAG_MAGIC.value:
     case CONFIRM_INGEST_OK_MAGIC.value:
     case CONFIRM_DITTO_BLOCK_MAGIC.value:
     case THROTTLE_MAGIC.value:
     case CONFIRM_ENTRY_MAGIC.value:
-      if (core::Error err = core::ReadFull(rdr, std::span(b, 8))) return {false, err};
-      cmd = c;
-      val = core::GetU64(b);
-      return {true, {}};
+      return 12;
     case ERROR_TAG_MAGIC.value:
     case FORCE_ACK_MAGIC.value:
     case CONFIRM_API_VER_MAGIC.value:
     case CONFIRM_ID_MAGIC.value:
     case CONFIRM_INGESTER_STATE_MAGIC.value:
     case PONG_MAGIC.value:
-      cmd = c;
-      return {true, {}};
+      return 4;
     default:
-      return {false, errUnknownCommand};
+      return 0;
   }
+}
+
+}  // namespace
+
+core::Result<bool> ackCommand::decode(core::BufReader& rdr, bool blocking) {
+  if (!blocking && rdr.Buffered() < 4) return {false, {}};
+  if (rdr.Buffered() >= 12) {
+    // The longest command is already buffered (the usual case, with the
+    // indexer confirming entries in runs): it is read in place. An unknown
+    // word is consumed, as below.
+    const uint8_t* p = rdr.Peek(12).value.data();
+    const IngestCommand c{core::GetU32(p)};
+    const size_t n = ackLength(c);
+    (void)rdr.Discard(n == 0 ? 4 : n);  // buffered bytes: cannot fail
+    if (n == 0) return {false, errUnknownCommand};
+    cmd = c;
+    if (n == 12) val = core::GetU64(p + 4);
+    return {true, {}};
+  }
+  uint8_t b[8];
+  if (core::Error err = core::ReadFull(rdr, std::span(b, 4))) return {false, err};
+  const IngestCommand c{core::GetU32(b)};
+  const size_t n = ackLength(c);
+  if (n == 0) return {false, errUnknownCommand};
+  if (n == 12) {
+    if (core::Error err = core::ReadFull(rdr, std::span(b, 8))) return {false, err};
+    val = core::GetU64(b);
+  }
+  cmd = c;
+  return {true, {}};
 }
 
 // ---- Stream configuration ------------------------------------------------------

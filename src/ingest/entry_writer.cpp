@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "core/gofmt.h"
@@ -307,6 +308,19 @@ core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlus
     plain = withoutEVs(ent);
     e = &*plain;
   }
+  // The usual case: the whole frame fits in the buffer's free space.
+  const bool evs = e->EVB.Populated();
+  const uint64_t frame = sizeof buff_ + e->Data.size() + (evs ? e->EVB.Size() : 0);
+  if (std::span<uint8_t> room = bIO_.AvailableBuffer(); room.size() >= frame) {
+    if (core::Error err = encodeInPlace(*e, evs, wireTag, room)) return err;
+    bIO_.Commit(static_cast<size_t>(frame));
+    if (doFlush) {
+      if (core::Error err = flush()) return err;
+      didFlush = true;
+    }
+    if (flushed != nullptr) *flushed = didFlush;
+    return {};
+  }
   core::PutU32(buff_, NEW_ENTRY_MAGIC.value);
   auto [hasEVs, herr] = e->EncodeHeader(std::span(buff_ + 4, entry::ENTRY_HEADER_SIZE));
   if (herr) return herr;
@@ -349,6 +363,39 @@ core::Error EntryWriter::encodeAndSendEntry(const entry::Entry& ent, bool doFlus
     didFlush = true;
   }
   if (flushed != nullptr) *flushed = didFlush;
+  return {};
+}
+
+core::Error EntryWriter::encodeInPlace(const entry::Entry& e, bool hasEVs, std::optional<entry::EntryTag> wireTag,
+                                       std::span<uint8_t> room) {
+  uint8_t* p = room.data();
+  core::PutU32(p, NEW_ENTRY_MAGIC.value);
+  if (auto [has, herr] = e.EncodeHeader(room.subspan(4, entry::ENTRY_HEADER_SIZE)); herr) return herr;
+  if (wireTag) core::PutU16(p + 4 + 16, *wireTag);
+  const bool cached = hasEVs && evLen_ != 0 && e.EVB.SharesList(evShared_);
+  // A block that cannot be encoded is refused before anything is buffered.
+  if (hasEVs && !cached) {
+    if (core::Error err = e.EVB.Valid()) return err;
+  }
+  core::PutU64(p + 4 + entry::ENTRY_HEADER_SIZE, id_);
+  p += sizeof buff_;
+  const std::span<const uint8_t> data = e.Data.span();
+  if (!data.empty()) std::memcpy(p, data.data(), data.size());
+  p += data.size();
+  if (!hasEVs) return {};
+  if (cached) {
+    std::memcpy(p, evBytes_, evLen_);
+    return {};
+  }
+  const size_t size = static_cast<size_t>(e.EVB.Size());
+  auto [n, err] = e.EVB.EncodeBuffer(std::span(p, size));
+  if (err) return err;
+  if (static_cast<uint64_t>(n) != size) return errFailedWriteBytes;
+  if (size <= sizeof evBytes_ && e.EVB.SharesList(e.EVB)) {
+    std::memcpy(evBytes_, p, size);
+    evLen_ = size;
+    evShared_ = e.EVB;
+  }
   return {};
 }
 

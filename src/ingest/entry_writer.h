@@ -262,6 +262,10 @@ class EntryWriter {
                          std::optional<entry::EntryTag> wireTag = std::nullopt, EntryPtr* own = nullptr) REQUIRES(mtx_);
   core::Error encodeAndSendEntry(const entry::Entry& ent, bool flush, bool* flushed,
                                  std::optional<entry::EntryTag> wireTag = std::nullopt) REQUIRES(mtx_);
+  // The whole frame of `e` encoded straight into the output buffer's free
+  // space, which must hold FrameSize bytes; nothing is buffered on an error.
+  core::Error encodeInPlace(const entry::Entry& e, bool hasEVs, std::optional<entry::EntryTag> wireTag,
+                            std::span<uint8_t> room) REQUIRES(mtx_);
   core::Error writeAll(std::span<const uint8_t> p);
   core::Error flush();
   core::Error serviceAcks(bool blocking) REQUIRES(mtx_);
@@ -290,6 +294,12 @@ class EntryWriter {
   entryConfBuffer ecb_ GUARDED_BY(mtx_);
   bool hot_ GUARDED_BY(mtx_) = true;
   uint8_t buff_[READ_ENTRY_HEADER_SIZE] = {};
+  // The encoded form of the shared value list last written (its block kept
+  // so the list stays alive and its address cannot be reused): most entries
+  // of an ingester carry one such list.
+  entry::EVBlock evShared_ GUARDED_BY(mtx_);
+  uint8_t evBytes_[256] GUARDED_BY(mtx_) = {};
+  size_t evLen_ GUARDED_BY(mtx_) = 0;
   uint64_t id_ GUARDED_BY(mtx_) = 1;
   core::Duration ackTimeout_;
   core::Duration flushTimeout_;

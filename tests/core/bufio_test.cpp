@@ -271,6 +271,32 @@ TEST(BufWriter, ErrorsAreSticky) {
   }
 }
 
+// Bytes encoded in the free space count once committed, in order with the
+// written ones; what was not committed is never sent; after an error there
+// is no free space to give.
+TEST(BufWriter, EncodingInPlace) {
+  RecordingWriter w;
+  core::BufWriter bw(&w, 16);
+  const auto src = Seq(10);
+  ASSERT_FALSE(bw.Write(std::span(src).first(3)).err);
+  std::span<uint8_t> room = bw.AvailableBuffer();
+  ASSERT_EQ(room.size(), 13u);
+  std::copy(src.begin() + 3, src.begin() + 8, room.begin());
+  room[5] = 0xEE;  // written, never committed
+  bw.Commit(5);
+  EXPECT_EQ(bw.Buffered(), 8u);
+  ASSERT_FALSE(bw.Write(std::span(src).subspan(8)).err);
+  ASSERT_FALSE(bw.Flush());
+  EXPECT_EQ(w.data, src);
+
+  const Error boom{"boom"};
+  RecordingWriter bad(0, boom);
+  core::BufWriter failing(&bad, 8);
+  ASSERT_FALSE(failing.Write(Seq(4)).err);
+  EXPECT_TRUE(core::Is(failing.Flush(), boom));
+  EXPECT_TRUE(failing.AvailableBuffer().empty());
+}
+
 TEST(BufWriter, FailedDirectWriteIsSticky) {
   const Error boom{"boom"};
   RecordingWriter w(5, boom);

@@ -101,25 +101,30 @@ TEST(AckCommand, DecodeRoundTripOneByteAtATime) {
   const auto force = ingest::FORCE_ACK_MAGIC.Buff();
   wire.insert(wire.end(), force.begin(), force.end());
 
-  ChunkReader src(wire, 1);
-  core::BufReader rdr(&src, 64);
-  for (const auto& want : acks) {
-    ingest::ackCommand got{ingest::INVALID_MAGIC, 0};
+  // A byte at a time, and in reads that leave whole commands buffered (read
+  // in place) or a command split across two reads.
+  for (const size_t chunk : {size_t{1}, size_t{5}, size_t{12}, wire.size()}) {
+    SCOPED_TRACE(chunk);
+    ChunkReader src(wire, chunk);
+    core::BufReader rdr(&src, 64);
+    for (const auto& want : acks) {
+      ingest::ackCommand got{ingest::INVALID_MAGIC, 0};
+      auto [ok, err] = got.decode(rdr, true);
+      ASSERT_FALSE(err) << err.Message();
+      ASSERT_TRUE(ok);
+      EXPECT_EQ(got.cmd, want.cmd);
+      EXPECT_EQ(got.val, want.val);
+    }
+    ingest::ackCommand got{ingest::INVALID_MAGIC, 77};
     auto [ok, err] = got.decode(rdr, true);
-    ASSERT_FALSE(err) << err.Message();
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(got.cmd, want.cmd);
-    EXPECT_EQ(got.val, want.val);
+    ASSERT_FALSE(err);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(got.cmd, ingest::FORCE_ACK_MAGIC);
+    EXPECT_EQ(got.val, 77u) << "a command without a value leaves the value alone";
+    auto [ok2, err2] = got.decode(rdr, true);
+    EXPECT_FALSE(ok2);
+    EXPECT_TRUE(core::Is(err2, core::ErrEOF));
   }
-  ingest::ackCommand got{ingest::INVALID_MAGIC, 77};
-  auto [ok, err] = got.decode(rdr, true);
-  ASSERT_FALSE(err);
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(got.cmd, ingest::FORCE_ACK_MAGIC);
-  EXPECT_EQ(got.val, 77u) << "a command without a value leaves the value alone";
-  auto [ok2, err2] = got.decode(rdr, true);
-  EXPECT_FALSE(ok2);
-  EXPECT_TRUE(core::Is(err2, core::ErrEOF));
 }
 
 TEST(AckCommand, NonBlockingDecodeWithThreeBytesLeavesThem) {
@@ -146,12 +151,27 @@ TEST(AckCommand, NonBlockingDecodeWithThreeBytesLeavesThem) {
 }
 
 TEST(AckCommand, DecodeUnknownCommand) {
-  ChunkReader src({0x78, 0x56, 0x34, 0x12}, 4);
-  core::BufReader rdr(&src, 64);
-  ingest::ackCommand ack;
-  auto [ok, err] = ack.decode(rdr, true);
-  EXPECT_FALSE(ok);
-  EXPECT_TRUE(core::Is(err, ingest::errUnknownCommand));
+  // The unknown word is consumed, whether read alone or buffered with what
+  // follows it: the next decode starts right behind it.
+  std::vector<uint8_t> wire = {0x78, 0x56, 0x34, 0x12};
+  std::array<uint8_t, ingest::ACK_SIZE> buf{};
+  auto e = ingest::ackCommand{ingest::CONFIRM_ENTRY_MAGIC, 9}.encode(buf);
+  ASSERT_FALSE(e.err);
+  wire.insert(wire.end(), buf.begin(), buf.begin() + static_cast<ptrdiff_t>(e.n));
+  for (const size_t chunk : {size_t{4}, wire.size()}) {
+    SCOPED_TRACE(chunk);
+    ChunkReader src(wire, chunk);
+    core::BufReader rdr(&src, 64);
+    ingest::ackCommand ack;
+    auto [ok, err] = ack.decode(rdr, true);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(core::Is(err, ingest::errUnknownCommand));
+    auto [ok2, err2] = ack.decode(rdr, true);
+    ASSERT_FALSE(err2) << err2.Message();
+    EXPECT_TRUE(ok2);
+    EXPECT_EQ(ack.cmd, ingest::CONFIRM_ENTRY_MAGIC);
+    EXPECT_EQ(ack.val, 9u);
+  }
 }
 
 TEST(StreamConfiguration, WriteIsFiveBytes) {

@@ -197,6 +197,51 @@ TEST(WireFormat, NewFrames) {
   }
 }
 
+// Entries that share one value list (as an ingester's host value) carry it
+// on every frame; lists alike in size but not in values, own lists, a
+// shared list changed in one entry, and frames too large for the buffer
+// each carry their own values.
+TEST(WireFormat, SharedValueLists) {
+  using List = std::vector<entry::EnumeratedValue>;
+  auto list = [](std::string_view host) {
+    return std::make_shared<const List>(1, entry::EnumeratedValue("host", entry::StringEnumData(std::string(host))));
+  };
+  const auto a = list("alpha"), b = list("bravo"), c = list("charlie");
+  auto shared = [&](const std::shared_ptr<const List>& l, std::string data) {
+    auto e = std::make_shared<entry::Entry>(sample(core::IP::V4(10, 0, 0, 1), data));
+    e->EVB.Share(l);
+    return e;
+  };
+  std::vector<EntryPtr> ents = {shared(a, "one"), shared(a, "two"), shared(b, "same size, other value"),
+                                shared(a, "back to the first")};
+  // Its own list with the first list's values.
+  auto own = std::make_shared<entry::Entry>(sample(core::IP::V4(10, 0, 0, 2), "own"));
+  ASSERT_FALSE(own->AddEnumeratedValueEx("host", std::string("alpha")));
+  ents.push_back(own);
+  // A shared list changed in one entry (which then holds its own copy).
+  auto changed = shared(a, "changed");
+  ASSERT_FALSE(changed->AddEnumeratedValueEx("user", std::string("root")));
+  ents.push_back(changed);
+  ents.push_back(shared(a, "unchanged"));
+  ents.push_back(std::make_shared<entry::Entry>(sample(core::IP::V4(10, 0, 0, 3), "none")));
+  // Larger than the writer's whole buffer, then the list of another stream.
+  ents.push_back(shared(a, std::string(70000, 'x')));
+  ents.push_back(shared(c, "last"));
+
+  auto rc = std::make_shared<RecConn>();
+  auto w = writerOn(rc, 9);
+  for (size_t i = 0; i + 1 < ents.size(); ++i) ASSERT_FALSE(w->Write(ents[i]));
+  ASSERT_FALSE(w->WriteSync(ents.back()));
+  size_t at = 0;
+  for (size_t i = 0; i < ents.size(); ++i) {
+    SCOPED_TRACE(i);
+    Decoded d = decodeNew(rc->data, at);
+    checkFields(d, *ents[i], i + 1, ents[i]->EVB.Populated());
+    at += d.size;
+  }
+  EXPECT_EQ(at, rc->data.size()) << "nothing else on the wire";
+}
+
 TEST(WireFormat, DittoBlock) {
   Link l = MakeLink();
   PeerReader in(l.peer.get());

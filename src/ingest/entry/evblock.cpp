@@ -93,10 +93,18 @@ EVBlock::EVBlock(const EVBlock& o) : size_(o.size_) {
 EVBlock::EVBlock(EVBlock&& o) noexcept : size_(std::exchange(o.size_, 0)), rep_(std::exchange(o.rep_, 0)) {}
 
 EVBlock& EVBlock::operator=(const EVBlock& o) {
-  if (&o != this) {
-    EVBlock copy(o);
-    *this = std::move(copy);
+  if (&o == this) return *this;
+  if (SharedList* s = o.sharedList()) {
+    // Counted before this block lets go of what it held, which may be the
+    // same list.
+    s->refs.fetch_add(1, std::memory_order_relaxed);
+    drop();
+    rep_ = o.rep_;
+    size_ = o.size_;
+    return *this;
   }
+  EVBlock copy(o);
+  *this = std::move(copy);
   return *this;
 }
 

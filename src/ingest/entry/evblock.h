@@ -70,6 +70,10 @@ class EVBlock {
   // first gives this block its own copy. The list must not change afterwards.
   void Share(std::shared_ptr<const std::vector<EnumeratedValue>> evs);
 
+  // Whether both blocks hold one shared list (from one Share, or copies of
+  // such a block): their values, and so their encoded forms, are the same.
+  bool SharesList(const EVBlock& o) const noexcept { return isShared() && rep_ == o.rep_; }
+
   uint64_t Size() const noexcept { return size_; }
   size_t Count() const noexcept { return vals().size(); }
   bool Populated() const noexcept { return !vals().empty(); }

@@ -814,11 +814,19 @@ int64_t daysFromCivil(int64_t y, int m, int d) noexcept {
   return era * 146097 + doe - 719468;
 }
 
+// The length of the command's own form of a time.
+constexpr size_t kLogTimeLen = 31;
+
 // The command's own form, exactly "2026-12-14 13:16:51.123456-0800", read
 // directly; false for anything else (the general reader then decides).
+//
+// A host's events share their date and zone offset for long runs, so the
+// last date and offset texts seen on this thread are kept with what they
+// give (the day's first second, the offset's zone): an event of the same
+// day reads only its clock.
 bool parseLogTimeFixed(std::string_view s, core::Time& out) {
-  if (s.size() != 31 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':' || s[19] != '.' ||
-      (s[26] != '+' && s[26] != '-')) {
+  if (s.size() != kLogTimeLen || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':' ||
+      s[19] != '.' || (s[26] != '+' && s[26] != '-')) {
     return false;
   }
   bool ok = true;
@@ -831,17 +839,39 @@ bool parseLogTimeFixed(std::string_view s, core::Time& out) {
     }
     return v;
   };
-  const int year = num(0, 4), month = num(5, 2), day = num(8, 2), hour = num(11, 2), minute = num(14, 2),
-            second = num(17, 2), micro = num(20, 6), oh = num(27, 2), om = num(29, 2);
-  if (!ok || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59 || oh > 23 || om > 59) {
-    return false;
+  const int hour = num(11, 2), minute = num(14, 2), second = num(17, 2), micro = num(20, 6);
+  if (!ok || hour > 23 || minute > 59 || second > 59) return false;
+  // The date's ten bytes and the offset's five, as three words.
+  struct dayKey {
+    uint64_t date, dateEnd, offset;
+    bool operator==(const dayKey&) const = default;
+  };
+  auto word = [&](size_t at, size_t n) {
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + at, n);
+    return w;
+  };
+  const dayKey key{word(0, 8), word(2, 8), word(26, 5)};
+  struct dayMemo {
+    dayKey key;
+    bool set;
+    int64_t start;  // the day's first second in the offset's zone, Unix time
+    const core::Location* loc;
+  };
+  thread_local dayMemo memo{};
+  if (!memo.set || !(memo.key == key)) {
+    const int year = num(0, 4), month = num(5, 2), day = num(8, 2), oh = num(27, 2), om = num(29, 2);
+    if (!ok || month < 1 || month > 12 || day < 1 || oh > 23 || om > 59) return false;
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) return false;
+    const int offset = (s[26] == '-' ? -1 : 1) * (oh * 3600 + om * 60);
+    memo.key = key;
+    memo.set = true;
+    memo.start = daysFromCivil(year, month, day) * 86400 - offset;
+    memo.loc = offsetZone(s.substr(26, 5), offset);
   }
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) return false;
-  const int offset = (s[26] == '-' ? -1 : 1) * (oh * 3600 + om * 60);
-  const int64_t unix = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
-  out = core::Time::Unix(unix, int64_t{micro} * 1000, offsetZone(s.substr(26, 5), offset));
+  out = core::Time::Unix(memo.start + hour * 3600 + minute * 60 + second, int64_t{micro} * 1000, memo.loc);
   return true;
 }
 
@@ -860,8 +890,14 @@ core::Result<core::Time> eventTimestampAt(std::span<const uint8_t> event, const 
                               event.size() - static_cast<size_t>(hint.at));
   if (rest.starts_with("null")) return {core::Time(), errNoEventTimestamp};
   if (!rest.starts_with('"')) return {core::Time(), errTimestampNotText};
-  const size_t end = rest.find_first_of("\\\"", 1);
-  if (end == std::string_view::npos || rest[end] == '\\') return eventTimestamp(event);  // escapes: the full reader
+  // The usual case: the command's own form, 31 bytes of digits and
+  // separators (never a quote or a backslash) between the quotes.
+  if (rest.size() > kLogTimeLen + 1 && rest[kLogTimeLen + 1] == '"') {
+    if (core::Time t; parseLogTimeFixed(rest.substr(1, kLogTimeLen), t)) return {t, {}};
+  }
+  size_t end = 1;
+  while (end < rest.size() && rest[end] != '"' && rest[end] != '\\') ++end;
+  if (end == rest.size() || rest[end] == '\\') return eventTimestamp(event);  // escapes: the full reader
   const std::string_view ts = rest.substr(1, end - 1);
   if (ts.empty()) return {core::Time(), errNoEventTimestamp};
   auto [t, err] = parseLogTime(ts);

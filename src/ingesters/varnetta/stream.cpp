@@ -91,7 +91,9 @@ streamer newStreamer(std::string name, const streamConfig& sc, ingest::entry::En
     // One list shared by every entry of the stream; a value that would be
     // refused leaves the entries without it.
     ingest::entry::EnumeratedValue ev("host", ingest::entry::StringEnumData(s.host_));
-    if (ev.Valid()) s.hostEV_ = std::make_shared<const std::vector<ingest::entry::EnumeratedValue>>(1, std::move(ev));
+    if (ev.Valid()) {
+      s.hostEVB_.Share(std::make_shared<const std::vector<ingest::entry::EnumeratedValue>>(1, std::move(ev)));
+    }
   }
   return s;
 }
@@ -268,7 +270,7 @@ ingest::processors::EntryPtr streamer::newEntry(core::Bytes data, const timestam
   ent->SRC = src_;
   ent->Tag = tag_;
   ent->Data = std::move(data);
-  if (hostEV_ != nullptr) ent->EVB.Share(hostEV_);
+  if (hostEVB_.Populated()) ent->EVB = hostEVB_;
   return ent;
 }
 

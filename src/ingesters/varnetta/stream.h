@@ -139,8 +139,9 @@ class streamer {
   core::Duration exitDelay_ = 0;
   bool warnedTS_ = false;
   std::string cmd_;  // the log command's path
-  // The `host` value, shared by the stream's entries; null when none.
-  std::shared_ptr<const std::vector<ingest::entry::EnumeratedValue>> hostEV_;
+  // The `host` value in a block sharing its one list, copied into every
+  // entry of the stream (a copy only counts a reference); empty when none.
+  ingest::entry::EVBlock hostEVB_;
 };
 
 // A streamer for the section `sc` named `name`: its arguments, its source

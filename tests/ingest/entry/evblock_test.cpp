@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <thread>
@@ -257,6 +258,56 @@ TEST(EVBlock, SharedListCopiedOnChange) {
   EXPECT_EQ(e.Size(), 0u);
   e.Share(nullptr);
   EXPECT_FALSE(e.Populated());
+}
+
+// Assigning a block that shares a list makes the target share it too,
+// whatever the target held before (nothing, its own values, the same list,
+// another list), and keeps the list alive after the source and the giver
+// are gone. Only blocks holding one shared list share it.
+TEST(EVBlock, AssigningSharedBlocks) {
+  struct Target {
+    const char* name;
+    std::function<void(EVBlock&, const EVBlock& src)> make;
+  };
+  const Target targets[] = {
+      {"empty", [](EVBlock&, const EVBlock&) {}},
+      {"own values", [](EVBlock& t, const EVBlock&) { t.Add(Text("b", "z")); }},
+      {"the same list", [](EVBlock& t, const EVBlock& src) { t = src; }},
+      {"another list",
+       [](EVBlock& t, const EVBlock&) {
+         t.Share(std::make_shared<const std::vector<EnumeratedValue>>(1, Text("c", "w")));
+       }},
+  };
+  for (const auto& tc : targets) {
+    SCOPED_TRACE(tc.name);
+    EVBlock target;
+    {
+      auto src = std::make_unique<EVBlock>();
+      src->Share(std::make_shared<const std::vector<EnumeratedValue>>(1, Text("a", "x")));
+      tc.make(target, *src);
+      target = *src;
+      EXPECT_TRUE(target.SharesList(*src));
+      EXPECT_TRUE(src->SharesList(target));
+      const EVBlock& alias = target;
+      target = alias;  // assigning a block to itself keeps the list
+      EXPECT_TRUE(target.SharesList(*src));
+    }  // the source and the giver's pointer are gone
+    EXPECT_EQ(target.Size(), kBlockAX.size());
+    ASSERT_EQ(Vec(*target.Encode()), kBlockAX);
+  }
+
+  EVBlock own, shared, empty, other;
+  own.Add(Text("a", "x"));
+  shared.Share(std::make_shared<const std::vector<EnumeratedValue>>(1, Text("a", "x")));
+  other.Share(std::make_shared<const std::vector<EnumeratedValue>>(1, Text("a", "x")));
+  EXPECT_FALSE(own.SharesList(own));
+  EXPECT_FALSE(empty.SharesList(empty));
+  EXPECT_FALSE(own.SharesList(shared));
+  EXPECT_FALSE(shared.SharesList(own));
+  EXPECT_FALSE(shared.SharesList(other)) << "equal values in two lists";
+  EVBlock changed = shared;
+  changed.Add(Text("b", "z"));
+  EXPECT_FALSE(changed.SharesList(shared));
 }
 
 // Lists given to Share outlive whoever gave them for as long as a block

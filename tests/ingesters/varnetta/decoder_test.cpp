@@ -265,6 +265,11 @@ TEST(EventTimestamp, Forms) {
       {"escaped name", R"({"time\u0073tamp":"2026-12-14 21:16:51Z"})", 1797283011, 0, 0},
       {"the last of two counts", R"({"timestamp":"2020-01-01 00:00:00Z","x":{},"Timestamp":"2026-12-14 21:16:51Z"})",
        1797283011, 0, 0},
+      // 31 bytes between the quotes, as the command's form, but not it.
+      {"31 bytes, comma fraction", R"({"timestamp":"2026-12-14 13:16:51,123456-0800"})", 1797283011, 123456000,
+       -8 * 3600},
+      {"31 bytes, two blanks", R"({"timestamp":"2026-12-14  5:16:51.123456+0530"})", 1797205611, 123456000,
+       5 * 3600 + 1800},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -290,6 +295,10 @@ TEST(EventTimestamp, Errors) {
       {"offset with a colon", R"({"timestamp":"2026-12-14 13:16:51.123456-08:00"})", nullptr,
        "unrecognized timestamp \"2026-12-14 13:16:51.123456-08:00\": "},
       {"date with slashes", R"({"timestamp":"2026/12/14 13:16:51Z"})", nullptr, "unrecognized timestamp "},
+      {"the form, then more", R"({"timestamp":"2026-12-14 13:16:51.123456-08000"})", nullptr,
+       "unrecognized timestamp \"2026-12-14 13:16:51.123456-08000\": "},
+      {"the form with a bad day", R"({"timestamp":"2026-02-30 13:16:51.123456-0800"})", nullptr,
+       "unrecognized timestamp \"2026-02-30 13:16:51.123456-0800\": "},
       {"no zone", R"({"timestamp":"2026-12-14 13:16:51"})", nullptr, "unrecognized timestamp "},
       {"day out of range", R"({"timestamp":"2026-02-30 13:16:51Z"})", nullptr, "unrecognized timestamp "},
       {"a number", R"({"timestamp":12})", nullptr, "event member \"timestamp\" is not text"},
@@ -339,6 +348,18 @@ TEST(EventTimestamp, DirectFormMatchesGeneralReader) {
     std::string t = b;
     // Now and then a near miss: any byte replaced by a digit, a blank or a sign.
     if (i % 5 == 0) t[rng() % t.size()] = "0915 +-:Z."[rng() % 10];
+    texts.push_back(t);
+  }
+  // Runs that share their date, their offset or both, as a host's events
+  // do, with a near miss now and then (in the date or offset as well).
+  const char* dates[] = {"2026-12-14", "2026-12-15", "2024-02-29", "2023-02-29"};
+  const char* offsets[] = {"+0000", "-0800", "+0530", "-0800"};
+  for (int i = 0; i < 2000; ++i) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%s %02d:%02d:%02d.%06d%s", dates[(i / 7) % 4], pick(0, 23), pick(0, 59), pick(0, 59),
+                  pick(0, 999999), offsets[(i / 3) % 4]);
+    std::string t = b;
+    if (i % 11 == 0) t[rng() % t.size()] = "0915 +-:Z."[rng() % 10];
     texts.push_back(t);
   }
   for (const auto& t : texts) {
