@@ -48,36 +48,42 @@ step "tests"
 ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
 # The threaded parts (contexts, channels, sockets, the transport) again under
-# ThreadSanitizer.
+# ThreadSanitizer. Where most of a package's tests run in one thread, the
+# tree has a program of its threaded tests only (`<package>_threads_test`,
+# defined only with VARNETTA_TSAN), so that it compiles no more than those.
+# Longest first (ThreadSanitizer run times), so that the programs that run
+# side by side end at about the same time.
 TSAN_TESTS=(
-  core_sync_test
-  core_net_test
-  ingest_io_test
-  chancacher_test
-  testindexer_test
-  ingest_muxer_test
-  ingest_entry_test
   ingest_muxer_e2e_test
   ingest_processors_threads_test
-  ingest_processors_muxer_test
-  varnetta_stream_test
-  debug_test
-  ipfix_test
-  buffer_test
-  glob_threads_test
-  gointerp_threads_test
+  ingest_muxer_test
+  testindexer_threads_test
   ingest_processors_goengine_test
+  ingest_io_test
+  core_net_test
+  varnetta_stream_test
+  ingest_processors_muxer_test
+  gointerp_threads_test
+  core_sync_test
+  chancacher_threads_test
+  ingest_entry_threads_test
+  debug_test
+  ipfix_threads_test
+  buffer_threads_test
+  glob_threads_test
 )
 step "build: ThreadSanitizer"
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
-# The programs run side by side, one per core, each into its own log; the
-# logs are shown in order once all have ended.
+# The programs run side by side, two per core (they wait on sockets, timers
+# and each other's threads for about a third of their time: on two cores
+# the runs took 3 min 15 s so against 4 min 3 s one per core), each into its
+# own log; the logs are shown in order once all have ended.
 step "tests under ThreadSanitizer"
 runs=build/tsan/runs
 rm -rf "$runs" && mkdir -p "$runs"
 for t in "${TSAN_TESTS[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n || true; done
+  while [ "$(jobs -rp | wc -l)" -ge $((2 * JOBS)) ]; do wait -n || true; done
   bin=$(find build/tsan/tests -type f -name "$t" | head -n 1)
   # Run from the test's source folder, as ctest does, so testdata/ is found.
   src=$(dirname "${bin#build/tsan/}")

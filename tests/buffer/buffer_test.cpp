@@ -10,13 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/io.h"
@@ -392,44 +390,6 @@ TEST(Buffer, ClosedBuffer) {
   EXPECT_TRUE(core::Is(b->Peek().err, ErrNotOpen));
   EXPECT_EQ(b->Size(), 0u);
   EXPECT_EQ(b->Free(), 0u);
-}
-
-// Threads sharing one buffer: every record inserted is popped exactly once,
-// in order.
-TEST(Buffer, SharedBetweenThreads) {
-  testsupport::TempDir dir;
-  auto b = mustOpen(dir.path() + "/ring", 4096);
-  constexpr int kRecords = 5000;
-  std::atomic<bool> failed{false};
-  std::thread writer([&] {
-    for (int i = 0; i < kRecords;) {
-      core::Error err = b->Insert(std::to_string(i));
-      if (!err) {
-        ++i;
-      } else if (err.Message() != "write exceeds remaining available space") {
-        failed = true;
-        return;
-      } else {
-        std::this_thread::yield();
-      }
-    }
-  });
-  std::vector<int> got;
-  while (got.size() < kRecords && !failed) {
-    auto [v, err] = b->Pop();
-    ASSERT_OK(err);
-    if (v.IsNil()) {
-      std::this_thread::yield();
-      continue;
-    }
-    got.push_back(std::stoi(v.str()));
-    (void)b->Size();
-    (void)b->Free();
-  }
-  writer.join();
-  ASSERT_FALSE(failed);
-  for (int i = 0; i < kRecords; ++i) ASSERT_EQ(got[static_cast<size_t>(i)], i);
-  ASSERT_OK(b->Close());
 }
 
 // ---- Other processes --------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/fake_streams.h"
@@ -308,41 +307,6 @@ TEST(EVBlock, AssigningSharedBlocks) {
   EVBlock changed = shared;
   changed.Add(Text("b", "z"));
   EXPECT_FALSE(changed.SharesList(shared));
-}
-
-// Lists given to Share outlive whoever gave them for as long as a block
-// holds them, whichever thread the block ends on; alternating lists and
-// blocks made, changed and dropped on two threads must keep every value.
-TEST(EVBlock, SharedListsLiveAsLongAsTheirBlocks) {
-  std::vector<EVBlock> made;
-  {
-    auto x = std::make_shared<const std::vector<EnumeratedValue>>(1, Text("a", "x"));
-    auto y = std::make_shared<const std::vector<EnumeratedValue>>(std::vector{Text("b", "yy"), Text("c", "z")});
-    for (int i = 0; i < 200; ++i) {
-      made.emplace_back().Share(i % 3 == 2 ? y : x);
-    }
-  }  // the givers' pointers are gone
-  std::thread other([blocks = std::move(made)]() mutable {
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      EVBlock& b = blocks[i];
-      if (i % 3 == 2) {
-        ASSERT_EQ(b.Count(), 2u);
-        EXPECT_EQ(b.Get("b")->Value.String(), "yy");
-      } else {
-        ASSERT_EQ(Vec(*b.Encode()), kBlockAX);
-      }
-      if (i % 5 == 0) b.Add(Text("d", "w"));  // its own copy, made on this thread
-      if (i % 7 == 0) b = EVBlock();
-    }
-  });
-  // Meanwhile this thread shares a list of its own and drops it again.
-  for (int i = 0; i < 200; ++i) {
-    EVBlock b;
-    b.Share(std::make_shared<const std::vector<EnumeratedValue>>(1, Text("a", "x")));
-    const EVBlock copy = b;
-    EXPECT_EQ(Vec(*copy.Encode()), kBlockAX);
-  }
-  other.join();
 }
 
 // A block's own values belong to it alone: copies and assignments take
