@@ -1996,7 +1996,9 @@ class Decoder {
   ~Decoder() {
     for (Object* o : pins_) runtime::Release(o);
     runtime::Release(rawPool_.o);
-    if (parts_.capacity() <= kKeepParts && parts_.capacity() > spareParts_.capacity()) parts_.swap(spareParts_);
+    if (parts_.capacity() <= kKeep && parts_.capacity() > spareParts_.capacity()) parts_.swap(spareParts_);
+    pins_.clear();
+    if (pins_.capacity() <= kKeep && pins_.capacity() > sparePins_.capacity()) pins_.swap(sparePins_);
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
@@ -2022,6 +2024,7 @@ class Decoder {
         f64T_(t->types.Basic(Kind::Float64)),
         ptrs_(t->types) {
     parts_.swap(spareParts_);
+    pins_.swap(sparePins_);
   }
 
   void Value(const TD* td, Loc loc) {
@@ -2121,8 +2124,9 @@ class Decoder {
   // Taken from the thread's spare list (a decoding made from inside a
   // decoding takes a fresh one) and given back at the end.
   std::vector<Part> parts_;
-  static constexpr size_t kKeepParts = 4096;
+  static constexpr size_t kKeep = 4096;
   static thread_local std::vector<Part> spareParts_;
+  static thread_local std::vector<Object*> sparePins_;
   void RawMembers(runtime::Map* map, const TD* kt, const Extent& ext);
   void RawElements(Slot* s, const Extent& ext);
   // The RawMessage of the bytes [from, to) into `m`.
@@ -2316,6 +2320,7 @@ class Decoder {
 };
 
 thread_local std::vector<Decoder::Part> Decoder::spareParts_;
+thread_local std::vector<Object*> Decoder::sparePins_;
 
 void Decoder::SaveType(std::string value, const TD* td, int64_t at) {
   if (code != kOK) return;
