@@ -841,17 +841,19 @@ bool parseLogTimeFixed(std::string_view s, core::Time& out) {
   };
   const int hour = num(11, 2), minute = num(14, 2), second = num(17, 2), micro = num(20, 6);
   if (!ok || hour > 23 || minute > 59 || second > 59) return false;
-  // The date's ten bytes and the offset's five, as three words.
+  // The date's ten bytes and the offset's five, read as words of their
+  // own sizes (a word put together from pieces would stall its load).
   struct dayKey {
-    uint64_t date, dateEnd, offset;
+    uint64_t date, dateEnd;
+    uint32_t offset;
+    char offsetEnd;
     bool operator==(const dayKey&) const = default;
   };
-  auto word = [&](size_t at, size_t n) {
-    uint64_t w = 0;
-    std::memcpy(&w, s.data() + at, n);
-    return w;
-  };
-  const dayKey key{word(0, 8), word(2, 8), word(26, 5)};
+  dayKey key{};
+  std::memcpy(&key.date, s.data(), 8);
+  std::memcpy(&key.dateEnd, s.data() + 2, 8);
+  std::memcpy(&key.offset, s.data() + 26, 4);
+  key.offsetEnd = s[30];
   struct dayMemo {
     dayKey key;
     bool set;
