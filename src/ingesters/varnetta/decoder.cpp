@@ -324,8 +324,10 @@ bool eventDecoder::scanBuffered() {
   while (at < end_ && isSpace(buf_[at])) ++at;
   if (at == end_ || buf_[at] != '{') return false;
   pos_ = at;
-  const size_t avail = end_ - pos_;
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  bool fresh = false;  // a new chunk was taken for this event
+  int reads = 0;
+  for (;;) {
+    const size_t avail = end_ - pos_;
     const size_t room = chunkCap_ - base_;
     const size_t window = room > kScanOutSlack ? std::min(avail, room - kScanOutSlack) : 0;
     if (window > 0) {
@@ -336,13 +338,47 @@ bool eventDecoder::scanBuffered() {
         hint_ = r.hint;
         return true;
       }
-      // The exact reader reads on where the buffer ends inside the event.
-      if (r.kind == scanResult::kFail || window == avail) return false;
+      if (r.kind == scanResult::kFail) return false;
     }
-    // The chunk's room ends before the buffered bytes: the event may fit
-    // in a new chunk.
-    newChunk(chunkSize_);
+    if (window < avail) {
+      // The chunk's room ends before the buffered bytes: the event may fit
+      // in a new chunk.
+      if (fresh) return false;
+      newChunk(chunkSize_);
+      fresh = true;
+      continue;
+    }
+    // The buffer ends inside the event: its rest is read after it, as the
+    // exact reader would read it (a few times at most: an event that comes
+    // in small pieces is left to that reader, which reads it only once).
+    if (++reads > 2 || !readMore()) return false;
   }
+}
+
+bool eventDecoder::readMore() {
+  if (err_) return false;
+  const size_t room = buf_.size() - kScanInSlack;
+  if (pos_ > 0) {
+    std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+  }
+  if (end_ == room) return false;  // an event longer than the buffer
+  const std::span<uint8_t> into(buf_.data() + end_, room - end_);
+  for (int i = 0; i < kMaxEmptyReads; ++i) {
+    auto [n, err] = limited_ ? lr_.Read(into) : r_->Read(into);
+    if (n > 0) {
+      end_ += static_cast<size_t>(n);
+      if (end_ == room && room < kMaxBufSize) grow_ = true;
+      if (err) err_ = err;
+      return true;
+    }
+    if (err) {
+      err_ = err;
+      return false;
+    }
+  }
+  err_ = core::ErrNoProgress;
   return false;
 }
 

@@ -123,6 +123,9 @@ class eventDecoder {
   // Reads an object that lies whole in the buffer by the block scan; false
   // (nothing read) when the scan cannot take it and readValue must.
   bool scanBuffered();
+  // Moves the unread bytes to the buffer's start and reads more after them;
+  // false when nothing was read (err_ says why, unless the buffer is full).
+  bool readMore();
 
   core::Reader* r_;
   limitReader lr_;

@@ -217,16 +217,13 @@ inline void classify(const uint8_t* p, blockMasks& m) noexcept {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
     const __m256i folded = _mm256_or_si256(v, c20);
     const int shift = 32 * k;
-    auto bits = [shift](__m256i x) {
-      return uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(x))} << shift;
-    };
+    auto bits = [shift](__m256i x) { return uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(x))} << shift; };
     q |= bits(_mm256_cmpeq_epi8(v, quote));
     bs |= bits(_mm256_cmpeq_epi8(v, backslash));
     ctl |= bits(_mm256_cmpeq_epi8(_mm256_min_epu8(v, c1f), v));
     bl |= bits(_mm256_or_si256(_mm256_cmpeq_epi8(v, space), _mm256_cmpeq_epi8(v, newline)));
-    op |= bits(
-        _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(folded, open), _mm256_cmpeq_epi8(folded, close)),
-                        _mm256_or_si256(_mm256_cmpeq_epi8(v, colon), _mm256_cmpeq_epi8(v, comma))));
+    op |= bits(_mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(folded, open), _mm256_cmpeq_epi8(folded, close)),
+                               _mm256_or_si256(_mm256_cmpeq_epi8(v, colon), _mm256_cmpeq_epi8(v, comma))));
   }
   m.quote = q;
   m.backslash = bs;

@@ -119,24 +119,34 @@ class eventGen {
     return forms[pick(std::size(forms))];
   }
   std::string key() {
-    static const char* const keys[] = {
-        "\"timestamp\"",  "\"TimeStamp\"",      "\"a\"",         "\"\"",
-        "\"timestamps\"", "\"time\\u0073tamp\"", "\"time\\\"x\"", "\"processImagePath\"",
-        "\"timestam\"",   "\"eventMessage\""};
+    static const char* const keys[] = {"\"timestamp\"",  "\"TimeStamp\"",       "\"a\"",         "\"\"",
+                                       "\"timestamps\"", "\"time\\u0073tamp\"", "\"time\\\"x\"", "\"processImagePath\"",
+                                       "\"timestam\"",   "\"eventMessage\""};
     return keys[pick(std::size(keys))];
   }
   std::string text() {
     static const char* const pieces[] = {
-        "abc", " ", "é", "\\\"", "\\\\", "\\/", "\\b\\f\\n\\r\\t", "\\u00e9", "\\uD83D\\uDE00", "{}[]:,",
-        "\x7f", "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz", "2026-12-14 13:16:51.123456-0800",
+        "abc",
+        " ",
+        "é",
+        "\\\"",
+        "\\\\",
+        "\\/",
+        "\\b\\f\\n\\r\\t",
+        "\\u00e9",
+        "\\uD83D\\uDE00",
+        "{}[]:,",
+        "\x7f",
+        "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz",
+        "2026-12-14 13:16:51.123456-0800",
     };
     std::string s = "\"";
     for (int n = pick(5); n > 0; --n) s += pieces[pick(std::size(pieces))];
     return s + "\"";
   }
   std::string value(int depth) {
-    static const char* const scalars[] = {"0",    "-0",   "123",  "-1.5",  "1e10", "1E+2",
-                                          "2.5e-3", "18446744073709551615", "0.0001", "true", "false", "null"};
+    static const char* const scalars[] = {
+        "0", "-0", "123", "-1.5", "1e10", "1E+2", "2.5e-3", "18446744073709551615", "0.0001", "true", "false", "null"};
     switch (pick(depth > 4 ? 2 : 5)) {
       case 0:
         return text();
@@ -260,9 +270,9 @@ TEST(EventScan, DeepNestingMatchesExactReader) {
 }
 
 TEST(EventScan, CapturesMatchExactReader) {
-  for (const char* file : {"stream-json-macos14.4-sandbox-killed-short.json",
-                           "stream-json-macos14.4-sandbox-killed-unterminated.json",
-                           "show-json-2018-source-object.json", "show-ndjson-coreaudio-count-trailer.ndjson"}) {
+  for (const char* file :
+       {"stream-json-macos14.4-sandbox-killed-short.json", "stream-json-macos14.4-sandbox-killed-unterminated.json",
+        "show-json-2018-source-object.json", "show-ndjson-coreaudio-count-trailer.ndjson"}) {
     SCOPED_TRACE(file);
     const std::string raw = testsupport::ReadFile(std::string("testdata/macos-log/") + file);
     ASSERT_FALSE(raw.empty());
