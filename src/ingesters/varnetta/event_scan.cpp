@@ -34,6 +34,7 @@ struct blockMasks {
   uint64_t blank = 0;      // ' ' and '\n', the blanks between tokens that are dropped (tab and carriage return
                            // are left to the exact reader)
   uint64_t op = 0;         // { } [ ] : ,
+  uint64_t digit = 0;      // 0-9
 };
 
 // The builtins, not the <bit> templates: the latter may be emitted out of
@@ -104,6 +105,22 @@ inline bool scalarOK(const uint8_t* q, const uint8_t* end) noexcept {
   return n == ',' || n == '}' || n == ']' || n == ' ' || n == '\n';
 }
 
+// The common number, an integer such as 501 or -12 that ends in its block,
+// read off the digit mask: true when the token at bit i of the block at b
+// is one, followed (before the end of the valid bits) by a byte that may
+// end a value. False leaves it to scalarOK.
+inline bool integerHere(uint64_t digit, uint64_t valid, const uint8_t* b, int i) noexcept {
+  const int s = i + (b[i] == '-' ? 1 : 0);  // the first digit
+  if (s >= 64) return false;
+  const uint64_t other = ~(digit >> s);  // the bytes from s on that are no digits (and the bits shifted in)
+  if ((other & 1) != 0 || other == 0) return false;
+  const int n = lowestBit(other);
+  if (s + n >= 64 || ((valid >> (s + n)) & 1) == 0) return false;
+  if (n > 1 && b[s] == '0') return false;
+  const uint8_t next = b[s + n];
+  return next == ',' || next == '}' || next == ']' || next == ' ' || next == '\n';
+}
+
 // Copies the kept bytes of the block at b (bit i of keep: byte i) to o, one
 // run of kept bytes at a time, in words of 16 bytes; returns the end of the
 // copy (words are stored up to 15 bytes past it).
@@ -140,7 +157,8 @@ inline void classify(const uint8_t* p, blockMasks& m) noexcept {
                 newline = _mm_set1_epi8('\n'), c1f = _mm_set1_epi8(0x1F), c20 = _mm_set1_epi8(0x20),
                 open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), colon = _mm_set1_epi8(':'),
                 comma = _mm_set1_epi8(',');
-  uint64_t q = 0, bs = 0, ctl = 0, bl = 0, op = 0;
+  const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
+  uint64_t q = 0, bs = 0, ctl = 0, bl = 0, op = 0, dg = 0;
   for (int k = 0; k < 4; ++k) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
     // '[' and ']' are '{' and '}' without the bit 0x20.
@@ -156,12 +174,15 @@ inline void classify(const uint8_t* p, blockMasks& m) noexcept {
               _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)),
                                              _mm_or_si128(_mm_cmpeq_epi8(v, colon), _mm_cmpeq_epi8(v, comma)))))}
           << shift;
+    const __m128i d = _mm_sub_epi8(v, zero);
+    dg |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, nine), d)))} << shift;
   }
   m.quote = q;
   m.backslash = bs;
   m.control = ctl;
   m.blank = bl;
   m.op = op;
+  m.digit = dg;
 }
 #else
 constexpr auto kByteClass = [] {
@@ -172,6 +193,7 @@ constexpr auto kByteClass = [] {
   t[' '] |= 8;
   t['\n'] |= 8;
   for (uint8_t c : {'{', '}', '[', ']', ':', ','}) t[c] |= 16;
+  for (int c = '0'; c <= '9'; ++c) t[c] |= 32;
   return t;
 }();
 
@@ -183,6 +205,7 @@ inline void classify(const uint8_t* p, blockMasks& m) noexcept {
     m.control |= ((c >> 2) & 1) << i;
     m.blank |= ((c >> 3) & 1) << i;
     m.op |= ((c >> 4) & 1) << i;
+    m.digit |= ((c >> 5) & 1) << i;
   }
 }
 #endif
@@ -212,7 +235,8 @@ inline void classify(const uint8_t* p, blockMasks& m) noexcept {
                 newline = _mm256_set1_epi8('\n'), c1f = _mm256_set1_epi8(0x1F), c20 = _mm256_set1_epi8(0x20),
                 open = _mm256_set1_epi8('{'), close = _mm256_set1_epi8('}'), colon = _mm256_set1_epi8(':'),
                 comma = _mm256_set1_epi8(',');
-  uint64_t q = 0, bs = 0, ctl = 0, bl = 0, op = 0;
+  const __m256i zero = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9);
+  uint64_t q = 0, bs = 0, ctl = 0, bl = 0, op = 0, dg = 0;
   for (int k = 0; k < 2; ++k) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
     const __m256i folded = _mm256_or_si256(v, c20);
@@ -224,12 +248,15 @@ inline void classify(const uint8_t* p, blockMasks& m) noexcept {
     bl |= bits(_mm256_or_si256(_mm256_cmpeq_epi8(v, space), _mm256_cmpeq_epi8(v, newline)));
     op |= bits(_mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(folded, open), _mm256_cmpeq_epi8(folded, close)),
                                _mm256_or_si256(_mm256_cmpeq_epi8(v, colon), _mm256_cmpeq_epi8(v, comma))));
+    const __m256i d = _mm256_sub_epi8(v, zero);
+    dg |= bits(_mm256_cmpeq_epi8(_mm256_min_epu8(d, nine), d));
   }
   m.quote = q;
   m.backslash = bs;
   m.control = ctl;
   m.blank = bl;
   m.op = op;
+  m.digit = dg;
 }
 
 // For each mask of eight bytes, the places of its kept bytes in order
@@ -305,6 +332,7 @@ inline void classify(const uint8_t* p, blockMasks& m) noexcept {
   m.blank = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(' ')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'));
   m.op = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('{')) | _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('}')) |
          _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(':')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(','));
+  m.digit = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
 }
 
 // The kept bytes, compressed in a register (compression straight to
