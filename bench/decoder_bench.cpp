@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/io.h"
 #include "ingesters/varnetta/decoder.h"
+#include "ingesters/varnetta/event_scan.h"
 
 namespace {
 
@@ -86,5 +88,41 @@ void BM_DecodeEvents(benchmark::State& state) {
   state.counters["output_bytes/event"] = static_cast<double>(out.size()) / kEvents;
 }
 BENCHMARK(BM_DecodeEvents)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The block scan alone over the same events, by instruction set (arg: the
+// index in scanVariants(); skipped where the processor lacks it).
+void BM_ScanEvents(benchmark::State& state) {
+  const auto variants = ingesters::varnetta::scanVariants();
+  const auto which = static_cast<size_t>(state.range(0));
+  if (which >= variants.size()) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  state.SetLabel(variants[which].name);
+  const int kEvents = 2000;
+  std::string out = makeOutput(kEvents);
+  const size_t size = out.size();
+  out.resize(size + ingesters::varnetta::kScanInSlack);
+  std::vector<uint8_t> compact(size + ingesters::varnetta::kScanOutSlack);
+  const auto* begin = reinterpret_cast<const uint8_t*>(out.data());
+  const uint8_t* end = begin + size;
+  int64_t events = 0;
+  for (auto _ : state) {
+    const uint8_t* p = begin;
+    uint8_t* o = compact.data();
+    for (;;) {
+      while (p < end && *p != '{') ++p;
+      if (p == end) break;
+      const auto r = variants[which].scan(p, end, o);
+      if (r.kind != ingesters::varnetta::scanResult::kDone) break;
+      p += r.consumed;
+      o += r.written;
+      ++events;
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+  state.counters["events/s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ScanEvents)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

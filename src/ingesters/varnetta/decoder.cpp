@@ -15,6 +15,7 @@
 #include "core/bufio.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingesters/varnetta/event_scan.h"
 
 namespace ingesters::varnetta {
 
@@ -68,21 +69,26 @@ core::Result<int64_t> limitReader::Read(std::span<uint8_t> p) {
 // ---- eventDecoder -------------------------------------------------------------------------------
 
 eventDecoder::eventDecoder(core::Reader* r, int64_t maxSize, std::function<void(std::string_view)> preamble)
-    : r_(r), lr_(r, maxSize), maxSize_(maxSize), preamble_(std::move(preamble)), buf_(kBufSize) {}
+    : r_(r), lr_(r, maxSize), maxSize_(maxSize), preamble_(std::move(preamble)), buf_(kBufSize + kScanInSlack) {}
 
 bool eventDecoder::fill() {
   if (pos_ < end_) return true;
   if (err_) return false;
   pos_ = end_ = 0;
+  // The buffer has kScanInSlack bytes past its room for reading, which the
+  // block scan may load (and ignore).
+  size_t room = buf_.size() - kScanInSlack;
   if (grow_) {
     grow_ = false;
-    buf_.resize(std::min(2 * buf_.size(), kMaxBufSize));
+    room = std::min(2 * room, kMaxBufSize);
+    buf_.resize(room + kScanInSlack);
   }
+  const std::span<uint8_t> into(buf_.data(), room);
   for (int i = 0; i < kMaxEmptyReads; ++i) {
-    auto [n, err] = limited_ ? lr_.Read(buf_) : r_->Read(buf_);
+    auto [n, err] = limited_ ? lr_.Read(into) : r_->Read(into);
     if (n > 0) {
       end_ = static_cast<size_t>(n);
-      if (end_ == buf_.size() && buf_.size() < kMaxBufSize) grow_ = true;
+      if (end_ == room && room < kMaxBufSize) grow_ = true;
       // An error that came with bytes is reported once they are used up.
       if (err) err_ = err;
       return true;
@@ -188,7 +194,9 @@ core::Result<core::Bytes> eventDecoder::Next() {
     }
     firstElement_ = false;
   }
-  if (core::Error err = readValue()) return fail(err);
+  if (!scanBuffered()) {
+    if (core::Error err = readValue()) return fail(err);
+  }
   // The event stays where it was compacted; the next one follows it.
   core::Bytes ev = core::Bytes::View(chunk_, chunk_.get() + base_, outLen_);
   base_ += outLen_;
@@ -294,7 +302,11 @@ size_t eventDecoder::reserveOut(size_t want) {
   if (room >= std::min(want, kMinRoom)) return std::min(want, room);
   // A new chunk, the event so far moved to its start. An event that
   // outgrows chunks gets one of its own, doubled as it grows.
-  const size_t cap = std::max({chunkSize_, 2 * outLen_ + kMinRoom});
+  newChunk(std::max({chunkSize_, 2 * outLen_ + kMinRoom}));
+  return std::min(want, chunkCap_ - outLen_);
+}
+
+void eventDecoder::newChunk(size_t cap) {
   chunkSize_ = std::min(2 * chunkSize_, kChunkSize);
   // The bytes apart from the reference counts: a chunk of exactly 64 KiB
   // then fills the allocator's 64 KiB size class, where one with the counts
@@ -304,7 +316,70 @@ size_t eventDecoder::reserveOut(size_t want) {
   chunk_ = std::move(grown);
   chunkCap_ = cap;
   base_ = 0;
-  return std::min(want, cap - outLen_);
+}
+
+bool eventDecoder::scanBuffered() {
+  // The event's first byte, if it is buffered.
+  size_t at = pos_;
+  while (at < end_ && isSpace(buf_[at])) ++at;
+  if (at == end_ || buf_[at] != '{') return false;
+  pos_ = at;
+  bool fresh = false;  // a new chunk was taken for this event
+  int reads = 0;
+  for (;;) {
+    const size_t avail = end_ - pos_;
+    const size_t room = chunkCap_ - base_;
+    const size_t window = room > kScanOutSlack ? std::min(avail, room - kScanOutSlack) : 0;
+    if (window > 0) {
+      const scanResult r = scanEvent(buf_.data() + pos_, buf_.data() + pos_ + window, chunk_.get() + base_);
+      if (r.kind == scanResult::kDone) {
+        pos_ += r.consumed;
+        outLen_ = r.written;
+        hint_ = r.hint;
+        return true;
+      }
+      if (r.kind == scanResult::kFail) return false;
+    }
+    if (window < avail) {
+      // The chunk's room ends before the buffered bytes: the event may fit
+      // in a new chunk.
+      if (fresh) return false;
+      newChunk(chunkSize_);
+      fresh = true;
+      continue;
+    }
+    // The buffer ends inside the event: its rest is read after it, as the
+    // exact reader would read it (a few times at most: an event that comes
+    // in small pieces is left to that reader, which reads it only once).
+    if (++reads > 2 || !readMore()) return false;
+  }
+}
+
+bool eventDecoder::readMore() {
+  if (err_) return false;
+  const size_t room = buf_.size() - kScanInSlack;
+  if (pos_ > 0) {
+    std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+  }
+  if (end_ == room) return false;  // an event longer than the buffer
+  const std::span<uint8_t> into(buf_.data() + end_, room - end_);
+  for (int i = 0; i < kMaxEmptyReads; ++i) {
+    auto [n, err] = limited_ ? lr_.Read(into) : r_->Read(into);
+    if (n > 0) {
+      end_ += static_cast<size_t>(n);
+      if (end_ == room && room < kMaxBufSize) grow_ = true;
+      if (err) err_ = err;
+      return true;
+    }
+    if (err) {
+      err_ = err;
+      return false;
+    }
+  }
+  err_ = core::ErrNoProgress;
+  return false;
 }
 
 // A value, compacted into the chunk after base_. States say what the next

@@ -11,7 +11,10 @@
 // number spellings, integers beyond 2^53). It reads the output in one pass
 // and compacts the events one after another into shared chunks (up to 256 KiB):
 // each returned event is a view into its chunk (which lives as long as any
-// of its events), so events cost no allocation of their own.
+// of its events), so events cost no allocation of their own. An object that
+// lies whole in the read buffer is compacted by a block scan (event_scan.h)
+// when it has the common forms; everything else, and every error, is the
+// byte-at-a-time reader's, with the same result.
 //
 // Limits: an event may pull at most `maxSize` bytes from the output (bytes
 // already read ahead while finishing the previous event do not count);
@@ -115,6 +118,14 @@ class eventDecoder {
   // Room for output after the event read so far: at most `want` bytes, at
   // least kMinRoom or `want` (a new chunk when the current one has less).
   size_t reserveOut(size_t want);
+  // Starts a chunk of `cap` bytes, the event read so far moved to it.
+  void newChunk(size_t cap);
+  // Reads an object that lies whole in the buffer by the block scan; false
+  // (nothing read) when the scan cannot take it and readValue must.
+  bool scanBuffered();
+  // Moves the unread bytes to the buffer's start and reads more after them;
+  // false when nothing was read (err_ says why, unless the buffer is full).
+  bool readMore();
 
   core::Reader* r_;
   limitReader lr_;
