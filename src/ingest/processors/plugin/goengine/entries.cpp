@@ -81,9 +81,92 @@ core::IP IPOf(const Slot* s) {
   return core::IP::FromBytes(std::span<const uint8_t>(static_cast<const uint8_t*>(s[0].cp), s[1].u));
 }
 
+// Whether the block's values are the `n` values at `ev`, in order.
+bool SameValues(const EntryLayout& l, const entry::EVBlock& b, const Slot* ev, uint64_t n) {
+  const std::vector<entry::EnumeratedValue>& vals = b.Values();
+  if (vals.size() != n) return false;
+  for (const entry::EnumeratedValue& v : vals) {
+    const Slot* d = ev + l.evData;
+    const core::Bytes& data = v.ValueBuff();
+    const size_t len = d[1].u;
+    // Cheapest first: most values that differ differ in their bytes.
+    if (v.TypeID() != static_cast<uint8_t>(ev[l.evType].u) || data.size() != len ||
+        (len != 0 && std::memcmp(data.data(), d[0].cp, len) != 0) ||
+        std::string_view(v.Name) != rt::StrView(ev + l.evName)) {
+      return false;
+    }
+    ev += l.evSlots;
+  }
+  return true;
+}
+
+// The value lists one Take gave to entries that had none: programs often
+// attach the same values to many entries (a position, a label), and an entry
+// whose values equal an earlier one's shares that entry's list, for one
+// reference instead of a list of its own. A list is made shared on its
+// first repeat, so entries whose values never repeat cost nothing more.
+class ListCache {
+ public:
+  // A digest of the `n` values at `ev` (count, then the first one's type,
+  // length and leading bytes) that tells most different lists apart
+  // without reading them.
+  struct Key {
+    uint64_t n = 0;
+    uint64_t head = 0;
+    uint64_t size = 0;
+    uint64_t type = 0;
+    bool operator==(const Key&) const = default;
+  };
+  static Key KeyOf(const EntryLayout& l, const Slot* ev, uint64_t n) {
+    Key k;
+    k.n = n;
+    if (n == 0) return k;
+    const Slot* d = ev + l.evData;
+    k.size = d[1].u;
+    k.type = ev[l.evType].u;
+    if (k.size != 0) std::memcpy(&k.head, d[0].cp, std::min<size_t>(k.size, sizeof k.head));
+    return k;
+  }
+
+  // The earlier block holding the `n` values at `ev` (of key `k`), made
+  // shared; null when there is none.
+  const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
+    for (Seen& s : seen_) {
+      if (!(s.key == k) || !SameValues(l, *s.block, ev, n)) continue;
+      if (!s.shared) {
+        s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
+        s.shared = true;
+      }
+      return s.block;
+    }
+    return nullptr;
+  }
+  // `b` (a block of a taken entry, which outlives the Take), made from
+  // values of key `k`, as a candidate.
+  void Note(const Key& k, entry::EVBlock* b) {
+    if (seen_.size() < kMax && b->Populated()) seen_.push_back({k, b, false});
+  }
+
+ private:
+  static constexpr size_t kMax = 16;
+  struct Seen {
+    Key key;
+    entry::EVBlock* block;
+    bool shared;
+  };
+  std::vector<Seen> seen_;
+};
+
+// What one Take keeps between its entries.
+struct TakeState {
+  CopyPool pool;
+  ListCache lists;
+};
+
 // The fields every entry record sets, from the record at `es`, and the
 // values the program attached.
-void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& pool) {
+void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState& st) {
+  CopyPool& pool = st.pool;
   e.TS.Sec = es[l.ts].i;
   e.TS.Nsec = es[l.ts + 1].i;
   e.Tag = static_cast<entry::EntryTag>(es[l.tag].u);
@@ -97,7 +180,12 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& 
                                           pool.Copy(static_cast<const uint8_t*>(d[0].cp), d[1].u));
     return entry::EnumeratedValue(std::string(rt::StrView(v + l.evName)), std::move(ed));
   };
-  if (n > 1 && e.EVB.Size() == 0) {
+  if (n > 0 && e.EVB.Size() == 0) {
+    const ListCache::Key key = ListCache::KeyOf(l, ev, n);
+    if (const entry::EVBlock* same = st.lists.Find(l, key, ev, n)) {
+      e.EVB = *same;
+      return;
+    }
     // Into an entry without values: one list, made to size, then taken over
     // whole. A later value of a name replaces the earlier one in its place,
     // as adding them one by one does.
@@ -115,6 +203,7 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& 
       }
     }
     e.EVB.AddSet(std::move(list));
+    st.lists.Note(key, &e.EVB);
     return;
   }
   for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
@@ -123,10 +212,10 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& 
   }
 }
 
-EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es, CopyPool& pool) {
+EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es, TakeState& st) {
   auto e = std::make_shared<entry::Entry>();
-  SetFields(l, es, *e, pool);
-  e->Data = BytesOf(es + l.data, pool);
+  SetFields(l, es, *e, st);
+  e->Data = BytesOf(es + l.data, st.pool);
   return e;
 }
 
@@ -243,7 +332,7 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  CopyPool pool(CopyBytes(l_, out));
+  TakeState st{CopyPool(CopyBytes(l_, out)), {}};
   size_t cursor = 0;
   for (size_t j = 0; j < n; ++j) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
@@ -267,13 +356,13 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
       if (auto it = index_.find(owner); it != index_.end()) i = it->second;
     }
     if (i == recs_.size() || es != recs_[i]->slots()) {
-      res.push_back(NewEntryOf(l_, es, pool));
+      res.push_back(NewEntryOf(l_, es, st));
       continue;
     }
     entry::Entry& e = *in_[i];
-    SetFields(l_, es, e, pool);
+    SetFields(l_, es, e, st);
     const Slot* d = es + l_.data;
-    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d, pool);
+    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d, st.pool);
     res.push_back(in_[i]);
   }
   return res;
@@ -284,10 +373,10 @@ std::vector<EntryPtr> TakeNew(const EntryLayout& l, const Slot* out) {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  CopyPool pool(CopyBytes(l, out));
+  TakeState st{CopyPool(CopyBytes(l, out)), {}};
   for (size_t j = 0; j < n; ++j) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
-    res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, pool));
+    res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, st));
   }
   return res;
 }

@@ -991,8 +991,8 @@ const rt::TypeDesc* EvTypeOfOwner(const Slot* a) {
   const auto* owner = static_cast<const rt::Object*>(a[1].p);
   if (owner == nullptr || owner->okind != rt::ObjKind::Data) return nullptr;
   const rt::TypeDesc* et = owner->type;
-  if (et == nullptr || et->kind != rt::Kind::Struct || et->fields.size() != 5 || et->name != "Entry" ||
-      et->pkg != "entry") {
+  if (et == nullptr || et->kind != rt::Kind::Struct || et->fields.size() != 5 ||
+      std::string_view(et->name) != "Entry" || std::string_view(et->pkg) != "entry") {
     return nullptr;
   }
   const rt::Field& evb = et->fields[4];
