@@ -780,6 +780,44 @@ func main() {
   EXPECT_FALSE(*r.result);
 }
 
+// Entries a batch makes live on their own: each can outlive the others,
+// later batches and the program, and be dropped on any thread.
+TEST(GoEngineBoundary, EntriesMadeOutliveTheirBatch) {
+  auto eng = NewEngine();
+  std::vector<EntryPtr> kept;
+  {
+    Running r(*eng, kEditor);
+    ASSERT_TRUE(r.reg);
+    for (int round = 0; round < 3; ++round) {
+      auto res = r.reg->process({}, entriesOf({"keep", "a,b,c,d", "e,f", "keep too"}));
+      ASSERT_TRUE(res) << res.error().value;
+      ASSERT_OK(res->err);
+      ASSERT_EQ(res->value.size(), 8u);
+      // One made entry from the middle, one from the end; the rest go now.
+      kept.push_back(res->value[2]);
+      kept.push_back(res->value[6]);
+    }
+    r.Close();
+  }
+  ASSERT_EQ(kept.size(), 6u);
+  for (size_t i = 0; i < kept.size(); i += 2) {
+    EXPECT_EQ(kept[i]->Data.str(), "b");
+    EXPECT_EQ(kept[i + 1]->Data.str(), "f");
+    auto part = kept[i + 1]->GetEnumeratedValue("part");
+    ASSERT_TRUE(part && std::holds_alternative<int64_t>(*part));
+    EXPECT_EQ(std::get<int64_t>(*part), 1);
+  }
+  // Dropped on threads of their own, in no particular order.
+  std::vector<std::thread> threads;
+  for (auto& e : kept) {
+    threads.emplace_back([e = std::move(e)]() mutable {
+      EXPECT_EQ(e->EVCount(), 1u);
+      e.reset();
+    });
+  }
+  for (auto& t : threads) t.join();
+}
+
 // Entries given the same values (names, types and bytes, in order) share
 // one list; a difference in any of them keeps the lists apart, and a later
 // change to one entry leaves the others' values as they were.

@@ -1,7 +1,9 @@
 #include "ingest/processors/plugin/goengine/entries.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 namespace ingest::processors::plugin::goengine {
@@ -62,6 +64,66 @@ class CopyPool {
  private:
   core::Bytes buf_;
   size_t used_ = 0;
+};
+
+// The entries one Take makes, cut out of a single block as CopyPool cuts
+// their bytes: a block lives while any of its entries does, and each entry
+// costs a bump of a pointer rather than an allocation of its own.
+class alignas(std::max_align_t) EntryArena {
+ public:
+  // Room for `n` entries (with their shared_ptr control blocks) of up to
+  // `each` bytes.
+  static EntryArena* Make(size_t n, size_t each) {
+    const size_t cap = n * each;
+    void* mem = ::operator new(sizeof(EntryArena) + cap);
+    return new (mem) EntryArena(cap);
+  }
+  void* Allocate(size_t bytes, size_t align) {
+    const size_t at = (used_ + align - 1) & ~(align - 1);
+    if (align > alignof(std::max_align_t) || at + bytes > cap_) return ::operator new(bytes);
+    used_ = at + bytes;
+    refs_.fetch_add(1, std::memory_order_relaxed);
+    return data() + at;
+  }
+  void Free(void* p) noexcept {
+    auto* b = static_cast<unsigned char*>(p);
+    if (b < data() || b >= data() + cap_) {
+      ::operator delete(p);
+      return;
+    }
+    Release();
+  }
+  // Lets go of a reference (one per entry, and the maker's own).
+  void Release() noexcept {
+    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      this->~EntryArena();
+      ::operator delete(static_cast<void*>(this));
+    }
+  }
+
+ private:
+  explicit EntryArena(size_t cap) : cap_(cap) {}
+  unsigned char* data() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
+
+  std::atomic<size_t> refs_{1};
+  size_t used_ = 0;
+  const size_t cap_;
+};
+static_assert(sizeof(EntryArena) % alignof(std::max_align_t) == 0);
+
+template <class T>
+struct ArenaAllocator {
+  using value_type = T;
+  explicit ArenaAllocator(EntryArena* a) noexcept : arena(a) {}
+  template <class U>
+  ArenaAllocator(const ArenaAllocator<U>& o) noexcept : arena(o.arena) {}
+  T* allocate(size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, size_t) noexcept { arena->Free(p); }
+  template <class U>
+  bool operator==(const ArenaAllocator<U>& o) const noexcept {
+    return arena == o.arena;
+  }
+  EntryArena* arena;
 };
 
 // The bytes of a []byte value as the chain's bytes: shared when they lie in
@@ -159,8 +221,18 @@ class ListCache {
 
 // What one Take keeps between its entries.
 struct TakeState {
+  TakeState(size_t copyBytes, size_t outputs) : pool(copyBytes), left(outputs) {}
+  ~TakeState() {
+    if (arena != nullptr) arena->Release();
+  }
+  TakeState(const TakeState&) = delete;
+  TakeState& operator=(const TakeState&) = delete;
+
   CopyPool pool;
   ListCache lists;
+  // Made with the first new entry, with room for every output from there on.
+  EntryArena* arena = nullptr;
+  size_t left;  // the outputs not yet taken, this one included
 };
 
 // The fields every entry record sets, from the record at `es`, and the
@@ -213,7 +285,13 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
 }
 
 EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es, TakeState& st) {
-  auto e = std::make_shared<entry::Entry>();
+  // What allocate_shared asks for one entry: the entry and its control
+  // block (counts, a table pointer, the allocator), with room to spare. An
+  // entry that does not fit is allocated on its own.
+  constexpr size_t kEach =
+      (sizeof(entry::Entry) + 4 * sizeof(void*) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+  if (st.arena == nullptr) st.arena = EntryArena::Make(st.left, kEach);
+  auto e = std::allocate_shared<entry::Entry>(ArenaAllocator<entry::Entry>(st.arena));
   SetFields(l, es, *e, st);
   e->Data = BytesOf(es + l.data, st.pool);
   return e;
@@ -332,9 +410,9 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  TakeState st{CopyPool(CopyBytes(l_, out)), {}};
+  TakeState st(CopyBytes(l_, out), n);
   size_t cursor = 0;
-  for (size_t j = 0; j < n; ++j) {
+  for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
     const auto* owner = static_cast<const Object*>(ps[2 * j + 1].cp);
     if (es == nullptr) {
@@ -373,8 +451,8 @@ std::vector<EntryPtr> TakeNew(const EntryLayout& l, const Slot* out) {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  TakeState st{CopyPool(CopyBytes(l, out)), {}};
-  for (size_t j = 0; j < n; ++j) {
+  TakeState st(CopyBytes(l, out), n);
+  for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
     res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, st));
   }
