@@ -153,8 +153,8 @@ bool SameValues(const EntryLayout& l, const entry::EVBlock& b, const Slot* ev, u
     const size_t len = d[1].u;
     // Cheapest first: most values that differ differ in their bytes.
     if (v.TypeID() != static_cast<uint8_t>(ev[l.evType].u) || data.size() != len ||
-        (len != 0 && std::memcmp(data.data(), d[0].cp, len) != 0) ||
-        std::string_view(v.Name) != rt::StrView(ev + l.evName)) {
+        (len != 0 && std::memcmp(data.data(), d[0].cp, len) != 0) || v.Name.size() != ev[l.evName + 1].u ||
+        std::memcmp(v.Name.data(), ev[l.evName].cp, v.Name.size()) != 0) {
       return false;
     }
     ev += l.evSlots;
