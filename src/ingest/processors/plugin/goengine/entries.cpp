@@ -190,6 +190,11 @@ class ListCache {
     return k;
   }
 
+  // Whether looking may still pay: not once the candidates are all in
+  // without a single repeat among them (values that differ from entry to
+  // entry, most likely).
+  bool Active() const { return hits_ != 0 || seen_.size() < kMax; }
+
   // The earlier block holding the `n` values at `ev` (of key `k`), made
   // shared; null when there is none.
   const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
@@ -199,6 +204,7 @@ class ListCache {
         s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
         s.shared = true;
       }
+      ++hits_;
       return s.block;
     }
     return nullptr;
@@ -217,6 +223,7 @@ class ListCache {
     bool shared;
   };
   std::vector<Seen> seen_;
+  size_t hits_ = 0;
 };
 
 // What one Take keeps between its entries.
@@ -253,10 +260,14 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
     return entry::EnumeratedValue(std::string(rt::StrView(v + l.evName)), std::move(ed));
   };
   if (n > 0 && e.EVB.Size() == 0) {
-    const ListCache::Key key = ListCache::KeyOf(l, ev, n);
-    if (const entry::EVBlock* same = st.lists.Find(l, key, ev, n)) {
-      e.EVB = *same;
-      return;
+    const bool look = st.lists.Active();
+    ListCache::Key key;
+    if (look) {
+      key = ListCache::KeyOf(l, ev, n);
+      if (const entry::EVBlock* same = st.lists.Find(l, key, ev, n)) {
+        e.EVB = *same;
+        return;
+      }
     }
     // Into an entry without values: one list, made to size, then taken over
     // whole. A later value of a name replaces the earlier one in its place,
@@ -275,7 +286,7 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
       }
     }
     e.EVB.AddSet(std::move(list));
-    st.lists.Note(key, &e.EVB);
+    if (look) st.lists.Note(key, &e.EVB);
     return;
   }
   for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
