@@ -780,6 +780,133 @@ func main() {
   EXPECT_FALSE(*r.result);
 }
 
+// Entries a batch makes live on their own: each can outlive the others,
+// later batches and the program, and be dropped on any thread.
+TEST(GoEngineBoundary, EntriesMadeOutliveTheirBatch) {
+  auto eng = NewEngine();
+  std::vector<EntryPtr> kept;
+  {
+    Running r(*eng, kEditor);
+    ASSERT_TRUE(r.reg);
+    for (int round = 0; round < 3; ++round) {
+      auto res = r.reg->process({}, entriesOf({"keep", "a,b,c,d", "e,f", "keep too"}));
+      ASSERT_TRUE(res) << res.error().value;
+      ASSERT_OK(res->err);
+      ASSERT_EQ(res->value.size(), 8u);
+      // One made entry from the middle, one from the end; the rest go now.
+      kept.push_back(res->value[2]);
+      kept.push_back(res->value[6]);
+    }
+    r.Close();
+  }
+  ASSERT_EQ(kept.size(), 6u);
+  for (size_t i = 0; i < kept.size(); i += 2) {
+    EXPECT_EQ(kept[i]->Data.str(), "b");
+    EXPECT_EQ(kept[i + 1]->Data.str(), "f");
+    auto part = kept[i + 1]->GetEnumeratedValue("part");
+    ASSERT_TRUE(part && std::holds_alternative<int64_t>(*part));
+    EXPECT_EQ(std::get<int64_t>(*part), 1);
+  }
+  // Dropped on threads of their own, in no particular order.
+  std::vector<std::thread> threads;
+  for (auto& e : kept) {
+    threads.emplace_back([e = std::move(e)]() mutable {
+      EXPECT_EQ(e->EVCount(), 1u);
+      e.reset();
+    });
+  }
+  for (auto& t : threads) t.join();
+}
+
+// Entries given the same values (names, types and bytes, in order) share
+// one list; a difference in any of them keeps the lists apart, and a later
+// change to one entry leaves the others' values as they were.
+TEST(GoEngineBoundary, EqualValuesShareOneList) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	out := []*entry.Entry{}
+	add := func(e *entry.Entry, kv ...interface{}) {
+		for i := 0; i < len(kv); i += 2 {
+			e.AddEnumeratedValueEx(kv[i].(string), kv[i+1])
+		}
+		out = append(out, e)
+	}
+	add(&entry.Entry{}, "n", int64(1))              // 0
+	add(&entry.Entry{}, "n", int64(1))              // 1: as 0
+	add(&entry.Entry{}, "n", uint64(1))             // 2: another type, the same bytes
+	add(&entry.Entry{}, "m", int64(1))              // 3: another name
+	add(&entry.Entry{}, "n", int64(2))              // 4: other bytes
+	add(&entry.Entry{}, "n", int64(1), "s", "x")    // 5: one value more
+	add(ents[0], "n", int64(1))                     // 6: an entry of the batch, as 0
+	add(&entry.Entry{}, "n", int64(1), "s", "x")    // 7: as 5
+	add(&entry.Entry{}, "s", "x", "n", int64(1))    // 8: the values of 5 in another order
+	add(&entry.Entry{})                             // 9: none
+	return out, nil
+}
+
+func main() {
+	err := ostrelix.Execute("same",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return nil })
+	if err != nil {
+		panic(err)
+	}
+}
+)");
+  ASSERT_TRUE(r.reg);
+  auto in = entriesOf({"one"});
+  auto res = r.reg->process({}, in);
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  const auto& out = res->value;
+  ASSERT_EQ(out.size(), 10u);
+  EXPECT_EQ(out[6], in[0]);
+  const auto text = [](const EntryPtr& e) {
+    std::string s;
+    for (const auto& ev : e->EnumeratedValues()) s += ev.Name + "=" + goValue(ev.Value) + " ";
+    return s;
+  };
+  const std::string n1 = "n=" + goValue(entry::Int64EnumData(1)) + " ";
+  const std::string sx = "s=" + goValue(entry::StringEnumData("x")) + " ";
+  const std::string want[] = {n1,
+                              n1,
+                              "n=" + goValue(entry::Uint64EnumData(1)) + " ",
+                              "m=" + goValue(entry::Int64EnumData(1)) + " ",
+                              "n=" + goValue(entry::Int64EnumData(2)) + " ",
+                              n1 + sx,
+                              n1,
+                              n1 + sx,
+                              sx + n1,
+                              ""};
+  // The entry each one shares its list with (itself when none).
+  const size_t sharesWith[] = {0, 0, 2, 3, 4, 5, 0, 5, 8, 9};
+  for (size_t i = 0; i < out.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(text(out[i]), want[i]);
+    EXPECT_EQ(out[i]->EVSize(), out[sharesWith[i]]->EVSize());
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_EQ(out[i]->EVB.SharesList(out[j]->EVB), sharesWith[i] == sharesWith[j] && i != sharesWith[i]) << j;
+    }
+  }
+  ASSERT_OK(out[1]->AddEnumeratedValue(entry::EnumeratedValue("n", entry::Int64EnumData(9))));
+  EXPECT_EQ(text(out[1]), "n=" + goValue(entry::Int64EnumData(9)) + " ");
+  EXPECT_EQ(text(out[0]), n1);
+  EXPECT_EQ(text(out[6]), n1);
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
 // Batches leave nothing behind in the program's heap, whatever the program
 // keeps or drops of them.
 TEST(GoEngineMemory, BatchesLeaveNothingBehind) {

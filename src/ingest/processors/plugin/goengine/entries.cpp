@@ -1,7 +1,9 @@
 #include "ingest/processors/plugin/goengine/entries.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 namespace ingest::processors::plugin::goengine {
@@ -64,6 +66,66 @@ class CopyPool {
   size_t used_ = 0;
 };
 
+// The entries one Take makes, cut out of a single block as CopyPool cuts
+// their bytes: a block lives while any of its entries does, and each entry
+// costs a bump of a pointer rather than an allocation of its own.
+class alignas(std::max_align_t) EntryArena {
+ public:
+  // Room for `n` entries (with their shared_ptr control blocks) of up to
+  // `each` bytes.
+  static EntryArena* Make(size_t n, size_t each) {
+    const size_t cap = n * each;
+    void* mem = ::operator new(sizeof(EntryArena) + cap);
+    return new (mem) EntryArena(cap);
+  }
+  void* Allocate(size_t bytes, size_t align) {
+    const size_t at = (used_ + align - 1) & ~(align - 1);
+    if (align > alignof(std::max_align_t) || at + bytes > cap_) return ::operator new(bytes);
+    used_ = at + bytes;
+    refs_.fetch_add(1, std::memory_order_relaxed);
+    return data() + at;
+  }
+  void Free(void* p) noexcept {
+    auto* b = static_cast<unsigned char*>(p);
+    if (b < data() || b >= data() + cap_) {
+      ::operator delete(p);
+      return;
+    }
+    Release();
+  }
+  // Lets go of a reference (one per entry, and the maker's own).
+  void Release() noexcept {
+    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      this->~EntryArena();
+      ::operator delete(static_cast<void*>(this));
+    }
+  }
+
+ private:
+  explicit EntryArena(size_t cap) : cap_(cap) {}
+  unsigned char* data() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
+
+  std::atomic<size_t> refs_{1};
+  size_t used_ = 0;
+  const size_t cap_;
+};
+static_assert(sizeof(EntryArena) % alignof(std::max_align_t) == 0);
+
+template <class T>
+struct ArenaAllocator {
+  using value_type = T;
+  explicit ArenaAllocator(EntryArena* a) noexcept : arena(a) {}
+  template <class U>
+  ArenaAllocator(const ArenaAllocator<U>& o) noexcept : arena(o.arena) {}
+  T* allocate(size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, size_t) noexcept { arena->Free(p); }
+  template <class U>
+  bool operator==(const ArenaAllocator<U>& o) const noexcept {
+    return arena == o.arena;
+  }
+  EntryArena* arena;
+};
+
 // The bytes of a []byte value as the chain's bytes: shared when they lie in
 // bytes the chain owns, copied otherwise.
 core::Bytes BytesOf(const Slot* s, CopyPool& pool) {
@@ -81,9 +143,109 @@ core::IP IPOf(const Slot* s) {
   return core::IP::FromBytes(std::span<const uint8_t>(static_cast<const uint8_t*>(s[0].cp), s[1].u));
 }
 
+// Whether the block's values are the `n` values at `ev`, in order.
+bool SameValues(const EntryLayout& l, const entry::EVBlock& b, const Slot* ev, uint64_t n) {
+  const std::vector<entry::EnumeratedValue>& vals = b.Values();
+  if (vals.size() != n) return false;
+  for (const entry::EnumeratedValue& v : vals) {
+    const Slot* d = ev + l.evData;
+    const core::Bytes& data = v.ValueBuff();
+    const size_t len = d[1].u;
+    // Cheapest first: most values that differ differ in their bytes.
+    if (v.TypeID() != static_cast<uint8_t>(ev[l.evType].u) || data.size() != len ||
+        (len != 0 && std::memcmp(data.data(), d[0].cp, len) != 0) || v.Name.size() != ev[l.evName + 1].u ||
+        std::memcmp(v.Name.data(), ev[l.evName].cp, v.Name.size()) != 0) {
+      return false;
+    }
+    ev += l.evSlots;
+  }
+  return true;
+}
+
+// The value lists one Take gave to entries that had none: programs often
+// attach the same values to many entries (a position, a label), and an entry
+// whose values equal an earlier one's shares that entry's list, for one
+// reference instead of a list of its own. A list is made shared on its
+// first repeat, so entries whose values never repeat cost nothing more.
+class ListCache {
+ public:
+  // A digest of the `n` values at `ev` (count, then the first one's type,
+  // length and leading bytes) that tells most different lists apart
+  // without reading them.
+  struct Key {
+    uint64_t n = 0;
+    uint64_t head = 0;
+    uint64_t size = 0;
+    uint64_t type = 0;
+    bool operator==(const Key&) const = default;
+  };
+  static Key KeyOf(const EntryLayout& l, const Slot* ev, uint64_t n) {
+    Key k;
+    k.n = n;
+    if (n == 0) return k;
+    const Slot* d = ev + l.evData;
+    k.size = d[1].u;
+    k.type = ev[l.evType].u;
+    if (k.size != 0) std::memcpy(&k.head, d[0].cp, std::min<size_t>(k.size, sizeof k.head));
+    return k;
+  }
+
+  // Whether looking may still pay: not once the candidates are all in
+  // without a single repeat among them (values that differ from entry to
+  // entry, most likely).
+  bool Active() const { return hits_ != 0 || seen_.size() < kMax; }
+
+  // The earlier block holding the `n` values at `ev` (of key `k`), made
+  // shared; null when there is none.
+  const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
+    for (Seen& s : seen_) {
+      if (!(s.key == k) || !SameValues(l, *s.block, ev, n)) continue;
+      if (!s.shared) {
+        s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
+        s.shared = true;
+      }
+      ++hits_;
+      return s.block;
+    }
+    return nullptr;
+  }
+  // `b` (a block of a taken entry, which outlives the Take), made from
+  // values of key `k`, as a candidate.
+  void Note(const Key& k, entry::EVBlock* b) {
+    if (seen_.size() < kMax && b->Populated()) seen_.push_back({k, b, false});
+  }
+
+ private:
+  static constexpr size_t kMax = 16;
+  struct Seen {
+    Key key;
+    entry::EVBlock* block;
+    bool shared;
+  };
+  std::vector<Seen> seen_;
+  size_t hits_ = 0;
+};
+
+// What one Take keeps between its entries.
+struct TakeState {
+  TakeState(size_t copyBytes, size_t outputs) : pool(copyBytes), left(outputs) {}
+  ~TakeState() {
+    if (arena != nullptr) arena->Release();
+  }
+  TakeState(const TakeState&) = delete;
+  TakeState& operator=(const TakeState&) = delete;
+
+  CopyPool pool;
+  ListCache lists;
+  // Made with the first new entry, with room for every output from there on.
+  EntryArena* arena = nullptr;
+  size_t left;  // the outputs not yet taken, this one included
+};
+
 // The fields every entry record sets, from the record at `es`, and the
 // values the program attached.
-void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& pool) {
+void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState& st) {
+  CopyPool& pool = st.pool;
   e.TS.Sec = es[l.ts].i;
   e.TS.Nsec = es[l.ts + 1].i;
   e.Tag = static_cast<entry::EntryTag>(es[l.tag].u);
@@ -97,7 +259,16 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& 
                                           pool.Copy(static_cast<const uint8_t*>(d[0].cp), d[1].u));
     return entry::EnumeratedValue(std::string(rt::StrView(v + l.evName)), std::move(ed));
   };
-  if (n > 1 && e.EVB.Size() == 0) {
+  if (n > 0 && e.EVB.Size() == 0) {
+    const bool look = st.lists.Active();
+    ListCache::Key key;
+    if (look) {
+      key = ListCache::KeyOf(l, ev, n);
+      if (const entry::EVBlock* same = st.lists.Find(l, key, ev, n)) {
+        e.EVB = *same;
+        return;
+      }
+    }
     // Into an entry without values: one list, made to size, then taken over
     // whole. A later value of a name replaces the earlier one in its place,
     // as adding them one by one does.
@@ -115,6 +286,7 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& 
       }
     }
     e.EVB.AddSet(std::move(list));
+    if (look) st.lists.Note(key, &e.EVB);
     return;
   }
   for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
@@ -123,10 +295,16 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, CopyPool& 
   }
 }
 
-EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es, CopyPool& pool) {
-  auto e = std::make_shared<entry::Entry>();
-  SetFields(l, es, *e, pool);
-  e->Data = BytesOf(es + l.data, pool);
+EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es, TakeState& st) {
+  // What allocate_shared asks for one entry: the entry and its control
+  // block (counts, a table pointer, the allocator), with room to spare. An
+  // entry that does not fit is allocated on its own.
+  constexpr size_t kEach =
+      (sizeof(entry::Entry) + 4 * sizeof(void*) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+  if (st.arena == nullptr) st.arena = EntryArena::Make(st.left, kEach);
+  auto e = std::allocate_shared<entry::Entry>(ArenaAllocator<entry::Entry>(st.arena));
+  SetFields(l, es, *e, st);
+  e->Data = BytesOf(es + l.data, st.pool);
   return e;
 }
 
@@ -243,9 +421,9 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  CopyPool pool(CopyBytes(l_, out));
+  TakeState st(CopyBytes(l_, out), n);
   size_t cursor = 0;
-  for (size_t j = 0; j < n; ++j) {
+  for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
     const auto* owner = static_cast<const Object*>(ps[2 * j + 1].cp);
     if (es == nullptr) {
@@ -267,13 +445,13 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
       if (auto it = index_.find(owner); it != index_.end()) i = it->second;
     }
     if (i == recs_.size() || es != recs_[i]->slots()) {
-      res.push_back(NewEntryOf(l_, es, pool));
+      res.push_back(NewEntryOf(l_, es, st));
       continue;
     }
     entry::Entry& e = *in_[i];
-    SetFields(l_, es, e, pool);
+    SetFields(l_, es, e, st);
     const Slot* d = es + l_.data;
-    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d, pool);
+    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d, st.pool);
     res.push_back(in_[i]);
   }
   return res;
@@ -284,10 +462,10 @@ std::vector<EntryPtr> TakeNew(const EntryLayout& l, const Slot* out) {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  CopyPool pool(CopyBytes(l, out));
-  for (size_t j = 0; j < n; ++j) {
+  TakeState st(CopyBytes(l, out), n);
+  for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
-    res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, pool));
+    res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, st));
   }
   return res;
 }

@@ -1,5 +1,6 @@
 #include "ingest/processors/plugin/goengine/packages.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -991,8 +992,12 @@ const rt::TypeDesc* EvTypeOfOwner(const Slot* a) {
   const auto* owner = static_cast<const rt::Object*>(a[1].p);
   if (owner == nullptr || owner->okind != rt::ObjKind::Data) return nullptr;
   const rt::TypeDesc* et = owner->type;
-  if (et == nullptr || et->kind != rt::Kind::Struct || et->fields.size() != 5 || et->name != "Entry" ||
-      et->pkg != "entry") {
+  // Names by length first: this runs for the first value of every entry.
+  const auto is = [](const std::string& s, std::string_view w) {
+    return s.size() == w.size() && std::memcmp(s.data(), w.data(), w.size()) == 0;
+  };
+  if (et == nullptr || et->kind != rt::Kind::Struct || et->fields.size() != 5 || !is(et->name, "Entry") ||
+      !is(et->pkg, "entry")) {
     return nullptr;
   }
   const rt::Field& evb = et->fields[4];
