@@ -83,11 +83,15 @@ bool eventDecoder::fill() {
     room = std::min(2 * room, kMaxBufSize);
     buf_.resize(room + kScanInSlack);
   }
-  const std::span<uint8_t> into(buf_.data(), room);
+  return readInto(room);
+}
+
+bool eventDecoder::readInto(size_t room) {
+  const std::span<uint8_t> into(buf_.data() + end_, room - end_);
   for (int i = 0; i < kMaxEmptyReads; ++i) {
     auto [n, err] = limited_ ? lr_.Read(into) : r_->Read(into);
     if (n > 0) {
-      end_ = static_cast<size_t>(n);
+      end_ += static_cast<size_t>(n);
       if (end_ == room && room < kMaxBufSize) grow_ = true;
       // An error that came with bytes is reported once they are used up.
       if (err) err_ = err;
@@ -364,22 +368,7 @@ bool eventDecoder::readMore() {
     pos_ = 0;
   }
   if (end_ == room) return false;  // an event longer than the buffer
-  const std::span<uint8_t> into(buf_.data() + end_, room - end_);
-  for (int i = 0; i < kMaxEmptyReads; ++i) {
-    auto [n, err] = limited_ ? lr_.Read(into) : r_->Read(into);
-    if (n > 0) {
-      end_ += static_cast<size_t>(n);
-      if (end_ == room && room < kMaxBufSize) grow_ = true;
-      if (err) err_ = err;
-      return true;
-    }
-    if (err) {
-      err_ = err;
-      return false;
-    }
-  }
-  err_ = core::ErrNoProgress;
-  return false;
+  return readInto(room);
 }
 
 // A value, compacted into the chunk after base_. States say what the next

@@ -126,6 +126,9 @@ class eventDecoder {
   // Moves the unread bytes to the buffer's start and reads more after them;
   // false when nothing was read (err_ says why, unless the buffer is full).
   bool readMore();
+  // Reads into the buffer after end_, up to `room`: false when nothing was
+  // read (err_ says why).
+  bool readInto(size_t room);
 
   core::Reader* r_;
   limitReader lr_;
