@@ -228,19 +228,19 @@ core::Result<std::unique_ptr<EntryWriter>> EntryWriter::newEntryWriterCtx(std::s
 
 core::Error EntryWriter::Write(EntryPtr ent) {
   core::MutexLock lk(mtx_);
-  if (core::Error err = serviceAcks(ecb_.Full())) return err;
+  if (core::Error err = serviceAcksForWrite()) return err;
   return writeEntry(ent, false, nullptr);
 }
 
 core::Error EntryWriter::WriteSync(EntryPtr ent) {
   core::MutexLock lk(mtx_);
-  if (core::Error err = serviceAcks(ecb_.Full())) return err;
+  if (core::Error err = serviceAcksForWrite()) return err;
   return writeEntry(ent, true, nullptr);
 }
 
 core::Result<bool> EntryWriter::WriteWithHint(EntryPtr ent) {
   core::MutexLock lk(mtx_);
-  if (core::Error err = serviceAcks(ecb_.Full())) return {false, err};
+  if (core::Error err = serviceAcksForWrite()) return {false, err};
   bool flushed = false;
   core::Error err = writeEntry(ent, true, &flushed);
   return {flushed, err};
@@ -256,7 +256,7 @@ core::Result<int> EntryWriter::WriteBatch(std::span<const EntryPtr> ents) {
 
 core::Error EntryWriter::WriteTagged(const EntryPtr& ent, entry::EntryTag wireTag) {
   core::MutexLock lk(mtx_);
-  if (core::Error err = serviceAcks(ecb_.Full())) return err;
+  if (core::Error err = serviceAcksForWrite()) return err;
   return writeEntry(ent, false, nullptr, wireTag);
 }
 
@@ -285,7 +285,7 @@ core::Error EntryWriter::writeEntry(const EntryPtr& ent, bool doFlush, bool* flu
   if (!ent) return errNilEntry;
   if (ecb_.Full()) {
     if (core::Error err = flush()) return err;
-    if (core::Error err = serviceAcks(true)) return err;
+    if (core::Error err = makeRoom()) return err;
   }
   // The ring must have room before the frame is encoded: a frame sent
   // without its record would be a duplicate once the caller retries it.
@@ -434,6 +434,37 @@ core::Error EntryWriter::serviceAcks(bool blocking) {
   if (!ecb_.Full()) return {};
   if (core::Error err = throwAckSync()) return err;
   return readAcks(true);
+}
+
+core::Error EntryWriter::serviceAcksForWrite() { return ecb_.Full() ? makeRoom() : serviceAcks(false); }
+
+core::Error EntryWriter::makeRoom() {
+  if (core::Error err = serviceAcks(true)) return err;
+  // The ring had filled up: the indexer is the slower side. Going back to
+  // writing after the first confirmation would fill it again with the few
+  // entries that confirmation freed, and the writer would sleep and wake
+  // once per confirmation the indexer sends. Waiting (briefly) until half
+  // the ring is free lets it write in long runs while the indexer still has
+  // the other half to work on.
+  const int lowCount = ecb_.Capacity() / 2;
+  const int64_t lowBytes = ecb_.MaxBytes() / 2;
+  auto above = [&] { return ecb_.Count() > lowCount || (lowBytes > 0 && ecb_.Bytes() > lowBytes); };
+  if (!above()) return {};
+  const core::Deadline saved = ackLimit_;
+  const core::Deadline limit = core::DeadlineAfter(kRoomWait);
+  if (saved == core::Deadline{} || limit < saved) ackLimit_ = limit;
+  core::Error err;
+  while (above()) {
+    // bAckReader_ holds nothing here (readAcks took every whole command), so
+    // this waits for the indexer's next confirmations.
+    if (core::Error rerr = readAcks(true)) {
+      // Out of time: there is room already, so the write goes on.
+      if (!core::net::IsTimeout(rerr)) err = rerr;
+      break;
+    }
+  }
+  ackLimit_ = saved;
+  return err;
 }
 
 core::Error EntryWriter::readAcks(bool blocking) {

@@ -63,6 +63,9 @@ inline constexpr int minBufferSize = 1024;
 // entry while it holds less than this, so an entry larger than the bound
 // still goes alone.
 inline constexpr int64_t defaultOutstandingEntryBytes = 4 << 20;
+// How long a writer whose ring filled up waits for half of it to be
+// confirmed before it writes into the room it has.
+inline constexpr core::Duration kRoomWait = 20 * core::Millisecond;
 
 // ---- Errors ----------------------------------------------------------------------
 
@@ -136,6 +139,7 @@ class entryConfBuffer {
   // The bytes of the live records.
   int64_t Bytes() const noexcept { return bytes_; }
   int Capacity() const noexcept { return capacity_; }
+  int64_t MaxBytes() const noexcept { return maxBytes_; }
   // The ids of the live records, oldest first.
   std::vector<uint64_t> IDs() const;
 
@@ -269,6 +273,12 @@ class EntryWriter {
   core::Error writeAll(std::span<const uint8_t> p);
   core::Error flush();
   core::Error serviceAcks(bool blocking) REQUIRES(mtx_);
+  // Before a write: buffered confirmations taken, or, with the ring full,
+  // makeRoom.
+  core::Error serviceAcksForWrite() REQUIRES(mtx_);
+  // With the ring full: waits for confirmations until it has room, then (for
+  // at most kRoomWait) until half of it is free.
+  core::Error makeRoom() REQUIRES(mtx_);
   core::Error readAcks(bool blocking) REQUIRES(mtx_);
   core::Error throwAckSync();
   // Read deadline of one acknowledgement wait: ackTimeout from now, bounded

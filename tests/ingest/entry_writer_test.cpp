@@ -297,6 +297,47 @@ TEST(EntryWriter, ByteBoundWaitsForConfirmationsAndEjectsAll) {
   EXPECT_EQ(dflt.OutstandingEntryBytes, defaultOutstandingEntryBytes);
 }
 
+// Once the ring has filled, the writer goes on when the indexer has
+// confirmed half of it, or, when the indexer confirms less, after a short
+// wait with the room it has: either way the entry goes out once and the
+// unconfirmed ones stay in the ring.
+TEST(EntryWriter, FullRingWriteGoesOnWhateverTheIndexerConfirms) {
+  struct Row {
+    const char* name;
+    // Confirmations, one send each; three leave half of the ring (4 of 8).
+    std::vector<std::vector<uint64_t>> sends;
+  };
+  const Row rows[] = {
+      {"half at once", {{1, 2, 3}}},
+      {"half in pieces", {{1}, {2, 3}}},
+      {"one only", {{1}}},
+      {"one, then a pong", {{1}, {}}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Link l = MakeLink();
+    PeerReader in(l.peer.get());
+    auto w = makeWriter(l.writerSide, 8);  // holds 7
+    for (int i = 0; i < 7; ++i) ASSERT_FALSE(w->Write(makeEntry("e")));
+    size_t confirmed = 0;
+    std::thread peer([&] {
+      for (uint64_t id = 1; id <= 7; ++id) EXPECT_EQ(readNew(in).id, id);
+      for (const auto& ids : r.sends) {
+        if (ids.empty()) Send(*l.peer, Word(kPONG));
+        for (uint64_t id : ids) Send(*l.peer, WordVal(kCONFIRM_ENTRY, id));
+        confirmed += ids.size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+    ASSERT_FALSE(w->WriteSync(makeEntry("eighth")));
+    peer.join();
+    Frame f = readNew(in);
+    EXPECT_EQ(f.id, 8u);
+    EXPECT_EQ(f.data, "eighth");
+    EXPECT_EQ(w->ejectOutstandingEntries().size(), 8 - confirmed);
+  }
+}
+
 // A ring that is still full after the wait fails the write before its frame
 // is encoded, so the entry the caller will retry never reaches the wire.
 TEST(EntryWriter, StillFullRingSendsNothingOfTheRefusedEntry) {

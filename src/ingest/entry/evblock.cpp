@@ -72,6 +72,38 @@ void EVBlock::Release(SharedList* s) noexcept {
   if (s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete s;
 }
 
+// References to one list taken ahead, in bulk, by the thread that copies
+// its blocks: a stream copies its host block into every entry it makes while
+// the muxer's thread drops them, and a count touched by both for every entry
+// would travel between their caches each time. The references held ahead
+// are given back when the thread copies a block of another list, and when
+// it ends.
+struct EVBlock::RefCredit {
+  static constexpr uint64_t kBatch = 64;
+  SharedList* list = nullptr;
+  uint64_t n = 0;
+  ~RefCredit() { Settle(); }
+  void Settle() noexcept {
+    if (list != nullptr && n > 0 && list->refs.fetch_sub(n, std::memory_order_acq_rel) == n) delete list;
+    list = nullptr;
+    n = 0;
+  }
+};
+
+void EVBlock::AddRef(SharedList* s) noexcept {
+  static thread_local RefCredit credit;
+  // While credit is held for a list, the list is alive, so its address
+  // names it.
+  if (credit.list == s && credit.n > 0) {
+    --credit.n;
+    return;
+  }
+  credit.Settle();
+  s->refs.fetch_add(RefCredit::kBatch, std::memory_order_relaxed);
+  credit.list = s;
+  credit.n = RefCredit::kBatch - 1;
+}
+
 void EVBlock::drop() noexcept {
   if (SharedList* s = sharedList()) {
     Release(s);
@@ -83,7 +115,7 @@ void EVBlock::drop() noexcept {
 
 EVBlock::EVBlock(const EVBlock& o) : size_(o.size_) {
   if (SharedList* s = o.sharedList()) {
-    s->refs.fetch_add(1, std::memory_order_relaxed);
+    AddRef(s);
     rep_ = o.rep_;
   } else if (const std::vector<EnumeratedValue>* v = o.ownList(); v != nullptr && !v->empty()) {
     rep_ = reinterpret_cast<uintptr_t>(new std::vector<EnumeratedValue>(*v));
@@ -97,7 +129,7 @@ EVBlock& EVBlock::operator=(const EVBlock& o) {
   if (SharedList* s = o.sharedList()) {
     // Counted before this block lets go of what it held, which may be the
     // same list.
-    s->refs.fetch_add(1, std::memory_order_relaxed);
+    AddRef(s);
     drop();
     rep_ = o.rep_;
     size_ = o.size_;

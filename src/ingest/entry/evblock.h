@@ -129,11 +129,14 @@ class EVBlock {
   // Copies shared values into the own list before a change.
   void own();
 
-  // A shared list with the count of blocks (and of the per-thread cache)
-  // holding it.
+  // A shared list with the count of blocks (and of the per-thread cache and
+  // credit) holding it.
   struct SharedList;
   struct SharedCache;
+  struct RefCredit;
   static void Release(SharedList* s) noexcept;
+  // One more reference to `s` for a copy, from this thread's credit.
+  static void AddRef(SharedList* s) noexcept;
 
   bool isShared() const noexcept { return (rep_ & 1) != 0; }
   std::vector<EnumeratedValue>* ownList() const noexcept {

@@ -57,5 +57,42 @@ TEST(EVBlock, SharedListsLiveAsLongAsTheirBlocks) {
   other.join();
 }
 
+// A stream's thread shares a list and copies its block into every entry;
+// another thread drops the copies. Once both threads have ended, the givers'
+// pointers are the lists' only owners again: no reference the copying
+// thread counted (ahead of use, or for its last shared list) is kept or
+// given back twice, however the copies alternate between lists.
+TEST(EVBlock, CopiesMadeOnOneThreadAndDroppedOnAnotherGiveEveryReferenceBack) {
+  auto x = std::make_shared<const std::vector<EnumeratedValue>>(1, textValue("a", "x"));
+  auto y = std::make_shared<const std::vector<EnumeratedValue>>(1, textValue("b", "y"));
+  struct Row {
+    const char* name;
+    int copies;
+    int switchEvery;  // 0: one list throughout
+  };
+  const Row rows[] = {{"a few", 3, 0}, {"many of one", 1000, 0}, {"alternating", 1000, 1}, {"in runs", 1000, 100}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::vector<EVBlock> copies;
+    std::thread maker([&] {
+      EVBlock bx, by;
+      bx.Share(x);
+      by.Share(y);
+      for (int i = 0; i < r.copies; ++i) {
+        const bool useY = r.switchEvery > 0 && (i / r.switchEvery) % 2 == 1;
+        copies.push_back(useY ? by : bx);
+      }
+    });
+    maker.join();
+    std::thread dropper([blocks = std::move(copies)]() mutable {
+      for (const EVBlock& b : blocks) EXPECT_EQ(b.Count(), 1u);
+      blocks.clear();
+    });
+    dropper.join();
+    EXPECT_EQ(x.use_count(), 1);
+    EXPECT_EQ(y.use_count(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace ingest::entry
