@@ -446,15 +446,12 @@ core::Error EntryWriter::makeRoom() {
   // once per confirmation the indexer sends. Waiting (briefly) until half
   // the ring is free lets it write in long runs while the indexer still has
   // the other half to work on.
-  const int lowCount = ecb_.Capacity() / 2;
-  const int64_t lowBytes = ecb_.MaxBytes() / 2;
-  auto above = [&] { return ecb_.Count() > lowCount || (lowBytes > 0 && ecb_.Bytes() > lowBytes); };
-  if (!above()) return {};
+  if (!overHalfFull()) return {};
   const core::Deadline saved = ackLimit_;
   const core::Deadline limit = core::DeadlineAfter(kRoomWait);
   if (saved == core::Deadline{} || limit < saved) ackLimit_ = limit;
   core::Error err;
-  while (above()) {
+  while (overHalfFull()) {
     // bAckReader_ holds nothing here (readAcks took every whole command), so
     // this waits for the indexer's next confirmations.
     if (core::Error rerr = readAcks(true)) {
@@ -465,6 +462,11 @@ core::Error EntryWriter::makeRoom() {
   }
   ackLimit_ = saved;
   return err;
+}
+
+bool EntryWriter::overHalfFull() const {
+  const int64_t lowBytes = ecb_.MaxBytes() / 2;
+  return ecb_.Count() > ecb_.Capacity() / 2 || (lowBytes > 0 && ecb_.Bytes() > lowBytes);
 }
 
 core::Error EntryWriter::readAcks(bool blocking) {

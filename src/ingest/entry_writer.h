@@ -279,6 +279,8 @@ class EntryWriter {
   // With the ring full: waits for confirmations until it has room, then (for
   // at most kRoomWait) until half of it is free.
   core::Error makeRoom() REQUIRES(mtx_);
+  // Whether the ring holds more than half its entries or bytes.
+  bool overHalfFull() const REQUIRES(mtx_);
   core::Error readAcks(bool blocking) REQUIRES(mtx_);
   core::Error throwAckSync();
   // Read deadline of one acknowledgement wait: ackTimeout from now, bounded
