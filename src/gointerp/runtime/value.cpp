@@ -265,10 +265,12 @@ void FreeObject(Object* o) {
   }
   q.busy = true;
   for (Object* x = o; x != nullptr;) {
-    DropChildren(x);
-    const size_t bytes = ObjectCharge(x);
+    // Bytes, the most common, hold no references and need no destruction.
+    const bool bytesOnly = x->okind == ObjKind::Bytes;
+    if (!bytesOnly) DropChildren(x);
+    const size_t bytes = bytesOnly ? sizeof(Object) + Round8(x->count) : ObjectCharge(x);
     x->heap->Uncharge(bytes);
-    if (x->okind != ObjKind::Data && x->okind != ObjKind::Bytes) DestroyPayload(x);
+    if (!bytesOnly && x->okind != ObjKind::Data) DestroyPayload(x);
     x->prev->next = x->next;
     x->next->prev = x->prev;
     // Maps, their iterators and channels are made elsewhere, at other sizes.
