@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bytes.h"
 #include "gointerp/runtime/map.h"
 #include "gointerp/runtime/ops.h"
 #include "gointerp/runtime/value.h"
@@ -250,7 +251,8 @@ TEST(GointerpRuntimeValue, HeapFreesChainsAndCycles) {
 }
 
 // Objects made after others were freed (their blocks may be reused) start
-// zeroed, and the heap's count of bytes goes back to where it was.
+// zeroed; the heap counts each object as ObjectCharge tells, and its count
+// of bytes goes back to where it was.
 TEST(GointerpRuntimeValue, HeapReusesBlocksZeroed) {
   Types ty;
   const TypeDesc* I = ty.Basic(Kind::Int);
@@ -271,8 +273,13 @@ TEST(GointerpRuntimeValue, HeapReusesBlocksZeroed) {
         b->bytes()[i] = 0xFF;
       }
       objs.push_back(b);
+      objs.push_back(h.NewClosure(nullptr, static_cast<uint32_t>(n)));
+      objs.push_back(h.Adopt(core::Bytes::Copy(std::string(n, 'x'))));
     }
     EXPECT_EQ(h.Live(), objs.size());
+    size_t charged = 0;
+    for (const Object* o : objs) charged += ObjectCharge(o);
+    EXPECT_EQ(h.Used() - before, charged) << "round " << round;
     for (Object* o : objs) Release(o);
     EXPECT_EQ(h.Live(), 0u);
     EXPECT_EQ(h.Used(), before);

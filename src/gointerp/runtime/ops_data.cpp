@@ -1,5 +1,6 @@
 // Slices, arrays, pointers, maps, interfaces and closures.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -45,11 +46,36 @@ constexpr uint16_t kSizeClasses[] = {
     1280, 1408, 1536, 1792,  2048,  2304,  2688,  3072,  3200,  3456,  4096,  4864,  5376,  6144,  6528,  6784,  6912,
     8192, 9472, 9728, 10240, 10880, 12288, 13568, 14336, 16384, 18432, 19072, 20480, 21760, 24576, 27264, 28672, 32768};
 
-uint64_t RoundUpSize(uint64_t size) {
-  if (size <= 32768) {
-    for (uint16_t c : kSizeClasses)
-      if (c >= size) return c;
+// The smallest class of at least `size`, by steps: every class up to 1024
+// is a multiple of 8, and every larger one a multiple of 128, so the class
+// of a size is the class of its step's top.
+template <uint64_t Step, uint64_t From, uint64_t To>
+constexpr auto ClassBySteps() {
+  std::array<uint16_t, (To - From) / Step + 1> t{};
+  for (size_t i = 0; i < t.size(); ++i) {
+    const uint64_t size = From + i * Step;
+    for (uint16_t c : kSizeClasses) {
+      if (c >= size) {
+        t[i] = c;
+        break;
+      }
+    }
   }
+  return t;
+}
+constexpr bool ClassesOnSteps() {
+  for (uint16_t c : kSizeClasses) {
+    if (c % (c <= 1024 ? 8 : 128) != 0) return false;
+  }
+  return true;
+}
+static_assert(ClassesOnSteps());
+constexpr auto kClassBy8 = ClassBySteps<8, 0, 1024>();
+constexpr auto kClassBy128 = ClassBySteps<128, 1024, 32768>();
+
+uint64_t RoundUpSize(uint64_t size) {
+  if (size <= 1024) return kClassBy8[(size + 7) / 8];
+  if (size <= 32768) return kClassBy128[(size - 1024 + 127) / 128];
   constexpr uint64_t kPage = 8192;
   return (size + kPage - 1) / kPage * kPage;
 }

@@ -203,21 +203,46 @@ size_t Heap::Live() const {
   return n;
 }
 
-Object* Heap::NewData(const TypeDesc* elem, uint64_t n) {
-  if (IsByteKind(elem->kind)) return NewBytes(n);
-  return Link(Alloc(n * elem->slots * 8), ObjKind::Data, elem, n);
+// Link for the objects made here, whose charge is their block's size
+// (sizeof(Object) + Round8(payload), as ObjectCharge gives it) and which
+// need no destruction when the charge fails.
+inline Object* Heap::LinkPlain(Object* o, ObjKind k, const TypeDesc* t, uint64_t count, size_t payload) {
+  o->refs = 1;
+  o->okind = k;
+  o->type = t;
+  o->count = count;
+  o->heap = this;
+  const size_t charge = sizeof(Object) + Round8(payload);
+  used_ += charge;
+  if (limit_ != 0 && used_ > limit_) {
+    used_ -= charge;
+    std::free(o);
+    throw HeapLimitExceeded(limit_);
+  }
+  o->prev = &head_;
+  o->next = head_.next;
+  head_.next->prev = o;
+  head_.next = o;
+  return o;
 }
 
-Object* Heap::NewBytes(uint64_t n) { return Link(Alloc(n), ObjKind::Bytes, nullptr, n); }
+Object* Heap::NewData(const TypeDesc* elem, uint64_t n) {
+  if (IsByteKind(elem->kind)) return NewBytes(n);
+  const size_t payload = n * elem->slots * 8;
+  return LinkPlain(Alloc(payload), ObjKind::Data, elem, n, payload);
+}
+
+Object* Heap::NewBytes(uint64_t n) { return LinkPlain(Alloc(n), ObjKind::Bytes, nullptr, n, n); }
 
 Object* Heap::Adopt(const core::Bytes& b) {
-  Object* o = Link(Alloc(sizeof(core::Bytes)), ObjKind::Adopted, nullptr, b.size());
+  Object* o = LinkPlain(Alloc(sizeof(core::Bytes)), ObjKind::Adopted, nullptr, b.size(), sizeof(core::Bytes));
   new (o->slots()) core::Bytes(b);
   return o;
 }
 
 Object* Heap::NewClosure(const Func* fn, uint32_t ncap) {
-  Object* o = Link(Alloc((1 + size_t{ncap}) * 8), ObjKind::Closure, nullptr, ncap);
+  const size_t payload = (1 + size_t{ncap}) * 8;
+  Object* o = LinkPlain(Alloc(payload), ObjKind::Closure, nullptr, ncap, payload);
   o->slots()[0].cp = fn;
   return o;
 }
@@ -240,10 +265,12 @@ void FreeObject(Object* o) {
   }
   q.busy = true;
   for (Object* x = o; x != nullptr;) {
-    DropChildren(x);
-    const size_t bytes = ObjectCharge(x);
+    // Bytes, the most common, hold no references and need no destruction.
+    const bool bytesOnly = x->okind == ObjKind::Bytes;
+    if (!bytesOnly) DropChildren(x);
+    const size_t bytes = bytesOnly ? sizeof(Object) + Round8(x->count) : ObjectCharge(x);
     x->heap->Uncharge(bytes);
-    DestroyPayload(x);
+    if (!bytesOnly && x->okind != ObjKind::Data) DestroyPayload(x);
     x->prev->next = x->next;
     x->next->prev = x->prev;
     // Maps, their iterators and channels are made elsewhere, at other sizes.

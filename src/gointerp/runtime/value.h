@@ -191,6 +191,9 @@ class Heap {
   friend void FreeObject(Object* o);
   // A zeroed block of sizeof(Object) + `payload` (rounded up to 8) bytes.
   Object* Alloc(size_t payload);
+  // Link for blocks from Alloc(payload) of the plain kinds (Data, Bytes,
+  // Adopted before its buffer is placed, Closure).
+  Object* LinkPlain(Object* o, ObjKind k, const TypeDesc* t, uint64_t count, size_t payload);
   // Takes back a block of `bytes` made by Alloc.
   void Recycle(Object* o, size_t bytes);
   Object head_{};

@@ -947,7 +947,9 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
     }
   }
   uint64_t len = s[1].u;
+  bool fresh = false;  // the slot past the length is a new array's (zero)
   if (len == s[2].u) {
+    fresh = true;
     uint64_t ncap = rt::op::GrowCap(s[2].u, len + 1, et->goSize);
     rt::Object* o = t->heap.NewData(et, ncap);
     auto* old = static_cast<rt::Object*>(s[3].p);
@@ -969,8 +971,10 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
   // The new element takes the name (one more reference) and the value
   // (moved); what the slot held past the length goes.
   Slot* ev = elems + len * et->slots;
-  rt::ReleaseValue(et, ev);
-  std::memset(ev, 0, et->slots * sizeof(Slot));
+  if (!fresh) {
+    rt::ReleaseValue(et, ev);
+    std::memset(ev, 0, et->slots * sizeof(Slot));
+  }
   std::memcpy(ev + nameF->offset, nameS, 3 * sizeof(Slot));
   std::memcpy(ev + valueF->offset, val, valueF->type->slots * sizeof(Slot));
   rt::Retain(static_cast<rt::Object*>(nameS[2].p));
