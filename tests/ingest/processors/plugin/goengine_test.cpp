@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -396,6 +397,25 @@ struct Running {
   }
 };
 
+// The main of a program whose only callback of its own is `process`, run
+// under `name`.
+std::string processOnlyMain(std::string_view name) {
+  return R"(
+func main() {
+	err := ostrelix.Execute(")" +
+         std::string(name) + R"(",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry { return nil })
+	if err != nil {
+		panic(err)
+	}
+}
+)";
+}
+
 constexpr const char* kEditor = R"(package main
 
 import (
@@ -541,7 +561,7 @@ TEST(GoEngineBoundary, EntriesInAndOut) {
 
 std::string goValue(const entry::EnumeratedData& d);
 
-constexpr const char* kAttacher = R"(package main
+const std::string kAttacher = std::string(R"(package main
 
 import (
 	"errors"
@@ -598,18 +618,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 	return out, nil
 }
 
-func main() {
-	err := ostrelix.Execute("attacher",
-		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
-		func() error { return nil },
-		func() error { return nil },
-		process,
-		func() []*entry.Entry { return nil })
-	if err != nil {
-		panic(err)
-	}
-}
-)";
+)") + processOnlyMain("attacher");
 
 // Values a program attaches by inference reach the chain's entries encoded
 // as the entry package encodes them; refused values change nothing.
@@ -689,18 +698,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 	return out, nil
 }
 
-func main() {
-	err := ostrelix.Execute("first",
-		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
-		func() error { return nil },
-		func() error { return nil },
-		process,
-		func() []*entry.Entry { return nil })
-	if err != nil {
-		panic(err)
-	}
-}
-)");
+)" + processOnlyMain("first"));
   ASSERT_TRUE(r.reg);
   auto in = entriesOf({"one"});
   auto res = r.reg->process({}, in);
@@ -748,18 +746,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 	return []*entry.Entry{e, &five}, nil
 }
 
-func main() {
-	err := ostrelix.Execute("twice",
-		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
-		func() error { return nil },
-		func() error { return nil },
-		process,
-		func() []*entry.Entry { return nil })
-	if err != nil {
-		panic(err)
-	}
-}
-)");
+)" + processOnlyMain("twice"));
   ASSERT_TRUE(r.reg);
   auto res = r.reg->process({}, entriesOf({"one"}));
   ASSERT_TRUE(res) << res.error().value;
@@ -851,18 +838,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 	return out, nil
 }
 
-func main() {
-	err := ostrelix.Execute("same",
-		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
-		func() error { return nil },
-		func() error { return nil },
-		process,
-		func() []*entry.Entry { return nil })
-	if err != nil {
-		panic(err)
-	}
-}
-)");
+)" + processOnlyMain("same"));
   ASSERT_TRUE(r.reg);
   auto in = entriesOf({"one"});
   auto res = r.reg->process({}, in);
