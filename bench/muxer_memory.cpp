@@ -132,24 +132,35 @@ bool Run(bool batch, size_t size, Result* out) {
   };
 
   std::vector<int64_t> samples;  // RSS after every kSampleEvery entries
+  // The unit the muxer refused (the fill's end) stays alive here until the
+  // readings are done, and what making it took is taken off the growth:
+  // freed, its memory would still count as resident and then be reused by
+  // the caller's own entries below (a batch of 64 entries of 4 KB is 270 KB,
+  // a good part of a 3,072-entry fill).
+  std::vector<EntryPtr> refused;
+  int64_t refusedBytes = 0;
   const int64_t rss0 = RSS();
   size_t n = 0;
   for (;;) {
+    if (batch && n >= kBatchCap) break;
+    const int64_t pre = RSS();
+    std::vector<EntryPtr> unit;
+    unit.reserve(batch ? kBatch : 1);
+    for (size_t i = 0; i < (batch ? kBatch : 1); ++i) unit.push_back(make());
+    const int64_t made = RSS();
     if (batch) {
-      if (n >= kBatchCap) break;
-      std::vector<EntryPtr> ents;
-      ents.reserve(kBatch);
-      for (size_t i = 0; i < kBatch; ++i) ents.push_back(make());
       auto [ctx, cancel] = core::WithTimeout(core::Context::Background(), 300 * core::Millisecond);
-      err = mux->WriteBatchContext(ctx, std::move(ents));
+      err = mux->WriteBatchContext(ctx, unit);
       cancel();
-      if (err) break;
-      n += kBatch;
     } else {
-      err = mux->WriteEntryTimeout(make(), 300 * core::Millisecond);
-      if (err) break;
-      ++n;
+      err = mux->WriteEntryTimeout(unit.front(), 300 * core::Millisecond);
     }
+    if (err) {
+      refused = std::move(unit);
+      refusedBytes = made - pre;
+      break;
+    }
+    n += unit.size();
     if (n % kSampleEvery == 0) samples.push_back(RSS());
   }
   if (err && !core::Is(err, ingest::ErrWriteTimeout) && !core::Is(err, core::ErrDeadlineExceeded)) {
@@ -157,7 +168,7 @@ bool Run(bool batch, size_t size, Result* out) {
   }
   // Let the relay settle what it was moving.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const int64_t rss1 = RSS();
+  const int64_t rss1 = RSS() - refusedBytes;
 
   // The caller's own cost of N such entries, on fresh memory (nothing of
   // the muxer's was freed); the pointers' array is not counted.
@@ -176,6 +187,7 @@ bool Run(bool batch, size_t size, Result* out) {
   }
   out->entry = static_cast<double>(rss2 - rssR) / static_cast<double>(n ? n : 1);
   held.clear();
+  refused.clear();
   const auto c0 = std::chrono::steady_clock::now();
   (void)mux->Close();  // the stalled indexer never confirms; what is queued is dropped
   out->closeSecs = std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
