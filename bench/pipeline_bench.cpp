@@ -38,6 +38,11 @@
 //     shown apart. rq_wait is the time varnetta's threads were runnable but
 //     had no CPU (/proc/PID/task/*/schedstat) / window: well above 0, the host
 //     is busy with other work and the run says little about the program.
+//     "faults" (under other) counts varnetta's page faults in the window:
+//     the first touch of the memory its queues fill (decoder chunks, the
+//     entries waiting in the muxer and in the writer's ring) falls in the
+//     window, and where a fault is dear (some virtual machines take 20 µs)
+//     a short run's µs/ev carries it.
 //   - Baselines time the stand-in from start to exit; their CPU is the
 //     stand-in's own (wait4's rusage). MB/s there counts the bytes the command
 //     writes (its pretty-printed form, larger than the compact data).
@@ -55,6 +60,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -82,21 +88,32 @@ struct Flags {
 };
 
 // A process's own CPU time (user + sys of all its threads, children not
-// counted), from /proc; -1 where there is no /proc.
-double procCPU(pid_t pid) {
+// counted) in seconds and its page faults (minor and major), from /proc;
+// -1 where there is no /proc.
+struct ProcStat {
+  double cpu = -1;
+  long long faults = -1;
+};
+ProcStat procStat(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
   std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   const auto close = s.rfind(')');
-  if (close == std::string::npos) return -1;
+  if (close == std::string::npos) return {};
   std::istringstream in(s.substr(close + 2));
-  // Fields from the 3rd (state) on; utime and stime are the 14th and 15th.
+  // Fields from the 3rd (state) on; minflt and majflt are the 10th and
+  // 12th, utime and stime the 14th and 15th.
   std::string field;
-  unsigned long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && in >> field; ++i) {
+  unsigned long long minflt = 0, majflt = 0, utime = 0, stime = 0;
+  int i = 3;
+  for (; i <= 15 && in >> field; ++i) {
+    if (i == 10) minflt = std::stoull(field);
+    if (i == 12) majflt = std::stoull(field);
     if (i == 14) utime = std::stoull(field);
     if (i == 15) stime = std::stoull(field);
   }
-  return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  if (i <= 15) return {};
+  return {static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK)),
+          static_cast<long long>(minflt + majflt)};
 }
 
 // Time the threads of a process spent waiting for a CPU while runnable
@@ -329,6 +346,7 @@ struct Row {
   double otherCPU = -1;   // s: the stand-in (baselines) or the indexer (pipeline)
   std::string otherName;
   double rqWait = -1;     // s: the ingester's threads runnable but waiting for a CPU
+  long long faults = -1;  // the ingester's page faults
   std::string load;       // the host's load average (1 and 5 minutes) at the end
   double rssMB = -1;      // the ingester's peak resident memory (VmHWM), MB
 };
@@ -361,6 +379,10 @@ void printTable(const std::vector<Row>& rows, const Flags& f) {
     if (r.otherCPU >= 0) {
       std::snprintf(other, sizeof other, "%s %.2f cores, %.2f us/event", r.otherName.c_str(), r.otherCPU / r.wall,
                     r.otherCPU * 1e6 / n);
+    }
+    if (r.faults >= 0) {
+      const size_t used = std::strlen(other);
+      std::snprintf(other + used, sizeof other - used, "%sfaults %lld", used > 0 ? "; " : "", r.faults);
     }
     std::printf("%-22s %9lld %7.3f %9.0f %7.1f %7.0f %8s %8s %6s %7s %6s %10s  %s\n", r.name.c_str(),
                 static_cast<long long>(r.events), r.wall, n / r.wall, r.bytes / r.wall / 1e6, r.bytes / n, cpu, per,
@@ -421,7 +443,8 @@ struct Window {
   std::atomic<int64_t> count{0};
   double bytes = 0;
   Clock::time_point first, last;
-  double cpuFirst = 0, cpuLast = 0, selfFirst = 0, selfLast = 0, rqFirst = 0, rqLast = 0, rss = -1;
+  ProcStat statFirst, statLast;
+  double selfFirst = 0, selfLast = 0, rqFirst = 0, rqLast = 0, rss = -1;
   std::atomic<bool> done{false};
 };
 
@@ -442,13 +465,13 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, const std::s
     w.bytes += static_cast<double>(r.ent->Data.size());
     if (k == 1) {
       w.first = Clock::now();
-      w.cpuFirst = procCPU(w.ingester.load());
+      w.statFirst = procStat(w.ingester.load());
       w.rqFirst = procRunQueueWait(w.ingester.load());
       w.selfFirst = selfCPU();
     }
     if (k == w.want) {
       w.last = Clock::now();
-      w.cpuLast = procCPU(w.ingester.load());
+      w.statLast = procStat(w.ingester.load());
       w.rqLast = procRunQueueWait(w.ingester.load());
       w.selfLast = selfCPU();
       w.rss = procPeakRSS(w.ingester.load());
@@ -524,7 +547,10 @@ bool pipeline(const Flags& f, Env& env, const std::string& network, const std::s
   row.events = f.n - 1;  // intervals between the first and the N-th entry
   row.wall = seconds(w.last - w.first);
   row.bytes = w.bytes * static_cast<double>(f.n - 1) / static_cast<double>(f.n);
-  if (w.cpuFirst >= 0 && w.cpuLast >= 0) row.ingesterCPU = w.cpuLast - w.cpuFirst;  // none without /proc
+  if (w.statFirst.cpu >= 0 && w.statLast.cpu >= 0) {  // none without /proc
+    row.ingesterCPU = w.statLast.cpu - w.statFirst.cpu;
+    row.faults = w.statLast.faults - w.statFirst.faults;
+  }
   row.load = loadAverage();
   row.otherCPU = w.selfLast - w.selfFirst;
   row.otherName = "indexer";
