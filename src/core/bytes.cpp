@@ -26,7 +26,8 @@ struct TailAllocator {
   template <class U>
   TailAllocator(const TailAllocator<U>& o) noexcept : tail(o.tail) {}
   T* allocate(size_t k) { return static_cast<T*>(::operator new(k * sizeof(T) + tail)); }
-  void deallocate(T* p, size_t k) noexcept { ::operator delete(p, k * sizeof(T) + tail); }
+  // The unsized form: clang offers the sized one only with -fsized-deallocation.
+  void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
   template <class U>
   bool operator==(const TailAllocator<U>& o) const noexcept {
     return tail == o.tail;
