@@ -266,15 +266,18 @@ struct noSpans {
   void close(size_t, const uint8_t*) {}
 };
 
-// Notes the objects and arrays of at least `min` bytes (see ValidJSONSpans).
+// Notes the objects and arrays of at least `min` bytes (see ValidJSONSpans),
+// in the order they open: each gets its place in `spans` when it opens and
+// its end when it closes; the smaller ones are taken out at the end.
 struct spanRecorder {
   static constexpr size_t kNear = 64;
   spanRecorder(const uint8_t* b, size_t m, std::vector<JSONSpan>& s) : base(b), min(m), spans(s) {}
   const uint8_t* base;
   size_t min;
   std::vector<JSONSpan>& spans;
-  // The starts of the open containers by depth (from 1): the first levels
-  // in place, deeper ones in `far`.
+  bool small = false;  // whether a container below `min` was closed
+  // The places in `spans` of the open containers by depth (from 1): the
+  // first levels in place, deeper ones in `far`.
   uint32_t near[kNear];  // each level written when it opens
   std::vector<uint32_t> far = {};
   uint32_t& at(size_t depth) {
@@ -282,12 +285,23 @@ struct spanRecorder {
     if (far.size() <= depth - kNear) far.resize(depth - kNear + 1);
     return far[depth - kNear];
   }
-  void open(size_t depth, const uint8_t* p) { at(depth) = static_cast<uint32_t>(p - base); }
+  void open(size_t depth, const uint8_t* p) {
+    at(depth) = static_cast<uint32_t>(spans.size());
+    spans.push_back({static_cast<uint32_t>(p - base), 0});
+  }
   // `p` is just past the closing bracket.
   void close(size_t depth, const uint8_t* p) {
-    const auto end = static_cast<uint32_t>(p - base);
-    const uint32_t start = at(depth);
-    if (end - start >= min) spans.push_back({start, end});
+    JSONSpan& s = spans[at(depth)];
+    s.end = static_cast<uint32_t>(p - base);
+    // (A container has two bytes at least: an end of 0 marks none.)
+    if (s.end - s.start < min) {
+      s.end = 0;
+      small = true;
+    }
+  }
+  // Takes out the spans of the small containers.
+  void finish() {
+    if (small) std::erase_if(spans, [](const JSONSpan& s) { return s.end == 0; });
   }
 };
 
@@ -703,8 +717,7 @@ bool validJSONSpans(std::string_view s, size_t minBytes, std::vector<JSONSpan>& 
     spans.clear();
     return false;
   }
-  // Closed inner first; by their starts for the reader.
-  std::sort(spans.begin(), spans.end(), [](const JSONSpan& a, const JSONSpan& b) { return a.start < b.start; });
+  rec.finish();
   return true;
 }
 
