@@ -574,6 +574,12 @@ bool fastValid(const uint8_t* p, const uint8_t* const end, Rec& rec) noexcept {
   // Each label is a state. valueHere: a value starts at p (< end), perhaps
   // after blanks.
 valueHere:
+  // Strings first, the commonest values, without the table jump.
+  if (*p == '"') {
+    p = stringEnd(p + 1, end);
+    if (p == nullptr) return false;
+    goto after;
+  }
   switch (*p) {
     case ' ':
     case '\t':
@@ -604,10 +610,6 @@ valueHere:
       if (object) goto nameHere;
       goto valueHere;
     }
-    case '"':
-      p = stringEnd(p + 1, end);
-      if (p == nullptr) return false;
-      goto after;
     case 't':
       if (end - p < 4 || std::memcmp(p, "true", 4) != 0) return false;
       p += 4;
