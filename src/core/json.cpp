@@ -488,14 +488,20 @@ class validator {
 inline const uint8_t* stringEnd(const uint8_t* p, const uint8_t* end) noexcept {
 #if defined(__SSE2__)
   // Most strings end within sixteen bytes and hold no escape: one test
-  // for those, without going back to the byte that stopped the scan.
+  // for those, reading the first quote, backslash or control byte.
   if (end - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
-    const auto others = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
-    // The first quote, when no backslash or control byte comes before it.
-    if (quotes != 0 && (others & ((quotes & -quotes) - 1)) == 0) return p + std::countr_zero(quotes) + 1;
+    const auto special = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                     _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
+    // The first special byte, when it is the closing quote.
+    if (special != 0) {
+      const uint8_t* q = p + std::countr_zero(special);
+      if (*q == '"') return q + 1;
+      p = q;
+    } else {
+      p += 16;
+    }
   }
 #endif
   while (true) {
