@@ -2185,7 +2185,7 @@ class Decoder {
     } else {
       litEnd_ = to;
     }
-    SetRaw(m, data_.substr(from, to - from));
+    SetRaw(m, std::string_view(data_.data() + from, to - from));  // from <= to <= size: found there
   }
   void Read(const TD* td, Loc loc);
   bool Composite(const TD*& td, Loc& loc, const char* what);
@@ -2202,7 +2202,7 @@ class Decoder {
   void Skip();
   bool Deep();
   size_t LiteralEnd(size_t at) const;
-  void SkipSpace() {
+  [[gnu::always_inline]] void SkipSpace() {
     while (pos_ < data_.size() && IsSpace(static_cast<uint8_t>(data_[pos_]))) ++pos_;
   }
   void SaveType(std::string value, const TD* td, int64_t at);
