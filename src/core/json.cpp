@@ -1,5 +1,7 @@
 #include "core/json.h"
 
+#include "core/json_internal.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -264,15 +266,18 @@ struct noSpans {
   void close(size_t, const uint8_t*) {}
 };
 
-// Notes the objects and arrays of at least `min` bytes (see ValidJSONSpans).
+// Notes the objects and arrays of at least `min` bytes (see ValidJSONSpans),
+// in the order they open: each gets its place in `spans` when it opens and
+// its end when it closes; the smaller ones are taken out at the end.
 struct spanRecorder {
   static constexpr size_t kNear = 64;
   spanRecorder(const uint8_t* b, size_t m, std::vector<JSONSpan>& s) : base(b), min(m), spans(s) {}
   const uint8_t* base;
   size_t min;
   std::vector<JSONSpan>& spans;
-  // The starts of the open containers by depth (from 1): the first levels
-  // in place, deeper ones in `far`.
+  bool small = false;  // whether a container below `min` was closed
+  // The places in `spans` of the open containers by depth (from 1): the
+  // first levels in place, deeper ones in `far`.
   uint32_t near[kNear];  // each level written when it opens
   std::vector<uint32_t> far = {};
   uint32_t& at(size_t depth) {
@@ -280,18 +285,30 @@ struct spanRecorder {
     if (far.size() <= depth - kNear) far.resize(depth - kNear + 1);
     return far[depth - kNear];
   }
-  void open(size_t depth, const uint8_t* p) { at(depth) = static_cast<uint32_t>(p - base); }
+  void open(size_t depth, const uint8_t* p) {
+    at(depth) = static_cast<uint32_t>(spans.size());
+    spans.push_back({static_cast<uint32_t>(p - base), 0});
+  }
   // `p` is just past the closing bracket.
   void close(size_t depth, const uint8_t* p) {
-    const auto end = static_cast<uint32_t>(p - base);
-    const uint32_t start = at(depth);
-    if (end - start >= min) spans.push_back({start, end});
+    JSONSpan& s = spans[at(depth)];
+    s.end = static_cast<uint32_t>(p - base);
+    // (A container has two bytes at least: an end of 0 marks none.)
+    if (s.end - s.start < min) {
+      s.end = 0;
+      small = true;
+    }
+  }
+  // Takes out the spans of the small containers.
+  void finish() {
+    if (small) std::erase_if(spans, [](const JSONSpan& s) { return s.end == 0; });
   }
 };
 
-// A validating scanner over [p, end): one value at a time, containers kept
-// as a bit stack (1: object) so nothing is allocated; `rec` hears of each
-// container's opening and closing.
+// A validating scanner over [p, end), one byte after another: one value at
+// a time, containers kept as a bit stack (1: object) so nothing is
+// allocated; `rec` hears of each container's opening and closing. The
+// reference the validator below must agree with.
 template <class Rec>
 class validator {
  public:
@@ -316,23 +333,8 @@ class validator {
   }
   bool string() {
     ++p_;  // the opening quote
-#if defined(__SSE2__)
-    // Most strings end within sixteen bytes and hold no escape: one test
-    // for those, without going back to the byte that stopped the scan.
-    if (end_ - p_ >= 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
-      const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
-      const auto others = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-          _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
-      // The first quote, when no backslash or control byte comes before it.
-      if (quotes != 0 && (others & ((quotes & -quotes) - 1)) == 0) {
-        p_ += std::countr_zero(quotes) + 1;
-        return true;
-      }
-    }
-#endif
     while (true) {
-      p_ += plainRun(p_, end_);
+      while (p_ < end_ && *p_ != '"' && *p_ != '\\' && *p_ >= 0x20) ++p_;
       if (p_ == end_) return false;
       const uint8_t c = *p_;
       if (c == '"') {
@@ -467,28 +469,278 @@ class validator {
   Rec& rec_;
 };
 
-}  // namespace
+// ---- The validator ------------------------------------------------------------------------------
+//
+// The reference's grammar with the state kept in the code's place (each
+// label below is one state) rather than in variables, the checks of the
+// common compact forms first, and strings taken sixteen or eight bytes at
+// a time.
 
-bool ValidJSON(std::string_view s) noexcept {
-  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-  noSpans none;
-  validator v(p, p + s.size(), none);
-  return v.run();
+// Past the blanks from p (which is below end and at most ' ').
+[[gnu::noinline]] const uint8_t* skipBlanks(const uint8_t* p, const uint8_t* end) noexcept {
+  while (p < end && *p <= ' ' && jsonBlank(*p)) ++p;
+  return p;
 }
 
-bool ValidJSONSpans(std::string_view s, size_t minBytes, std::vector<JSONSpan>& spans) {
+// The rest of a string from p (just past its opening quote): past its
+// closing quote, or null when it has none or holds a control byte or a
+// wrong escape.
+inline const uint8_t* stringEnd(const uint8_t* p, const uint8_t* end) noexcept {
+#if defined(__SSE2__)
+  // Most strings end within sixteen bytes and hold no escape: one test
+  // for those, reading the first quote, backslash or control byte.
+  if (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto special = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                     _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
+    // The first special byte, when it is the closing quote.
+    if (special != 0) {
+      const uint8_t* q = p + std::countr_zero(special);
+      if (*q == '"') return q + 1;
+      p = q;
+    } else {
+      p += 16;
+    }
+  }
+#endif
+  while (true) {
+    p += plainRun(p, end);
+    if (p == end) return nullptr;
+    const uint8_t c = *p;
+    if (c == '"') return p + 1;
+    if (c < 0x20) return nullptr;
+    // A backslash.
+    if (end - p < 2) return nullptr;
+    switch (p[1]) {
+      case '"':
+      case '\\':
+      case '/':
+      case 'b':
+      case 'f':
+      case 'n':
+      case 'r':
+      case 't':
+        p += 2;
+        break;
+      case 'u':
+        if (end - p < 6 || !jsonHex(p[2]) || !jsonHex(p[3]) || !jsonHex(p[4]) || !jsonHex(p[5])) return nullptr;
+        p += 6;
+        break;
+      default:
+        return nullptr;
+    }
+  }
+}
+
+// The rest of a number from p (its first byte, '-' or a digit): past it,
+// or null when it breaks the grammar. What follows is the caller's matter.
+inline const uint8_t* numberEnd(const uint8_t* p, const uint8_t* end) noexcept {
+  if (*p == '-') {
+    ++p;
+    if (p == end) return nullptr;
+  }
+  if (*p == '0') {
+    ++p;
+  } else if (jsonDigit(*p)) {
+    ++p;
+    while (p < end && jsonDigit(*p)) ++p;
+  } else {
+    return nullptr;
+  }
+  if (p < end && *p == '.') {
+    ++p;
+    if (p == end || !jsonDigit(*p)) return nullptr;
+    ++p;
+    while (p < end && jsonDigit(*p)) ++p;
+  }
+  if (p < end && (*p | 0x20) == 'e') {
+    ++p;
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    if (p == end || !jsonDigit(*p)) return nullptr;
+    ++p;
+    while (p < end && jsonDigit(*p)) ++p;
+  }
+  return p;
+}
+
+template <class Rec>
+bool fastValid(const uint8_t* p, const uint8_t* const end, Rec& rec) noexcept {
+  size_t depth = 0;
+  bool object = false;  // whether the innermost open container is one
+  uint64_t stack[(kMaxValidJSONDepth + 63) / 64];  // 1: object; a word written whole when its first level opens
+  // Past the blanks at p, if any (one test for the compact forms).
+#define VARNETTA_SKIP_BLANKS()                        \
+  do {                                                \
+    if (p < end && *p <= ' ') p = skipBlanks(p, end); \
+  } while (0)
+
+  VARNETTA_SKIP_BLANKS();
+  if (p == end) return false;
+  // Each label is a state. valueHere: a value starts at p (< end), perhaps
+  // after blanks.
+valueHere:
+  // Strings first, the commonest values, without the table jump.
+  if (*p == '"') {
+    p = stringEnd(p + 1, end);
+    if (p == nullptr) return false;
+    goto after;
+  }
+  switch (*p) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+      p = skipBlanks(p, end);
+      if (p == end) return false;
+      goto valueHere;
+    case '{':
+    case '[': {
+      if (depth >= kMaxValidJSONDepth) return false;
+      object = *p == '{';
+      const size_t w = depth / 64, bit = depth % 64;
+      const uint64_t v = uint64_t{object} << bit;
+      stack[w] = bit == 0 ? v : (stack[w] & ~(uint64_t{1} << bit)) | v;
+      ++depth;
+      rec.open(depth, p);
+      ++p;
+      if (p == end) return false;
+      if (*p <= ' ') {
+        p = skipBlanks(p, end);
+        if (p == end) return false;
+      }
+      if (*p == (object ? '}' : ']')) {
+        ++p;
+        goto close;
+      }
+      if (object) goto nameHere;
+      goto valueHere;
+    }
+    case 't':
+      if (end - p < 4 || std::memcmp(p, "true", 4) != 0) return false;
+      p += 4;
+      goto after;
+    case 'f':
+      if (end - p < 5 || std::memcmp(p, "false", 5) != 0) return false;
+      p += 5;
+      goto after;
+    case 'n':
+      if (end - p < 4 || std::memcmp(p, "null", 4) != 0) return false;
+      p += 4;
+      goto after;
+    case '-':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+      p = numberEnd(p, end);
+      if (p == nullptr) return false;
+      goto after;
+    default:
+      return false;
+  }
+  // after: a value ended just before p.
+after:
+  if (depth == 0) {
+    VARNETTA_SKIP_BLANKS();
+    return p == end;
+  }
+  if (p == end) return false;
+  if (*p <= ' ') {
+    p = skipBlanks(p, end);
+    if (p == end) return false;
+  }
+  if (*p == ',') {
+    ++p;
+    if (p == end) return false;
+    if (object) goto nameHere;
+    goto valueHere;
+  }
+  if (*p != (object ? '}' : ']')) return false;
+  ++p;
+  // close: the innermost container's closing bracket is just before p.
+close:
+  rec.close(depth, p);
+  --depth;
+  if (depth > 0) object = (stack[(depth - 1) / 64] >> ((depth - 1) % 64)) & 1;
+  goto after;
+  // nameHere: a member's name should start at p (< end), perhaps after
+  // blanks.
+nameHere:
+  if (*p != '"') {
+    if (*p > ' ') return false;
+    p = skipBlanks(p, end);
+    if (p == end || *p != '"') return false;
+  }
+  p = stringEnd(p + 1, end);
+  if (p == nullptr) return false;
+  if (p < end && *p == ':') {
+    ++p;
+  } else {
+    VARNETTA_SKIP_BLANKS();
+    if (p == end || *p != ':') return false;
+    ++p;
+  }
+  if (p == end) return false;
+  goto valueHere;
+#undef VARNETTA_SKIP_BLANKS
+}
+
+}  // namespace
+
+namespace {
+
+template <bool Bytewise>
+bool validJSON(std::string_view s) noexcept {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  noSpans none;
+  if constexpr (Bytewise) {
+    validator v(p, p + s.size(), none);
+    return v.run();
+  } else {
+    return fastValid(p, p + s.size(), none);
+  }
+}
+
+template <bool Bytewise>
+bool validJSONSpans(std::string_view s, size_t minBytes, std::vector<JSONSpan>& spans) {
   spans.clear();
   const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-  if (s.size() > UINT32_MAX) return ValidJSON(s);
+  if (s.size() > UINT32_MAX) return validJSON<Bytewise>(s);
   spanRecorder rec(p, minBytes, spans);
-  validator v(p, p + s.size(), rec);
-  if (!v.run()) {
+  bool ok;
+  if constexpr (Bytewise) {
+    validator v(p, p + s.size(), rec);
+    ok = v.run();
+  } else {
+    ok = fastValid(p, p + s.size(), rec);
+  }
+  if (!ok) {
     spans.clear();
     return false;
   }
-  // Closed inner first; by their starts for the reader.
-  std::sort(spans.begin(), spans.end(), [](const JSONSpan& a, const JSONSpan& b) { return a.start < b.start; });
+  rec.finish();
   return true;
+}
+
+}  // namespace
+
+bool ValidJSON(std::string_view s) noexcept { return validJSON<false>(s); }
+
+bool ValidJSONSpans(std::string_view s, size_t minBytes, std::vector<JSONSpan>& spans) {
+  return validJSONSpans<false>(s, minBytes, spans);
+}
+
+bool ValidJSONBytewise(std::string_view s) noexcept { return validJSON<true>(s); }
+
+bool ValidJSONSpansBytewise(std::string_view s, size_t minBytes, std::vector<JSONSpan>& spans) {
+  return validJSONSpans<true>(s, minBytes, spans);
 }
 
 Error CheckJSONDepth(std::string_view s) noexcept {

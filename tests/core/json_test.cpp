@@ -2,7 +2,9 @@
 #include "core/json.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 
 #include "core/bytes.h"
 #include "core/gofmt.h"
+#include "core/json_internal.h"
 
 namespace {
 
@@ -134,6 +137,92 @@ TEST(JSONValid, WhatFollowsAClosedContainerDependsOnTheEnclosingOne) {
         EXPECT_EQ(core::ValidJSONSpans(doc, 0, spans), valid) << p.name << " depth " << depth << " wrong " << wrong;
       }
     }
+  }
+}
+
+// The validator behind ValidJSON and ValidJSONSpans against the one that
+// reads a byte at a time: the same verdict and the same spans for tricky
+// documents, for each of their prefixes, with blanks around and between
+// their tokens in runs that end on either side of 16-, 32- and 64-byte
+// boundaries, and with each byte replaced by one of a few that change the
+// grammar.
+TEST(JSONValid, AgreesWithTheBytewiseReader) {
+  struct Case {
+    const char* name;
+    std::string doc;
+  };
+  const std::vector<Case> cases = {
+      {"object", R"({"host":"mac-build-03","seq":3,"agent":{"name":"auditd"},"records":[{"id":30,"ok":true}]})"},
+      {"escapes", R"(["\"","\\","\/\b\f\n\r\t","\u00e9\uD800x","a\\\"b\\"])"},
+      {"long strings",
+       "[\"" + std::string(40, 'x') + "\\n" + std::string(20, 'y') + "\",\"" + std::string(70, 'z') + "\"]"},
+      {"invalid UTF-8 and DEL", "[\"\xff\xfe\x80\",\"\xc3\xa9\x7f\"]"},
+      {"numbers", "[0,-0,1.5,-12.25e+3,1E-05,0.0e0,123456789012345678901234567890]"},
+      {"bad numbers", "[01,1.,.5,1e,-,+1,0x1]"},
+      {"literals", "[true,false,null]"},
+      {"literal run-ons", "[truefalse,nulls,tru]"},
+      {"blanks", " \t\r\n{ \"a\" : [ 1 , 2 ] ,\n\"b\"\t:\r{ } }\n"},
+      {"empty containers", "[[],{},[{}],{\"a\":[]}]"},
+      {"nested", R"({"a":{"b":[1,{"c":null,"d":[[["e"]]]}]},"f":"g"})"},
+      {"scalar at the top", "  -0.5e-7  "},
+      {"string at the top", "\"abc\\u0041\""},
+  };
+  // Bytes that turn a document into another one of interest when put
+  // anywhere.
+  std::string swaps = "\"\\ \t\x01\x1f,:[]{}0e-.tu\x80";
+  swaps.push_back('\0');
+  std::vector<core::JSONSpan> fast, ref;
+  const auto agree = [&](const std::string& text, const std::string& what) {
+    // In a buffer of its own size, so that a read past the end is found.
+    const std::unique_ptr<char[]> buf(new char[text.size()]);
+    std::memcpy(buf.get(), text.data(), text.size());
+    const std::string_view doc(buf.get(), text.size());
+    const bool want = core::ValidJSONBytewise(doc);
+    ASSERT_EQ(core::ValidJSON(doc), want) << what << ": " << core::Quote(doc);
+    for (size_t min : {size_t{0}, size_t{32}}) {
+      ASSERT_EQ(core::ValidJSONSpans(doc, min, fast), want) << what << ": " << core::Quote(doc);
+      ASSERT_EQ(core::ValidJSONSpansBytewise(doc, min, ref), want);
+      ASSERT_EQ(fast.size(), ref.size()) << what << ": " << core::Quote(doc);
+      for (size_t i = 0; i < fast.size(); ++i) {
+        ASSERT_EQ(fast[i].start, ref[i].start) << what << ": " << core::Quote(doc);
+        ASSERT_EQ(fast[i].end, ref[i].end) << what << ": " << core::Quote(doc);
+      }
+    }
+  };
+  for (const Case& c : cases) {
+    for (size_t n = 0; n <= c.doc.size(); ++n) agree(c.doc.substr(0, n), std::string(c.name) + " prefix");
+    for (size_t at = 0; at < c.doc.size(); ++at) {
+      for (char b : swaps) {
+        std::string d = c.doc;
+        d[at] = b;
+        agree(d, std::string(c.name) + " swapped at " + std::to_string(at));
+      }
+    }
+    for (size_t run : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{31}, size_t{32}, size_t{33}, size_t{63},
+                       size_t{64}, size_t{65}}) {
+      for (const std::string blank : {" ", "\n", "\t\r"}) {
+        std::string pad;
+        while (pad.size() < run) pad += blank;
+        agree(pad + c.doc + pad, std::string(c.name) + " padded");
+        // After each byte outside strings that may have blanks after it.
+        for (size_t at = 0; at < c.doc.size(); ++at) {
+          if (std::string_view(",:[{").find(c.doc[at]) == std::string_view::npos) continue;
+          agree(c.doc.substr(0, at + 1) + pad + c.doc.substr(at + 1), std::string(c.name) + " blanks inside");
+        }
+      }
+      // A string whose end (or an escape or control byte in it) falls at
+      // the run's length.
+      for (const std::string inner : {"", "\\n", "\\u00e9", "\x01", "\\q"}) {
+        agree("[\"" + std::string(run, 'a') + inner + "\",1]", "string of " + std::to_string(run));
+      }
+    }
+  }
+  // The deepest nesting allowed and one level more.
+  for (size_t depth : {size_t{9999}, size_t{10000}, size_t{10001}}) {
+    agree(std::string(depth, '[') + std::string(depth, ']'), "arrays " + std::to_string(depth));
+    std::string objects;
+    for (size_t d = 0; d < depth; ++d) objects += "{\"a\":";
+    agree(objects + "1" + std::string(depth, '}'), "objects " + std::to_string(depth));
   }
 }
 

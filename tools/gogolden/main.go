@@ -100,6 +100,21 @@ func jsonValid() {
 		`{"a":"b\"c"}`, `["a\\"]`, `["a\\\"]`, `{"a":[}`, `[1]x`,
 		strings.Repeat("[", 10000) + strings.Repeat("]", 10000), strings.Repeat("[", 10001) + strings.Repeat("]", 10001),
 		strings.Repeat(`{"a":`, 500) + "1" + strings.Repeat("}", 500),
+		"1 \x01", "\"a\"\x00", "[1\r,2]", "{\"a\"\t:1}", "1E+2", "true1", "[true false]", `["a""b"]`, `{"a":1 "b":2}`,
+		"[1,\n]", `{"a":1,"b"}`, `[1:2]`, `{"a",1}`, `[-]`, `[1.5e+]`, `"\u0041\u00"`,
+	}
+	// A string whose end, escape or control byte falls on either side of
+	// 16-, 32- and 64-byte boundaries, and runs of blanks of those lengths
+	// around and between tokens.
+	for _, n := range []int{14, 15, 16, 17, 30, 31, 32, 33, 62, 63, 64, 65} {
+		for _, inner := range []string{"", `\n`, `\u00e9`, "\x01", `\q`, `\`} {
+			inputs = append(inputs, `["`+strings.Repeat("a", n)+inner+`",1]`)
+		}
+		for _, blank := range []string{" ", "\n", "\t", "\r"} {
+			pad := strings.Repeat(blank, n)
+			inputs = append(inputs, pad+`{"a":[1,2]}`+pad, `{`+pad+`"a"`+pad+`:`+pad+`[1,`+pad+`2]`+pad+`}`)
+		}
+		inputs = append(inputs, strings.Repeat(" ", n)+"\x01"+`[1]`)
 	}
 	for _, s := range inputs {
 		row("jsonvalid", "", []byte(s), true, []byte(strconv.FormatBool(json.Valid([]byte(s)))))

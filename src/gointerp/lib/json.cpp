@@ -4,6 +4,7 @@
 // UnmarshalJSON/UnmarshalText back into the program; the error types,
 // Number, RawMessage and the stream Encoder/Decoder are Go.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -11,10 +12,14 @@
 #include <cstring>
 #include <cwctype>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/gofmt.h"
 #include "core/json.h"
@@ -647,7 +652,8 @@ enum Res : int64_t {
   kError,
 };
 
-bool IsSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// (Most bytes tested are above the blanks: one comparison for those.)
+bool IsSpace(uint8_t c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n'); }
 bool IsHexDigit(uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 // The escapes of one byte after a backslash in a string.
 bool SimpleEscape(uint8_t c) {
@@ -953,11 +959,48 @@ class Scanner {
   size_t pos_ = 0;
 };
 
+// Whether `s` is printable ASCII without a backslash (a member name that
+// reads as written), eight bytes at a time.
+bool PlainASCII(std::string_view s) {
+  constexpr uint64_t kOnes = ~uint64_t{0} / 255;
+  constexpr uint64_t kHigh = kOnes * 0x80;
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const uint8_t* e = p + s.size();
+  for (; e - p >= 8; p += 8) {
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    const uint64_t b = x ^ (kOnes * '\\');
+    // High bits: bytes from 0x80, bytes below 0x20 (the low seven bits
+    // plus 0x60 do not reach 0x80), and the zero bytes of b (exact: no
+    // borrow between bytes, as each byte's own high bit is cleared first).
+    const uint64_t low = ~(((x & ~kHigh) + kOnes * 0x60) | x) & kHigh;
+    const uint64_t zero = ~(((b & ~kHigh) + ~kHigh) | b | ~kHigh);
+    if (((x & kHigh) | low | zero) != 0) return false;
+  }
+  // The rest (most names are shorter than a word) by a table.
+  static constexpr auto kPlain = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x80; ++c) t[c] = c != '\\';
+    return t;
+  }();
+  bool plain = true;
+  for (; p != e; ++p) plain &= kPlain[*p];
+  return plain;
+}
+
 // The first byte from `p` on that is a quote or a backslash, or `e`:
-// eight bytes at a time.
+// sixteen bytes at a time where SSE2 is there, then eight.
 const uint8_t* PlainEnd(const uint8_t* p, const uint8_t* e) {
   constexpr uint64_t kOnes = ~uint64_t{0} / 255;
   constexpr uint64_t kHigh = kOnes * 0x80;
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+  for (; e - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
+    if (m != 0) return p + std::countr_zero(static_cast<unsigned>(m));
+  }
+#endif
   while (e - p >= 8) {
     uint64_t x;
     std::memcpy(&x, p, 8);
@@ -1423,16 +1466,19 @@ std::vector<JField> TypeFields(const TD* st) {
   return out;
 }
 
+// (The tables are made when first needed: most decodings and encodings
+// never ask, and an empty table still costs its making and clearing.)
 class FieldCache {
  public:
   const std::vector<JField>& Get(const TD* st) {
-    auto it = cache_.find(st);
-    if (it == cache_.end()) it = cache_.emplace(st, TypeFields(st)).first;
+    if (cache_ == nullptr) cache_ = std::make_unique<std::unordered_map<const TD*, std::vector<JField>>>();
+    auto it = cache_->find(st);
+    if (it == cache_->end()) it = cache_->emplace(st, TypeFields(st)).first;
     return it->second;
   }
 
  private:
-  std::unordered_map<const TD*, std::vector<JField>> cache_;
+  std::unique_ptr<std::unordered_map<const TD*, std::vector<JField>>> cache_;
 };
 
 // ---- calling methods of program values ----
@@ -1443,14 +1489,15 @@ class PointerTypes {
  public:
   explicit PointerTypes(runtime::Types& types) : types_(types) {}
   const TD* Of(const TD* t) {
-    auto [it, added] = cache_.try_emplace(t, nullptr);
+    if (cache_ == nullptr) cache_ = std::make_unique<std::unordered_map<const TD*, const TD*>>();
+    auto [it, added] = cache_->try_emplace(t, nullptr);
     if (added) it->second = types_.PointerTo(t);
     return it->second;
   }
 
  private:
   runtime::Types& types_;
-  std::unordered_map<const TD*, const TD*> cache_;
+  std::unique_ptr<std::unordered_map<const TD*, const TD*>> cache_;
 };
 
 // Calls the no-argument method `name` (results: []byte, error) on the value
@@ -2083,7 +2130,8 @@ class Decoder {
     } else {
       SetBytes(t_, v, arg);
     }
-    runtime::ReleaseValue(rawT_, m);
+    // (A RawMessage holds one reference: its array's owner.)
+    if (m[3].p != nullptr) runtime::ReleaseValue(rawT_, m);
     std::memcpy(m, v, sizeof v);
   }
   // The RawMessages a container's members or elements get, their arrays
@@ -2137,7 +2185,7 @@ class Decoder {
     } else {
       litEnd_ = to;
     }
-    SetRaw(m, data_.substr(from, to - from));
+    SetRaw(m, std::string_view(data_.data() + from, to - from));  // from <= to <= size: found there
   }
   void Read(const TD* td, Loc loc);
   bool Composite(const TD*& td, Loc& loc, const char* what);
@@ -2154,7 +2202,7 @@ class Decoder {
   void Skip();
   bool Deep();
   size_t LiteralEnd(size_t at) const;
-  void SkipSpace() {
+  [[gnu::always_inline]] void SkipSpace() {
     while (pos_ < data_.size() && IsSpace(static_cast<uint8_t>(data_[pos_]))) ++pos_;
   }
   void SaveType(std::string value, const TD* td, int64_t at);
@@ -2859,23 +2907,20 @@ void Decoder::RawMembers(runtime::Map* map, const TD* kt, const Extent& ext) {
   for (const Part& part : parts_) {
     const std::string_view item = data_.substr(part.key, part.keyEnd - part.key);
     std::string_view name = item.substr(1, item.size() - 2);
-    bool plain = true;
-    for (char c : name) {
-      const auto u = static_cast<uint8_t>(c);
-      if (u < 0x20 || u >= 0x80 || u == '\\') {
-        plain = false;
-        break;
-      }
-    }
+    const bool plain = PlainASCII(name);
     Slot kv[3];
+    // A name cut out of `keys` is lent to the map (which takes its own
+    // reference when the name is new); a string of its own is given back
+    // after.
+    bool lent = false;
     if (plain && keys != nullptr && !name.empty() && ext.keyBytes - keyUsed >= name.size()) {
       uint8_t* at = keys->bytes() + keyUsed;
       std::memcpy(at, name.data(), name.size());
       keyUsed += name.size();
-      runtime::Retain(keys);
       kv[0].p = at;
       kv[1].u = name.size();
       kv[2].p = keys;
+      lent = true;
     } else {
       if (!plain) {
         Unquote(item, key);
@@ -2884,10 +2929,12 @@ void Decoder::RawMembers(runtime::Map* map, const TD* kt, const Extent& ext) {
       runtime::NewString(t_->heap, kv, name);
     }
     const TD* bad = nullptr;
+    const size_t had = map->Len();
     Slot* dst = map->Insert(kv, &bad);
-    runtime::ReleaseValue(kt, kv);
-    // String keys always hash.
-    runtime::ClearValue(rawT_, dst);
+    if (!lent) runtime::ReleaseValue(kt, kv);
+    // String keys always hash. A new member's value is zero already; a
+    // repeated name's value is replaced.
+    if (map->Len() == had) runtime::ClearValue(rawT_, dst);
     RawAt(dst, part.val, part.valEnd);
   }
   runtime::Release(keys);
@@ -3431,10 +3478,11 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
   auto finish = [&](int64_t code, std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4,
                     int64_t o) {
     r[0].i = code;
-    SetResultStr(t, r + 1, s1);
-    SetResultStr(t, r + 4, s2);
-    SetResultStr(t, r + 7, s3);
-    SetResultStr(t, r + 10, s4);
+    // (The results are zero, empty strings, to begin with.)
+    if (!s1.empty()) SetResultStr(t, r + 1, s1);
+    if (!s2.empty()) SetResultStr(t, r + 4, s2);
+    if (!s3.empty()) SetResultStr(t, r + 7, s3);
+    if (!s4.empty()) SetResultStr(t, r + 10, s4);
     r[13].i = o;
   };
   if (!msg.empty()) {
