@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Runs every program of compile_test.cpp's tables under Debian's Go 1.19
-(`go run`) and compares what it writes to standard error (the print
+"""Runs every program of compile_test.cpp's and compile_threads_test.cpp's
+tables under Debian's Go 1.19 (`go run`) and compares what it writes to standard error (the print
 builtins, then a panic without its goroutine trace) with the table's
 expectations. Prints OK or DIFF per case. Needs golang-go."""
 import os
@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-src = open(os.path.join(HERE, 'compile_test.cpp')).read()
+src = ''.join(open(os.path.join(HERE, f)).read() for f in ('compile_test.cpp', 'compile_threads_test.cpp'))
 # {"name", R"(body)", "printed"[, "failure"]}
 pat = re.compile(r'\{"([^"]+)", R"\((.*?)\)",\s*"((?:[^"\\]|\\.)*)"(?:,\s*"((?:[^"\\]|\\.)*)")?\}', re.S)
 tmp = tempfile.mkdtemp()

@@ -2,12 +2,10 @@
 // code generator will emit them, run on a Program's task.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gointerp/runtime/interp.h"
@@ -999,33 +997,6 @@ TEST(GointerpRuntimeInterp, NativePanics) {
   EXPECT_EQ(static_cast<const TypeDesc*>(v[0].cp)->String(), "runtime.boundsError");
   ReleaseValue(f.E, v);
   EXPECT_EQ(f.p.heap().Live(), 0u);
-}
-
-// Cancel from another thread, as the host's context does: the running loop
-// stops at a backward jump.
-TEST(GointerpRuntimeInterp, CancellationFromAnotherThread) {
-  Fx f;
-  std::atomic<bool> running{false};
-  Func* started = f.p.NewNative(
-      "host.started",
-      [](Task*, Slot*, Slot*, const void* d) { static_cast<std::atomic<bool>*>(const_cast<void*>(d))->store(true); }, 0,
-      0, {}, &running);
-  FuncBuilder b(f.p, "main.spin");
-  int32_t i = b.Local(f.I);
-  int32_t ca = b.CallArea(0);
-  b.Emit(CallDirect, ca, 0, AuxArg(started));
-  auto top = b.NewLabel();
-  b.Bind(top);
-  b.Emit(IntBinaryImm(IntOp::Add, Kind::Int), i, i, 1);
-  b.EmitJump(Jump, top);
-  Func* spin = b.Finish();
-  std::thread canceller([&] {
-    while (!running.load()) std::this_thread::yield();
-    f.p.Cancel();
-  });
-  EXPECT_EQ(f.Run(spin), Status::Cancelled);
-  canceller.join();
-  EXPECT_EQ(f.p.task().FailureText(), "context canceled\n");
 }
 
 // A native function calling back into the program (as sort.Slice calls

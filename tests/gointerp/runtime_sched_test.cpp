@@ -181,5 +181,35 @@ TEST(GointerpRuntimeSched, BlockedTasksUseNoCpu) {
   EXPECT_LT(used, std::chrono::milliseconds(400));
 }
 
+// Cancel from another thread, as the host's context does: the running loop
+// stops at a backward jump.
+TEST(GointerpRuntimeInterp, CancellationFromAnotherThread) {
+  Program p(Program::Options{size_t{1} << 16, 20000});
+  const TypeDesc* I = p.types().Basic(Kind::Int);
+  std::atomic<bool> running{false};
+  Func* started = p.NewNative(
+      "host.started",
+      [](Task*, Slot*, Slot*, const void* d) { static_cast<std::atomic<bool>*>(const_cast<void*>(d))->store(true); }, 0,
+      0, {}, &running);
+  FuncBuilder b(p, "main.spin");
+  int32_t i = b.Local(I);
+  int32_t ca = b.CallArea(0);
+  b.Emit(CallDirect, ca, 0, AuxArg(started));
+  auto top = b.NewLabel();
+  b.Bind(top);
+  b.Emit(IntBinaryImm(IntOp::Add, Kind::Int), i, i, 1);
+  b.EmitJump(Jump, top);
+  Func* spin = b.Finish();
+  std::thread canceller([&] {
+    while (!running.load()) std::this_thread::yield();
+    p.Cancel();
+  });
+  Slot none[1] = {};
+  std::vector<Slot> res(spin->resultSlots + 1);
+  EXPECT_EQ(p.task().Call(spin, none, res.data()), Status::Cancelled);
+  canceller.join();
+  EXPECT_EQ(p.task().FailureText(), "context canceled\n");
+}
+
 }  // namespace
 }  // namespace gointerp::runtime

@@ -88,7 +88,7 @@ Message v9Message() {
   return m;
 }
 
-std::vector<uint8_t> readFile(const std::string& path) {
+std::vector<uint8_t> readCapture(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
@@ -127,7 +127,7 @@ TEST(IpfixCollectors, MarshalledBytesAreTheCheckedOnes) {
       std::ofstream(path, std::ios::binary)
           .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
-    auto want = readFile(path);
+    auto want = readCapture(path);
     EXPECT_TRUE(core::Equal(b.span(), std::span<const uint8_t>(want)));
     // Parsing what we wrote gives back the records we marshalled.
     ipfix::Session s;

@@ -7,6 +7,7 @@
 
 #include "core/duration.h"
 #include "core/gotime.h"
+#include "helpers.h"
 #include "support/fake_clock.h"
 #include "timegrinder/custom.h"
 #include "timegrinder/timegrinder.h"
@@ -14,9 +15,9 @@
 namespace timegrinder {
 namespace {
 
-const core::Location* UTC() { return core::Location::UTC(); }
+using tgtest::UTC;
 
-std::string RFC3339(const core::Time& t) { return t.Format(core::layout::RFC3339Nano); }
+using tgtest::RFC3339;
 
 TEST(CustomFormat, ValidateErrors) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "core/duration.h"
 #include "core/gofmt.h"
 #include "core/gotime.h"
+#include "helpers.h"
 #include "support/fake_clock.h"
 #include "timegrinder/custom.h"
 #include "timegrinder/timegrinder.h"
@@ -15,7 +16,7 @@
 namespace timegrinder {
 namespace {
 
-const core::Location* UTC() { return core::Location::UTC(); }
+using tgtest::UTC;
 
 // A fixed clock for every finder here: 2026-03-15 12:00:00 UTC.
 Config FixedConfig(Config c = {}) {
@@ -30,7 +31,7 @@ TimeGrinder MustNew(Config c = {}) {
   return std::move(tg);
 }
 
-std::string RFC3339(const core::Time& t) { return t.Format(core::layout::RFC3339Nano); }
+using tgtest::RFC3339;
 
 TEST(New, BuiltinOrder) {
   const std::vector<std::string> want = {"AnsiC",

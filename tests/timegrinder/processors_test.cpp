@@ -8,6 +8,7 @@
 
 #include "core/duration.h"
 #include "core/gotime.h"
+#include "helpers.h"
 #include "support/fake_clock.h"
 #include "timegrinder/timegrinder.h"
 #include "timegrinder/timegrinder_internal.h"
@@ -19,7 +20,7 @@ using core::Hour;
 using core::Minute;
 using core::Second;
 
-const core::Location* UTC() { return core::Location::UTC(); }
+using tgtest::UTC;
 
 core::Time At(int64_t y, int mo, int d, int h, int mi, int s, const core::Location* loc = UTC()) {
   return core::Time::Date(y, mo, d, h, mi, s, 0, loc);

@@ -44,7 +44,7 @@ TLSConfig ClientConfig() {
   return c;
 }
 
-std::span<const uint8_t> Bytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+std::span<const uint8_t> TlsBytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
 struct Handshakes {
   ConnPtr client, server;
@@ -141,7 +141,7 @@ TEST(TLS, Handshakes) {
       EXPECT_EQ(h.client, nullptr);
     }
     if (h.client && h.server) {
-      ASSERT_FALSE(h.client->Write(Bytes("ping")).err);
+      ASSERT_FALSE(h.client->Write(TlsBytes("ping")).err);
       uint8_t buf[8];
       auto [n, err] = h.server->Read(buf);
       ASSERT_FALSE(err) << err.Message();
@@ -201,7 +201,7 @@ TEST_F(TLSPair, ReadDeadlineLeavesTheStreamUsable) {
   EXPECT_EQ(n, 0);
   EXPECT_TRUE(core::net::IsTimeout(err)) << err.Message();
   ASSERT_FALSE(client_->SetReadDeadline({}));
-  ASSERT_FALSE(server_->Write(Bytes("after the time-out")).err);
+  ASSERT_FALSE(server_->Write(TlsBytes("after the time-out")).err);
   auto [n2, err2] = client_->Read(buf);
   ASSERT_FALSE(err2) << err2.Message();
   EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), static_cast<size_t>(n2)), "after the time-out");
@@ -373,7 +373,7 @@ TEST(TLSInterop, ClientAgainstOpenSSLServer) {
   ASSERT_FALSE(derr) << derr.Message();
   auto [conn, err] = core::net::TLSClient(std::move(raw), ClientConfig(), After(milliseconds(10'000)));
   ASSERT_FALSE(err) << err.Message() << "\n" << server.output();
-  ASSERT_FALSE(conn->Write(Bytes("hello tls\n")).err);
+  ASSERT_FALSE(conn->Write(TlsBytes("hello tls\n")).err);
   std::string got;
   while (got.find("slt olleh") == std::string::npos) {
     uint8_t buf[256];
@@ -412,7 +412,7 @@ TEST(TLSInterop, OpenSSLClientAgainstOurServer) {
     got.append(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
   }
   EXPECT_EQ(got, "ping\n");
-  ASSERT_FALSE(conn->Write(Bytes("pong\n")).err);
+  ASSERT_FALSE(conn->Write(TlsBytes("pong\n")).err);
   EXPECT_TRUE(client.WaitFor("pong\n")) << client.output();
   // Our close_notify ends the client.
   EXPECT_FALSE(conn->Close());

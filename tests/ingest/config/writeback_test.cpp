@@ -31,7 +31,7 @@ UUID testUUID() {
   return id.value_or(UUID{});
 }
 
-std::string readFile(const std::string& path) {
+std::string readBack(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -46,10 +46,10 @@ TEST(SetIngesterUUID, Fixtures) {
     SCOPED_TRACE(name);
     TempDir dir;
     const std::string base = std::string("testdata/writeback_") + name;
-    const std::string path = dir.Write("ingester.conf", readFile(base + ".conf"));
+    const std::string path = dir.Write("ingester.conf", readBack(base + ".conf"));
     IngestConfig c;
     ASSERT_FALSE(c.SetIngesterUUID(testUUID(), path));
-    EXPECT_EQ(readFile(path), readFile(base + ".want"));
+    EXPECT_EQ(readBack(path), readBack(base + ".want"));
     EXPECT_EQ(c.Ingester_UUID, kUUIDText);
     EXPECT_THAT(dir.Names(), ElementsAre("ingester.conf"));  // no temporary file left
   }
@@ -83,9 +83,9 @@ TEST(SetIngesterUUIDText, LineEndsAndMarks) {
 
 TEST(SetIngesterUUID, KeepsModeAndReplacesTheFile) {
   TempDir dir;
-  const std::string path = dir.Write("ingester.conf", readFile("testdata/writeback_indented.conf"));
+  const std::string path = dir.Write("ingester.conf", readBack("testdata/writeback_indented.conf"));
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  const std::string before = readFile(path);
+  const std::string before = readBack(path);
   // A reader that holds the old file keeps reading the old content.
   const int old = ::open(path.c_str(), O_RDONLY);
   ASSERT_GE(old, 0);
@@ -101,7 +101,7 @@ TEST(SetIngesterUUID, KeepsModeAndReplacesTheFile) {
   ::close(old);
   oldContent.resize(n < 0 ? 0 : static_cast<size_t>(n));
   EXPECT_EQ(oldContent, before);
-  EXPECT_EQ(readFile(path), readFile("testdata/writeback_indented.want"));
+  EXPECT_EQ(readBack(path), readBack("testdata/writeback_indented.want"));
 }
 
 TEST(SetIngesterUUID, FollowsASymbolicLink) {
@@ -114,12 +114,12 @@ TEST(SetIngesterUUID, FollowsASymbolicLink) {
   struct stat st {};
   ASSERT_EQ(::lstat(link.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(readFile(real), std::string("[Global]\nIngester-UUID=\"") + kUUIDText + "\"\nA = 1\n");
+  EXPECT_EQ(readBack(real), std::string("[Global]\nIngester-UUID=\"") + kUUIDText + "\"\nA = 1\n");
 }
 
 TEST(SetIngesterUUID, Errors) {
   TempDir dir;
-  const std::string noGlobal = dir.Write("no_global.conf", readFile("testdata/writeback_no_global.conf"));
+  const std::string noGlobal = dir.Write("no_global.conf", readBack("testdata/writeback_no_global.conf"));
   const std::string good = dir.Write("good.conf", "[Global]\n");
   struct Case {
     const char* name;
@@ -136,7 +136,7 @@ TEST(SetIngesterUUID, Errors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string before = c.path.empty() ? "" : readFile(c.path);
+    const std::string before = c.path.empty() ? "" : readBack(c.path);
     IngestConfig conf;
     conf.Ingester_UUID = "unchanged";
     core::Error err = conf.SetIngesterUUID(c.id, c.path);
@@ -146,7 +146,7 @@ TEST(SetIngesterUUID, Errors) {
     }
     EXPECT_EQ(conf.Ingester_UUID, "unchanged");
     if (!c.path.empty()) {
-      EXPECT_EQ(readFile(c.path), before);
+      EXPECT_EQ(readBack(c.path), before);
     }
   }
   EXPECT_TRUE(core::Is(ReplaceFileAtomically("", "x"), ErrLoadedWithBytes));

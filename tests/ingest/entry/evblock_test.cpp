@@ -15,7 +15,7 @@ namespace {
 
 using ByteVec = std::vector<uint8_t>;
 
-ByteVec Vec(const core::Bytes& b) { return ByteVec(b.data(), b.data() + b.size()); }
+ByteVec VecOf(const core::Bytes& b) { return ByteVec(b.data(), b.data() + b.size()); }
 
 EnumeratedValue Text(std::string name, std::string_view value) {
   return EnumeratedValue(std::move(name), StringEnumData(value));
@@ -34,7 +34,7 @@ ByteVec Block(uint32_t size, uint16_t count, uint16_t pad, const ByteVec& values
   return b;
 }
 
-ByteVec ValueBytes(const EnumeratedValue& ev) { return Vec(ev.Encode()); }
+ByteVec ValueBytes(const EnumeratedValue& ev) { return VecOf(ev.Encode()); }
 
 ByteVec Cat(ByteVec a, const ByteVec& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -99,8 +99,8 @@ TEST(EVBlock, GoldenBlock) {
 
   auto enc = b.Encode();
   ASSERT_TRUE(enc.has_value());
-  EXPECT_EQ(Vec(*enc), kBlockAX);
-  EXPECT_EQ(Vec(*b.GobEncode()), kBlockAX);
+  EXPECT_EQ(VecOf(*enc), kBlockAX);
+  EXPECT_EQ(VecOf(*b.GobEncode()), kBlockAX);
 
   ByteVec buf(30, 0xEE);
   auto [n, err] = b.EncodeBuffer(buf);
@@ -220,7 +220,7 @@ TEST(EVBlock, SharedListCopiedOnChange) {
   a.Share(list);
   EVBlock b = a;
   ASSERT_EQ(a.Size(), kBlockAX.size());
-  ASSERT_EQ(Vec(*a.Encode()), kBlockAX);
+  ASSERT_EQ(VecOf(*a.Encode()), kBlockAX);
 
   // Every kind of change leaves the shared list and the other block alone.
   using Change = void (*)(EVBlock&);
@@ -241,7 +241,7 @@ TEST(EVBlock, SharedListCopiedOnChange) {
     EXPECT_TRUE(static_cast<bool>(c.Compare(b)));  // each one changes the block
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ(ValueBytes((*list)[0]), ValueBytes(Text("a", "x")));
-    EXPECT_EQ(Vec(*a.Encode()), kBlockAX);
+    EXPECT_EQ(VecOf(*a.Encode()), kBlockAX);
     EXPECT_EQ(b.Size(), kBlockAX.size());
   }
 
@@ -292,7 +292,7 @@ TEST(EVBlock, AssigningSharedBlocks) {
       EXPECT_TRUE(target.SharesList(*src));
     }  // the source and the giver's pointer are gone
     EXPECT_EQ(target.Size(), kBlockAX.size());
-    ASSERT_EQ(Vec(*target.Encode()), kBlockAX);
+    ASSERT_EQ(VecOf(*target.Encode()), kBlockAX);
   }
 
   EVBlock own, shared, empty, other;
@@ -320,22 +320,22 @@ TEST(EVBlock, CopiesOwnTheirValues) {
   c = a;
   b.Add(Text("a", "yy"));
   c.Add(Text("b", "z"));
-  EXPECT_EQ(Vec(*a.Encode()), kBlockAX);
+  EXPECT_EQ(VecOf(*a.Encode()), kBlockAX);
   EXPECT_EQ(b.Size(), kBlockAX.size() + 1);
   EXPECT_EQ(c.Count(), 2u);
 
   EVBlock& self = a;
   a = self;
-  EXPECT_EQ(Vec(*a.Encode()), kBlockAX);
+  EXPECT_EQ(VecOf(*a.Encode()), kBlockAX);
 
   EVBlock moved = std::move(b);
   EXPECT_EQ(moved.Size(), kBlockAX.size() + 1);
   EXPECT_EQ(b.Size(), 0u);  // NOLINT(bugprone-use-after-move): a moved-from block is the empty block
   EXPECT_FALSE(b.Populated());
   b.Add(Text("a", "x"));  // and usable
-  EXPECT_EQ(Vec(*b.Encode()), kBlockAX);
+  EXPECT_EQ(VecOf(*b.Encode()), kBlockAX);
   c = std::move(b);
-  EXPECT_EQ(Vec(*c.Encode()), kBlockAX);
+  EXPECT_EQ(VecOf(*c.Encode()), kBlockAX);
   EXPECT_EQ(b.Size(), 0u);  // NOLINT(bugprone-use-after-move)
 
   // A block that never had values costs no list: copies stay empty.
@@ -356,7 +356,7 @@ TEST(EVBlock, Limits) {
   auto [wn, werr] = max.EncodeWriter(w);
   ASSERT_FALSE(werr);
   EXPECT_EQ(static_cast<uint64_t>(wn), max.Size());
-  EXPECT_EQ(w.bytes(), Vec(*enc));
+  EXPECT_EQ(w.bytes(), VecOf(*enc));
   EVBlock back;
   ASSERT_FALSE(back.Decode(enc->span()).err);
   EXPECT_EQ(back.Count(), MaxEvBlockCount);
@@ -442,7 +442,7 @@ TEST(EVBlock, DecodeRoundTrip) {
   EXPECT_EQ(shared.Get("host")->Value.String(), "Example");
 
   // Bytes after the block are not the block's.
-  ByteVec longer = Vec(wire);
+  ByteVec longer = VecOf(wire);
   longer.push_back(0xFF);
   EVBlock prefix;
   EXPECT_EQ(static_cast<uint64_t>(prefix.Decode(longer).value), b.Size());

@@ -16,10 +16,10 @@ using logtest::CaptureWriter;
 using logtest::FixedNow;
 using logtest::kStamp;
 
-struct Fixture {
+struct HandlerFixture {
   std::shared_ptr<CaptureWriter> w = std::make_shared<CaptureWriter>();
   std::shared_ptr<Logger> lg;
-  explicit Fixture(Level l = Level::INFO) {
+  explicit HandlerFixture(Level l = Level::INFO) {
     auto [got, err] = New(w);
     EXPECT_FALSE(err);
     lg = got;
@@ -56,7 +56,7 @@ TEST(Handler, EnabledOnlyForNamedLevelsTheLoggerPasses) {
       {Level::FATAL, "........."},
   };
   for (const Case& c : cases) {
-    Fixture f(c.logger);
+    HandlerFixture f(c.logger);
     auto h = NewHandler(f.lg);
     std::string got;
     for (size_t i = 0; i < std::size(levels); ++i) got.push_back(h->Enabled(levels[i]) ? "DIWE?????"[i] : '.');
@@ -115,7 +115,7 @@ TEST(Handler, HandleWritesTheRecordAsAStructuredLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fixture f(c.logger);
+    HandlerFixture f(c.logger);
     std::shared_ptr<Handler> h = c.kvFixed.empty() ? NewHandler(f.lg) : NewHandler(KVLogger(f.lg, c.kvFixed));
     h = h->WithAttrs(c.withAttrs);
     EXPECT_FALSE(h->Handle(c.rec));
@@ -130,13 +130,13 @@ TEST(Handler, HandleWritesTheRecordAsAStructuredLine) {
 
 TEST(Handler, HandleReturnsTheDeliveryError) {
   const core::Error disk{"disk full"};
-  Fixture f;
+  HandlerFixture f;
   f.w->fail = disk;
   const Record r{core::Time::Now(), RecordError, "m", {}, SourceLoc()};
   EXPECT_TRUE(core::Is(NewHandler(f.lg)->Handle(r), disk));
 
   // A closed logger enables nothing but reports a record it is handed.
-  Fixture closed;
+  HandlerFixture closed;
   auto h = NewHandler(closed.lg);
   ASSERT_FALSE(closed.lg->Close());
   EXPECT_FALSE(h->Enabled(RecordError));
@@ -149,7 +149,7 @@ TEST(Handler, HandleReturnsTheDeliveryError) {
 }
 
 TEST(Handler, WithAttrsAndWithGroupIdentity) {
-  Fixture f;
+  HandlerFixture f;
   auto h = NewHandler(f.lg);
   EXPECT_EQ(h->WithGroup("g"), h);
   EXPECT_EQ(h->WithAttrs({}), h);
@@ -194,7 +194,7 @@ TEST(Handler, StandardLoggerWritesAtTheLevelItWasMadeAt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(LevelString(c.logger)));
-    Fixture f(c.logger);
+    HandlerFixture f(c.logger);
     LineLogger ll = StandardLogger(f.lg);
     const int line = __LINE__ + 1;
     auto [n, err] = ll.Write("queue full\n");
@@ -225,7 +225,7 @@ TEST(Handler, LocationIsTheWholePath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fixture f(Level::INFO);
+    HandlerFixture f(Level::INFO);
     f.lg->EnableRawMode();
     auto h = NewHandler(f.lg);
     ASSERT_FALSE(h->Handle(Record{core::Time::Now(), RecordInfo, "m", {}, c.pc}));
@@ -240,7 +240,7 @@ TEST(Handler, LocationIsTheWholePath) {
 }
 
 TEST(Handler, StandardLoggerKeepsItsLevelAndStripsOneLineEnd) {
-  Fixture f(Level::WARN);
+  HandlerFixture f(Level::WARN);
   LineLogger ll = StandardLogger(f.lg);
   // The level was fixed at WARN: a later DEBUG logger still gets WARN lines.
   ASSERT_FALSE(f.lg->SetLevel(Level::DEBUG));

@@ -11,16 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "capture.h"
 #include "ingest/log/format.h"
 #include "support/temp_dir.h"
 
 namespace ingest::log {
 namespace {
 
-core::Time FixedNow() { return core::Time::Date(2026, 1, 2, 3, 4, 5, 250000000, core::Location::Fixed("", -7 * 3600)); }
-constexpr std::string_view kStamp = "2026-01-02T03:04:05.25-07:00";
+using logtest::FixedNow;
+using logtest::kStamp;
 
-std::string Here(int line) { return "log/stderrlog_test.cpp:" + std::to_string(line); }
+std::string StderrHere(int line) { return "log/stderrlog_test.cpp:" + std::to_string(line); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,7 +30,7 @@ std::string ReadFile(const std::string& path) {
   return ss.str();
 }
 
-class CaptureWriter final : public Writer {
+class RelayCaptureWriter final : public Writer {
  public:
   core::Result<int64_t> Write(std::span<const uint8_t> p) override {
     writes.emplace_back(reinterpret_cast<const char*>(p.data()), p.size());
@@ -69,8 +70,8 @@ TEST(CritLevelRelay, WritesByLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto raw = std::make_shared<CaptureWriter>();
-    auto rfc = std::make_shared<CaptureWriter>();
+    auto raw = std::make_shared<RelayCaptureWriter>();
+    auto rfc = std::make_shared<RelayCaptureWriter>();
     if (c.rawFails) raw->fail = broken;
     critLevelRelay r(c.haveRaw ? raw : nullptr, rfc);
     core::Error err = r.WriteLog(c.level, FixedNow(), c.line, "raw msg");
@@ -85,8 +86,8 @@ TEST(CritLevelRelay, WritesByLevel) {
 }
 
 TEST(CritLevelRelay, CloseClosesBothAndIgnoresErrors) {
-  auto raw = std::make_shared<CaptureWriter>();
-  auto rfc = std::make_shared<CaptureWriter>();
+  auto raw = std::make_shared<RelayCaptureWriter>();
+  auto rfc = std::make_shared<RelayCaptureWriter>();
   critLevelRelay r(raw, rfc);
   EXPECT_FALSE(r.Close());
   EXPECT_EQ(raw->closes, 1);
@@ -139,7 +140,7 @@ TEST_F(StderrTest, WithoutRedirectOnlyErrorsReachStderr) {
   const int line = __LINE__ + 1;
   EXPECT_FALSE(lg->Error("loud", KV("k", "v")));
   EXPECT_EQ(ReadFile(terminal_),
-            "<11>1 " + std::string(kStamp) + " host1 app - " + Here(line) + " [qz@1 k=\"v\"] loud\n");
+            "<11>1 " + std::string(kStamp) + " host1 app - " + StderrHere(line) + " [qz@1 k=\"v\"] loud\n");
 }
 
 TEST_F(StderrTest, RedirectSplitsPlainAndRfcLines) {
@@ -158,7 +159,7 @@ TEST_F(StderrTest, RedirectSplitsPlainAndRfcLines) {
   ASSERT_EQ(::write(2, "crash\n", 6), 6);
 
   EXPECT_EQ(ReadFile(terminal_), "disk full path=\"/a b\"\n");
-  EXPECT_EQ(ReadFile(file), "header\n<11>1 " + std::string(kStamp) + " host1 app - " + Here(line) +
+  EXPECT_EQ(ReadFile(file), "header\n<11>1 " + std::string(kStamp) + " host1 app - " + StderrHere(line) +
                                 " [qz@1 path=\"/a b\"] disk full\ncrash\n");
 }
 
@@ -172,8 +173,9 @@ TEST_F(StderrTest, BrokenOriginalStderrKeepsFileLine) {
   const int line = __LINE__ + 1;
   EXPECT_TRUE(lg->Error("first"));  // the failure is reported to the caller
   EXPECT_TRUE(lg->Critical("second"));
-  EXPECT_EQ(ReadFile(file), "<11>1 " + std::string(kStamp) + " host1 app - " + Here(line) + " - first\n" + "<10>1 " +
-                                std::string(kStamp) + " host1 app - " + Here(line + 1) + " - second\n");
+  EXPECT_EQ(ReadFile(file), "<11>1 " + std::string(kStamp) + " host1 app - " + StderrHere(line) + " - first\n" +
+                                "<10>1 " + std::string(kStamp) + " host1 app - " + StderrHere(line + 1) +
+                                " - second\n");
   // A new redirect file is created no wider than 0660.
   struct stat st;
   ASSERT_EQ(::stat(file.c_str(), &st), 0);

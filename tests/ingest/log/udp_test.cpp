@@ -10,13 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "capture.h"
 #include "ingest/log/format.h"
 #include "support/udp_receiver.h"
 
 namespace ingest::log {
 namespace {
 
-core::Time FixedNow() { return core::Time::Date(2026, 1, 2, 3, 4, 5, 250000000, core::Location::Fixed("", -7 * 3600)); }
+using logtest::FixedNow;
 
 std::span<const uint8_t> Bytes(std::string_view s) {
   return std::span(reinterpret_cast<const uint8_t*>(s.data()), s.size());

@@ -208,7 +208,7 @@ TEST(JsonArraySplit, Splits) {
       {"empty array and empty strings", "Extraction = items\n", {R"({"items":[]})", R"({"items":["",""]})"}, {}},
       {"missing path passes", "Extraction = items\n", {R"({"x":1})"}, {R"({"x":1})"}},
       {"missing path dropped", "Extraction = items\nDrop-Misses = true\n", {R"({"x":1})"}, {}},
-      {"object at the path is a miss", "Extraction = items\n", {R"({"items":{"a":1}})"}, {R"({"items":{"a":1}})"}},
+      {"object rfcTime the path is a miss", "Extraction = items\n", {R"({"items":{"a":1}})"}, {R"({"items":{"a":1}})"}},
       {"malformed third element is a miss",
        "Extraction = items\n",
        {R"({"items":[1,2,tru,4]})"},
@@ -262,10 +262,10 @@ TEST(JsonArraySplit, Configuration) {
   EXPECT_TRUE(lc->Drop_Misses);
 }
 
-core::Time at(std::string_view rfc3339) { return core::ParseRFC3339(rfc3339).value(); }
+core::Time rfcTime(std::string_view rfc3339) { return core::ParseRFC3339(rfc3339).value(); }
 
 TEST(JsonTimeExtract, SetsTimeWithinBounds) {
-  testsupport::FakeClock clock(at("2024-06-01T12:00:00Z"));
+  testsupport::FakeClock clock(rfcTime("2024-06-01T12:00:00Z"));
   JsonTimestampConfig c;
   c.Path = "meta.ts";
   auto [p, err] = JsonTimestamp::New(c, clock.Func());
@@ -291,7 +291,7 @@ TEST(JsonTimeExtract, SetsTimeWithinBounds) {
     auto out = run(*p, {e});
     ASSERT_EQ(out.size(), 1u);
     if (r.want) {
-      EXPECT_EQ(out[0]->TS, entry::Timestamp::FromStandard(at(*r.want)));
+      EXPECT_EQ(out[0]->TS, entry::Timestamp::FromStandard(rfcTime(*r.want)));
     } else {
       EXPECT_EQ(out[0]->TS, keep);
     }

@@ -33,19 +33,19 @@ using plugin::Registration;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
-struct File {
+struct PluginFile {
   std::optional<inibind::SectionMap<config::VariableConfig>> Preprocessor;
 };
-INIBIND_FIELDS(File, INIBIND_FIELD(Preprocessor))
+INIBIND_FIELDS(PluginFile, INIBIND_FIELD(Preprocessor))
 
 std::optional<inibind::SectionMap<config::VariableConfig>> sectionsOf(const std::string& text) {
-  File f;
+  PluginFile f;
   core::Error err = config::LoadConfigBytes(&f, text);
   EXPECT_FALSE(err) << err.Message();
   return f.Preprocessor;
 }
 
-config::VariableConfig sectionOf(const std::string& body) {
+config::VariableConfig pluginSectionOf(const std::string& body) {
   return *sectionsOf("[Preprocessor \"p\"]\nType = plugin\n" + body)->Find("p");
 }
 
@@ -97,28 +97,28 @@ TEST(PluginConfig, LoadAndCheck) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto pc = PluginLoadConfig(sectionOf(c.body));
+    auto pc = PluginLoadConfig(pluginSectionOf(c.body));
     if (!c.err.empty()) {
       ASSERT_FALSE(pc);
       if (c.err != "*") {  // "*": the parser's own words
         EXPECT_EQ(pc.error().Message(), c.err);
       }
-      auto lc = ProcessorLoadConfig(sectionOf(c.body));
+      auto lc = ProcessorLoadConfig(pluginSectionOf(c.body));
       EXPECT_FALSE(lc) << "the configuration check fails too";
       continue;
     }
     ASSERT_TRUE(pc) << pc.error().Message();
     EXPECT_FALSE(pc->pd.files.empty());
     if (!c.json.empty()) {
-      auto lc = ProcessorLoadConfig(sectionOf(c.body));
+      auto lc = ProcessorLoadConfig(pluginSectionOf(c.body));
       ASSERT_TRUE(lc) << lc.error().Message();
       EXPECT_EQ(lc->MarshalJSON().value(), c.json);
     }
   }
-  EXPECT_TRUE(core::Is(PluginLoadConfig(sectionOf("")).error(), ErrNoPlugins));
+  EXPECT_TRUE(core::Is(PluginLoadConfig(pluginSectionOf("")).error(), ErrNoPlugins));
 
   // The limit file is read whole; files are kept by base name.
-  auto pc = PluginLoadConfig(sectionOf("Plugin-Path = " + d + "/limit.go\nPlugin-Path = " + main + "\n"));
+  auto pc = PluginLoadConfig(pluginSectionOf("Plugin-Path = " + d + "/limit.go\nPlugin-Path = " + main + "\n"));
   ASSERT_TRUE(pc);
   EXPECT_EQ(pc->pd.files.at("limit.go").size(), static_cast<size_t>(kMaxPluginFileSize));
   EXPECT_EQ(pc->pd.files.at("main.go"), program("passthrough"));
@@ -162,8 +162,8 @@ TEST(PluginProcessor, ProgramReadsItsSection) {
   const std::string b = dir.Write("b.go", "package main\n");
   auto w = std::make_shared<FakeWriter>();
   ASSERT_EQ(w->NegotiateTag("default").value, 0);
-  auto p = newProcessor(sectionOf("Plugin-Path = " + a + "\nPlugin-Path = " + b +
-                                  "\nCount = 0x10\nRatio = 2.5e3\nFlag = TRUE\nWord = x\n"),
+  auto p = newProcessor(pluginSectionOf("Plugin-Path = " + a + "\nPlugin-Path = " + b +
+                                        "\nCount = 0x10\nRatio = 2.5e3\nFlag = TRUE\nWord = x\n"),
                         BuildEnv{w, nullptr});
   ASSERT_TRUE(p) << p.error().Message();
   {
@@ -269,7 +269,8 @@ TEST(PluginProcessor, BuildFailuresCloseTheProgram) {
     SCOPED_TRACE(c.program);
     const int endedBefore = seen->ended.load();
     const std::string path = dir.Write(std::string(c.program) + ".go", program(c.program));
-    auto p = newProcessor(sectionOf("Plugin-Path = " + path + "\n"), BuildEnv{std::make_shared<FakeWriter>(), nullptr});
+    auto p = newProcessor(pluginSectionOf("Plugin-Path = " + path + "\n"),
+                          BuildEnv{std::make_shared<FakeWriter>(), nullptr});
     ASSERT_FALSE(p);
     EXPECT_EQ(p.error().Message(), c.err);
     if (c.ends) {
@@ -279,7 +280,7 @@ TEST(PluginProcessor, BuildFailuresCloseTheProgram) {
 
   // A compile error is the engine's, and nothing runs.
   const std::string bad = dir.Write("bad.go", "package main\n// testengine-error: syntax error: unexpected }\n");
-  auto p = newProcessor(sectionOf("Plugin-Path = " + bad + "\n"), BuildEnv{});
+  auto p = newProcessor(pluginSectionOf("Plugin-Path = " + bad + "\n"), BuildEnv{});
   ASSERT_FALSE(p);
   EXPECT_EQ(p.error().Message(), "bad.go:2:1: syntax error: unexpected }");
 }
@@ -289,11 +290,11 @@ TEST(PluginProcessor, WithoutEngine) {
   const std::string path = dir.Write("main.go", program("passthrough"));
   auto eng = plugin::CurrentEngine();
   plugin::SetEngine(nullptr);
-  auto p = newProcessor(sectionOf("Plugin-Path = " + path + "\n"), BuildEnv{});
+  auto p = newProcessor(pluginSectionOf("Plugin-Path = " + path + "\n"), BuildEnv{});
   plugin::SetEngine(eng);
   ASSERT_FALSE(p);
   EXPECT_EQ(p.error(), plugin::ErrNoEngine);
-  EXPECT_TRUE(ProcessorLoadConfig(sectionOf("Plugin-Path = " + path + "\n"))) << "the check needs no engine";
+  EXPECT_TRUE(ProcessorLoadConfig(pluginSectionOf("Plugin-Path = " + path + "\n"))) << "the check needs no engine";
 
   Plugin empty(PluginConfig{}, nullptr);
   EXPECT_EQ(empty.Process(makeEntries({"a"})).err, ErrNotReady);

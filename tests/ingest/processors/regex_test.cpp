@@ -36,7 +36,7 @@ std::pair<std::string, std::string> errorsOf(const std::string& body) {
   return {lc ? "" : lc.error().Message(), p ? "" : p.error().Message()};
 }
 
-std::vector<std::string> run(Processor& p, std::vector<EntryPtr> ents) {
+std::vector<std::string> runTexts(Processor& p, std::vector<EntryPtr> ents) {
   auto r = p.Process(std::move(ents));
   EXPECT_FALSE(r.err);
   return dataOf(r.value);
@@ -45,9 +45,9 @@ std::vector<std::string> run(Processor& p, std::vector<EntryPtr> ents) {
 TEST(RegexDropper, KeepsOrDrops) {
   auto drop = build("Type = regexdrop\nRegex = err[o]r\n");
   auto keep = build("Type = regexdrop\nRegex = err[o]r\nInvert = true\n");
-  EXPECT_THAT(run(*drop, makeEntries({"ok", "an error here", "fine"})), ElementsAre("ok", "fine"));
-  EXPECT_THAT(run(*keep, makeEntries({"ok", "an error here", "fine"})), ElementsAre("an error here"));
-  EXPECT_THAT(run(*drop, {nullptr, makeEntry("x")}), ElementsAre("x"));
+  EXPECT_THAT(runTexts(*drop, makeEntries({"ok", "an error here", "fine"})), ElementsAre("ok", "fine"));
+  EXPECT_THAT(runTexts(*keep, makeEntries({"ok", "an error here", "fine"})), ElementsAre("an error here"));
+  EXPECT_THAT(runTexts(*drop, {nullptr, makeEntry("x")}), ElementsAre("x"));
   struct Case {
     const char* body;
     std::pair<std::string, std::string> errs;
@@ -76,7 +76,7 @@ TEST(RegexExtractor, MissFlagMatrix) {
     SCOPED_TRACE(c.flags);
     auto p = build(std::string("Type = regexextract\nRegex = \"k=(?P<v>\\\\w+)\"\nTemplate = ${v}\n") + c.flags);
     ASSERT_NE(p, nullptr);
-    auto out = run(*p, makeEntries({"no match", "k=val"}));
+    auto out = runTexts(*p, makeEntries({"no match", "k=val"}));
     if (c.passes) {
       EXPECT_THAT(out, ElementsAre("no match", "val"));
     } else {
@@ -96,8 +96,8 @@ TEST(RegexExtractor, RewritesAndAttaches) {
   auto b = makeEntry("user=amy");
   auto c = makeEntry("user=eve act= z");
   ASSERT_OK(b->AddEnumeratedValue(entry::EnumeratedValue("act", entry::StringEnumData("kept"))));
-  EXPECT_THAT(run(*p, {a, b, c}), ElementsAre("bob:login:user=bob act=login:x user=bob act=login y",
-                                              "amy::user=amy:user=amy", "eve::user=eve act=:user=eve act= z"));
+  EXPECT_THAT(runTexts(*p, {a, b, c}), ElementsAre("bob:login:user=bob act=login:x user=bob act=login y",
+                                                   "amy::user=amy:user=amy", "eve::user=eve act=:user=eve act= z"));
   EXPECT_EQ(a->EVB.Get("user")->Value.String(), "bob") << "taken from the old data";
   EXPECT_EQ(a->EVB.Get("act")->Value.String(), "login");
   EXPECT_EQ(b->EVB.Get("act")->Value.String(), "kept") << "a group that took no part attaches nothing";
@@ -108,7 +108,7 @@ TEST(RegexExtractor, RewritesAndAttaches) {
   // still passes with its new data.
   auto big = build("Type = regexextract\nRegex = \"(?P<all>.+)\"\nTemplate = \"n\"\nAttach = all\n");
   auto e = makeEntry(std::string(64504, 'a'));
-  EXPECT_THAT(run(*big, {e}), ElementsAre("n"));
+  EXPECT_THAT(runTexts(*big, {e}), ElementsAre("n"));
   EXPECT_EQ(e->EVB.Get("all"), nullptr);
 }
 
@@ -154,7 +154,7 @@ TEST(RegexReplacer, ReplacesLikeGo) {
     SCOPED_TRACE(c.name);
     auto p = build(std::string("Type = regexreplace\n") + c.keys);
     ASSERT_NE(p, nullptr);
-    EXPECT_THAT(run(*p, makeEntries({c.data})), ElementsAre(c.want));
+    EXPECT_THAT(runTexts(*p, makeEntries({c.data})), ElementsAre(c.want));
   }
   EXPECT_EQ(errorsOf("Type = regexreplace\n").first, "regex cannot be empty");
   EXPECT_EQ(errorsOf("Type = regexreplace\nRegex = \"[\"\n"),
@@ -260,7 +260,7 @@ TEST(RegexPreprocessors, ConfigRebuilds) {
   EXPECT_THAT(wrong.Message(), ::testing::StartsWith("Invalid configuration, unknown type "));
   EXPECT_THAT(wrong.Message(), ::testing::HasSubstr("RegexReplaceConfig"));
   ASSERT_OK((*d)->Config(LoadedConfig::Of(RegexDropConfig{"b", false})));
-  EXPECT_THAT(run(**d, makeEntries({"a", "b"})), ElementsAre("a"));
+  EXPECT_THAT(runTexts(**d, makeEntries({"a", "b"})), ElementsAre("a"));
   auto x = RegexExtractor::New(RegexExtractConfig{true, false, "(?P<a>.)", "${a}", {}});
   ASSERT_TRUE(x);
   EXPECT_THAT((*x)->Config(LoadedConfig::Of(RegexDropConfig{})).Message(),

@@ -65,7 +65,7 @@ using ojson = nlohmann::ordered_json;
 
 // The usual bound of a wait (a safety net, never a measure of speed) and how
 // often it looks.
-constexpr core::Duration kWaitLimit = 60 * core::Second;
+constexpr core::Duration kEndToEndWait = 60 * core::Second;
 constexpr core::Duration kWaitEvery = 20 * core::Millisecond;
 
 // ---- The stand-in's runs ----------------------------------------------------------------------
@@ -338,7 +338,7 @@ TEST(VarnettaEndToEnd, EveryEventBecomesOneEntry) {
           const auto all = srv->Entries();
           return withTag(all, "macosapps").size() >= kEvents && withTag(all, "macos").size() >= kEvents;
         },
-        kWaitLimit, kWaitEvery))
+        kEndToEndWait, kWaitEvery))
         << run.logText();
     ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, 60 * core::Second, 100 * core::Millisecond))
         << run.logText();
@@ -435,7 +435,8 @@ TEST(VarnettaEndToEnd, PersistentBufferKeepsTheEntries) {
                 ring + "\nBufferSize=4MB\n",
             {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", "TZ=Asia/Kolkata"});
   ASSERT_EQ(run.gate().Admit(1).size(), 1u);
-  ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents; }, kWaitLimit, kWaitEvery))
+  ASSERT_TRUE(
+      WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents; }, kEndToEndWait, kWaitEvery))
       << run.logText();
   run.Quit();
   const auto got = withTag(srv->Entries(), "macosapps");
@@ -495,7 +496,7 @@ TEST(VarnettaEndToEnd, OneStreamArrivesInOrder) {
             "[Stream \"system\"]\nTag-Name=macos\nPredicate=\"" + run.predicate("subsystem") + "\"\n",
             {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", "VARNETTA_LOG_SIZE=1000", kZone});
   ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
-  ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= kEvents; }, 5 * kWaitLimit,
+  ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= kEvents; }, 5 * kEndToEndWait,
                       100 * core::Millisecond))
       << run.logText();
   run.Quit();
@@ -539,7 +540,7 @@ TEST_P(VarnettaIndexerRestart, NoEventLost) {
   ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
 
   const auto received = [&] { return withTag(ix->Entries(), "macos"); };
-  ASSERT_TRUE(WaitFor([&] { return received().size() >= kEvents / 10; }, kWaitLimit, kWaitEvery)) << run.logText();
+  ASSERT_TRUE(WaitFor([&] { return received().size() >= kEvents / 10; }, kEndToEndWait, kWaitEvery)) << run.logText();
   E2E_ASSERT_OK(ix->Stop());
   ASSERT_LT(received().size(), kEvents) << "the run had ended before the indexer stopped";
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -598,7 +599,7 @@ TEST(VarnettaEndToEnd, RoutersRetagAndDrop) {
         const auto all = srv->Entries();
         return withTag(all, "app-alpha").size() >= kEvents / 2 && withTag(all, "dmz").size() >= kEvents;
       },
-      kWaitLimit, kWaitEvery))
+      kEndToEndWait, kWaitEvery))
       << run.logText();
   ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, 60 * core::Second, 100 * core::Millisecond))
       << run.logText();
@@ -640,7 +641,8 @@ TEST(VarnettaEndToEnd, QuitLeavesNoLogCommandRunning) {
     if (row.admit) {
       ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
     }
-    ASSERT_TRUE(WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; }, kWaitLimit, kWaitEvery))
+    ASSERT_TRUE(
+        WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; }, kEndToEndWait, kWaitEvery))
         << run.logText();
     ASSERT_TRUE(WaitFor([&] { return run.Standins() == 1; }, 60 * core::Second, 100 * core::Millisecond))
         << run.logText();
@@ -671,7 +673,7 @@ TEST(VarnettaEndToEnd, PluginProgramsInTheChain) {
             {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", kZone});
   run.gate().Admit(1);
   ASSERT_TRUE(
-      WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents / 2; }, kWaitLimit, kWaitEvery))
+      WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents / 2; }, kEndToEndWait, kWaitEvery))
       << run.logText();
   run.Quit();
   const auto all = srv->Entries();
@@ -779,7 +781,7 @@ TEST(VarnettaEndToEnd, PluginProgramsGiveWhatGoGives) {
       }
       return got;
     };
-    ASSERT_TRUE(WaitFor([&] { return streamed().size() + c.held >= c.want.size(); }, kWaitLimit, kWaitEvery))
+    ASSERT_TRUE(WaitFor([&] { return streamed().size() + c.held >= c.want.size(); }, kEndToEndWait, kWaitEvery))
         << run.logText();
     run.Quit();
     std::vector<std::string> got = streamed();

@@ -142,7 +142,7 @@ TEST(Bool, RefusedWordsShowTheLoweredWord) {
   }
 }
 
-enum class Level { kLow, kHigh };
+enum class Pitch { kLow, kHigh };
 
 TEST(EnumParser, CaseMatchAndTypeName) {
   EnumParser<int> p;
@@ -152,11 +152,11 @@ TEST(EnumParser, CaseMatchAndTypeName) {
   EXPECT_EQ(p.Parse("One").value(), 1);
   EXPECT_EQ(p.Parse("one").error().Message(), "failed to parse int `one`");
 
-  EnumParser<Level> q;
+  EnumParser<Pitch> q;
   q.Type = "level";
-  q.AddVals({{"LOW", Level::kLow}, {"High", Level::kHigh}});
-  EXPECT_EQ(q.Parse("high").value(), Level::kHigh);
-  EXPECT_EQ(q.Parse("low").value(), Level::kLow);
+  q.AddVals({{"LOW", Pitch::kLow}, {"High", Pitch::kHigh}});
+  EXPECT_EQ(q.Parse("high").value(), Pitch::kHigh);
+  EXPECT_EQ(q.Parse("low").value(), Pitch::kLow);
 }
 
 }  // namespace
