@@ -124,6 +124,16 @@ class Compiler {
     return at;
   }
   int32_t Temp(Fn& f, const rt::TypeDesc* d) { return f.b.Local(d); }
+  // Pointer p = a new object of type d holding the value v: a temporary's
+  // value moves in (nothing else reads it), any other is copied.
+  void NewOf(Fn& f, int32_t p, V v, const rt::TypeDesc* d) {
+    if (v.tmp && !rt::IsByteKind(d->kind)) {
+      f.b.Emit(rt::op::NewMove, p, v.s, rt::AuxArg(d));
+      return;
+    }
+    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
+    f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+  }
   // Moves a value of type d out of the call area into `dst`, releasing what
   // dst held (a temporary reused by a loop).
   void MoveOut(Fn& f, int32_t dst, int32_t ca, const rt::TypeDesc* d) {
@@ -1766,8 +1776,7 @@ V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
       const rt::TypeDesc* d = Desc(TypeOf(cl));
       V v = Composite(f, cl, TypeOf(cl));
       int32_t p = Temp(f, T_.PointerTo(d));
-      f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
-      f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+      NewOf(f, p, v, d);
       return {p, true};
     }
     return Addr(f, x);
@@ -2796,8 +2805,7 @@ V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t) {
     const rt::TypeDesc* ed = Desc(et);
     V v = Composite(f, e, et);
     int32_t p = Temp(f, d);
-    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(ed));
-    f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(ed));
+    NewOf(f, p, v, ed);
     return {p, true};
   }
   int32_t r = Temp(f, d);

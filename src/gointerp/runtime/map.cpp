@@ -180,17 +180,13 @@ void MapIter::Detach() {
 }
 
 Object* NewMap(Heap& h, const TypeDesc* key, const TypeDesc* val) {
-  void* p = std::calloc(1, sizeof(Object) + ((sizeof(Map) + 7) & ~size_t{7}));
-  if (p == nullptr) throw std::bad_alloc();
-  auto* o = static_cast<Object*>(p);
+  Object* o = h.Alloc(sizeof(Map));
   new (o->slots()) Map(key, val);
   return h.Link(o, ObjKind::Map, nullptr, 0);
 }
 
 Object* NewMapIter(Heap& h, Object* map) {
-  void* p = std::calloc(1, sizeof(Object) + ((sizeof(MapIter) + 7) & ~size_t{7}));
-  if (p == nullptr) throw std::bad_alloc();
-  auto* o = static_cast<Object*>(p);
+  Object* o = h.Alloc(sizeof(MapIter));
   new (o->slots()) MapIter(map);
   return h.Link(o, ObjKind::MapIter, nullptr, 0);
 }

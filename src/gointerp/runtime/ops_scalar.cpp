@@ -114,8 +114,36 @@ const Instr* CopyInIface(Task* t, const Instr* ip) {
   return ip + 1;
 }
 
+// Copy and Clear of values of N slots without references (times,
+// numbers): the slots alone.
+template <int N>
+const Instr* CopyPlain(Task* t, const Instr* ip) {
+  const Slot* src = &S(ip->b);
+  Slot v[N];
+  for (int j = 0; j < N; ++j) v[j] = src[j];
+  Slot* d = &S(ip->a);
+  for (int j = 0; j < N; ++j) d[j] = v[j];
+  return ip + 1;
+}
+template <int N>
+const Instr* ClearPlain(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  for (int j = 0; j < N; ++j) d[j].u = 0;
+  return ip + 1;
+}
+
 // The handler of Copy, Clear or CopyIn (`h`) for values of type `ty`.
 Handler ForType(Handler h, const TypeDesc* ty) {
+  if (ty->refs.empty() && (h == Copy || h == Clear)) {
+#define VARNETTA_PLAIN_CASE(n) \
+  if (ty->slots == (n)) return h == Copy ? CopyPlain<n> : ClearPlain<n>;
+    VARNETTA_PLAIN_CASE(1)
+    VARNETTA_PLAIN_CASE(2)
+    VARNETTA_PLAIN_CASE(3)
+    VARNETTA_PLAIN_CASE(4)
+#undef VARNETTA_PLAIN_CASE
+    return h;
+  }
   if (ty->refs.size() != 1) return h;
   const RefSlot r = ty->refs[0];
   const bool copy = h == Copy, clear = h == Clear;

@@ -273,8 +273,13 @@ void FreeObject(Object* o) {
     if (!bytesOnly && x->okind != ObjKind::Data) DestroyPayload(x);
     x->prev->next = x->next;
     x->next->prev = x->prev;
-    // Maps, their iterators and channels are made elsewhere, at other sizes.
-    if (x->okind == ObjKind::Map || x->okind == ObjKind::MapIter || x->okind == ObjKind::Chan) {
+    // Maps and their iterators are blocks of Alloc's whose charge counts
+    // their storage too; channels are made elsewhere, at other sizes.
+    if (x->okind == ObjKind::Map) {
+      x->heap->Recycle(x, sizeof(Object) + Round8(sizeof(Map)));
+    } else if (x->okind == ObjKind::MapIter) {
+      x->heap->Recycle(x, sizeof(Object) + Round8(sizeof(MapIter)));
+    } else if (x->okind == ObjKind::Chan) {
       std::free(x);
     } else {
       x->heap->Recycle(x, bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string_view>
 
@@ -198,13 +199,18 @@ class ListCache {
   // The earlier block holding the `n` values at `ev` (of key `k`), made
   // shared; null when there is none.
   const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
-    for (Seen& s : seen_) {
+    // From the one after the last found on: lists that repeat mostly
+    // repeat in the order they came (an index, a position).
+    const size_t count = seen_.size();
+    for (size_t j = 0, at = next_; j < count; ++j, at = at + 1 == count ? 0 : at + 1) {
+      Seen& s = seen_[at];
       if (!(s.key == k) || !SameValues(l, *s.block, ev, n)) continue;
       if (!s.shared) {
         s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
         s.shared = true;
       }
       ++hits_;
+      next_ = at + 1 == count ? 0 : at + 1;
       return s.block;
     }
     return nullptr;
@@ -224,6 +230,7 @@ class ListCache {
   };
   std::vector<Seen> seen_;
   size_t hits_ = 0;
+  size_t next_ = 0;  // where Find starts
 };
 
 // What one Take keeps between its entries.
@@ -436,13 +443,24 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
     if (cursor < recs_.size() && recs_[cursor] == owner) {
       i = cursor++;
     } else {
+      // Blocks are 16-byte aligned and a few hundred bytes apart.
+      const auto bit = [](const Object* o) { return (reinterpret_cast<uintptr_t>(o) >> 4) & 1023; };
       if (index_.empty()) {  // out of order: look up by record from now on
         index_.reserve(recs_.size());
         for (size_t k = 0; k < recs_.size(); ++k) {
-          if (recs_[k] != nullptr) index_.emplace(recs_[k], k);
+          if (recs_[k] == nullptr) continue;
+          index_.emplace_back(recs_[k], k);
+          seen_[bit(recs_[k]) / 64] |= uint64_t{1} << (bit(recs_[k]) % 64);
         }
+        std::sort(index_.begin(), index_.end(),
+                  [](const auto& x, const auto& y) { return std::less<const Object*>()(x.first, y.first); });
       }
-      if (auto it = index_.find(owner); it != index_.end()) i = it->second;
+      if ((seen_[bit(owner) / 64] >> (bit(owner) % 64) & 1) != 0) {
+        auto it = std::lower_bound(index_.begin(), index_.end(), owner, [](const auto& x, const Object* o) {
+          return std::less<const Object*>()(x.first, o);
+        });
+        if (it != index_.end() && it->first == owner) i = it->second;
+      }
     }
     if (i == recs_.size() || es != recs_[i]->slots()) {
       res.push_back(NewEntryOf(l_, es, st));
