@@ -416,10 +416,9 @@ const Instr* New(Task* t, const Instr* ip) {
 
 const Instr* NewMove(Task* t, const Instr* ip) {
   const TypeDesc* ty = Aux<TypeDesc>(ip);
-  Object* o = t->heap.NewData(ty, 1);
-  // The new object is zero: the value's references move with its slots.
+  // The value's references move with its slots.
   Slot* v = &S(ip->b);
-  std::memcpy(o->slots(), v, size_t{ty->slots} * 8);
+  Object* o = t->heap.NewDataFrom(ty, v);
   std::memset(v, 0, size_t{ty->slots} * 8);
   Slot* d = &S(ip->a);
   Release(static_cast<Object*>(d[1].p));

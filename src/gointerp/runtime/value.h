@@ -159,6 +159,10 @@ class Heap {
 
   // `n` zeroed elements of `elem` (elem->slots each, or bytes for byte kinds).
   Object* NewData(const TypeDesc* elem, uint64_t n);
+  // One element of `elem` (not a byte kind) whose slots are a copy of
+  // `src`'s: the references there are the new object's once it is made
+  // (the caller lets go of them; nothing changes when this throws).
+  Object* NewDataFrom(const TypeDesc* elem, const Slot* src);
   // `n` zeroed bytes.
   Object* NewBytes(uint64_t n);
   // An owner object for the bytes of `b`, which stay in `b`'s buffer (not
@@ -196,6 +200,8 @@ class Heap {
   // Link for blocks from Alloc(payload) of the plain kinds (Data, Bytes,
   // Adopted before its buffer is placed, Closure).
   Object* LinkPlain(Object* o, ObjKind k, const TypeDesc* t, uint64_t count, size_t payload);
+  // Alloc's block, not zeroed.
+  Object* AllocUninit(size_t payload);
   // Takes back a block of `bytes` made by Alloc.
   void Recycle(Object* o, size_t bytes);
   Object head_{};

@@ -163,6 +163,20 @@ bool SameValues(const EntryLayout& l, const entry::EVBlock& b, const Slot* ev, u
   return true;
 }
 
+// Whether the `n` values at `a` and at `b` are the same by their slots: the
+// same name and data bytes (by address; the program's values live through
+// the Take) and the same type. Entries given one constant name and the
+// shared encoding of a small number have such values.
+bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64_t n) {
+  for (uint64_t i = 0; i < n; ++i, a += l.evSlots, b += l.evSlots) {
+    if (a[l.evName].cp != b[l.evName].cp || a[l.evName + 1].u != b[l.evName + 1].u || a[l.evType].u != b[l.evType].u ||
+        a[l.evData].cp != b[l.evData].cp || a[l.evData + 1].u != b[l.evData + 1].u) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The value lists one Take gave to entries that had none: programs often
 // attach the same values to many entries (a position, a label), and an entry
 // whose values equal an earlier one's shares that entry's list, for one
@@ -204,7 +218,7 @@ class ListCache {
     const size_t count = seen_.size();
     for (size_t j = 0, at = next_; j < count; ++j, at = at + 1 == count ? 0 : at + 1) {
       Seen& s = seen_[at];
-      if (!(s.key == k) || !SameValues(l, *s.block, ev, n)) continue;
+      if (!(s.key == k) || !(SameSlots(l, s.ev, ev, n) || SameValues(l, *s.block, ev, n))) continue;
       if (!s.shared) {
         s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
         s.shared = true;
@@ -216,15 +230,16 @@ class ListCache {
     return nullptr;
   }
   // `b` (a block of a taken entry, which outlives the Take), made from
-  // values of key `k`, as a candidate.
-  void Note(const Key& k, entry::EVBlock* b) {
-    if (seen_.size() < kMax && b->Populated()) seen_.push_back({k, b, false});
+  // the `k.n` values at `ev`, as a candidate.
+  void Note(const Key& k, const Slot* ev, entry::EVBlock* b) {
+    if (seen_.size() < kMax && b->Populated()) seen_.push_back({k, ev, b, false});
   }
 
  private:
   static constexpr size_t kMax = 16;
   struct Seen {
     Key key;
+    const Slot* ev;  // the values the block was made from
     entry::EVBlock* block;
     bool shared;
   };
@@ -281,6 +296,7 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
     // as adding them one by one does.
     std::vector<entry::EnumeratedValue> list;
     list.reserve(n);
+    const Slot* first = ev;
     for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
       entry::EnumeratedValue v = valueAt(ev);
       if (!v.Valid()) continue;
@@ -293,7 +309,7 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
       }
     }
     e.EVB.AddSet(std::move(list));
-    if (look) st.lists.Note(key, &e.EVB);
+    if (look) st.lists.Note(key, first, &e.EVB);
     return;
   }
   for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
