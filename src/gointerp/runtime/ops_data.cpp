@@ -749,8 +749,16 @@ const Instr* Implements(Task* t, const Instr* ip) {
 namespace {
 template <bool Eq>
 const Instr* IfaceCmp(Task* t, const Instr* ip) {
+  const Slot* x = &S(ip->b);
+  const Slot* y = &S(ip->c);
+  if (x[0].cp == nullptr || y[0].cp == nullptr) {
+    // A nil interface (err != nil) equals only another nil one.
+    const bool e = x[0].cp == y[0].cp;
+    S(ip->a).u = Eq ? e : !e;
+    return ip + 1;
+  }
   const TypeDesc* bad = nullptr;
-  bool e = IfaceEqual(&S(ip->b), &S(ip->c), &bad);
+  bool e = IfaceEqual(x, y, &bad);
   if (bad != nullptr) return t->PanicUncomparable(bad, false);
   S(ip->a).u = Eq ? e : !e;
   return ip + 1;

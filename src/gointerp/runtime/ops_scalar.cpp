@@ -1,4 +1,5 @@
 // Moves, jumps, numbers, calls, defer/panic/recover and the print builtins.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -132,8 +133,22 @@ const Instr* ClearPlain(Task* t, const Instr* ip) {
   return ip + 1;
 }
 
+// Clear of a value holding several object references and no interface
+// (a struct of slices and pointers): each released, then every slot zero.
+const Instr* ClearObjs(Task* t, const Instr* ip) {
+  const auto* ty = Aux<TypeDesc>(ip);
+  Slot* v = &S(ip->a);
+  for (const RefSlot& r : ty->refs) Release(static_cast<Object*>(v[r.offset].p));
+  std::memset(static_cast<void*>(v), 0, size_t{ty->slots} * 8);
+  return ip + 1;
+}
+
 // The handler of Copy, Clear or CopyIn (`h`) for values of type `ty`.
 Handler ForType(Handler h, const TypeDesc* ty) {
+  if (h == Clear && ty->refs.size() > 1 &&
+      std::all_of(ty->refs.begin(), ty->refs.end(), [](const RefSlot& r) { return r.kind == RefKind::Obj; })) {
+    return ClearObjs;
+  }
   if (ty->refs.empty() && (h == Copy || h == Clear)) {
 #define VARNETTA_PLAIN_CASE(n) \
   if (ty->slots == (n)) return h == Copy ? CopyPlain<n> : ClearPlain<n>;
