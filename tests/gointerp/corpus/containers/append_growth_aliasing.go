@@ -121,4 +121,27 @@ func main() {
 	type empty struct{}
 	e1, e2 := &empty{}, &empty{}
 	fmt.Println(*e1 == *e2)
+
+	// A literal whose evaluation panics half way, recovered; the function
+	// runs again afterwards.
+	fmt.Println(names(partial(2)), names(partial(-1)), names(partial(0)))
+}
+
+func label(i, bad int) string {
+	if i == bad {
+		panic(fmt.Sprint("bad ", i))
+	}
+	return fmt.Sprint("q", i)
+}
+
+func partial(bad int) (out []*node) {
+	defer func() {
+		if r := recover(); r != nil {
+			out = append(out, &node{name: fmt.Sprint(r)})
+		}
+	}()
+	for i := 0; i < 4; i++ {
+		out = append(out, &node{data: []byte{byte('0' + i)}, name: label(i, bad), tags: map[string]int{"i": i}})
+	}
+	return out
 }
