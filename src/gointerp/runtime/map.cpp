@@ -73,7 +73,9 @@ Slot* Map::Insert(const Slot* key, const TypeDesc** bad) {
   }
   size_t n = hashes_.size();
   hashes_.push_back(h);
-  kv_.resize(kv_.size() + stride_);
+  // One zero slot at a time: a few inline stores where there is room
+  // (there mostly is, reserved), rather than resize's general path.
+  for (uint32_t i = 0; i < stride_; ++i) kv_.emplace_back();
   Slot* k = KeyAt(n);
   RetainValue(key_, key);
   std::memcpy(k, key, size_t{key_->slots} * 8);
