@@ -124,6 +124,17 @@ class Compiler {
     return at;
   }
   int32_t Temp(Fn& f, const rt::TypeDesc* d) { return f.b.Local(d); }
+  // Pointer p = a new object of type d holding the value v: a temporary's
+  // value moves in (nothing else reads it), any other is copied.
+  static bool Movable(const rt::TypeDesc* d) { return !rt::IsByteKind(d->kind); }
+  void NewOf(Fn& f, int32_t p, V v, const rt::TypeDesc* d) {
+    if (v.tmp && Movable(d)) {
+      f.b.Emit(rt::op::NewMove, p, v.s, rt::AuxArg(d));
+      return;
+    }
+    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
+    f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+  }
   // Moves a value of type d out of the call area into `dst`, releasing what
   // dst held (a temporary reused by a loop).
   void MoveOut(Fn& f, int32_t dst, int32_t ca, const rt::TypeDesc* d) {
@@ -198,7 +209,11 @@ class Compiler {
   V Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok = -1);
   V SliceX(Fn& f, const sx::SliceExpr* e);
   V Selector(Fn& f, const sx::SelectorExpr* e);
-  V Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t);
+  // A composite literal's value in a temporary of its own. `movedOut`: the
+  // caller moves the value out whole (NewMove), so the temporary is zero
+  // every time the literal is evaluated (as the frame starts it) and needs
+  // no clearing first.
+  V Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t, bool movedOut = false);
   V FuncLit(Fn& f, const sx::FuncLit* e);
   V Ident(Fn& f, const sx::NameExpr* e);
   // A declared function as a func value.
@@ -1764,10 +1779,9 @@ V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
     while (auto* p = sx::As<sx::ParenExpr>(x)) x = p->x;
     if (auto* cl = sx::As<sx::CompositeLit>(x)) {
       const rt::TypeDesc* d = Desc(TypeOf(cl));
-      V v = Composite(f, cl, TypeOf(cl));
+      V v = Composite(f, cl, TypeOf(cl), Movable(d));
       int32_t p = Temp(f, T_.PointerTo(d));
-      f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
-      f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+      NewOf(f, p, v, d);
       return {p, true};
     }
     return Addr(f, x);
@@ -2778,30 +2792,28 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
   if (auto* o = sx::As<sx::Operation>(e); o != nullptr && o->op == Op::Mul && o->y == nullptr) return Expr(f, o->x);
   if (auto* cl = sx::As<sx::CompositeLit>(e)) {
     const rt::TypeDesc* d = Desc(TypeOf(cl));
-    V v = Composite(f, cl, TypeOf(cl));
+    V v = Composite(f, cl, TypeOf(cl), Movable(d));
     int32_t p = Temp(f, T_.PointerTo(d));
-    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(d));
-    f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
+    NewOf(f, p, v, d);
     return {p, true};
   }
   Fail(e, "address of " + sx::String(e));
 }
 
-V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t) {
+V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t, bool movedOut) {
   const rt::TypeDesc* d = Desc(t);
   const ty::Type* u = ty::Underlying(t);
   if (u->kind == ty::TypeKind::Pointer) {
     // &T{} elided inside another literal
     const ty::Type* et = static_cast<const ty::Pointer*>(u)->elem;
     const rt::TypeDesc* ed = Desc(et);
-    V v = Composite(f, e, et);
+    V v = Composite(f, e, et, Movable(ed));
     int32_t p = Temp(f, d);
-    f.b.Emit(rt::op::New, p, 0, rt::AuxArg(ed));
-    f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(ed));
+    NewOf(f, p, v, ed);
     return {p, true};
   }
   int32_t r = Temp(f, d);
-  f.b.Emit(rt::op::Clear, r, 0, rt::AuxArg(d));
+  if (!movedOut) f.b.Emit(rt::op::Clear, r, 0, rt::AuxArg(d));
   auto elem = [&](const sx::Expr* x, const ty::Type* et) -> V {
     const rt::TypeDesc* ed = Desc(et);
     if (auto* cl = sx::As<sx::CompositeLit>(x); cl != nullptr && cl->type == nullptr) return Composite(f, cl, et);

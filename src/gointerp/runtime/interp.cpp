@@ -181,7 +181,8 @@ const Instr* Task::CallNative(const Func* fn, Slot* nb, const Instr* next, bool 
   }
   for (const RefSlot& r : fn->refs) ReleaseRef(nb, r);
   if (fn->paramSlots != 0) {
-    for (uint32_t i = 0; i < fn->resultSlots; ++i) {  // down over the parameters
+    const uint32_t nres = fn->resultSlots;
+    for (uint32_t i = 0; i < nres; ++i) {  // down over the parameters
       nb[i] = res[i];
       asm("" ::: "memory");
     }

@@ -73,7 +73,9 @@ Slot* Map::Insert(const Slot* key, const TypeDesc** bad) {
   }
   size_t n = hashes_.size();
   hashes_.push_back(h);
-  kv_.resize(kv_.size() + stride_);
+  // One zero slot at a time: a few inline stores where there is room
+  // (there mostly is, reserved), rather than resize's general path.
+  for (uint32_t i = 0; i < stride_; ++i) kv_.emplace_back();
   Slot* k = KeyAt(n);
   RetainValue(key_, key);
   std::memcpy(k, key, size_t{key_->slots} * 8);
@@ -180,17 +182,13 @@ void MapIter::Detach() {
 }
 
 Object* NewMap(Heap& h, const TypeDesc* key, const TypeDesc* val) {
-  void* p = std::calloc(1, sizeof(Object) + ((sizeof(Map) + 7) & ~size_t{7}));
-  if (p == nullptr) throw std::bad_alloc();
-  auto* o = static_cast<Object*>(p);
+  Object* o = h.Alloc(sizeof(Map));
   new (o->slots()) Map(key, val);
   return h.Link(o, ObjKind::Map, nullptr, 0);
 }
 
 Object* NewMapIter(Heap& h, Object* map) {
-  void* p = std::calloc(1, sizeof(Object) + ((sizeof(MapIter) + 7) & ~size_t{7}));
-  if (p == nullptr) throw std::bad_alloc();
-  auto* o = static_cast<Object*>(p);
+  Object* o = h.Alloc(sizeof(MapIter));
   new (o->slots()) MapIter(map);
   return h.Link(o, ObjKind::MapIter, nullptr, 0);
 }

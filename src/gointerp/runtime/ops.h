@@ -131,6 +131,9 @@ const Instr* ArrayLoad(Task* t, const Instr* ip);  // a = array@b[i]; aux ElemAr
 const Instr* ArrayStore(Task* t, const Instr* ip);  // array@a[i] = x@b; aux ElemArg{i, elem, len}
 const Instr* ArrayElemAddr(Task* t, const Instr* ip);  // pointer a = &(*b)[i]; aux ElemArg{i, elem, len}
 const Instr* New(Task* t, const Instr* ip);  // pointer a = new(aux TypeDesc)
+// pointer a = &T{...} for the temporary b holding the value (not a byte
+// kind): the value moves into the new object, b is left zero.
+const Instr* NewMove(Task* t, const Instr* ip);
 const Instr* Load(Task* t, const Instr* ip);  // a = *b; aux TypeDesc
 const Instr* Store(Task* t, const Instr* ip);  // *a = b; aux TypeDesc
 const Instr* LoadW(Task* t, const Instr* ip);  // a = *b, one slot without references

@@ -269,12 +269,20 @@ void Grow(Task* t, Slot* s, const TypeDesc* elem, uint64_t extra) {
   if (len + extra <= cap) return;
   uint64_t ncap = GrowCap(cap, len + extra, elem->goSize);
   Object* o = t->heap.NewData(elem, ncap);
+  auto* old = static_cast<Object*>(s[3].p);
   if (len > 0) {
     std::memcpy(o->bytes(), s[0].p, len * elem->ElemBytes());
-    if (!elem->refs.empty())
-      for (uint64_t i = 0; i < len; ++i) RetainValue(elem, o->slots() + i * elem->slots);
+    if (!elem->refs.empty()) {
+      if (old != nullptr && old->refs == 1) {
+        // Only this slice holds the old array: its elements move (the old
+        // array, about to go, keeps nothing of them).
+        std::memset(s[0].p, 0, len * elem->ElemBytes());
+      } else {
+        for (uint64_t i = 0; i < len; ++i) RetainValue(elem, o->slots() + i * elem->slots);
+      }
+    }
   }
-  Release(static_cast<Object*>(s[3].p));
+  Release(old);
   s[0].p = o->bytes();
   s[2].u = ncap;
   s[3].p = o;
@@ -300,6 +308,16 @@ const Instr* Append1(Task* t, const Instr* ip) {
     Grow(t, s, elem, 1);
     StoreElem(elem, ElemPtr(s, s[1].u, elem), tmp);
     ReleaseValue(elem, tmp);
+  } else if (elem->slots == 2 && elem->refs.size() == 1 && elem->refs[0].kind == RefKind::Obj &&
+             elem->refs[0].offset == 1) {
+    // A pointer (or a map, a channel, a func): one slot of address and one
+    // of owner.
+    Slot* d = static_cast<Slot*>(s[0].p) + 2 * s[1].u;
+    auto* old = static_cast<Object*>(d[1].p);
+    Retain(static_cast<Object*>(v[1].p));
+    d[0] = v[0];
+    d[1] = v[1];
+    Release(old);
   } else {
     StoreElem(elem, ElemPtr(s, s[1].u, elem), v);
   }
@@ -389,6 +407,19 @@ const Instr* ArrayElemAddr(Task* t, const Instr* ip) {
 
 const Instr* New(Task* t, const Instr* ip) {
   Object* o = t->heap.NewData(Aux<TypeDesc>(ip), 1);
+  Slot* d = &S(ip->a);
+  Release(static_cast<Object*>(d[1].p));
+  d[0].p = o->bytes();
+  d[1].p = o;
+  return ip + 1;
+}
+
+const Instr* NewMove(Task* t, const Instr* ip) {
+  const TypeDesc* ty = Aux<TypeDesc>(ip);
+  // The value's references move with its slots.
+  Slot* v = &S(ip->b);
+  Object* o = t->heap.NewDataFrom(ty, v);
+  std::memset(v, 0, size_t{ty->slots} * 8);
   Slot* d = &S(ip->a);
   Release(static_cast<Object*>(d[1].p));
   d[0].p = o->bytes();
@@ -489,6 +520,17 @@ const Instr* SliceLoadScalar(Task* t, const Instr* ip) {
   S(ip->a) = static_cast<const Slot*>(s[0].cp)[i];
   return ip + 1;
 }
+// LoadField of a field of N slots without references (not a byte kind):
+// a time's two words, a number.
+template <int N>
+const Instr* LoadFieldPlain(Task* t, const Instr* ip) {
+  const Slot* p = &S(ip->b);
+  if (p[0].p == nullptr) return t->PanicNil();
+  const Slot* from = static_cast<const Slot*>(p[0].cp) + Aux<ElemArg>(ip)->slot;
+  Slot* d = &S(ip->a);
+  for (int j = 0; j < N; ++j) d[j] = from[j];
+  return ip + 1;
+}
 template <int N, int K>
 Handler LoadFor(Handler h) {
   if (h == Load) return LoadOf<N, K>;
@@ -499,6 +541,10 @@ Handler LoadFor(Handler h) {
 
 Handler LoadHandlerFor(Handler h, const TypeDesc* ty) {
   if (h == SliceLoad && ty->refs.empty() && ty->slots == 1 && !IsByteKind(ty->kind)) return SliceLoadScalar;
+  if (h == LoadField && ty->refs.empty() && !IsByteKind(ty->kind)) {
+    if (ty->slots == 1) return LoadFieldPlain<1>;
+    if (ty->slots == 2) return LoadFieldPlain<2>;
+  }
   if (ty->refs.size() != 1) return h;
   const RefSlot r = ty->refs[0];
   if (r.kind == RefKind::IfaceData) return ty->slots == 2 && r.offset == 1 ? LoadFor<2, -1>(h) : h;
@@ -703,8 +749,16 @@ const Instr* Implements(Task* t, const Instr* ip) {
 namespace {
 template <bool Eq>
 const Instr* IfaceCmp(Task* t, const Instr* ip) {
+  const Slot* x = &S(ip->b);
+  const Slot* y = &S(ip->c);
+  if (x[0].cp == nullptr || y[0].cp == nullptr) {
+    // A nil interface (err != nil) equals only another nil one.
+    const bool e = x[0].cp == y[0].cp;
+    S(ip->a).u = Eq ? e : !e;
+    return ip + 1;
+  }
   const TypeDesc* bad = nullptr;
-  bool e = IfaceEqual(&S(ip->b), &S(ip->c), &bad);
+  bool e = IfaceEqual(x, y, &bad);
   if (bad != nullptr) return t->PanicUncomparable(bad, false);
   S(ip->a).u = Eq ? e : !e;
   return ip + 1;

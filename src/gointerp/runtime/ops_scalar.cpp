@@ -1,4 +1,5 @@
 // Moves, jumps, numbers, calls, defer/panic/recover and the print builtins.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -114,8 +115,50 @@ const Instr* CopyInIface(Task* t, const Instr* ip) {
   return ip + 1;
 }
 
+// Copy and Clear of values of N slots without references (times,
+// numbers): the slots alone.
+template <int N>
+const Instr* CopyPlain(Task* t, const Instr* ip) {
+  const Slot* src = &S(ip->b);
+  Slot v[N];
+  for (int j = 0; j < N; ++j) v[j] = src[j];
+  Slot* d = &S(ip->a);
+  for (int j = 0; j < N; ++j) d[j] = v[j];
+  return ip + 1;
+}
+template <int N>
+const Instr* ClearPlain(Task* t, const Instr* ip) {
+  Slot* d = &S(ip->a);
+  for (int j = 0; j < N; ++j) d[j].u = 0;
+  return ip + 1;
+}
+
+// Clear of a value holding several object references and no interface
+// (a struct of slices and pointers): each released, then every slot zero.
+const Instr* ClearObjs(Task* t, const Instr* ip) {
+  const auto* ty = Aux<TypeDesc>(ip);
+  Slot* v = &S(ip->a);
+  for (const RefSlot& r : ty->refs) Release(static_cast<Object*>(v[r.offset].p));
+  std::memset(static_cast<void*>(v), 0, size_t{ty->slots} * 8);
+  return ip + 1;
+}
+
 // The handler of Copy, Clear or CopyIn (`h`) for values of type `ty`.
 Handler ForType(Handler h, const TypeDesc* ty) {
+  if (h == Clear && ty->refs.size() > 1 &&
+      std::all_of(ty->refs.begin(), ty->refs.end(), [](const RefSlot& r) { return r.kind == RefKind::Obj; })) {
+    return ClearObjs;
+  }
+  if (ty->refs.empty() && (h == Copy || h == Clear)) {
+#define VARNETTA_PLAIN_CASE(n) \
+  if (ty->slots == (n)) return h == Copy ? CopyPlain<n> : ClearPlain<n>;
+    VARNETTA_PLAIN_CASE(1)
+    VARNETTA_PLAIN_CASE(2)
+    VARNETTA_PLAIN_CASE(3)
+    VARNETTA_PLAIN_CASE(4)
+#undef VARNETTA_PLAIN_CASE
+    return h;
+  }
   if (ty->refs.size() != 1) return h;
   const RefSlot r = ty->refs[0];
   const bool copy = h == Copy, clear = h == Clear;

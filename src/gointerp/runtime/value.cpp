@@ -164,6 +164,12 @@ Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
 #endif
 
 Object* Heap::Alloc(size_t payload) {
+  Object* o = AllocUninit(payload);
+  std::memset(static_cast<void*>(o), 0, sizeof(Object) + ((payload + 7) & ~size_t{7}));
+  return o;
+}
+
+Object* Heap::AllocUninit(size_t payload) {
   size_t n = sizeof(Object) + ((payload + 7) & ~size_t{7});
   void* p = nullptr;
   if (VARNETTA_HEAP_CACHE && n <= kMaxCached) {
@@ -182,7 +188,6 @@ Object* Heap::Alloc(size_t payload) {
     if (p == nullptr) throw std::bad_alloc();
     asm volatile("" : : "r"(p) : "memory");  // keeps the compiler from making it a calloc again
   }
-  std::memset(p, 0, n);
   return static_cast<Object*>(p);
 }
 
@@ -232,6 +237,13 @@ Object* Heap::NewData(const TypeDesc* elem, uint64_t n) {
   return LinkPlain(Alloc(payload), ObjKind::Data, elem, n, payload);
 }
 
+Object* Heap::NewDataFrom(const TypeDesc* elem, const Slot* src) {
+  const size_t payload = size_t{elem->slots} * 8;
+  Object* o = AllocUninit(payload);
+  std::memcpy(o->slots(), src, payload);
+  return LinkPlain(o, ObjKind::Data, elem, 1, payload);
+}
+
 Object* Heap::NewBytes(uint64_t n) { return LinkPlain(Alloc(n), ObjKind::Bytes, nullptr, n, n); }
 
 Object* Heap::Adopt(const core::Bytes& b) {
@@ -273,8 +285,13 @@ void FreeObject(Object* o) {
     if (!bytesOnly && x->okind != ObjKind::Data) DestroyPayload(x);
     x->prev->next = x->next;
     x->next->prev = x->prev;
-    // Maps, their iterators and channels are made elsewhere, at other sizes.
-    if (x->okind == ObjKind::Map || x->okind == ObjKind::MapIter || x->okind == ObjKind::Chan) {
+    // Maps and their iterators are blocks of Alloc's whose charge counts
+    // their storage too; channels are made elsewhere, at other sizes.
+    if (x->okind == ObjKind::Map) {
+      x->heap->Recycle(x, sizeof(Object) + Round8(sizeof(Map)));
+    } else if (x->okind == ObjKind::MapIter) {
+      x->heap->Recycle(x, sizeof(Object) + Round8(sizeof(MapIter)));
+    } else if (x->okind == ObjKind::Chan) {
       std::free(x);
     } else {
       x->heap->Recycle(x, bytes);

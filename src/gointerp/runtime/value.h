@@ -159,6 +159,10 @@ class Heap {
 
   // `n` zeroed elements of `elem` (elem->slots each, or bytes for byte kinds).
   Object* NewData(const TypeDesc* elem, uint64_t n);
+  // One element of `elem` (not a byte kind) whose slots are a copy of
+  // `src`'s: the references there are the new object's once it is made
+  // (the caller lets go of them; nothing changes when this throws).
+  Object* NewDataFrom(const TypeDesc* elem, const Slot* src);
   // `n` zeroed bytes.
   Object* NewBytes(uint64_t n);
   // An owner object for the bytes of `b`, which stay in `b`'s buffer (not
@@ -172,6 +176,10 @@ class Heap {
   // Used by the map code. Counts the object (its bytes are known from its
   // kind and count); frees it and throws when that goes over the limit.
   Object* Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count);
+  // A zeroed block of sizeof(Object) + `payload` (rounded up to 8) bytes,
+  // for the map code to construct a map or an iterator in and Link;
+  // FreeObject gives it back for reuse.
+  Object* Alloc(size_t payload);
 
   // The limit in bytes (0: none) and the bytes counted now.
   void SetLimit(size_t bytes) { limit_ = bytes; }
@@ -189,11 +197,11 @@ class Heap {
 
  private:
   friend void FreeObject(Object* o);
-  // A zeroed block of sizeof(Object) + `payload` (rounded up to 8) bytes.
-  Object* Alloc(size_t payload);
   // Link for blocks from Alloc(payload) of the plain kinds (Data, Bytes,
   // Adopted before its buffer is placed, Closure).
   Object* LinkPlain(Object* o, ObjKind k, const TypeDesc* t, uint64_t count, size_t payload);
+  // Alloc's block, not zeroed.
+  Object* AllocUninit(size_t payload);
   // Takes back a block of `bytes` made by Alloc.
   void Recycle(Object* o, size_t bytes);
   Object head_{};
@@ -202,9 +210,11 @@ class Heap {
   // Blocks given back, kept for reuse by size (16-byte steps up to
   // kMaxCached bytes), linked through their first word: programs make and
   // drop small objects by the thousand, in bursts the C library's caches
-  // do not hold.
-  static constexpr size_t kMaxCached = 512;
-  static constexpr size_t kCacheBytes = size_t{256} << 10;
+  // do not hold. A plugin's batch of a few hundred entries, with their
+  // records, data and values, dies at once: the cache holds such a burst
+  // whole, for the next batch to reuse.
+  static constexpr size_t kMaxCached = 4096;
+  static constexpr size_t kCacheBytes = size_t{1} << 20;
   void* free_[kMaxCached / 16 + 1] = {};
   size_t cached_ = 0;  // bytes in free_
 };

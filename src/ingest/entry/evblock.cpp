@@ -130,7 +130,7 @@ EVBlock& EVBlock::operator=(const EVBlock& o) {
     // Counted before this block lets go of what it held, which may be the
     // same list.
     AddRef(s);
-    drop();
+    if (rep_ != 0) drop();  // most blocks given a shared list held none
     rep_ = o.rep_;
     size_ = o.size_;
     return *this;

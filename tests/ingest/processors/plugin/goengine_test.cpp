@@ -559,6 +559,59 @@ TEST(GoEngineBoundary, EntriesInAndOut) {
   EXPECT_FALSE(*r.result);
 }
 
+// The batch's own entries come back as themselves in whatever order the
+// program gives them, among entries it made (which are new, even where a
+// made record is a copy of one of the batch's), and an entry given twice
+// comes back twice.
+TEST(GoEngineBoundary, BatchEntriesInAnyOrderAmongNewOnes) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	var out []*entry.Entry
+	for i := len(ents) - 1; i >= 0; i-- {
+		c := *ents[i]
+		c.Data = append([]byte("new "), ents[i].Data...)
+		out = append(out, &c, ents[i])
+	}
+	out = append(out, ents[0])
+	ents[1].Data = []byte("edited")
+	return out, nil
+}
+
+)" + processOnlyMain("order"));
+  ASSERT_TRUE(r.reg);
+  std::vector<std::string> data;
+  for (int i = 0; i < 40; ++i) data.push_back("e" + std::to_string(i));
+  std::vector<EntryPtr> in;
+  for (const std::string& d : data) in.push_back(entriesOf({d})[0]);
+  auto res = r.reg->process({}, in);
+  ASSERT_TRUE(res) << res.error().value;
+  ASSERT_OK(res->err);
+  const auto& out = res->value;
+  ASSERT_EQ(out.size(), 2 * in.size() + 1);
+  for (size_t k = 0; k < in.size(); ++k) {
+    const size_t i = in.size() - 1 - k;
+    SCOPED_TRACE(data[i]);
+    const EntryPtr& made = out[2 * k];
+    for (const EntryPtr& e : in) EXPECT_NE(made, e);
+    EXPECT_EQ(made->Data.str(), "new " + data[i]);
+    EXPECT_EQ(made->TS.Sec, in[i]->TS.Sec);
+    EXPECT_EQ(out[2 * k + 1], in[i]);
+  }
+  EXPECT_EQ(out.back(), in[0]);
+  EXPECT_EQ(in[1]->Data.str(), "edited");
+  EXPECT_EQ(in[2]->Data.str(), "e2");
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+}
+
 std::string goValue(const entry::EnumeratedData& d);
 
 const std::string kAttacher = std::string(R"(package main
@@ -587,6 +640,9 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 			e.AddEnumeratedValueEx("f64", 1.5),
 			e.AddEnumeratedValueEx("u16", uint16(513)),
 			e.AddEnumeratedValueEx("raw", []byte{0, 255}),
+			e.AddEnumeratedValueEx("zero", 0),
+			e.AddEnumeratedValueEx("small", uint(1023)),
+			e.AddEnumeratedValueEx("past", int64(1024)),
 			e.AddEnumeratedValueEx("int", "three"), // replaces, in place
 		} {
 			if err != nil {
@@ -609,7 +665,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 			return nil, errors.New("a nil entry taken")
 		}
 		// A copy of the entry shares its values' array, as Go slices do:
-		// with 9 values in an array of 16, both appends land in element 9.
+		// with 12 values in an array of 16, both appends land in element 12.
 		c := *e
 		c.AddEnumeratedValueEx("copy", 1)
 		e.AddEnumeratedValueEx("orig", 2)
@@ -641,6 +697,9 @@ TEST(GoEngineBoundary, ValuesAttachedByInference) {
       {"f64", entry::Float64EnumData(1.5)},
       {"u16", entry::Uint16EnumData(513)},
       {"raw", entry::SliceEnumData(core::Bytes::Copy(std::string_view("\x00\xff", 2)))},
+      {"zero", entry::Int64EnumData(0)},
+      {"small", entry::Uint64EnumData(1023)},
+      {"past", entry::Int64EnumData(1024)},
   };
   for (size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(k == 0 ? "the entry" : "its copy");

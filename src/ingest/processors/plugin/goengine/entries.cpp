@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string_view>
 
@@ -162,6 +163,20 @@ bool SameValues(const EntryLayout& l, const entry::EVBlock& b, const Slot* ev, u
   return true;
 }
 
+// Whether the `n` values at `a` and at `b` are the same by their slots: the
+// same name and data bytes (by address; the program's values live through
+// the Take) and the same type. Entries given one constant name and the
+// shared encoding of a small number have such values.
+bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64_t n) {
+  for (uint64_t i = 0; i < n; ++i, a += l.evSlots, b += l.evSlots) {
+    if (a[l.evName].cp != b[l.evName].cp || a[l.evName + 1].u != b[l.evName + 1].u || a[l.evType].u != b[l.evType].u ||
+        a[l.evData].cp != b[l.evData].cp || a[l.evData + 1].u != b[l.evData + 1].u) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The value lists one Take gave to entries that had none: programs often
 // attach the same values to many entries (a position, a label), and an entry
 // whose values equal an earlier one's shares that entry's list, for one
@@ -198,32 +213,39 @@ class ListCache {
   // The earlier block holding the `n` values at `ev` (of key `k`), made
   // shared; null when there is none.
   const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
-    for (Seen& s : seen_) {
-      if (!(s.key == k) || !SameValues(l, *s.block, ev, n)) continue;
+    // From the one after the last found on: lists that repeat mostly
+    // repeat in the order they came (an index, a position).
+    const size_t count = seen_.size();
+    for (size_t j = 0, at = next_; j < count; ++j, at = at + 1 == count ? 0 : at + 1) {
+      Seen& s = seen_[at];
+      if (!(s.key == k) || !(SameSlots(l, s.ev, ev, n) || SameValues(l, *s.block, ev, n))) continue;
       if (!s.shared) {
         s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
         s.shared = true;
       }
       ++hits_;
+      next_ = at + 1 == count ? 0 : at + 1;
       return s.block;
     }
     return nullptr;
   }
   // `b` (a block of a taken entry, which outlives the Take), made from
-  // values of key `k`, as a candidate.
-  void Note(const Key& k, entry::EVBlock* b) {
-    if (seen_.size() < kMax && b->Populated()) seen_.push_back({k, b, false});
+  // the `k.n` values at `ev`, as a candidate.
+  void Note(const Key& k, const Slot* ev, entry::EVBlock* b) {
+    if (seen_.size() < kMax && b->Populated()) seen_.push_back({k, ev, b, false});
   }
 
  private:
   static constexpr size_t kMax = 16;
   struct Seen {
     Key key;
+    const Slot* ev;  // the values the block was made from
     entry::EVBlock* block;
     bool shared;
   };
   std::vector<Seen> seen_;
   size_t hits_ = 0;
+  size_t next_ = 0;  // where Find starts
 };
 
 // What one Take keeps between its entries.
@@ -274,6 +296,7 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
     // as adding them one by one does.
     std::vector<entry::EnumeratedValue> list;
     list.reserve(n);
+    const Slot* first = ev;
     for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
       entry::EnumeratedValue v = valueAt(ev);
       if (!v.Valid()) continue;
@@ -286,7 +309,7 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
       }
     }
     e.EVB.AddSet(std::move(list));
-    if (look) st.lists.Note(key, &e.EVB);
+    if (look) st.lists.Note(key, first, &e.EVB);
     return;
   }
   for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
@@ -436,13 +459,24 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
     if (cursor < recs_.size() && recs_[cursor] == owner) {
       i = cursor++;
     } else {
+      // Blocks are 16-byte aligned and a few hundred bytes apart.
+      const auto bit = [](const Object* o) { return (reinterpret_cast<uintptr_t>(o) >> 4) & 1023; };
       if (index_.empty()) {  // out of order: look up by record from now on
         index_.reserve(recs_.size());
         for (size_t k = 0; k < recs_.size(); ++k) {
-          if (recs_[k] != nullptr) index_.emplace(recs_[k], k);
+          if (recs_[k] == nullptr) continue;
+          index_.emplace_back(recs_[k], k);
+          seen_[bit(recs_[k]) / 64] |= uint64_t{1} << (bit(recs_[k]) % 64);
         }
+        std::sort(index_.begin(), index_.end(),
+                  [](const auto& x, const auto& y) { return std::less<const Object*>()(x.first, y.first); });
       }
-      if (auto it = index_.find(owner); it != index_.end()) i = it->second;
+      if ((seen_[bit(owner) / 64] >> (bit(owner) % 64) & 1) != 0) {
+        auto it = std::lower_bound(index_.begin(), index_.end(), owner, [](const auto& x, const Object* o) {
+          return std::less<const Object*>()(x.first, o);
+        });
+        if (it != index_.end() && it->first == owner) i = it->second;
+      }
     }
     if (i == recs_.size() || es != recs_[i]->slots()) {
       res.push_back(NewEntryOf(l_, es, st));

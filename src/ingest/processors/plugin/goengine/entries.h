@@ -20,9 +20,10 @@
 // moment.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/error.h"
@@ -69,8 +70,13 @@ class BatchIn {
   std::vector<EntryPtr> in_;
   std::vector<gointerp::runtime::Object*> recs_;   // the records made, by index
   std::vector<gointerp::runtime::Object*> datas_;  // their adopted data (or null)
-  // Records by address, made at the first record found out of order.
-  mutable std::unordered_map<const gointerp::runtime::Object*, size_t> index_;
+  // The records by address with their indexes, sorted: made at the first
+  // record found out of order (programs that make new entries find them
+  // all out of order), and searched by halves.
+  mutable std::vector<std::pair<const gointerp::runtime::Object*, size_t>> index_;
+  // A bit per hash of the records' addresses, made with index_: most
+  // records that are not the batch's are told apart by one test.
+  mutable std::array<uint64_t, 16> seen_ = {};
 };
 
 // The entries of a []*entry.Entry value that did not come from a batch.

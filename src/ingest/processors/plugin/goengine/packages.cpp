@@ -877,6 +877,23 @@ void Infer(Task* t, Slot* a, Slot* res, const void*) {
   gointerp::lib::SetBytes(t, res + 1, ed->Data().view());
 }
 
+// The encodings of the small non-negative 64-bit integers (indexes, counts,
+// ports): a value's data is only ever read (the package never writes
+// through it, and nothing outside reaches it), so values of these numbers
+// share the bytes here, which outlive every program, rather than each
+// getting an array of its own. Such a []byte has no owner object, as a
+// string constant has none.
+constexpr size_t kSmallInts = 1024;
+struct SmallInts {
+  uint8_t le[kSmallInts][8];
+  constexpr SmallInts() : le{} {
+    for (size_t i = 0; i < kSmallInts; ++i) {
+      for (size_t b = 0; b < 8; ++b) le[i][b] = static_cast<uint8_t>(i >> (8 * b));
+    }
+  }
+};
+constexpr SmallInts kSmall;
+
 // AddEnumeratedValueEx's work when it succeeds, without its calls: attaches
 // v (an interface's two slots) as name (a string's three) to the
 // []EnumeratedValue at s, whose element type is et. False leaves s as it was.
@@ -888,18 +905,24 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
   uint8_t evtype = 0;
   std::string_view bytes;
   rt::Object* strOwner = nullptr;  // the bytes of a string value, shared
+  bool shared = false;             // bytes are kSmall's
   uint8_t le[8];
   std::optional<entry::EnumeratedData> ed;
   const auto* vt = static_cast<const rt::TypeDesc*>(v[0].cp);
   const rt::Kind vk = vt == nullptr ? rt::Kind::Bool : vt->kind;
   if (vk == rt::Kind::Int || vk == rt::Kind::Int64 || vk == rt::Kind::Uint || vk == rt::Kind::Uint64) {
     uint64_t u = v[1].u;  // inline in the interface
-    for (uint8_t& b : le) {
-      b = static_cast<uint8_t>(u);
-      u >>= 8;
-    }
     evtype = vk == rt::Kind::Int || vk == rt::Kind::Int64 ? entry::EVTypeInt64 : entry::EVTypeUint64;
-    bytes = {reinterpret_cast<const char*>(le), sizeof le};
+    if (u < kSmallInts) {
+      shared = true;
+      bytes = {reinterpret_cast<const char*>(kSmall.le[u]), 8};
+    } else {
+      for (uint8_t& b : le) {
+        b = static_cast<uint8_t>(u);
+        u >>= 8;
+      }
+      bytes = {reinterpret_cast<const char*>(le), sizeof le};
+    }
   } else if (vk == rt::Kind::String) {
     const Slot* str = static_cast<rt::Object*>(v[1].p)->slots();  // boxed
     bytes = rt::StrView(str);
@@ -933,6 +956,11 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
     d[1].u = d[2].u = bytes.size();
     d[3].p = strOwner;
     rt::Retain(strOwner);
+  } else if (shared) {
+    Slot* d = val + dataF->offset;
+    d[0].cp = bytes.data();
+    d[1].u = d[2].u = bytes.size();
+    d[3].p = nullptr;
   } else {
     gointerp::lib::SetBytes(t, val + dataF->offset, bytes);
   }
