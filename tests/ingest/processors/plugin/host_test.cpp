@@ -446,8 +446,15 @@ TEST(PluginProgram, CloseAfterTimeoutSkipsTheMissingCallback) {
     auto probe = std::make_shared<Probe>();
     auto pp = build("never", waitsForCancel(probe));
     EXPECT_EQ(pp->Run(20 * core::Millisecond), ErrRegisterTimeout);
-    // The program's task may start only after Run gave up (a busy machine).
-    EXPECT_TRUE(testsupport::WaitFor([&] { return pp->State() == stateRunning; }, kBound)) << String(pp->State());
+    // The program's task may start only after Run gave up (a busy machine),
+    // and it may then have seen the cancellation and ended already.
+    EXPECT_TRUE(testsupport::WaitFor(
+        [&] {
+          const pluginState st = pp->State();
+          return st == stateRunning || st == stateBad;
+        },
+        kBound))
+        << String(pp->State());
     core::Error err = pp->Close();
     EXPECT_FALSE(IsFaultError(err)) << err.Message();
     EXPECT_EQ(err, core::ErrCanceled) << "the program's exit error";
