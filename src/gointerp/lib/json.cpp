@@ -3442,11 +3442,15 @@ class RawMemo {
   void Note(std::string_view doc, size_t start, size_t end, std::span<const core::JSONSpan> spans) {
     if (end - start < kMin || end - start > kMax) return;
     bytes_.assign(doc.substr(start, end - start));
-    spans_.clear();
     auto it = std::lower_bound(spans.begin(), spans.end(), start,
                                [](const core::JSONSpan& sp, size_t at) { return sp.start < at; });
-    for (; it != spans.end() && it->start < end; ++it) {
-      spans_.push_back({static_cast<uint32_t>(it->start - start), static_cast<uint32_t>(it->end - start)});
+    auto stop =
+        std::lower_bound(it, spans.end(), end, [](const core::JSONSpan& sp, size_t at) { return sp.start < at; });
+    // Sized once, then filled: no growth check per span.
+    spans_.resize(static_cast<size_t>(stop - it));
+    core::JSONSpan* out = spans_.data();
+    for (; it != stop; ++it, ++out) {
+      *out = {static_cast<uint32_t>(it->start - start), static_cast<uint32_t>(it->end - start)};
     }
   }
   // Whether `data` is the kept value; its spans into `spans` then.

@@ -964,15 +964,11 @@ namespace {
 std::string Ptr(const void* p) { return std::to_string(reinterpret_cast<uintptr_t>(p)); }
 }  // namespace
 
-const TypeDesc* Types::Basic(Kind k) {
-  auto i = static_cast<size_t>(k);
-  if (basic_[i] == nullptr) {
-    auto t = std::make_unique<TypeDesc>();
-    t->kind = k;
-    Finish(t.get());
-    basic_[i] = Own(std::move(t));
-  }
-  return basic_[i];
+const TypeDesc* Types::MakeBasic(Kind k) {
+  auto t = std::make_unique<TypeDesc>();
+  t->kind = k;
+  Finish(t.get());
+  return basic_[static_cast<size_t>(k)] = Own(std::move(t));
 }
 
 const TypeDesc* Types::PointerTo(const TypeDesc* elem) {

@@ -298,7 +298,11 @@ class Types {
   Types(const Types&) = delete;
   Types& operator=(const Types&) = delete;
 
-  const TypeDesc* Basic(Kind k);  // bool, numbers, string, unsafe.Pointer
+  // bool, numbers, string, unsafe.Pointer
+  const TypeDesc* Basic(Kind k) {
+    const TypeDesc* t = basic_[static_cast<size_t>(k)];
+    return t != nullptr ? t : MakeBasic(k);
+  }
   const TypeDesc* PointerTo(const TypeDesc* elem);
   const TypeDesc* SliceOf(const TypeDesc* elem);
   const TypeDesc* ArrayOf(const TypeDesc* elem, uint64_t n);
@@ -324,6 +328,7 @@ class Types {
   const TypeDesc* Intern(std::string key, std::unique_ptr<TypeDesc> t);
   std::vector<std::unique_ptr<TypeDesc>> all_;
   std::unordered_map<std::string, const TypeDesc*> interned_;
+  const TypeDesc* MakeBasic(Kind k);
   const TypeDesc* basic_[32] = {};
   // Shortcuts for the types natives ask for on every call.
   std::unordered_map<const TypeDesc*, const TypeDesc*> pointerTo_, sliceOf_;
