@@ -160,6 +160,11 @@ class Task {
   // when the native returns, the fallback runs in its place, as a call of
   // the same arguments to the same place.
   bool toSlow = false;
+  // Three words a native package may keep on the task between its calls,
+  // e.g. a type it derived from another: {its own tag, key, value}. The
+  // task lives no longer than the program's types. Whoever finds another
+  // tag in the first word takes the words over.
+  const void* nativeMemo[3] = {};
 
   // At a safepoint whose attention word was not zero: yields the lock when
   // others wait; false (status set) when the task must stop.

@@ -1062,7 +1062,22 @@ void AddValueEx(Task* t, Slot* a, Slot* res, const void*) {
       et = arr->type;
     }
   } else if (evs != nullptr && evs[1].u == 0 && evs[2].u == 0) {
-    et = EvTypeOfOwner(a);
+    // The entry's own type, from the last entry of that type on this task
+    // when there was one (most are the same type).
+    static const char kMemoTag = 0;
+    const auto* owner = static_cast<const rt::Object*>(a[1].p);
+    const void* key = owner == nullptr ? nullptr : owner->type;
+    if (key != nullptr && t->nativeMemo[0] == &kMemoTag && t->nativeMemo[1] == key &&
+        owner->okind == rt::ObjKind::Data) {
+      et = static_cast<const rt::TypeDesc*>(t->nativeMemo[2]);
+    } else {
+      et = EvTypeOfOwner(a);
+      if (et != nullptr) {
+        t->nativeMemo[0] = &kMemoTag;
+        t->nativeMemo[1] = key;
+        t->nativeMemo[2] = et;
+      }
+    }
   }
   if (et == nullptr || !AddValueTo(t, evs, a + 2, a + 5, et)) {
     (void)gointerp::native::CallSlow(t, a, res);
