@@ -1,5 +1,5 @@
 // core/json_internal.h: the byte-at-a-time JSON validator, for the tests and
-// fuzz targets that hold the block validator behind ValidJSON to it.
+// fuzz targets that hold the validator behind ValidJSON to it.
 #pragma once
 
 #include <string_view>
