@@ -87,8 +87,11 @@ class emergencyQueue {
 };
 
 // What each memory queue holds at most besides its depth: 4096 lists of
-// 8 KB events would otherwise be gigabytes.
-inline constexpr int64_t kDefaultQueueBytes = 8 << 20;
+// 8 KB events would otherwise be gigabytes. A full queue of a stream whose
+// indexer keeps up still holds several milliseconds of its events, and with
+// the writer's ring (4 MiB) the pipeline's whole footprint stays well
+// under 40 MB; twice this measured no faster.
+inline constexpr int64_t kDefaultQueueBytes = 4 << 20;
 
 class QueueSet {
  public:
