@@ -2,7 +2,7 @@
 // test indexer with stop_reading) accepts the connection, finishes the set-up
 // and then never reads, so every entry written stays in the muxer: in its
 // entry or batch queue (depth 4096, the most a memory queue takes, and at
-// most 4 MiB of entries), in a relay's hands, in the entry writer's output
+// most 6 MiB of entries), in a relay's hands, in the entry writer's output
 // buffer and its ring of unconfirmed entries (at most 4 MiB of them), and in
 // the emergency queue once a stalled connection is given up. The program
 // writes until a write waits longer than 300 ms (or a batch run reaches its

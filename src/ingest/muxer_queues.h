@@ -87,11 +87,11 @@ class emergencyQueue {
 };
 
 // What each memory queue holds at most besides its depth: 4096 lists of
-// 8 KB events would otherwise be gigabytes. A full queue of a stream whose
-// indexer keeps up still holds several milliseconds of its events, and with
-// the writer's ring (4 MiB) the pipeline's whole footprint stays well
-// under 40 MB; twice this measured no faster.
-inline constexpr int64_t kDefaultQueueBytes = 4 << 20;
+// 8 KB events would otherwise be gigabytes. A full queue still holds
+// several milliseconds of a busy stream's events, and with the writer's
+// ring (4 MiB) the program stays some 3 MB under 40 MB resident with 8 KB
+// events; 8 MiB measured no faster and left it barely under.
+inline constexpr int64_t kDefaultQueueBytes = 6 << 20;
 
 class QueueSet {
  public:
