@@ -7,7 +7,8 @@
 // Then two example programs against native code doing the same work, on
 // batches of 64 entries (the "entries/s" rate and "cpu/entry" counters):
 //   - jsonsplit.go against the "jsonarraysplit" preprocessor, on JSON
-//     documents of about 1 KB holding an array of 5 to 10 objects;
+//     documents of about 1 KB holding an array of 5 to 10 objects (and the
+//     validity pass of its Unmarshal alone over the same documents);
 //   - evextract.go against a plain RE2 loop with the same pattern that adds
 //     the same enumerated values, on syslog-like lines with four named
 //     groups, two of them numeric.
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "core/json.h"
 #include "ingest/config/load.h"
 #include "ingest/processors/jsonarraysplit.h"
 #include "ingest/processors/plugin/goengine/engine.h"
@@ -199,6 +201,28 @@ void BM_JsonSplitNative(benchmark::State& state) {
   perEntry(state, kBatch);
 }
 BENCHMARK(BM_JsonSplitNative);
+
+// The validity pass of encoding/json's Unmarshal alone (core::ValidJSONSpans
+// with the decoder's span minimum of 32 bytes) over the same documents:
+// bytes/s and the CPU time per document.
+void BM_JsonSplitValidate(benchmark::State& state) {
+  std::vector<std::string> docs;
+  size_t bytes = 0;
+  for (int i = 0; i < kBatch; ++i) {
+    docs.push_back(jsonDoc(i));
+    bytes += docs.back().size();
+  }
+  std::vector<core::JSONSpan> spans;
+  for (auto _ : state) {
+    for (const std::string& d : docs) {
+      const bool ok = core::ValidJSONSpans(d, 32, spans);
+      benchmark::DoNotOptimize(ok);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+  perEntry(state, kBatch);
+}
+BENCHMARK(BM_JsonSplitValidate);
 
 // encoding/json's Unmarshal alone, from a program (bench/go/jsonraw_plugin.go)
 // decoding each entry 16 times: the jsonsplit documents into

@@ -474,7 +474,9 @@ class validator {
 // The reference's grammar with the state kept in the code's place (each
 // label below is one state) rather than in variables, the checks of the
 // common compact forms first, and strings taken sixteen or eight bytes at
-// a time.
+// a time. A document is read in order, so the time goes mostly into the
+// chain of steps from one token's end to the next one's: a string's end is
+// read off its quotes alone, and a compact member "name":"value" whole.
 
 // Past the blanks from p (which is below end and at most ' ').
 [[gnu::noinline]] const uint8_t* skipBlanks(const uint8_t* p, const uint8_t* end) noexcept {
@@ -488,19 +490,22 @@ class validator {
 inline const uint8_t* stringEnd(const uint8_t* p, const uint8_t* end) noexcept {
 #if defined(__SSE2__)
   // Most strings end within sixteen bytes and hold no escape: one test
-  // for those, reading the first quote, backslash or control byte.
+  // for those.
   if (end - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto special = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
-                     _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
-    // The first special byte, when it is the closing quote.
-    if (special != 0) {
-      const uint8_t* q = p + std::countr_zero(special);
-      if (*q == '"') return q + 1;
-      p = q;
-    } else {
+    // The quotes apart from the other special bytes: the string's end is
+    // read off the quotes alone, one step less on the way to the next
+    // token, and the others are only checked for before it.
+    const auto quote = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+    const auto other = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v))));
+    // The bits below the first quote (all of them without one).
+    const unsigned before = (quote - 1) & ~quote;
+    if ((other & before) == 0) {
+      if (quote != 0) return p + std::countr_zero(quote) + 1;
       p += 16;
+    } else {
+      p += std::countr_zero(other);
     }
   }
 #endif
@@ -678,8 +683,46 @@ nameHere:
     p = skipBlanks(p, end);
     if (p == end || *p != '"') return false;
   }
+#if defined(__SSE2__)
+  // The compact member "name":"value" whole from the 32 bytes after the
+  // name's opening quote: both strings' ends are read off one set of quote
+  // bits, rather than the value's waiting for the name's.
+  if (end - p > 34) {
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 17));
+    const __m128i quoteChar = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), c1f = _mm_set1_epi8(0x1F);
+    const auto bits = [](__m128i lo, __m128i hi) {
+      return static_cast<uint32_t>(_mm_movemask_epi8(lo)) | (static_cast<uint32_t>(_mm_movemask_epi8(hi)) << 16);
+    };
+    const uint32_t quote = bits(_mm_cmpeq_epi8(v0, quoteChar), _mm_cmpeq_epi8(v1, quoteChar));
+    const uint32_t other = bits(_mm_or_si128(_mm_cmpeq_epi8(v0, backslash), _mm_cmpeq_epi8(_mm_min_epu8(v0, c1f), v0)),
+                                _mm_or_si128(_mm_cmpeq_epi8(v1, backslash), _mm_cmpeq_epi8(_mm_min_epu8(v1, c1f), v1)));
+    // Bit i stands for p[1 + i]; the name ends at its first quote, when no
+    // backslash or control byte comes before it.
+    const auto nameEnd = static_cast<unsigned>(std::countr_zero(quote));
+    if (quote != 0 && (other & ((uint32_t{1} << nameEnd) - 1)) == 0) {
+      const uint8_t* const colon = p + 2 + nameEnd;  // (at most p + 33)
+      if (colon[0] == ':' && colon[1] == '"') {
+        // The quotes after the value's opening one (bit nameEnd + 2).
+        const uint32_t later = quote & ~static_cast<uint32_t>((uint64_t{8} << nameEnd) - 1);
+        const auto valueEnd = static_cast<unsigned>(std::countr_zero(later));
+        if (later != 0 && (other & ((uint32_t{1} << valueEnd) - 1)) == 0) {
+          p += 2 + valueEnd;
+          goto after;
+        }
+        p = stringEnd(colon + 2, end);
+        if (p == nullptr) return false;
+        goto after;
+      }
+      p = colon;
+      goto nameEnded;
+    }
+  }
+#endif
   p = stringEnd(p + 1, end);
   if (p == nullptr) return false;
+  // nameEnded: p is just past a member's name.
+nameEnded:
   if (p < end && *p == ':') {
     ++p;
   } else {

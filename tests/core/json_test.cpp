@@ -228,6 +228,45 @@ TEST(JSONValid, AgreesWithTheBytewiseReader) {
 
 }  // namespace
 
+// Members written compactly, "name":"value", with names and values of every
+// length around the 32 bytes the validator reads at once after a name's
+// opening quote, holding an escape or a wrong byte at the start, in the
+// middle or at the end of either string: the verdict and the spans are the
+// byte-at-a-time reader's.
+TEST(JSONValid, CompactMembersAgreeWithTheBytewiseReader) {
+  const std::string inners[] = {"", "\\\"", "\\\\", "\\u0041", "\x01", "\\x", "\"", "\t"};
+  std::vector<core::JSONSpan> fast, ref;
+  for (size_t nameLen = 0; nameLen <= 35; ++nameLen) {
+    for (size_t valueLen = 0; valueLen <= 35; ++valueLen) {
+      for (const std::string& inner : inners) {
+        for (const bool inName : {true, false}) {
+          const size_t len = inName ? nameLen : valueLen;
+          for (const size_t at : {size_t{0}, len / 2, len}) {
+            std::string name(nameLen, 'n'), value(valueLen, 'v');
+            (inName ? name : value).insert(at, inner);
+            const std::string member = "\"" + name + "\":\"" + value + "\"";
+            for (const std::string& text : {"{" + member + "}", "{\"a\":1," + member + ",\"b\":[1,2]}"}) {
+              // In a buffer of its own size, so that a read past the end is found.
+              const std::unique_ptr<char[]> buf(new char[text.size()]);
+              std::memcpy(buf.get(), text.data(), text.size());
+              const std::string_view doc(buf.get(), text.size());
+              const bool want = core::ValidJSONBytewise(doc);
+              ASSERT_EQ(core::ValidJSON(doc), want) << core::Quote(doc);
+              ASSERT_EQ(core::ValidJSONSpans(doc, 0, fast), want) << core::Quote(doc);
+              ASSERT_TRUE(core::ValidJSONSpansBytewise(doc, 0, ref) == want);
+              ASSERT_EQ(fast.size(), ref.size()) << core::Quote(doc);
+              for (size_t i = 0; i < fast.size(); ++i) {
+                ASSERT_EQ(fast[i].start, ref[i].start) << core::Quote(doc);
+                ASSERT_EQ(fast[i].end, ref[i].end) << core::Quote(doc);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // The run of plain string bytes ends at the first quote, backslash or
 // control byte wherever it falls in an eight-byte word, and only there:
 // bytes next to the special ones in value (0x1F, 0x20, 0x21, 0x5B, 0x5D,
@@ -252,7 +291,9 @@ TEST(JSONPlainRun, StopsAtTheFirstSpecialByteAtEveryOffset) {
 
 // A string holding one byte or escape of interest at each place around the
 // first sixteen bytes, in documents where the string is followed by more
-// input: the validity verdict depends only on that byte, wherever it falls.
+// input (plain, or escapes right after its closing quote, which end no
+// string early): the validity verdict depends only on that byte, wherever
+// it falls.
 TEST(JSONValid, StringContentAtEveryOffset) {
   struct Case {
     std::string inner;
@@ -267,7 +308,8 @@ TEST(JSONValid, StringContentAtEveryOffset) {
     for (size_t before = 0; before <= 20; ++before) {
       for (size_t after : {size_t{0}, size_t{1}, size_t{15}, size_t{20}}) {
         const std::string s = "\"" + std::string(before, 'a') + c.inner + std::string(after, 'b') + "\"";
-        for (const std::string& doc : {s, "[" + s + ",\"" + std::string(20, 'c') + "\"]", "{" + s + ":1}"}) {
+        for (const std::string& doc :
+             {s, "[" + s + ",\"" + std::string(20, 'c') + "\"]", "{" + s + ":1}", "[" + s + ",\"\\\\\\\"\\n\"]"}) {
           EXPECT_EQ(core::ValidJSON(doc), c.valid) << core::Quote(doc);
           EXPECT_EQ(core::ValidJSONSpans(doc, 0, spans), c.valid) << core::Quote(doc);
         }

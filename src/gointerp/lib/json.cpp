@@ -2023,7 +2023,10 @@ bool ParseInteger(Kind k, std::string_view s, uint64_t* out) {
 struct Loc {
   Slot* p = nullptr;
   Object* owner = nullptr;
-  bool packed = false;
+  // A flag in a whole word: a Loc is passed in memory, copied by words, and
+  // a word read back just after one byte of it was written waits for the
+  // write to finish.
+  uint64_t packed = 0;
 };
 
 bool EqualFold(std::string_view a, std::string_view b) {
@@ -2057,7 +2060,7 @@ class Decoder {
           const TD* numberT, const TD* rawT)
       : t_(t),
         data_(ByteSlice(in)),
-        live_(data_),
+        live_(ByteSlice(in)),
         inCap_(in[2].u),
         inOwner_(static_cast<Object*>(in[3].p)),
         spans_(spans),
@@ -2116,7 +2119,7 @@ class Decoder {
       m[1].u = arg.size();
       return;
     }
-    Slot v[4];
+    // (A RawMessage holds one reference: its array's owner.)
     if (!arg.empty() && rawPool_.left() >= arg.size()) {
       // A new array of its own all the same: a window of the pool with
       // its capacity at its length.
@@ -2124,13 +2127,18 @@ class Decoder {
       std::memcpy(at, arg.data(), arg.size());
       rawPool_.used += arg.size();
       runtime::Retain(rawPool_.o);
-      v[0].p = at;
-      v[1].u = v[2].u = arg.size();
-      v[3].p = rawPool_.o;
-    } else {
-      SetBytes(t_, v, arg);
+      if (m[3].p != nullptr) runtime::ReleaseValue(rawT_, m);
+      // Stored slot by slot: copied from a local built word by word, the
+      // slots would be read back in wider loads than they were written,
+      // which the processor cannot forward from its pending stores.
+      m[0].p = at;
+      m[1].u = arg.size();
+      m[2].u = arg.size();
+      m[3].p = rawPool_.o;
+      return;
     }
-    // (A RawMessage holds one reference: its array's owner.)
+    Slot v[4];
+    SetBytes(t_, v, arg);
     if (m[3].p != nullptr) runtime::ReleaseValue(rawT_, m);
     std::memcpy(m, v, sizeof v);
   }
@@ -3469,7 +3477,10 @@ thread_local RawMemo rawMemo;
 // unmarshal(data []byte, v any, useNumber, disallowUnknown bool, numberProto, rawProto any)
 //   (code int, s1, s2, s3, s4 string, off int64, err error)
 void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
-  std::memset(r, 0, 16 * sizeof(Slot));
+  // In two halves: the compiler writes each half as four stores, the whole
+  // as a string instruction that takes longer to start than to run here.
+  std::memset(r, 0, 8 * sizeof(Slot));
+  std::memset(r + 8, 0, 8 * sizeof(Slot));
   std::string_view data = ByteSlice(a);
   int64_t off = 0;
   SpanBuffer spans;
