@@ -72,36 +72,58 @@ void EVBlock::Release(SharedList* s) noexcept {
   if (s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete s;
 }
 
-// References to one list taken ahead, in bulk, by the thread that copies
-// its blocks: a stream copies its host block into every entry it makes while
-// the muxer's thread drops them, and a count touched by both for every entry
-// would travel between their caches each time. The references held ahead
-// are given back when the thread copies a block of another list, and when
-// it ends.
+// References to lists taken ahead, in bulk, by the thread that copies
+// their blocks: a stream copies its host block into every entry it makes
+// while the muxer's thread drops them, and a count touched by both for
+// every entry would travel between their caches each time. A few lists are
+// held at once (a program's results take turns among a handful of lists,
+// one per position): each in one of the few places of the set its address
+// picks. The references held ahead for a list are given back when another
+// list takes its place, and when the thread ends.
 struct EVBlock::RefCredit {
   static constexpr uint64_t kBatch = 64;
-  SharedList* list = nullptr;
-  uint64_t n = 0;
-  ~RefCredit() { Settle(); }
-  void Settle() noexcept {
-    if (list != nullptr && n > 0 && list->refs.fetch_sub(n, std::memory_order_acq_rel) == n) delete list;
-    list = nullptr;
-    n = 0;
+  static constexpr int kSetBits = 4;
+  static constexpr size_t kWays = 4;
+  struct Place {
+    SharedList* list = nullptr;
+    uint64_t n = 0;
+  };
+  Place places[size_t{1} << kSetBits][kWays];
+  ~RefCredit() {
+    for (auto& set : places) {
+      for (Place& p : set) Settle(p);
+    }
+  }
+  // Fibonacci hashing of the address: lists made one after another fall
+  // into different sets.
+  static uint64_t HashOf(const SharedList* s) noexcept {
+    return reinterpret_cast<uintptr_t>(s) * 0x9E3779B97F4A7C15ull;
+  }
+  static void Settle(Place& p) noexcept {
+    if (p.list != nullptr && p.n > 0 && p.list->refs.fetch_sub(p.n, std::memory_order_acq_rel) == p.n) delete p.list;
+    p.list = nullptr;
+    p.n = 0;
   }
 };
 
 void EVBlock::AddRef(SharedList* s) noexcept {
   static thread_local RefCredit credit;
   // While credit is held for a list, the list is alive, so its address
-  // names it.
-  if (credit.list == s && credit.n > 0) {
-    --credit.n;
-    return;
+  // names it. A set keeps its places in the order of their last use, the
+  // latest first; the list used longest ago makes room for a new one.
+  RefCredit::Place* set = credit.places[RefCredit::HashOf(s) >> (64 - RefCredit::kSetBits)];
+  size_t w = 0;
+  while (w < RefCredit::kWays - 1 && set[w].list != s) ++w;
+  RefCredit::Place p = set[w];
+  for (; w > 0; --w) set[w] = set[w - 1];
+  if (p.list != s || p.n == 0) {
+    RefCredit::Settle(p);
+    s->refs.fetch_add(RefCredit::kBatch, std::memory_order_relaxed);
+    p.list = s;
+    p.n = RefCredit::kBatch;
   }
-  credit.Settle();
-  s->refs.fetch_add(RefCredit::kBatch, std::memory_order_relaxed);
-  credit.list = s;
-  credit.n = RefCredit::kBatch - 1;
+  --p.n;
+  set[0] = p;
 }
 
 void EVBlock::drop() noexcept {

@@ -69,46 +69,48 @@ class CopyPool {
 
 // The entries one Take makes, cut out of a single block as CopyPool cuts
 // their bytes: a block lives while any of its entries does, and each entry
-// costs a bump of a pointer rather than an allocation of its own.
+// costs a bump of a pointer rather than an allocation of its own. The
+// block is made with a reference for each of its places besides the
+// maker's: handing a place out touches no shared count, and the maker
+// gives back those of the places never handed out, with its own, at once.
 class alignas(std::max_align_t) EntryArena {
  public:
   // Room for `n` entries (with their shared_ptr control blocks) of up to
   // `each` bytes.
   static EntryArena* Make(size_t n, size_t each) {
-    const size_t cap = n * each;
-    void* mem = ::operator new(sizeof(EntryArena) + cap);
-    return new (mem) EntryArena(cap);
+    void* mem = ::operator new(sizeof(EntryArena) + n * each);
+    return new (mem) EntryArena(n, each);
   }
   void* Allocate(size_t bytes, size_t align) {
-    const size_t at = (used_ + align - 1) & ~(align - 1);
-    if (align > alignof(std::max_align_t) || at + bytes > cap_) return ::operator new(bytes);
-    used_ = at + bytes;
-    refs_.fetch_add(1, std::memory_order_relaxed);
-    return data() + at;
+    if (align > alignof(std::max_align_t) || bytes > each_ || given_ == places_) return ::operator new(bytes);
+    return data() + each_ * given_++;
   }
   void Free(void* p) noexcept {
     auto* b = static_cast<unsigned char*>(p);
-    if (b < data() || b >= data() + cap_) {
+    if (b < data() || b >= data() + each_ * places_) {
       ::operator delete(p);
       return;
     }
-    Release();
+    Release(1);
   }
-  // Lets go of a reference (one per entry, and the maker's own).
-  void Release() noexcept {
-    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+  // The maker's end: its own reference and those of the places never
+  // handed out.
+  void Done() noexcept { Release(1 + places_ - given_); }
+
+ private:
+  EntryArena(size_t n, size_t each) : refs_(1 + n), places_(n), each_(each) {}
+  unsigned char* data() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
+  void Release(size_t n) noexcept {
+    if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) {
       this->~EntryArena();
       ::operator delete(static_cast<void*>(this));
     }
   }
 
- private:
-  explicit EntryArena(size_t cap) : cap_(cap) {}
-  unsigned char* data() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
-
-  std::atomic<size_t> refs_{1};
-  size_t used_ = 0;
-  const size_t cap_;
+  std::atomic<size_t> refs_;
+  const size_t places_;
+  const size_t each_;  // a multiple of alignof(std::max_align_t)
+  size_t given_ = 0;   // places handed out, by the maker's thread only
 };
 static_assert(sizeof(EntryArena) % alignof(std::max_align_t) == 0);
 
@@ -210,6 +212,15 @@ class ListCache {
   // entry, most likely).
   bool Active() const { return hits_ != 0 || seen_.size() < kMax; }
 
+  // The block last found for values at the same addresses as the `n` at
+  // `ev` (the same name and data slices, as the constant name and the
+  // shared encoding of a small number give): one look in a table by those
+  // addresses, before the digest. Null when there is none.
+  const entry::EVBlock* FindSame(const EntryLayout& l, const Slot* ev, uint64_t n) const {
+    const Recent& r = recent_[RecentOf(l, ev, n)];
+    return r.block != nullptr && r.n == n && SameSlots(l, r.ev, ev, n) ? r.block : nullptr;
+  }
+
   // The earlier block holding the `n` values at `ev` (of key `k`), made
   // shared; null when there is none.
   const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
@@ -220,11 +231,12 @@ class ListCache {
       Seen& s = seen_[at];
       if (!(s.key == k) || !(SameSlots(l, s.ev, ev, n) || SameValues(l, *s.block, ev, n))) continue;
       if (!s.shared) {
-        s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
+        s.block->Share(Detached(s.block->Values()));
         s.shared = true;
       }
       ++hits_;
       next_ = at + 1 == count ? 0 : at + 1;
+      recent_[RecentOf(l, ev, n)] = {ev, n, s.block};
       return s.block;
     }
     return nullptr;
@@ -236,6 +248,31 @@ class ListCache {
   }
 
  private:
+  // A copy of `vals` whose data bytes are its own (in one buffer): a
+  // shared list may be kept after the batch's entries are gone (threads
+  // hold references to the lists they copy ahead), and must not keep the
+  // batch's copies alive with it.
+  static std::shared_ptr<const std::vector<entry::EnumeratedValue>> Detached(
+      const std::vector<entry::EnumeratedValue>& vals) {
+    size_t total = 0;
+    for (const entry::EnumeratedValue& v : vals) total += v.ValueBuff().size();
+    core::Bytes buf = total == 0 ? core::Bytes() : core::Bytes::MakeUninit(total);
+    size_t used = 0;
+    auto list = std::make_shared<std::vector<entry::EnumeratedValue>>();
+    list->reserve(vals.size());
+    for (const entry::EnumeratedValue& v : vals) {
+      const core::Bytes& d = v.ValueBuff();
+      core::Bytes data = d;
+      if (!d.empty()) {
+        std::memcpy(buf.mutable_data() + used, d.data(), d.size());
+        data = core::Bytes::View(buf.owner(), buf.data() + used, d.size());
+        used += d.size();
+      }
+      list->emplace_back(v.Name, entry::EnumeratedData::Make(v.TypeID(), std::move(data)));
+    }
+    return list;
+  }
+
   static constexpr size_t kMax = 16;
   struct Seen {
     Key key;
@@ -243,6 +280,21 @@ class ListCache {
     entry::EVBlock* block;
     bool shared;
   };
+  // By the addresses of the first value's name and data, its type and the
+  // count.
+  static constexpr int kRecentBits = 6;
+  static size_t RecentOf(const EntryLayout& l, const Slot* ev, uint64_t n) {
+    const uint64_t h =
+        (reinterpret_cast<uintptr_t>(ev[l.evName].cp) ^ (ev[l.evType].u << 7) ^ (n << 13)) * 0x9E3779B97F4A7C15ull +
+        reinterpret_cast<uintptr_t>(ev[l.evData].cp);
+    return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits));
+  }
+  struct Recent {
+    const Slot* ev = nullptr;
+    uint64_t n = 0;
+    const entry::EVBlock* block = nullptr;  // shared
+  };
+  std::array<Recent, size_t{1} << kRecentBits> recent_{};
   std::vector<Seen> seen_;
   size_t hits_ = 0;
   size_t next_ = 0;  // where Find starts
@@ -252,7 +304,7 @@ class ListCache {
 struct TakeState {
   TakeState(size_t copyBytes, size_t outputs) : pool(copyBytes), left(outputs) {}
   ~TakeState() {
-    if (arena != nullptr) arena->Release();
+    if (arena != nullptr) arena->Done();
   }
   TakeState(const TakeState&) = delete;
   TakeState& operator=(const TakeState&) = delete;
@@ -285,6 +337,10 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
     const bool look = st.lists.Active();
     ListCache::Key key;
     if (look) {
+      if (const entry::EVBlock* same = st.lists.FindSame(l, ev, n)) {
+        e.EVB = *same;
+        return;
+      }
       key = ListCache::KeyOf(l, ev, n);
       if (const entry::EVBlock* same = st.lists.Find(l, key, ev, n)) {
         e.EVB = *same;
