@@ -78,17 +78,20 @@ void EVBlock::Release(SharedList* s) noexcept {
 // every entry would travel between their caches each time. A few lists are
 // held at once (a program's results take turns among a handful of lists,
 // one per position): each in one of the few places of the set its address
-// picks. The references held ahead for a list are given back when another
-// list takes its place, and when the thread ends.
+// picks, a new one in the place used longest ago. The references held ahead
+// for a list are given back when another list takes its place, and when the
+// thread ends.
 struct EVBlock::RefCredit {
-  static constexpr uint64_t kBatch = 64;
+  static constexpr uint32_t kBatch = 64;
   static constexpr int kSetBits = 4;
   static constexpr size_t kWays = 4;
   struct Place {
     SharedList* list = nullptr;
-    uint64_t n = 0;
+    uint32_t n = 0;     // references held ahead
+    uint32_t used = 0;  // the tick of its last use
   };
   Place places[size_t{1} << kSetBits][kWays];
+  uint32_t tick = 0;
   ~RefCredit() {
     for (auto& set : places) {
       for (Place& p : set) Settle(p);
@@ -109,21 +112,32 @@ struct EVBlock::RefCredit {
 void EVBlock::AddRef(SharedList* s) noexcept {
   static thread_local RefCredit credit;
   // While credit is held for a list, the list is alive, so its address
-  // names it. A set keeps its places in the order of their last use, the
-  // latest first; the list used longest ago makes room for a new one.
+  // names it.
   RefCredit::Place* set = credit.places[RefCredit::HashOf(s) >> (64 - RefCredit::kSetBits)];
-  size_t w = 0;
-  while (w < RefCredit::kWays - 1 && set[w].list != s) ++w;
-  RefCredit::Place p = set[w];
-  for (; w > 0; --w) set[w] = set[w - 1];
-  if (p.list != s || p.n == 0) {
-    RefCredit::Settle(p);
-    s->refs.fetch_add(RefCredit::kBatch, std::memory_order_relaxed);
-    p.list = s;
-    p.n = RefCredit::kBatch;
+  const uint32_t now = ++credit.tick;
+  RefCredit::Place* p = nullptr;
+  for (size_t w = 0; w < RefCredit::kWays; ++w) {
+    if (set[w].list == s) {
+      p = &set[w];
+      break;
+    }
   }
-  --p.n;
-  set[0] = p;
+  if (p == nullptr) {
+    // The place used longest ago (ages wrap with the tick).
+    p = &set[0];
+    for (size_t w = 1; w < RefCredit::kWays; ++w) {
+      if (now - set[w].used > now - p->used) p = &set[w];
+    }
+  }
+  p->used = now;
+  if (p->list == s && p->n > 0) {
+    --p->n;
+    return;
+  }
+  RefCredit::Settle(*p);
+  s->refs.fetch_add(RefCredit::kBatch, std::memory_order_relaxed);
+  p->list = s;
+  p->n = RefCredit::kBatch - 1;
 }
 
 void EVBlock::drop() noexcept {

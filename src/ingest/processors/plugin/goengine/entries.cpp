@@ -143,7 +143,9 @@ core::Bytes BytesOf(const Slot* s, CopyPool& pool) {
 }
 
 core::IP IPOf(const Slot* s) {
-  return core::IP::FromBytes(std::span<const uint8_t>(static_cast<const uint8_t*>(s[0].cp), s[1].u));
+  const auto* p = static_cast<const uint8_t*>(s[0].cp);
+  if (s[1].u == core::IP::kV4Len) return core::IP::V4(p[0], p[1], p[2], p[3]);  // the usual one, inline
+  return core::IP::FromBytes(std::span<const uint8_t>(p, s[1].u));
 }
 
 // Whether the block's values are the `n` values at `ev`, in order.
@@ -169,7 +171,7 @@ bool SameValues(const EntryLayout& l, const entry::EVBlock& b, const Slot* ev, u
 // same name and data bytes (by address; the program's values live through
 // the Take) and the same type. Entries given one constant name and the
 // shared encoding of a small number have such values.
-bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64_t n) {
+inline bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64_t n) {
   for (uint64_t i = 0; i < n; ++i, a += l.evSlots, b += l.evSlots) {
     if (a[l.evName].cp != b[l.evName].cp || a[l.evName + 1].u != b[l.evName + 1].u || a[l.evType].u != b[l.evType].u ||
         a[l.evData].cp != b[l.evData].cp || a[l.evData + 1].u != b[l.evData + 1].u) {
