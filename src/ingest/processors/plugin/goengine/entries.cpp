@@ -188,6 +188,8 @@ inline bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64
 // first repeat, so entries whose values never repeat cost nothing more.
 class ListCache {
  public:
+  explicit ListCache(SharedLists& kept) : kept_(kept) { kept_.Begin(); }
+
   // A digest of the `n` values at `ev` (count, then the first one's type,
   // length and leading bytes) that tells most different lists apart
   // without reading them.
@@ -223,6 +225,17 @@ class ListCache {
     return r.block != nullptr && r.n == n && SameSlots(l, r.ev, ev, n) ? r.block : nullptr;
   }
 
+  // The block kept from earlier batches holding the `n` values at `ev`;
+  // null when there is none.
+  const entry::EVBlock* FindKept(const EntryLayout& l, const Slot* ev, uint64_t n) {
+    const entry::EVBlock* b = kept_.Find(l, ev, n);
+    if (b != nullptr) {
+      ++hits_;
+      recent_[RecentOf(l, ev, n)] = {ev, n, b};
+    }
+    return b;
+  }
+
   // The earlier block holding the `n` values at `ev` (of key `k`), made
   // shared; null when there is none.
   const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
@@ -235,6 +248,7 @@ class ListCache {
       if (!s.shared) {
         s.block->Share(Detached(s.block->Values()));
         s.shared = true;
+        kept_.Keep(l, ev, n, *s.block);
       }
       ++hits_;
       next_ = at + 1 == count ? 0 : at + 1;
@@ -297,6 +311,7 @@ class ListCache {
     const entry::EVBlock* block = nullptr;  // shared
   };
   std::array<Recent, size_t{1} << kRecentBits> recent_{};
+  SharedLists& kept_;
   std::vector<Seen> seen_;
   size_t hits_ = 0;
   size_t next_ = 0;  // where Find starts
@@ -304,7 +319,7 @@ class ListCache {
 
 // What one Take keeps between its entries.
 struct TakeState {
-  TakeState(size_t copyBytes, size_t outputs) : pool(copyBytes), left(outputs) {}
+  TakeState(SharedLists& kept, size_t copyBytes, size_t outputs) : pool(copyBytes), lists(kept), left(outputs) {}
   ~TakeState() {
     if (arena != nullptr) arena->Done();
   }
@@ -341,6 +356,10 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
     if (look) {
       if (const entry::EVBlock* same = st.lists.FindSame(l, ev, n)) {
         e.EVB = *same;
+        return;
+      }
+      if (const entry::EVBlock* kept = st.lists.FindKept(l, ev, n)) {
+        e.EVB = *kept;
         return;
       }
       key = ListCache::KeyOf(l, ev, n);
@@ -408,6 +427,64 @@ size_t CopyBytes(const EntryLayout& l, const Slot* out) {
 
 }  // namespace
 
+namespace {
+
+// Up to the first 8 bytes of `s`, with its length: enough to tell most
+// names and values apart (they are compared in full after).
+uint64_t HeadOf(std::string_view s) {
+  uint64_t v = 0;
+  if (s.size() >= sizeof v) {
+    std::memcpy(&v, s.data(), sizeof v);
+  } else {
+    for (size_t i = 0; i < s.size(); ++i) v |= uint64_t{static_cast<uint8_t>(s[i])} << (8 * i);
+  }
+  return v ^ (uint64_t{s.size()} << 56);
+}
+
+}  // namespace
+
+uint64_t SharedLists::DigestOf(const EntryLayout& l, const Slot* ev, uint64_t n) {
+  if (n == 0 || n > kMaxValues) return 0;
+  size_t bytes = 0;
+  uint64_t h = n;
+  for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
+    const std::string_view name = rt::StrView(ev + l.evName);
+    const std::string_view data(static_cast<const char*>(ev[l.evData].cp), ev[l.evData + 1].u);
+    bytes += name.size() + data.size();
+    if (bytes > kMaxBytes) return 0;
+    h = (h ^ HeadOf(name)) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ HeadOf(data) ^ ev[l.evType].u) * 0x9E3779B97F4A7C15ull;
+  }
+  return h | 1;
+}
+
+const entry::EVBlock* SharedLists::Find(const EntryLayout& l, const Slot* ev, uint64_t n) {
+  const uint64_t d = DigestOf(l, ev, n);
+  if (d == 0) return nullptr;
+  for (Place& p : places_[d >> (64 - kSetBits)]) {
+    if (p.digest == d && SameValues(l, p.block, ev, n)) {
+      p.used = ++tick_;
+      return &p.block;
+    }
+  }
+  return nullptr;
+}
+
+void SharedLists::Keep(const EntryLayout& l, const Slot* ev, uint64_t n, const entry::EVBlock& b) {
+  const uint64_t d = DigestOf(l, ev, n);
+  if (d == 0) return;
+  Place* set = places_[d >> (64 - kSetBits)];
+  Place* victim = &set[0];
+  for (size_t w = 1; w < kWays; ++w) {
+    if (set[w].used < victim->used) victim = &set[w];
+  }
+  // A block found during this batch stays: the batch may still hand it out.
+  if (victim->used > begin_) return;
+  victim->digest = d;
+  victim->used = ++tick_;
+  victim->block = b;
+}
+
 std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* batch) {
   EntryLayout l;
   l.batch = batch;
@@ -454,8 +531,8 @@ std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* ba
   return l;
 }
 
-BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, std::span<const EntryPtr> ents)
-    : l_(l), in_(ents.begin(), ents.end()) {
+BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, SharedLists& lists, std::span<const EntryPtr> ents)
+    : l_(l), lists_(lists), in_(ents.begin(), ents.end()) {
   size_t n = ents.size();
   recs_.resize(n);
   datas_.resize(n);
@@ -502,7 +579,7 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  TakeState st(CopyBytes(l_, out), n);
+  TakeState st(lists_, CopyBytes(l_, out), n);
   size_t cursor = 0;
   for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
@@ -549,12 +626,12 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   return res;
 }
 
-std::vector<EntryPtr> TakeNew(const EntryLayout& l, const Slot* out) {
+std::vector<EntryPtr> TakeNew(const EntryLayout& l, SharedLists& lists, const Slot* out) {
   std::vector<EntryPtr> res;
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  TakeState st(CopyBytes(l, out), n);
+  TakeState st(lists, CopyBytes(l, out), n);
   for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
     res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, st));
