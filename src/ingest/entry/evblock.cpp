@@ -72,21 +72,40 @@ void EVBlock::Release(SharedList* s) noexcept {
   if (s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete s;
 }
 
-// References to one list taken ahead, in bulk, by the thread that copies
-// its blocks: a stream copies its host block into every entry it makes while
-// the muxer's thread drops them, and a count touched by both for every entry
-// would travel between their caches each time. The references held ahead
-// are given back when the thread copies a block of another list, and when
-// it ends.
+// References to lists taken ahead, in bulk, by the thread that copies
+// their blocks: a stream copies its host block into every entry it makes
+// while the muxer's thread drops them, and a count touched by both for
+// every entry would travel between their caches each time. A few lists are
+// held at once (a program's results take turns among a handful of lists,
+// one per position): each in one of the few places of the set its address
+// picks, a new one in the place used longest ago. The references held ahead
+// for a list are given back when another list takes its place, and when the
+// thread ends.
 struct EVBlock::RefCredit {
-  static constexpr uint64_t kBatch = 64;
-  SharedList* list = nullptr;
-  uint64_t n = 0;
-  ~RefCredit() { Settle(); }
-  void Settle() noexcept {
-    if (list != nullptr && n > 0 && list->refs.fetch_sub(n, std::memory_order_acq_rel) == n) delete list;
-    list = nullptr;
-    n = 0;
+  static constexpr uint32_t kBatch = 64;
+  static constexpr int kSetBits = 4;
+  static constexpr size_t kWays = 4;
+  struct Place {
+    SharedList* list = nullptr;
+    uint32_t n = 0;     // references held ahead
+    uint32_t used = 0;  // the tick of its last use
+  };
+  Place places[size_t{1} << kSetBits][kWays];
+  uint32_t tick = 0;
+  ~RefCredit() {
+    for (auto& set : places) {
+      for (Place& p : set) Settle(p);
+    }
+  }
+  // Fibonacci hashing of the address: lists made one after another fall
+  // into different sets.
+  static uint64_t HashOf(const SharedList* s) noexcept {
+    return reinterpret_cast<uintptr_t>(s) * 0x9E3779B97F4A7C15ull;
+  }
+  static void Settle(Place& p) noexcept {
+    if (p.list != nullptr && p.n > 0 && p.list->refs.fetch_sub(p.n, std::memory_order_acq_rel) == p.n) delete p.list;
+    p.list = nullptr;
+    p.n = 0;
   }
 };
 
@@ -94,14 +113,31 @@ void EVBlock::AddRef(SharedList* s) noexcept {
   static thread_local RefCredit credit;
   // While credit is held for a list, the list is alive, so its address
   // names it.
-  if (credit.list == s && credit.n > 0) {
-    --credit.n;
+  RefCredit::Place* set = credit.places[RefCredit::HashOf(s) >> (64 - RefCredit::kSetBits)];
+  const uint32_t now = ++credit.tick;
+  RefCredit::Place* p = nullptr;
+  for (size_t w = 0; w < RefCredit::kWays; ++w) {
+    if (set[w].list == s) {
+      p = &set[w];
+      break;
+    }
+  }
+  if (p == nullptr) {
+    // The place used longest ago (ages wrap with the tick).
+    p = &set[0];
+    for (size_t w = 1; w < RefCredit::kWays; ++w) {
+      if (now - set[w].used > now - p->used) p = &set[w];
+    }
+  }
+  p->used = now;
+  if (p->list == s && p->n > 0) {
+    --p->n;
     return;
   }
-  credit.Settle();
+  RefCredit::Settle(*p);
   s->refs.fetch_add(RefCredit::kBatch, std::memory_order_relaxed);
-  credit.list = s;
-  credit.n = RefCredit::kBatch - 1;
+  p->list = s;
+  p->n = RefCredit::kBatch - 1;
 }
 
 void EVBlock::drop() noexcept {

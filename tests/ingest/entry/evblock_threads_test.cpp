@@ -61,36 +61,48 @@ TEST(EVBlock, SharedListsLiveAsLongAsTheirBlocks) {
 // another thread drops the copies. Once both threads have ended, the givers'
 // pointers are the lists' only owners again: no reference the copying
 // thread counted (ahead of use, or for its last shared list) is kept or
-// given back twice, however the copies alternate between lists.
+// given back twice, however the copies alternate between lists, and
+// however many lists take turns (a program's results cycle through one list
+// per position; more lists than the thread holds credit for at once push
+// each other out).
 TEST(EVBlock, CopiesMadeOnOneThreadAndDroppedOnAnotherGiveEveryReferenceBack) {
-  auto x = std::make_shared<const std::vector<EnumeratedValue>>(1, textValue("a", "x"));
-  auto y = std::make_shared<const std::vector<EnumeratedValue>>(1, textValue("b", "y"));
+  std::vector<std::shared_ptr<const std::vector<EnumeratedValue>>> lists;
+  for (int k = 0; k < 300; ++k) {
+    lists.push_back(std::make_shared<const std::vector<EnumeratedValue>>(
+        1, textValue(std::string(1, static_cast<char>('a' + k % 26)), std::to_string(k))));
+  }
   struct Row {
     const char* name;
     int copies;
-    int switchEvery;  // 0: one list throughout
+    int lists;
+    int switchEvery;  // copies of one list before the next one's
   };
-  const Row rows[] = {{"a few", 3, 0}, {"many of one", 1000, 0}, {"alternating", 1000, 1}, {"in runs", 1000, 100}};
+  const Row rows[] = {{"a few", 3, 1, 1},
+                      {"many of one", 1000, 1, 1},
+                      {"alternating", 1000, 2, 1},
+                      {"in runs", 1000, 2, 100},
+                      {"ten taking turns", 5000, 10, 1},
+                      {"ten in short runs", 5000, 10, 7},
+                      {"more than are held at once", 20000, 300, 1}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     std::vector<EVBlock> copies;
     std::thread maker([&] {
-      EVBlock bx, by;
-      bx.Share(x);
-      by.Share(y);
-      for (int i = 0; i < r.copies; ++i) {
-        const bool useY = r.switchEvery > 0 && (i / r.switchEvery) % 2 == 1;
-        copies.push_back(useY ? by : bx);
-      }
+      std::vector<EVBlock> blocks(r.lists);
+      for (int k = 0; k < r.lists; ++k) blocks[k].Share(lists[k]);
+      for (int i = 0; i < r.copies; ++i) copies.push_back(blocks[(i / r.switchEvery) % r.lists]);
     });
     maker.join();
-    std::thread dropper([blocks = std::move(copies)]() mutable {
-      for (const EVBlock& b : blocks) EXPECT_EQ(b.Count(), 1u);
+    std::thread dropper([blocks = std::move(copies), &r, &lists]() mutable {
+      for (size_t i = 0; i < blocks.size(); ++i) {
+        ASSERT_EQ(blocks[i].Count(), 1u);
+        const auto k = (i / r.switchEvery) % r.lists;
+        EXPECT_EQ(blocks[i].Values()[0].Value.String(), std::to_string(k));
+      }
       blocks.clear();
     });
     dropper.join();
-    EXPECT_EQ(x.use_count(), 1);
-    EXPECT_EQ(y.use_count(), 1);
+    for (int k = 0; k < r.lists; ++k) EXPECT_EQ(lists[k].use_count(), 1) << "list " << k;
   }
 }
 

@@ -942,6 +942,86 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
   EXPECT_FALSE(*r.result);
 }
 
+// A list shared in one batch is shared again by the entries of later
+// batches given equal values (a small list), so every batch's entries
+// of one position hold one list; a change to one of them stays its own,
+// before and after the program ends. Big lists are shared within their
+// batch only.
+TEST(GoEngineBoundary, SmallListsSharedAcrossBatches) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"strings"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+var big = strings.Repeat("b", 300)
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	out := []*entry.Entry{}
+	for i := 0; i < 3; i++ {
+		for k := 0; k < 3; k++ {
+			e := &entry.Entry{Data: []byte("x")}
+			e.AddEnumeratedValueEx("index", int64(k))
+			out = append(out, e)
+		}
+		e := &entry.Entry{}
+		e.AddEnumeratedValueEx("big", big)
+		out = append(out, e)
+	}
+	return out, nil
+}
+
+)" + processOnlyMain("kept"));
+  ASSERT_TRUE(r.reg);
+  std::vector<std::vector<EntryPtr>> batches;
+  for (int b = 0; b < 3; ++b) {
+    auto res = r.reg->process({}, entriesOf({"one"}));
+    ASSERT_TRUE(res) << res.error().value;
+    ASSERT_OK(res->err);
+    ASSERT_EQ(res->value.size(), 12u);
+    batches.push_back(res->value);
+  }
+  const auto index = [](const EntryPtr& e) {
+    auto v = e->GetEnumeratedValue("index");
+    return v && std::holds_alternative<int64_t>(*v) ? std::get<int64_t>(*v) : -1;
+  };
+  for (size_t b = 0; b < batches.size(); ++b) {
+    SCOPED_TRACE(b);
+    for (size_t i = 0; i < 12; ++i) {
+      const bool isBig = i % 4 == 3;
+      const EntryPtr& e = batches[b][i];
+      const EntryPtr& first = batches[0][i];
+      if (isBig) {
+        ASSERT_EQ(e->EVCount(), 1u);
+        EXPECT_EQ(e->EnumeratedValues()[0].Value.Data().size(), 300u);
+        // Shared within the batch (a block shares its own list too).
+        EXPECT_TRUE(e->EVB.SharesList(batches[b][3]->EVB)) << i;
+        EXPECT_EQ(e->EVB.SharesList(first->EVB), b == 0) << i;
+      } else {
+        EXPECT_EQ(index(e), static_cast<int64_t>(i % 4)) << i;
+        EXPECT_TRUE(e->EVB.SharesList(first->EVB)) << i;
+        EXPECT_FALSE(e->EVB.SharesList(batches[b][(i + 1) % 4]->EVB)) << i;
+      }
+    }
+  }
+  // One entry's change is its own.
+  ASSERT_OK(batches[1][0]->AddEnumeratedValue(entry::EnumeratedValue("index", entry::Int64EnumData(7))));
+  EXPECT_EQ(index(batches[1][0]), 7);
+  EXPECT_EQ(index(batches[0][0]), 0);
+  EXPECT_EQ(index(batches[2][0]), 0);
+  r.Close();
+  ASSERT_TRUE(r.result);
+  EXPECT_FALSE(*r.result);
+  // The lists outlive the program that kept them.
+  for (const auto& batch : batches) {
+    for (size_t i = 0; i < 12; i += 4) EXPECT_EQ(index(batch[i + 1]), 1);
+  }
+}
+
 // Batches leave nothing behind in the program's heap, whatever the program
 // keeps or drops of them.
 TEST(GoEngineMemory, BatchesLeaveNothingBehind) {

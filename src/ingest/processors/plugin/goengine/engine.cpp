@@ -112,6 +112,7 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   bool stopped_ = false;  // a fatal end or a stopped call: no further calls
   Execution ex_;
   EntryLayout layout_;
+  SharedLists lists_;
   // What the program was handed through ConfigMap and Tagger values; their
   // addresses are the values' handles.
   std::vector<std::shared_ptr<const ConfigMap>> cms_;
@@ -343,7 +344,7 @@ Registration State::MakeRegistration(const Execution& ex) {
                          std::vector<EntryPtr> ents) -> Guarded<core::Result<std::vector<EntryPtr>>> {
       std::lock_guard<std::mutex> lk(self->task_);
       HostHold hold(self->prog_);
-      BatchIn in(self->prog_.heap(), self->layout_, ents);
+      BatchIn in(self->prog_.heap(), self->layout_, self->lists_, ents);
       Slot args[5];
       args[0].p = self->ex_.process;
       std::copy_n(in.slice(), 4, args + 1);
@@ -366,7 +367,7 @@ Registration State::MakeRegistration(const Execution& ex) {
       args[0].p = self->ex_.flush;
       Slot res[8] = {};
       if (auto f = self->Call(ctx, self->ex_.callFlush, args, res)) return std::unexpected(*f);
-      std::vector<EntryPtr> out = TakeNew(self->layout_, res);
+      std::vector<EntryPtr> out = TakeNew(self->layout_, self->lists_, res);
       rt::ReleaseValue(self->layout_.batch, res);
       std::string fault(rt::StrView(res + 4));
       bool ok = res[7].u != 0;

@@ -69,46 +69,48 @@ class CopyPool {
 
 // The entries one Take makes, cut out of a single block as CopyPool cuts
 // their bytes: a block lives while any of its entries does, and each entry
-// costs a bump of a pointer rather than an allocation of its own.
+// costs a bump of a pointer rather than an allocation of its own. The
+// block is made with a reference for each of its places besides the
+// maker's: handing a place out touches no shared count, and the maker
+// gives back those of the places never handed out, with its own, at once.
 class alignas(std::max_align_t) EntryArena {
  public:
   // Room for `n` entries (with their shared_ptr control blocks) of up to
   // `each` bytes.
   static EntryArena* Make(size_t n, size_t each) {
-    const size_t cap = n * each;
-    void* mem = ::operator new(sizeof(EntryArena) + cap);
-    return new (mem) EntryArena(cap);
+    void* mem = ::operator new(sizeof(EntryArena) + n * each);
+    return new (mem) EntryArena(n, each);
   }
   void* Allocate(size_t bytes, size_t align) {
-    const size_t at = (used_ + align - 1) & ~(align - 1);
-    if (align > alignof(std::max_align_t) || at + bytes > cap_) return ::operator new(bytes);
-    used_ = at + bytes;
-    refs_.fetch_add(1, std::memory_order_relaxed);
-    return data() + at;
+    if (align > alignof(std::max_align_t) || bytes > each_ || given_ == places_) return ::operator new(bytes);
+    return data() + each_ * given_++;
   }
   void Free(void* p) noexcept {
     auto* b = static_cast<unsigned char*>(p);
-    if (b < data() || b >= data() + cap_) {
+    if (b < data() || b >= data() + each_ * places_) {
       ::operator delete(p);
       return;
     }
-    Release();
+    Release(1);
   }
-  // Lets go of a reference (one per entry, and the maker's own).
-  void Release() noexcept {
-    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+  // The maker's end: its own reference and those of the places never
+  // handed out.
+  void Done() noexcept { Release(1 + places_ - given_); }
+
+ private:
+  EntryArena(size_t n, size_t each) : refs_(1 + n), places_(n), each_(each) {}
+  unsigned char* data() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
+  void Release(size_t n) noexcept {
+    if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) {
       this->~EntryArena();
       ::operator delete(static_cast<void*>(this));
     }
   }
 
- private:
-  explicit EntryArena(size_t cap) : cap_(cap) {}
-  unsigned char* data() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
-
-  std::atomic<size_t> refs_{1};
-  size_t used_ = 0;
-  const size_t cap_;
+  std::atomic<size_t> refs_;
+  const size_t places_;
+  const size_t each_;  // a multiple of alignof(std::max_align_t)
+  size_t given_ = 0;   // places handed out, by the maker's thread only
 };
 static_assert(sizeof(EntryArena) % alignof(std::max_align_t) == 0);
 
@@ -141,7 +143,9 @@ core::Bytes BytesOf(const Slot* s, CopyPool& pool) {
 }
 
 core::IP IPOf(const Slot* s) {
-  return core::IP::FromBytes(std::span<const uint8_t>(static_cast<const uint8_t*>(s[0].cp), s[1].u));
+  const auto* p = static_cast<const uint8_t*>(s[0].cp);
+  if (s[1].u == core::IP::kV4Len) return core::IP::V4(p[0], p[1], p[2], p[3]);  // the usual one, inline
+  return core::IP::FromBytes(std::span<const uint8_t>(p, s[1].u));
 }
 
 // Whether the block's values are the `n` values at `ev`, in order.
@@ -167,7 +171,7 @@ bool SameValues(const EntryLayout& l, const entry::EVBlock& b, const Slot* ev, u
 // same name and data bytes (by address; the program's values live through
 // the Take) and the same type. Entries given one constant name and the
 // shared encoding of a small number have such values.
-bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64_t n) {
+inline bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64_t n) {
   for (uint64_t i = 0; i < n; ++i, a += l.evSlots, b += l.evSlots) {
     if (a[l.evName].cp != b[l.evName].cp || a[l.evName + 1].u != b[l.evName + 1].u || a[l.evType].u != b[l.evType].u ||
         a[l.evData].cp != b[l.evData].cp || a[l.evData + 1].u != b[l.evData + 1].u) {
@@ -184,6 +188,8 @@ bool SameSlots(const EntryLayout& l, const Slot* a, const Slot* b, uint64_t n) {
 // first repeat, so entries whose values never repeat cost nothing more.
 class ListCache {
  public:
+  explicit ListCache(SharedLists& kept) : kept_(kept) { kept_.Begin(); }
+
   // A digest of the `n` values at `ev` (count, then the first one's type,
   // length and leading bytes) that tells most different lists apart
   // without reading them.
@@ -210,6 +216,26 @@ class ListCache {
   // entry, most likely).
   bool Active() const { return hits_ != 0 || seen_.size() < kMax; }
 
+  // The block last found for values at the same addresses as the `n` at
+  // `ev` (the same name and data slices, as the constant name and the
+  // shared encoding of a small number give): one look in a table by those
+  // addresses, before the digest. Null when there is none.
+  const entry::EVBlock* FindSame(const EntryLayout& l, const Slot* ev, uint64_t n) const {
+    const Recent& r = recent_[RecentOf(l, ev, n)];
+    return r.block != nullptr && r.n == n && SameSlots(l, r.ev, ev, n) ? r.block : nullptr;
+  }
+
+  // The block kept from earlier batches holding the `n` values at `ev`;
+  // null when there is none.
+  const entry::EVBlock* FindKept(const EntryLayout& l, const Slot* ev, uint64_t n) {
+    const entry::EVBlock* b = kept_.Find(l, ev, n);
+    if (b != nullptr) {
+      ++hits_;
+      recent_[RecentOf(l, ev, n)] = {ev, n, b};
+    }
+    return b;
+  }
+
   // The earlier block holding the `n` values at `ev` (of key `k`), made
   // shared; null when there is none.
   const entry::EVBlock* Find(const EntryLayout& l, const Key& k, const Slot* ev, uint64_t n) {
@@ -220,11 +246,13 @@ class ListCache {
       Seen& s = seen_[at];
       if (!(s.key == k) || !(SameSlots(l, s.ev, ev, n) || SameValues(l, *s.block, ev, n))) continue;
       if (!s.shared) {
-        s.block->Share(std::make_shared<const std::vector<entry::EnumeratedValue>>(s.block->Values()));
+        s.block->Share(Detached(s.block->Values()));
         s.shared = true;
+        kept_.Keep(l, ev, n, *s.block);
       }
       ++hits_;
       next_ = at + 1 == count ? 0 : at + 1;
+      recent_[RecentOf(l, ev, n)] = {ev, n, s.block};
       return s.block;
     }
     return nullptr;
@@ -236,6 +264,31 @@ class ListCache {
   }
 
  private:
+  // A copy of `vals` whose data bytes are its own (in one buffer): a
+  // shared list may be kept after the batch's entries are gone (threads
+  // hold references to the lists they copy ahead), and must not keep the
+  // batch's copies alive with it.
+  static std::shared_ptr<const std::vector<entry::EnumeratedValue>> Detached(
+      const std::vector<entry::EnumeratedValue>& vals) {
+    size_t total = 0;
+    for (const entry::EnumeratedValue& v : vals) total += v.ValueBuff().size();
+    core::Bytes buf = total == 0 ? core::Bytes() : core::Bytes::MakeUninit(total);
+    size_t used = 0;
+    auto list = std::make_shared<std::vector<entry::EnumeratedValue>>();
+    list->reserve(vals.size());
+    for (const entry::EnumeratedValue& v : vals) {
+      const core::Bytes& d = v.ValueBuff();
+      core::Bytes data = d;
+      if (!d.empty()) {
+        std::memcpy(buf.mutable_data() + used, d.data(), d.size());
+        data = core::Bytes::View(buf.owner(), buf.data() + used, d.size());
+        used += d.size();
+      }
+      list->emplace_back(v.Name, entry::EnumeratedData::Make(v.TypeID(), std::move(data)));
+    }
+    return list;
+  }
+
   static constexpr size_t kMax = 16;
   struct Seen {
     Key key;
@@ -243,6 +296,22 @@ class ListCache {
     entry::EVBlock* block;
     bool shared;
   };
+  // By the addresses of the first value's name and data, its type and the
+  // count.
+  static constexpr int kRecentBits = 6;
+  static size_t RecentOf(const EntryLayout& l, const Slot* ev, uint64_t n) {
+    const uint64_t h =
+        (reinterpret_cast<uintptr_t>(ev[l.evName].cp) ^ (ev[l.evType].u << 7) ^ (n << 13)) * 0x9E3779B97F4A7C15ull +
+        reinterpret_cast<uintptr_t>(ev[l.evData].cp);
+    return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits));
+  }
+  struct Recent {
+    const Slot* ev = nullptr;
+    uint64_t n = 0;
+    const entry::EVBlock* block = nullptr;  // shared
+  };
+  std::array<Recent, size_t{1} << kRecentBits> recent_{};
+  SharedLists& kept_;
   std::vector<Seen> seen_;
   size_t hits_ = 0;
   size_t next_ = 0;  // where Find starts
@@ -250,9 +319,9 @@ class ListCache {
 
 // What one Take keeps between its entries.
 struct TakeState {
-  TakeState(size_t copyBytes, size_t outputs) : pool(copyBytes), left(outputs) {}
+  TakeState(SharedLists& kept, size_t copyBytes, size_t outputs) : pool(copyBytes), lists(kept), left(outputs) {}
   ~TakeState() {
-    if (arena != nullptr) arena->Release();
+    if (arena != nullptr) arena->Done();
   }
   TakeState(const TakeState&) = delete;
   TakeState& operator=(const TakeState&) = delete;
@@ -285,6 +354,14 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
     const bool look = st.lists.Active();
     ListCache::Key key;
     if (look) {
+      if (const entry::EVBlock* same = st.lists.FindSame(l, ev, n)) {
+        e.EVB = *same;
+        return;
+      }
+      if (const entry::EVBlock* kept = st.lists.FindKept(l, ev, n)) {
+        e.EVB = *kept;
+        return;
+      }
       key = ListCache::KeyOf(l, ev, n);
       if (const entry::EVBlock* same = st.lists.Find(l, key, ev, n)) {
         e.EVB = *same;
@@ -350,6 +427,64 @@ size_t CopyBytes(const EntryLayout& l, const Slot* out) {
 
 }  // namespace
 
+namespace {
+
+// Up to the first 8 bytes of `s`, with its length: enough to tell most
+// names and values apart (they are compared in full after).
+uint64_t HeadOf(std::string_view s) {
+  uint64_t v = 0;
+  if (s.size() >= sizeof v) {
+    std::memcpy(&v, s.data(), sizeof v);
+  } else {
+    for (size_t i = 0; i < s.size(); ++i) v |= uint64_t{static_cast<uint8_t>(s[i])} << (8 * i);
+  }
+  return v ^ (uint64_t{s.size()} << 56);
+}
+
+}  // namespace
+
+uint64_t SharedLists::DigestOf(const EntryLayout& l, const Slot* ev, uint64_t n) {
+  if (n == 0 || n > kMaxValues) return 0;
+  size_t bytes = 0;
+  uint64_t h = n;
+  for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
+    const std::string_view name = rt::StrView(ev + l.evName);
+    const std::string_view data(static_cast<const char*>(ev[l.evData].cp), ev[l.evData + 1].u);
+    bytes += name.size() + data.size();
+    if (bytes > kMaxBytes) return 0;
+    h = (h ^ HeadOf(name)) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ HeadOf(data) ^ ev[l.evType].u) * 0x9E3779B97F4A7C15ull;
+  }
+  return h | 1;
+}
+
+const entry::EVBlock* SharedLists::Find(const EntryLayout& l, const Slot* ev, uint64_t n) {
+  const uint64_t d = DigestOf(l, ev, n);
+  if (d == 0) return nullptr;
+  for (Place& p : places_[d >> (64 - kSetBits)]) {
+    if (p.digest == d && SameValues(l, p.block, ev, n)) {
+      p.used = ++tick_;
+      return &p.block;
+    }
+  }
+  return nullptr;
+}
+
+void SharedLists::Keep(const EntryLayout& l, const Slot* ev, uint64_t n, const entry::EVBlock& b) {
+  const uint64_t d = DigestOf(l, ev, n);
+  if (d == 0) return;
+  Place* set = places_[d >> (64 - kSetBits)];
+  Place* victim = &set[0];
+  for (size_t w = 1; w < kWays; ++w) {
+    if (set[w].used < victim->used) victim = &set[w];
+  }
+  // A block found during this batch stays: the batch may still hand it out.
+  if (victim->used > begin_) return;
+  victim->digest = d;
+  victim->used = ++tick_;
+  victim->block = b;
+}
+
 std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* batch) {
   EntryLayout l;
   l.batch = batch;
@@ -396,8 +531,8 @@ std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* ba
   return l;
 }
 
-BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, std::span<const EntryPtr> ents)
-    : l_(l), in_(ents.begin(), ents.end()) {
+BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, SharedLists& lists, std::span<const EntryPtr> ents)
+    : l_(l), lists_(lists), in_(ents.begin(), ents.end()) {
   size_t n = ents.size();
   recs_.resize(n);
   datas_.resize(n);
@@ -444,7 +579,7 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  TakeState st(CopyBytes(l_, out), n);
+  TakeState st(lists_, CopyBytes(l_, out), n);
   size_t cursor = 0;
   for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
@@ -491,12 +626,12 @@ std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   return res;
 }
 
-std::vector<EntryPtr> TakeNew(const EntryLayout& l, const Slot* out) {
+std::vector<EntryPtr> TakeNew(const EntryLayout& l, SharedLists& lists, const Slot* out) {
   std::vector<EntryPtr> res;
   size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  TakeState st(CopyBytes(l, out), n);
+  TakeState st(lists, CopyBytes(l, out), n);
   for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
     res.push_back(es == nullptr ? nullptr : NewEntryOf(l, es, st));

@@ -28,6 +28,7 @@
 
 #include "core/error.h"
 #include "gointerp/runtime/interp.h"
+#include "ingest/entry/evblock.h"
 #include "ingest/processors/plugin/engine.h"
 
 namespace ingest::processors::plugin::goengine {
@@ -50,10 +51,49 @@ struct EntryLayout {
   static std::expected<EntryLayout, core::Error> From(const gointerp::runtime::TypeDesc* batch);
 };
 
+// The value lists a program's results came to share, kept for the batches
+// after: a program that attaches the same few lists over and over (a
+// position, a label) finds them here, rather than making and sharing them
+// again in every batch. Only small lists are kept, a bounded number of
+// them, each a shared list that nothing changes (an entry given one copies
+// it before a change of its own).
+//
+// Thread safety: used under the program's lock, as the batches are.
+class SharedLists {
+ public:
+  // A batch begins: blocks found from here on are not given up for others
+  // until the next one.
+  void Begin() { begin_ = tick_; }
+  // The kept block holding the `n` values at `ev` (by content); null when
+  // there is none.
+  const entry::EVBlock* Find(const EntryLayout& l, const gointerp::runtime::Slot* ev, uint64_t n);
+  // Keeps a copy of `b` (a shared block, made from the `n` values at `ev`)
+  // when it is small enough, in the place of the one used longest ago.
+  void Keep(const EntryLayout& l, const gointerp::runtime::Slot* ev, uint64_t n, const entry::EVBlock& b);
+
+ private:
+  static constexpr uint64_t kMaxValues = 4;
+  static constexpr size_t kMaxBytes = 256;  // names and data together
+  static constexpr int kSetBits = 4;
+  static constexpr size_t kWays = 4;
+  // The content digest of the `n` values at `ev`, or 0 for a list too big
+  // to keep.
+  static uint64_t DigestOf(const EntryLayout& l, const gointerp::runtime::Slot* ev, uint64_t n);
+  struct Place {
+    uint64_t digest = 0;
+    uint64_t used = 0;
+    entry::EVBlock block;
+  };
+  Place places_[size_t{1} << kSetBits][kWays];
+  uint64_t tick_ = 0;
+  uint64_t begin_ = 0;  // the tick when the batch began
+};
+
 // One batch handed to the program.
 class BatchIn {
  public:
-  BatchIn(gointerp::runtime::Heap& heap, const EntryLayout& l, std::span<const EntryPtr> ents);
+  // `lists` outlives the object.
+  BatchIn(gointerp::runtime::Heap& heap, const EntryLayout& l, SharedLists& lists, std::span<const EntryPtr> ents);
   // The []*entry.Entry value (4 slots), owned by this object until it is
   // destroyed.
   gointerp::runtime::Slot* slice() { return slice_; }
@@ -66,6 +106,7 @@ class BatchIn {
 
  private:
   const EntryLayout& l_;
+  SharedLists& lists_;
   gointerp::runtime::Slot slice_[4] = {};
   std::vector<EntryPtr> in_;
   std::vector<gointerp::runtime::Object*> recs_;   // the records made, by index
@@ -80,6 +121,6 @@ class BatchIn {
 };
 
 // The entries of a []*entry.Entry value that did not come from a batch.
-std::vector<EntryPtr> TakeNew(const EntryLayout& l, const gointerp::runtime::Slot* out);
+std::vector<EntryPtr> TakeNew(const EntryLayout& l, SharedLists& lists, const gointerp::runtime::Slot* out);
 
 }  // namespace ingest::processors::plugin::goengine
