@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/bytes.h"
+#include "gointerp/runtime/chan.h"
 #include "gointerp/runtime/map.h"
 #include "gointerp/runtime/ops.h"
 #include "gointerp/runtime/value.h"
@@ -248,6 +251,53 @@ TEST(GointerpRuntimeValue, HeapFreesChainsAndCycles) {
     Release(a);
     EXPECT_EQ(h.Live(), 2u);
   }  // LeakSanitizer checks that the heap's destruction freed them
+}
+
+// Whatever is alive when the heap goes is freed with it, whatever its kind
+// and size: small objects and those past the reused sizes, in cycles, a map
+// (its storage large or small) holding the only references to its keys'
+// bytes, an iterator over it, a channel and an adopted buffer, whose owner
+// is let go. (Built with AddressSanitizer, LeakSanitizer checks the rest.)
+TEST(GointerpRuntimeValue, HeapFreesWhatIsLeftOfEveryKind) {
+  Types ty;
+  TypeDesc* node = ty.Declare("main", "node");
+  ty.SetUnderlying(node, ty.StructOf({{"next", ty.PointerTo(node), 0, "", false, false}}));
+  const TypeDesc* I = ty.Basic(Kind::Int);
+  const TypeDesc* S = ty.Basic(Kind::String);
+  auto owner = std::make_shared<int>(0);
+  static const uint8_t kBuf[4] = {1, 2, 3, 4};
+  for (uint64_t entries : {3, 400}) {
+    Heap h;
+    Object* small = h.NewData(node, 1);
+    Object* large = h.NewData(node, 1000);
+    small->slots()[0].p = large->slots();
+    small->slots()[1].p = large;
+    large->slots()[0].p = small->slots();
+    large->slots()[1].p = small;
+    Object* m = NewMap(h, S, I);
+    for (uint64_t i = 0; i < entries; ++i) {
+      const uint64_t n = i % 2 == 0 ? 8 : 5000;
+      Object* b = h.NewBytes(n);
+      std::memcpy(b->bytes(), &i, sizeof i);
+      Slot key[3];
+      key[0].p = b->bytes();
+      key[1].u = n;
+      key[2].p = b;
+      const TypeDesc* bad = nullptr;
+      MapOf(m)->Insert(key, &bad)->i = static_cast<int64_t>(i);
+      Release(b);  // the map's now
+    }
+    Object* it = NewMapIter(h, m);
+    Object* ch = NewChan(h, ty.ChanOf(I), 4);
+    Object* clo = h.NewClosure(nullptr, 1);
+    clo->slots()[1].p = it;
+    Object* ad = h.Adopt(core::Bytes::View(owner, kBuf, sizeof kBuf));
+    (void)ch;
+    (void)ad;
+    EXPECT_EQ(h.Live(), 7 + entries) << entries << " entries";
+    EXPECT_EQ(owner.use_count(), 2);
+  }
+  EXPECT_EQ(owner.use_count(), 1);
 }
 
 // Objects made after others were freed (their blocks may be reused) start

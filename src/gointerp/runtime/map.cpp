@@ -10,7 +10,13 @@ namespace {
 constexpr uint64_t kSeed = 0x2d358dccaa6c78a5ULL;
 }
 
-Map::Map(const TypeDesc* key, const TypeDesc* val) : key_(key), val_(val), stride_(key->slots + val->slots) {}
+Map::Map(Heap& h, const TypeDesc* key, const TypeDesc* val)
+    : key_(key),
+      val_(val),
+      stride_(key->slots + val->slots),
+      hashes_(HeapAllocator<uint64_t>(&h)),
+      kv_(HeapAllocator<Slot>(&h)),
+      index_(HeapAllocator<uint32_t>(&h)) {}
 
 size_t Map::Lookup(const Slot* key, uint64_t h, const TypeDesc** bad) const {
   if (index_.empty()) return SIZE_MAX;
@@ -183,7 +189,7 @@ void MapIter::Detach() {
 
 Object* NewMap(Heap& h, const TypeDesc* key, const TypeDesc* val) {
   Object* o = h.Alloc(sizeof(Map));
-  new (o->slots()) Map(key, val);
+  new (o->slots()) Map(h, key, val);
   return h.Link(o, ObjKind::Map, nullptr, 0);
 }
 
