@@ -173,16 +173,22 @@ void* Heap::CutBlock(size_t bytes) {
   return p;
 }
 
-void* Heap::Block(size_t n) {
+inline void* Heap::TakeBlock(size_t n) {
   if (Chunked(n)) {
     void*& head = free_[(n + 15) / 16];
-    if (head != nullptr) {
+    if (head != nullptr) [[likely]] {
       void* p = head;
       head = *static_cast<void**>(p);
       return p;
     }
-    return CutBlock((n + 15) / 16 * 16);
   }
+  return NewBlock(n);
+}
+
+void* Heap::Block(size_t n) { return TakeBlock(n); }
+
+void* Heap::NewBlock(size_t n) {
+  if (Chunked(n)) return CutBlock((n + 15) / 16 * 16);
   // malloc and memset rather than calloc: the C library's calloc bypasses
   // its per-thread cache.
   void* p = std::malloc(n);
@@ -206,11 +212,11 @@ void Heap::Recycle(void* p, size_t bytes) {
 inline Object* Heap::AllocObjectUninit(size_t payload, bool linked) {
   const size_t n = sizeof(Object) + Round8(payload);
   if (!linked) {
-    auto* o = static_cast<Object*>(Block(n));
+    auto* o = static_cast<Object*>(TakeBlock(n));
     o->linked = false;
     return o;
   }
-  auto* o = reinterpret_cast<Object*>(static_cast<Links*>(Block(sizeof(Links) + n)) + 1);
+  auto* o = reinterpret_cast<Object*>(static_cast<Links*>(TakeBlock(sizeof(Links) + n)) + 1);
   o->linked = true;
   return o;
 }
@@ -331,13 +337,21 @@ void FreeObject(Object* o) {
   q.busy = true;
   for (Object* x = o; x != nullptr;) {
     Heap* h = x->heap;
-    // Bytes, the most common, hold no references and need no destruction.
+    size_t payload;
+    // Bytes and data, the most common, need no destruction, and their
+    // charge is their block's size.
     if (x->okind == ObjKind::Bytes) {
-      h->Uncharge(sizeof(Object) + Round8(x->count));
+      payload = x->count;
+      h->Uncharge(sizeof(Object) + Round8(payload));
+    } else if (x->okind == ObjKind::Data) {
+      DropChildren(x);
+      payload = x->count * x->type->slots * 8;
+      h->Uncharge(sizeof(Object) + Round8(payload));
     } else {
       DropChildren(x);
       h->Uncharge(ObjectCharge(x));
-      if (x->okind != ObjKind::Data) DestroyPayload(x);
+      payload = BlockPayload(x);
+      DestroyPayload(x);
     }
     --h->live_;
     if (x->linked) {
@@ -345,7 +359,7 @@ void FreeObject(Object* o) {
       l->prev->next = l->next;
       l->next->prev = l->prev;
     }
-    h->FreeBlockOf(x, BlockPayload(x));
+    h->FreeBlockOf(x, payload);
     if (q.pending.empty()) break;
     x = q.pending.back();
     q.pending.pop_back();

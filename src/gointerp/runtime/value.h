@@ -234,6 +234,9 @@ class Heap {
   // Gives back the block of an object taken off the list (if it was on
   // it), whose block holds `payload` bytes after the header.
   void FreeBlockOf(Object* o, size_t payload);
+  // Block: a reused block, else NewBlock's.
+  void* TakeBlock(size_t n);
+  void* NewBlock(size_t n);
   // Takes back a block of `bytes` made by Block.
   void Recycle(void* p, size_t bytes);
   // Whether blocks of `bytes` are cut from chunks.
