@@ -147,11 +147,24 @@ void Map::Delete(const Slot* key, const TypeDesc** bad) {
   }
 }
 
+namespace {
+// Releases the references of a map's key or value at `v`: one object's, as
+// most hold (strings, slices, pointers), without the walk over the type's
+// reference slots.
+inline void ReleaseEntryPart(const TypeDesc* t, Slot* v) {
+  if (t->refs.size() == 1 && t->refs[0].kind == RefKind::Obj) {
+    Release(static_cast<Object*>(v[t->refs[0].offset].p));
+  } else if (!t->refs.empty()) {
+    ReleaseValue(t, v);
+  }
+}
+}  // namespace
+
 void Map::ReleaseAll() {
   for (size_t n = 0; n < hashes_.size(); ++n) {
     if (hashes_[n] == 0) continue;
-    ReleaseValue(key_, KeyAt(n));
-    ReleaseValue(val_, ValAt(n));
+    ReleaseEntryPart(key_, KeyAt(n));
+    ReleaseEntryPart(val_, ValAt(n));
   }
   hashes_.clear();
   kv_.clear();
