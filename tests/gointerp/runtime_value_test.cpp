@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -298,6 +299,63 @@ TEST(GointerpRuntimeValue, HeapFreesWhatIsLeftOfEveryKind) {
     EXPECT_EQ(owner.use_count(), 2);
   }
   EXPECT_EQ(owner.use_count(), 1);
+}
+
+// An object that would take the heap over its limit is refused and leaves
+// nothing behind: the count of bytes and of objects stays as it was, and
+// the block it was to have goes back for reuse without overlapping any
+// other (each object made afterwards keeps its own bytes).
+TEST(GointerpRuntimeValue, HeapRefusesObjectsOverItsLimit) {
+  Types ty;
+  const TypeDesc* I = ty.Basic(Kind::Int);
+  const TypeDesc* S = ty.Basic(Kind::String);
+  struct Case {
+    const char* what;
+    std::function<Object*(Heap&)> make;
+  };
+  Object* someMap = nullptr;  // for the iterator
+  const std::vector<Case> cases = {
+      {"small data", [&](Heap& h) { return h.NewData(I, 3); }},
+      {"large data", [&](Heap& h) { return h.NewData(I, 1000); }},
+      {"small bytes", [&](Heap& h) { return h.NewBytes(20); }},
+      {"large bytes", [&](Heap& h) { return h.NewBytes(10000); }},
+      {"closure", [&](Heap& h) { return h.NewClosure(nullptr, 2); }},
+      {"adopted", [&](Heap& h) { return h.Adopt(core::Bytes::Copy(std::string(50, 'a'))); }},
+      {"map", [&](Heap& h) { return NewMap(h, S, I); }},
+      {"iterator", [&](Heap& h) { return NewMapIter(h, someMap); }},
+      {"channel", [&](Heap& h) { return NewChan(h, ty.ChanOf(I), 100); }},
+  };
+  for (const Case& c : cases) {
+    Heap h;
+    someMap = NewMap(h, S, I);
+    std::vector<Object*> filled;  // each full of its own number
+    auto fill = [&](uint64_t n) {
+      Object* b = h.NewBytes(n);
+      std::memset(b->bytes(), static_cast<int>(filled.size() + 1), n);
+      filled.push_back(b);
+    };
+    for (uint64_t n : {8, 40, 100}) fill(n);
+    for (int round = 0; round < 3; ++round) {
+      const size_t used = h.Used(), live = h.Live();
+      h.SetLimit(used + 16);
+      EXPECT_THROW(c.make(h), HeapLimitExceeded) << c.what;
+      EXPECT_EQ(h.Used(), used) << c.what;
+      EXPECT_EQ(h.Live(), live) << c.what;
+      h.SetLimit(0);
+      for (uint64_t n = 8; n <= 1200; n += 16) fill(n);  // every size of block around
+      Object* o = c.make(h);
+      EXPECT_EQ(h.Live(), live + 76) << c.what;
+      Release(o);
+    }
+    for (size_t i = 0; i < filled.size(); ++i) {
+      for (uint64_t k = 0; k < filled[i]->count; ++k) {
+        ASSERT_EQ(filled[i]->bytes()[k], static_cast<uint8_t>(i + 1)) << c.what << ": object " << i << ", byte " << k;
+      }
+      Release(filled[i]);
+    }
+    Release(someMap);
+    EXPECT_EQ(h.Live(), 0u) << c.what;
+  }
 }
 
 // Objects made after others were freed (their blocks may be reused) start
