@@ -185,7 +185,9 @@ inline void* Heap::TakeBlock(size_t n) {
   return NewBlock(n);
 }
 
-void* Heap::Block(size_t n) { return TakeBlock(n); }
+// (An empty block still takes the smallest size, whose first word links
+// it when it is given back.)
+void* Heap::Block(size_t n) { return TakeBlock(std::max<size_t>(n, 1)); }
 
 void* Heap::NewBlock(size_t n) {
   if (Chunked(n)) return CutBlock((n + 15) / 16 * 16);
@@ -197,7 +199,7 @@ void* Heap::NewBlock(size_t n) {
   return p;
 }
 
-void Heap::FreeBlock(void* p, size_t bytes) { Recycle(p, bytes); }
+void Heap::FreeBlock(void* p, size_t bytes) { Recycle(p, std::max<size_t>(bytes, 1)); }
 
 void Heap::Recycle(void* p, size_t bytes) {
   if (Chunked(bytes)) {
