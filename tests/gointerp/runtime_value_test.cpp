@@ -381,6 +381,16 @@ TEST(GointerpRuntimeValue, HeapReusesBlocksZeroed) {
         b->bytes()[i] = 0xFF;
       }
       objs.push_back(b);
+      // A copy's new array: the part past the copied elements starts zeroed.
+      for (const TypeDesc* e : {I, ty.Basic(Kind::Uint8)}) {
+        Object* c = h.NewDataFor(e, n * 2, n);
+        const uint64_t eb = e->ElemBytes();
+        for (uint64_t i = n * eb; i < n * 2 * eb; ++i) {
+          ASSERT_EQ(c->bytes()[i], 0) << "round " << round << ", " << n * 2 << " " << e->String() << ", byte " << i;
+        }
+        std::memset(c->bytes(), 0xFF, n * 2 * eb);
+        objs.push_back(c);
+      }
       objs.push_back(h.NewClosure(nullptr, static_cast<uint32_t>(n)));
       objs.push_back(h.Adopt(core::Bytes::Copy(std::string(n, 'x'))));
     }

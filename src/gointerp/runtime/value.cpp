@@ -296,6 +296,14 @@ Object* Heap::NewData(const TypeDesc* elem, uint64_t n) {
   return LinkPlain(AllocObject(payload, MustLink(payload)), ObjKind::Data, elem, n, payload);
 }
 
+Object* Heap::NewDataFor(const TypeDesc* elem, uint64_t n, uint64_t init) {
+  const size_t eb = elem->ElemBytes(), payload = n * eb;
+  Object* o = AllocObjectUninit(payload, MustLink(payload));
+  std::memset(o->bytes() + init * eb, 0, Round8(payload) - init * eb);
+  if (IsByteKind(elem->kind)) return LinkPlain(o, ObjKind::Bytes, nullptr, n, payload);
+  return LinkPlain(o, ObjKind::Data, elem, n, payload);
+}
+
 Object* Heap::NewDataFrom(const TypeDesc* elem, const Slot* src) {
   const size_t payload = size_t{elem->slots} * 8;
   Object* o = AllocObjectUninit(payload, MustLink(payload));

@@ -167,6 +167,11 @@ class Heap {
 
   // `n` zeroed elements of `elem` (elem->slots each, or bytes for byte kinds).
   Object* NewData(const TypeDesc* elem, uint64_t n);
+  // `n` elements of `elem` of which the caller writes the first `init`
+  // (all their slots or bytes) before anything else reads them; the rest
+  // zeroed. For a copy into a larger array, which saves writing the copied
+  // part twice.
+  Object* NewDataFor(const TypeDesc* elem, uint64_t n, uint64_t init);
   // One element of `elem` (not a byte kind) whose slots are a copy of
   // `src`'s: the references there are the new object's once it is made
   // (the caller lets go of them; nothing changes when this throws).
