@@ -211,7 +211,7 @@ void Heap::Recycle(void* p, size_t bytes) {
   std::free(p);
 }
 
-inline Object* Heap::AllocObjectUninit(size_t payload, bool linked) {
+[[gnu::always_inline]] inline Object* Heap::AllocObjectUninit(size_t payload, bool linked) {
   const size_t n = sizeof(Object) + Round8(payload);
   if (!linked) {
     auto* o = static_cast<Object*>(TakeBlock(n));
@@ -223,12 +223,14 @@ inline Object* Heap::AllocObjectUninit(size_t payload, bool linked) {
   return o;
 }
 
-Object* Heap::AllocObject(size_t payload, bool linked) {
+[[gnu::always_inline]] inline Object* Heap::AllocObject(size_t payload, bool linked) {
   Object* o = AllocObjectUninit(payload, linked);
   std::memset(static_cast<void*>(o), 0, sizeof(Object) + Round8(payload));
   o->linked = linked;
   return o;
 }
+
+Object* Heap::Alloc(size_t payload) { return AllocObject(payload, true); }
 
 inline void Heap::Enlist(Object* o) {
   Links* l = LinksOf(o);

@@ -192,7 +192,7 @@ class Heap {
   // A zeroed object of `payload` (rounded up to 8) bytes, for the map and
   // channel code to construct a map, an iterator or a channel in and Link;
   // FreeObject gives it back for reuse.
-  Object* Alloc(size_t payload) { return AllocObject(payload, true); }
+  Object* Alloc(size_t payload);
   // Gives back an object from Alloc(payload) that was not linked (its
   // construction failed).
   void Discard(Object* o, size_t payload);
