@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/bytes.h"
+#include "gointerp/runtime/chan.h"
 #include "gointerp/runtime/map.h"
 #include "gointerp/runtime/ops.h"
 #include "gointerp/runtime/value.h"
@@ -250,6 +254,110 @@ TEST(GointerpRuntimeValue, HeapFreesChainsAndCycles) {
   }  // LeakSanitizer checks that the heap's destruction freed them
 }
 
+// Whatever is alive when the heap goes is freed with it, whatever its kind
+// and size: small objects and those past the reused sizes, in cycles, a map
+// (its storage large or small) holding the only references to its keys'
+// bytes, an iterator over it, a channel and an adopted buffer, whose owner
+// is let go. (Built with AddressSanitizer, LeakSanitizer checks the rest.)
+TEST(GointerpRuntimeValue, HeapFreesWhatIsLeftOfEveryKind) {
+  Types ty;
+  TypeDesc* node = ty.Declare("main", "node");
+  ty.SetUnderlying(node, ty.StructOf({{"next", ty.PointerTo(node), 0, "", false, false}}));
+  const TypeDesc* I = ty.Basic(Kind::Int);
+  const TypeDesc* S = ty.Basic(Kind::String);
+  auto owner = std::make_shared<int>(0);
+  static const uint8_t kBuf[4] = {1, 2, 3, 4};
+  for (uint64_t entries : {3, 400}) {
+    Heap h;
+    Object* small = h.NewData(node, 1);
+    Object* large = h.NewData(node, 1000);
+    small->slots()[0].p = large->slots();
+    small->slots()[1].p = large;
+    large->slots()[0].p = small->slots();
+    large->slots()[1].p = small;
+    Object* m = NewMap(h, S, I);
+    for (uint64_t i = 0; i < entries; ++i) {
+      const uint64_t n = i % 2 == 0 ? 8 : 5000;
+      Object* b = h.NewBytes(n);
+      std::memcpy(b->bytes(), &i, sizeof i);
+      Slot key[3];
+      key[0].p = b->bytes();
+      key[1].u = n;
+      key[2].p = b;
+      const TypeDesc* bad = nullptr;
+      MapOf(m)->Insert(key, &bad)->i = static_cast<int64_t>(i);
+      Release(b);  // the map's now
+    }
+    Object* it = NewMapIter(h, m);
+    Object* ch = NewChan(h, ty.ChanOf(I), 4);
+    Object* clo = h.NewClosure(nullptr, 1);
+    clo->slots()[1].p = it;
+    Object* ad = h.Adopt(core::Bytes::View(owner, kBuf, sizeof kBuf));
+    (void)ch;
+    (void)ad;
+    EXPECT_EQ(h.Live(), 7 + entries) << entries << " entries";
+    EXPECT_EQ(owner.use_count(), 2);
+  }
+  EXPECT_EQ(owner.use_count(), 1);
+}
+
+// An object that would take the heap over its limit is refused and leaves
+// nothing behind: the count of bytes and of objects stays as it was, and
+// the block it was to have goes back for reuse without overlapping any
+// other (each object made afterwards keeps its own bytes).
+TEST(GointerpRuntimeValue, HeapRefusesObjectsOverItsLimit) {
+  Types ty;
+  const TypeDesc* I = ty.Basic(Kind::Int);
+  const TypeDesc* S = ty.Basic(Kind::String);
+  struct Case {
+    const char* what;
+    std::function<Object*(Heap&)> make;
+  };
+  Object* someMap = nullptr;  // for the iterator
+  const std::vector<Case> cases = {
+      {"small data", [&](Heap& h) { return h.NewData(I, 3); }},
+      {"large data", [&](Heap& h) { return h.NewData(I, 1000); }},
+      {"small bytes", [&](Heap& h) { return h.NewBytes(20); }},
+      {"large bytes", [&](Heap& h) { return h.NewBytes(10000); }},
+      {"closure", [&](Heap& h) { return h.NewClosure(nullptr, 2); }},
+      {"adopted", [&](Heap& h) { return h.Adopt(core::Bytes::Copy(std::string(50, 'a'))); }},
+      {"map", [&](Heap& h) { return NewMap(h, S, I); }},
+      {"iterator", [&](Heap& h) { return NewMapIter(h, someMap); }},
+      {"channel", [&](Heap& h) { return NewChan(h, ty.ChanOf(I), 100); }},
+  };
+  for (const Case& c : cases) {
+    Heap h;
+    someMap = NewMap(h, S, I);
+    std::vector<Object*> filled;  // each full of its own number
+    auto fill = [&](uint64_t n) {
+      Object* b = h.NewBytes(n);
+      std::memset(b->bytes(), static_cast<int>(filled.size() + 1), n);
+      filled.push_back(b);
+    };
+    for (uint64_t n : {8, 40, 100}) fill(n);
+    for (int round = 0; round < 3; ++round) {
+      const size_t used = h.Used(), live = h.Live();
+      h.SetLimit(used + 16);
+      EXPECT_THROW(c.make(h), HeapLimitExceeded) << c.what;
+      EXPECT_EQ(h.Used(), used) << c.what;
+      EXPECT_EQ(h.Live(), live) << c.what;
+      h.SetLimit(0);
+      for (uint64_t n = 8; n <= 1200; n += 16) fill(n);  // every size of block around
+      Object* o = c.make(h);
+      EXPECT_EQ(h.Live(), live + 76) << c.what;
+      Release(o);
+    }
+    for (size_t i = 0; i < filled.size(); ++i) {
+      for (uint64_t k = 0; k < filled[i]->count; ++k) {
+        ASSERT_EQ(filled[i]->bytes()[k], static_cast<uint8_t>(i + 1)) << c.what << ": object " << i << ", byte " << k;
+      }
+      Release(filled[i]);
+    }
+    Release(someMap);
+    EXPECT_EQ(h.Live(), 0u) << c.what;
+  }
+}
+
 // Objects made after others were freed (their blocks may be reused) start
 // zeroed; the heap counts each object as ObjectCharge tells, and its count
 // of bytes goes back to where it was.
@@ -273,6 +381,16 @@ TEST(GointerpRuntimeValue, HeapReusesBlocksZeroed) {
         b->bytes()[i] = 0xFF;
       }
       objs.push_back(b);
+      // A copy's new array: the part past the copied elements starts zeroed.
+      for (const TypeDesc* e : {I, ty.Basic(Kind::Uint8)}) {
+        Object* c = h.NewDataFor(e, n * 2, n);
+        const uint64_t eb = e->ElemBytes();
+        for (uint64_t i = n * eb; i < n * 2 * eb; ++i) {
+          ASSERT_EQ(c->bytes()[i], 0) << "round " << round << ", " << n * 2 << " " << e->String() << ", byte " << i;
+        }
+        std::memset(c->bytes(), 0xFF, n * 2 * eb);
+        objs.push_back(c);
+      }
       objs.push_back(h.NewClosure(nullptr, static_cast<uint32_t>(n)));
       objs.push_back(h.Adopt(core::Bytes::Copy(std::string(n, 'x'))));
     }

@@ -129,13 +129,11 @@ void Chan::ReleaseAll() {
 }
 
 Object* NewChan(Heap& h, const TypeDesc* type, uint64_t cap) {
-  void* p = std::calloc(1, sizeof(Object) + ((sizeof(Chan) + 7) & ~size_t{7}));
-  if (p == nullptr) throw std::bad_alloc();
-  auto* o = static_cast<Object*>(p);
+  Object* o = h.Alloc(sizeof(Chan));
   try {
     new (o->slots()) Chan(type->elem, cap);
   } catch (...) {
-    std::free(p);
+    h.Discard(o, sizeof(Chan));
     throw;
   }
   return h.Link(o, ObjKind::Chan, type, cap);

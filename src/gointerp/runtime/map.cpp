@@ -10,7 +10,13 @@ namespace {
 constexpr uint64_t kSeed = 0x2d358dccaa6c78a5ULL;
 }
 
-Map::Map(const TypeDesc* key, const TypeDesc* val) : key_(key), val_(val), stride_(key->slots + val->slots) {}
+Map::Map(Heap& h, const TypeDesc* key, const TypeDesc* val)
+    : key_(key),
+      val_(val),
+      stride_(key->slots + val->slots),
+      hashes_(HeapAllocator<uint64_t>(&h)),
+      kv_(HeapAllocator<Slot>(&h)),
+      index_(HeapAllocator<uint32_t>(&h)) {}
 
 size_t Map::Lookup(const Slot* key, uint64_t h, const TypeDesc** bad) const {
   if (index_.empty()) return SIZE_MAX;
@@ -141,11 +147,24 @@ void Map::Delete(const Slot* key, const TypeDesc** bad) {
   }
 }
 
+namespace {
+// Releases the references of a map's key or value at `v`: one object's, as
+// most hold (strings, slices, pointers), without the walk over the type's
+// reference slots.
+inline void ReleaseEntryPart(const TypeDesc* t, Slot* v) {
+  if (t->refs.size() == 1 && t->refs[0].kind == RefKind::Obj) {
+    Release(static_cast<Object*>(v[t->refs[0].offset].p));
+  } else if (!t->refs.empty()) {
+    ReleaseValue(t, v);
+  }
+}
+}  // namespace
+
 void Map::ReleaseAll() {
   for (size_t n = 0; n < hashes_.size(); ++n) {
     if (hashes_[n] == 0) continue;
-    ReleaseValue(key_, KeyAt(n));
-    ReleaseValue(val_, ValAt(n));
+    ReleaseEntryPart(key_, KeyAt(n));
+    ReleaseEntryPart(val_, ValAt(n));
   }
   hashes_.clear();
   kv_.clear();
@@ -183,7 +202,7 @@ void MapIter::Detach() {
 
 Object* NewMap(Heap& h, const TypeDesc* key, const TypeDesc* val) {
   Object* o = h.Alloc(sizeof(Map));
-  new (o->slots()) Map(key, val);
+  new (o->slots()) Map(h, key, val);
   return h.Link(o, ObjKind::Map, nullptr, 0);
 }
 

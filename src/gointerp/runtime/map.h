@@ -25,9 +25,27 @@ namespace gointerp::runtime {
 
 class MapIter;
 
+// Takes a map's storage from its heap's cache of blocks: most maps are
+// small and short-lived (one per decoded document), and their arrays come
+// and go with them.
+template <class T>
+struct HeapAllocator {
+  using value_type = T;
+  Heap* heap;
+  explicit HeapAllocator(Heap* h) : heap(h) {}
+  template <class U>
+  HeapAllocator(const HeapAllocator<U>& o) : heap(o.heap) {}  // NOLINT: converting, as allocators are
+  T* allocate(size_t n) { return static_cast<T*>(heap->Block(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { heap->FreeBlock(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const HeapAllocator<U>& o) const {
+    return heap == o.heap;
+  }
+};
+
 class Map {
  public:
-  Map(const TypeDesc* key, const TypeDesc* val);
+  Map(Heap& h, const TypeDesc* key, const TypeDesc* val);
   ~Map() = default;
 
   size_t Len() const { return live_; }
@@ -70,9 +88,9 @@ class Map {
   const TypeDesc* val_;
   uint32_t stride_;
   size_t live_ = 0;
-  std::vector<uint64_t> hashes_;  // per entry; 0 = deleted
-  std::vector<Slot> kv_;          // per entry: key slots, value slots
-  std::vector<uint32_t> index_;   // entry number + 1, 0 = empty
+  std::vector<uint64_t, HeapAllocator<uint64_t>> hashes_;  // per entry; 0 = deleted
+  std::vector<Slot, HeapAllocator<Slot>> kv_;              // per entry: key slots, value slots
+  std::vector<uint32_t, HeapAllocator<uint32_t>> index_;   // entry number + 1, 0 = empty
   std::vector<MapIter*> iters_;
   size_t charged_ = 0;
 };

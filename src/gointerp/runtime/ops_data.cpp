@@ -268,7 +268,7 @@ void Grow(Task* t, Slot* s, const TypeDesc* elem, uint64_t extra) {
   uint64_t len = s[1].u, cap = s[2].u;
   if (len + extra <= cap) return;
   uint64_t ncap = GrowCap(cap, len + extra, elem->goSize);
-  Object* o = t->heap.NewData(elem, ncap);
+  Object* o = t->heap.NewDataFor(elem, ncap, len);
   auto* old = static_cast<Object*>(s[3].p);
   if (len > 0) {
     std::memcpy(o->bytes(), s[0].p, len * elem->ElemBytes());

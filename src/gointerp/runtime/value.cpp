@@ -83,50 +83,173 @@ namespace {
 constexpr size_t Round8(size_t n) { return (n + 7) & ~size_t{7}; }
 }  // namespace
 
+namespace {
+// The bytes after the header of an object's block.
+size_t BlockPayload(const Object* o) {
+  switch (o->okind) {
+    case ObjKind::Data:
+      return o->count * o->type->slots * 8;
+    case ObjKind::Bytes:
+      return o->count;
+    case ObjKind::Adopted:
+      return sizeof(core::Bytes);
+    case ObjKind::Map:
+      return sizeof(Map);
+    case ObjKind::MapIter:
+      return sizeof(MapIter);
+    case ObjKind::Closure:
+      return (1 + o->count) * 8;
+    case ObjKind::Chan:
+      return sizeof(Chan);
+  }
+  return 0;
+}
+}  // namespace
+
 size_t ObjectCharge(const Object* o) {
   size_t payload = 0;
   switch (o->okind) {
-    case ObjKind::Data:
-      payload = o->count * o->type->slots * 8;
-      break;
-    case ObjKind::Bytes:
-      payload = o->count;
-      break;
-    case ObjKind::Adopted:  // the bytes stay the host's
-      payload = sizeof(core::Bytes);
-      break;
     case ObjKind::Map:
       payload = sizeof(Map) + reinterpret_cast<const Map*>(o + 1)->Charged();
       break;
-    case ObjKind::MapIter:
-      payload = sizeof(MapIter);
-      break;
-    case ObjKind::Closure:
-      payload = (1 + o->count) * 8;
-      break;
     case ObjKind::Chan:
       payload = sizeof(Chan) + o->count * o->type->elem->slots * 8;
+      break;
+    default:
+      payload = BlockPayload(o);
       break;
   }
   return sizeof(Object) + Round8(payload);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VARNETTA_HEAP_CACHE 0  // every block the C library's, for the sanitizer to watch
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARNETTA_HEAP_CACHE 0
+#endif
+#endif
+#ifndef VARNETTA_HEAP_CACHE
+#define VARNETTA_HEAP_CACHE 1
+#endif
+
 Heap::~Heap() {
-  Object* o = head_.next;
-  while (o != &head_) {
-    Object* next = o->next;
+  Links* l = head_.next;
+  while (l != &head_) {
+    Links* next = l->next;
+    auto* o = reinterpret_cast<Object*>(l + 1);
     DestroyPayload(o);
-    std::free(o);
-    o = next;
+    // Listed plain objects have blocks of their own (and their types may be
+    // gone by now); the others' blocks may be cut from a chunk.
+    const bool plain = o->okind == ObjKind::Data || o->okind == ObjKind::Bytes || o->okind == ObjKind::Closure;
+    if (plain || !Chunked(sizeof(Links) + sizeof(Object) + Round8(BlockPayload(o)))) std::free(l);
+    l = next;
   }
-  for (void* p : free_) {
-    while (p != nullptr) {
-      void* next = *static_cast<void**>(p);
-      std::free(p);
-      p = next;
-    }
+  while (chunks_ != nullptr) {
+    void* next = *static_cast<void**>(chunks_);
+    std::free(chunks_);
+    chunks_ = next;
   }
 }
+
+inline bool Heap::Chunked(size_t bytes) { return VARNETTA_HEAP_CACHE && bytes <= kMaxCached; }
+
+inline bool Heap::MustLink(size_t payload) { return !Chunked(sizeof(Object) + Round8(payload)); }
+
+void* Heap::CutBlock(size_t bytes) {
+  if (cutLeft_ < bytes) {
+    // The rest of the chunk goes to the blocks of its size.
+    if (cutLeft_ >= 16) Recycle(cut_, cutLeft_);
+    void* c = std::malloc(kChunkBytes);
+    if (c == nullptr) throw std::bad_alloc();
+    *static_cast<void**>(c) = chunks_;
+    chunks_ = c;
+    cut_ = static_cast<char*>(c) + 16;
+    cutLeft_ = kChunkBytes - 16;
+  }
+  void* p = cut_;
+  cut_ += bytes;
+  cutLeft_ -= bytes;
+  return p;
+}
+
+inline void* Heap::TakeBlock(size_t n) {
+  if (Chunked(n)) {
+    void*& head = free_[(n + 15) / 16];
+    if (head != nullptr) [[likely]] {
+      void* p = head;
+      head = *static_cast<void**>(p);
+      return p;
+    }
+  }
+  return NewBlock(n);
+}
+
+// (An empty block still takes the smallest size, whose first word links
+// it when it is given back.)
+void* Heap::Block(size_t n) { return TakeBlock(std::max<size_t>(n, 1)); }
+
+void* Heap::NewBlock(size_t n) {
+  if (Chunked(n)) return CutBlock((n + 15) / 16 * 16);
+  // malloc and memset rather than calloc: the C library's calloc bypasses
+  // its per-thread cache.
+  void* p = std::malloc(n);
+  if (p == nullptr) throw std::bad_alloc();
+  asm volatile("" : : "r"(p) : "memory");  // keeps the compiler from making it a calloc again
+  return p;
+}
+
+void Heap::FreeBlock(void* p, size_t bytes) { Recycle(p, std::max<size_t>(bytes, 1)); }
+
+void Heap::Recycle(void* p, size_t bytes) {
+  if (Chunked(bytes)) {
+    void*& head = free_[(bytes + 15) / 16];
+    *static_cast<void**>(p) = head;
+    head = p;
+    return;
+  }
+  std::free(p);
+}
+
+[[gnu::always_inline]] inline Object* Heap::AllocObjectUninit(size_t payload, bool linked) {
+  const size_t n = sizeof(Object) + Round8(payload);
+  if (!linked) {
+    auto* o = static_cast<Object*>(TakeBlock(n));
+    o->linked = false;
+    return o;
+  }
+  auto* o = reinterpret_cast<Object*>(static_cast<Links*>(TakeBlock(sizeof(Links) + n)) + 1);
+  o->linked = true;
+  return o;
+}
+
+[[gnu::always_inline]] inline Object* Heap::AllocObject(size_t payload, bool linked) {
+  Object* o = AllocObjectUninit(payload, linked);
+  std::memset(static_cast<void*>(o), 0, sizeof(Object) + Round8(payload));
+  o->linked = linked;
+  return o;
+}
+
+Object* Heap::Alloc(size_t payload) { return AllocObject(payload, true); }
+
+inline void Heap::Enlist(Object* o) {
+  Links* l = LinksOf(o);
+  l->prev = &head_;
+  l->next = head_.next;
+  head_.next->prev = l;
+  head_.next = l;
+}
+
+inline void Heap::FreeBlockOf(Object* o, size_t payload) {
+  const size_t n = sizeof(Object) + Round8(payload);
+  if (!o->linked) {
+    Recycle(o, n);
+    return;
+  }
+  Recycle(LinksOf(o), sizeof(Links) + n);
+}
+
+void Heap::Discard(Object* o, size_t payload) { FreeBlockOf(o, payload); }
 
 Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
   o->refs = 1;
@@ -138,74 +261,14 @@ Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
     Charge(ObjectCharge(o));
   } catch (...) {
     // Maps, their iterators and channels come constructed.
-    if (k == ObjKind::Chan || k == ObjKind::Map || k == ObjKind::MapIter) {
-      DropChildren(o);
-      DestroyPayload(o);
-    }
-    std::free(o);
+    DropChildren(o);
+    DestroyPayload(o);
+    FreeBlockOf(o, BlockPayload(o));
     throw;
   }
-  o->prev = &head_;
-  o->next = head_.next;
-  head_.next->prev = o;
-  head_.next = o;
+  Enlist(o);
+  ++live_;
   return o;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VARNETTA_HEAP_CACHE 0  // freed objects go back at once, for the sanitizer to watch
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARNETTA_HEAP_CACHE 0
-#endif
-#endif
-#ifndef VARNETTA_HEAP_CACHE
-#define VARNETTA_HEAP_CACHE 1
-#endif
-
-Object* Heap::Alloc(size_t payload) {
-  Object* o = AllocUninit(payload);
-  std::memset(static_cast<void*>(o), 0, sizeof(Object) + ((payload + 7) & ~size_t{7}));
-  return o;
-}
-
-Object* Heap::AllocUninit(size_t payload) {
-  size_t n = sizeof(Object) + ((payload + 7) & ~size_t{7});
-  void* p = nullptr;
-  if (VARNETTA_HEAP_CACHE && n <= kMaxCached) {
-    void*& head = free_[(n + 15) / 16];
-    if (head != nullptr) {
-      p = head;
-      head = *static_cast<void**>(p);
-      cached_ -= (n + 15) / 16 * 16;
-    }
-  }
-  if (p == nullptr) {
-    // Blocks that may be cached get their class's full size. malloc and
-    // memset rather than calloc: the C library's calloc bypasses its
-    // per-thread cache.
-    p = std::malloc(VARNETTA_HEAP_CACHE && n <= kMaxCached ? (n + 15) / 16 * 16 : n);
-    if (p == nullptr) throw std::bad_alloc();
-    asm volatile("" : : "r"(p) : "memory");  // keeps the compiler from making it a calloc again
-  }
-  return static_cast<Object*>(p);
-}
-
-void Heap::Recycle(Object* o, size_t bytes) {
-  if (VARNETTA_HEAP_CACHE && bytes <= kMaxCached && cached_ < kCacheBytes) {
-    void*& head = free_[(bytes + 15) / 16];
-    *reinterpret_cast<void**>(o) = head;
-    head = o;
-    cached_ += (bytes + 15) / 16 * 16;
-    return;
-  }
-  std::free(o);
-}
-
-size_t Heap::Live() const {
-  size_t n = 0;
-  for (const Object* o = head_.next; o != &head_; o = o->next) ++n;
-  return n;
 }
 
 // Link for the objects made here, whose charge is their block's size
@@ -221,40 +284,48 @@ inline Object* Heap::LinkPlain(Object* o, ObjKind k, const TypeDesc* t, uint64_t
   used_ += charge;
   if (limit_ != 0 && used_ > limit_) {
     used_ -= charge;
-    std::free(o);
+    FreeBlockOf(o, payload);
     throw HeapLimitExceeded(limit_);
   }
-  o->prev = &head_;
-  o->next = head_.next;
-  head_.next->prev = o;
-  head_.next = o;
+  if (o->linked) Enlist(o);
+  ++live_;
   return o;
 }
 
 Object* Heap::NewData(const TypeDesc* elem, uint64_t n) {
   if (IsByteKind(elem->kind)) return NewBytes(n);
   const size_t payload = n * elem->slots * 8;
-  return LinkPlain(Alloc(payload), ObjKind::Data, elem, n, payload);
+  return LinkPlain(AllocObject(payload, MustLink(payload)), ObjKind::Data, elem, n, payload);
+}
+
+Object* Heap::NewDataFor(const TypeDesc* elem, uint64_t n, uint64_t init) {
+  const size_t eb = elem->ElemBytes(), payload = n * eb;
+  Object* o = AllocObjectUninit(payload, MustLink(payload));
+  std::memset(o->bytes() + init * eb, 0, Round8(payload) - init * eb);
+  if (IsByteKind(elem->kind)) return LinkPlain(o, ObjKind::Bytes, nullptr, n, payload);
+  return LinkPlain(o, ObjKind::Data, elem, n, payload);
 }
 
 Object* Heap::NewDataFrom(const TypeDesc* elem, const Slot* src) {
   const size_t payload = size_t{elem->slots} * 8;
-  Object* o = AllocUninit(payload);
+  Object* o = AllocObjectUninit(payload, MustLink(payload));
   std::memcpy(o->slots(), src, payload);
   return LinkPlain(o, ObjKind::Data, elem, 1, payload);
 }
 
-Object* Heap::NewBytes(uint64_t n) { return LinkPlain(Alloc(n), ObjKind::Bytes, nullptr, n, n); }
+Object* Heap::NewBytes(uint64_t n) { return LinkPlain(AllocObject(n, MustLink(n)), ObjKind::Bytes, nullptr, n, n); }
 
 Object* Heap::Adopt(const core::Bytes& b) {
-  Object* o = LinkPlain(Alloc(sizeof(core::Bytes)), ObjKind::Adopted, nullptr, b.size(), sizeof(core::Bytes));
+  // Listed: the buffer's reference goes when the heap does.
+  Object* o =
+      LinkPlain(AllocObject(sizeof(core::Bytes), true), ObjKind::Adopted, nullptr, b.size(), sizeof(core::Bytes));
   new (o->slots()) core::Bytes(b);
   return o;
 }
 
 Object* Heap::NewClosure(const Func* fn, uint32_t ncap) {
   const size_t payload = (1 + size_t{ncap}) * 8;
-  Object* o = LinkPlain(Alloc(payload), ObjKind::Closure, nullptr, ncap, payload);
+  Object* o = LinkPlain(AllocObject(payload, MustLink(payload)), ObjKind::Closure, nullptr, ncap, payload);
   o->slots()[0].cp = fn;
   return o;
 }
@@ -277,25 +348,30 @@ void FreeObject(Object* o) {
   }
   q.busy = true;
   for (Object* x = o; x != nullptr;) {
-    // Bytes, the most common, hold no references and need no destruction.
-    const bool bytesOnly = x->okind == ObjKind::Bytes;
-    if (!bytesOnly) DropChildren(x);
-    const size_t bytes = bytesOnly ? sizeof(Object) + Round8(x->count) : ObjectCharge(x);
-    x->heap->Uncharge(bytes);
-    if (!bytesOnly && x->okind != ObjKind::Data) DestroyPayload(x);
-    x->prev->next = x->next;
-    x->next->prev = x->prev;
-    // Maps and their iterators are blocks of Alloc's whose charge counts
-    // their storage too; channels are made elsewhere, at other sizes.
-    if (x->okind == ObjKind::Map) {
-      x->heap->Recycle(x, sizeof(Object) + Round8(sizeof(Map)));
-    } else if (x->okind == ObjKind::MapIter) {
-      x->heap->Recycle(x, sizeof(Object) + Round8(sizeof(MapIter)));
-    } else if (x->okind == ObjKind::Chan) {
-      std::free(x);
+    Heap* h = x->heap;
+    size_t payload;
+    // Bytes and data, the most common, need no destruction, and their
+    // charge is their block's size.
+    if (x->okind == ObjKind::Bytes) {
+      payload = x->count;
+      h->Uncharge(sizeof(Object) + Round8(payload));
+    } else if (x->okind == ObjKind::Data) {
+      DropChildren(x);
+      payload = x->count * x->type->slots * 8;
+      h->Uncharge(sizeof(Object) + Round8(payload));
     } else {
-      x->heap->Recycle(x, bytes);
+      DropChildren(x);
+      h->Uncharge(ObjectCharge(x));
+      payload = BlockPayload(x);
+      DestroyPayload(x);
     }
+    --h->live_;
+    if (x->linked) {
+      Heap::Links* l = Heap::LinksOf(x);
+      l->prev->next = l->next;
+      l->next->prev = l->prev;
+    }
+    h->FreeBlockOf(x, payload);
     if (q.pending.empty()) break;
     x = q.pending.back();
     q.pending.pop_back();

@@ -28,9 +28,9 @@
 //   Boxed   any other value: a `Box` object holding a copy of its slots
 //
 // Heap objects carry a non-atomic reference count (a program runs on one
-// thread at a time) and are linked into their `Heap`, which frees all that
-// remain when it is destroyed, reference cycles included; without cycles,
-// memory is freed as soon as the last reference goes.
+// thread at a time) and belong to their `Heap`, which frees all that remain
+// when it is destroyed, reference cycles included; without cycles, memory
+// is freed as soon as the last reference goes.
 //
 // Thread safety: none; a `Heap` and its objects belong to one program, used
 // by one thread at a time.
@@ -110,10 +110,9 @@ enum class ObjKind : uint8_t {
 struct Object {
   uint32_t refs;
   ObjKind okind;
+  bool linked;           // in its heap's list (see Heap)
   const TypeDesc* type;  // element type for Data; null otherwise
   uint64_t count;        // elements (Data), bytes (Bytes), captures (Closure)
-  Object* prev;
-  Object* next;
   Heap* heap;            // the heap that counts it
 
   Slot* slots() { return reinterpret_cast<Slot*>(this + 1); }
@@ -142,9 +141,18 @@ class HeapLimitExceeded : public std::bad_alloc {
   std::string text_;
 };
 
-// The allocator of one program. Every object is linked in; destroying the
-// heap frees every object still linked, without running reference releases
-// (so cycles go too).
+// The allocator of one program. Destroying the heap frees every object
+// still alive, without running reference releases (so cycles go too).
+//
+// Blocks of up to kMaxCached bytes are cut from chunks the heap owns and
+// are reused, by size, once freed; the chunks go with the heap. Objects
+// the heap must reach when it goes (those with a payload to destroy: maps,
+// iterators, channels, adopted buffers; and those in blocks of their own
+// from the C library) are linked into a list through two words placed
+// before their header. The others are not listed at all: making and
+// freeing one touches no other object. (Built for AddressSanitizer, every
+// block is the C library's and every object listed, so that the sanitizer
+// sees each object's use after it is freed.)
 //
 // It counts the bytes its objects take (headers, payloads, the storage of
 // maps and channel buffers) and, with a limit set, refuses an allocation
@@ -159,6 +167,11 @@ class Heap {
 
   // `n` zeroed elements of `elem` (elem->slots each, or bytes for byte kinds).
   Object* NewData(const TypeDesc* elem, uint64_t n);
+  // `n` elements of `elem` of which the caller writes the first `init`
+  // (all their slots or bytes) before anything else reads them; the rest
+  // zeroed. For a copy into a larger array, which saves writing the copied
+  // part twice.
+  Object* NewDataFor(const TypeDesc* elem, uint64_t n, uint64_t init);
   // One element of `elem` (not a byte kind) whose slots are a copy of
   // `src`'s: the references there are the new object's once it is made
   // (the caller lets go of them; nothing changes when this throws).
@@ -170,16 +183,25 @@ class Heap {
   Object* Adopt(const core::Bytes& b);
   // A closure over `fn` with `ncap` captured references (null, to be set).
   Object* NewClosure(const Func* fn, uint32_t ncap);
-  // Objects still alive (walks the list); for tests.
-  size_t Live() const;
+  // Objects still alive; for tests.
+  size_t Live() const { return live_; }
 
   // Used by the map code. Counts the object (its bytes are known from its
   // kind and count); frees it and throws when that goes over the limit.
   Object* Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count);
-  // A zeroed block of sizeof(Object) + `payload` (rounded up to 8) bytes,
-  // for the map code to construct a map or an iterator in and Link;
+  // A zeroed object of `payload` (rounded up to 8) bytes, for the map and
+  // channel code to construct a map, an iterator or a channel in and Link;
   // FreeObject gives it back for reuse.
   Object* Alloc(size_t payload);
+  // Gives back an object from Alloc(payload) that was not linked (its
+  // construction failed).
+  void Discard(Object* o, size_t payload);
+
+  // A block of `bytes` (not zeroed, not counted) from the same cache as
+  // the objects' blocks, for storage that objects own (a map's arrays);
+  // given back with FreeBlock(p, bytes), the same size.
+  void* Block(size_t bytes);
+  void FreeBlock(void* p, size_t bytes);
 
   // The limit in bytes (0: none) and the bytes counted now.
   void SetLimit(size_t bytes) { limit_ = bytes; }
@@ -200,23 +222,48 @@ class Heap {
   // Link for blocks from Alloc(payload) of the plain kinds (Data, Bytes,
   // Adopted before its buffer is placed, Closure).
   Object* LinkPlain(Object* o, ObjKind k, const TypeDesc* t, uint64_t count, size_t payload);
-  // Alloc's block, not zeroed.
-  Object* AllocUninit(size_t payload);
-  // Takes back a block of `bytes` made by Alloc.
-  void Recycle(Object* o, size_t bytes);
-  Object head_{};
+  // The list's links, before a linked object's header.
+  struct Links {
+    Links* prev;
+    Links* next;
+  };
+  static Links* LinksOf(Object* o) { return reinterpret_cast<Links*>(o) - 1; }
+  // An object's block for `payload` bytes, linked (room for the links
+  // before it) or not; zeroed or not.
+  Object* AllocObject(size_t payload, bool linked);
+  Object* AllocObjectUninit(size_t payload, bool linked);
+  // Whether a plain object of `payload` bytes must be linked.
+  static bool MustLink(size_t payload);
+  // Puts a linked object on the list.
+  void Enlist(Object* o);
+  // Gives back the block of an object taken off the list (if it was on
+  // it), whose block holds `payload` bytes after the header.
+  void FreeBlockOf(Object* o, size_t payload);
+  // Block: a reused block, else NewBlock's.
+  void* TakeBlock(size_t n);
+  void* NewBlock(size_t n);
+  // Takes back a block of `bytes` made by Block.
+  void Recycle(void* p, size_t bytes);
+  // Whether blocks of `bytes` are cut from chunks.
+  static bool Chunked(size_t bytes);
+  void* CutBlock(size_t bytes);
+  Links head_{};
+  size_t live_ = 0;
   size_t limit_ = 0;
   size_t used_ = 0;
   // Blocks given back, kept for reuse by size (16-byte steps up to
   // kMaxCached bytes), linked through their first word: programs make and
   // drop small objects by the thousand, in bursts the C library's caches
   // do not hold. A plugin's batch of a few hundred entries, with their
-  // records, data and values, dies at once: the cache holds such a burst
-  // whole, for the next batch to reuse.
+  // records, data and values, dies at once: the blocks are there for the
+  // next batch. A program's small blocks stay with it until it ends (as
+  // many as it had alive at once, which its limit bounds).
   static constexpr size_t kMaxCached = 4096;
-  static constexpr size_t kCacheBytes = size_t{1} << 20;
+  static constexpr size_t kChunkBytes = size_t{64} << 10;
   void* free_[kMaxCached / 16 + 1] = {};
-  size_t cached_ = 0;  // bytes in free_
+  void* chunks_ = nullptr;  // linked through their first word
+  char* cut_ = nullptr;     // the unused end of the last chunk
+  size_t cutLeft_ = 0;
 };
 
 // The bytes `o` is counted for in its heap.
