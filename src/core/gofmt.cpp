@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -570,6 +571,72 @@ float ToFloat32(double f) {
   return static_cast<float>(f);
 }
 
+// The binary forms work on the stored mantissa and exponent: `mant` holds
+// the significand with its implicit top bit, the value is mant * 2^(exp -
+// mantBits).
+
+// %b: -ddddp±ddd, the decimal mantissa and binary exponent.
+void FmtB(std::string& out, bool neg, uint64_t mant, int exp, int mantBits) {
+  if (neg) out.push_back('-');
+  out += std::to_string(mant);
+  out.push_back('p');
+  exp -= mantBits;
+  if (exp >= 0) out.push_back('+');
+  out += std::to_string(exp);
+}
+
+// %x: -0x1.hhhhp±dd (or 0x0p+00), rounded to `prec` hex digits (half to even)
+// unless prec is negative, which prints as many as needed.
+void FmtX(std::string& out, int prec, char fmt, bool neg, uint64_t mant, int exp, int mantBits) {
+  if (mant == 0) exp = 0;
+  // The leading 1 (if any) goes to bit 60.
+  mant <<= 60 - mantBits;
+  while (mant != 0 && (mant & (uint64_t{1} << 60)) == 0) {
+    mant <<= 1;
+    exp--;
+  }
+  if (prec >= 0 && prec < 15) {
+    const unsigned shift = static_cast<unsigned>(prec * 4);
+    const uint64_t extra = (mant << shift) & ((uint64_t{1} << 60) - 1);
+    mant >>= 60 - shift;
+    if ((extra | (mant & 1)) > (uint64_t{1} << 59)) mant++;
+    mant <<= 60 - shift;
+    if ((mant & (uint64_t{1} << 61)) != 0) {
+      // Rounded up past the leading digit.
+      mant >>= 1;
+      exp++;
+    }
+  }
+  std::string_view hex = fmt == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+  if (neg) out.push_back('-');
+  out.push_back('0');
+  out.push_back(fmt);
+  out.push_back(static_cast<char>('0' + ((mant >> 60) & 1)));
+  mant <<= 4;  // drop the leading digit
+  if (prec < 0 && mant != 0) {
+    out.push_back('.');
+    while (mant != 0) {
+      out.push_back(hex[(mant >> 60) & 15]);
+      mant <<= 4;
+    }
+  } else if (prec > 0) {
+    out.push_back('.');
+    for (int i = 0; i < prec; i++) {
+      out.push_back(hex[(mant >> 60) & 15]);
+      mant <<= 4;
+    }
+  }
+  out.push_back(fmt == 'X' ? 'P' : 'p');
+  if (exp < 0) {
+    out.push_back('-');
+    exp = -exp;
+  } else {
+    out.push_back('+');
+  }
+  if (exp < 10) out.push_back('0');
+  out += std::to_string(exp);
+}
+
 }  // namespace
 
 void AppendFloat(std::string& out, double f, char fmt, int prec, int bitSize) {
@@ -580,6 +647,38 @@ void AppendFloat(std::string& out, double f, char fmt, int prec, int bitSize) {
   }
   if (std::isinf(f)) {
     out += f < 0 ? "-Inf" : "+Inf";
+    return;
+  }
+  if (fmt == 'b' || fmt == 'x' || fmt == 'X') {
+    uint64_t mant;
+    int exp, mantBits, bias;
+    bool neg;
+    if (bitSize == 32) {
+      const auto bits = std::bit_cast<uint32_t>(static_cast<float>(f));
+      neg = (bits >> 31) != 0;
+      exp = static_cast<int>((bits >> 23) & 0xFF);
+      mant = bits & ((uint32_t{1} << 23) - 1);
+      mantBits = 23;
+      bias = -127;
+    } else {
+      const auto bits = std::bit_cast<uint64_t>(f);
+      neg = (bits >> 63) != 0;
+      exp = static_cast<int>((bits >> 52) & 0x7FF);
+      mant = bits & ((uint64_t{1} << 52) - 1);
+      mantBits = 52;
+      bias = -1023;
+    }
+    if (exp == 0) {
+      exp++;  // denormal
+    } else {
+      mant |= uint64_t{1} << mantBits;
+    }
+    exp += bias;
+    if (fmt == 'b') {
+      FmtB(out, neg, mant, exp, mantBits);
+    } else {
+      FmtX(out, prec, fmt, neg, mant, exp, mantBits);
+    }
     return;
   }
   if (fmt != 'e' && fmt != 'E' && fmt != 'f' && fmt != 'g' && fmt != 'G') {

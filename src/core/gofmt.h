@@ -6,7 +6,7 @@
 //     (strconv.IsPrint);
 //   - quoting: `Quote`/`AppendQuote` (strconv.Quote), `QuoteToASCII`,
 //     `QuoteRune` (strconv.QuoteRune);
-//   - `FormatFloat`/`AppendFloat` (strconv.FormatFloat for 'e' 'E' 'f' 'g' 'G');
+//   - `FormatFloat`/`AppendFloat` (strconv.FormatFloat, all its formats);
 //   - `Sprintf` and `Errorf` with Go's verbs (see below);
 //   - `GoTypeName<T>`, the trait naming a C++ type as Go would print it for %T.
 //
@@ -123,10 +123,12 @@ Result<std::string> Unquote(std::string_view s);
 
 // ---- Floating point ------------------------------------------------------
 
-// Go's strconv.FormatFloat for fmt 'e', 'E', 'f', 'g' and 'G'. `prec` is the
-// number of digits after the point ('e', 'f') or of significant digits
-// ('g'), or -1 for the fewest digits that read back as the same value of
-// `bitSize` bits (32 or 64; with 32, `f` is first rounded to float). NaN and
+// Go's strconv.FormatFloat for fmt 'e', 'E', 'f', 'g', 'G', 'b' (decimal
+// mantissa, binary exponent), 'x' and 'X' (hexadecimal mantissa, binary
+// exponent). `prec` is the number of digits after the point ('e', 'f', 'x')
+// or of significant digits ('g'), or -1 for the fewest digits that read back
+// as the same value of `bitSize` bits (32 or 64; with 32, `f` is first
+// rounded to float); 'b' ignores it. NaN and
 // infinities print as "NaN", "+Inf", "-Inf". Any other `fmt` gives "%" and
 // the character, as Go does for unknown formats.
 std::string FormatFloat(double f, char fmt, int prec, int bitSize);

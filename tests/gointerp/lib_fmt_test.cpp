@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -145,6 +146,9 @@ std::map<std::string, Val> Values(Env& e) {
   m["nan"] = {ty.Basic(Kind::Float64), {F(std::nan(""))}};
   m["inf"] = {ty.Basic(Kind::Float64), {F(HUGE_VAL)}};
   m["ninf"] = {ty.Basic(Kind::Float64), {F(-HUGE_VAL)}};
+  m["fdenorm"] = {ty.Basic(Kind::Float64), {F(std::numeric_limits<double>::denorm_min())}};
+  m["nzero"] = {ty.Basic(Kind::Float64), {F(-0.0)}};
+  m["fround"] = {ty.Basic(Kind::Float64), {F(0x1.fffp+0)}};
   m["c"] = {ty.Basic(Kind::Complex128), {F(1), F(-2)}};
   m["str"] = {str, Str(h, "héllo")};
   m["empty"] = {str, Str(h, "")};

@@ -264,16 +264,19 @@ void Printer::Float(double v, int size, char verb, int prec) {
     f_.zero = oldZero;
     return;
   }
-  if (f_.sharp) {
+  if (f_.sharp && verb != 'b') {
+    // The point is forced and trailing zeros kept; %g (and %x, whose prefix
+    // letter counts among the digits as in Go) also pads the significant
+    // digits up to the precision.
     int digits = 0;
-    if (verb == 'v' || verb == 'g' || verb == 'G') digits = prec == -1 ? 6 : prec;
+    if (verb == 'v' || verb == 'g' || verb == 'G' || verb == 'x') digits = prec == -1 ? 6 : prec;
     std::string tail;
     bool hasPoint = false, sawNonzero = false;
     for (size_t i = 1; i < num.size(); ++i) {
       char c = num[i];
       if (c == '.') {
         hasPoint = true;
-      } else if (c == 'e' || c == 'E') {
+      } else if (c == 'p' || c == 'P' || ((c == 'e' || c == 'E') && verb != 'x' && verb != 'X')) {
         tail = num.substr(i);
         num.resize(i);
         break;
@@ -429,8 +432,11 @@ void Printer::FmtFloat(double x, int size, char32_t verb, const TD* t, const Slo
     case 'v':
       Float(x, size, 'g', -1);
       break;
+    case 'b':
     case 'g':
     case 'G':
+    case 'x':
+    case 'X':
       Float(x, size, static_cast<char>(verb), -1);
       break;
     case 'f':
@@ -449,8 +455,11 @@ void Printer::FmtFloat(double x, int size, char32_t verb, const TD* t, const Slo
 void Printer::FmtComplex(double re, double im, int size, char32_t verb, const TD* t, const Slot* v) {
   switch (verb) {
     case 'v':
+    case 'b':
     case 'g':
     case 'G':
+    case 'x':
+    case 'X':
     case 'f':
     case 'F':
     case 'e':
