@@ -179,7 +179,14 @@ size_t RuneCount(std::string_view s) noexcept {
 
 // ---- Quoting -------------------------------------------------------------
 
-void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only) {
+// The spaces strconv.IsGraphic takes beside the printable runes.
+bool InGraphicList(char32_t r) noexcept {
+  static constexpr char32_t kList[] = {0x00a0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+                                       0x2006, 0x2007, 0x2008, 0x2009, 0x200a, 0x202f, 0x205f, 0x3000};
+  return std::binary_search(std::begin(kList), std::end(kList), r);
+}
+
+void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only, bool graphic = false) {
   if (r == static_cast<char32_t>(quote) || r == '\\') {
     out.push_back('\\');
     out.push_back(static_cast<char>(r));
@@ -190,7 +197,7 @@ void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only
       out.push_back(static_cast<char>(r));
       return;
     }
-  } else if (IsPrint(r)) {
+  } else if (IsPrint(r) || (graphic && InGraphicList(r))) {
     AppendRune(out, r);
     return;
   }
@@ -235,7 +242,7 @@ void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only
   }
 }
 
-void AppendQuotedWith(std::string& out, std::string_view s, char quote, bool ascii_only) {
+void AppendQuotedWith(std::string& out, std::string_view s, char quote, bool ascii_only, bool graphic = false) {
   out.push_back(quote);
   while (!s.empty()) {
     DecodedRune d = DecodeRune(s);
@@ -244,17 +251,17 @@ void AppendQuotedWith(std::string& out, std::string_view s, char quote, bool asc
       out.push_back(kLowerHex[static_cast<uint8_t>(s[0]) >> 4]);
       out.push_back(kLowerHex[static_cast<uint8_t>(s[0]) & 0xF]);
     } else {
-      AppendEscapedRune(out, d.rune, quote, ascii_only);
+      AppendEscapedRune(out, d.rune, quote, ascii_only, graphic);
     }
     s.remove_prefix(d.size);
   }
   out.push_back(quote);
 }
 
-void AppendQuotedRune(std::string& out, char32_t r, bool ascii_only) {
+void AppendQuotedRune(std::string& out, char32_t r, bool ascii_only, bool graphic = false) {
   if (r > kMaxRune || (r >= 0xD800 && r <= 0xDFFF)) r = kRuneError;
   out.push_back('\'');
-  AppendEscapedRune(out, r, '\'', ascii_only);
+  AppendEscapedRune(out, r, '\'', ascii_only, graphic);
   out.push_back('\'');
 }
 
@@ -274,6 +281,14 @@ std::string QuoteToASCII(std::string_view s) {
   AppendQuotedWith(out, s, '"', true);
   return out;
 }
+
+std::string QuoteToGraphic(std::string_view s) {
+  std::string out;
+  AppendQuotedWith(out, s, '"', false, true);
+  return out;
+}
+
+bool IsGraphic(char32_t r) noexcept { return IsPrint(r) || InGraphicList(r); }
 
 namespace {
 
@@ -435,6 +450,18 @@ Result<std::string> Unquote(std::string_view in) {
 std::string QuoteRune(char32_t r) {
   std::string out;
   AppendQuotedRune(out, r, false);
+  return out;
+}
+
+std::string QuoteRuneToASCII(char32_t r) {
+  std::string out;
+  AppendQuotedRune(out, r, true);
+  return out;
+}
+
+std::string QuoteRuneToGraphic(char32_t r) {
+  std::string out;
+  AppendQuotedRune(out, r, false, true);
   return out;
 }
 

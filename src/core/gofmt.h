@@ -5,7 +5,8 @@
 //     `AppendRune` (utf8.AppendRune), `IsLetter` (unicode.IsLetter), `IsPrint`
 //     (strconv.IsPrint);
 //   - quoting: `Quote`/`AppendQuote` (strconv.Quote), `QuoteToASCII`,
-//     `QuoteRune` (strconv.QuoteRune);
+//     `QuoteToGraphic`, `QuoteRune` (strconv.QuoteRune) and its ASCII and
+//     graphic forms, `IsGraphic`;
 //   - `FormatFloat`/`AppendFloat` (strconv.FormatFloat, all its formats);
 //   - `Sprintf` and `Errorf` with Go's verbs (see below);
 //   - `GoTypeName<T>`, the trait naming a C++ type as Go would print it for %T.
@@ -106,9 +107,17 @@ std::string Quote(std::string_view s);
 void AppendQuote(std::string& out, std::string_view s);
 // Go's strconv.QuoteToASCII: as Quote, but every non-ASCII rune escaped.
 std::string QuoteToASCII(std::string_view s);
+// Go's strconv.QuoteToGraphic: as Quote, but the spaces IsGraphic takes
+// (U+00A0, U+2000 and the like) are kept as they are.
+std::string QuoteToGraphic(std::string_view s);
+// Go's strconv.IsGraphic: IsPrint, or one of the Unicode spaces of category Zs.
+bool IsGraphic(char32_t r) noexcept;
 // Go's strconv.QuoteRune: a single-quoted rune literal; values above kMaxRune
 // and surrogates print as U+FFFD.
 std::string QuoteRune(char32_t r);
+// Go's strconv.QuoteRuneToASCII and QuoteRuneToGraphic.
+std::string QuoteRuneToASCII(char32_t r);
+std::string QuoteRuneToGraphic(char32_t r);
 // Go's strconv.CanBackquote.
 bool CanBackquote(std::string_view s) noexcept;
 
