@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -178,7 +179,14 @@ size_t RuneCount(std::string_view s) noexcept {
 
 // ---- Quoting -------------------------------------------------------------
 
-void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only) {
+// The spaces strconv.IsGraphic takes beside the printable runes.
+bool InGraphicList(char32_t r) noexcept {
+  static constexpr char32_t kList[] = {0x00a0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+                                       0x2006, 0x2007, 0x2008, 0x2009, 0x200a, 0x202f, 0x205f, 0x3000};
+  return std::binary_search(std::begin(kList), std::end(kList), r);
+}
+
+void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only, bool graphic = false) {
   if (r == static_cast<char32_t>(quote) || r == '\\') {
     out.push_back('\\');
     out.push_back(static_cast<char>(r));
@@ -189,7 +197,7 @@ void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only
       out.push_back(static_cast<char>(r));
       return;
     }
-  } else if (IsPrint(r)) {
+  } else if (IsPrint(r) || (graphic && InGraphicList(r))) {
     AppendRune(out, r);
     return;
   }
@@ -234,7 +242,7 @@ void AppendEscapedRune(std::string& out, char32_t r, char quote, bool ascii_only
   }
 }
 
-void AppendQuotedWith(std::string& out, std::string_view s, char quote, bool ascii_only) {
+void AppendQuotedWith(std::string& out, std::string_view s, char quote, bool ascii_only, bool graphic = false) {
   out.push_back(quote);
   while (!s.empty()) {
     DecodedRune d = DecodeRune(s);
@@ -243,17 +251,17 @@ void AppendQuotedWith(std::string& out, std::string_view s, char quote, bool asc
       out.push_back(kLowerHex[static_cast<uint8_t>(s[0]) >> 4]);
       out.push_back(kLowerHex[static_cast<uint8_t>(s[0]) & 0xF]);
     } else {
-      AppendEscapedRune(out, d.rune, quote, ascii_only);
+      AppendEscapedRune(out, d.rune, quote, ascii_only, graphic);
     }
     s.remove_prefix(d.size);
   }
   out.push_back(quote);
 }
 
-void AppendQuotedRune(std::string& out, char32_t r, bool ascii_only) {
+void AppendQuotedRune(std::string& out, char32_t r, bool ascii_only, bool graphic = false) {
   if (r > kMaxRune || (r >= 0xD800 && r <= 0xDFFF)) r = kRuneError;
   out.push_back('\'');
-  AppendEscapedRune(out, r, '\'', ascii_only);
+  AppendEscapedRune(out, r, '\'', ascii_only, graphic);
   out.push_back('\'');
 }
 
@@ -273,6 +281,14 @@ std::string QuoteToASCII(std::string_view s) {
   AppendQuotedWith(out, s, '"', true);
   return out;
 }
+
+std::string QuoteToGraphic(std::string_view s) {
+  std::string out;
+  AppendQuotedWith(out, s, '"', false, true);
+  return out;
+}
+
+bool IsGraphic(char32_t r) noexcept { return IsPrint(r) || InGraphicList(r); }
 
 namespace {
 
@@ -437,6 +453,18 @@ std::string QuoteRune(char32_t r) {
   return out;
 }
 
+std::string QuoteRuneToASCII(char32_t r) {
+  std::string out;
+  AppendQuotedRune(out, r, true);
+  return out;
+}
+
+std::string QuoteRuneToGraphic(char32_t r) {
+  std::string out;
+  AppendQuotedRune(out, r, false, true);
+  return out;
+}
+
 bool CanBackquote(std::string_view s) noexcept {
   while (!s.empty()) {
     DecodedRune d = DecodeRune(s);
@@ -570,6 +598,72 @@ float ToFloat32(double f) {
   return static_cast<float>(f);
 }
 
+// The binary forms work on the stored mantissa and exponent: `mant` holds
+// the significand with its implicit top bit, the value is mant * 2^(exp -
+// mantBits).
+
+// %b: -ddddp±ddd, the decimal mantissa and binary exponent.
+void FmtB(std::string& out, bool neg, uint64_t mant, int exp, int mantBits) {
+  if (neg) out.push_back('-');
+  out += std::to_string(mant);
+  out.push_back('p');
+  exp -= mantBits;
+  if (exp >= 0) out.push_back('+');
+  out += std::to_string(exp);
+}
+
+// %x: -0x1.hhhhp±dd (or 0x0p+00), rounded to `prec` hex digits (half to even)
+// unless prec is negative, which prints as many as needed.
+void FmtX(std::string& out, int prec, char fmt, bool neg, uint64_t mant, int exp, int mantBits) {
+  if (mant == 0) exp = 0;
+  // The leading 1 (if any) goes to bit 60.
+  mant <<= 60 - mantBits;
+  while (mant != 0 && (mant & (uint64_t{1} << 60)) == 0) {
+    mant <<= 1;
+    exp--;
+  }
+  if (prec >= 0 && prec < 15) {
+    const unsigned shift = static_cast<unsigned>(prec * 4);
+    const uint64_t extra = (mant << shift) & ((uint64_t{1} << 60) - 1);
+    mant >>= 60 - shift;
+    if ((extra | (mant & 1)) > (uint64_t{1} << 59)) mant++;
+    mant <<= 60 - shift;
+    if ((mant & (uint64_t{1} << 61)) != 0) {
+      // Rounded up past the leading digit.
+      mant >>= 1;
+      exp++;
+    }
+  }
+  std::string_view hex = fmt == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+  if (neg) out.push_back('-');
+  out.push_back('0');
+  out.push_back(fmt);
+  out.push_back(static_cast<char>('0' + ((mant >> 60) & 1)));
+  mant <<= 4;  // drop the leading digit
+  if (prec < 0 && mant != 0) {
+    out.push_back('.');
+    while (mant != 0) {
+      out.push_back(hex[(mant >> 60) & 15]);
+      mant <<= 4;
+    }
+  } else if (prec > 0) {
+    out.push_back('.');
+    for (int i = 0; i < prec; i++) {
+      out.push_back(hex[(mant >> 60) & 15]);
+      mant <<= 4;
+    }
+  }
+  out.push_back(fmt == 'X' ? 'P' : 'p');
+  if (exp < 0) {
+    out.push_back('-');
+    exp = -exp;
+  } else {
+    out.push_back('+');
+  }
+  if (exp < 10) out.push_back('0');
+  out += std::to_string(exp);
+}
+
 }  // namespace
 
 void AppendFloat(std::string& out, double f, char fmt, int prec, int bitSize) {
@@ -580,6 +674,38 @@ void AppendFloat(std::string& out, double f, char fmt, int prec, int bitSize) {
   }
   if (std::isinf(f)) {
     out += f < 0 ? "-Inf" : "+Inf";
+    return;
+  }
+  if (fmt == 'b' || fmt == 'x' || fmt == 'X') {
+    uint64_t mant;
+    int exp, mantBits, bias;
+    bool neg;
+    if (bitSize == 32) {
+      const auto bits = std::bit_cast<uint32_t>(static_cast<float>(f));
+      neg = (bits >> 31) != 0;
+      exp = static_cast<int>((bits >> 23) & 0xFF);
+      mant = bits & ((uint32_t{1} << 23) - 1);
+      mantBits = 23;
+      bias = -127;
+    } else {
+      const auto bits = std::bit_cast<uint64_t>(f);
+      neg = (bits >> 63) != 0;
+      exp = static_cast<int>((bits >> 52) & 0x7FF);
+      mant = bits & ((uint64_t{1} << 52) - 1);
+      mantBits = 52;
+      bias = -1023;
+    }
+    if (exp == 0) {
+      exp++;  // denormal
+    } else {
+      mant |= uint64_t{1} << mantBits;
+    }
+    exp += bias;
+    if (fmt == 'b') {
+      FmtB(out, neg, mant, exp, mantBits);
+    } else {
+      FmtX(out, prec, fmt, neg, mant, exp, mantBits);
+    }
     return;
   }
   if (fmt != 'e' && fmt != 'E' && fmt != 'f' && fmt != 'g' && fmt != 'G') {

@@ -5,8 +5,9 @@
 //     `AppendRune` (utf8.AppendRune), `IsLetter` (unicode.IsLetter), `IsPrint`
 //     (strconv.IsPrint);
 //   - quoting: `Quote`/`AppendQuote` (strconv.Quote), `QuoteToASCII`,
-//     `QuoteRune` (strconv.QuoteRune);
-//   - `FormatFloat`/`AppendFloat` (strconv.FormatFloat for 'e' 'E' 'f' 'g' 'G');
+//     `QuoteToGraphic`, `QuoteRune` (strconv.QuoteRune) and its ASCII and
+//     graphic forms, `IsGraphic`;
+//   - `FormatFloat`/`AppendFloat` (strconv.FormatFloat, all its formats);
 //   - `Sprintf` and `Errorf` with Go's verbs (see below);
 //   - `GoTypeName<T>`, the trait naming a C++ type as Go would print it for %T.
 //
@@ -106,9 +107,17 @@ std::string Quote(std::string_view s);
 void AppendQuote(std::string& out, std::string_view s);
 // Go's strconv.QuoteToASCII: as Quote, but every non-ASCII rune escaped.
 std::string QuoteToASCII(std::string_view s);
+// Go's strconv.QuoteToGraphic: as Quote, but the spaces IsGraphic takes
+// (U+00A0, U+2000 and the like) are kept as they are.
+std::string QuoteToGraphic(std::string_view s);
+// Go's strconv.IsGraphic: IsPrint, or one of the Unicode spaces of category Zs.
+bool IsGraphic(char32_t r) noexcept;
 // Go's strconv.QuoteRune: a single-quoted rune literal; values above kMaxRune
 // and surrogates print as U+FFFD.
 std::string QuoteRune(char32_t r);
+// Go's strconv.QuoteRuneToASCII and QuoteRuneToGraphic.
+std::string QuoteRuneToASCII(char32_t r);
+std::string QuoteRuneToGraphic(char32_t r);
 // Go's strconv.CanBackquote.
 bool CanBackquote(std::string_view s) noexcept;
 
@@ -123,10 +132,12 @@ Result<std::string> Unquote(std::string_view s);
 
 // ---- Floating point ------------------------------------------------------
 
-// Go's strconv.FormatFloat for fmt 'e', 'E', 'f', 'g' and 'G'. `prec` is the
-// number of digits after the point ('e', 'f') or of significant digits
-// ('g'), or -1 for the fewest digits that read back as the same value of
-// `bitSize` bits (32 or 64; with 32, `f` is first rounded to float). NaN and
+// Go's strconv.FormatFloat for fmt 'e', 'E', 'f', 'g', 'G', 'b' (decimal
+// mantissa, binary exponent), 'x' and 'X' (hexadecimal mantissa, binary
+// exponent). `prec` is the number of digits after the point ('e', 'f', 'x')
+// or of significant digits ('g'), or -1 for the fewest digits that read back
+// as the same value of `bitSize` bits (32 or 64; with 32, `f` is first
+// rounded to float); 'b' ignores it. NaN and
 // infinities print as "NaN", "+Inf", "-Inf". Any other `fmt` gives "%" and
 // the character, as Go does for unknown formats.
 std::string FormatFloat(double f, char fmt, int prec, int bitSize);

@@ -129,7 +129,10 @@ TEST(FormatFloat, Float32RangeEdges) {
   EXPECT_EQ(core::FormatFloat(-1e39, 'g', -1, 32), "-Inf");
   EXPECT_EQ(core::FormatFloat(3.4028235e38 * (1 + 1e-9), 'g', -1, 32), "3.4028235e+38");
   EXPECT_EQ(core::FormatFloat(std::numeric_limits<double>::quiet_NaN(), 'f', 2, 64), "NaN");
-  EXPECT_EQ(core::FormatFloat(1.0, 'x', -1, 64), "%x");
+  // The binary forms work on the float's own bits.
+  EXPECT_EQ(core::FormatFloat(3.4028235e38 * (1 + 1e-9), 'x', -1, 32), "0x1.fffffep+127");
+  EXPECT_EQ(core::FormatFloat(1e39, 'b', -1, 32), "+Inf");
+  EXPECT_EQ(core::FormatFloat(1.0, 'z', -1, 64), "%z");
 }
 
 TEST(Sprintf, ArgumentKinds) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -145,6 +146,9 @@ std::map<std::string, Val> Values(Env& e) {
   m["nan"] = {ty.Basic(Kind::Float64), {F(std::nan(""))}};
   m["inf"] = {ty.Basic(Kind::Float64), {F(HUGE_VAL)}};
   m["ninf"] = {ty.Basic(Kind::Float64), {F(-HUGE_VAL)}};
+  m["fdenorm"] = {ty.Basic(Kind::Float64), {F(std::numeric_limits<double>::denorm_min())}};
+  m["nzero"] = {ty.Basic(Kind::Float64), {F(-0.0)}};
+  m["fround"] = {ty.Basic(Kind::Float64), {F(0x1.fffp+0)}};
   m["c"] = {ty.Basic(Kind::Complex128), {F(1), F(-2)}};
   m["str"] = {str, Str(h, "héllo")};
   m["empty"] = {str, Str(h, "")};
@@ -229,9 +233,11 @@ std::string Unquote(std::string_view q) {
 // Every row of fmt.tsv: Sprintf / Sprint / Sprintln give Go's text.
 TEST(GointerpLibFmt, MatchesGo) {
   Env e;
-  runtime::Func* sprintf = e.Native("fmt", "Sprintf");
-  runtime::Func* sprint = e.Native("fmt", "Sprint");
-  runtime::Func* sprintln = e.Native("fmt", "Sprintln");
+  // The natives behind Sprintf, Sprint and Sprintln; their last operand, the
+  // State type for Format methods, is left nil (no operand here has one).
+  runtime::Func* sprintf = e.Native("fmt", "sprintf");
+  runtime::Func* sprint = e.Native("fmt", "sprint");
+  runtime::Func* sprintln = e.Native("fmt", "sprintln");
   ASSERT_TRUE(sprintf && sprint && sprintln);
   auto vals = Values(e);
   std::ifstream in("testdata/fmt.tsv");
@@ -261,6 +267,8 @@ TEST(GointerpLibFmt, MatchesGo) {
       f = sprintf;
     }
     for (Slot s : Anys(e, args)) a.push_back(s);
+    a.push_back(P(nullptr));
+    a.push_back(P(nullptr));
     std::vector<Slot> r = e.Call(f, a);
     EXPECT_EQ(runtime::StrView(r.data()), Unquote(want)) << line;
     runtime::ReleaseValue(e.ty.Basic(Kind::String), r.data());
@@ -293,6 +301,8 @@ TEST(GointerpLibFmt, ErrorfWraps) {
     for (const char* n : c.args) args.push_back(&vals[n]);
     std::vector<Slot> a = Str(e.heap, c.format);
     for (Slot s : Anys(e, args)) a.push_back(s);
+    a.push_back(P(nullptr));
+    a.push_back(P(nullptr));
     std::vector<Slot> r = e.Call(errorf, a);
     EXPECT_EQ(runtime::StrView(r.data()), c.want) << c.format;
     EXPECT_EQ(r[3].cp != nullptr, c.wraps) << c.format;
@@ -304,21 +314,35 @@ TEST(GointerpLibFmt, ErrorfWraps) {
   }
 }
 
-// A panic in a String method called by fmt unwinds through the native:
-// the call ends Panicked with the method's panic, and nothing is printed.
-TEST(GointerpLibFmt, StringMethodPanicPropagates) {
+// A panic in a String method called by fmt is caught as Go's fmt catches
+// it: the text names the method and the panic's value, the call goes on, and
+// no panic is left on the task. A nil pointer receiver that panics prints
+// "<nil>".
+TEST(GointerpLibFmt, StringMethodPanicIsCaught) {
   Env e;
-  runtime::Func* sprint = e.Native("fmt", "Sprint");
+  runtime::Func* sprint = e.Native("fmt", "sprint");
   ASSERT_NE(sprint, nullptr);
   TypeDesc* bad = e.ty.Named("main", "Bad", e.ty.Basic(Kind::Int));
   runtime::Func* m = e.prog.NewNative(
       "main.Bad.String", [](runtime::Task* t, Slot*, Slot*, const void*) { (void)t->PanicIndex(5, 3); }, 1, 3, {});
   runtime::Types::SetMethods(bad, {{"String", e.ty.FuncOf({}, {e.ty.Basic(Kind::String)}, false), m}});
+  TypeDesc* node = e.ty.Named("main", "Node", e.ty.Basic(Kind::Int));
+  auto* nodePtr = const_cast<TypeDesc*>(e.ty.PointerTo(node));
+  runtime::Func* deref =
+      e.prog.NewNative("main.(*Node).String", [](runtime::Task* t, Slot*, Slot*, const void*) { (void)t->PanicNil(); },
+                       2, 3, {{1, runtime::RefKind::Obj}});
+  runtime::Types::SetMethods(nodePtr, {{"String", e.ty.FuncOf({}, {e.ty.Basic(Kind::String)}, false), deref}});
   Val v{bad, {I(1)}};
-  std::vector<Slot> a = Anys(e, {&v});
-  std::vector<Slot> r(4);
-  EXPECT_EQ(e.prog.task().Call(sprint, a.data(), r.data()), Status::Panicked);
-  EXPECT_EQ(e.prog.task().FailureText(), "panic: runtime error: index out of range [5] with length 3\n");
+  Val nilNode{nodePtr, {P(nullptr), P(nullptr)}};
+  Val n{e.ty.Basic(Kind::Int), {I(7)}};
+  std::vector<Slot> a = Anys(e, {&v, &n, &nilNode});
+  a.push_back(P(nullptr));
+  a.push_back(P(nullptr));
+  std::vector<Slot> r = e.Call(sprint, a);
+  EXPECT_EQ(runtime::StrView(r.data()),
+            "%!v(PANIC=String method: runtime error: index out of range [5] with length 3) 7 <nil>");
+  EXPECT_TRUE(e.prog.task().panics.empty());
+  runtime::ReleaseValue(e.ty.Basic(Kind::String), r.data());
 }
 
 // errors.As walks the Unwrap chain of the program's values through the

@@ -318,6 +318,10 @@ class Compiler {
   sx::Diagnostics& diags_;
   Options opts_;
   std::unordered_map<const ty::Type*, const rt::TypeDesc*> descs_;
+  // Send-only and receive-only channel types by their bidirectional twin:
+  // the same channel under another type (its own identity in interfaces,
+  // its own name for %T).
+  std::map<std::pair<const rt::TypeDesc*, ty::ChanDir>, const rt::TypeDesc*> dirChans_;
   std::unordered_set<const ty::Object*> escapes_;
   std::unordered_map<const ty::Object*, rt::Func*> funcs_;
   std::unordered_map<const ty::Object*, rt::Slot*> globals_;
@@ -407,9 +411,21 @@ const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
       d = T_.MapOf(RefDesc(m->key), RefDesc(m->elem));
       break;
     }
-    case ty::TypeKind::Chan:
-      d = T_.ChanOf(RefDesc(static_cast<const ty::Chan*>(t)->elem));
+    case ty::TypeKind::Chan: {
+      auto* c = static_cast<const ty::Chan*>(t);
+      d = T_.ChanOf(RefDesc(c->elem));
+      if (c->dir != ty::ChanDir::Both) {
+        const rt::TypeDesc*& dd = dirChans_[{d, c->dir}];
+        if (dd == nullptr) {
+          // A type of its own over the channel's layout, named as Go
+          // prints it.
+          std::string name = (c->dir == ty::ChanDir::Send ? "chan<- " : "<-chan ") + d->elem->String();
+          dd = T_.Named("", std::move(name), d);
+        }
+        d = dd;
+      }
       break;
+    }
     case ty::TypeKind::Struct: {
       std::vector<rt::Field> fs;
       for (const ty::Var& v : static_cast<const ty::Struct*>(t)->fields) {
@@ -1610,7 +1626,8 @@ V Compiler::Compare(Fn& f, Op op, const sx::Expr* x, const sx::Expr* y, int32_t 
     b = {Temp(f, d), true};
   } else {
     b = Expr(f, y);
-    if (d != yd) b = ToIface(f, b, yd, d);
+    // (Channel types of other directions share the layout: no conversion.)
+    if (d != yd && d->IsInterface()) b = ToIface(f, b, yd, d);
   }
   Kind k = KindOf(d);
   rt::op::Cmp c = CmpOf(op);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "core/gofmt.h"
@@ -127,7 +128,59 @@ const runtime::Method* StringMethod(const TypeDesc* t, std::string_view name) {
   return m;
 }
 
+// The printers whose Format call is under way, by the handle their State
+// carries. A State the program keeps past the call finds no printer: it
+// writes nowhere and reports no flags.
+std::mutex gStatesMu;
+std::vector<std::pair<uint64_t, Printer*>> gStates;
+uint64_t gNextState = 1;
+
+Printer* FindState(uint64_t id) {
+  std::lock_guard<std::mutex> lk(gStatesMu);
+  for (auto& [k, p] : gStates)
+    if (k == id) return p;
+  return nullptr;
+}
+
 }  // namespace
+
+Printer::StateHandle::StateHandle(Printer* p) {
+  std::lock_guard<std::mutex> lk(gStatesMu);
+  id = gNextState++;
+  gStates.emplace_back(id, p);
+}
+
+Printer::StateHandle::~StateHandle() {
+  std::lock_guard<std::mutex> lk(gStatesMu);
+  std::erase_if(gStates, [this](const auto& e) { return e.first == id; });
+}
+
+Printer* Printer::FromState(uint64_t handle) { return FindState(handle); }
+
+bool Printer::StateFlag(int c) const {
+  switch (c) {
+    case '-':
+      return f_.minus;
+    case '+':
+      return f_.plus || f_.plusV;
+    case '#':
+      return f_.sharp || f_.sharpV;
+    case ' ':
+      return f_.space;
+    case '0':
+      return f_.zero;
+    default:
+      return false;
+  }
+}
+
+void Printer::ClearFlags() {
+  // Go keeps the last width and precision; only their presence goes.
+  const int wid = f_.wid, prec = f_.prec;
+  f_ = Flags{};
+  f_.wid = wid;
+  f_.prec = prec;
+}
 
 // ---- primitives ----
 
@@ -264,16 +317,19 @@ void Printer::Float(double v, int size, char verb, int prec) {
     f_.zero = oldZero;
     return;
   }
-  if (f_.sharp) {
+  if (f_.sharp && verb != 'b') {
+    // The point is forced and trailing zeros kept; %g (and %x, whose prefix
+    // letter counts among the digits as in Go) also pads the significant
+    // digits up to the precision.
     int digits = 0;
-    if (verb == 'v' || verb == 'g' || verb == 'G') digits = prec == -1 ? 6 : prec;
+    if (verb == 'v' || verb == 'g' || verb == 'G' || verb == 'x') digits = prec == -1 ? 6 : prec;
     std::string tail;
     bool hasPoint = false, sawNonzero = false;
     for (size_t i = 1; i < num.size(); ++i) {
       char c = num[i];
       if (c == '.') {
         hasPoint = true;
-      } else if (c == 'e' || c == 'E') {
+      } else if (c == 'p' || c == 'P' || ((c == 'e' || c == 'E') && verb != 'x' && verb != 'X')) {
         tail = num.substr(i);
         num.resize(i);
         break;
@@ -429,8 +485,11 @@ void Printer::FmtFloat(double x, int size, char32_t verb, const TD* t, const Slo
     case 'v':
       Float(x, size, 'g', -1);
       break;
+    case 'b':
     case 'g':
     case 'G':
+    case 'x':
+    case 'X':
       Float(x, size, static_cast<char>(verb), -1);
       break;
     case 'f':
@@ -449,8 +508,11 @@ void Printer::FmtFloat(double x, int size, char32_t verb, const TD* t, const Slo
 void Printer::FmtComplex(double re, double im, int size, char32_t verb, const TD* t, const Slot* v) {
   switch (verb) {
     case 'v':
+    case 'b':
     case 'g':
     case 'G':
+    case 'x':
+    case 'X':
     case 'f':
     case 'F':
     case 'e':
@@ -586,8 +648,9 @@ void Printer::FmtPointer(const TD* t, const Slot* v, char32_t verb) {
   }
 }
 
-// Error() or String() of the value, for the verbs that print text; true
-// when the value was printed (or a callback failed).
+// The methods fmt consults, as Go does: Format (any verb), GoString (%#v),
+// Error() or String() (the verbs that print text). True when the value was
+// printed (or a callback failed).
 bool Printer::HandleMethods(const TD* t, const Slot* v, char32_t verb) {
   if (erroring_) return false;
   const runtime::Method* errm = StringMethod(t, "Error");
@@ -601,27 +664,96 @@ bool Printer::HandleMethods(const TD* t, const Slot* v, char32_t verb) {
     wrapped_ = curArg_;
     verb = 'v';
   }
-  if (f_.sharpV) return false;
-  if (verb != 'v' && verb != 's' && verb != 'x' && verb != 'X' && verb != 'q') return false;
-  const runtime::Method* m = errm != nullptr ? errm : StringMethod(t, "String");
-  if (m == nullptr) return false;
-  if (t->kind == Kind::Pointer && v[0].p == nullptr) {
-    Pad("<nil>");
+  if (stateType_ != nullptr && IsFormatter(t)) {
+    StateHandle h(this);
+    Slot args[3];
+    args[0].cp = stateType_;
+    args[1].u = h.id;
+    args[2].i = static_cast<int64_t>(verb);
+    CallGuarded(t, v, "Format", args, 3, nullptr, verb);
     return true;
   }
+  const runtime::Method* m;
+  if (f_.sharpV) {
+    m = StringMethod(t, "GoString");
+    if (m == nullptr) return false;
+  } else {
+    if (verb != 'v' && verb != 's' && verb != 'x' && verb != 'X' && verb != 'q') return false;
+    m = errm != nullptr ? errm : StringMethod(t, "String");
+    if (m == nullptr) return false;
+  }
+  Slot res[3] = {};
+  if (!CallGuarded(t, v, m->name, nullptr, 0, res, verb)) return true;
+  if (f_.sharpV) {
+    S(runtime::StrView(res));
+  } else {
+    FmtString(runtime::StrView(res), verb, t, v);
+  }
+  runtime::ReleaseValue(t_->types.Basic(Kind::String), res);
+  return true;
+}
+
+bool Printer::IsFormatter(const TD* t) const {
+  const runtime::Method* m = t->FindMethod("Format");
+  if (m == nullptr || m->type == nullptr) return false;
+  const TD* ft = m->type;
+  return !ft->variadic && ft->results.empty() && ft->params.size() == 2 && ft->params[0]->IsInterface() &&
+         ft->params[0]->name == "State" && ft->params[0]->pkg == "fmt" && ft->params[1]->kind == Kind::Int32 &&
+         !ft->params[1]->Named();
+}
+
+// Calls method `name` of the value, catching its panic as Go's fmt does: a
+// nil pointer prints "<nil>", anything else "%!verb(PANIC=name method:
+// value)". False when there are no results to print (the panic was
+// printed, or the program must stop: failed_ is set then).
+bool Printer::CallGuarded(const TD* t, const Slot* v, std::string_view name, const Slot* args, uint32_t nargs,
+                          Slot* res, char32_t verb) {
   Slot iface[2];
   iface[0].cp = t;
   iface[1] = runtime::IfaceData(t_->heap, t, v);
-  Slot res[3] = {};
-  runtime::Status st = native::CallMethod(t_, iface, m->name, nullptr, 0, res);
+  const size_t mark = t_->panics.size();
+  runtime::Status st = native::CallMethod(t_, iface, name, args, nargs, res);
   runtime::ReleaseValue(t_->types.EmptyInterface(), iface);
-  if (st != runtime::Status::Ok) {
+  if (st == runtime::Status::Ok) return true;
+  Slot pv[2] = {};
+  if (st != runtime::Status::Panicked || !native::RecoverCall(t_, mark, pv)) {
     failed_ = true;
-    return true;
+    return false;
   }
-  FmtString(runtime::StrView(res), verb, t, v);
-  runtime::ReleaseValue(t_->types.Basic(Kind::String), res);
-  return true;
+  // recover() gives nil for panic(nil): nothing is printed.
+  if (pv[0].cp == nullptr) return false;
+  if (t->kind == Kind::Pointer && v[0].p == nullptr) {
+    runtime::ReleaseValue(t_->types.EmptyInterface(), pv);
+    buf_ += "<nil>";
+    return false;
+  }
+  if (panicking_) {
+    // A panic while printing a panic's value: raised again, for the
+    // program to see.
+    (void)t_->Panic(pv);
+    failed_ = true;
+    return false;
+  }
+  struct Drop {
+    runtime::Task* t;
+    Slot* v;
+    ~Drop() { runtime::ReleaseValue(t->types.EmptyInterface(), v); }
+  } drop{t_, pv};
+  const Flags old = f_;
+  ClearFlags();
+  buf_ += "%!";
+  core::AppendRune(buf_, verb);
+  buf_ += "(PANIC=";
+  buf_ += name;
+  buf_ += " method: ";
+  panicking_ = true;
+  const Slot* arg = curArg_;
+  PrintArg(pv, 'v');
+  curArg_ = arg;
+  panicking_ = false;
+  buf_ += ')';
+  f_ = old;
+  return false;
 }
 
 void Printer::PrintArg(const Slot* iface, char32_t verb) {
@@ -930,7 +1062,7 @@ void Printer::Printf(std::string_view format, const Slot* args) {
     if (i > lasti) buf_.append(format.substr(lasti, i - lasti));
     if (i >= end) break;
     ++i;
-    f_ = Flags{};
+    ClearFlags();
     bool simple = false;
     for (; i < end; ++i) {
       char c = format[i];
@@ -1058,7 +1190,7 @@ void Printer::Printf(std::string_view format, const Slot* args) {
   }
 
   if (!failed_ && !reordered_ && argNum < nargs) {
-    f_ = Flags{};
+    ClearFlags();
     buf_ += "%!(EXTRA ";
     for (int k = argNum; k < nargs; ++k) {
       if (k > argNum) buf_ += ", ";

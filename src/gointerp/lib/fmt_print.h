@@ -6,11 +6,10 @@
 // forms of misuse, maps with sorted keys, and Error()/String() methods of
 // the program's values (called back into the program).
 //
-// Known differences from Go: a panic inside an Error or String method is
-// not caught into "%!v(PANIC=...)" but propagates; a nil pointer receiver
-// prints "<nil>" without calling the method; %b and %x/%X of floats and
-// complex numbers are not offered (they print as bad verbs); Formatter and
-// GoStringer are not consulted.
+// Formatter, GoStringer, error and Stringer methods are called as Go calls
+// them, their panics caught into "%!v(PANIC=String method: ...)" (a nil
+// pointer receiver that panics prints "<nil>"). Format is consulted only
+// when the printer knows the type of its State (SetStateType).
 //
 // Thread safety: a Printer belongs to one call of one task.
 #pragma once
@@ -34,6 +33,23 @@ class Printer {
   void AllowWrap() { wrapErrs_ = true; }
   const runtime::Slot* wrapped() const { return wrapped_; }
 
+  // The type of the State handed to Format methods: an integer type whose
+  // value is the handle FromState takes (fmt's `pp`).
+  void SetStateType(const runtime::TypeDesc* t) { stateType_ = t; }
+  // The printer a State's handle stands for while its Format call runs,
+  // else null.
+  static Printer* FromState(uint64_t handle);
+  // The State's answers: its flags, width and precision.
+  bool StateFlag(int c) const;
+  int StateWidth(bool* ok) const {
+    *ok = f_.widPresent;
+    return f_.wid;
+  }
+  int StatePrecision(bool* ok) const {
+    *ok = f_.precPresent;
+    return f_.prec;
+  }
+
   std::string& out() { return buf_; }
   // A callback into the program failed: the caller returns at once.
   bool failed() const { return failed_; }
@@ -48,6 +64,19 @@ class Printer {
   using TD = runtime::TypeDesc;
   using Slot = runtime::Slot;
 
+  // A handle registered for the duration of one Format call.
+  struct StateHandle {
+    explicit StateHandle(Printer* p);
+    ~StateHandle();
+    StateHandle(const StateHandle&) = delete;
+    StateHandle& operator=(const StateHandle&) = delete;
+    uint64_t id;
+  };
+
+  void ClearFlags();
+  bool IsFormatter(const TD* t) const;
+  bool CallGuarded(const TD* t, const Slot* v, std::string_view name, const Slot* args, uint32_t nargs, Slot* res,
+                   char32_t verb);
   void PrintArg(const Slot* iface, char32_t verb);
   void PrintValue(const TD* t, const Slot* v, char32_t verb, int depth);
   bool HandleMethods(const TD* t, const Slot* v, char32_t verb);
@@ -78,6 +107,8 @@ class Printer {
   std::string buf_;
   Flags f_;
   bool erroring_ = false;
+  bool panicking_ = false;
+  const TD* stateType_ = nullptr;
   bool failed_ = false;
   bool wrapErrs_ = false;
   const Slot* wrapped_ = nullptr;

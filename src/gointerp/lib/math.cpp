@@ -63,6 +63,10 @@ func Abs(x float64) float64
 func Acos(x float64) float64
 func Asin(x float64) float64
 func Atan(x float64) float64
+func Acosh(x float64) float64
+func Asinh(x float64) float64
+func Atanh(x float64) float64
+func Sincos(x float64) (sin, cos float64)
 func Atan2(y, x float64) float64
 func Cbrt(x float64) float64
 func Ceil(x float64) float64
@@ -113,6 +117,13 @@ void Abs(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::fabs(a[0].f); }
 void Acos(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::acos(a[0].f); }
 void Asin(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::asin(a[0].f); }
 void Atan(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::atan(a[0].f); }
+void Acosh(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::acosh(a[0].f); }
+void Asinh(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::asinh(a[0].f); }
+void Atanh(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::atanh(a[0].f); }
+void Sincos(Task*, Slot* a, Slot* r, const void*) {
+  r[0].f = std::sin(a[0].f);
+  r[1].f = std::cos(a[0].f);
+}
 void Cbrt(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::cbrt(a[0].f); }
 void Ceil(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::ceil(a[0].f); }
 void Cos(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::cos(a[0].f); }
@@ -245,6 +256,10 @@ native::Package MathPackage() {
               {"Acos", Acos, 1, 1},
               {"Asin", Asin, 1, 1},
               {"Atan", Atan, 1, 1},
+              {"Acosh", Acosh, 1, 1},
+              {"Asinh", Asinh, 1, 1},
+              {"Atanh", Atanh, 1, 1},
+              {"Sincos", Sincos, 1, 2},
               {"Cbrt", Cbrt, 1, 1},
               {"Ceil", Ceil, 1, 1},
               {"Cos", Cos, 1, 1},

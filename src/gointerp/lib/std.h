@@ -2,12 +2,13 @@
 //
 // Each package is Go source plus the C++ functions bound to its bodiless
 // declarations (see gointerp/native/native.h). Packages written so far:
-// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io, bytes, sync, time, regexp. The print functions of fmt write to
-// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, unicode, io, bytes, sync, time, bufio,
-// encoding/{base64,hex,binary,csv}, container/list, unicode/utf16, path, path/filepath, math/rand, hash,
-// hash/{fnv,crc32}, crypto/{md5,sha1,sha256,hmac}, net/url, html, io/ioutil. The print functions of fmt write to
-// os.Stdout, whose writes go to the program's output sink (`runtime::Program::output`) or, when it has none, to its
-// print sink (`runtime::Program::print`), which the host replaces.
+// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, math/cmplx, unicode, io, bytes, sync,
+// sync/atomic, time, regexp, encoding/json, context, net,
+// bufio, encoding/{base64,hex,binary,csv}, container/list, unicode/utf16, path, path/filepath, math/rand, hash,
+// hash/{fnv,crc32}, crypto/{md5,sha1,sha256,hmac}, net/url, html, io/ioutil, runtime (its Error interface). The
+// print functions of fmt write to os.Stdout, whose writes go to the program's output sink
+// (`runtime::Program::output`) or, when it has none, to its print sink (`runtime::Program::print`), which the
+// host replaces.
 #pragma once
 
 #include "gointerp/native/native.h"
@@ -56,5 +57,7 @@ native::Package HtmlPackage();
 native::Package FilepathPackage();
 native::Package IoutilPackage();
 native::Package NetPackage();
+native::Package RuntimePackage();
+native::Package CmplxPackage();
 
 }  // namespace gointerp::lib

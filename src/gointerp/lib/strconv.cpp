@@ -143,6 +143,7 @@ func QuoteToASCII(s string) string
 func QuoteToGraphic(s string) string
 func QuoteRune(r rune) string
 func QuoteRuneToASCII(r rune) string
+func QuoteRuneToGraphic(r rune) string
 func CanBackquote(s string) bool
 func IsPrint(r rune) bool
 func IsGraphic(r rune) bool
@@ -162,6 +163,10 @@ func AppendInt(dst []byte, i int64, base int) []byte { return append(dst, Format
 func AppendUint(dst []byte, i uint64, base int) []byte { return append(dst, FormatUint(i, base)...) }
 func AppendQuote(dst []byte, s string) []byte { return append(dst, Quote(s)...) }
 func AppendQuoteRune(dst []byte, r rune) []byte { return append(dst, QuoteRune(r)...) }
+func AppendQuoteToASCII(dst []byte, s string) []byte { return append(dst, QuoteToASCII(s)...) }
+func AppendQuoteToGraphic(dst []byte, s string) []byte { return append(dst, QuoteToGraphic(s)...) }
+func AppendQuoteRuneToASCII(dst []byte, r rune) []byte { return append(dst, QuoteRuneToASCII(r)...) }
+func AppendQuoteRuneToGraphic(dst []byte, r rune) []byte { return append(dst, QuoteRuneToGraphic(r)...) }
 
 func AppendFloat(dst []byte, f float64, fmt byte, prec, bitSize int) []byte {
 	return append(dst, FormatFloat(f, fmt, prec, bitSize)...)
@@ -439,15 +444,13 @@ char32_t ValidRune(int64_t r) {
 void QuoteRune(Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, core::QuoteRune(ValidRune(a[0].i))); }
 
 void QuoteRuneToASCII(Task* t, Slot* a, Slot* r, const void*) {
-  char32_t c = ValidRune(a[0].i);
-  if (c < 0x80) {
-    SetStr(t, r, core::QuoteRune(c));
-    return;
-  }
-  std::string s;
-  core::AppendRune(s, c);
-  std::string q = core::QuoteToASCII(s);
-  SetStr(t, r, "'" + q.substr(1, q.size() - 2) + "'");
+  SetStr(t, r, core::QuoteRuneToASCII(ValidRune(a[0].i)));
+}
+
+void QuoteToGraphic(Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, core::QuoteToGraphic(Str(a))); }
+
+void QuoteRuneToGraphic(Task* t, Slot* a, Slot* r, const void*) {
+  SetStr(t, r, core::QuoteRuneToGraphic(ValidRune(a[0].i)));
 }
 
 void CanBackquote(Task*, Slot* a, Slot* r, const void*) { r[0].u = core::CanBackquote(Str(a)); }
@@ -455,6 +458,11 @@ void CanBackquote(Task*, Slot* a, Slot* r, const void*) { r[0].u = core::CanBack
 void IsPrint(Task*, Slot* a, Slot* r, const void*) {
   r[0].u =
       a[0].i >= 0 && a[0].i <= static_cast<int64_t>(core::kMaxRune) && core::IsPrint(static_cast<char32_t>(a[0].i));
+}
+
+void IsGraphic(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u =
+      a[0].i >= 0 && a[0].i <= static_cast<int64_t>(core::kMaxRune) && core::IsGraphic(static_cast<char32_t>(a[0].i));
 }
 
 void Unquote(Task* t, Slot* a, Slot* r, const void*) {
@@ -482,6 +490,9 @@ native::Package StrconvPackage() {
               {"QuoteToASCII", QuoteToASCII, 3, 3},
               {"QuoteRune", QuoteRune, 1, 3},
               {"QuoteRuneToASCII", QuoteRuneToASCII, 1, 3},
+              {"QuoteToGraphic", QuoteToGraphic, 3, 3},
+              {"QuoteRuneToGraphic", QuoteRuneToGraphic, 1, 3},
+              {"IsGraphic", IsGraphic, 1, 1},
               {"CanBackquote", CanBackquote, 3, 1},
               {"IsPrint", IsPrint, 1, 1},
               {"unquote", Unquote, 3, 4},

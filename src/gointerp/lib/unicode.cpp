@@ -1,6 +1,11 @@
 // Package unicode: the character classes and case mappings natively, from
-// utf8proc's tables.
+// utf8proc's tables; Is and In over Go's own category and script tables
+// (unicode_tables.inc, made by unicode_tables_gen.go).
 #include <utf8proc.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
 
 #include "core/gofmt.h"
 #include "gointerp/lib/std.h"
@@ -26,19 +31,125 @@ const (
 	MaxCase
 )
 
+// The package's own tables (categories and scripts, declared below) are
+// looked up natively by their id; their R16 and R32 are left empty. A table
+// the program makes is searched here, as Go searches it.
 type RangeTable struct {
-	latinOffset int
+	R16         []Range16
+	R32         []Range32
+	LatinOffset int
+	id          int
 }
 
-var Letter *RangeTable
-var Digit *RangeTable
-var Space *RangeTable
-var Upper *RangeTable
-var Lower *RangeTable
-var Punct *RangeTable
+type Range16 struct {
+	Lo     uint16
+	Hi     uint16
+	Stride uint16
+}
 
-func In(r rune, ranges ...*RangeTable) bool
-func Is(rangeTab *RangeTable, r rune) bool
+type Range32 struct {
+	Lo     uint32
+	Hi     uint32
+	Stride uint32
+}
+
+func inTable(id int, r rune) bool
+
+const linearMax = 18
+
+func is16(ranges []Range16, r uint16) bool {
+	if len(ranges) <= linearMax || r <= MaxLatin1 {
+		for i := range ranges {
+			range_ := &ranges[i]
+			if r < range_.Lo {
+				return false
+			}
+			if r <= range_.Hi {
+				return range_.Stride == 1 || (r-range_.Lo)%range_.Stride == 0
+			}
+		}
+		return false
+	}
+	lo := 0
+	hi := len(ranges)
+	for lo < hi {
+		m := lo + (hi-lo)/2
+		range_ := &ranges[m]
+		if range_.Lo <= r && r <= range_.Hi {
+			return range_.Stride == 1 || (r-range_.Lo)%range_.Stride == 0
+		}
+		if r < range_.Lo {
+			hi = m
+		} else {
+			lo = m + 1
+		}
+	}
+	return false
+}
+
+func is32(ranges []Range32, r uint32) bool {
+	if len(ranges) <= linearMax {
+		for i := range ranges {
+			range_ := &ranges[i]
+			if r < range_.Lo {
+				return false
+			}
+			if r <= range_.Hi {
+				return range_.Stride == 1 || (r-range_.Lo)%range_.Stride == 0
+			}
+		}
+		return false
+	}
+	lo := 0
+	hi := len(ranges)
+	for lo < hi {
+		m := lo + (hi-lo)/2
+		range_ := ranges[m]
+		if range_.Lo <= r && r <= range_.Hi {
+			return range_.Stride == 1 || (r-range_.Lo)%range_.Stride == 0
+		}
+		if r < range_.Lo {
+			hi = m
+		} else {
+			lo = m + 1
+		}
+	}
+	return false
+}
+
+func Is(rangeTab *RangeTable, r rune) bool {
+	if rangeTab.id != 0 {
+		return inTable(rangeTab.id, r)
+	}
+	r16 := rangeTab.R16
+	if len(r16) > 0 && uint32(r) <= uint32(r16[len(r16)-1].Hi) {
+		return is16(r16, uint16(r))
+	}
+	r32 := rangeTab.R32
+	if len(r32) > 0 && r >= rune(r32[0].Lo) {
+		return is32(r32, uint32(r))
+	}
+	return false
+}
+
+func In(r rune, ranges ...*RangeTable) bool {
+	for _, inside := range ranges {
+		if Is(inside, r) {
+			return true
+		}
+	}
+	return false
+}
+
+func IsOneOf(ranges []*RangeTable, r rune) bool {
+	for _, inside := range ranges {
+		if Is(inside, r) {
+			return true
+		}
+	}
+	return false
+}
+
 func SimpleFold(r rune) rune
 
 func IsControl(r rune) bool {
@@ -119,6 +230,61 @@ void IsGraphic(Task*, Slot* a, Slot* r, const void*) {
   r[0].u = Valid(a[0].i) && (core::IsPrint(static_cast<char32_t>(a[0].i)) || Cat(a[0].i) == UTF8PROC_CATEGORY_ZS);
 }
 
+// Go 1.19's category and script tables.
+struct UnicodeRange {
+  uint32_t lo, hi, stride;
+};
+
+#define UNICODE_RANGES(name, ...) constexpr UnicodeRange kRanges_##name[] = {__VA_ARGS__};
+#include "gointerp/lib/unicode_tables.inc"
+#undef UNICODE_RANGES
+
+struct UnicodeTable {
+  std::string_view name;
+  std::span<const UnicodeRange> ranges;
+};
+
+// By id - 1.
+constexpr UnicodeTable kTables[] = {
+#define UNICODE_TABLE(name, category) {#name, kRanges_##name},
+#include "gointerp/lib/unicode_tables.inc"
+#undef UNICODE_TABLE
+};
+
+void InTable(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u = 0;
+  const int64_t id = a[0].i, c = a[1].i;
+  if (id < 1 || id > static_cast<int64_t>(std::size(kTables)) || c < 0) return;
+  const std::span<const UnicodeRange> rs = kTables[id - 1].ranges;
+  const auto u = static_cast<uint64_t>(c);
+  auto it = std::upper_bound(rs.begin(), rs.end(), u, [](uint64_t x, const UnicodeRange& g) { return x < g.lo; });
+  if (it == rs.begin()) return;
+  --it;
+  r[0].u = u <= it->hi && (u - it->lo) % it->stride == 0;
+}
+
+// The package's tables: each category and script, with Go's other names of
+// the categories.
+std::string TableDecls() {
+  std::string s = "\nvar (\n";
+  for (size_t i = 0; i < std::size(kTables); ++i)
+    s += "\t" + std::string(kTables[i].name) + " = &RangeTable{id: " + std::to_string(i + 1) + "}\n";
+  for (auto [alias, name] : {std::pair{"Digit", "Nd"},
+                             {"Letter", "L"},
+                             {"Lower", "Ll"},
+                             {"Mark", "M"},
+                             {"Number", "N"},
+                             {"Other", "C"},
+                             {"Punct", "P"},
+                             {"Space", "Z"},
+                             {"Symbol", "S"},
+                             {"Title", "Lt"},
+                             {"Upper", "Lu"}})
+    s += std::string("\t") + alias + " = " + name + "\n";
+  s += ")\n";
+  return s;
+}
+
 template <int Which>
 void Map(Task*, Slot* a, Slot* r, const void*) {
   r[0].i = Valid(a[0].i) ? static_cast<int64_t>(CaseMap(static_cast<char32_t>(a[0].i), Which)) : a[0].i;
@@ -128,8 +294,9 @@ void Map(Task*, Slot* a, Slot* r, const void*) {
 
 native::Package UnicodePackage() {
   return {"unicode",
-          std::string(kUnicodeSource),
+          std::string(kUnicodeSource) + TableDecls(),
           {
+              {"inTable", InTable, 2, 1},
               {"IsDigit", IsDigit, 1, 1},
               {"IsGraphic", IsGraphic, 1, 1},
               {"IsLetter", IsLetter, 1, 1},

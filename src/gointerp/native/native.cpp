@@ -202,4 +202,20 @@ runtime::Status CallMethod(runtime::Task* t, const Slot iface[2], std::string_vi
   return t->Call(m->fn, a, results);
 }
 
+bool RecoverCall(runtime::Task* t, size_t mark, Slot value[2]) {
+  if (t->status != runtime::Status::Panicked || t->panics.size() <= mark) return false;
+  // The last record is the panic under way; any before it (down to the
+  // mark) were aborted by it.
+  value[0] = t->panics.back().value[0];
+  value[1] = t->panics.back().value[1];
+  t->panics.pop_back();
+  while (t->panics.size() > mark) {
+    Slot w[2] = {t->panics.back().value[0], t->panics.back().value[1]};
+    runtime::ReleaseValue(t->types.EmptyInterface(), w);
+    t->panics.pop_back();
+  }
+  t->status = runtime::Status::Ok;
+  return true;
+}
+
 }  // namespace gointerp::native

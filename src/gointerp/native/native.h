@@ -123,4 +123,13 @@ runtime::Status CallSlow(runtime::Task* t, runtime::Slot* a, runtime::Slot* r);
 runtime::Status CallMethod(runtime::Task* t, const runtime::Slot iface[2], std::string_view name,
                            const runtime::Slot* args, uint32_t nargs, runtime::Slot* results);
 
+// A native's recover(): after a call into the program (CallMethod) that
+// ended Panicked, takes the panics that call raised (those past `mark`, the
+// size of t->panics before it) off the task, as a deferred recover in the
+// native would, so that the native goes on normally. `value` gets the value
+// recover() gives (the last panic's; owned). False, leaving the task as it
+// is, when the call did not end Panicked (Fatal and Cancelled are never
+// taken).
+bool RecoverCall(runtime::Task* t, size_t mark, runtime::Slot value[2]);
+
 }  // namespace gointerp::native

@@ -39,6 +39,9 @@ var values = map[string]any{
 	"nan":      math.NaN(),
 	"inf":      math.Inf(1),
 	"ninf":     math.Inf(-1),
+	"fdenorm":  math.SmallestNonzeroFloat64,
+	"nzero":    math.Copysign(0, -1),
+	"fround":   0x1.fffp+0,
 	"c":        complex(1, -2),
 	"str":      "héllo",
 	"empty":    "",
@@ -95,6 +98,13 @@ var cases = []struct {
 	{"%F", "f"}, {"%#g", "fint"}, {"%#.3g", "f"}, {"%#e", "fint"}, {"%#f", "fint"}, {"% f", "f"},
 	{"%5.1f|", "inf"}, {"%05.1f", "ninf"}, {"%+f", "nan"}, {"% f", "nan"}, {"%f", "f32"},
 	{"%g", "f32"}, {"%v", "fneg"}, {"%.2f", "c"}, {"%+.1e", "c"},
+	// floats with binary exponents
+	{"%b", "f"}, {"%b", "f32"}, {"%b", "fdenorm"}, {"%b", "nzero"}, {"%b", "fint"}, {"%#b", "f"},
+	{"%x", "f"}, {"%X", "fneg"}, {"%x", "fdenorm"}, {"%x", "nzero"}, {"%x", "f32"}, {"%x", "fbig"},
+	{"%.0x", "fround"}, {"%.2x", "fround"}, {"%.3x", "fround"}, {"%.1x", "f"}, {"%.20x", "f"},
+	{"%#x", "fint"}, {"%#X", "fint"}, {"%#.3x", "fround"}, {"%#.0x", "fint"}, {"%#x", "fround"},
+	{"%+x", "f"}, {"% x", "f"}, {"%012x|", "fneg"}, {"%-12.1X|", "f"}, {"%x", "c"}, {"%b", "c"},
+	{"%x", "inf"}, {"%#x", "nan"}, {"%#x", "fsmall"}, {"%#.1e", "fint"},
 	// strings and bytes
 	{"%s", "str"}, {"%8s|", "str"}, {"%-8s|", "str"}, {"%.2s", "str"}, {"%q", "quote"},
 	{"%+q", "str"}, {"%#q", "str"}, {"%#q", "quote"}, {"%x", "str"}, {"% x", "str"}, {"%#x", "str"},
