@@ -54,7 +54,12 @@ class TimerService {
       owner_ = getpid();
       thread_ = std::thread([this] { Run(); });
       static Joiner joiner;  // stops and joins the thread at exit
-    } else if (s.timer_it == timers_.begin()) {
+    } else if (*s.deadline < wakeAt_) {
+      // Only a deadline before the thread's next wake-up needs it sooner.
+      // Entries disarmed since it went to sleep stay in wakeAt_: it wakes
+      // then for nothing and sleeps again until the first entry left, so a
+      // context made and ended per call, each armed later than the last,
+      // costs the thread one wake-up per time-out rather than one per call.
       cv_.notify_one();
     }
   }
@@ -101,6 +106,10 @@ class TimerService {
   std::atomic<pid_t> owner_{0};  // the process that started thread_
   bool started_ GUARDED_BY(mu_) = false;
   bool stopping_ GUARDED_BY(mu_) = false;
+  // When the thread wakes by itself: the deadline it sleeps until, the
+  // latest time point while it waits without one, the earliest while it is
+  // awake (it reads the map again before it sleeps).
+  Deadline wakeAt_ GUARDED_BY(mu_) = Deadline::min();
 };
 
 void End(State& s, const Error& err);
@@ -110,13 +119,17 @@ void TimerService::Run() {
   std::vector<std::shared_ptr<State>> due;
   while (!stopping_) {
     if (timers_.empty()) {
+      wakeAt_ = Deadline::max();
       cv_.wait(l);
+      wakeAt_ = Deadline::min();
       continue;
     }
     const Deadline now = std::chrono::steady_clock::now();
     const Deadline first = timers_.begin()->first;
     if (now < first) {
+      wakeAt_ = first;
       cv_.wait_until(l, first);
+      wakeAt_ = Deadline::min();
       continue;
     }
     for (auto it = timers_.begin(); it != timers_.end() && it->first <= now;) {

@@ -230,6 +230,37 @@ TEST(Context, EarlierDeadlineWakesTheTimer) {
   cancel_far();
 }
 
+// Contexts made and ended one after another (a time-out per call), each
+// deadline later than the last: the timer thread may sleep on until an
+// ended one's time, but a live deadline must still end its context, never
+// early.
+TEST(Context, EndedDeadlinesLeaveLaterOnesOnTime) {
+  struct Case {
+    const char* name;
+    core::Duration ended;  // time-out of each context ended before the live one
+    int count;
+    core::Duration live;
+  };
+  const Case cases[] = {
+      {"the thread sleeps past the live deadline's time", 30 * core::Millisecond, 1, 60 * core::Millisecond},
+      {"many ended, the live one later than all", 20 * core::Millisecond, 50, 80 * core::Millisecond},
+      {"ended ones far off, the live one sooner", core::Hour, 20, 10 * core::Millisecond},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < c.count; ++i) {
+      auto [ctx, cancel] = core::WithTimeout(Context::Background(), c.ended);
+      cancel();
+    }
+    const auto start = steady_clock::now();
+    auto [live, cancel_live] = core::WithTimeout(Context::Background(), c.live);
+    ASSERT_TRUE(live.WaitFor(kLong));
+    EXPECT_GE(steady_clock::now() - start, std::chrono::nanoseconds(c.live));
+    EXPECT_TRUE(core::Is(live.Err(), core::ErrDeadlineExceeded));
+    cancel_live();
+  }
+}
+
 TEST(Context, StopTokenServesTheStandardWaits) {
   auto [ctx, cancel] = core::WithCancel(Context::Background());
   std::stop_token token = ctx.StopToken();
