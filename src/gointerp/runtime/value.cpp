@@ -807,8 +807,12 @@ std::string TypeDesc::String() const {
       return "[" + std::to_string(len) + "]" + elem->String();
     case Kind::Map:
       return "map[" + key->String() + "]" + elem->String();
-    case Kind::Chan:
-      return "chan " + elem->String();
+    case Kind::Chan: {
+      // "<-" binds to the leftmost chan it can: a receive-only element of a
+      // two-way channel is bracketed, as Go prints it.
+      std::string e = elem->String();
+      return e.starts_with("<-") ? "chan (" + e + ")" : "chan " + e;
+    }
     case Kind::Func:
       s = "func";
       SigString(this, s);

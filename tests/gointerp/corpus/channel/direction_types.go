@@ -26,6 +26,7 @@ func main() {
 	fmt.Println(kind(ch), kind(r), kind(s), kind((<-chan int)(ch)))
 	fmt.Printf("%T|%T|%T|%T\n", ch, r, s, []<-chan int{r})
 	fmt.Printf("%T|%T|%T\n", make(chan<- <-chan int), make(<-chan chan<- bool), map[string]chan<- error{})
+	fmt.Printf("%T|%T|%T\n", make(chan (<-chan int)), make(chan (<-chan (<-chan string))), make(chan chan<- int))
 	fmt.Printf("%T %+v\n", Pipe{}, Pipe{})
 	_, ok := any(r).(chan int)
 	_, ok2 := any(r).(<-chan int)
