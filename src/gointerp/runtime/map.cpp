@@ -10,10 +10,34 @@ namespace {
 constexpr uint64_t kSeed = 0x2d358dccaa6c78a5ULL;
 }
 
+namespace {
+bool KeyMayDiffer(const TypeDesc* t) {
+  const TypeDesc* u = t->underlying;
+  switch (u->kind) {
+    case Kind::Float32:
+    case Kind::Float64:
+    case Kind::Complex64:
+    case Kind::Complex128:
+    case Kind::Interface:
+      return true;
+    case Kind::Array:
+      return KeyMayDiffer(u->elem);
+    case Kind::Struct:
+      for (const Field& f : u->fields) {
+        if (KeyMayDiffer(f.type)) return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 Map::Map(Heap& h, const TypeDesc* key, const TypeDesc* val)
     : key_(key),
       val_(val),
       stride_(key->slots + val->slots),
+      updateKey_(KeyMayDiffer(key)),
       hashes_(HeapAllocator<uint64_t>(&h)),
       kv_(HeapAllocator<Slot>(&h)),
       index_(HeapAllocator<uint32_t>(&h)) {}
@@ -70,7 +94,16 @@ Slot* Map::Insert(const Slot* key, const TypeDesc** bad) {
   if (*bad != nullptr) return nullptr;
   size_t i = Lookup(key, h, bad);
   if (*bad != nullptr) return nullptr;
-  if (i != SIZE_MAX) return ValAt(index_[i] - 1);
+  if (i != SIZE_MAX) {
+    const size_t e = index_[i] - 1;
+    if (updateKey_) {
+      Slot* k = KeyAt(e);
+      RetainValue(key_, key);
+      ReleaseValue(key_, k);
+      std::memcpy(k, key, size_t{key_->slots} * 8);
+    }
+    return ValAt(e);
+  }
   if ((hashes_.size() + 1) * 2 > index_.size()) {
     size_t cap = std::max<size_t>(8, index_.size());
     while ((live_ + 1) * 2 > cap) cap *= 2;

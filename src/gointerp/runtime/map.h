@@ -87,6 +87,10 @@ class Map {
   const TypeDesc* key_;
   const TypeDesc* val_;
   uint32_t stride_;
+  // Whether equal keys can still differ (+0 and -0, alone or inside an
+  // interface, array or struct): an assignment then stores its own key, as
+  // Go's maps do.
+  bool updateKey_;
   size_t live_ = 0;
   std::vector<uint64_t, HeapAllocator<uint64_t>> hashes_;  // per entry; 0 = deleted
   std::vector<Slot, HeapAllocator<Slot>> kv_;              // per entry: key slots, value slots
