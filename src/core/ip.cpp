@@ -334,4 +334,18 @@ std::string IPNet::String() const {
   return out + "/" + std::to_string(ones);
 }
 
+Result<int> PortNumber(std::string_view port, int minPort) {
+  auto outside = [&] {
+    return Error("port " + std::string(port) + " is outside " + std::to_string(minPort) + "-65535");
+  };
+  if (port.empty()) return minPort > 0 ? Result<int>{0, outside()} : Result<int>{0, {}};
+  int64_t v = 0;
+  for (const char c : port) {
+    if (c < '0' || c > '9') return {-1, {}};
+    if (v <= 65535) v = v * 10 + (c - '0');
+  }
+  if (v < minPort || v > 65535) return {0, outside()};
+  return {static_cast<int>(v), {}};
+}
+
 }  // namespace core

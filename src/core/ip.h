@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/error.h"
+
 namespace core {
 
 class IP {
@@ -101,5 +103,15 @@ std::optional<ParsedCIDR> ParseCIDR(std::string_view text) noexcept;
 
 // Go's net.IP(b).String() for a byte slice of any length.
 std::string IPString(std::span<const uint8_t> b);
+
+// The one reading of the port of a "host:port" text that every dialler and
+// every check of a configured target shares. A port written in decimal
+// digits is a number and must lie within [minPort, 65535]; anything else (a
+// service name such as "syslog") is left to the resolver, which refuses
+// names it does not know. A number out of range is never cut to 16 bits.
+// Gives the number, or -1 for a service name; a number out of range gives
+// "port %s is outside %d-65535", and so does an empty port (read as 0)
+// unless minPort is 0.
+Result<int> PortNumber(std::string_view port, int minPort = 1);
 
 }  // namespace core

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "core/gofmt.h"
+#include "core/ip.h"
 #include "core/wakepipe.h"
 
 namespace core::net {
@@ -121,6 +122,9 @@ struct AddrInfo {
 // Resolves host and port for a TCP stream socket. The error reads as Go's
 // "lookup HOST: no such host".
 Error Resolve(const std::string& host, const std::string& port, bool passive, AddrInfo& out) {
+  // The resolver would keep the low 16 bits of a larger number and connect
+  // somewhere else; refuse it as Go's dialer does.
+  if (auto [n, perr] = core::PortNumber(port, 0); perr) return Error("address " + port + ": invalid port");
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 #include "core/ascii.h"
 #include "core/gofmt.h"
@@ -243,6 +244,7 @@ core::Error IngestConfig::Verify() {
     if (!d) return d.error();
     if (*d < 0)
       return core::Error(ErrInvalidConnectionTimeout.Message() + " " + core::Quote(to), ErrInvalidConnectionTimeout);
+    if (core::Error err = CheckDurationRange("Connection-Timeout", *d, 0, kMaxSettingDuration)) return err;
   }
 
   if (Ingest_Secret.empty()) {
@@ -259,6 +261,18 @@ core::Error IngestConfig::Verify() {
 
   if (Cleartext_Backend_Target.empty() && Encrypted_Backend_Target.empty() && Pipe_Backend_Target.empty()) {
     return ErrNoConnections;
+  }
+  // Each target as Targets gives it to the dialler: a port outside 1-65535
+  // would otherwise reach the resolver, which keeps its low 16 bits.
+  for (const auto& [key, list, port] :
+       {std::tuple{"Cleartext-Backend-Target", &Cleartext_Backend_Target, DefaultCleartextPort},
+        std::tuple{"Encrypted-Backend-Target", &Encrypted_Backend_Target, DefaultTLSPort}}) {
+    for (const std::string& t : *list) {
+      const std::string full = AppendDefaultPort(t, port);
+      HostPort hp = splitHostPort(full);
+      if (hp.err) continue;  // a malformed target reaches the dialler, which reports it
+      if (auto [n, perr] = core::PortNumber(hp.port); perr) return core::Errorf("Invalid %s %q: %w", key, t, perr);
+    }
   }
 
   if (Log_Level.empty()) Log_Level = "ERROR";
@@ -286,19 +300,31 @@ core::Error IngestConfig::Verify() {
     return core::Error("Cache-Mode must be [always,fail]");
   }
 
+  if (core::Error err = CheckRange("Cache-Depth", Cache_Depth, 0, kMaxCacheDepth)) return err;
   if (Cache_Depth == 0) Cache_Depth = CACHE_DEPTH_DEFAULT;
+  // MB, turned into bytes in 64 bits.
+  if (core::Error err = CheckRange("Max-Ingest-Cache", Max_Ingest_Cache, 0, kMaxIngestCacheMB)) return err;
 
   if (!Stats_Sample_Interval.empty()) {
     auto d = core::ParseDuration(Stats_Sample_Interval);
     if (!d) return core::Errorf("invalid Stats-Sample-Interval %s %w", Stats_Sample_Interval, d.error());
+    // A negative interval is the sampler's to refuse.
+    if (*d > kMaxSettingDuration) return CheckDurationRange("Stats-Sample-Interval", *d, 0, kMaxSettingDuration);
   }
   if (!Timestamp_Max_Past_Delta.empty()) {
     auto d = core::ParseDuration(Timestamp_Max_Past_Delta);
     if (!d) return core::Errorf("Could not parse Timestamp-Max-Past-Delta: %v", d.error());
+    if (core::Error err = CheckDurationRange("Timestamp-Max-Past-Delta", *d, -kMaxTimestampDelta, kMaxTimestampDelta)) {
+      return err;
+    }
   }
   if (!Timestamp_Max_Future_Delta.empty()) {
     auto d = core::ParseDuration(Timestamp_Max_Future_Delta);
     if (!d) return core::Errorf("Could not parse Timestamp-Max-Future-Delta: %v", d.error());
+    if (core::Error err =
+            CheckDurationRange("Timestamp-Max-Future-Delta", *d, -kMaxTimestampDelta, kMaxTimestampDelta)) {
+      return err;
+    }
   }
 
   if (Max_Entry_Size == 0) Max_Entry_Size = kMaxEntrySizeDefault;

@@ -32,6 +32,10 @@ namespace ingest::config {
 inline constexpr int64_t CACHE_DEPTH_DEFAULT = 128;
 inline constexpr std::string_view CACHE_MODE_DEFAULT = "always";
 inline constexpr int64_t CACHE_SIZE_DEFAULT = 1000;  // MB
+// The largest Cache-Depth (the disk cache's own bound on its queue) and
+// Max-Ingest-Cache (MB; 1 PiB) the check accepts.
+inline constexpr int64_t kMaxCacheDepth = 1000000;
+inline constexpr int64_t kMaxIngestCacheMB = int64_t{1} << 30;
 inline constexpr uint16_t DefaultCleartextPort = 4023;
 inline constexpr uint16_t DefaultTLSPort = 4024;
 

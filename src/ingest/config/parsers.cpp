@@ -110,6 +110,22 @@ bool isHex(std::string_view s) {
 
 }  // namespace
 
+core::Error CheckRange(std::string_view key, int64_t v, int64_t lo, int64_t hi) {
+  if (v >= lo && v <= hi) return {};
+  return core::Errorf("%s %d is out of range (%d to %d)", key, v, lo, hi);
+}
+
+core::Error CheckRange(std::string_view key, uint64_t v, uint64_t lo, uint64_t hi) {
+  if (v >= lo && v <= hi) return {};
+  return core::Errorf("%s %d is out of range (%d to %d)", key, v, lo, hi);
+}
+
+core::Error CheckDurationRange(std::string_view key, core::Duration d, core::Duration lo, core::Duration hi) {
+  if (d >= lo && d <= hi) return {};
+  return core::Errorf("%s %s is out of range (%s to %s)", key, core::FormatDuration(d), core::FormatDuration(lo),
+                      core::FormatDuration(hi));
+}
+
 std::string AppendDefaultPort(std::string_view target, uint16_t port) {
   if (auto ip = core::IP::Parse(target)) {
     if (target.find(':') == std::string_view::npos) return core::Sprintf("%s:%d", target, port);

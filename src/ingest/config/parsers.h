@@ -7,6 +7,8 @@
 //   ParseBool          "yes", "T", "0" ... (the environment's words)
 //   ParseInt64/ParseUint64  decimal, or hexadecimal after a lower-case "0x"
 //   ParseFloat64       a 64-bit floating-point number
+//   CheckRange ...     the bounds of sizes, counts and durations read from
+//                      a configuration
 //
 // The number parsers return the number together with an error value, as
 // the callers need both: an unreadable text gives 0 and an error wrapping
@@ -21,9 +23,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/duration.h"
 #include "core/error.h"
 
 namespace ingest::config {
+
+// The bound of a size, count or duration read from a configuration, so that
+// no setting can make the program allocate, wait or count beyond what it
+// can do: no error when lo <= v <= hi, otherwise "%s %v is out of range (%v
+// to %v)" with the key, the value and the limits (durations in Go's text,
+// "0s", "8760h0m0s"). The caller names the section.
+core::Error CheckRange(std::string_view key, int64_t v, int64_t lo, int64_t hi);
+core::Error CheckRange(std::string_view key, uint64_t v, uint64_t lo, uint64_t hi);
+core::Error CheckDurationRange(std::string_view key, core::Duration d, core::Duration lo, core::Duration hi);
+
+// Limits shared by several sections.
+// The longest time out, wait or interval a setting may ask for.
+inline constexpr core::Duration kMaxSettingDuration = 8760 * core::Hour;
+// The widest timestamp window a setting may ask for, either side of now.
+inline constexpr core::Duration kMaxTimestampDelta = 876000 * core::Hour;
 
 // Causes wrapped by the number parsers' errors.
 inline const core::Error ErrSyntax{"invalid syntax"};

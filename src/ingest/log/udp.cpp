@@ -11,6 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "core/gofmt.h"
+#include "core/ip.h"
+
 namespace ingest::log {
 namespace {
 
@@ -76,6 +79,9 @@ int udpRelay::LocalPort() const {
 core::Result<std::shared_ptr<udpRelay>> NewUdpRelay(std::string_view target) {
   std::string host, port;
   if (core::Error err = SplitHostPort(target, host, port)) return {nullptr, err};
+  if (auto [n, perr] = core::PortNumber(port); perr) {
+    return {nullptr, core::Errorf("invalid UDP target %q: %w", target, perr)};
+  }
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_DGRAM;

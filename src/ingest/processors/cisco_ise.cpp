@@ -7,6 +7,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/config/parsers.h"
 #include "ingest/processors/config_internal.h"
 #include "ingest/processors/corelight.h"
 #include "ingest/processors/jsonpaths.h"
@@ -146,9 +147,16 @@ size_t indexOfNonEscaped(std::string_view s, char delim) noexcept {
 
 core::Error CiscoISEConfig::validate(std::function<core::Time()> now) {
   maxLatency = 0;
+  if (core::Error err = config::CheckRange("Max-Multipart-Buffer", Max_Multipart_Buffer, 0, kMaxMultipartBuffer)) {
+    return err;
+  }
   if (!Max_Multipart_Latency.empty()) {
     auto d = core::ParseDuration(Max_Multipart_Latency);
     if (!d) return core::Errorf("Invalid Max-Multipart-Latency %q: %v", Max_Multipart_Latency, d.error());
+    if (core::Error err =
+            config::CheckDurationRange("Max-Multipart-Latency", *d < 0 ? 0 : *d, 0, config::kMaxSettingDuration)) {
+      return err;
+    }
     maxLatency = *d > 0 ? *d : 0;
   }
   auto b = newTSBounds(Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta, std::move(now));

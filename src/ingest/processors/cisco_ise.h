@@ -48,6 +48,8 @@ inline const core::Error ErrInvalidRemoteISESeq{"Invalid multipart message seque
 inline const core::Error ErrInvalidISEHeader{"Failed to match ISE header"};
 
 inline constexpr uint64_t defaultMaxMultipartBuffer = 8388608;
+// The largest Max-Multipart-Buffer (bytes held for reassembly).
+inline constexpr uint64_t kMaxMultipartBuffer = uint64_t{1} << 30;
 
 struct CiscoISEConfig {
   bool Passthrough_Misses = true;

@@ -8,8 +8,10 @@
 
 #include "core/ascii.h"
 #include "core/gofmt.h"
+#include "core/ip.h"
 #include "core/net/socket.h"
 #include "core/net/tls.h"
+#include "ingest/config/parsers.h"
 #include "ingest/processors/config_internal.h"
 #include "ingest/tags.h"
 
@@ -42,6 +44,7 @@ class sharedConn final : public core::net::Conn {
 core::Error checkHost(const std::string& target) {
   auto [hp, err] = core::net::SplitHostPort(target);
   if (err) return err;
+  if (auto [n, perr] = core::PortNumber(hp.second); perr) return core::Errorf("Invalid Target %q: %w", target, perr);
   const std::string& host = hp.first;
   if (core::IP::Parse(host)) return {};
   addrinfo hints{};
@@ -114,6 +117,8 @@ core::Error ForwarderConfig::Validate() {
   if (Buffer == 0) Buffer = kDefaultForwarderBuffer;
   Protocol = core::ToLowerASCII(Protocol);
   if (Format != "raw" && Format != "json" && Format != "syslog") return ErrUnknownFormat;
+  if (core::Error err = config::CheckRange("Buffer", Buffer, 0, kMaxForwarderBuffer)) return err;
+  if (core::Error err = config::CheckRange("Timeout", Timeout, 0, kMaxForwarderTimeout)) return err;
   if (Protocol == "tcp" || Protocol == "tls" || Protocol == "udp") {
     if (core::Error err = checkHost(Target)) return err;
   } else if (Protocol == "unix") {
@@ -154,6 +159,42 @@ core::Result<ForwarderConfig> ForwarderLoadConfig(const config::VariableConfig& 
 
 // ---- construction -----------------------------------------------------------------------------
 
+namespace {
+
+// What a forwarder takes from its checked record.
+struct forwarderFilters {
+  std::set<entry::EntryTag> tags;
+  std::vector<core::IPNet> nets;
+  std::vector<std::unique_ptr<core::Regexp>> res;
+};
+
+// The checks of New before it dials, shared with CheckForwarder.
+std::expected<forwarderFilters, core::Error> prepareForwarder(ForwarderConfig& cfg,
+                                                              const std::shared_ptr<Tagger>& tgr) {
+  if (core::Error err = cfg.Validate()) return std::unexpected(err);
+  if (!tgr) return std::unexpected(ErrNilTagger);
+  forwarderFilters f;
+  for (const std::string& t : cfg.Tag) {
+    auto n = tgr->NegotiateTag(t);
+    if (n.err) return std::unexpected(core::Errorf("Failed to negotiate tag %s: %v", t, n.err));
+    f.tags.insert(n.value);
+  }
+  auto nets = parseIPNets(cfg.Source);
+  if (!nets) return std::unexpected(core::Errorf("Invalid source filters: %v", nets.error()));
+  auto res = parseRegex(cfg.Regex);
+  if (!res) return std::unexpected(core::Errorf("Invalid regex filters: %v", res.error()));
+  f.nets = std::move(*nets);
+  f.res = std::move(*res);
+  return f;
+}
+
+}  // namespace
+
+core::Error CheckForwarder(ForwarderConfig cfg, const std::shared_ptr<Tagger>& tgr) {
+  auto f = prepareForwarder(cfg, tgr);
+  return f ? core::Error{} : f.error();
+}
+
 std::expected<std::unique_ptr<Forwarder>, core::Error> Forwarder::New(ForwarderConfig cfg, std::shared_ptr<Tagger> tgr,
                                                                       std::shared_ptr<log::Logger> lg) {
   std::unique_ptr<Forwarder> f(new Forwarder());
@@ -162,25 +203,15 @@ std::expected<std::unique_ptr<Forwarder>, core::Error> Forwarder::New(ForwarderC
 }
 
 core::Error Forwarder::init(ForwarderConfig cfg, std::shared_ptr<Tagger> tgr, std::shared_ptr<log::Logger> lg) {
-  if (core::Error err = cfg.Validate()) return err;
-  if (!tgr) return ErrNilTagger;
-  std::set<entry::EntryTag> tags;
-  for (const std::string& t : cfg.Tag) {
-    auto n = tgr->NegotiateTag(t);
-    if (n.err) return core::Errorf("Failed to negotiate tag %s: %v", t, n.err);
-    tags.insert(n.value);
-  }
-  auto nets = parseIPNets(cfg.Source);
-  if (!nets) return core::Errorf("Invalid source filters: %v", nets.error());
-  auto res = parseRegex(cfg.Regex);
-  if (!res) return core::Errorf("Invalid regex filters: %v", res.error());
+  auto f = prepareForwarder(cfg, tgr);
+  if (!f) return f.error();
   cfg_ = std::move(cfg);
   tgr_ = std::move(tgr);
   lg_ = lg ? std::move(lg) : log::NewDiscardLogger();
   datagram_ = cfg_.Protocol == "udp";
-  tagFilters_ = std::move(tags);
-  srcFilters_ = std::move(*nets);
-  regexFilters_ = std::move(*res);
+  tagFilters_ = std::move(f->tags);
+  srcFilters_ = std::move(f->nets);
+  regexFilters_ = std::move(f->res);
   ch_ = std::make_unique<core::Chan<entry::Entry>>(static_cast<size_t>(cfg_.Buffer));
   std::tie(abrtCtx_, abrt_) = core::WithCancel(core::Context::Background());
   std::tie(ctx_, cf_) = core::WithCancel(core::Context::Background());

@@ -4,7 +4,8 @@
 //
 //   [Preprocessor "tosyslog"]
 //   Type = forwarder
-//   Target = 10.0.0.5:514          ; host:port, or a socket path for unix
+//   Target = 10.0.0.5:514          ; host:port (port 1-65535), or a socket
+//                                  ; path for unix
 //   Protocol = udp                 ; tcp (default), tls, udp, unix
 //   Format = syslog                ; raw (default), json, syslog
 //   Delimiter = "\n"               ; raw form only; a newline by default
@@ -12,7 +13,8 @@
 //   Regex = "Failed password"      ; ... whose data one of these matches
 //   Source = 10.0.0.0/8            ; ... whose source one of these holds
 //   Timeout = 1                    ; seconds Close waits for the queue
-//   Buffer = 256                   ; queue capacity, entries
+//                                  ; (at most 31536000, a year)
+//   Buffer = 256                   ; queue capacity, entries (at most 1048576)
 //   Non-Blocking = false           ; drop instead of waiting on a full queue
 //   Insecure-Skip-TLS-Verify = false
 //
@@ -61,6 +63,9 @@ inline const core::Error ErrNilTagger{"invalid parameter, missing tagger"};
 inline const core::Error ErrClosed{"Closed"};
 
 inline constexpr uint64_t kDefaultForwarderBuffer = 256;
+// The largest Buffer (entries queued) and Timeout (seconds).
+inline constexpr uint64_t kMaxForwarderBuffer = 1048576;
+inline constexpr uint64_t kMaxForwarderTimeout = 31536000;
 
 struct ForwarderConfig {
   std::string Target;
@@ -91,6 +96,11 @@ core::Result<ForwarderConfig> ForwarderLoadConfig(const config::VariableConfig& 
 // for IPv4, IPv4-mapped text included; /128 otherwise), anything else must
 // be a CIDR block ("invalid CIDR address: %s" when it is not).
 std::expected<std::vector<core::IPNet>, core::Error> parseIPNets(const std::vector<std::string>& vals);
+
+// Everything New checks before it dials: Validate, the tagger, the filter
+// tags negotiated with `tgr`, the filters. New's errors, nothing dialled
+// and no task started.
+core::Error CheckForwarder(ForwarderConfig cfg, const std::shared_ptr<Tagger>& tgr);
 
 class Forwarder final : public Processor {
  public:

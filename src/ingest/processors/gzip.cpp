@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ingest/config/parsers.h"
 #include "ingest/entry/entry.h"
 #include "ingest/processors/config_internal.h"
 #include "ingest/processors/jsonpaths.h"
@@ -60,6 +61,11 @@ bufferSizes BufferSizes(uint64_t minMB, uint64_t maxMB) {
   return s;
 }
 
+core::Error checkBufferSizes(uint64_t minMB, uint64_t maxMB) {
+  if (core::Error err = config::CheckRange("Min-Buff-MB", minMB, 0, kMaxBuffMB)) return err;
+  return config::CheckRange("Max-Buff-MB", maxMB, 0, kMaxBuffMB);
+}
+
 bool isGzipData(std::span<const uint8_t> data) noexcept {
   return data.size() > 2 && data[0] == 0x1f && data[1] == 0x8b;
 }
@@ -75,6 +81,7 @@ std::expected<std::string, core::Error> GzipDecompressorConfig::MarshalJSON() co
 std::expected<GzipDecompressorConfig, core::Error> GzipLoadConfig(const config::VariableConfig& vc) {
   GzipDecompressorConfig c;
   if (core::Error err = vc.MapTo(&c)) return std::unexpected(err);
+  if (core::Error err = checkBufferSizes(c.Min_Buff_MB, c.Max_Buff_MB)) return std::unexpected(err);
   return c;
 }
 
@@ -177,6 +184,7 @@ gunzipper::Outcome gunzipper::Decompress(std::span<const uint8_t> in, core::Byte
 
 core::Result<std::unique_ptr<GzipDecompressor>> GzipDecompressor::New(GzipDecompressorConfig c,
                                                                       std::shared_ptr<log::Logger> lg) {
+  if (core::Error err = checkBufferSizes(c.Min_Buff_MB, c.Max_Buff_MB)) return {nullptr, err};
   return {std::unique_ptr<GzipDecompressor>(new GzipDecompressor(c, std::move(lg))), {}};
 }
 

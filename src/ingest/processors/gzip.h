@@ -9,6 +9,9 @@
 //   Max-Buff-MB = 0               ; larger buffers are dropped after use
 //                                 ; (0: 32 MiB, or twice Min-Buff-MB above 32)
 //
+// Both sizes are at most 1024 MiB (kMaxBuffMB): no result larger than an
+// entry's data limit (just under 1 GiB) is ever kept.
+//
 // Data is gzip data when it is longer than 2 bytes and starts with 0x1f 0x8b.
 // Every member of a multi-member stream is read and its CRC and length
 // trailer checked; a damaged header counts as data that is not gzip data,
@@ -49,6 +52,11 @@ struct bufferSizes {
   size_t max = 0;
 };
 bufferSizes BufferSizes(uint64_t minMB, uint64_t maxMB);
+
+// The largest Min-Buff-MB and Max-Buff-MB.
+inline constexpr uint64_t kMaxBuffMB = 1024;
+// "Min-Buff-MB %d is out of range (0 to 1024)", the same for Max-Buff-MB.
+core::Error checkBufferSizes(uint64_t minMB, uint64_t maxMB);
 
 struct GzipDecompressorConfig {
   bool Passthrough_Non_Gzip = false;
@@ -106,8 +114,8 @@ class gunzipper {
 class GzipDecompressor final : public nocloser {
  public:
   using Processor::Process;
-  // Never fails. `lg` gets the lines about dropped oversized results (null:
-  // nowhere).
+  // checkBufferSizes' errors. `lg` gets the lines about dropped oversized
+  // results (null: nowhere).
   static core::Result<std::unique_ptr<GzipDecompressor>> New(GzipDecompressorConfig c,
                                                              std::shared_ptr<log::Logger> lg = nullptr);
 
@@ -126,6 +134,7 @@ class GzipDecompressor final : public nocloser {
   gunzipper z_;
 };
 
+// MapTo, then checkBufferSizes.
 std::expected<GzipDecompressorConfig, core::Error> GzipLoadConfig(const config::VariableConfig& vc);
 
 }  // namespace ingest::processors

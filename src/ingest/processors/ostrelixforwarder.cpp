@@ -32,6 +32,31 @@ core::Result<OstrelixForwarderConfig> OstrelixForwarderLoadConfig(const config::
   return {std::move(c), err};
 }
 
+namespace {
+
+// What the second muxer is made from, once the record is checked.
+struct muxerInputs {
+  std::vector<std::string> targets;
+  int64_t rate = 0;
+};
+
+// The checks of New before its muxer, shared with CheckOstrelixForwarder.
+core::Result<muxerInputs> prepareMuxerInputs(OstrelixForwarderConfig& cfg, const OstrelixForwarderEnv& env) {
+  if (!env.tagger) return {{}, ErrNilTagger};
+  if (core::Error err = cfg.Verify()) return {{}, err};
+  auto [targets, terr] = cfg.Targets();
+  if (terr) return {{}, terr};
+  auto [rate, rerr] = cfg.RateLimit();
+  if (rerr) return {{}, rerr};
+  return {muxerInputs{std::move(targets), rate}, {}};
+}
+
+}  // namespace
+
+core::Error CheckOstrelixForwarder(OstrelixForwarderConfig cfg, const OstrelixForwarderEnv& env) {
+  return prepareMuxerInputs(cfg, env).err;
+}
+
 core::Result<std::unique_ptr<OstrelixForwarder>> OstrelixForwarder::New(OstrelixForwarderConfig cfg,
                                                                         OstrelixForwarderEnv env) {
   std::unique_ptr<OstrelixForwarder> f(new OstrelixForwarder());
@@ -40,12 +65,9 @@ core::Result<std::unique_ptr<OstrelixForwarder>> OstrelixForwarder::New(Ostrelix
 }
 
 core::Error OstrelixForwarder::init(OstrelixForwarderConfig cfg, OstrelixForwarderEnv env) {
-  if (!env.tagger) return ErrNilTagger;
-  if (core::Error err = cfg.Verify()) return err;
-  auto [targets, terr] = cfg.Targets();
-  if (terr) return terr;
-  auto [rate, rerr] = cfg.RateLimit();
-  if (rerr) return rerr;
+  auto [in, ierr] = prepareMuxerInputs(cfg, env);
+  if (ierr) return ierr;
+  auto& [targets, rate] = in;
 
   UniformMuxerConfig mc;
   mc.Enable_Compression = cfg.Enable_Compression;

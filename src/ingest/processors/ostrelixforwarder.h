@@ -90,6 +90,10 @@ struct OstrelixForwarderEnv {
 // How long a failed hot wait, and a logged failure, keep the next ones off.
 inline constexpr core::Duration kOstrelixRetryPause = 30 * core::Second;
 
+// Everything New checks before it builds its muxer: the tagger, Verify on
+// a copy of the record, Targets, RateLimit. New's errors; no muxer is made.
+core::Error CheckOstrelixForwarder(OstrelixForwarderConfig cfg, const OstrelixForwarderEnv& env);
+
 class OstrelixForwarder final : public Processor {
  public:
   // Verify on a copy of the record, Targets, RateLimit, then builds and

@@ -6,6 +6,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/config/parsers.h"
 #include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
@@ -73,7 +74,9 @@ std::expected<std::string, core::Error> PersistentBufferConfig::MarshalJSON() co
 core::Error PersistentBufferConfig::Validate() const {
   if (Filename.empty()) return errMissingFilename;
   if (BufferSize.empty()) return errMissingBufferSize;
-  return ParseByteSize(BufferSize).err;
+  auto [n, err] = ParseByteSize(BufferSize);
+  if (err) return err;
+  return config::CheckRange("BufferSize", n, 0, kMaxPersistentBufferSize);
 }
 
 core::Result<PersistentBufferConfig> PersistentBufferLoadConfig(const config::VariableConfig& vc) {
@@ -83,11 +86,16 @@ core::Result<PersistentBufferConfig> PersistentBufferLoadConfig(const config::Va
   return {std::move(c), err};
 }
 
+core::Error CheckPersistentBuffer(const PersistentBufferConfig& cfg, const std::shared_ptr<Tagger>& tgr) {
+  if (core::Error err = cfg.Validate()) return err;
+  if (!tgr) return errNilTagger;
+  return {};
+}
+
 std::expected<std::unique_ptr<PersistentBuffer>, core::Error> NewPersistentBuffer(PersistentBufferConfig cfg,
                                                                                   std::shared_ptr<Tagger> tgr,
                                                                                   std::shared_ptr<log::Logger> lg) {
-  if (core::Error err = cfg.Validate()) return std::unexpected(err);
-  if (!tgr) return std::unexpected(errNilTagger);
+  if (core::Error err = CheckPersistentBuffer(cfg, tgr)) return std::unexpected(err);
   const uint64_t capacity = ParseByteSize(cfg.BufferSize).value;
   auto b = buffer::Buffer::Open(cfg.Filename, capacity);
   if (!b) return std::unexpected(b.error());

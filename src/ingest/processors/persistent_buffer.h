@@ -11,8 +11,8 @@
 // logged, at most one line a minute for each kind.
 //
 // Keys: `Filename` (required), `BufferSize` (required; a byte size such as
-// "512MB", used only when the file is made; an existing file keeps its own
-// capacity).
+// "512MB", at most 1TB, used only when the file is made; an existing file
+// keeps its own capacity).
 //
 // Thread safety: Process, Flush and Close run on the chain's task under the
 // chain's lock; Counters may be read from any thread.
@@ -57,6 +57,9 @@ INIBIND_FIELDS(PersistentBufferConfig, INIBIND_FIELD(Filename), INIBIND_FIELD(Bu
 // "Unrecognized size suffix <unit>" (a fraction's point starts the unit); no
 // digits, or a size beyond 64 bits: an error naming the text.
 core::Result<uint64_t> ParseByteSize(std::string_view text);
+
+// The largest BufferSize, in bytes (1 TiB).
+inline constexpr uint64_t kMaxPersistentBufferSize = uint64_t{1} << 40;
 
 // Fills a record from a section and validates it; the record comes back
 // with the first error.
@@ -114,6 +117,9 @@ class PersistentBuffer final : public Processor {
 // builds the preprocessor. "Tagger is nil" without a tagger; the buffer's
 // errors ("Bad capacity", "File is already locked", "Corrupt", ...)
 // unchanged. A null logger logs nowhere.
+// Everything NewPersistentBuffer checks before it opens the file.
+core::Error CheckPersistentBuffer(const PersistentBufferConfig& cfg, const std::shared_ptr<Tagger>& tgr);
+
 std::expected<std::unique_ptr<PersistentBuffer>, core::Error> NewPersistentBuffer(
     PersistentBufferConfig cfg, std::shared_ptr<Tagger> tgr, std::shared_ptr<log::Logger> lg = nullptr);
 

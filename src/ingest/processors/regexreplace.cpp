@@ -26,6 +26,7 @@ std::expected<RegexReplaceConfig, core::Error> RegexReplaceLoadConfig(const conf
 }
 
 core::Error RegexReplacer::init(RegexReplaceConfig cfg) {
+  if (core::Error err = cfg.validate()) return err;
   auto rx = core::CompileRegexp(cfg.Regex);
   if (!rx) return rx.error();
   if (!cfg.CaseSensitive) {

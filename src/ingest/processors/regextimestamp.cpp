@@ -19,15 +19,19 @@ std::expected<std::string, core::Error> RegexTimestampConfig::MarshalJSON() cons
       .Done();
 }
 
+core::Error RegexTimestampConfig::validate() const {
+  if (!Timezone_Override.empty() && Assume_Local_Timezone) {
+    return core::Error("Can't specify Assume-Local-Timezone and define a Timezone-Override at the same time");
+  }
+  auto b = newTSBounds(Timestamp_Max_Past_Delta, Timestamp_Max_Future_Delta);
+  if (!b) return b.error();
+  return {};
+}
+
 std::expected<RegexTimestampConfig, core::Error> RegexTimestampLoadConfig(const config::VariableConfig& vc) {
   RegexTimestampConfig c;
   if (core::Error err = vc.MapTo(&c)) return std::unexpected(err);
-  if (!c.Timezone_Override.empty() && c.Assume_Local_Timezone) {
-    return std::unexpected(
-        core::Error("Can't specify Assume-Local-Timezone and define a Timezone-Override at the same time"));
-  }
-  auto b = newTSBounds(c.Timestamp_Max_Past_Delta, c.Timestamp_Max_Future_Delta);
-  if (!b) return std::unexpected(b.error());
+  if (core::Error err = c.validate()) return std::unexpected(err);
   return c;
 }
 
@@ -35,6 +39,7 @@ std::expected<std::unique_ptr<RegexTimestamp>, core::Error> RegexTimestamp::New(
                                                                                 std::function<core::Time()> now) {
   if (cfg.Regex.empty()) return std::unexpected(ErrEmptyRegex);
   if (cfg.TS_Match_Name.empty()) return std::unexpected(ErrEmptyMatch);
+  if (core::Error err = cfg.validate()) return std::unexpected(err);
   auto b = newTSBounds(cfg.Timestamp_Max_Past_Delta, cfg.Timestamp_Max_Future_Delta, now);
   if (!b) return std::unexpected(b.error());
   auto re = core::CompileRegexp(cfg.Regex);

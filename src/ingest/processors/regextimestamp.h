@@ -51,6 +51,10 @@ struct RegexTimestampConfig {
   std::string Timestamp_Max_Past_Delta;
   std::string Timestamp_Max_Future_Delta;
 
+  // The checks loading and building share: "Can't specify
+  // Assume-Local-Timezone and define a Timezone-Override at the same time",
+  // then the bounds' errors.
+  core::Error validate() const;
   std::expected<std::string, core::Error> MarshalJSON() const;
 };
 INIBIND_FIELDS(RegexTimestampConfig, INIBIND_FIELD(Regex), INIBIND_FIELD(TS_Match_Name),
@@ -58,14 +62,13 @@ INIBIND_FIELDS(RegexTimestampConfig, INIBIND_FIELD(Regex), INIBIND_FIELD(TS_Matc
                INIBIND_FIELD(Assume_Local_Timezone), INIBIND_FIELD(Timestamp_Max_Past_Delta),
                INIBIND_FIELD(Timestamp_Max_Future_Delta))
 
-// Maps the section; "Can't specify Assume-Local-Timezone and define a
-// Timezone-Override at the same time"; the bounds' errors. The expression
-// and group are looked at only when building.
+// Maps the section and runs validate. The expression and group are looked
+// at only when building.
 std::expected<RegexTimestampConfig, core::Error> RegexTimestampLoadConfig(const config::VariableConfig& vc);
 
 class RegexTimestamp final : public nocloser {
  public:
-  // ErrEmptyRegex, ErrEmptyMatch, the bounds' errors, the expression's
+  // ErrEmptyRegex, ErrEmptyMatch, validate's errors, the expression's
   // compile error, "Specified TS-Match-Name=%v not found in regular
   // expression: %v", the recognizer's error for an unknown format override,
   // the zone database's error for an unknown zone. `now` is the bounds'

@@ -1,12 +1,14 @@
 #include "ingest/processors/registry.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/ingest_connection.h"
 #include "ingest/processors/attach.h"
 #include "ingest/processors/cisco_ise.h"
 #include "ingest/processors/corelight.h"
@@ -31,9 +33,13 @@
 #include "ingest/processors/tagrouter.h"
 #include "ingest/processors/vector.h"
 #include "ingest/processors/vpc.h"
+#include "ingest/tags.h"
 
 namespace ingest::processors {
 namespace {
+
+// The most names the muxer numbers (0xFFFF is its own tag's number).
+constexpr size_t kMaxCheckedTags = 0xFFFF;
 
 using LoadResult = std::expected<LoadedConfig, core::Error>;
 using BuildResult = std::expected<std::unique_ptr<Processor>, core::Error>;
@@ -85,6 +91,13 @@ const std::vector<registryRow>& primaryTypes() {
          auto p = NewPluginProcessor(std::move(*c), env.tagger, env.logger);
          if (!p) return std::unexpected(p.error());
          return std::unique_ptr<Processor>(std::move(*p));
+       },
+       // The program is compiled, never run.
+       [](const config::VariableConfig& vc, const BuildEnv&) -> core::Error {
+         auto c = PluginLoadConfig(vc);
+         if (!c) return c.error();
+         auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), c->pd.files, c->Debug);
+         return pp ? core::Error{} : pp.error();
        }},
       {JsonExtractProcessor, jsonLoadRow<JsonExtractConfig, JsonExtractLoadConfig>,
        jsonBuildRow<JsonExtractConfig, JsonExtractLoadConfig, JsonExtractor>},
@@ -201,6 +214,11 @@ const std::vector<registryRow>& primaryTypes() {
          auto p = Forwarder::New(std::move(c), env.tagger, env.logger);
          if (!p) return std::unexpected(p.error());
          return std::unique_ptr<Processor>(std::move(*p));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> core::Error {
+         auto [c, err] = ForwarderLoadConfig(vc);
+         if (err) return err;
+         return CheckForwarder(std::move(c), env.tagger);
        }},
       {OstrelixForwarderProcessor,
        [](const config::VariableConfig& vc) -> LoadResult {
@@ -217,6 +235,13 @@ const std::vector<registryRow>& primaryTypes() {
          auto [p, perr] = OstrelixForwarder::New(std::move(c), std::move(fe));
          if (perr) return std::unexpected(perr);
          return std::unique_ptr<Processor>(std::move(p));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> core::Error {
+         auto [c, err] = OstrelixForwarderLoadConfig(vc);
+         if (err) return err;
+         OstrelixForwarderEnv fe;
+         fe.tagger = env.tagger;
+         return CheckOstrelixForwarder(std::move(c), fe);
        }},
   };
   return rows;
@@ -238,6 +263,11 @@ const std::vector<registryRow>& platformTypes() {
          auto p = NewPersistentBuffer(std::move(c), env.tagger, env.logger);
          if (!p) return std::unexpected(p.error());
          return std::unique_ptr<Processor>(std::move(*p));
+       },
+       [](const config::VariableConfig& vc, const BuildEnv& env) -> core::Error {
+         auto [c, err] = PersistentBufferLoadConfig(vc);
+         if (err) return err;
+         return CheckPersistentBuffer(c, env.tagger);
        }},
   };
   return rows;
@@ -279,7 +309,61 @@ std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config
   auto row = selectType(vc, reg);
   if (!row) return std::unexpected(row.error());
   if (!env.logger) env.logger = log::NewDiscardLogger();
-  return (*row)->build(vc, env);
+  // A size no check could foresee (a plugin program's own, a host short of
+  // memory) fails this build, not the process.
+  try {
+    return (*row)->build(vc, env);
+  } catch (const std::bad_alloc&) {
+    return std::unexpected(ErrBuildOutOfMemory);
+  }
+}
+
+core::Error checkProcessor(const config::VariableConfig& vc, BuildEnv env, const Registry& reg) {
+  auto row = selectType(vc, reg);
+  if (!row) return row.error();
+  if (!env.logger) env.logger = log::NewDiscardLogger();
+  try {
+    if ((*row)->check != nullptr) return (*row)->check(vc, env);
+    auto p = (*row)->build(vc, env);
+    if (!p) return p.error();
+    (void)(*p)->Close();  // built only to be checked: nothing of it was used
+    return {};
+  } catch (const std::bad_alloc&) {
+    return ErrBuildOutOfMemory;
+  }
+}
+
+// ---- NameCheckTagger ----------------------------------------------------------------------------
+
+NameCheckTagger::NameCheckTagger(std::vector<std::string> names) {
+  for (std::string& n : names) {
+    if (index_.contains(n)) continue;
+    index_.emplace(n, static_cast<entry::EntryTag>(names_.size()));
+    names_.push_back(std::move(n));
+  }
+}
+
+std::vector<std::string> NameCheckTagger::KnownTags() const {
+  std::lock_guard lk(mu_);
+  return names_;
+}
+
+std::pair<std::string, bool> NameCheckTagger::LookupTag(entry::EntryTag t) const {
+  std::lock_guard lk(mu_);
+  if (t >= names_.size()) return {"", false};
+  return {names_[t], true};
+}
+
+core::Result<entry::EntryTag> NameCheckTagger::NegotiateTag(std::string_view name) {
+  if (core::Error err = CheckTag(name)) return {0, err};
+  std::lock_guard lk(mu_);
+  if (auto it = index_.find(name); it != index_.end()) return {it->second, {}};
+  // The muxer's numbers are dense and stop short of 0xFFFF, its own tag.
+  if (names_.size() >= kMaxCheckedTags) return {0, ErrTooManyTags};
+  const auto num = static_cast<entry::EntryTag>(names_.size());
+  names_.emplace_back(name);
+  index_.emplace(std::string(name), num);
+  return {num, {}};
 }
 
 // ---- ProcessorConfig ----------------------------------------------------------------------------
@@ -302,6 +386,17 @@ core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorConfig::Process
     set->AddProcessor(std::move(*p));
   }
   return {std::move(set), {}};
+}
+
+core::Error ProcessorConfig::CheckBuild(const std::shared_ptr<Tagger>& tg, std::span<const std::string> names) const {
+  if (!sections_) return {};
+  const BuildEnv env{tg, log::NewDiscardLogger()};
+  for (const std::string& name : names) {
+    const config::VariableConfig* vc = find(name);
+    if (vc == nullptr) return core::Errorf("%s %w", name, ErrNotFound);
+    if (core::Error err = checkProcessor(*vc, env, *reg_)) return core::Errorf("%s %w", name, err);
+  }
+  return {};
 }
 
 core::Error ProcessorConfig::Validate() const {

@@ -20,7 +20,9 @@
 #pragma once
 
 #include <expected>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +39,9 @@
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
+
+// A build that ran out of memory.
+inline const core::Error ErrBuildOutOfMemory{"out of memory"};
 
 // The record every section has.
 struct preprocessorBase {
@@ -109,6 +114,11 @@ struct registryRow {
   // handed to the types that route, forward or name tags.
   std::expected<std::unique_ptr<Processor>, core::Error> (*build)(const config::VariableConfig& vc,
                                                                   const BuildEnv& env) = nullptr;
+  // Every check `build` makes, with nothing started: for the types whose
+  // building reaches outside the process's memory (a task, a connection, a
+  // program run, a file opened). Null: building has no such effect, and a
+  // check builds the preprocessor and closes it again.
+  core::Error (*check)(const config::VariableConfig& vc, const BuildEnv& env) = nullptr;
 };
 
 // The two tables a type is looked up in, in order.
@@ -132,9 +142,31 @@ std::expected<LoadedConfig, core::Error> ProcessorLoadConfig(const config::Varia
                                                              const Registry& reg = DefaultRegistry());
 
 // Builds the preprocessor a section describes (a null logger in `env` is
-// replaced by a discarding one).
+// replaced by a discarding one). Running out of memory while building is
+// an error ("out of memory"), never the end of the process.
 std::expected<std::unique_ptr<Processor>, core::Error> newProcessor(const config::VariableConfig& vc, BuildEnv env,
                                                                     const Registry& reg = DefaultRegistry());
+// Everything newProcessor would refuse, found without starting anything:
+// the row's check, or a preprocessor built and closed again. The error is
+// newProcessor's.
+core::Error checkProcessor(const config::VariableConfig& vc, BuildEnv env, const Registry& reg = DefaultRegistry());
+
+// The tagger of a check: it numbers names as the muxer does (densely, from
+// the given names on) and refuses what the muxer refuses (a name the tag
+// rules refuse, more than 65535 names), but reaches no indexer.
+// Thread safety: any number of threads.
+class NameCheckTagger final : public Tagger {
+ public:
+  explicit NameCheckTagger(std::vector<std::string> names = {});
+  std::vector<std::string> KnownTags() const override;
+  std::pair<std::string, bool> LookupTag(entry::EntryTag t) const override;
+  core::Result<entry::EntryTag> NegotiateTag(std::string_view name) override;
+
+ private:
+  mutable std::mutex mu_;
+  std::vector<std::string> names_;
+  std::map<std::string, entry::EntryTag, std::less<>> index_;
+};
 
 // ---- The configuration of all preprocessors -------------------------------------------------
 
@@ -167,6 +199,11 @@ class ProcessorConfig {
   core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorSet(std::shared_ptr<tagWriter> wtr,
                                                                        std::span<const std::string> names,
                                                                        std::shared_ptr<log::Logger> lg = nullptr) const;
+  // What ProcessorSet would refuse for these names, found without starting
+  // anything (checkProcessor for each, with `tg`, a NameCheckTagger standing
+  // in for the muxer): the same "<name> <error>" for the first failure. No
+  // error without sections.
+  core::Error CheckBuild(const std::shared_ptr<Tagger>& tg, std::span<const std::string> names) const;
   // Loads every section, in file order; the first failure gives
   // "Preprocessor %s config invalid: %v" (wrapping the error). No error
   // without sections.

@@ -8,6 +8,7 @@
 #include "core/ascii.h"
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "ingest/config/parsers.h"
 #include "ingest/entry/enumerated.h"
 #include "ingest/processors/config_internal.h"
 #include "ingest/processors/jsonpaths.h"
@@ -86,6 +87,10 @@ core::Error VectorConfig::validate() {
   if (Model.empty()) return ErrMissingModel;
   if (Endpoint.empty()) return ErrMissingEndpoint;
   if (!validEndpoint(Endpoint)) return ErrInvalidEndpoint;
+  if (Timeout > kMaxVectorTimeout) return config::CheckRange("Timeout", Timeout, 0, kMaxVectorTimeout);
+  if (Retry_Attempts > kMaxVectorAttempts) {
+    return config::CheckRange("Retry-Attempts", Retry_Attempts, 0, kMaxVectorAttempts);
+  }
   return {};
 }
 

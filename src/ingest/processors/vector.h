@@ -7,8 +7,9 @@
 //   Model = text-embedding-small
 //   Endpoint = https://embed.example.net/v1/embeddings
 //   Token = ...                  ; bearer token (never logged or encoded)
-//   Timeout = 30                 ; seconds per attempt
+//   Timeout = 30                 ; seconds per attempt (at most 86400)
 //   Retry-Attempts = 3           ; attempts per batch, the first included
+//                                ; (at most 100)
 //   Passthrough-On-Error = false ; pass batches on without vectors on failure
 //
 // One POST per call carries every non-blank entry. Transport failures, 429
@@ -44,6 +45,10 @@ inline const core::Error ErrEmbeddingCount{"embedding response count does not ma
 inline const core::Error ErrEmptyEmbedding{"empty embedding response"};
 
 inline constexpr size_t maxEmbeddingResponse = 1048576;
+// The largest Timeout (seconds) and Retry-Attempts; 0 or less takes the
+// default.
+inline constexpr int64_t kMaxVectorTimeout = 86400;
+inline constexpr int64_t kMaxVectorAttempts = 100;
 
 struct VectorConfig {
   std::string Model;

@@ -38,6 +38,7 @@ std::expected<std::string, core::Error> VpcConfig::MarshalJSON() const {
 std::expected<VpcConfig, core::Error> VpcLoadConfig(const config::VariableConfig& vc) {
   VpcConfig c;
   if (core::Error err = vc.MapTo(&c)) return std::unexpected(err);
+  if (core::Error err = checkBufferSizes(c.Min_Buff_MB, c.Max_Buff_MB)) return std::unexpected(err);
   auto b = newTSBounds(c.Timestamp_Max_Past_Delta, c.Timestamp_Max_Future_Delta);
   if (!b) return std::unexpected(b.error());
   return c;
@@ -45,6 +46,7 @@ std::expected<VpcConfig, core::Error> VpcLoadConfig(const config::VariableConfig
 
 core::Result<std::unique_ptr<Vpc>> Vpc::New(VpcConfig c, std::shared_ptr<log::Logger> lg,
                                             std::function<core::Time()> now) {
+  if (core::Error err = checkBufferSizes(c.Min_Buff_MB, c.Max_Buff_MB)) return {nullptr, err};
   auto b = newTSBounds(c.Timestamp_Max_Past_Delta, c.Timestamp_Max_Future_Delta, now);
   if (!b) return {nullptr, b.error()};
   return {std::unique_ptr<Vpc>(new Vpc(std::move(c), std::move(*b), std::move(lg), std::move(now))), {}};

@@ -5,7 +5,7 @@
 //   [Preprocessor "flows"]
 //   Type = vpc
 //   Extract-JSON = false                ; emit "extractedFields", not "message"
-//   Min-Buff-MB = 0                     ; as for "gzip"
+//   Min-Buff-MB = 0                     ; as for "gzip" (at most 1024)
 //   Max-Buff-MB = 0
 //   Timestamp-Max-Past-Delta = 8760h    ; bounds for each event's "start"
 //   Timestamp-Max-Future-Delta = 24h
@@ -48,13 +48,14 @@ struct VpcConfig {
 INIBIND_FIELDS(VpcConfig, INIBIND_FIELD(Min_Buff_MB), INIBIND_FIELD(Max_Buff_MB), INIBIND_FIELD(Extract_JSON),
                INIBIND_FIELD(Timestamp_Max_Past_Delta), INIBIND_FIELD(Timestamp_Max_Future_Delta))
 
-// MapTo, then the timestamp bounds are built to check them.
+// MapTo, checkBufferSizes, then the timestamp bounds are built to check
+// them.
 std::expected<VpcConfig, core::Error> VpcLoadConfig(const config::VariableConfig& vc);
 
 class Vpc final : public nocloser {
  public:
   using Processor::Process;
-  // The bounds' errors. `now` is the bounds' clock (empty: the real one).
+  // checkBufferSizes' errors, the bounds' errors. `now` is the bounds' clock (empty: the real one).
   static core::Result<std::unique_ptr<Vpc>> New(VpcConfig c, std::shared_ptr<log::Logger> lg = nullptr,
                                                 std::function<core::Time()> now = {});
 

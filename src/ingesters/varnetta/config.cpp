@@ -122,6 +122,19 @@ core::Error cfgType::Verify() {
   return {};
 }
 
+core::Error cfgType::CheckBuild() const {
+  auto [tags, terr] = Tags();
+  if (terr) return terr;
+  const auto tg = std::make_shared<ingest::processors::NameCheckTagger>(std::move(tags));
+  const ingest::processors::ProcessorConfig pc = Processors();
+  for (const auto& [name, sc] : Stream) {
+    if (core::Error err = pc.CheckBuild(tg, sc.PreprocessorNames())) {
+      return core::Errorf("stream %q: preprocessor construction error: %w", name, err);
+    }
+  }
+  return {};
+}
+
 core::Result<std::vector<std::string>> cfgType::Tags() const {
   std::vector<std::string> tags;
   for (const auto& [name, sc] : Stream) {

@@ -96,6 +96,13 @@ struct cfgType {
   // %w" for a preprocessor name without a section. The first failure is
   // returned; the wrapped errors keep their identity.
   core::Error Verify();
+  // What start-up would refuse when it builds the chains, found without
+  // starting anything: every stream's chain is checked in turn
+  // (ProcessorConfig::CheckBuild, with one NameCheckTagger holding the
+  // streams' tags standing in for the muxer), the first failure as "stream
+  // %q: preprocessor construction error: %w", the words start-up uses. Run
+  // by -validate after Verify, so that a configuration it passes starts.
+  core::Error CheckBuild() const;
   // Every distinct non-empty Tag_Name, sorted in byte order; ErrNoTags when
   // there is none.
   core::Result<std::vector<std::string>> Tags() const;

@@ -14,6 +14,7 @@
 
 #include "core/context.h"
 #include "core/gofmt.h"
+#include "core/ip.h"
 #include "net_test_util.h"
 #include "support/temp_dir.h"
 #include "support/udp_receiver.h"
@@ -257,6 +258,50 @@ TEST(Dial, Failures) {
     } else {
       EXPECT_EQ(err.Message(), c.want) << c.name;
     }
+  }
+}
+
+// A port above 65535 is refused, never cut to its low 16 bits, which would
+// reach whoever listens there.
+TEST(Dial, PortsOutsideTheRangeNeverWrap) {
+  auto [ln, lerr] = core::net::Listen("tcp", "127.0.0.1:0");
+  ASSERT_FALSE(lerr);
+  auto [hp, serr] = core::net::SplitHostPort(ln->Addr().address);
+  ASSERT_FALSE(serr);
+  const std::string wrapped = std::to_string(std::stoi(hp.second) + 65536);
+  for (const char* network : {"tcp", "udp"}) {
+    auto [conn, err] = core::net::Dial(network, "127.0.0.1:" + wrapped, core::Second);
+    EXPECT_EQ(conn, nullptr) << network;
+    EXPECT_EQ(err.Message(), std::string("dial ") + network + ": address " + wrapped + ": invalid port");
+  }
+  auto [l2, err2] = core::net::Listen("tcp", "127.0.0.1:" + wrapped);
+  EXPECT_EQ(l2, nullptr);
+  EXPECT_EQ(err2.Message(), "listen tcp 127.0.0.1:" + wrapped + ": address " + wrapped + ": invalid port");
+}
+
+TEST(HostPort, PortNumbers) {
+  const struct {
+    std::string in;
+    int min;
+    int want;
+    std::string err;
+  } cases[] = {
+      {"1", 1, 1, ""},
+      {"65535", 1, 65535, ""},
+      {"00080", 1, 80, ""},
+      {"0", 0, 0, ""},
+      {"", 0, 0, ""},
+      {"syslog", 1, -1, ""},  // a service name, for the resolver
+      {"0", 1, 0, "port 0 is outside 1-65535"},
+      {"", 1, 0, "port  is outside 1-65535"},
+      {"65536", 0, 0, "port 65536 is outside 0-65535"},
+      {"108637", 1, 0, "port 108637 is outside 1-65535"},
+      {"99999999999999999999999", 1, 0, "port 99999999999999999999999 is outside 1-65535"},
+  };
+  for (const auto& c : cases) {
+    auto [n, err] = core::PortNumber(c.in, c.min);
+    EXPECT_EQ(err.Message(), c.err) << c.in;
+    if (c.err.empty()) EXPECT_EQ(n, c.want) << c.in;
   }
 }
 

@@ -259,6 +259,54 @@ TEST_F(ConfigTest, VerifyRefusesBadValues) {
        "Invalid Max-Entry-Size 1073741824",
        {}},
       {"entry size negative", [](IngestConfig& c) { c.Max_Entry_Size = -1; }, "Invalid Max-Entry-Size -1", {}},
+      // A port the resolver would cut to 16 bits (108637 is 43101 there).
+      {"cleartext port above 65535",
+       [](IngestConfig& c) {
+         c.Cleartext_Backend_Target = {"10.0.0.1", "127.0.0.1:108637"};
+       },
+       "Invalid Cleartext-Backend-Target \"127.0.0.1:108637\": port 108637 is outside 1-65535",
+       {}},
+      {"encrypted port 0",
+       [](IngestConfig& c) { c.Encrypted_Backend_Target = {"[::1]:0"}; },
+       "Invalid Encrypted-Backend-Target \"[::1]:0\": port 0 is outside 1-65535",
+       {}},
+      {"empty port",
+       [](IngestConfig& c) { c.Cleartext_Backend_Target = {"idx.example.net:"}; },
+       "Invalid Cleartext-Backend-Target \"idx.example.net:\": port  is outside 1-65535",
+       {}},
+      {"cache depth",
+       [](IngestConfig& c) { c.Cache_Depth = 1000001; },
+       "Cache-Depth 1000001 is out of range (0 to 1000000)",
+       {}},
+      {"negative cache depth",
+       [](IngestConfig& c) { c.Cache_Depth = -1; },
+       "Cache-Depth -1 is out of range (0 to 1000000)",
+       {}},
+      // Turned into bytes in 64 bits.
+      {"cache size",
+       [](IngestConfig& c) { c.Max_Ingest_Cache = int64_t{1} << 44; },
+       "Max-Ingest-Cache 17592186044416 is out of range (0 to 1073741824)",
+       {}},
+      {"negative cache size",
+       [](IngestConfig& c) { c.Max_Ingest_Cache = -5; },
+       "Max-Ingest-Cache -5 is out of range (0 to 1073741824)",
+       {}},
+      {"timeout beyond a year",
+       [](IngestConfig& c) { c.Connection_Timeout = "8761h"; },
+       "Connection-Timeout 8761h0m0s is out of range (0s to 8760h0m0s)",
+       {}},
+      {"sample interval beyond a year",
+       [](IngestConfig& c) { c.Stats_Sample_Interval = "100000h"; },
+       "Stats-Sample-Interval 100000h0m0s is out of range (0s to 8760h0m0s)",
+       {}},
+      {"past delta beyond a century",
+       [](IngestConfig& c) { c.Timestamp_Max_Past_Delta = "-1000000h"; },
+       "Timestamp-Max-Past-Delta -1000000h0m0s is out of range (-876000h0m0s to 876000h0m0s)",
+       {}},
+      {"future delta beyond a century",
+       [](IngestConfig& c) { c.Timestamp_Max_Future_Delta = "2000000h"; },
+       "Timestamp-Max-Future-Delta 2000000h0m0s is out of range (-876000h0m0s to 876000h0m0s)",
+       {}},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -282,6 +330,16 @@ TEST_F(ConfigTest, VerifyAcceptsEdgeValues) {
   const Case cases[] = {
       {"largest entry size", [](IngestConfig& c) { c.Max_Entry_Size = 1073741823; },
        [](const IngestConfig& c) { EXPECT_EQ(c.Max_Entry_Size, 1073741823); }},
+      {"widest bounds and ports",
+       [](IngestConfig& c) {
+         c.Cleartext_Backend_Target = {"127.0.0.1:65535", "[::1]:1", "idx.example.net", "idx:ingest"};
+         c.Encrypted_Backend_Target = {"10.0.0.1"};
+         c.Cache_Depth = 1000000;
+         c.Max_Ingest_Cache = int64_t{1} << 30;
+         c.Connection_Timeout = "8760h";
+         c.Stats_Sample_Interval = "8760h";
+       },
+       [](const IngestConfig& c) { EXPECT_EQ(c.Cache_Depth, 1000000); }},
       {"cache path gives cache size", [](IngestConfig& c) { c.Ingest_Cache_Path = "/var/cache/x"; },
        [](const IngestConfig& c) { EXPECT_EQ(c.Max_Ingest_Cache, 1000); }},
       {"cache size kept",

@@ -58,6 +58,8 @@ TEST(UdpRelay, BadTargets) {
       {"no port", "127.0.0.1", "address 127.0.0.1: missing port in address"},
       {"bare v6", "::1", "address ::1: too many colons in address"},
       {"bad port", "127.0.0.1:notaport", "lookup 127.0.0.1:notaport: "},
+      // Never cut to 16 bits (70000 would be 4464).
+      {"port above 65535", "127.0.0.1:70000", "invalid UDP target \"127.0.0.1:70000\": port 70000 is outside 1-65535"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -156,10 +156,12 @@ TEST(RegexReplacer, ReplacesLikeGo) {
     ASSERT_NE(p, nullptr);
     EXPECT_THAT(runTexts(*p, makeEntries({c.data})), ElementsAre(c.want));
   }
-  EXPECT_EQ(errorsOf("Type = regexreplace\n").first, "regex cannot be empty");
+  // Loading and building run the same check.
+  EXPECT_EQ(errorsOf("Type = regexreplace\n"),
+            std::make_pair(std::string("regex cannot be empty"), std::string("regex cannot be empty")));
   EXPECT_EQ(errorsOf("Type = regexreplace\nRegex = \"[\"\n"),
             std::make_pair(std::string("invalid regex: error parsing regexp: missing closing ]: `[`"),
-                           std::string("error parsing regexp: missing closing ]: `[`")));
+                           std::string("invalid regex: error parsing regexp: missing closing ]: `[`")));
 }
 
 TEST(RegexReplacer, NewEntriesKeepEverythingButTheData) {
@@ -239,6 +241,10 @@ TEST(RegexTimestamp, LocalZoneAndErrors) {
       {base + "Timezone-Override = UTC\nAssume-Local-Timezone = true\n",
        "Can't specify Assume-Local-Timezone and define a Timezone-Override at the same time",
        "Empty regular expression"},
+      // What loading refuses, building refuses too.
+      {base + "Regex = \"(?P<a>x)\"\nTS-Match-Name = a\nTimezone-Override = UTC\nAssume-Local-Timezone = true\n",
+       "Can't specify Assume-Local-Timezone and define a Timezone-Override at the same time",
+       "Can't specify Assume-Local-Timezone and define a Timezone-Override at the same time"},
       {base + "Regex = x\n", "", "Empty TS-Match-Name"},
       {base + "Regex = \"(?P<a>x)\"\nTS-Match-Name = b\n", "",
        "Specified TS-Match-Name=b not found in regular expression: (?P<a>x)"},

@@ -244,6 +244,8 @@ TEST(Registry, ProgramTableIsWellFormed) {
       config::VariableConfig vc = sectionOf("Type = " + std::string(row.type) + "\n" + it->second);
       auto lc = ProcessorLoadConfig(vc);
       EXPECT_TRUE(lc) << lc.error().Message();
+      // The check alone, with a tagger that reaches no muxer, passes too.
+      EXPECT_OK(checkProcessor(vc, BuildEnv{std::make_shared<NameCheckTagger>(), nullptr}));
       auto p = newProcessor(vc, BuildEnv{fake, nullptr});
       ASSERT_TRUE(p) << p.error().Message();
       const core::Error cerr = (*p)->Close();
@@ -258,7 +260,81 @@ TEST(Registry, ProgramTableIsWellFormed) {
   ::unlink(kSampleRing.c_str());
 }
 
+// A build that runs out of memory fails that build, not the process.
+TEST(Registry, OutOfMemoryFailsTheBuild) {
+  const registryRow rows[] = {
+      {"greedy", kSuffixRow.load,
+       [](const config::VariableConfig&, const BuildEnv&) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         throw std::bad_alloc();
+       }}};
+  const Registry reg{rows, {}};
+  config::VariableConfig vc = sectionOf("Type = greedy\n");
+  auto p = newProcessor(vc, BuildEnv{}, reg);
+  ASSERT_FALSE(p);
+  EXPECT_TRUE(core::Is(p.error(), ErrBuildOutOfMemory));
+  EXPECT_TRUE(core::Is(checkProcessor(vc, BuildEnv{}, reg), ErrBuildOutOfMemory));
+}
+
 // ---- ProcessorConfig ------------------------------------------------------------------------
+
+// The check of a chain finds what building it refuses, with the same
+// words, and builds through a type's own check where it has one (here a
+// build that must never run).
+TEST(ProcessorConfig, CheckBuildRefusesWhatBuildingRefuses) {
+  static int checks = 0;
+  const registryRow rows[] = {
+      kSuffixRow,
+      {"effects", kPlatformRow.load,
+       [](const config::VariableConfig&, const BuildEnv&) -> std::expected<std::unique_ptr<Processor>, core::Error> {
+         ADD_FAILURE() << "built while checking";
+         return std::make_unique<FnProc>("effects", appendData(""));
+       },
+       [](const config::VariableConfig&, const BuildEnv& env) -> core::Error {
+         ++checks;
+         return env.tagger->NegotiateTag("bad tag").err;
+       }}};
+  const Registry reg{rows, {}};
+  File f;
+  ASSERT_OK(config::LoadConfigBytes(&f,
+                                    "[Preprocessor \"a\"]\nType = suffix\nTagged = true\n"
+                                    "[Preprocessor \"e\"]\nType = effects\n[Preprocessor \"u\"]\nSuffix = x\n"));
+  const ProcessorConfig pc(f.Preprocessor, reg);
+  auto tg = std::make_shared<NameCheckTagger>(std::vector<std::string>{"macos"});
+  const std::vector<std::string> good = {"a", "a"};
+  EXPECT_OK(pc.CheckBuild(tg, good));
+  struct Case {
+    std::vector<std::string> names;
+    const char* text;
+  } cases[] = {
+      {{"a", "nope"}, "nope Processor not found"},
+      {{"a", "u"}, "u Unknown preprocessor"},
+      {{"a", "e"}, "e Forbidden character in tag"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pc.CheckBuild(tg, c.names).Message(), c.text);
+    if (c.names[1] == "e") continue;  // building it would reach outside
+    auto [set, err] = pc.ProcessorSet(std::make_shared<FakeWriter>(), c.names);
+    EXPECT_EQ(err.Message(), c.text) << "the same words as building";
+    EXPECT_OK(set->Close());
+  }
+  EXPECT_EQ(checks, 1);
+  EXPECT_OK(ProcessorConfig().CheckBuild(tg, good));  // without sections, nothing to build
+}
+
+// The stand-in for the muxer while checking: dense numbers after the given
+// names, the tag rules and the muxer's count limit.
+TEST(NameCheckTagger, NumbersAndRefusesAsTheMuxerDoes) {
+  NameCheckTagger tg({"macos", "web"});
+  EXPECT_EQ(tg.NegotiateTag("web").value, 1);
+  EXPECT_EQ(tg.NegotiateTag("new").value, 2);
+  EXPECT_EQ(tg.LookupTag(2), std::make_pair(std::string("new"), true));
+  EXPECT_FALSE(tg.LookupTag(3).second);
+  EXPECT_EQ(tg.KnownTags(), (std::vector<std::string>{"macos", "web", "new"}));
+  EXPECT_EQ(tg.NegotiateTag("bad tag").err.Message(), "Forbidden character in tag");
+  for (int i = 3; i < 0xFFFF; ++i) ASSERT_OK(tg.NegotiateTag("t" + std::to_string(i)).err);
+  EXPECT_EQ(tg.NegotiateTag("onemore").err.Message(), "All tag IDs exhausted, too many tags");
+  EXPECT_EQ(tg.NegotiateTag("t65534").value, 65534);
+}
 
 const char kTwo[] =
     "[Preprocessor \"b\"]\nType = suffix\nSuffix = -b\n"

@@ -10,6 +10,7 @@
 #include "core/gotime.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/gzip.h"
+#include "ingest/processors/section.h"
 #include "ingest/processors/vpc.h"
 
 namespace ingest::processors {
@@ -17,6 +18,7 @@ namespace {
 
 using testing::dataOf;
 using testing::makeEntry;
+using testing::section;
 
 std::string readFile(const std::string& name) {
   std::ifstream f("testdata/gzip/" + name, std::ios::binary);
@@ -134,6 +136,25 @@ TEST(GzipDecompressor, BufferSizes) {
     EXPECT_EQ(s.base, c.base) << c.minMB << "," << c.maxMB;
     EXPECT_EQ(s.max, c.max) << c.minMB << "," << c.maxMB;
   }
+}
+
+// A buffer size that cannot be allocated once ended the process at start;
+// every way of making the two types refuses it with the key and the limit.
+TEST(GzipDecompressor, BufferSizesAreBounded) {
+  EXPECT_EQ(GzipLoadConfig(section("Type = gzip\nMin-Buff-MB = 100000000\n")).error().Message(),
+            "Min-Buff-MB 100000000 is out of range (0 to 1024)");
+  EXPECT_EQ(VpcLoadConfig(section("Type = vpc\nMax-Buff-MB = 1025\n")).error().Message(),
+            "Max-Buff-MB 1025 is out of range (0 to 1024)");
+  GzipDecompressorConfig g;
+  g.Min_Buff_MB = 100000000;
+  EXPECT_EQ(GzipDecompressor::New(g).err.Message(), "Min-Buff-MB 100000000 is out of range (0 to 1024)");
+  VpcConfig v;
+  v.Min_Buff_MB = uint64_t{1} << 50;
+  EXPECT_EQ(Vpc::New(v).err.Message(), "Min-Buff-MB 1125899906842624 is out of range (0 to 1024)");
+  g.Min_Buff_MB = 1024;
+  g.Max_Buff_MB = 1024;
+  EXPECT_TRUE(GzipLoadConfig(section("Type = gzip\nMin-Buff-MB = 1\nMax-Buff-MB = 1024\n")));
+  EXPECT_FALSE(checkBufferSizes(g.Min_Buff_MB, g.Max_Buff_MB));
 }
 
 TEST(GzipDecompressor, BufferIsReplacedAboveMax) {

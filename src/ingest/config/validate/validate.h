@@ -25,6 +25,9 @@
 //   Config file %q returned a nil object
 //   Config Verify function returned error (%T): %v
 //   config object does not implement IngestBaseConfig interface
+// An object that also offers `core::Error CheckBuild()` (the checks of
+// what start-up builds from the configuration, which Verify leaves to
+// start-up) has it run after Verify; its error is reported like Verify's.
 // Success prints "<path> is valid", or "<path> with overlay <dir> is valid"
 // when the overlay directory was read (it exists, and the loader takes it),
 // and ends the process with status 0.
@@ -219,6 +222,15 @@ void Finish(R& result, std::string_view path, std::string_view overlayPath, bool
     }
     if constexpr (!requires { obj->IngestBaseConfig(); }) {
       if (needIngestBaseConfig) Exit("config object does not implement IngestBaseConfig interface", 255);
+    }
+    if constexpr (requires {
+                    { obj->CheckBuild() } -> std::convertible_to<core::Error>;
+                  }) {
+      if (core::Error berr = obj->CheckBuild()) {
+        Exit(
+            core::Sprintf("Config Verify function returned error (%s): %v", ObjectTypeName<typename O::Object>(), berr),
+            255);
+      }
     }
     // A missing overlay directory is skipped by the loaders: it was not read,
     // so the line does not name it.
