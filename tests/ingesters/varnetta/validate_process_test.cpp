@@ -39,8 +39,8 @@ class ValidateProcess : public ::testing::Test {
     return dir_.Write(std::string(r.name) + ".conf", body);
   }
   std::unique_ptr<Child> start(const std::string& path) {
-    return std::make_unique<Child>(
-        VARNETTA_BIN, std::vector<std::string>{"-validate", "-config-file", path, "-config-overlays", dir_.path() + "/none.d"});
+    return std::make_unique<Child>(VARNETTA_BIN, std::vector<std::string>{"-validate", "-config-file", path,
+                                                                          "-config-overlays", dir_.path() + "/none.d"});
   }
   // The verdict line and exit status of -validate on `path`.
   std::pair<int, std::string> validate(const std::string& path) {
@@ -82,7 +82,8 @@ TEST_F(ValidateProcess, EveryBuildTimeErrorFailsValidate) {
        built + "ts-regex error parsing regexp: missing closing ): `(?P<t>x`"},
       {"ts-group", "Type = regextimestamp\nRegex = \"(?P<a>x)\"\nTS-Match-Name = t\n",
        built + "ts-group Specified TS-Match-Name=t not found in regular expression: (?P<a>x)"},
-      {"ts-format", "Type = regextimestamp\nRegex = \"(?P<t>x)\"\nTS-Match-Name = t\nTimestamp-Format-Override = NoSuch\n",
+      {"ts-format",
+       "Type = regextimestamp\nRegex = \"(?P<t>x)\"\nTS-Match-Name = t\nTimestamp-Format-Override = NoSuch\n",
        built + "ts-format override \"NoSuch\" not found"},
       {"ts-zone", "Type = regextimestamp\nRegex = \"(?P<t>x)\"\nTS-Match-Name = t\nTimezone-Override = No/Such_Zone\n",
        built + "ts-zone unknown time zone No/Such_Zone"},
@@ -167,9 +168,8 @@ TEST_F(ValidateProcess, BoundsAndPortsAreRefused) {
 TEST_F(ValidateProcess, AValidChainPassesWithoutStartingAnything) {
   // The program would leave a file behind if it ran.
   const std::string mark = dir_.path() + "/ran";
-  const std::string prog =
-      dir_.Write("mark.go", "package main\n\nimport \"os\"\n\nfunc main() {\n\tos.WriteFile(\"" + mark +
-                                "\", nil, 0600)\n}\n");
+  const std::string prog = dir_.Write(
+      "mark.go", "package main\n\nimport \"os\"\n\nfunc main() {\n\tos.WriteFile(\"" + mark + "\", nil, 0600)\n}\n");
   const std::string path = dir_.Write(
       "all.conf",
       "[Global]\nIngest-Secret=s\nCleartext-Backend-Target=127.0.0.1:1\n"
