@@ -32,7 +32,7 @@
 namespace ingest::processors {
 
 inline const core::Error ErrMissingRouteKey{"Missing route extraction key"};
-inline const core::Error ErrMissingJsonRoutes{"Missing JSON route rules"};
+inline const core::Error ErrMissingJsonRoutes{"Missing JSON route specifications"};
 
 struct JsonRouteConfig {
   std::string Route_Key;
