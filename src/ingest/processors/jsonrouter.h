@@ -4,7 +4,7 @@
 //
 //   [Preprocessor "byhost"]
 //   Type = jsonrouter
-//   Route-Key = host            ; a path text (a.b.[2], "a.b".c)
+//   Route-Key = host            ; a path text (a.b.[2], `"a.b".c`)
 //   Route = web1:webtag         ; value:tag, the value as the parser gives it
 //   Route = noisy:              ; an empty tag drops entries with that value
 //   Drop-Misses = false         ; drop entries without the value or a route
