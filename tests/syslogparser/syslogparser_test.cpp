@@ -181,6 +181,46 @@ TEST(RFC3164, YearComesFromTheClock) {
   EXPECT_EQ(p.Timestamp().UTC().FormatRFC3339Nano(), "2022-12-31T23:30:00Z");
 }
 
+TEST(RFC3164, Presets) {
+  struct Case {
+    std::string name;
+    std::string in;
+    std::string host, tag, layout;  // presets, "" unset
+    std::string err;
+    std::string wantHost, wantTag, wantContent, wantTime;
+  } cases[] = {
+      {"host name preset: the record has none", "<13>Oct 11 22:14:15 su: failed", "mine", "", "", "", "mine", "su",
+       "failed", "2023-10-11T22:14:15Z"},
+      {"tag preset: the content follows the host name", "<13>Oct 11 22:14:15 h all of it", "", "fixed", "", "", "h",
+       "fixed", "all of it", ""},
+      {"both presets", "<13>Oct 11 22:14:15 just text", "mine", "fixed", "", "", "mine", "fixed", "just text", ""},
+      {"a layout with a year", "<13>2021-03-04 05:06:07 h app: x", "", "", "2006-01-02 15:04:05", "", "h", "app", "x",
+       "2021-03-04T05:06:07Z"},
+      {"a layout without a year takes the clock's", "<13>04.03 05:06:07 h app: x", "", "", "02.01 15:04:05", "", "h",
+       "app", "x", "2023-03-04T05:06:07Z"},
+      {"the layout replaces the built-in ones", "<13>Oct 11 22:14:15 h app: x", "", "", "2006-01-02 15:04:05",
+       "Timestamp format unknown", "", "", "", ""},
+      {"text shorter than the layout", "<13>2021-03-04", "", "", "2006-01-02 15:04:05", "Timestamp format unknown", "",
+       "", "", ""},
+      {"a host name preset needs a message", "<13>Oct 11 22:14:15", "mine", "", "", "truncated record", "", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rfc3164::Parser p(c.in, c.in.size(), core::Location::UTC(), pinned2023);
+    p.SetHostname(c.host);
+    p.SetTag(c.tag);
+    p.SetTimestampFormat(c.layout);
+    EXPECT_EQ(errText(p.Parse()), c.err);
+    if (!c.err.empty()) continue;
+    EXPECT_EQ(p.Hostname(), c.wantHost);
+    EXPECT_EQ(p.Tag(), c.wantTag);
+    EXPECT_EQ(p.Content(), c.wantContent);
+    if (!c.wantTime.empty()) {
+      EXPECT_EQ(p.Timestamp().FormatRFC3339Nano(), c.wantTime);
+    }
+  }
+}
+
 // ---- RFC 5424 ----------------------------------------------------------------------------
 
 struct R5424 {
@@ -273,6 +313,34 @@ TEST(RFC5424, Records) {
       {"<13>x - h a p m - x", "", "h", "a", "p", "m", "-", "x", "", -1},
   };
   for (const auto& c : cases) check5424(c);
+}
+
+TEST(RFC5424, Presets) {
+  const std::string rec = "<34>1 2003-10-11T22:14:15.003Z mymachine su - ID47 - msg";
+  {
+    rfc5424::Parser p(rec, rec.size());
+    p.SetHostname("mine");
+    p.SetPriority(165);
+    ASSERT_FALSE(p.Parse());
+    EXPECT_EQ(p.Hostname(), "mine");
+    EXPECT_EQ(p.Priority().P, 165);
+    EXPECT_EQ(p.Priority().F.Value, 20);
+    EXPECT_EQ(p.Priority().S.Value, 5);
+    EXPECT_EQ(p.AppName(), "su") << "the fields after the host name are read as always";
+    EXPECT_EQ(p.Message(), "msg");
+  }
+  {
+    rfc5424::Parser p(rec, rec.size());
+    p.SetHostname("");  // empty: unset
+    ASSERT_FALSE(p.Parse());
+    EXPECT_EQ(p.Hostname(), "mymachine");
+    EXPECT_EQ(p.Priority().P, 34);
+  }
+  // A preset does not make a malformed priority acceptable.
+  const std::string bad = "<3x>1 - h a p m - x";
+  rfc5424::Parser p(bad, bad.size());
+  p.SetPriority(13);
+  EXPECT_EQ(errText(p.Parse()), "Non digit found in priority");
 }
 
 TEST(LogParts, NamesAndKinds) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ascii.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 
@@ -41,12 +42,28 @@ std::expected<std::unique_ptr<AttachProc>, core::Error> AttachProc::New(attach::
     if (core::Error err = cfg.Attachments().err) return std::unexpected(err);
   }
   if (core::Error err = checkNoUUID(cfg)) return std::unexpected(err);
-  auto [attacher, err] = attach::NewAttacher(cfg, config::UUID{}, std::move(opts));
+  auto [attacher, err] = attach::NewAttacher(cfg, config::UUID{}, opts);
   if (err) return std::unexpected(err);
   std::unique_ptr<AttachProc> p(new AttachProc());
   p->cfg_ = std::move(cfg);
+  p->opts_ = std::move(opts);
   p->attacher_ = std::move(attacher);
   return p;
+}
+
+core::Error AttachProc::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<attach::AttachConfig>(v, "Invalid configuration, unknown type type %T");
+  if (err) return err;
+  auto p = New(*c, opts_);
+  if (!p) return p.error();
+  cfg_ = std::move((*p)->cfg_);
+  attacher_ = std::move((*p)->attacher_);
+  return {};
+}
+
+core::Error Drop::Config(const LoadedConfig& v) {
+  auto [c, err] = configAs<DropConfig>(v, "Invalid configuration, unknown type type %T");
+  return err;
 }
 
 core::Result<std::vector<EntryPtr>> AttachProc::Process(std::vector<EntryPtr> ents) {

@@ -50,9 +50,16 @@ class AttachProc final : public nocloser {
   // returns the same list. Never fails.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
 
+  // Rebuilds as New does from an attach::AttachConfig (with the options it
+  // was built with): ErrNilConfig for none, "Invalid configuration, unknown
+  // type type %T" for another record, New's errors; on an error the values
+  // stay as they were. Nothing in the program calls it.
+  core::Error Config(const LoadedConfig& v);
+
  private:
   AttachProc() = default;
   attach::AttachConfig cfg_;
+  attach::AttacherOptions opts_;
   std::unique_ptr<attach::Attacher> attacher_;
 };
 
@@ -67,6 +74,10 @@ class Drop final : public nocloser {
  public:
   using Processor::Process;
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr>) override { return {{}, {}}; }
+  // A DropConfig has nothing to take: no error. ErrNilConfig for none,
+  // "Invalid configuration, unknown type type %T" for another record.
+  // Nothing in the program calls it.
+  core::Error Config(const LoadedConfig& v);
 };
 
 }  // namespace ingest::processors

@@ -233,6 +233,13 @@ zeekColumns::zeekColumns(std::vector<std::string> cols) : names(std::move(cols))
   for (size_t i = 1; i < names.size(); ++i) first[i] = index.try_emplace(names[i], i).first->second;
 }
 
+// The column list this table was first written from had two typos, mended
+// here because Zeek writes neither name: the DNP3 kind was listed as
+// "zeekdnp3" (no record's _path is that, and under the default prefix its
+// tag would have read zeekzeekdnp3), and x509's last column as
+// "basic_constraintspath_len" (Zeek's member is basic_constraints.path_len,
+// so the column was always "-"). The rows below read "dnp3" and
+// "basic_constraints.path_len".
 const std::map<std::string, std::string>& tagHeaders() {
   static const std::map<std::string, std::string> rows = {
       {"bacnet", "ts,uid,id.orig_h,id.orig_p,id.resp_h,id.resp_p,bvlc_function,bvlc_len,apdu_type,service_choice,data"},

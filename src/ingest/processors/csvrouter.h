@@ -30,7 +30,7 @@
 
 namespace ingest::processors {
 
-inline const core::Error ErrMissingCSVRoutes{"Missing CSV route rules"};
+inline const core::Error ErrMissingCSVRoutes{"Missing CSV route specifications"};
 inline const core::Error ErrInvalidColumnIndex{"Invalid column index"};
 
 struct CSVRouteConfig {

@@ -4,11 +4,15 @@
 //
 //   [Preprocessor "ex"]
 //   Type = jsonextract
-//   Extractions = host,"a.b".c      ; list text of key paths (required)
+//   Extractions = `host,"a.b".c`    ; list text of key paths (required)
 //   Force-JSON-Object = false       ; an object even for a single path
 //   Drop-Misses = false             ; drop entries whose extraction fails
 //   Passthrough-Misses = true       ; false (without Drop-Misses) drops them
 //   Strict-Extraction = false       ; drop entries lacking any path
+//
+// The configuration reader takes double quotes in a value as its own and
+// removes them (host,"a.b".c would reach the paths as host,a.b.c), so a list
+// text with quoted elements is written whole between backticks, as above.
 //
 // One path without Force-JSON-Object: the data becomes that value's bytes
 // (a string's inside, escapes kept). Otherwise an object of the values found,

@@ -34,7 +34,7 @@
 
 namespace ingest::processors {
 
-inline const core::Error ErrMissingExtractions{"Extraction paths missing"};
+inline const core::Error ErrMissingExtractions{"Extractions specifications missing"};
 inline const core::Error ErrInvalidKeyname{"Invalid keyname"};
 inline const core::Error ErrDuplicateKey{"Duplicate extraction key"};
 inline const core::Error ErrDuplicateKeyname{"Duplicate keys"};

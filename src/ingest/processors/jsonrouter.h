@@ -4,7 +4,7 @@
 //
 //   [Preprocessor "byhost"]
 //   Type = jsonrouter
-//   Route-Key = host            ; a path text (a.b.[2], "a.b".c)
+//   Route-Key = host            ; a path text (a.b.[2], `"a.b".c`)
 //   Route = web1:webtag         ; value:tag, the value as the parser gives it
 //   Route = noisy:              ; an empty tag drops entries with that value
 //   Drop-Misses = false         ; drop entries without the value or a route
@@ -32,7 +32,7 @@
 namespace ingest::processors {
 
 inline const core::Error ErrMissingRouteKey{"Missing route extraction key"};
-inline const core::Error ErrMissingJsonRoutes{"Missing JSON route rules"};
+inline const core::Error ErrMissingJsonRoutes{"Missing JSON route specifications"};
 
 struct JsonRouteConfig {
   std::string Route_Key;

@@ -11,6 +11,7 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "core/path.h"
+#include "ingest/processors/config_internal.h"
 
 namespace ingest::processors {
 namespace {
@@ -126,8 +127,11 @@ core::Error Plugin::Close() {
   return pp_->Close();
 }
 
-std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
-                                                                       std::shared_ptr<log::Logger> lg) {
+namespace {
+
+// Compiles, runs, configures and starts the program of `cfg`.
+std::expected<std::unique_ptr<plugin::PluginProgram>, core::Error> startProgram(PluginConfig& cfg,
+                                                                                std::shared_ptr<Tagger> tagger) {
   if (core::Error err = cfg.validate()) return std::unexpected(err);
   auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug);
   if (!pp) return std::unexpected(pp.error());
@@ -138,6 +142,27 @@ std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginCon
     (void)(*pp)->Close();  // the step's error is what matters
     return std::unexpected(err);
   }
+  return std::move(*pp);
+}
+
+}  // namespace
+
+core::Error Plugin::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tagger) {
+  auto [c, err] = configAs<PluginConfig>(v, "Invalid configuration, unknown type type %T");
+  if (err) return err;
+  PluginConfig cfg = *c;
+  auto pp = startProgram(cfg, std::move(tagger));
+  if (!pp) return pp.error();
+  std::unique_ptr<plugin::PluginProgram> old = std::exchange(pp_, std::move(*pp));
+  cfg_ = std::move(cfg);
+  lastFault_.clear();
+  return old ? old->Close() : core::Error{};
+}
+
+std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
+                                                                       std::shared_ptr<log::Logger> lg) {
+  auto pp = startProgram(cfg, std::move(tagger));
+  if (!pp) return std::unexpected(pp.error());
   return std::make_unique<Plugin>(std::move(cfg), std::move(*pp), std::move(lg));
 }
 

@@ -35,6 +35,7 @@
 #include "ingest/processors/plugin/engine.h"
 #include "ingest/processors/plugin/host.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/registry.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -93,6 +94,15 @@ class Plugin final : public Processor {
   std::vector<EntryPtr> Flush() override;
   // Closes the program; ErrNotReady without one.
   core::Error Close() override;
+
+  // Rebuilds from a PluginConfig as NewPluginProcessor does (the files the
+  // record holds, loaded first when it holds none; `tagger` for the new
+  // program): ErrNilConfig for none, "Invalid configuration, unknown type
+  // type %T" for another record, the errors of building, and then the
+  // running program stays. On success the new program replaces the running
+  // one, which is closed: entries it still held are dropped, and its close
+  // error is returned. Nothing in the program calls it.
+  core::Error Config(const LoadedConfig& v, std::shared_ptr<Tagger> tagger);
 
  private:
   PluginConfig cfg_;

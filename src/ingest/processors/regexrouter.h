@@ -30,7 +30,7 @@
 namespace ingest::processors {
 
 inline const core::Error ErrMissingRouteExtraction{"Missing route extraction name"};
-inline const core::Error ErrMissingRegexRoutes{"Missing regex route rules"};
+inline const core::Error ErrMissingRegexRoutes{"Missing regex route specifications"};
 
 struct RegexRouteConfig {
   std::string Regex;

@@ -6,7 +6,7 @@ namespace ingest::processors {
 
 std::expected<route, core::Error> getRoute(std::string_view rule) {
   const size_t colon = rule.rfind(':');
-  if (colon == std::string_view::npos) return std::unexpected(core::Errorf("Malformed route rule: %s", rule));
+  if (colon == std::string_view::npos) return std::unexpected(core::Errorf("Malformed route specification: %s", rule));
   route r;
   r.val = std::string(core::TrimSpace(rule.substr(0, colon)));
   r.tag = std::string(core::TrimSpace(rule.substr(colon + 1)));

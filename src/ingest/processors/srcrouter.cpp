@@ -139,7 +139,7 @@ std::expected<srcroute, core::Error> getSrcRoute(std::string_view rule) {
       sr.val = ip->String() + "/128";
     }
   } else {
-    return std::unexpected(core::Errorf("Invalid IP or network in route: %v", r->val));
+    return std::unexpected(core::Errorf("Invalid IP specification: %v", r->val));
   }
   return sr;
 }

@@ -37,7 +37,7 @@
 
 namespace ingest::processors {
 
-inline const core::Error ErrMissingSrcRoutes{"Missing source route rules"};
+inline const core::Error ErrMissingSrcRoutes{"Missing source route specifications"};
 inline const core::Error ErrNodeBusy{"Node Busy"};
 inline const core::Error ErrBadIPMask{"Bad IP address or mask"};
 

@@ -23,7 +23,7 @@ std::expected<formatter, core::Error> compileTemplate(const SyslogRouterConfig& 
   for (const formatter::replaceNode& n : f->nodes()) {
     if (n.k != formatter::kind::constant || n.val.empty()) continue;
     if (core::Error err = ingest::CheckTag(n.val)) {
-      return std::unexpected(core::Errorf("constant value %q violates the tag rules: %w", n.val, err));
+      return std::unexpected(core::Errorf("constant value %q violates tag spec %w", n.val, err));
     }
   }
   return f;

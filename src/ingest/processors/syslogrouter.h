@@ -51,7 +51,7 @@ struct SyslogRouterConfig {
   std::string Template;
 
   // "missing Template", the template compiler's errors, or "constant value
-  // %q violates the tag rules: %w" for a constant part that is not a valid tag on
+  // %q violates tag spec %w" for a constant part that is not a valid tag on
   // its own.
   core::Error validate() const;
   std::expected<std::string, core::Error> MarshalJSON() const;

@@ -44,6 +44,49 @@ bool validEndpoint(const std::string& ep) {
   return ok;
 }
 
+// Whether the URL has a host in an authority of its own ("//" right after
+// the scheme), as a URL reader that follows the standard sees it: libcurl's
+// lenient parser would take "v1" as the host of "http:///v1/embeddings".
+bool authorityHasHost(std::string_view ep) {
+  const size_t colon = ep.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string_view rest = ep.substr(colon + 1);
+  if (!rest.starts_with("//")) return false;
+  rest.remove_prefix(2);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+  if (rest.starts_with('[')) {
+    const size_t close = rest.find(']');
+    return close != std::string_view::npos && close > 1;
+  }
+  return !rest.substr(0, rest.find(':')).empty();
+}
+
+// Sets the entry's `embeddings` value: an earlier value of that name is
+// replaced where it stands (later ones of that name are removed), else the
+// value is added at the end.
+core::Error setEmbeddings(entry::Entry& e, std::string text) {
+  auto ev = entry::NewEnumeratedValue("embeddings", entry::NativeValue(std::move(text)));
+  if (!ev) return ev.error();
+  const std::vector<entry::EnumeratedValue>& have = e.EnumeratedValues();
+  if (std::none_of(have.begin(), have.end(), [](const entry::EnumeratedValue& v) { return v.Name == "embeddings"; })) {
+    return e.AddEnumeratedValue(std::move(*ev));
+  }
+  std::vector<entry::EnumeratedValue> vals;
+  vals.reserve(have.size());
+  bool placed = false;
+  for (const entry::EnumeratedValue& v : have) {
+    if (v.Name != "embeddings") {
+      vals.push_back(v);
+    } else if (!placed) {
+      vals.push_back(std::move(*ev));
+      placed = true;
+    }
+  }
+  e.ClearEnumeratedValues();
+  return e.AddEnumeratedValues(vals);
+}
+
 // The last member named `name` without regard to ASCII case.
 const json* member(const json& obj, std::string_view name) {
   const json* found = nullptr;
@@ -86,7 +129,7 @@ core::Error VectorConfig::validate() {
   Token = trimmed(Token);
   if (Model.empty()) return ErrMissingModel;
   if (Endpoint.empty()) return ErrMissingEndpoint;
-  if (!validEndpoint(Endpoint)) return ErrInvalidEndpoint;
+  if (!validEndpoint(Endpoint) || !authorityHasHost(Endpoint)) return ErrInvalidEndpoint;
   if (Timeout > kMaxVectorTimeout) return config::CheckRange("Timeout", Timeout, 0, kMaxVectorTimeout);
   if (Retry_Attempts > kMaxVectorAttempts) {
     return config::CheckRange("Retry-Attempts", Retry_Attempts, 0, kMaxVectorAttempts);
@@ -279,15 +322,7 @@ core::Result<std::vector<EntryPtr>> VectorProc::Process(const core::Context& ctx
     text += ']';
     entry::Entry& e = *ents[i];
     if (ok && text.size() <= kMaxStringValue) {
-      std::vector<entry::EnumeratedValue> keep;
-      for (const entry::EnumeratedValue& ev : e.EnumeratedValues()) {
-        if (ev.Name != "embeddings") keep.push_back(ev);
-      }
-      if (keep.size() != e.EnumeratedValues().size()) {
-        e.ClearEnumeratedValues();
-        (void)e.AddEnumeratedValues(keep);
-      }
-      ok = !e.AddEnumeratedValueEx("embeddings", entry::NativeValue(std::move(text)));
+      ok = !setEmbeddings(e, std::move(text));
     } else {
       ok = false;
     }

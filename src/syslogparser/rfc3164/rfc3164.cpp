@@ -81,6 +81,10 @@ core::Error Parser::parsePriority() {
 core::Error Parser::parseHeader() {
   if (cursor_ < l_ && buff_[cursor_] == ' ') ++cursor_;
   if (core::Error err = parseTimestamp()) return err;
+  if (!hostname_.empty()) {
+    header_.hostname = hostname_;
+    return {};
+  }
   // The host name runs to the next blank; the cursor stops on it.
   const size_t from = std::min(cursor_, l_);
   size_t end = from;
@@ -91,6 +95,7 @@ core::Error Parser::parseHeader() {
 }
 
 core::Error Parser::parseTimestamp() {
+  if (!customTimestampFormat_.empty()) return parseCustomTimestamp();
   if (cursor_ >= l_ || l_ - cursor_ < kTimestampLen) return parsercommon::ErrTimestampUnknownFormat;
   const std::string_view s = buff_.substr(cursor_, kTimestampLen);
   wall w{};
@@ -98,6 +103,23 @@ core::Error Parser::parseTimestamp() {
   cursor_ += kTimestampLen;
   if (cursor_ < l_ && buff_[cursor_] == ' ') ++cursor_;
   fixTimestampIfNeeded(w.month, w.day, w.hour, w.minute, w.second);
+  return {};
+}
+
+// The preset layout over as many bytes as it has.
+core::Error Parser::parseCustomTimestamp() {
+  const size_t n = customTimestampFormat_.size();
+  if (cursor_ >= l_ || l_ - cursor_ < n) return parsercommon::ErrTimestampUnknownFormat;
+  auto t = core::ParseInLocation(customTimestampFormat_, buff_.substr(cursor_, n), location_);
+  if (!t) return parsercommon::ErrTimestampUnknownFormat;
+  cursor_ += n;
+  if (cursor_ < l_ && buff_[cursor_] == ' ') ++cursor_;
+  header_.timestamp = *t;
+  if (t->Year() == 0) {
+    const int64_t year = clock_().In(t->Loc()).Year();
+    header_.timestamp =
+        core::Time::Date(year, t->Month(), t->Day(), t->Hour(), t->Minute(), t->Second(), t->Nanosecond(), t->Loc());
+  }
   return {};
 }
 
@@ -113,7 +135,7 @@ core::Error Parser::parsemessage() {
   // test may look at the byte at the limit: it stays inside the buffer).
   if (cursor_ >= buff_.size()) return errTruncated;
   if (buff_[cursor_] == ' ') ++cursor_;
-  message_.tag = parseTag();
+  message_.tag = customTag_.empty() ? parseTag() : std::string_view(customTag_);
   message_.content = parseContent();
   return {};
 }

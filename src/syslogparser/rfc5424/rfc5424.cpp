@@ -41,6 +41,7 @@ core::Error Parser::parseHeader() {
   size_t end = from;
   while (end < l_ && buff_[end] != ' ') ++end;
   header_.hostname = buff_.substr(from, end - from);
+  if (!tmpHostname_.empty()) header_.hostname = tmpHostname_;
   cursor_ = end + 1;
   if (core::Error err = parseAppName()) return err;
   if (core::Error err = parseProcId()) return err;
@@ -50,7 +51,7 @@ core::Error Parser::parseHeader() {
 core::Error Parser::parsePriority() {
   auto p = parsercommon::ParsePriority(buff_, cursor_, l_);
   if (!p) return p.error();
-  header_.priority = *p;
+  header_.priority = tmpPriority_ ? *tmpPriority_ : *p;
   return {};
 }
 

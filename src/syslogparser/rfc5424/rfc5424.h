@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/error.h"
@@ -58,6 +60,16 @@ class Parser {
   // buff's size). `buff` must outlive the parser and what it parsed (the
   // texts are views into it).
   Parser(std::string_view buff, size_t l);
+  // Not copied: the host name may point into the parser's preset.
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
+
+  // Presets, which the ingester never sets; each must be set before Parse.
+  // The record's fields are read as always (the format has them); a preset
+  // host name (when not empty) or priority (P; facility P / 8, severity
+  // P % 8) then replaces the parsed one.
+  void SetHostname(std::string_view h) { tmpHostname_ = h; }
+  void SetPriority(int p) { tmpPriority_ = parsercommon::Priority{p, {p / 8}, {p % 8}}; }
 
   // Parses the whole record; on success the accessors hold the results
   // (after a failure they are not to be used).
@@ -102,6 +114,9 @@ class Parser {
   header header_;
   std::string_view structuredData_;
   std::string_view message_;
+  // The presets (an empty host name: unset).
+  std::string tmpHostname_;
+  std::optional<parsercommon::Priority> tmpPriority_;
 };
 
 }  // namespace syslogparser::rfc5424

@@ -89,6 +89,33 @@ TEST(AttachProc, AddsValuesAndRefreshesNow) {
   EXPECT_EQ(c->EVCount(), 0u);
 }
 
+TEST(AttachProc, ConfigRebuildsTheValues) {
+  attach::AttacherOptions opts;
+  opts.Getenv = [](const std::string& k) -> std::optional<std::string> {
+    if (k == "ZONE") return std::string("east");
+    return std::nullopt;
+  };
+  auto p = AttachProc::New(*AttachLoadConfig(section("Type = attach\nsite = lab\n")), opts);
+  ASSERT_TRUE(p) << p.error().Message();
+  EXPECT_EQ((*p)->Config(LoadedConfig{}).Message(), "Nil configuration");
+  EXPECT_EQ((*p)->Config(LoadedConfig::Of(DropConfig{})).Message(),
+            "Invalid configuration, unknown type type ingest::processors::DropConfig");
+  attach::AttachConfig withUUID;
+  withUUID.Add("id");
+  withUUID.Vals[withUUID.Idx("id")] = {"$UUID"};
+  EXPECT_EQ((*p)->Config(LoadedConfig::Of(withUUID)), ErrAttachUUIDNotSupported);
+  auto a = makeEntry("a");
+  ASSERT_OK((*p)->Process({a}).err);
+  EXPECT_EQ(valueText(*a, "site"), "lab") << "a refused record leaves the values as they were";
+  EXPECT_EQ(valueText(*a, "zone"), "<none>");
+
+  ASSERT_OK((*p)->Config(LoadedConfig::Of(*AttachLoadConfig(section("Type = attach\nzone = $ZONE\n")))));
+  auto b = makeEntry("b");
+  ASSERT_OK((*p)->Process({b}).err);
+  EXPECT_EQ(valueText(*b, "zone"), "east") << "the options it was built with";
+  EXPECT_EQ(valueText(*b, "site"), "<none>");
+}
+
 TEST(Drop, DropsEverythingInAChain) {
   config::VariableConfig vc = section("Type = drop\nWhatever = 1\n");
   auto lc = ProcessorLoadConfig(vc);
@@ -110,6 +137,14 @@ TEST(Drop, DropsEverythingInAChain) {
   ASSERT_OK(set.Close());
   EXPECT_TRUE(afterp->seen.empty()) << "nothing passes the drop";
   EXPECT_THAT(w->written(), ElementsAre());
+}
+
+TEST(Drop, ConfigTakesItsOwnRecord) {
+  Drop d;
+  EXPECT_EQ(d.Config(LoadedConfig{}), ErrNilConfig);
+  EXPECT_EQ(d.Config(LoadedConfig::Of(attach::AttachConfig{})).Message(),
+            "Invalid configuration, unknown type type ingest::attach::AttachConfig");
+  EXPECT_OK(d.Config(LoadedConfig::Of(DropConfig{})));
 }
 
 }  // namespace

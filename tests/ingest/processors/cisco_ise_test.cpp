@@ -167,6 +167,68 @@ TEST(CiscoISE, ManyHugeCountsStayWithinTheBudget) {
   EXPECT_LE(p->Assembler()->Held(), 10000u - released);
 }
 
+TEST(CiscoISE, OverBudgetReleasesTheOldestMessageAlone) {
+  testsupport::FakeClock clk(core::Time::Unix(1714557600, 0));
+  const size_t header = std::string("ise01").size() + std::string("CISE_Passed_Authentications").size();
+  CiscoISEConfig c = reassembling();
+  c.Max_Multipart_Buffer = 2 * (header + 4);  // exactly two of the messages below
+  auto p = newISE(c, clk.Func());
+  EXPECT_TRUE(feed(*p, part("1", 3, 0, "aaaa")).empty());
+  clk.Advance(core::Second);
+  EXPECT_TRUE(feed(*p, part("2", 3, 1, "bbbb")).empty());
+  EXPECT_EQ(p->Assembler()->Total(), c.Max_Multipart_Buffer) << "at the budget: nothing leaves";
+  EXPECT_EQ(p->Assembler()->Held(), 2u);
+  clk.Advance(core::Second);
+  // Over the budget: the message whose last part is oldest leaves, with its
+  // missing parts empty, and only that one although the total stays over.
+  auto out = feed(*p, part("3", 3, 2, "cccc"), 7);
+  EXPECT_EQ(dataOf(out), std::vector<std::string>{"aaaa"});
+  EXPECT_EQ(out[0]->Tag, 0) << "the entry of the message's first part";
+  EXPECT_EQ(p->Assembler()->Held(), 2u);
+  EXPECT_EQ(p->Assembler()->Total(), 2 * (header + 4));
+  // Back at the budget: the next call releases nothing; one byte more
+  // releases the next oldest.
+  EXPECT_EQ(dataOf(feed(*p, "not a part")), std::vector<std::string>{"not a part"});
+  EXPECT_EQ(p->Assembler()->Held(), 2u);
+  EXPECT_EQ(dataOf(feed(*p, part("3", 3, 0, "d"))), std::vector<std::string>{"bbbb"});
+  EXPECT_EQ(p->Assembler()->Held(), 1u);
+  EXPECT_EQ(p->Assembler()->Total(), header + 5);
+}
+
+TEST(CiscoISE, ParsedTimeBecomesTheEntryTime) {
+  // The clock: 2024-05-01 10:00:00 UTC.
+  const std::string msg =
+      "2024-05-01 11:59:30.25 +02:00 0000012345 5200 NOTICE Passed-Authentication: Authentication succeeded, a=b";
+  const std::string old = "2020-01-01 00:00:00 +00:00 1 5200 NOTICE Passed-Authentication: old, a=b";
+  const entry::Timestamp arrival = entry::Timestamp::UnixTime(1000, 0);
+  struct Case {
+    std::string format;
+    bool reassemble;
+    std::string data;
+    entry::Timestamp want;
+  } cases[] = {
+      {"cef", false, msg, entry::Timestamp::UnixTime(1714557570, 250000000)},
+      {"json", false, msg, entry::Timestamp::UnixTime(1714557570, 250000000)},
+      {"cef", true, part("5", 1, 0, msg), entry::Timestamp::UnixTime(1714557570, 250000000)},
+      {"raw", false, msg, arrival},   // raw parses nothing
+      {"cef", false, old, arrival},   // outside the default bounds: kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format + (c.reassemble ? " reassembled " : " ") + c.data);
+    CiscoISEConfig cfg;
+    cfg.Enable_Multipart_Reassembly = c.reassemble;
+    cfg.Output_Format = c.format;
+    auto p = newISE(cfg);
+    auto e = makeEntry(c.data);
+    e->TS = arrival;
+    auto [out, err] = p->Process({e});
+    ASSERT_FALSE(err);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->TS.Sec, c.want.Sec);
+    EXPECT_EQ(out[0]->TS.Nsec, c.want.Nsec);
+  }
+}
+
 // A small CEF reader: the seven header fields and the extension pairs, with
 // CEF's escapes undone.
 struct cefRecord {

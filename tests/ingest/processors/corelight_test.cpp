@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/corelight.h"
+#include "ingest/processors/gzip.h"
 
 namespace ingest::processors {
 namespace {
@@ -165,6 +167,72 @@ TEST(Corelight, ConfigErrors) {
   CorelightConfig ok;
   EXPECT_FALSE(ok.Validate());
   EXPECT_EQ(ok.Prefix, "zeek");
+}
+
+TEST(Corelight, BuildFailures) {
+  struct Case {
+    std::string name;
+    std::string past, future;
+    std::set<std::string> refused;  // tags the tagger refuses
+    bool noTagger = false;
+    std::string want;
+  } cases[] = {
+      {"zero future delta", "", "0s", {}, false, "invalid Timestamp-Max-Future-Delta \"0s\": delta must be non-zero"},
+      {"bad past delta", "ages", "", {}, false, "invalid Timestamp-Max-Past-Delta \"ages\": "},
+      {"a refused tag", "", "", {"zeekconn"}, false, "tag refused"},
+      {"a refused custom kind", "", "", {"zeeknewlog"}, false, "tag refused"},
+      {"no tagger", "", "", {}, true, "corelight needs a tagger to name its tags"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CorelightConfig cfg;
+    cfg.Timestamp_Max_Past_Delta = c.past;
+    cfg.Timestamp_Max_Future_Delta = c.future;
+    cfg.Custom_Format = {"newlog:ts,uid"};
+    auto w = std::make_shared<FakeWriter>();
+    w->refuse = c.refused;
+    auto [p, err] = Corelight::New(cfg, c.noTagger ? nullptr : w, [] { return kZeekNow; });
+    ASSERT_TRUE(err);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(err.Message().substr(0, c.want.size()), c.want);
+  }
+  // The first refusal is returned unchanged.
+  auto w = std::make_shared<FakeWriter>();
+  w->refuse = {"zeekdns"};
+  auto [p, err] = Corelight::New(CorelightConfig{}, w);
+  EXPECT_EQ(err, w->refuseErr);
+}
+
+TEST(Corelight, ConfigRunsTheSetUpAgain) {
+  auto w = std::make_shared<FakeWriter>();
+  auto p = newCorelight(w);
+  const std::string conn = R"({"_path":"conn","ts":"2021-01-02T03:04:05Z","uid":"C1"})";
+  const std::string mine = R"({"_path":"mine","ts":"2021-01-02T03:04:05Z","uid":"C2","note":"n"})";
+  EXPECT_EQ(p->Config(LoadedConfig{}, w).Message(), "Nil configuration");
+  EXPECT_EQ(p->Config(LoadedConfig::Of(GzipDecompressorConfig{}), w).Message(),
+            "Invalid configuration, unknown type type ingest::processors::GzipDecompressorConfig");
+  CorelightConfig bad;
+  bad.Timestamp_Max_Past_Delta = "0s";
+  EXPECT_EQ(p->Config(LoadedConfig::Of(bad), w).Message(),
+            "invalid Timestamp-Max-Past-Delta \"0s\": delta must be non-zero");
+  auto tagOf = [&](const std::string& rec) {
+    auto [out, err] = p->Process({makeEntry(rec, 0xFFF0)});
+    EXPECT_FALSE(err);
+    return w->LookupTag(out[0]->Tag).first;  // "" for the tag it came with
+  };
+  EXPECT_EQ(tagOf(conn), "zeekconn") << "a refused record leaves the set-up as it was";
+  EXPECT_EQ(tagOf(mine), "") << "an unknown kind passes unchanged";
+
+  CorelightConfig next;
+  next.Prefix = "zk";
+  next.Custom_Format = {"mine:ts,note"};
+  ASSERT_TRUE(next.Validate() == core::Error{});
+  ASSERT_FALSE(p->Config(LoadedConfig::Of(next), w));
+  EXPECT_EQ(tagOf(conn), "zkconn");
+  auto [out, err] = p->Process({makeEntry(mine)});
+  ASSERT_FALSE(err);
+  EXPECT_EQ(w->LookupTag(out[0]->Tag).first, "zkmine");
+  EXPECT_EQ(out[0]->Data.view(), "1609556645.000000\tn");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // timestamp extractor.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "core/ascii.h"
 #include "core/gotime.h"
 #include "ingest/config/load.h"
 #include "ingest/entry/enumerated.h"
@@ -153,6 +156,52 @@ TEST(JsonExtract, Extracts) {
     auto out = run(*p, in);
     EXPECT_EQ(dataOf(out), r.want);
     for (const auto& e : out) EXPECT_EQ(e->Tag, 7);
+  }
+}
+
+// A path element in double quotes, written in a configuration file: the
+// file's reader removes double quotes it finds in a value, so the list text
+// goes whole between backticks (the form the extractor's header shows).
+TEST(JsonExtract, QuotedElementFromTheConfigurationFile) {
+  const std::string doc = R"({"host":"h","a.b":{"c":1},"a":{"b":{"c":2}}})";
+  struct row {
+    const char* name;
+    const char* line;
+    const char* extractions;  // as the extractor gets it
+    const char* want;
+  } rows[] = {
+      {"between backticks", "Extractions = `host,\"a.b\".c`\n", R"(host,"a.b".c)", R"({"host":"h","c":1})"},
+      {"quoted value with escaped quotes", "Extractions = \"host,\\\"a.b\\\".c\"\n", R"(host,"a.b".c)",
+       R"({"host":"h","c":1})"},
+      {"bare: the quotes are the reader's", "Extractions = host,\"a.b\".c\n", "host,a.b.c", R"({"host":"h","c":2})"},
+  };
+  // The example line of the extractor's header reads the same.
+  std::ifstream header("../../../src/ingest/processors/jsonextract.h");
+  ASSERT_TRUE(header) << "run from the test's source directory";
+  std::string example;
+  for (std::string l; std::getline(header, l);) {
+    if (!l.starts_with("//   Extractions = ")) continue;
+    example = l.substr(std::string_view("//   ").size());
+    example = std::string(core::TrimASCIISpace(example.substr(0, example.find(';')))) + "\n";
+    break;
+  }
+  ASSERT_FALSE(example.empty());
+  {
+    SCOPED_TRACE(example);
+    auto lc = JsonExtractLoadConfig(jsSection("Type = jsonextract\n" + example));
+    ASSERT_TRUE(lc) << lc.error().Message();
+    auto [p, err] = JsonExtractor::New(*lc);
+    ASSERT_FALSE(err) << err.Message();
+    EXPECT_EQ(dataOf(run(*p, {makeEntry(doc)})), std::vector<std::string>{R"({"host":"h","c":1})"});
+  }
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto lc = JsonExtractLoadConfig(jsSection(std::string("Type = jsonextract\n") + r.line));
+    ASSERT_TRUE(lc) << lc.error().Message();
+    EXPECT_EQ(lc->Extractions, r.extractions);
+    auto [p, err] = JsonExtractor::New(*lc);
+    ASSERT_FALSE(err) << err.Message();
+    EXPECT_EQ(dataOf(run(*p, {makeEntry(doc)})), std::vector<std::string>{r.want});
   }
 }
 

@@ -86,8 +86,8 @@ TEST(JsonRouter, BuildErrors) {
     std::string err;
   } cases[] = {
       {{"", {"a:b"}, false}, "Missing route extraction key"},
-      {{"host", {}, false}, "Missing JSON route rules"},
-      {{"host", {"a:b", "nocolon"}, false}, "Malformed route rule: nocolon"},
+      {{"host", {}, false}, "Missing JSON route specifications"},
+      {{"host", {"a:b", "nocolon"}, false}, "Malformed route specification: nocolon"},
       {{"host", {"a:b", "a:c"}, false}, "Duplicate route value a"},
       {{"host", {"a:b", "a:"}, false}, "Duplicate route value a"},
       {{"host", {"a:", "a:"}, false}, "Duplicate route value a"},

@@ -17,6 +17,7 @@
 
 #include "core/gofmt.h"
 #include "ingest/config/load.h"
+#include "ingest/processors/attach.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/plugin/test_engine.h"
 #include "ingest/processors/registry.h"
@@ -300,6 +301,56 @@ TEST(PluginProcessor, WithoutEngine) {
   EXPECT_EQ(empty.Process(makeEntries({"a"})).err, ErrNotReady);
   EXPECT_TRUE(empty.Flush().empty());
   EXPECT_EQ(empty.Close(), ErrNotReady);
+}
+
+TEST(PluginProcessor, ConfigReplacesTheProgram) {
+  testsupport::TempDir dir;
+  auto seen = std::make_shared<Seen>();
+  // Each instance appends its number to the data it sees.
+  Installed().Define("marks", [seen](Env& env) {
+    const int me = ++seen->instances;
+    Registration r = Passthrough("marks");
+    r.process = Process([me](std::vector<EntryPtr> ents) -> core::Result<std::vector<EntryPtr>> {
+      for (auto& e : ents) e->Data = core::Bytes::Copy(std::string(e->Data.view()) + "+" + std::to_string(me));
+      return {std::move(ents), {}};
+    });
+    core::Error err = env.Execute(std::move(r));
+    ++seen->ended;
+    return err;
+  });
+  Installed().Define("marks-cfg-fails", [](Env& env) {
+    Registration r = Passthrough("marks-cfg-fails");
+    r.configure = Configure([](auto, auto) { return core::Error("refused by the program"); });
+    return env.Execute(std::move(r));
+  });
+  const std::string good = dir.Write("marks.go", program("marks"));
+  const std::string failing = dir.Write("fails.go", program("marks-cfg-fails"));
+  auto w = std::make_shared<FakeWriter>();
+  auto c = PluginLoadConfig(pluginSectionOf("Plugin-Path = " + good + "\n"));
+  ASSERT_TRUE(c) << c.error().Message();
+  auto p = NewPluginProcessor(*c, w);
+  ASSERT_TRUE(p) << p.error().Message();
+  auto data = [&] {
+    auto r = (*p)->Process(makeEntries({"x"}));
+    EXPECT_OK(r.err);
+    return r.value.size() == 1 ? std::string(r.value[0]->Data.view()) : std::string("<none>");
+  };
+  EXPECT_EQ(data(), "x+1");
+
+  EXPECT_EQ((*p)->Config(LoadedConfig{}, w).Message(), "Nil configuration");
+  EXPECT_EQ((*p)->Config(LoadedConfig::Of(DropConfig{}), w).Message(),
+            "Invalid configuration, unknown type type ingest::processors::DropConfig");
+  auto bad = PluginLoadConfig(pluginSectionOf("Plugin-Path = " + failing + "\n"));
+  ASSERT_TRUE(bad) << bad.error().Message();
+  EXPECT_EQ((*p)->Config(LoadedConfig::Of(*bad), w).Message(), "refused by the program");
+  EXPECT_EQ(data(), "x+1") << "a failed rebuild keeps the running program";
+  EXPECT_EQ(seen->ended.load(), 0);
+
+  ASSERT_OK((*p)->Config(LoadedConfig::Of(*c), w));
+  EXPECT_EQ(seen->ended.load(), 1) << "the replaced program is closed";
+  EXPECT_EQ(data(), "x+2");
+  EXPECT_OK((*p)->Close());
+  EXPECT_EQ(seen->ended.load(), 2);
 }
 
 }  // namespace

@@ -77,9 +77,9 @@ TEST(CSVRouter, BuildErrors) {
     const char* body;
     const char* err;
   } cases[] = {
-      {"Type = csvrouter\n", "Missing CSV route rules"},
+      {"Type = csvrouter\n", "Missing CSV route specifications"},
       {"Type = csvrouter\nRoute = a:b\nRoute-Extraction = -1\n", "Invalid column index"},
-      {"Type = csvrouter\nRoute = ab\n", "Malformed route rule: ab"},
+      {"Type = csvrouter\nRoute = ab\n", "Malformed route specification: ab"},
       {"Type = csvrouter\nRoute = \"a:bad tag\"\n", "Failed to get tag bad tag for a: Forbidden character in tag"},
   };
   for (const auto& c : cases) EXPECT_EQ(routed(c.body).err, c.err) << c.body;
@@ -113,7 +113,7 @@ TEST(RegexRouter, RoutesByGroup) {
   } cases[] = {
       {base + "Route-Extraction = a\nRoute = a:b\n", "Missing regular expression"},
       {base + "Regex = a\nRoute = a:b\n", "Missing route extraction name"},
-      {base + "Regex = a\nRoute-Extraction = a\n", "Missing regex route rules"},
+      {base + "Regex = a\nRoute-Extraction = a\n", "Missing regex route specifications"},
       {base + "Regex = \"(\"\nRoute-Extraction = a\nRoute = a:b\n", "error parsing regexp: missing closing ): `(`"},
       {base + "Regex = \"(?P<x>a)\"\nRoute-Extraction = a\nRoute = a:b\n", "Regular expression does not provide a"},
   };
@@ -226,15 +226,15 @@ TEST(SrcRouter, BuildErrorsAndRouteFile) {
     std::string body;
     std::string err;
   } cases[] = {
-      {"Type = srcrouter\n", "Missing source route rules"},
+      {"Type = srcrouter\n", "Missing source route specifications"},
       {"Type = srcrouter\nRoute-File = " + dir.path() + "/none\n",
        "open " + dir.path() + "/none: no such file or directory"},
       {"Type = srcrouter\nRoute-File = " + longLine + "\n",
        "Route-File " + longLine + " line 3: line longer than 65535 bytes"},
       {"Type = srcrouter\nRoute-File = " + okLong + "\n", "Tag name"},  // read whole; the tag is refused
-      {"Type = srcrouter\nRoute-File = " + blank + "\n", "Malformed route rule: "},
-      {"Type = srcrouter\nRoute-File = " + comment + "\n", "Malformed route rule: # nets"},
-      {"Type = srcrouter\nRoute = \"nothere:a\"\n", "Invalid IP or network in route: nothere"},
+      {"Type = srcrouter\nRoute-File = " + blank + "\n", "Malformed route specification: "},
+      {"Type = srcrouter\nRoute-File = " + comment + "\n", "Malformed route specification: # nets"},
+      {"Type = srcrouter\nRoute = \"nothere:a\"\n", "Invalid IP specification: nothere"},
       {"Type = srcrouter\nRoute = \"10.0.0.1:a\"\nRoute = \"10.0.0.1/32:b\"\n",
        "Failed to add \"10.0.0.1/32\": Node Busy"},
       {"Type = srcrouter\nRoute = \"::ffff:10.0.0.1:a\"\nRoute = \"10.0.0.1/32:b\"\n",

@@ -33,8 +33,8 @@ TEST(SyslogRouterConfig, Validation) {
       {"Template = ${Appname}\n", ""},
       {"Template = syslog_${Hostname}-${Appname}\n", ""},
       {"", "missing Template"},
-      {"Template = \"${Appname} ${Hostname}\"\n", "constant value \" \" violates the tag rules:"},
-      {"Template = \"a.b${Appname}\"\n", "constant value \"a.b\" violates the tag rules:"},
+      {"Template = \"${Appname} ${Hostname}\"\n", "constant value \" \" violates tag spec"},
+      {"Template = \"a.b${Appname}\"\n", "constant value \"a.b\" violates tag spec"},
       {"Template = ${Appname\n", "Closing curly bracket } missing missing on field"},
   };
   for (const auto& c : cases) {

@@ -159,7 +159,7 @@ TEST(RouteSpec, Parses) {
     auto r = getRoute(c.rule);
     if (!c.ok) {
       ASSERT_FALSE(r);
-      EXPECT_EQ(r.error().Message(), std::string("Malformed route rule: ") + c.rule);
+      EXPECT_EQ(r.error().Message(), std::string("Malformed route specification: ") + c.rule);
       continue;
     }
     ASSERT_TRUE(r);
@@ -201,7 +201,7 @@ TEST(RouteSpec, ValueRoutesTable) {
   ASSERT_FALSE(fail);
   EXPECT_EQ(fail.error().Message(), "Failed to get tag nope for v: tag refused");
   const std::vector<std::string> malformed = {"x:ok", "broken"};
-  EXPECT_EQ(valueRoutes::Build(malformed, w).error().Message(), "Malformed route rule: broken");
+  EXPECT_EQ(valueRoutes::Build(malformed, w).error().Message(), "Malformed route specification: broken");
 }
 
 }  // namespace

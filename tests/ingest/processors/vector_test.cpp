@@ -1,6 +1,7 @@
 // The "vector" preprocessor against a scripted python3 http.server stub:
 // retries and pauses, status handling, response decoding, size limits,
 // attaching vectors and shutdown.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -115,6 +116,30 @@ TEST(VectorProc, AttachesVectorsByIndex) {
   EXPECT_NE(reqs[0].find(R"(\"input\":[\"first\",\"third\"],\"model\":\"m1\")"), std::string::npos) << reqs[0];
   EXPECT_NE(reqs[0].find("Bearer s3cret"), std::string::npos);
   EXPECT_NE(reqs[0].find("application/json"), std::string::npos);
+}
+
+TEST(VectorProc, ReplacesEmbeddingsWhereItStands) {
+  Stub s(R"([{"status":200,"body":"{\"data\":[{\"index\":0,\"embedding\":[2]},{\"index\":1,\"embedding\":[4]}]}"}])");
+  NEED_STUB(s);
+  auto p = newVector(s);
+  auto str = [](const char* v) { return entry::NativeValue(std::string(v)); };
+  auto withOld = makeEntry("a");
+  ASSERT_FALSE(withOld->AddEnumeratedValueEx("before", str("1")));
+  ASSERT_FALSE(withOld->AddEnumeratedValueEx("embeddings", str("old")));
+  ASSERT_FALSE(withOld->AddEnumeratedValueEx("after", str("2")));
+  ASSERT_FALSE(withOld->AddEnumeratedValueEx("embeddings", str("older")));
+  auto fresh = makeEntry("b");
+  ASSERT_FALSE(fresh->AddEnumeratedValueEx("other", str("3")));
+  auto [out, err] = p->Process({withOld, fresh});
+  ASSERT_FALSE(err) << err.Message();
+  ASSERT_EQ(out.size(), 2u);
+  auto names = [](const EntryPtr& e) {
+    std::vector<std::string> n;
+    for (const auto& ev : e->EnumeratedValues()) n.push_back(ev.Name + "=" + ev.Value.String());
+    return n;
+  };
+  EXPECT_THAT(names(out[0]), ::testing::ElementsAre("before=1", "embeddings=[2]", "after=2"));
+  EXPECT_THAT(names(out[1]), ::testing::ElementsAre("other=3", "embeddings=[4]"));
 }
 
 TEST(VectorProc, BlankBatchMakesNoRequest) {
@@ -269,6 +294,13 @@ TEST(VectorProc, ConfigChecks) {
                                          {"m", "ftp://h/x", "invalid endpoint in vector config"},
                                          {"m", "http://", "invalid endpoint in vector config"},
                                          {"m", "host/x", "invalid endpoint in vector config"},
+                                         {"m", "http:///v1/embeddings", "invalid endpoint in vector config"},
+                                         {"m", "http:/h/v1/embeddings", "invalid endpoint in vector config"},
+                                         {"m", "http://user@/v1", "invalid endpoint in vector config"},
+                                         {"m", "http://:8080/v1", "invalid endpoint in vector config"},
+                                         {"m", "http://[]/v1", "invalid endpoint in vector config"},
+                                         {"m", "http://u:p@h:1/v1?x=1", ""},
+                                         {"m", "http://[::1]:8080/v1", ""},
                                          {"m", "HTTPS://h:8443/x", ""}}) {
     VectorConfig vc;
     vc.Model = c.model;

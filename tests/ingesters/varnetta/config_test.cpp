@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,39 @@ TEST_F(ProgramConfig, JSONForm) {
                            ",\"Preprocessor\":{}}";
   EXPECT_EQ(j, want);
   EXPECT_EQ(j.find("s3cret"), std::string::npos);
+}
+
+// The commented sample sections of the shipped example, uncommented and
+// listed by one more stream, load and pass the checks; every content
+// preprocessor has a sample.
+TEST_F(ProgramConfig, ShippedExampleSamplesAreValid) {
+  std::ifstream in("../../../config/varnetta.conf.example");
+  ASSERT_TRUE(in);
+  std::string text, stream = "\n[Stream \"samples\"]\nTag-Name = samples\n";
+  std::set<std::string> types;
+  bool inSample = false;
+  for (std::string l; std::getline(in, l);) {
+    if (l.starts_with("#[Preprocessor \"")) {
+      inSample = true;
+      const size_t from = l.find('"') + 1;
+      stream += "Preprocessor = " + l.substr(from, l.rfind('"') - from) + "\n";
+    } else if (l.empty() || l.starts_with("# ")) {
+      inSample = false;
+    }
+    if (inSample) {
+      ASSERT_TRUE(l.starts_with("#")) << l;
+      l.erase(0, 1);
+      if (l.starts_with("Type = ")) types.insert(l.substr(7));
+    }
+    text += l + "\n";
+  }
+  const std::string path = dir_.Write("samples.conf", text + stream);
+  auto [cfg, err] = GetConfig(path, dir_.path() + "/none.d");
+  ASSERT_FALSE(err) << err.Message();
+  EXPECT_FALSE(cfg->Verify());
+  for (const char* t : {"attach", "drop", "gzip", "vpc", "corelight", "cisco_ise", "vector"}) {
+    EXPECT_TRUE(types.contains(t)) << "no sample of " << t;
+  }
 }
 
 }  // namespace
