@@ -127,9 +127,20 @@ core::Error Plugin::Close() {
 }
 
 std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
-                                                                       std::shared_ptr<log::Logger> lg) {
+                                                                       std::shared_ptr<log::Logger> lg,
+                                                                       std::string_view stream,
+                                                                       plugin::HostOptions opts) {
   if (core::Error err = cfg.validate()) return std::unexpected(err);
-  auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug);
+  if (lg && !opts.slowCall) {
+    opts.slowCall = [lg, stream = std::string(stream)](std::string_view program, std::string_view callback,
+                                                       core::Duration running) {
+      // Whole milliseconds: the report says how long, not how precisely.
+      (void)lg->Warn("plugin call has not returned", log::KV("plugin", program), log::KV("stream", stream),
+                     log::KV("call", callback),
+                     log::KV("running", core::FormatDuration(running - running % core::Millisecond)));
+    };
+  }
+  auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug, std::move(opts));
   if (!pp) return std::unexpected(pp.error());
   core::Error err = (*pp)->Run(kPluginRegisterTimeout);
   if (!err) err = (*pp)->Config(cfg.vc, std::move(tagger));

@@ -104,8 +104,12 @@ class Plugin final : public Processor {
 // Compiles, runs, configures and starts the program of `cfg` with the
 // process's engine. Errors: the engine's compile error, the host's errors
 // of Run, Config and Start (the program is closed first), ErrNoEngine.
-// `lg` is the Plugin's logger.
+// `lg` is the Plugin's logger. A callback of the program that runs 10 s or
+// longer is reported on `lg` at WARN, naming the program and `stream`, and
+// again every minute while it lasts (`opts` sets those times).
 std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
-                                                                       std::shared_ptr<log::Logger> lg = nullptr);
+                                                                       std::shared_ptr<log::Logger> lg = nullptr,
+                                                                       std::string_view stream = {},
+                                                                       plugin::HostOptions opts = {});
 
 }  // namespace ingest::processors
