@@ -239,7 +239,15 @@ std::string replayMessage(Rng& r, size_t want) {
     m += ' ';
   }
   m.resize(want);
-  if (!m.empty() && static_cast<unsigned char>(m.back()) >= 0x80) m.back() = '.';  // no cut letter
+  // No cut letter: real log output is valid UTF-8, so a sequence the cut
+  // left incomplete becomes dots of the same size.
+  size_t lead = m.size();
+  while (lead > 0 && (static_cast<unsigned char>(m[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead > 0 && static_cast<unsigned char>(m[lead - 1]) >= 0x80) {
+    const unsigned char c = static_cast<unsigned char>(m[lead - 1]);
+    const size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    if (m.size() - (lead - 1) < need) std::fill(m.begin() + static_cast<std::ptrdiff_t>(lead - 1), m.end(), '.');
+  }
   return m;
 }
 

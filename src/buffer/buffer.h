@@ -15,8 +15,10 @@
 //
 // The file is mapped into memory and changed in place; Sync forces the
 // pages to the disk. While a Buffer is open it holds an exclusive lock on
-// the open file (flock), so a second Open of the same file, in this process
-// or another, fails with ErrLocked until Close. A new file's space is
+// the open file that also conflicts with the POSIX record locks other
+// programs take (Linux: an open file description lock; macOS: flock), so a
+// second Open of the same file, in this process or another, fails with
+// ErrLocked until Close, and so does a file another program has locked. A new file's space is
 // reserved on the disk when it is made, so a full disk fails Open and never
 // a later write into the mapping. Every header value is checked against the
 // mapping before it is used: no file content makes an operation reach

@@ -1,10 +1,10 @@
 // buffer/buffer_posix.cpp: the ring file's system calls shared by Linux and
-// macOS (open, flock, fstat, pread, mmap, msync, munmap, close).
+// macOS (open, fstat, pread, mmap, msync, munmap, close); the lock is in
+// buffer_linux.cpp / buffer_darwin.cpp.
 #include "buffer/buffer_internal.h"
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,20 +28,6 @@ core::Result<int> openFile(const std::string& path) {
   if (fd < 0) return {-1, core::PathError("open", path, errno)};
   return {fd, {}};
 }
-
-core::Error lockFile(int fd, const std::string& path) {
-  // flock belongs to the open file, not the process: a second open of the
-  // same file in this process conflicts too, and closing another
-  // descriptor of the file does not drop it.
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    if (errno == EWOULDBLOCK || errno == EAGAIN) return ErrLocked;
-    return core::PathError("flock", path, errno);
-  }
-  return {};
-}
-
-void unlockFile(int fd) noexcept { (void)::flock(fd, LOCK_UN); }
 
 core::Result<uint64_t> fileSize(int fd, const std::string& path) {
   struct stat st;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -456,6 +457,76 @@ void waitRelease(int fd) {
   }
 }
 
+// A POSIX record lock over the whole file (what other programs take with
+// fcntl or lockf): 0, or the errno of the refusal.
+int recordLock(int fd, short type) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &fl) == 0) return 0;
+  return errno;
+}
+
+// Programs that lock the file with POSIX record locks and the buffer keep
+// each other out, both ways.
+TEST(Buffer, RecordLocksOfOtherProgramsConflict) {
+  testsupport::TempDir dir;
+  const std::string path = dir.path() + "/ring";
+  {
+    auto made = mustOpen(path, 4096);
+    ASSERT_TRUE(made);
+    ASSERT_OK(made->Insert("kept"));
+    ASSERT_OK(made->Close());
+  }
+  {
+    Forked child([&](int out, int in) {
+      int fd = ::open(path.c_str(), O_RDWR);
+      if (fd < 0 || recordLock(fd, F_WRLCK) != 0) {
+        say(out, "no lock");
+        return 1;
+      }
+      say(out, "locked");
+      waitRelease(in);
+      return 0;
+    });
+    ASSERT_EQ(child.Read(), "locked");
+    auto b = Buffer::Open(path, 4096);
+    ASSERT_FALSE(b) << "opened a file another process holds a record lock on";
+    EXPECT_TRUE(core::Is(b.error(), ErrLocked)) << b.error().Message();
+    child.Release();
+    const int st = child.Wait();
+    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+  }
+  auto held = mustOpen(path, 4096);
+  ASSERT_TRUE(held);
+  {
+    Forked child([&](int out, int) {
+      int fd = ::open(path.c_str(), O_RDWR);
+      if (fd < 0) return 1;
+      for (short type : {F_WRLCK, F_RDLCK}) {
+        const int e = recordLock(fd, type);
+        say(out, e == EAGAIN || e == EACCES ? "refused;" : "granted;");
+      }
+      return 0;
+    });
+    std::string got;
+    while (got.size() < std::string("refused;refused;").size()) {
+      const std::string part = child.Read();
+      if (part.empty()) break;
+      got += part;
+    }
+    EXPECT_EQ(got, "refused;refused;") << "a record lock was granted while the buffer is open";
+    EXPECT_EQ(child.Wait(), 0);
+  }
+  EXPECT_EQ(popText(*held), "kept");
+  ASSERT_OK(held->Close());
+  // Closed: the file is free for record locks again.
+  int fd = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(recordLock(fd, F_WRLCK), 0);
+  ::close(fd);
+}
+
 TEST(Buffer, LockedAgainstOtherOpens) {
   testsupport::TempDir dir;
   const std::string path = dir.path() + "/ring";
@@ -510,7 +581,7 @@ TEST(Buffer, LosingOpenerLeavesTheFileAlone) {
   const std::string path = dir.Write("ring", "");
   int held = ::open(path.c_str(), O_RDWR);
   ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  ASSERT_EQ(recordLock(held, F_WRLCK), 0);
   auto b = Buffer::Open(path, 4096);
   ASSERT_FALSE(b);
   EXPECT_TRUE(core::Is(b.error(), ErrLocked));

@@ -61,6 +61,17 @@ TEST(GlobMatch, IndexRows) {
       {"any of none", NewAnyOf({NewText("z")}), "abc", -1, {}},
       {"every of", NewEveryOf({NewMin(1), NewContains("/", true)}), "ab/c", 0, {1, 2}},
       {"every of fails", NewEveryOf({NewMin(3), NewMax(2)}), "abcd", -1, {}},
+      // "???" with the separators "/.": no match may begin at the leading
+      // separator, but one begins right after it (found by the fuzzer, with
+      // an undecodable last byte).
+      {"every of after a separator",
+       NewEveryOf({NewMin(3), NewMax(3), NewContains("/", true), NewContains(".", true)}),
+       std::string_view("/x]a\x03 .\x00\xf0", 9),
+       1,
+       {3}},
+      {"every of members agree only later", NewEveryOf({NewText("ab"), NewMin(2), NewMax(2)}), "xaab", 2, {2}},
+      {"every of lengths in common", NewEveryOf({NewContains("/", true), NewMax(2)}), "ab/", 0, {0, 1, 2}},
+      {"every of empty", NewEveryOf({}), "aé", 0, {0, 1, 3}},
       {"row", NewRow(2, {NewText("a"), NewSingle(U"/")}), "a/aé", 2, {3}},
       {"row ascii", NewRow(2, {NewText("a"), NewSingle(U"")}), "xab", 1, {2}},
       // A tree reports its first match and every length there.

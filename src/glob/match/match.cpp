@@ -374,29 +374,68 @@ bool EveryOf::Match(std::string_view s) const {
   return true;
 }
 
+// The first start at which every member has a match, with the lengths at
+// which all of them end together there. Running each member's Index from
+// one offset and chaining the starts is not enough: a member that matches
+// only later (a negated Contains after a separator at the start) would end
+// the search although the whole matches further on. So every member is
+// asked from the same candidate start. Each answers with its first start at
+// or after it, and no match of the whole can begin before the latest of
+// those, so the search moves there; a start at which the members' lengths
+// have nothing in common moves it on by one character.
 IndexResult EveryOf::Index(std::string_view s) const {
   Segments current = acquireSegments(s.size());
   Segments next = acquireSegments(s.size());
-  std::ptrdiff_t offset = 0;
-  for (size_t i = 0; i < Matchers_.size(); ++i) {
-    IndexResult r = Matchers_[i]->Index(s.substr(static_cast<size_t>(offset)));
-    if (r.index == -1) return None();
-    if (i == 0) {
-      current.assign(r.segments.view());
-    } else {
+  size_t start = 0;
+  for (;;) {
+    const std::string_view rest = s.substr(start);
+    size_t skip = 0;
+    for (size_t i = 0; i < Matchers_.size(); ++i) {
+      IndexResult r = Matchers_[i]->Index(rest);
+      if (r.index == -1) return None();  // no match of this member from here on
+      if (r.index > 0) {
+        skip = std::max(skip, static_cast<size_t>(r.index));
+        continue;
+      }
+      if (skip > 0) continue;  // this start is already lost
+      if (i == 0) {
+        current.assign(r.segments.view());
+        continue;
+      }
+      // Keep the lengths both lists hold (each is ascending).
       next.clear();
-      // Keep the lengths at which both matches end at the same place.
-      for (Segment ex : current) {
-        for (Segment n : r.segments) {
-          if (ex == r.index + n) next.push_back(n);
+      auto a = current.begin();
+      auto b = r.segments.begin();
+      while (a != current.end() && b != r.segments.end()) {
+        if (*a < *b) {
+          ++a;
+        } else if (*b < *a) {
+          ++b;
+        } else {
+          next.push_back(*a);
+          ++a;
+          ++b;
         }
       }
-      if (next.empty()) return None();
       current.assign(next.view());
     }
-    offset += r.index;
+    if (Matchers_.empty()) {
+      // Every text matches: start 0 and every boundary.
+      for (size_t i = 0;; i += WidthAt(s, i)) {
+        current.push_back(static_cast<Segment>(i));
+        if (i >= s.size()) break;
+      }
+      return {0, std::move(current)};
+    }
+    if (skip == 0 && !current.empty()) return {static_cast<std::ptrdiff_t>(start), std::move(current)};
+    if (skip > 0) {
+      start += skip;
+    } else if (start < s.size()) {
+      start += WidthAt(s, start);
+    } else {
+      return None();
+    }
   }
-  return {offset, std::move(current)};
 }
 
 // ---- Row -------------------------------------------------------------------

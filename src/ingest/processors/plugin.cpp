@@ -129,11 +129,27 @@ core::Error Plugin::Close() {
 
 namespace {
 
+// `opts` with a report of long callbacks on `lg`, naming `stream`, unless
+// it has one.
+plugin::HostOptions withSlowCallLog(plugin::HostOptions opts, const std::shared_ptr<log::Logger>& lg,
+                                    std::string_view stream) {
+  if (!lg || opts.slowCall) return opts;
+  opts.slowCall = [lg, stream = std::string(stream)](std::string_view program, std::string_view callback,
+                                                     core::Duration running) {
+    // Whole milliseconds: the report says how long, not how precisely.
+    (void)lg->Warn("plugin call has not returned", log::KV("plugin", program), log::KV("stream", stream),
+                   log::KV("call", callback),
+                   log::KV("running", core::FormatDuration(running - running % core::Millisecond)));
+  };
+  return opts;
+}
+
 // Compiles, runs, configures and starts the program of `cfg`.
 std::expected<std::unique_ptr<plugin::PluginProgram>, core::Error> startProgram(PluginConfig& cfg,
-                                                                                std::shared_ptr<Tagger> tagger) {
+                                                                                std::shared_ptr<Tagger> tagger,
+                                                                                plugin::HostOptions opts) {
   if (core::Error err = cfg.validate()) return std::unexpected(err);
-  auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug);
+  auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg.pd.files, cfg.Debug, std::move(opts));
   if (!pp) return std::unexpected(pp.error());
   core::Error err = (*pp)->Run(kPluginRegisterTimeout);
   if (!err) err = (*pp)->Config(cfg.vc, std::move(tagger));
@@ -151,7 +167,7 @@ core::Error Plugin::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tagger
   auto [c, err] = configAs<PluginConfig>(v, "Invalid configuration, unknown type type %T");
   if (err) return err;
   PluginConfig cfg = *c;
-  auto pp = startProgram(cfg, std::move(tagger));
+  auto pp = startProgram(cfg, std::move(tagger), opts_);
   if (!pp) return pp.error();
   std::unique_ptr<plugin::PluginProgram> old = std::exchange(pp_, std::move(*pp));
   cfg_ = std::move(cfg);
@@ -160,10 +176,12 @@ core::Error Plugin::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tagger
 }
 
 std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
-                                                                       std::shared_ptr<log::Logger> lg) {
-  auto pp = startProgram(cfg, std::move(tagger));
+                                                                       std::shared_ptr<log::Logger> lg,
+                                                                       std::string_view stream, plugin::HostOptions opts) {
+  opts = withSlowCallLog(std::move(opts), lg, stream);
+  auto pp = startProgram(cfg, std::move(tagger), opts);
   if (!pp) return std::unexpected(pp.error());
-  return std::make_unique<Plugin>(std::move(cfg), std::move(*pp), std::move(lg));
+  return std::make_unique<Plugin>(std::move(cfg), std::move(*pp), std::move(lg), std::move(opts));
 }
 
 }  // namespace ingest::processors

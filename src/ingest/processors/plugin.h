@@ -84,8 +84,11 @@ class Plugin final : public Processor {
   // `lg` (may be null) gets a warning for each fault of the program's
   // process callback whose text differs from the last one logged (a program
   // that stopped is reported once, not for every batch).
-  Plugin(PluginConfig cfg, std::unique_ptr<plugin::PluginProgram> pp, std::shared_ptr<log::Logger> lg = nullptr)
-      : cfg_(std::move(cfg)), pp_(std::move(pp)), lg_(std::move(lg)) {}
+  // `opts` are the host's options of the program, kept for the programs
+  // Config starts.
+  Plugin(PluginConfig cfg, std::unique_ptr<plugin::PluginProgram> pp, std::shared_ptr<log::Logger> lg = nullptr,
+         plugin::HostOptions opts = {})
+      : cfg_(std::move(cfg)), pp_(std::move(pp)), lg_(std::move(lg)), opts_(std::move(opts)) {}
 
   // The program's Process; ErrNotReady without a program.
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
@@ -109,13 +112,18 @@ class Plugin final : public Processor {
   std::unique_ptr<plugin::PluginProgram> pp_;
   std::shared_ptr<log::Logger> lg_;
   std::string lastFault_;  // the fault logged last
+  plugin::HostOptions opts_;
 };
 
 // Compiles, runs, configures and starts the program of `cfg` with the
 // process's engine. Errors: the engine's compile error, the host's errors
 // of Run, Config and Start (the program is closed first), ErrNoEngine.
-// `lg` is the Plugin's logger.
+// `lg` is the Plugin's logger. A callback of the program that runs 10 s or
+// longer is reported on `lg` at WARN, naming the program and `stream`, and
+// again every minute while it lasts (`opts` sets those times).
 std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
-                                                                       std::shared_ptr<log::Logger> lg = nullptr);
+                                                                       std::shared_ptr<log::Logger> lg = nullptr,
+                                                                       std::string_view stream = {},
+                                                                       plugin::HostOptions opts = {});
 
 }  // namespace ingest::processors

@@ -88,7 +88,7 @@ const std::vector<registryRow>& primaryTypes() {
           const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
          auto c = PluginLoadConfig(vc);
          if (!c) return std::unexpected(c.error());
-         auto p = NewPluginProcessor(std::move(*c), env.tagger, env.logger);
+         auto p = NewPluginProcessor(std::move(*c), env.tagger, env.logger, env.stream);
          if (!p) return std::unexpected(p.error());
          return std::unique_ptr<Processor>(std::move(*p));
        },
@@ -374,10 +374,11 @@ const config::VariableConfig* ProcessorConfig::find(std::string_view name) const
 }
 
 core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorConfig::ProcessorSet(
-    std::shared_ptr<tagWriter> wtr, std::span<const std::string> names, std::shared_ptr<log::Logger> lg) const {
+    std::shared_ptr<tagWriter> wtr, std::span<const std::string> names, std::shared_ptr<log::Logger> lg,
+    std::string_view stream) const {
   auto set = std::make_unique<processors::ProcessorSet>(wtr);
   if (!sections_) return {std::move(set), {}};
-  const BuildEnv env{wtr, lg ? std::move(lg) : log::NewDiscardLogger()};
+  const BuildEnv env{wtr, lg ? std::move(lg) : log::NewDiscardLogger(), std::string(stream)};
   for (const std::string& name : names) {
     const config::VariableConfig* vc = find(name);
     if (vc == nullptr) return {std::move(set), core::Errorf("%s %w", name, ErrNotFound)};

@@ -102,6 +102,9 @@ struct BuildEnv {
   // (entries it drops, peers it loses). Never null when built through
   // newProcessor: a discarding logger stands in when none is given.
   std::shared_ptr<log::Logger> logger;
+  // The stream the chain belongs to ("" when built for no stream), for
+  // what a preprocessor reports about itself.
+  std::string stream = {};
 };
 
 // One type of the registry.
@@ -195,10 +198,11 @@ class ProcessorConfig {
   // cannot be built its type's error, each as "<name> <error>" (wrapping
   // the error); the set built so far comes back with the error (never
   // null), its preprocessors unclosed, for the caller to close. The
-  // preprocessors log through `lg` (null: nowhere).
+  // preprocessors log through `lg` (null: nowhere), naming `stream`.
   core::Result<std::unique_ptr<processors::ProcessorSet>> ProcessorSet(std::shared_ptr<tagWriter> wtr,
                                                                        std::span<const std::string> names,
-                                                                       std::shared_ptr<log::Logger> lg = nullptr) const;
+                                                                       std::shared_ptr<log::Logger> lg = nullptr,
+                                                                       std::string_view stream = {}) const;
   // What ProcessorSet would refuse for these names, found without starting
   // anything (checkProcessor for each, with `tg`, a NameCheckTagger standing
   // in for the muxer): the same "<name> <error>" for the first failure. No

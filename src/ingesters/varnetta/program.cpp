@@ -34,10 +34,12 @@ ingesters::base::IngesterBaseConfig BaseConfig() {
   return ibc;
 }
 
-core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(
-    const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux, std::span<const std::string> names,
-    const std::shared_ptr<ingest::log::Logger>& lg) {
-  auto [ps, err] = pc.ProcessorSet(ingest::NewMuxerTagWriter(mux), names, lg);
+core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const ingest::processors::ProcessorConfig& pc,
+                                                                        const ingest::MuxerPtr& mux,
+                                                                        std::span<const std::string> names,
+                                                                        const std::shared_ptr<ingest::log::Logger>& lg,
+                                                                        std::string_view stream) {
+  auto [ps, err] = pc.ProcessorSet(ingest::NewMuxerTagWriter(mux), names, lg, stream);
   std::unique_ptr<processorCloser> pcl;
   if (ps) pcl = std::make_unique<processorSetCloser>(std::move(ps));
   return {std::move(pcl), err};
@@ -90,7 +92,7 @@ core::Error runStreams(const core::Context& ctx, const cfgType& cfg, const inges
       closeChains(*setups, lg);
       return core::Errorf("stream %q: failed to resolve tag %q: %w", name, sc.Tag_Name, terr);
     }
-    auto [proc, perr] = opts.BuildProcessorSet(pc, mux, sc.PreprocessorNames(), lg);
+    auto [proc, perr] = opts.BuildProcessorSet(pc, mux, sc.PreprocessorNames(), lg, name);
     if (perr) {
       if (proc) {
         if (core::Error cerr = proc->Close()) {

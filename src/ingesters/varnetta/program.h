@@ -71,16 +71,17 @@ class processorSetCloser final : public processorCloser {
   std::unique_ptr<ingest::processors::ProcessorSet> ps_;
 };
 
-// Builds one stream's chain from the preprocessor sections, writing into the
-// muxer; its preprocessors log through `lg`. On failure the part built so
+// Builds the chain of the stream `stream` from the preprocessor sections,
+// writing into the muxer; its preprocessors log through `lg`. On failure the part built so
 // far may come back with the error (the caller closes it).
 using processorBuilder = std::function<core::Result<std::unique_ptr<processorCloser>>(
     const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux, std::span<const std::string> names,
-    const std::shared_ptr<ingest::log::Logger>& lg)>;
+    const std::shared_ptr<ingest::log::Logger>& lg, std::string_view stream)>;
 core::Result<std::unique_ptr<processorCloser>> defaultBuildProcessorSet(const ingest::processors::ProcessorConfig& pc,
                                                                         const ingest::MuxerPtr& mux,
                                                                         std::span<const std::string> names,
-                                                                        const std::shared_ptr<ingest::log::Logger>& lg);
+                                                                        const std::shared_ptr<ingest::log::Logger>& lg,
+                                                                        std::string_view stream);
 
 // One stream as prepared for running.
 struct streamSetup {

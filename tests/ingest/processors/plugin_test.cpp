@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -230,6 +231,65 @@ TEST(PluginProcessor, ThroughTheChain) {
   ASSERT_OK(set->Close());
   EXPECT_THAT(w->written(), ElementsAre("a", "b", "c+1+2", "d+1+2", "flushed+1+2", "flushed+2"));
   EXPECT_EQ(seen->ended.load(), 2) << "both programs released and ended";
+}
+
+// A process-logger writer that keeps its lines.
+struct LogLines final : log::Writer {
+  std::mutex mu;
+  std::vector<std::string> lines;
+  core::Result<int64_t> Write(std::span<const uint8_t> p) override {
+    std::lock_guard l(mu);
+    lines.emplace_back(core::AsString(p));
+    return {static_cast<int64_t>(p.size()), {}};
+  }
+  core::Error Close() override { return {}; }
+  std::vector<std::string> Matching(std::string_view what) {
+    std::lock_guard l(mu);
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+      if (line.find(what) != std::string::npos) out.push_back(line);
+    }
+    return out;
+  }
+};
+
+// A process callback that does not return stalls its stream: the stream's
+// log says which program and which stream, at WARN, again while it lasts.
+TEST(PluginProcessor, ACallThatDoesNotReturnIsLogged) {
+  testsupport::TempDir dir;
+  auto gate = std::make_shared<Gate>();
+  Installed().Define("stuck", [gate](Env& env) {
+    Registration r = Passthrough("stuck");
+    r.process = Process([gate](std::vector<EntryPtr> ents) -> core::Result<std::vector<EntryPtr>> {
+      gate->Wait();
+      return {std::move(ents), {}};
+    });
+    return env.Execute(std::move(r));
+  });
+  auto cfg = PluginLoadConfig(pluginSectionOf("Plugin-Path = " + dir.Write("stuck.go", program("stuck")) + "\n"));
+  ASSERT_TRUE(cfg) << cfg.error().Message();
+  auto lines = std::make_shared<LogLines>();
+  auto lg = log::New(lines);
+  ASSERT_OK(lg.err);
+  plugin::HostOptions opts;
+  opts.callTimeout = 0;
+  opts.slowCallAfter = 10 * core::Millisecond;
+  opts.slowCallEvery = 10 * core::Millisecond;
+  auto p = NewPluginProcessor(std::move(*cfg), std::make_shared<FakeWriter>(), lg.value, "unified", opts);
+  ASSERT_TRUE(p) << p.error().Message();
+  auto call = std::async(std::launch::async, [&] { return (*p)->Process(makeEntries({"a"})); });
+  const bool logged = testsupport::WaitFor([&] { return lines->Matching("plugin call has not returned").size() >= 2; },
+                                           30 * core::Second);
+  gate->Open();
+  ASSERT_OK(call.get().err);
+  ASSERT_TRUE(logged);
+  for (const std::string& line : lines->Matching("plugin call has not returned")) {
+    EXPECT_EQ(line.rfind("<12>", 0), 0u) << "at WARN: " << line;
+    EXPECT_THAT(line, ::testing::HasSubstr("stuck"));
+    EXPECT_THAT(line, ::testing::HasSubstr("unified"));
+    EXPECT_THAT(line, ::testing::HasSubstr("Process"));
+  }
+  EXPECT_OK((*p)->Close());
 }
 
 TEST(PluginProcessor, BuildFailuresCloseTheProgram) {

@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
   static std::atomic<bool> broken{false};
   RunOptions opts;
   opts.BuildProcessorSet = [](const ingest::processors::ProcessorConfig& pc, const ingest::MuxerPtr& mux,
-                              std::span<const std::string> names, const std::shared_ptr<ingest::log::Logger>& lg) {
-    auto built = defaultBuildProcessorSet(pc, mux, names, lg);
+                              std::span<const std::string> names, const std::shared_ptr<ingest::log::Logger>& lg,
+                              std::string_view stream) {
+    auto built = defaultBuildProcessorSet(pc, mux, names, lg, stream);
     broken = true;
     return built;
   };

@@ -54,10 +54,10 @@ class RunStreams : public testing::Test {
     lg_ = ingest::log::New(lines_).value;
     // Chains named by their first preprocessor name; "bad" fails to build
     // (returning a partial chain), "sticky" fails to close.
-    opts_.BuildProcessorSet =
-        [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
-                       std::span<const std::string> names,
-                       const std::shared_ptr<ingest::log::Logger>&) -> core::Result<std::unique_ptr<processorCloser>> {
+    opts_.BuildProcessorSet = [j = journal_](const ingest::processors::ProcessorConfig&, const ingest::MuxerPtr&,
+                                             std::span<const std::string> names,
+                                             const std::shared_ptr<ingest::log::Logger>&,
+                                             std::string_view) -> core::Result<std::unique_ptr<processorCloser>> {
       const std::string n = names.empty() ? "-" : names[0];
       auto chain = std::make_unique<fakeChain>(j, n, n == "sticky");
       if (n == "bad") return {std::move(chain), core::Error("cannot build")};

@@ -100,6 +100,21 @@ bool ranOutOfTime(const core::Context& bound, const core::Context& parent) {
   return bound.Err() == core::ErrDeadlineExceeded && !parent.Done();
 }
 
+// The watch's report of a program: the host's, with the name the program
+// registered with. Weak: the watch may outlive the program by one report.
+SlowCallWatch::Report slowCallReport(const std::shared_ptr<PluginProgram::shared>& s,
+                                     std::function<void(std::string_view, std::string_view, core::Duration)> report) {
+  if (!report) return {};
+  return [w = std::weak_ptr(s), report = std::move(report)](std::string_view callback, core::Duration running) {
+    std::string name;
+    if (auto s = w.lock()) {
+      core::MutexLock lk(s->mu);
+      name = s->reg.name;
+    }
+    report(name, callback, running);
+  };
+}
+
 core::Error faultOf(const core::Error& step, const Fault& f) { return newFaultError(step, f.value)->AsError(); }
 
 void printToStdout(std::string_view text) {
@@ -128,6 +143,12 @@ core::Error PluginProgram::shared::execute(Registration r) {
 
 template <class F>
 auto PluginProgram::bounded(const core::Context& parent, std::string_view what, F&& call) -> decltype(call(parent)) {
+  // `what` is one of the callbacks' names, a literal.
+  watch_->Begin(what.data());
+  struct ender {
+    SlowCallWatch& w;
+    ~ender() { w.End(); }
+  } endAtReturn{*watch_};
   if (opts_.callTimeout <= 0) return guarded([&] { return call(parent); });
   auto [ctx, cancel] = core::WithTimeout(parent, opts_.callTimeout);
   auto res = guarded([&] { return call(ctx); });
@@ -173,7 +194,10 @@ std::expected<std::unique_ptr<PluginProgram>, core::Error> PluginProgram::NewPlu
   return std::unique_ptr<PluginProgram>(new PluginProgram(std::move(s), opts));
 }
 
-PluginProgram::PluginProgram(std::shared_ptr<shared> s, HostOptions opts) : s_(std::move(s)), opts_(opts) {}
+PluginProgram::PluginProgram(std::shared_ptr<shared> s, HostOptions opts)
+    : s_(std::move(s)),
+      opts_(std::move(opts)),
+      watch_(SlowCallWatch::New(opts_.slowCallAfter, opts_.slowCallEvery, slowCallReport(s_, opts_.slowCall))) {}
 
 PluginProgram::~PluginProgram() {
   if (!closed_) (void)Close();  // errors of an implicit close have nobody to go to

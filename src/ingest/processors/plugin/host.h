@@ -44,6 +44,7 @@
 #pragma once
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,7 @@
 #include "ingest/processors/plugin/configmap.h"
 #include "ingest/processors/plugin/engine.h"
 #include "ingest/processors/plugin/fault.h"
+#include "ingest/processors/plugin/slowcall.h"
 
 namespace ingest::processors::plugin {
 
@@ -119,6 +121,14 @@ struct HostOptions {
   // stacks) may take, in bytes; an allocation beyond it fails the program
   // with a fault naming the limit. Zero: no limit. Handed to the engine.
   size_t memoryLimit = size_t{256} << 20;
+  // Telling that a callback runs long: `slowCall` (empty: no reports) is
+  // called, from another thread, with the program's registered name, the
+  // callback's name and the time it has run, once a callback has run
+  // `slowCallAfter`, and again every `slowCallEvery` while it lasts. It
+  // only reports.
+  core::Duration slowCallAfter = 10 * core::Second;
+  core::Duration slowCallEvery = core::Minute;
+  std::function<void(std::string_view program, std::string_view callback, core::Duration running)> slowCall = {};
 };
 
 class PluginProgram {
@@ -193,6 +203,7 @@ class PluginProgram {
 
   std::shared_ptr<shared> s_;
   HostOptions opts_;
+  std::shared_ptr<SlowCallWatch> watch_;
   std::thread task_;
   // The program's end when Run already took it off the queue.
   std::optional<core::Error> pendingExit_;

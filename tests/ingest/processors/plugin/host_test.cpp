@@ -6,6 +6,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -550,6 +551,57 @@ TEST(PluginProgram, CloseAbandonsAProgramIgnoringCancellation) {
   pp.reset();  // the host goes; the program still runs
   gate->Open();
   EXPECT_TRUE(testsupport::WaitFor([&] { return probe->ended.load(); }, kBound));
+}
+
+// A callback that has not returned is reported once it has run
+// slowCallAfter, and again every slowCallEvery while it lasts, with the
+// program's name and the callback's; the report changes nothing for the call.
+TEST(PluginProgram, LongCallsAreReported) {
+  struct Reports {
+    std::mutex mu;
+    std::vector<std::string> seen;
+    std::vector<core::Duration> running;
+  };
+  auto reports = std::make_shared<Reports>();
+  auto gate = std::make_shared<Gate>();
+  HostOptions opts;
+  opts.callTimeout = 0;
+  opts.slowCallAfter = 20 * core::Millisecond;
+  opts.slowCallEvery = 20 * core::Millisecond;
+  opts.slowCall = [reports](std::string_view program, std::string_view callback, core::Duration running) {
+    std::lock_guard lk(reports->mu);
+    reports->seen.push_back(std::string(program) + " " + std::string(callback));
+    reports->running.push_back(running);
+  };
+  Registration r = Passthrough("sleeper");
+  r.process = Process([gate](std::vector<EntryPtr> ents) -> core::Result<std::vector<EntryPtr>> {
+    gate->Wait();
+    return {std::move(ents), {}};
+  });
+  auto pp = build("sleeper", registering(std::make_shared<Probe>(), r), false, opts);
+  ASSERT_OK(pp->Run(kBound));
+  ASSERT_OK(pp->Start());
+  auto call = std::async(std::launch::async, [&] { return pp->Process(makeEntries({"a"})); });
+  const bool reported = testsupport::WaitFor(
+      [&] {
+        std::lock_guard lk(reports->mu);
+        return reports->seen.size() >= 3;
+      },
+      kBound);
+  gate->Open();
+  auto res = call.get();
+  ASSERT_TRUE(reported) << "a call that does not return is reported, again while it lasts";
+  ASSERT_OK(res.err);
+  EXPECT_THAT(dataOf(res.value), ElementsAre("a"));
+  {
+    std::lock_guard lk(reports->mu);
+    for (const std::string& s : reports->seen) EXPECT_EQ(s, "sleeper Process");
+    for (size_t i = 0; i < reports->running.size(); ++i) {
+      // The n-th report comes no earlier than after + (n-1) * every.
+      EXPECT_GE(reports->running[i], static_cast<core::Duration>(20 * (i + 1)) * core::Millisecond) << i;
+    }
+  }
+  ASSERT_OK(pp->Close());
 }
 
 }  // namespace
