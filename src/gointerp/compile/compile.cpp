@@ -64,6 +64,9 @@ struct Fn {
   std::vector<std::pair<size_t, int>> caFixups;  // instruction, field (0 a, 1 b)
   uint32_t caSize = 0;
   bool defers = false;
+  // Expressions whose values were bound before (the arguments of a
+  // deferred builtin, in its thunk).
+  std::unordered_map<const sx::Expr*, V> bound;
   rt::FuncBuilder::Label recoverLabel{};
   const sx::Node* node = nullptr;
 
@@ -553,17 +556,6 @@ void Compiler::FindEscapes(const sx::Node* n) {
     }
     case sx::Kind::CallExpr: {
       auto* c = static_cast<const sx::CallExpr*>(n);
-      // x.M() with a pointer method on an addressable x takes &x.
-      if (auto* s = sx::As<sx::SelectorExpr>(c->fun)) {
-        auto it = info_->selections.find(s);
-        if (it != info_->selections.end() && it->second.kind == ty::SelectionKind::MethodVal &&
-            it->second.method != nullptr) {
-          auto* sig = static_cast<const ty::Signature*>(it->second.method->type);
-          if (sig->recv != nullptr && sig->recv->kind == ty::TypeKind::Pointer &&
-              ty::Underlying(TypeOf(s->x))->kind != ty::TypeKind::Pointer)
-            mark(s->x);
-        }
-      }
       FindEscapes(c->fun);
       for (const sx::Expr* a : c->args) FindEscapes(a);
       return;
@@ -578,9 +570,19 @@ void Compiler::FindEscapes(const sx::Node* n) {
     case sx::Kind::ParenExpr:
       FindEscapes(static_cast<const sx::ParenExpr*>(n)->x);
       return;
-    case sx::Kind::SelectorExpr:
-      FindEscapes(static_cast<const sx::SelectorExpr*>(n)->x);
+    case sx::Kind::SelectorExpr: {
+      // x.M, called or as a method value, with a pointer method reached
+      // without a pointer on the way (an addressable x) takes &x.
+      auto* s = static_cast<const sx::SelectorExpr*>(n);
+      auto it = info_->selections.find(s);
+      if (it != info_->selections.end() && it->second.kind == ty::SelectionKind::MethodVal &&
+          it->second.method != nullptr && !it->second.indirect) {
+        auto* sig = static_cast<const ty::Signature*>(it->second.method->type);
+        if (sig->recv != nullptr && sig->recv->kind == ty::TypeKind::Pointer) mark(s->x);
+      }
+      FindEscapes(s->x);
       return;
+    }
     case sx::Kind::IndexExpr:
       FindEscapes(static_cast<const sx::IndexExpr*>(n)->x);
       FindEscapes(static_cast<const sx::IndexExpr*>(n)->index);
@@ -1156,6 +1158,9 @@ void Compiler::AssignPlace(Fn& f, Place& p, V v, const rt::TypeDesc* from) {
   if (p.d == nullptr) return;  // _ = v
   const rt::TypeDesc* d = p.d;
   v = AsType(f, v, from, d);
+  // What is stored has the place's layout (a value left unconverted would
+  // be taken for another type at run time).
+  if (!d->IsInterface() && from->slots != d->slots) Fail(p.e, "assignment of " + from->String() + " to " + d->String());
   PlaceOperands(f, p, false, false);
   switch (p.kind) {
     case 0:
@@ -1597,6 +1602,9 @@ V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_
 
 V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (!f.bound.empty()) {
+    if (auto it = f.bound.find(e); it != f.bound.end()) return it->second;
+  }
   const ty::TypeAndValue* tv = TV(e);
   if (tv != nullptr && tv->mode == ty::Mode::Constant) return Const(f, tv->type, *tv->value, hint, e);
   switch (e->kind) {
@@ -2202,40 +2210,58 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
 // defer f(args): the callee and arguments are evaluated now into heap cells,
 // and a closure without arguments that makes the call is deferred.
 void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
-  const char* what = go ? "go" : "defer";
   const sx::Expr* fun = e->fun;
   while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
   const ty::TypeAndValue* ftv = TV(fun);
-  if (ftv != nullptr && ftv->mode == ty::Mode::Builtin && e->args.size() == 1 && !e->has_dots) {
-    // defer close(ch): the channel is bound now, closed by the thunk.
+  const rt::Handler emit = go ? rt::op::Go : rt::op::Defer;
+  const std::string wrapName = f.b.func()->name + (go ? ".gowrap" : ".deferwrap");
+  if (ftv != nullptr && ftv->mode == ty::Mode::Builtin) {
+    // defer println(x), close(ch), copy(a, b), delete(m, k), panic(v): the
+    // arguments are bound now into cells; the thunk does the builtin's work
+    // on them. recover() deferred itself is not called by a deferred
+    // function: it recovers nothing.
     auto it = info_->calls.find(e);
-    const ty::Object* b = it == info_->calls.end() ? nullptr : it->second;
-    if (b != nullptr && b->kind == ty::ObjKind::Builtin && b->builtin == ty::BuiltinId::Close) {
-      if (!go) f.defers = true;
-      const rt::TypeDesc* cd = Desc(TypeOf(e->args[0]));
-      V c = Expr(f, e->args[0]);
-      int32_t cell = Temp(f, T_.PointerTo(cd));
-      f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(cd));
-      f.b.Emit(rt::op::Store, cell, c.s, rt::AuxArg(cd));
-      Fn g(p_, f.b.func()->name + (go ? ".gowrap" : ".deferwrap") + std::to_string(++litCount_));
-      int32_t p = Temp(g, T_.PointerTo(cd));
-      g.b.Emit(rt::op::CapturePtr, p, 0);
-      int32_t t = Temp(g, cd);
-      g.b.Emit(rt::op::Load, t, p, rt::AuxArg(cd));
-      g.b.Emit(rt::op::ChanClose, t);
-      g.b.Emit(rt::op::Return, 0, 0);
-      rt::Func* thunk = FinishFn(g);
-      int32_t clo = Temp(f, T_.FuncOf({}, {}, false));
-      f.b.Emit(rt::op::MakeClosure, clo, cell, Keep(rt::op::ClosureArg{thunk, 1}));
-      f.b.Emit(go ? rt::op::Go : rt::op::Defer, clo);
-      return;
+    const ty::Object* b = it != info_->calls.end() ? it->second : nullptr;
+    if (b == nullptr) {
+      if (auto* n = sx::As<sx::NameExpr>(fun)) b = ObjOf(n);
     }
+    if (b == nullptr || b->kind != ty::ObjKind::Builtin) Fail(e, "builtin");
+    if (b->builtin == ty::BuiltinId::Recover) return;
+    if (!go) f.defers = true;
+    std::vector<std::pair<const sx::Expr*, const rt::TypeDesc*>> args;
+    for (const sx::Expr* a : e->args) {
+      while (auto* p = sx::As<sx::ParenExpr>(a)) a = p->x;
+      const ty::TypeAndValue* tv = TV(a);
+      if (IsNil(a) || (tv != nullptr && tv->mode == ty::Mode::Constant)) continue;  // the same in the thunk
+      args.emplace_back(a, Desc(TypeOf(a)));
+    }
+    std::vector<int32_t> ptrs;
+    for (auto& [a, d] : args) ptrs.push_back(Temp(f, T_.PointerTo(d)));
+    for (size_t i = 0; i < args.size(); ++i) {
+      V v = Expr(f, args[i].first);
+      NewOf(f, ptrs[i], v, args[i].second);
+    }
+    Fn g(p_, wrapName + std::to_string(++litCount_));
+    for (size_t i = 0; i < args.size(); ++i) {
+      const rt::TypeDesc* d = args[i].second;
+      int32_t p = Temp(g, T_.PointerTo(d));
+      g.b.Emit(rt::op::CapturePtr, p, static_cast<int32_t>(i));
+      int32_t t = Temp(g, d);
+      g.b.Emit(rt::op::Load, t, p, rt::AuxArg(d));
+      g.bound[args[i].first] = {t, false};
+    }
+    Builtin(g, e, b->builtin, -1);
+    g.b.Emit(rt::op::Return, 0, 0);
+    rt::Func* thunk = FinishFn(g);
+    int32_t clo = Temp(f, T_.FuncOf({}, {}, false));
+    f.b.Emit(rt::op::MakeClosure, clo, ptrs.empty() ? 0 : ptrs[0],
+             Keep(rt::op::ClosureArg{thunk, static_cast<uint32_t>(ptrs.size())}));
+    f.b.Emit(emit, clo);
+    return;
   }
-  if (ftv == nullptr || ftv->mode == ty::Mode::Builtin || ftv->mode == ty::Mode::TypeExpr)
-    Fail(e, std::string(what) + " of a builtin or conversion");
+  if (ftv == nullptr || ftv->mode == ty::Mode::TypeExpr) Fail(e, std::string(go ? "go" : "defer") + " of a conversion");
   auto* lit = sx::As<sx::FuncLit>(fun);
   if (!go) f.defers = true;
-  const rt::Handler emit = go ? rt::op::Go : rt::op::Defer;
   if (lit != nullptr && e->args.empty()) {
     V fv = Expr(f, lit);
     f.b.Emit(emit, fv.s);
@@ -2243,9 +2269,16 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
   }
   const ty::Signature* sig = static_cast<const ty::Signature*>(ty::Underlying(TypeOf(fun)));
   Callee c = Target(f, e, fun);
-  if (c.ifaceDesc != nullptr) Fail(e, std::string(what) + " of an interface method call");
+  // An interface method call: the interface value is bound (a nil one
+  // panics here, before the arguments, as the method value would), its
+  // method found when called.
+  if (c.ifaceDesc != nullptr) f.b.Emit(rt::op::NilCheck, c.iface.s);
   std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, c.hasRecv, c.recv, c.recvDesc);
-  if (c.direct == nullptr) vals.insert(vals.begin(), {c.fnv, Desc(TypeOf(fun))});
+  if (c.ifaceDesc != nullptr) {
+    vals.insert(vals.begin(), {c.iface, c.ifaceDesc});
+  } else if (c.direct == nullptr) {
+    vals.insert(vals.begin(), {c.fnv, Desc(TypeOf(fun))});
+  }
   // Cells for the values, their pointers side by side for the closure.
   std::vector<int32_t> ptrs;
   for (auto& [v, d] : vals) ptrs.push_back(Temp(f, T_.PointerTo(d)));
@@ -2254,7 +2287,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
     f.b.Emit(rt::op::New, ptrs[i], 0, rt::AuxArg(d));
     f.b.Emit(rt::op::Store, ptrs[i], vals[i].first.s, rt::AuxArg(d));
   }
-  Fn g(p_, f.b.func()->name + (go ? ".gowrap" : ".deferwrap") + std::to_string(++litCount_));
+  Fn g(p_, wrapName + std::to_string(++litCount_));
   std::vector<V> loaded;
   for (size_t i = 0; i < vals.size(); ++i) {
     const rt::TypeDesc* d = vals[i].second;
@@ -2265,7 +2298,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
     loaded.push_back({t, true});
   }
   size_t first = c.direct == nullptr ? 1 : 0;
-  uint32_t off = 0;
+  uint32_t off = c.ifaceDesc != nullptr ? 1 : 0;  // the receiver's data word first
   for (size_t i = first; i < vals.size(); ++i) {
     EmitCA(g, rt::op::Move, kCallArea + static_cast<int32_t>(off), loaded[i].s, vals[i].second->slots, true, false);
     off += vals[i].second->slots;
@@ -2273,7 +2306,9 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
   uint32_t resSlots = 0;
   for (const ty::Var& r : sig->results->vars) resSlots += Desc(r.type)->slots;
   CA(g, std::max(off, resSlots));
-  if (c.direct != nullptr) {
+  if (c.ifaceDesc != nullptr) {
+    EmitCA(g, rt::op::CallIface, loaded[0].s, kCallArea, Keep(rt::op::CallSite{c.ifaceDesc, c.method}), false, true);
+  } else if (c.direct != nullptr) {
     EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(c.direct), true, false);
   } else {
     EmitCA(g, rt::op::CallFunc, loaded[0].s, kCallArea, 0, false, true);
@@ -2314,7 +2349,7 @@ void Compiler::Send(Fn& f, const sx::SendStmt* s) {
   const rt::TypeDesc* cd = Desc(TypeOf(s->chan));
   V c = Owned(f, Expr(f, s->chan), cd);
   V v = Value(f, s->value, cd->underlying->elem);
-  f.b.Emit(rt::op::ChanSend, c.s, v.s);
+  f.b.Emit(rt::op::ChanSend, c.s, v.s, rt::AuxArg(cd->underlying->elem));  // the type for the trust checks
 }
 
 // The channels and sent values of every case are evaluated once, in source
@@ -2841,14 +2876,32 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
     const ty::Type* xt = TypeOf(s->x);
     V p{-1, false};
     const rt::TypeDesc* sd;
+    size_t k = 0;
     if (ty::Underlying(xt)->kind == ty::TypeKind::Pointer) {
       p = Expr(f, s->x);
       sd = Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem);
+    } else if (sel.indirect) {
+      // A field reached through an embedded pointer of a value (which need
+      // not be addressable): the value's fields up to the pointer, then
+      // through it.
+      V x = Expr(f, s->x);
+      sd = Desc(xt);
+      int32_t off = 0;
+      for (; k + 1 < sel.index.size(); ++k) {
+        const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
+        off += static_cast<int32_t>(fl.offset);
+        sd = fl.type;
+        if (KindOf(sd) == Kind::Pointer) break;
+      }
+      if (KindOf(sd) != Kind::Pointer) Fail(e, "address of " + sx::String(e));
+      p = {x.s + off, x.tmp};
+      sd = sd->underlying->elem;
+      ++k;
     } else {
       p = Addr(f, s->x);
       sd = Desc(xt);
     }
-    for (size_t k = 0; k < sel.index.size(); ++k) {
+    for (; k < sel.index.size(); ++k) {
       const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
       int32_t q = Temp(f, T_.PointerTo(fl.type));
       f.b.Emit(rt::op::FieldAddr, q, p.s, fl.offset);
