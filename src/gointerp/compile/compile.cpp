@@ -3518,21 +3518,17 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
         f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
         continue;
       }
-      V r{-1, false};
-      const sx::Expr* rhs = in.rhs;
-      while (auto* p = sx::As<sx::ParenExpr>(rhs)) rhs = p->x;
-      auto* call = sx::As<sx::CallExpr>(rhs);
-      if (call == nullptr) Fail(rhs, "comma-ok initializer of package variables");
-      r = Call(f, call, -1, true);
-      int32_t off = 0;
-      for (const ty::Object* o : in.lhs) {
+      // var a, b T = f(); var v, ok = m[k], x.(T), <-ch
+      std::vector<std::pair<V, const rt::TypeDesc*>> outs = TupleValues(f, in.rhs);
+      for (size_t i = 0; i < in.lhs.size(); ++i) {
+        const ty::Object* o = in.lhs[i];
+        auto g = globals_.find(o);
+        if (g == globals_.end()) continue;  // _
         const rt::TypeDesc* d = Desc(o->type);
-        int32_t t = Temp(f, d);
-        MoveOut(f, t, r.s + off, d);
-        off += static_cast<int32_t>(d->slots);
+        V v = AsType(f, outs[i].first, outs[i].second, d);
         int32_t p = Temp(f, T_.PointerTo(d));
-        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
-        f.b.Emit(rt::op::Store, p, t, rt::AuxArg(d));
+        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(g->second));
+        f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
       }
     }
     for (rt::Func* in : pk.inits) EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(in), true, false);
