@@ -715,16 +715,29 @@ func main() {
   EXPECT_EQ(o.failure, "fatal error: all goroutines are asleep - deadlock!\n");
 }
 
-TEST(GointerpCompile, UnsupportedConstructsAreCompileErrors) {
-  // Deferring a builtin other than close is not compiled yet: a clear error
-  // at the call.
+TEST(GointerpCompile, DeferredAndGoBuiltinsBindTheirArgumentsAtTheStatement) {
+  // recover() deferred itself recovers nothing; it is not called by a
+  // deferred function.
   Outcome o = RunProgram(R"(package main
 func main() {
-	defer println("x")
+	n := 1
+	defer println("x", n)
+	defer print("y ", n, "\n")
+	n = 2
+	m := map[int]int{1: 1}
+	func() { defer delete(m, n-1); n = 3 }()
+	println(len(m))
+	ch := make(chan int)
+	go close(ch)
+	_, ok := <-ch
+	println(ok)
+	defer recover()
 }
 )");
-  EXPECT_FALSE(o.compiled);
-  EXPECT_EQ(o.failure, "p.go:3:8: defer of a builtin or conversion not supported");
+  ASSERT_TRUE(o.compiled) << o.failure;
+  EXPECT_EQ(o.printed, "0\nfalse\ny 1\nx 1\n");
+  EXPECT_EQ(o.failure, "");
+  EXPECT_EQ(o.live, 0u);
 }
 
 }  // namespace

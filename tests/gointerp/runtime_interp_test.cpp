@@ -918,6 +918,75 @@ TEST(GointerpRuntimeInterp, MapWordCount) {
   EXPECT_EQ(f.p.heap().Live(), 0u);
 }
 
+// In the builds with trust checks (the sanitizer trees, debug builds), a
+// value whose type breaks what an instruction trusts ends the process
+// naming the instruction, before anything reads through it.
+TEST(GointerpRuntimeInterpDeathTest, BrokenTrustNamesTheInstruction) {
+#if defined(GOINTERP_TRUST_CHECKS) && GOINTERP_TRUST_CHECKS
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* want;  // a regular expression
+    std::function<void(Fx&, FuncBuilder&)> emit;
+  };
+  const Case cases[] = {
+      // A concrete value in an interface's slots without its type: the
+      // type word is a number.
+      {"trust check failed in Copy \\(interface\\)",
+       [](Fx& f, FuncBuilder& b) {
+         int32_t e = b.Local(f.E), e2 = b.Local(f.E);
+         b.Emit(Const, e, 0, 42);
+         b.Emit(Copy, e2, e, AuxArg(f.E));
+       }},
+      {"trust check failed in CallIface",
+       [](Fx& f, FuncBuilder& b) {
+         const TypeDesc* sig = f.ty.FuncOf({}, {}, false);
+         static CallSite site{nullptr, 0};
+         site.iface = f.ty.InterfaceOf({{"M", sig, nullptr}});
+         int32_t i = b.Local(f.I), e = b.Local(site.iface);
+         int32_t ca = b.CallArea(1);
+         b.Emit(Const, i, 0, 7);
+         b.Emit(MakeIface, e, i, AuxArg(f.I));  // int has no method M
+         b.Emit(CallIface, e, ca, AuxArg(&site));
+       }},
+      // An interface value boxed again as if its type were concrete.
+      {"trust check failed in boxing \\(MakeIface\\)",
+       [](Fx& f, FuncBuilder& b) {
+         int32_t e = b.Local(f.E), e2 = b.Local(f.E);
+         b.Emit(MakeIface, e2, e, AuxArg(f.E));
+       }},
+      {"trust check failed in MapStore",
+       [](Fx& f, FuncBuilder& b) {
+         const TypeDesc* si = f.ty.MapOf(f.S, f.I);
+         const TypeDesc* ii = f.ty.MapOf(f.I, f.I);
+         int32_t m = b.Local(si), k = b.Local(f.I), v = b.Local(f.I);
+         b.Emit(MakeMap, m, 0, AuxArg(si));
+         b.Emit(MapStore, m, k, f.MapA(v, ii));
+       }},
+      {"trust check failed in ChanSend",
+       [](Fx& f, FuncBuilder& b) {
+         const TypeDesc* c = f.ty.ChanOf(f.I);
+         int32_t ch = b.Local(c), v = b.Local(f.S), n = b.Local(f.I);
+         b.Emit(Const, n, 0, 1);
+         b.Emit(MakeChan, ch, n, AuxArg(c));
+         b.Emit(ChanSend, ch, v, AuxArg(f.S));
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DEATH(
+        {
+          Fx f;
+          FuncBuilder b(f.p, "main.f");
+          c.emit(f, b);
+          b.Emit(Return, 0, 0);
+          f.Run(b.Finish());
+        },
+        c.want);
+  }
+#else
+  GTEST_SKIP() << "trust checks are off in this build";
+#endif
+}
+
 TEST(GointerpRuntimeInterp, RunawayRecursionIsACleanFatalError) {
   Program::Options o;
   o.maxFrames = 5000;

@@ -64,6 +64,9 @@ struct Fn {
   std::vector<std::pair<size_t, int>> caFixups;  // instruction, field (0 a, 1 b)
   uint32_t caSize = 0;
   bool defers = false;
+  // Expressions whose values were bound before (the arguments of a
+  // deferred builtin, in its thunk).
+  std::unordered_map<const sx::Expr*, V> bound;
   rt::FuncBuilder::Label recoverLabel{};
   const sx::Node* node = nullptr;
 
@@ -155,16 +158,43 @@ class Compiler {
   void Block(Fn& f, sx::List<sx::Stmt> list);
   void Stmt(Fn& f, const sx::Stmt* s);
   void Assign(Fn& f, const sx::AssignStmt* s);
-  void AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d);
-  // An assignment's left side whose index operands and pointers are
-  // evaluated before the right sides (a, s[i] = ...), then assigned.
+  // lhs = v, v of type d.
+  void AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) {
+    Place p = PlaceOf(f, lhs);
+    AssignPlace(f, p, v, d);
+  }
+  // The left side of an assignment and its operands: the map or slice and
+  // the index, or the pointer stored through. As gc orders them, operands
+  // holding calls or receives are evaluated first (the calls of every left
+  // side, then those of the right sides, left to right); the others after
+  // the right sides, just before the assignment (in a multi-value
+  // assignment, before the first of them, into temporaries of their own).
   struct Place {
     const sx::Expr* e;
-    int kind;  // 0 AssignTo, 1 map element, 2 slice element, 3 through a pointer, 4 array element in the frame
+    int kind;  // 0 a variable or a part of one in the frame, 1 map element, 2 slice element,
+               // 3 through a pointer, 4 array element in the frame
+    const rt::TypeDesc* d;  // the type stored; null for the blank identifier
     V a{-1, false}, b{-1, false};
   };
-  Place PreparePlace(Fn& f, const sx::Expr* lhs);
-  void AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d);
+  Place PlaceOf(Fn& f, const sx::Expr* lhs);
+  // Evaluates the operands of p not evaluated yet (only those holding calls
+  // when `callsOnly`), into temporaries of their own when `owned`.
+  void PlaceOperands(Fn& f, Place& p, bool callsOnly, bool owned);
+  // The value at p (its operands evaluated).
+  V LoadPlace(Fn& f, Place& p);
+  // Stores v, of type d, at p, converted to p's type.
+  void AssignPlace(Fn& f, Place& p, V v, const rt::TypeDesc* d);
+  // Whether evaluating e calls a function or receives (what gc evaluates
+  // first, in order, before the other operands of a statement).
+  bool HasCall(const sx::Expr* e) const;
+  // The values of a right side giving several (f(), m[k], x.(T), <-ch
+  // with comma-ok), each in a temporary, with its own type.
+  std::vector<std::pair<V, const rt::TypeDesc*>> TupleValues(Fn& f, const sx::Expr* r);
+  // The right sides rs as values of the types `to` (null: their own type),
+  // those holding calls first, in order, then the others (as gc evaluates
+  // a statement's operands); each in a temporary of its own when `owned`.
+  std::vector<std::pair<V, const rt::TypeDesc*>> ValueList(Fn& f, const std::vector<const sx::Expr*>& rs,
+                                                           const std::vector<const rt::TypeDesc*>& to, bool owned);
   // The slot of a variable in the frame, or of a field of one; -1 otherwise.
   int32_t FrameSlot(Fn& f, const sx::Expr* e);
   void If(Fn& f, const sx::IfStmt* s);
@@ -221,6 +251,15 @@ class Compiler {
   // A pointer to an addressable expression.
   V Addr(Fn& f, const sx::Expr* e);
   V ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to);
+  // The value v of type `from` as a value of type `to`, which it is
+  // assignable to: a concrete value assigned to an interface becomes an
+  // interface value holding it and its dynamic type. Every form that
+  // assigns (=, :=, op=, declarations, results, arguments, sends, elements
+  // and fields of literals, range and select) converts through here.
+  V AsType(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to) {
+    if (to->IsInterface() && !from->IsInterface()) return ToIface(f, v, from, to);
+    return v;
+  }
   // The value of `e` as a value of type `to` (untyped nil, interfaces).
   V Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to);
   bool IsNil(const sx::Expr* e) const {
@@ -517,17 +556,6 @@ void Compiler::FindEscapes(const sx::Node* n) {
     }
     case sx::Kind::CallExpr: {
       auto* c = static_cast<const sx::CallExpr*>(n);
-      // x.M() with a pointer method on an addressable x takes &x.
-      if (auto* s = sx::As<sx::SelectorExpr>(c->fun)) {
-        auto it = info_->selections.find(s);
-        if (it != info_->selections.end() && it->second.kind == ty::SelectionKind::MethodVal &&
-            it->second.method != nullptr) {
-          auto* sig = static_cast<const ty::Signature*>(it->second.method->type);
-          if (sig->recv != nullptr && sig->recv->kind == ty::TypeKind::Pointer &&
-              ty::Underlying(TypeOf(s->x))->kind != ty::TypeKind::Pointer)
-            mark(s->x);
-        }
-      }
       FindEscapes(c->fun);
       for (const sx::Expr* a : c->args) FindEscapes(a);
       return;
@@ -542,9 +570,19 @@ void Compiler::FindEscapes(const sx::Node* n) {
     case sx::Kind::ParenExpr:
       FindEscapes(static_cast<const sx::ParenExpr*>(n)->x);
       return;
-    case sx::Kind::SelectorExpr:
-      FindEscapes(static_cast<const sx::SelectorExpr*>(n)->x);
+    case sx::Kind::SelectorExpr: {
+      // x.M, called or as a method value, with a pointer method reached
+      // without a pointer on the way (an addressable x) takes &x.
+      auto* s = static_cast<const sx::SelectorExpr*>(n);
+      auto it = info_->selections.find(s);
+      if (it != info_->selections.end() && it->second.kind == ty::SelectionKind::MethodVal &&
+          it->second.method != nullptr && !it->second.indirect) {
+        auto* sig = static_cast<const ty::Signature*>(it->second.method->type);
+        if (sig->recv != nullptr && sig->recv->kind == ty::TypeKind::Pointer) mark(s->x);
+      }
+      FindEscapes(s->x);
       return;
+    }
     case sx::Kind::IndexExpr:
       FindEscapes(static_cast<const sx::IndexExpr*>(n)->x);
       FindEscapes(static_cast<const sx::IndexExpr*>(n)->index);
@@ -804,19 +842,13 @@ void Compiler::Return(Fn& f, const sx::ReturnStmt* s) {
   }
   std::vector<V> vals;
   if (rs.size() == 1 && f.resultTypes.size() > 1) {
-    // return g(): the results come back in the call area.
-    V v = Call(f, static_cast<const sx::CallExpr*>(rs[0]), -1, true);
-    int32_t off = 0;
-    for (const rt::TypeDesc* d : f.resultTypes) {
-      int32_t t = Temp(f, d);
-      MoveOut(f, t, v.s + off, d);
-      vals.push_back({t, true});
-      off += static_cast<int32_t>(d->slots);
-    }
+    // return g(): g's results, as values of the result types.
+    std::vector<std::pair<V, const rt::TypeDesc*>> outs = TupleValues(f, rs[0]);
+    for (size_t i = 0; i < outs.size(); ++i) vals.push_back(AsType(f, outs[i].first, outs[i].second, f.resultTypes[i]));
   } else {
-    for (size_t i = 0; i < rs.size(); ++i) {
-      vals.push_back(Value(f, rs[i], f.resultTypes[i]));
-    }
+    // Each in a temporary of its own when there are several: the named
+    // results are assigned one by one (return b, a).
+    for (auto& [v, d] : ValueList(f, rs, f.resultTypes, rs.size() > 1 && !f.results.empty())) vals.push_back(v);
   }
   if (!f.results.empty()) {
     for (size_t i = 0; i < vals.size(); ++i) {
@@ -952,37 +984,26 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
         } else if (vd->values != nullptr) {
           vals.push_back(vd->values);
         }
-        if (vals.size() == 1 && vd->names.size() > 1 && AsRecv(vals[0]) != nullptr) {
-          int32_t ok = Temp(f, T_.Basic(Kind::Bool));
-          V v = Recv(f, AsRecv(vals[0])->x, ok);
-          const ty::Object* o0 = ObjOf(vd->names[0]);
-          const ty::Object* o1 = ObjOf(vd->names[1]);
-          if (o0 != nullptr) DeclareVar(f, o0, v.s);
-          if (o1 != nullptr) DeclareVar(f, o1, ok);
-          continue;
-        }
         if (vals.size() == 1 && vd->names.size() > 1) {
-          V v = Call(f, static_cast<const sx::CallExpr*>(vals[0]), -1, true);
-          int32_t off = 0;
-          for (const sx::NameExpr* n : vd->names) {
-            const ty::Object* o = ObjOf(n);
-            const rt::TypeDesc* d = Desc(o->type);
-            int32_t t = Temp(f, d);
-            MoveOut(f, t, v.s + off, d);
-            off += static_cast<int32_t>(d->slots);
-            DeclareVar(f, o, t);
+          // var a, b T = f(); var v, ok = m[k], x.(T), <-ch
+          std::vector<std::pair<V, const rt::TypeDesc*>> outs = TupleValues(f, vals[0]);
+          for (size_t i = 0; i < vd->names.size(); ++i) {
+            const ty::Object* o = ObjOf(vd->names[i]);
+            if (o == nullptr) continue;
+            DeclareVar(f, o, AsType(f, outs[i].first, outs[i].second, Desc(o->type)).s);
           }
           continue;
         }
-        std::vector<V> vs;
+        std::vector<const rt::TypeDesc*> to;
         for (size_t i = 0; i < vals.size(); ++i) {
           const ty::Object* o = ObjOf(vd->names[i]);
-          vs.push_back(Value(f, vals[i], Desc(o != nullptr ? o->type : TypeOf(vals[i]))));
+          to.push_back(o != nullptr ? Desc(o->type) : nullptr);
         }
+        std::vector<std::pair<V, const rt::TypeDesc*>> vs = ValueList(f, vals, to, false);
         for (size_t i = 0; i < vd->names.size(); ++i) {
           const ty::Object* o = ObjOf(vd->names[i]);
           if (o == nullptr) continue;
-          DeclareVar(f, o, vs.empty() ? -1 : vs[i].s);
+          DeclareVar(f, o, vs.empty() ? -1 : vs[i].first.s);
         }
       }
       return;
@@ -1003,84 +1024,147 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
   }
 }
 
-void Compiler::AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) {
+bool Compiler::HasCall(const sx::Expr* e) const {
+  if (e == nullptr) return false;
+  const ty::TypeAndValue* tv = TV(e);
+  if (tv != nullptr && (tv->mode == ty::Mode::Constant || tv->mode == ty::Mode::TypeExpr)) return false;
+  switch (e->kind) {
+    case sx::Kind::ParenExpr:
+      return HasCall(static_cast<const sx::ParenExpr*>(e)->x);
+    case sx::Kind::SelectorExpr:
+      return HasCall(static_cast<const sx::SelectorExpr*>(e)->x);
+    case sx::Kind::IndexExpr: {
+      auto* ix = static_cast<const sx::IndexExpr*>(e);
+      return HasCall(ix->x) || HasCall(ix->index);
+    }
+    case sx::Kind::SliceExpr: {
+      auto* sl = static_cast<const sx::SliceExpr*>(e);
+      return HasCall(sl->x) || HasCall(sl->index[0]) || HasCall(sl->index[1]) || HasCall(sl->index[2]);
+    }
+    case sx::Kind::AssertExpr:
+      return HasCall(static_cast<const sx::AssertExpr*>(e)->x);
+    case sx::Kind::Operation: {
+      auto* o = static_cast<const sx::Operation*>(e);
+      if (o->op == Op::Recv && o->y == nullptr) return true;
+      return HasCall(o->x) || HasCall(o->y);
+    }
+    case sx::Kind::KeyValueExpr: {
+      auto* kv = static_cast<const sx::KeyValueExpr*>(e);
+      return HasCall(kv->key) || HasCall(kv->value);
+    }
+    case sx::Kind::CompositeLit:
+      for (const sx::Expr* x : static_cast<const sx::CompositeLit*>(e)->elems)
+        if (HasCall(x)) return true;
+      return false;
+    case sx::Kind::ListExpr:
+      for (const sx::Expr* x : static_cast<const sx::ListExpr*>(e)->elems)
+        if (HasCall(x)) return true;
+      return false;
+    case sx::Kind::CallExpr: {
+      auto* c = static_cast<const sx::CallExpr*>(e);
+      const sx::Expr* fun = c->fun;
+      while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
+      const ty::TypeAndValue* ftv = TV(fun);
+      bool pure = ftv != nullptr && ftv->mode == ty::Mode::TypeExpr;  // a conversion
+      if (ftv != nullptr && ftv->mode == ty::Mode::Builtin) {
+        auto it = info_->calls.find(c);
+        const ty::Object* b = it != info_->calls.end() ? it->second : nullptr;
+        if (b == nullptr) {
+          if (auto* n = sx::As<sx::NameExpr>(fun)) b = ObjOf(n);
+        }
+        using B = ty::BuiltinId;
+        pure = b != nullptr && b->kind == ty::ObjKind::Builtin &&
+               (b->builtin == B::Len || b->builtin == B::Cap || b->builtin == B::Real || b->builtin == B::Imag ||
+                b->builtin == B::Complex || b->builtin == B::New);
+      }
+      if (!pure) return true;
+      for (const sx::Expr* x : c->args)
+        if (HasCall(x)) return true;
+      return false;
+    }
+    default:
+      return false;  // names, literals, function literals (not called here), types
+  }
+}
+
+Compiler::Place Compiler::PlaceOf(Fn& f, const sx::Expr* lhs) {
   while (auto* p = sx::As<sx::ParenExpr>(lhs)) lhs = p->x;
   if (auto* n = sx::As<sx::NameExpr>(lhs)) {
+    if (n->name->text == "_") return {lhs, 0, nullptr};
     const ty::Object* o = ObjOf(n);
-    if (o == nullptr || n->name->text == "_") return;
-    if (auto it = f.vars.find(o); it != f.vars.end()) {
-      if (it->second.cell) {
-        f.b.Emit(rt::op::Store, it->second.slot, v.s, rt::AuxArg(d));
-      } else {
-        Copy(f, it->second.slot, v.s, d);
-      }
-      return;
-    }
-    if (auto it = globals_.find(o); it != globals_.end()) {
-      int32_t p = Temp(f, T_.PointerTo(d));
-      f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(it->second));
-      f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
-      return;
-    }
-    Fail(lhs, "assignment to " + std::string(n->name->text));
+    return {lhs, 0, Desc(o != nullptr ? o->type : TypeOf(lhs))};
   }
+  const rt::TypeDesc* d = Desc(TypeOf(lhs));
   if (auto* ix = sx::As<sx::IndexExpr>(lhs)) {
     const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
-    if (xt->kind == ty::TypeKind::Map) {
-      const rt::TypeDesc* md = Desc(xt);
-      V m = Expr(f, ix->x);
-      V k = Value(f, ix->index, md->key);
-      f.b.Emit(rt::op::MapStore, m.s, k.s, Keep(rt::op::MapArg{v.s, -1, md}));
-      return;
-    }
-    if (xt->kind == ty::TypeKind::Slice) {
-      V sl = Expr(f, ix->x);
-      V i = Expr(f, ix->index);
-      f.b.Emit(rt::op::SliceStore, sl.s, i.s, Keep(rt::op::ElemArg{v.s, d, 0}));
-      return;
-    }
+    if (xt->kind == ty::TypeKind::Map) return {lhs, 1, d};
+    if (xt->kind == ty::TypeKind::Slice) return {lhs, 2, d};
+    if (xt->kind == ty::TypeKind::Array && FrameSlot(f, ix->x) >= 0) return {lhs, 4, d};
   }
   // Fields and array elements of variables in frame slots are assigned in place.
-  if (int32_t slot = FrameSlot(f, lhs); slot >= 0) {
-    Copy(f, slot, v.s, d);
+  if (FrameSlot(f, lhs) >= 0) return {lhs, 0, d};
+  return {lhs, 3, d};
+}
+
+void Compiler::PlaceOperands(Fn& f, Place& p, bool callsOnly, bool owned) {
+  if (p.kind == 0) return;
+  auto want = [&](V have, const sx::Expr* x) { return have.s < 0 && (!callsOnly || HasCall(x)); };
+  // What is evaluated ahead of the right sides is kept in temporaries: they
+  // may change the variables it was read from.
+  auto keep = [&](V v, const rt::TypeDesc* d) { return owned || callsOnly ? Owned(f, v, d) : v; };
+  if (p.kind == 3) {
+    if (want(p.a, p.e)) p.a = keep(Addr(f, p.e), T_.PointerTo(p.d));
     return;
   }
-  if (auto* ix = sx::As<sx::IndexExpr>(lhs)) {
-    const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
-    if (int32_t slot = FrameSlot(f, ix->x); slot >= 0 && xt->kind == ty::TypeKind::Array) {
-      V i = Expr(f, ix->index);
-      f.b.Emit(rt::op::ArrayStore, slot, v.s,
-               Keep(rt::op::ElemArg{i.s, d, static_cast<uint64_t>(static_cast<const ty::Array*>(xt)->len)}));
-      return;
-    }
+  auto* ix = static_cast<const sx::IndexExpr*>(p.e);
+  if (p.kind == 1) {
+    const rt::TypeDesc* md = Desc(ty::Underlying(TypeOf(ix->x)));
+    if (want(p.a, ix->x)) p.a = keep(Expr(f, ix->x), md);
+    if (want(p.b, ix->index)) p.b = keep(Value(f, ix->index, md->key), md->key);
+    return;
   }
-  V p = Addr(f, lhs);
-  f.b.Emit(rt::op::Store, p.s, v.s, rt::AuxArg(d));
+  if (p.kind == 2 && want(p.a, ix->x)) p.a = keep(Expr(f, ix->x), Desc(TypeOf(ix->x)));
+  if (want(p.b, ix->index)) p.b = keep(Expr(f, ix->index), Desc(TypeOf(ix->index)));
 }
 
-Compiler::Place Compiler::PreparePlace(Fn& f, const sx::Expr* lhs) {
-  while (auto* p = sx::As<sx::ParenExpr>(lhs)) lhs = p->x;
-  if (sx::As<sx::NameExpr>(lhs) != nullptr) return {lhs, 0};
-  if (auto* ix = sx::As<sx::IndexExpr>(lhs)) {
-    const ty::Type* xt = ty::Underlying(TypeOf(ix->x));
-    if (xt->kind == ty::TypeKind::Map) {
-      const rt::TypeDesc* md = Desc(xt);
-      V m = Owned(f, Expr(f, ix->x), md);
-      return {lhs, 1, m, Owned(f, Value(f, ix->index, md->key), md->key)};
-    }
-    if (xt->kind == ty::TypeKind::Slice) {
-      V sl = Owned(f, Expr(f, ix->x), Desc(xt));
-      return {lhs, 2, sl, Owned(f, Expr(f, ix->index), Desc(TypeOf(ix->index)))};
-    }
-    if (xt->kind == ty::TypeKind::Array && FrameSlot(f, ix->x) >= 0)
-      return {lhs, 4, {-1, false}, Owned(f, Expr(f, ix->index), Desc(TypeOf(ix->index)))};
-  }
-  if (FrameSlot(f, lhs) >= 0) return {lhs, 0};
-  return {lhs, 3, Addr(f, lhs)};
-}
-
-void Compiler::AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d) {
+V Compiler::LoadPlace(Fn& f, Place& p) {
+  PlaceOperands(f, p, false, false);
+  const rt::TypeDesc* d = p.d;
+  if (p.kind == 0) return Expr(f, p.e);
+  int32_t t = Temp(f, d);
   switch (p.kind) {
+    case 1:
+      f.b.Emit(
+          rt::op::MapLoad, t, p.a.s,
+          Keep(rt::op::MapArg{p.b.s, -1, Desc(ty::Underlying(TypeOf(static_cast<const sx::IndexExpr*>(p.e)->x)))}));
+      break;
+    case 2:
+      f.b.Emit(rt::op::SliceLoad, t, p.a.s, Keep(rt::op::ElemArg{p.b.s, d, 0}));
+      break;
+    case 3:
+      f.b.Emit(rt::op::Load, t, p.a.s, rt::AuxArg(d));
+      break;
+    default: {
+      auto* ix = static_cast<const sx::IndexExpr*>(p.e);
+      auto* at = static_cast<const ty::Array*>(ty::Underlying(TypeOf(ix->x)));
+      f.b.Emit(rt::op::ArrayLoad, t, FrameSlot(f, ix->x),
+               Keep(rt::op::ElemArg{p.b.s, d, static_cast<uint64_t>(at->len)}));
+    }
+  }
+  return {t, true};
+}
+
+void Compiler::AssignPlace(Fn& f, Place& p, V v, const rt::TypeDesc* from) {
+  if (p.d == nullptr) return;  // _ = v
+  const rt::TypeDesc* d = p.d;
+  v = AsType(f, v, from, d);
+  // What is stored has the place's layout (a value left unconverted would
+  // be taken for another type at run time).
+  if (!d->IsInterface() && from->slots != d->slots) Fail(p.e, "assignment of " + from->String() + " to " + d->String());
+  PlaceOperands(f, p, false, false);
+  switch (p.kind) {
+    case 0:
+      break;
     case 1:
       f.b.Emit(rt::op::MapStore, p.a.s, p.b.s,
                Keep(rt::op::MapArg{v.s, -1, Desc(ty::Underlying(TypeOf(static_cast<const sx::IndexExpr*>(p.e)->x)))}));
@@ -1091,16 +1175,85 @@ void Compiler::AssignPlace(Fn& f, const Place& p, V v, const rt::TypeDesc* d) {
     case 3:
       f.b.Emit(rt::op::Store, p.a.s, v.s, rt::AuxArg(d));
       return;
-    case 4: {
+    default: {
       auto* ix = static_cast<const sx::IndexExpr*>(p.e);
       auto* at = static_cast<const ty::Array*>(ty::Underlying(TypeOf(ix->x)));
       f.b.Emit(rt::op::ArrayStore, FrameSlot(f, ix->x), v.s,
                Keep(rt::op::ElemArg{p.b.s, d, static_cast<uint64_t>(at->len)}));
       return;
     }
-    default:
-      AssignTo(f, p.e, v, d);
   }
+  if (auto* n = sx::As<sx::NameExpr>(p.e)) {
+    const ty::Object* o = ObjOf(n);
+    if (auto it = f.vars.find(o); it != f.vars.end()) {
+      if (it->second.cell) {
+        f.b.Emit(rt::op::Store, it->second.slot, v.s, rt::AuxArg(d));
+      } else {
+        Copy(f, it->second.slot, v.s, d);
+      }
+      return;
+    }
+    if (auto it = globals_.find(o); it != globals_.end()) {
+      int32_t q = Temp(f, T_.PointerTo(d));
+      f.b.Emit(rt::op::GlobalAddr, q, 0, rt::AuxArg(it->second));
+      f.b.Emit(rt::op::Store, q, v.s, rt::AuxArg(d));
+      return;
+    }
+    Fail(p.e, "assignment to " + std::string(n->name->text));
+  }
+  Copy(f, FrameSlot(f, p.e), v.s, d);
+}
+
+std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::TupleValues(Fn& f, const sx::Expr* r) {
+  while (auto* p = sx::As<sx::ParenExpr>(r)) r = p->x;
+  std::vector<std::pair<V, const rt::TypeDesc*>> vals;
+  const rt::TypeDesc* B = T_.Basic(Kind::Bool);
+  if (auto* c = sx::As<sx::CallExpr>(r)) {
+    V v = Call(f, c, -1, true);
+    auto* tup = static_cast<const ty::Tuple*>(TV(r)->type);
+    int32_t off = 0;
+    for (const ty::Var& tv : tup->vars) {
+      const rt::TypeDesc* d = Desc(tv.type);
+      int32_t t = Temp(f, d);
+      MoveOut(f, t, v.s + off, d);
+      off += static_cast<int32_t>(d->slots);
+      vals.emplace_back(V{t, true}, d);
+    }
+  } else if (auto* ix = sx::As<sx::IndexExpr>(r)) {
+    if (ty::Underlying(TypeOf(ix->x))->kind != ty::TypeKind::Map) Fail(r, "comma-ok form");
+    int32_t ok = Temp(f, B);
+    V v = Index(f, ix, -1, ok);
+    vals.emplace_back(v, Desc(static_cast<const ty::Map*>(ty::Underlying(TypeOf(ix->x)))->elem));
+    vals.emplace_back(V{ok, true}, B);
+  } else if (auto* as = sx::As<sx::AssertExpr>(r)) {
+    int32_t ok = Temp(f, B);
+    V v = Assert(f, as, ok);
+    vals.emplace_back(v, Desc(TypeOf(as->type)));
+    vals.emplace_back(V{ok, true}, B);
+  } else if (const sx::Operation* rv = AsRecv(r)) {
+    int32_t ok = Temp(f, B);
+    V v = Recv(f, rv->x, ok);
+    vals.emplace_back(v, Desc(TypeOf(rv->x))->underlying->elem);
+    vals.emplace_back(V{ok, true}, B);
+  } else {
+    Fail(r, "comma-ok form");
+  }
+  return vals;
+}
+
+std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::ValueList(Fn& f, const std::vector<const sx::Expr*>& rs,
+                                                                   const std::vector<const rt::TypeDesc*>& to,
+                                                                   bool owned) {
+  std::vector<std::pair<V, const rt::TypeDesc*>> vals(rs.size(), {V{-1, false}, nullptr});
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < rs.size(); ++i) {
+      if (HasCall(rs[i]) != (pass == 0)) continue;
+      const rt::TypeDesc* d = to[i] != nullptr ? to[i] : Desc(TypeOf(rs[i]));
+      V v = Value(f, rs[i], d);
+      vals[i] = {owned ? Owned(f, v, d) : v, d};
+    }
+  }
+  return vals;
 }
 
 void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
@@ -1115,19 +1268,19 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
   split(s->lhs, lhs);
   split(s->rhs, rhs);
   if (s->op != Op::None && s->op != Op::Def) {
-    // x op= y, x++, x--
-    const sx::Expr* x = lhs[0];
-    const rt::TypeDesc* d = Desc(TypeOf(x));
-    sx::Operation op{};
-    op.kind = sx::Kind::Operation;
-    op.op = s->op;
-    op.x = const_cast<sx::Expr*>(x);
-    op.y = rhs.empty() ? nullptr : const_cast<sx::Expr*>(rhs[0]);
-    V cur = Expr(f, x);
-    V y;
+    // x op= y, x++, x--: x's operands are evaluated once (those with calls
+    // first, then y's calls), x is read, y evaluated, and the result stored.
+    Place p = PlaceOf(f, lhs[0]);
+    const rt::TypeDesc* d = p.d;
+    const sx::Expr* ye = rhs.empty() ? nullptr : rhs[0];
+    PlaceOperands(f, p, true, true);
+    V y{-1, false};
+    bool yFirst = ye != nullptr && HasCall(ye);
+    if (yFirst) y = Owned(f, Expr(f, ye), Desc(TypeOf(ye)));
+    V cur = LoadPlace(f, p);
     Kind k = KindOf(d);
-    if (op.y != nullptr) {
-      y = Expr(f, op.y);
+    if (ye != nullptr) {
+      if (!yFirst) y = Expr(f, ye);
     } else {
       y = {Temp(f, d), true};
       if (k == Kind::Float32 || k == Kind::Float64) {
@@ -1140,88 +1293,33 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     }
     int32_t dst = (!cur.tmp && !HasRefs(d)) ? cur.s : Temp(f, d);
     bool isShift = s->op == Op::Shl || s->op == Op::Shr;
-    Arith(f, s, s->op, k, dst, cur.s, y.s, isShift ? KindOf(Desc(TypeOf(op.y))) : Kind::Uint);
-    if (dst != cur.s || cur.tmp) AssignTo(f, x, {dst, true}, d);
+    Arith(f, s, s->op, k, dst, cur.s, y.s, isShift ? KindOf(Desc(TypeOf(ye))) : Kind::Uint);
+    if (dst != cur.s || cur.tmp) AssignPlace(f, p, {dst, true}, d);
     return;
   }
-  // a, s[i] = ...: the left sides' index operands and pointers are
-  // evaluated first, then the right sides, then the assignments are made
-  // left to right.
+  // The left sides' operands with calls, then the right sides, then the
+  // other operands of the left sides (a multi-value assignment keeps them
+  // apart from the variables it assigns: i, s[i] = 1, 2), then the
+  // assignments left to right.
   std::vector<Place> places;
-  if (lhs.size() > 1 && s->op != Op::Def)
-    for (const sx::Expr* l : lhs) places.push_back(PreparePlace(f, l));
-  auto assign = [&](size_t i, V v, const rt::TypeDesc* d) {
-    if (places.empty()) {
-      AssignTo(f, lhs[i], v, d);
-    } else {
-      AssignPlace(f, places[i], v, d);
-    }
-  };
-  // The values, in order, into the left sides (new ones of := declared).
-  auto store = [&](const std::vector<std::pair<V, const rt::TypeDesc*>>& vals) {
-    for (size_t i = 0; i < lhs.size(); ++i) {
-      if (s->op == Op::Def && DeclaresNew(f, lhs[i], vals[i].first.s)) continue;
-      assign(i, vals[i].first, vals[i].second);
-    }
-  };
-  if (rhs.size() == 1 && lhs.size() > 1) {
-    // a, b = f(); v, ok = m[k]; v, ok = x.(T)
-    const sx::Expr* r = rhs[0];
-    while (auto* p = sx::As<sx::ParenExpr>(r)) r = p->x;
-    std::vector<std::pair<V, const rt::TypeDesc*>> vals;
-    if (auto* c = sx::As<sx::CallExpr>(r)) {
-      V v = Call(f, c, -1, true);
-      auto* tup = static_cast<const ty::Tuple*>(TV(r)->type);
-      int32_t off = 0;
-      for (const ty::Var& tv : tup->vars) {
-        const rt::TypeDesc* d = Desc(tv.type);
-        int32_t t = Temp(f, d);
-        MoveOut(f, t, v.s + off, d);
-        off += static_cast<int32_t>(d->slots);
-        vals.emplace_back(V{t, true}, d);
-      }
-    } else if (auto* ix = sx::As<sx::IndexExpr>(r)) {
-      int32_t ok = Temp(f, T_.Basic(Kind::Bool));
-      V v = Index(f, ix, -1, ok);
-      if (ty::Underlying(TypeOf(ix->x))->kind != ty::TypeKind::Map) Fail(r, "comma-ok form");
-      vals.emplace_back(v, Desc(static_cast<const ty::Map*>(ty::Underlying(TypeOf(ix->x)))->elem));
-      vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
-    } else if (auto* as = sx::As<sx::AssertExpr>(r)) {
-      int32_t ok = Temp(f, T_.Basic(Kind::Bool));
-      V v = Assert(f, as, ok);
-      vals.emplace_back(v, Desc(TypeOf(as->type)));
-      vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
-    } else if (const sx::Operation* rv = AsRecv(r)) {
-      int32_t ok = Temp(f, T_.Basic(Kind::Bool));
-      V v = Recv(f, rv->x, ok);
-      vals.emplace_back(v, Desc(TypeOf(rv->x))->underlying->elem);
-      vals.emplace_back(V{ok, true}, T_.Basic(Kind::Bool));
-    } else {
-      Fail(r, "comma-ok form");
-    }
-    store(vals);
-    return;
-  }
-  // Every right side is evaluated before any assignment (a, b = b, a).
+  for (const sx::Expr* l : lhs) places.push_back(PlaceOf(f, l));
+  for (Place& p : places) PlaceOperands(f, p, true, true);
   std::vector<std::pair<V, const rt::TypeDesc*>> vals;
-  for (size_t i = 0; i < rhs.size(); ++i) {
-    const ty::Type* lt = nullptr;
-    auto* n = sx::As<sx::NameExpr>(lhs[i]);
-    if (n != nullptr && n->name->text == "_") {
-      lt = TypeOf(rhs[i]);
-    } else if (s->op == Op::Def && n != nullptr && info_->defs.contains(n) && info_->defs.at(n) != nullptr) {
-      lt = info_->defs.at(n)->type;
-    } else if (const ty::Object* o = n != nullptr ? ObjOf(n) : nullptr; o != nullptr && o->kind == ty::ObjKind::Var) {
-      lt = o->type;  // also a variable redeclared by :=
-    } else {
-      lt = TypeOf(lhs[i]);
-    }
-    const rt::TypeDesc* to = Desc(lt);
-    V v = Value(f, rhs[i], to);
-    if (rhs.size() > 1) v = Owned(f, v, to);
-    vals.emplace_back(v, to);
+  if (rhs.size() == 1 && lhs.size() > 1) {
+    // a, b = f(); v, ok = m[k]; v, ok = x.(T); v, ok = <-ch
+    vals = TupleValues(f, rhs[0]);
+  } else {
+    // Every right side is evaluated before any assignment (a, b = b, a).
+    std::vector<const rt::TypeDesc*> to;
+    for (const Place& p : places) to.push_back(p.d);  // null for _: the value's own type
+    vals = ValueList(f, rhs, to, rhs.size() > 1);
   }
-  store(vals);
+  if (lhs.size() > 1)
+    for (Place& p : places) PlaceOperands(f, p, false, true);
+  for (size_t i = 0; i < lhs.size(); ++i) {
+    if (s->op == Op::Def && DeclaresNew(f, lhs[i], vals[i].first.s)) continue;
+    AssignPlace(f, places[i], vals[i].first, vals[i].second);
+  }
 }
 
 bool Compiler::DeclaresNew(Fn& f, const sx::Expr* l, int32_t slot) {
@@ -1405,7 +1503,7 @@ void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
         int32_t b = Temp(f, T_.Basic(Kind::Bool));
         V y = Expr(f, e);
         const rt::TypeDesc* yd = Desc(TypeOf(e));
-        if (td->IsInterface() && !yd->IsInterface()) y = ToIface(f, y, yd, td);
+        y = AsType(f, y, yd, td);
         // Compare through a synthetic comparison of slots.
         sx::Operation op{};
         (void)op;
@@ -1504,6 +1602,9 @@ V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_
 
 V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (!f.bound.empty()) {
+    if (auto it = f.bound.find(e); it != f.bound.end()) return it->second;
+  }
   const ty::TypeAndValue* tv = TV(e);
   if (tv != nullptr && tv->mode == ty::Mode::Constant) return Const(f, tv->type, *tv->value, hint, e);
   switch (e->kind) {
@@ -1847,10 +1948,7 @@ V Compiler::Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to) {
     f.b.Emit(rt::op::Clear, t, 0, rt::AuxArg(to));
     return {t, true};
   }
-  V v = Expr(f, e);
-  const rt::TypeDesc* from = Desc(TypeOf(e));
-  if (to->IsInterface() && !from->IsInterface()) v = ToIface(f, v, from, to);
-  return v;
+  return AsType(f, Expr(f, e), Desc(TypeOf(e)), to);
 }
 
 V Compiler::ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to) {
@@ -1903,9 +2001,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
     size_t fixed = sig->variadic ? np - 1 : np;
     for (size_t i = 0; i < fixed && i < outs.size(); ++i) {
       const rt::TypeDesc* pd = Desc(ps[i].type);
-      V v = outs[i].first;
-      if (pd->IsInterface() && !outs[i].second->IsInterface()) v = ToIface(f, v, outs[i].second, pd);
-      vals.emplace_back(v, pd);
+      vals.emplace_back(AsType(f, outs[i].first, outs[i].second, pd), pd);
     }
     if (sig->variadic) {
       // The remaining results make the variadic slice.
@@ -1913,11 +2009,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::CollectArgs(Fn& f, cons
       const rt::TypeDesc* ed = sd->underlying->elem;
       int32_t s = Temp(f, sd);
       size_t n = outs.size() > fixed ? outs.size() - fixed : 0;
-      FillSlice(f, s, ed, n, [&](size_t i) {
-        V v = outs[fixed + i].first;
-        if (ed->IsInterface() && !outs[fixed + i].second->IsInterface()) v = ToIface(f, v, outs[fixed + i].second, ed);
-        return v;
-      });
+      FillSlice(f, s, ed, n, [&](size_t i) { return AsType(f, outs[fixed + i].first, outs[fixed + i].second, ed); });
       vals.emplace_back(V{s, true}, sd);
     }
   } else {
@@ -2118,40 +2210,58 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
 // defer f(args): the callee and arguments are evaluated now into heap cells,
 // and a closure without arguments that makes the call is deferred.
 void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
-  const char* what = go ? "go" : "defer";
   const sx::Expr* fun = e->fun;
   while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
   const ty::TypeAndValue* ftv = TV(fun);
-  if (ftv != nullptr && ftv->mode == ty::Mode::Builtin && e->args.size() == 1 && !e->has_dots) {
-    // defer close(ch): the channel is bound now, closed by the thunk.
+  const rt::Handler emit = go ? rt::op::Go : rt::op::Defer;
+  const std::string wrapName = f.b.func()->name + (go ? ".gowrap" : ".deferwrap");
+  if (ftv != nullptr && ftv->mode == ty::Mode::Builtin) {
+    // defer println(x), close(ch), copy(a, b), delete(m, k), panic(v): the
+    // arguments are bound now into cells; the thunk does the builtin's work
+    // on them. recover() deferred itself is not called by a deferred
+    // function: it recovers nothing.
     auto it = info_->calls.find(e);
-    const ty::Object* b = it == info_->calls.end() ? nullptr : it->second;
-    if (b != nullptr && b->kind == ty::ObjKind::Builtin && b->builtin == ty::BuiltinId::Close) {
-      if (!go) f.defers = true;
-      const rt::TypeDesc* cd = Desc(TypeOf(e->args[0]));
-      V c = Expr(f, e->args[0]);
-      int32_t cell = Temp(f, T_.PointerTo(cd));
-      f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(cd));
-      f.b.Emit(rt::op::Store, cell, c.s, rt::AuxArg(cd));
-      Fn g(p_, f.b.func()->name + (go ? ".gowrap" : ".deferwrap") + std::to_string(++litCount_));
-      int32_t p = Temp(g, T_.PointerTo(cd));
-      g.b.Emit(rt::op::CapturePtr, p, 0);
-      int32_t t = Temp(g, cd);
-      g.b.Emit(rt::op::Load, t, p, rt::AuxArg(cd));
-      g.b.Emit(rt::op::ChanClose, t);
-      g.b.Emit(rt::op::Return, 0, 0);
-      rt::Func* thunk = FinishFn(g);
-      int32_t clo = Temp(f, T_.FuncOf({}, {}, false));
-      f.b.Emit(rt::op::MakeClosure, clo, cell, Keep(rt::op::ClosureArg{thunk, 1}));
-      f.b.Emit(go ? rt::op::Go : rt::op::Defer, clo);
-      return;
+    const ty::Object* b = it != info_->calls.end() ? it->second : nullptr;
+    if (b == nullptr) {
+      if (auto* n = sx::As<sx::NameExpr>(fun)) b = ObjOf(n);
     }
+    if (b == nullptr || b->kind != ty::ObjKind::Builtin) Fail(e, "builtin");
+    if (b->builtin == ty::BuiltinId::Recover) return;
+    if (!go) f.defers = true;
+    std::vector<std::pair<const sx::Expr*, const rt::TypeDesc*>> args;
+    for (const sx::Expr* a : e->args) {
+      while (auto* p = sx::As<sx::ParenExpr>(a)) a = p->x;
+      const ty::TypeAndValue* tv = TV(a);
+      if (IsNil(a) || (tv != nullptr && tv->mode == ty::Mode::Constant)) continue;  // the same in the thunk
+      args.emplace_back(a, Desc(TypeOf(a)));
+    }
+    std::vector<int32_t> ptrs;
+    for (auto& [a, d] : args) ptrs.push_back(Temp(f, T_.PointerTo(d)));
+    for (size_t i = 0; i < args.size(); ++i) {
+      V v = Expr(f, args[i].first);
+      NewOf(f, ptrs[i], v, args[i].second);
+    }
+    Fn g(p_, wrapName + std::to_string(++litCount_));
+    for (size_t i = 0; i < args.size(); ++i) {
+      const rt::TypeDesc* d = args[i].second;
+      int32_t p = Temp(g, T_.PointerTo(d));
+      g.b.Emit(rt::op::CapturePtr, p, static_cast<int32_t>(i));
+      int32_t t = Temp(g, d);
+      g.b.Emit(rt::op::Load, t, p, rt::AuxArg(d));
+      g.bound[args[i].first] = {t, false};
+    }
+    Builtin(g, e, b->builtin, -1);
+    g.b.Emit(rt::op::Return, 0, 0);
+    rt::Func* thunk = FinishFn(g);
+    int32_t clo = Temp(f, T_.FuncOf({}, {}, false));
+    f.b.Emit(rt::op::MakeClosure, clo, ptrs.empty() ? 0 : ptrs[0],
+             Keep(rt::op::ClosureArg{thunk, static_cast<uint32_t>(ptrs.size())}));
+    f.b.Emit(emit, clo);
+    return;
   }
-  if (ftv == nullptr || ftv->mode == ty::Mode::Builtin || ftv->mode == ty::Mode::TypeExpr)
-    Fail(e, std::string(what) + " of a builtin or conversion");
+  if (ftv == nullptr || ftv->mode == ty::Mode::TypeExpr) Fail(e, std::string(go ? "go" : "defer") + " of a conversion");
   auto* lit = sx::As<sx::FuncLit>(fun);
   if (!go) f.defers = true;
-  const rt::Handler emit = go ? rt::op::Go : rt::op::Defer;
   if (lit != nullptr && e->args.empty()) {
     V fv = Expr(f, lit);
     f.b.Emit(emit, fv.s);
@@ -2159,9 +2269,16 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
   }
   const ty::Signature* sig = static_cast<const ty::Signature*>(ty::Underlying(TypeOf(fun)));
   Callee c = Target(f, e, fun);
-  if (c.ifaceDesc != nullptr) Fail(e, std::string(what) + " of an interface method call");
+  // An interface method call: the interface value is bound (a nil one
+  // panics here, before the arguments, as the method value would), its
+  // method found when called.
+  if (c.ifaceDesc != nullptr) f.b.Emit(rt::op::NilCheck, c.iface.s);
   std::vector<std::pair<V, const rt::TypeDesc*>> vals = CollectArgs(f, e, sig, c.hasRecv, c.recv, c.recvDesc);
-  if (c.direct == nullptr) vals.insert(vals.begin(), {c.fnv, Desc(TypeOf(fun))});
+  if (c.ifaceDesc != nullptr) {
+    vals.insert(vals.begin(), {c.iface, c.ifaceDesc});
+  } else if (c.direct == nullptr) {
+    vals.insert(vals.begin(), {c.fnv, Desc(TypeOf(fun))});
+  }
   // Cells for the values, their pointers side by side for the closure.
   std::vector<int32_t> ptrs;
   for (auto& [v, d] : vals) ptrs.push_back(Temp(f, T_.PointerTo(d)));
@@ -2170,7 +2287,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
     f.b.Emit(rt::op::New, ptrs[i], 0, rt::AuxArg(d));
     f.b.Emit(rt::op::Store, ptrs[i], vals[i].first.s, rt::AuxArg(d));
   }
-  Fn g(p_, f.b.func()->name + (go ? ".gowrap" : ".deferwrap") + std::to_string(++litCount_));
+  Fn g(p_, wrapName + std::to_string(++litCount_));
   std::vector<V> loaded;
   for (size_t i = 0; i < vals.size(); ++i) {
     const rt::TypeDesc* d = vals[i].second;
@@ -2181,7 +2298,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
     loaded.push_back({t, true});
   }
   size_t first = c.direct == nullptr ? 1 : 0;
-  uint32_t off = 0;
+  uint32_t off = c.ifaceDesc != nullptr ? 1 : 0;  // the receiver's data word first
   for (size_t i = first; i < vals.size(); ++i) {
     EmitCA(g, rt::op::Move, kCallArea + static_cast<int32_t>(off), loaded[i].s, vals[i].second->slots, true, false);
     off += vals[i].second->slots;
@@ -2189,7 +2306,9 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
   uint32_t resSlots = 0;
   for (const ty::Var& r : sig->results->vars) resSlots += Desc(r.type)->slots;
   CA(g, std::max(off, resSlots));
-  if (c.direct != nullptr) {
+  if (c.ifaceDesc != nullptr) {
+    EmitCA(g, rt::op::CallIface, loaded[0].s, kCallArea, Keep(rt::op::CallSite{c.ifaceDesc, c.method}), false, true);
+  } else if (c.direct != nullptr) {
     EmitCA(g, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(c.direct), true, false);
   } else {
     EmitCA(g, rt::op::CallFunc, loaded[0].s, kCallArea, 0, false, true);
@@ -2230,7 +2349,7 @@ void Compiler::Send(Fn& f, const sx::SendStmt* s) {
   const rt::TypeDesc* cd = Desc(TypeOf(s->chan));
   V c = Owned(f, Expr(f, s->chan), cd);
   V v = Value(f, s->value, cd->underlying->elem);
-  f.b.Emit(rt::op::ChanSend, c.s, v.s);
+  f.b.Emit(rt::op::ChanSend, c.s, v.s, rt::AuxArg(cd->underlying->elem));  // the type for the trust checks
 }
 
 // The channels and sent values of every case are evaluated once, in source
@@ -2351,9 +2470,7 @@ V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint
     }
     case ty::BuiltinId::Panic: {
       const rt::TypeDesc* E = T_.EmptyInterface();
-      V v = Expr(f, arg(0));
-      const rt::TypeDesc* ad = Desc(TypeOf(arg(0)));
-      if (!ad->IsInterface()) v = ToIface(f, v, ad, E);
+      V v = Value(f, arg(0), E);
       f.b.Emit(rt::op::Panic, v.s);
       return {-1, false};
     }
@@ -2759,14 +2876,32 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
     const ty::Type* xt = TypeOf(s->x);
     V p{-1, false};
     const rt::TypeDesc* sd;
+    size_t k = 0;
     if (ty::Underlying(xt)->kind == ty::TypeKind::Pointer) {
       p = Expr(f, s->x);
       sd = Desc(static_cast<const ty::Pointer*>(ty::Underlying(xt))->elem);
+    } else if (sel.indirect) {
+      // A field reached through an embedded pointer of a value (which need
+      // not be addressable): the value's fields up to the pointer, then
+      // through it.
+      V x = Expr(f, s->x);
+      sd = Desc(xt);
+      int32_t off = 0;
+      for (; k + 1 < sel.index.size(); ++k) {
+        const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
+        off += static_cast<int32_t>(fl.offset);
+        sd = fl.type;
+        if (KindOf(sd) == Kind::Pointer) break;
+      }
+      if (KindOf(sd) != Kind::Pointer) Fail(e, "address of " + sx::String(e));
+      p = {x.s + off, x.tmp};
+      sd = sd->underlying->elem;
+      ++k;
     } else {
       p = Addr(f, s->x);
       sd = Desc(xt);
     }
-    for (size_t k = 0; k < sel.index.size(); ++k) {
+    for (; k < sel.index.size(); ++k) {
       const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
       int32_t q = Temp(f, T_.PointerTo(fl.type));
       f.b.Emit(rt::op::FieldAddr, q, p.s, fl.offset);
@@ -3383,21 +3518,17 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
         f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
         continue;
       }
-      V r{-1, false};
-      const sx::Expr* rhs = in.rhs;
-      while (auto* p = sx::As<sx::ParenExpr>(rhs)) rhs = p->x;
-      auto* call = sx::As<sx::CallExpr>(rhs);
-      if (call == nullptr) Fail(rhs, "comma-ok initializer of package variables");
-      r = Call(f, call, -1, true);
-      int32_t off = 0;
-      for (const ty::Object* o : in.lhs) {
+      // var a, b T = f(); var v, ok = m[k], x.(T), <-ch
+      std::vector<std::pair<V, const rt::TypeDesc*>> outs = TupleValues(f, in.rhs);
+      for (size_t i = 0; i < in.lhs.size(); ++i) {
+        const ty::Object* o = in.lhs[i];
+        auto g = globals_.find(o);
+        if (g == globals_.end()) continue;  // _
         const rt::TypeDesc* d = Desc(o->type);
-        int32_t t = Temp(f, d);
-        MoveOut(f, t, r.s + off, d);
-        off += static_cast<int32_t>(d->slots);
+        V v = AsType(f, outs[i].first, outs[i].second, d);
         int32_t p = Temp(f, T_.PointerTo(d));
-        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(globals_.at(o)));
-        f.b.Emit(rt::op::Store, p, t, rt::AuxArg(d));
+        f.b.Emit(rt::op::GlobalAddr, p, 0, rt::AuxArg(g->second));
+        f.b.Emit(rt::op::Store, p, v.s, rt::AuxArg(d));
       }
     }
     for (rt::Func* in : pk.inits) EmitCA(f, rt::op::CallDirect, kCallArea, 0, rt::AuxArg(in), true, false);

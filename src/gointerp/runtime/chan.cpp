@@ -150,6 +150,7 @@ namespace {
 
 Chan* ChanAt(Task* t, int32_t slot) {
   auto* o = static_cast<Object*>(S(slot).p);
+  GOINTERP_TRUST(o == nullptr || o->okind == ObjKind::Chan, "channel operation");
   return o == nullptr ? nullptr : ChanOfObject(o);
 }
 
@@ -186,6 +187,8 @@ const Instr* MakeChan(Task* t, const Instr* ip) {
 const Instr* ChanSend(Task* t, const Instr* ip) {
   Chan* c = ChanAt(t, ip->a);
   if (c == nullptr) return BlockForever(t);
+  // The value sent has the channel's element type (named by the compiler).
+  GOINTERP_TRUST(ip->c == 0 || Aux<TypeDesc>(ip) == c->Elem(), "ChanSend");
   Slot* v = &S(ip->b);
   switch (c->TrySend(t, v)) {
     case Chan::Result::Done:

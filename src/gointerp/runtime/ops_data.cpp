@@ -576,6 +576,19 @@ const Instr* ValueEqual(Task* t, const Instr* ip) {
 
 // ---- maps ----
 
+namespace {
+// A map instruction trusts the map it is given to hold the key and value
+// types of the map type it names (mt; null when it names none).
+inline void TrustMap([[maybe_unused]] const Object* o, [[maybe_unused]] const TypeDesc* mt,
+                     [[maybe_unused]] const char* instr) {
+  GOINTERP_TRUST(o == nullptr || o->okind == ObjKind::Map, instr);
+  GOINTERP_TRUST(
+      o == nullptr || mt == nullptr ||
+          (MapOf(const_cast<Object*>(o))->KeyType() == mt->key && MapOf(const_cast<Object*>(o))->ValType() == mt->elem),
+      instr);
+}
+}  // namespace
+
 const Instr* MakeMap(Task* t, const Instr* ip) {
   const TypeDesc* mt = Aux<TypeDesc>(ip);
   Object* o = NewMap(t->heap, mt->key, mt->elem);
@@ -588,6 +601,7 @@ const Instr* MakeMap(Task* t, const Instr* ip) {
 const Instr* MapLoad(Task* t, const Instr* ip) {
   const MapArg* m = Aux<MapArg>(ip);
   auto* o = static_cast<Object*>(S(ip->b).p);
+  TrustMap(o, m->type, "MapLoad");
   const TypeDesc* vt = m->type->elem;
   Slot* found = nullptr;
   if (o != nullptr) {
@@ -609,6 +623,7 @@ const Instr* MapLoad(Task* t, const Instr* ip) {
 const Instr* MapStore(Task* t, const Instr* ip) {
   const MapArg* m = Aux<MapArg>(ip);
   auto* o = static_cast<Object*>(S(ip->a).p);
+  TrustMap(o, m->type, "MapStore");
   if (o == nullptr) return t->PanicPlain("assignment to entry in nil map");
   const TypeDesc* bad = nullptr;
   Slot* v = MapOf(o)->Insert(&S(ip->b), &bad);
@@ -620,6 +635,7 @@ const Instr* MapStore(Task* t, const Instr* ip) {
 const Instr* MapRef(Task* t, const Instr* ip) {
   const MapArg* m = Aux<MapArg>(ip);
   auto* o = static_cast<Object*>(S(ip->b).p);
+  TrustMap(o, m->type, "MapRef");
   if (o == nullptr) return t->PanicPlain("assignment to entry in nil map");
   const TypeDesc* bad = nullptr;
   Slot* v = MapOf(o)->Insert(&S(m->slot), &bad);
@@ -630,6 +646,7 @@ const Instr* MapRef(Task* t, const Instr* ip) {
 
 const Instr* MapDelete(Task* t, const Instr* ip) {
   auto* o = static_cast<Object*>(S(ip->a).p);
+  TrustMap(o, ip->c != 0 ? Aux<TypeDesc>(ip) : nullptr, "MapDelete");
   if (o == nullptr) return ip + 1;
   const TypeDesc* bad = nullptr;
   MapOf(o)->Delete(&S(ip->b), &bad);
@@ -657,6 +674,7 @@ const Instr* MapIterNext(Task* t, const Instr* ip) {
   size_t pos;
   if (it == nullptr || !MapIterOf(it)->Next(&pos)) return ip + ip->b;
   Map* m = MapIterOf(it)->map();
+  GOINTERP_TRUST(m->KeyType() == a->type->key && m->ValType() == a->type->elem, "MapIterNext");
   if (a->key >= 0) CopyValue(a->type->key, &S(a->key), m->KeyAt(pos));
   if (a->val >= 0) CopyValue(a->type->elem, &S(a->val), m->ValAt(pos));
   return ip + 1;
@@ -666,7 +684,7 @@ const Instr* MapIterNext(Task* t, const Instr* ip) {
 
 namespace {
 void SetIface(Slot* d, const TypeDesc* ty, Slot data) {
-  auto* old = static_cast<const TypeDesc*>(d[0].cp);
+  const TypeDesc* old = DynType(d, "interface store (MakeIface, AssertIface)");
   if (old != nullptr && old->ifaceRep != IfaceRep::Inline) Release(static_cast<Object*>(d[1].p));
   d[0].cp = ty;
   d[1] = data;
@@ -692,7 +710,7 @@ const Instr* MakeIface(Task* t, const Instr* ip) {
 const Instr* AssertType(Task* t, const Instr* ip) {
   const AssertArg* a = Aux<AssertArg>(ip);
   const Slot* v = &S(ip->b);
-  auto* have = static_cast<const TypeDesc*>(v[0].cp);
+  const TypeDesc* have = DynType(v, "AssertType");
   Slot* d = &S(ip->a);
   if (have == a->want) {
     Slot data = v[1];
@@ -710,7 +728,7 @@ const Instr* AssertType(Task* t, const Instr* ip) {
 const Instr* AssertIface(Task* t, const Instr* ip) {
   const AssertArg* a = Aux<AssertArg>(ip);
   const Slot* v = &S(ip->b);
-  auto* have = static_cast<const TypeDesc*>(v[0].cp);
+  const TypeDesc* have = DynType(v, "AssertIface");
   const Method* miss = nullptr;
   if (have != nullptr && have != a->lastOk) {
     miss = Missing(have, a->want);
@@ -741,7 +759,7 @@ const Instr* TypeIs(Task* t, const Instr* ip) {
 }
 
 const Instr* Implements(Task* t, const Instr* ip) {
-  auto* have = static_cast<const TypeDesc*>(S(ip->b).cp);
+  const TypeDesc* have = DynType(&S(ip->b), "Implements");
   S(ip->a).u = have != nullptr && Missing(have, Aux<TypeDesc>(ip)) == nullptr;
   return ip + 1;
 }

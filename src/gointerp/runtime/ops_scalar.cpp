@@ -85,15 +85,15 @@ const Instr* CopyInOwner(Task* t, const Instr* ip) {
   for (int j = 0; j < N; ++j) d[j] = s[j];
   return ip + 1;
 }
-inline Object* IfaceRef(const Slot* v) {
-  auto* dt = static_cast<const TypeDesc*>(v[0].cp);
+inline Object* IfaceRef(const Slot* v, const char* instr) {
+  const TypeDesc* dt = DynType(v, instr);
   return dt != nullptr && dt->ifaceRep != IfaceRep::Inline ? static_cast<Object*>(v[1].p) : nullptr;
 }
 const Instr* CopyIface(Task* t, const Instr* ip) {
   Slot* d = &S(ip->a);
   const Slot* s = &S(ip->b);
-  Retain(IfaceRef(s));
-  Object* old = IfaceRef(d);
+  Retain(IfaceRef(s, "Copy (interface)"));
+  Object* old = IfaceRef(d, "Copy (interface)");
   d[0] = s[0];
   d[1] = s[1];
   Release(old);
@@ -101,7 +101,7 @@ const Instr* CopyIface(Task* t, const Instr* ip) {
 }
 const Instr* ClearIface(Task* t, const Instr* ip) {
   Slot* d = &S(ip->a);
-  Object* old = IfaceRef(d);
+  Object* old = IfaceRef(d, "Clear (interface)");
   d[0].u = d[1].u = 0;
   Release(old);
   return ip + 1;
@@ -109,7 +109,7 @@ const Instr* ClearIface(Task* t, const Instr* ip) {
 const Instr* CopyInIface(Task* t, const Instr* ip) {
   Slot* d = &S(ip->a);
   const Slot* s = &S(ip->b);
-  Retain(IfaceRef(s));
+  Retain(IfaceRef(s, "CopyIn (interface)"));
   d[0] = s[0];
   d[1] = s[1];
   return ip + 1;
@@ -858,13 +858,16 @@ const Instr* CallFunc(Task* t, const Instr* ip) {
 const Instr* CallIface(Task* t, const Instr* ip) {
   const CallSite* cs = Aux<CallSite>(ip);
   const Slot* v = &S(ip->a);
-  auto* dt = static_cast<const TypeDesc*>(v[0].cp);
+  const TypeDesc* dt = DynType(v, "CallIface");
   if (dt == nullptr) return t->PanicNil();
   const Func* fn;
   if (dt == cs->lastType) {
     fn = cs->lastFn;
   } else {
+    GOINTERP_TRUST(cs->iface->IsInterface() && cs->method < cs->iface->imethods.size(), "CallIface");
     const Method* m = dt->FindMethod(cs->iface->imethods[cs->method].name);
+    // The dynamic type has every method of the static one.
+    GOINTERP_TRUST(m != nullptr && m->fn != nullptr, "CallIface");
     if (m == nullptr) return t->PanicNil();  // unreachable for checked programs
     fn = m->fn;
     cs->lastType = dt;

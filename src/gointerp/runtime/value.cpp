@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -381,12 +382,17 @@ void FreeObject(Object* o) {
 
 // ---- value helpers ----
 
+void TrustFailed(const char* instr, const char* cond, const char* file, int line) {
+  std::fprintf(stderr, "gointerp: trust check failed in %s: %s (%s:%d)\n", instr, cond, file, line);
+  std::abort();
+}
+
 void RetainValue(const TypeDesc* t, const Slot* v) {
   for (const RefSlot& r : t->refs) {
     if (r.kind == RefKind::Obj) {
       Retain(static_cast<Object*>(v[r.offset].p));
     } else {
-      auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
+      const TypeDesc* dt = DynType(v + r.offset - 1, "copy of a value holding an interface");
       if (dt != nullptr && dt->ifaceRep != IfaceRep::Inline) Retain(static_cast<Object*>(v[r.offset].p));
     }
   }
@@ -397,7 +403,7 @@ void ReleaseValue(const TypeDesc* t, Slot* v) {
     if (r.kind == RefKind::Obj) {
       Release(static_cast<Object*>(v[r.offset].p));
     } else {
-      auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
+      const TypeDesc* dt = DynType(v + r.offset - 1, "release of a value holding an interface");
       if (dt != nullptr && dt->ifaceRep != IfaceRep::Inline) Release(static_cast<Object*>(v[r.offset].p));
     }
   }
@@ -407,7 +413,7 @@ namespace {
 // The object a value's reference slot `r` holds a reference to, or null.
 inline Object* RefOf(const RefSlot& r, const Slot* v) {
   if (r.kind == RefKind::Obj) return static_cast<Object*>(v[r.offset].p);
-  auto* dt = static_cast<const TypeDesc*>(v[r.offset - 1].cp);
+  const TypeDesc* dt = DynType(v + r.offset - 1, "a value holding an interface");
   return dt != nullptr && dt->ifaceRep != IfaceRep::Inline ? static_cast<Object*>(v[r.offset].p) : nullptr;
 }
 // Copies and zeroing of the few slots of one value, kept as loops (a call
@@ -515,6 +521,8 @@ void StoreElem(const TypeDesc* elem, uint8_t* to, const Slot* from) {
 Slot IfaceData(Heap& h, const TypeDesc* t, const Slot* v) {
   Slot d{};
   if (t == nullptr) return d;
+  // A dynamic type is concrete: an interface value is never boxed again.
+  GOINTERP_TRUST(IsTypeDesc(t) && !t->IsInterface(), "boxing (MakeIface)");
   switch (t->ifaceRep) {
     case IfaceRep::Inline:
       if (t->slots == 1) d = v[0];

@@ -302,6 +302,29 @@ struct Method {
 using HashFn = uint64_t (*)(const TypeDesc* t, const Slot* v, uint64_t seed, const TypeDesc** bad);
 using EqualFn = bool (*)(const TypeDesc* t, const Slot* a, const Slot* b, const TypeDesc** bad);
 
+// ---- trust checks ----
+//
+// The runtime trusts what the compiler emitted: the type word of an
+// interface value is a descriptor (or null), a descriptor given to an
+// instruction is the type of the value it touches, a map or channel holds
+// the element types its instructions name. In debug builds and the
+// sanitizer trees (GOINTERP_TRUST_CHECKS, set by the build) those beliefs
+// are checked where they are used; a broken one ends the process with the
+// instruction's name instead of a crash somewhere later. Elsewhere the
+// checks compile to nothing.
+#if !defined(GOINTERP_TRUST_CHECKS) && !defined(NDEBUG)
+#define GOINTERP_TRUST_CHECKS 1
+#endif
+#if defined(GOINTERP_TRUST_CHECKS) && GOINTERP_TRUST_CHECKS
+#define GOINTERP_TRUST(cond, instr) \
+  ((cond) ? (void)0 : ::gointerp::runtime::TrustFailed(instr, #cond, __FILE__, __LINE__))
+#else
+#define GOINTERP_TRUST(cond, instr) ((void)0)
+#endif
+// Reports a broken trust check and aborts.
+[[noreturn]] void TrustFailed(const char* instr, const char* cond, const char* file, int line);
+constexpr uint64_t kTypeDescCheck = 0x676f747970656465;  // "gotypede"
+
 struct TypeDesc {
   Kind kind = Kind::Int;
   uint32_t slots = 1;
@@ -323,6 +346,8 @@ struct TypeDesc {
   const TypeDesc* underlying = this;
   uint64_t goSize = 8;   // Go's size in bytes (for append's growth rule)
   uint64_t goAlign = 8;
+  // Marks a descriptor, for the trust checks (IsTypeDesc).
+  uint64_t check = kTypeDescCheck;
 
   bool Named() const { return !name.empty(); }
   bool IsInterface() const { return kind == Kind::Interface; }
@@ -334,6 +359,20 @@ struct TypeDesc {
   // The method named `n` of the method set, or null.
   const Method* FindMethod(std::string_view n) const;
 };
+
+// Whether d looks like a type descriptor: aligned, not in the first pages,
+// marked (trust checks only: it reads through d).
+inline bool IsTypeDesc(const TypeDesc* d) {
+  auto a = reinterpret_cast<uintptr_t>(d);
+  return a % alignof(TypeDesc) == 0 && a >= 65536 && d->check == kTypeDescCheck;
+}
+// The dynamic type of interface value v, its first slot, which the runtime
+// trusts to be a descriptor or null (checked, naming `instr`).
+inline const TypeDesc* DynType(const Slot* v, [[maybe_unused]] const char* instr) {
+  auto* dt = static_cast<const TypeDesc*>(v[0].cp);
+  GOINTERP_TRUST(dt == nullptr || IsTypeDesc(dt), instr);
+  return dt;
+}
 
 // Builds and owns the type descriptors of one program. Structural types are
 // made once per identity (SliceOf(t) twice gives the same descriptor);

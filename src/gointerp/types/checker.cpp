@@ -123,7 +123,28 @@ void Checker::CheckPackage(std::span<syntax::File* const> files) {
                                     obj->pkg->name, core::Quote(obj->pkg->path)));
     }
   }
-  for (Object* obj : order) ObjDecl(obj);
+  // Methods belong to their receiver's base type, through aliases.
+  methods_.clear();
+  std::unordered_map<const Object*, Object*> method_bases;
+  for (auto [obj, fd] : bodies_) {
+    if (fd->recv == nullptr) continue;
+    Object* base = ReceiverBase(fd->recv->type);
+    if (base != nullptr) method_bases[obj] = base;
+    syntax::Expr* t = syntax::Unparen(fd->recv->type);
+    if (auto* o = syntax::As<syntax::Operation>(t); o != nullptr && o->op == Op::Mul && o->y == nullptr)
+      t = syntax::Unparen(o->x);
+    if (base != nullptr) {
+      methods_[base->name].push_back(fd);
+    } else if (auto* n = syntax::As<syntax::NameExpr>(t)) {
+      methods_[n->name].push_back(fd);
+    }
+  }
+  for (Object* obj : order) {
+    // A method is declared with its receiver's type, which collects it:
+    // one written before its type is not looked at before the type.
+    if (auto it = method_bases.find(obj); it != method_bases.end()) ObjDecl(it->second);
+    ObjDecl(obj);
+  }
   // Methods whose receiver is not a type of the package: their signatures
   // still have to be checked (the faults are reported there).
   for (auto& [obj, fd] : bodies_) {
@@ -530,6 +551,13 @@ void Checker::Arity(syntax::List<syntax::NameExpr> names, const std::vector<cons
 }
 
 void Checker::TypeDecl(Object* obj, const DeclInfo& d) {
+  ++type_decls_;
+  TypeDeclBody(obj, d);
+  --type_decls_;
+  CompleteInterfaces(type_decls_ == 0);
+}
+
+void Checker::TypeDeclBody(Object* obj, const DeclInfo& d) {
   const syntax::TypeDecl* td = d.tdecl;
   if (!td->tparams.empty()) {  // reported when collected
     obj->type = Typ(BasicKind::Invalid);
@@ -587,6 +615,28 @@ void Checker::ValidType(Object* tobj, Named* named) {
                                    tobj->name->text, file_->filename, tobj->pos.line, tobj->pos.col, tobj->name->text,
                                    file_->filename, tobj->pos.line, tobj->pos.col, tobj->name->text));
     named->underlying = Typ(BasicKind::Invalid);
+  }
+}
+
+Object* Checker::ReceiverBase(const syntax::Expr* recv) {
+  bool ptr = false;
+  std::unordered_set<const Object*> seen;
+  auto* t = const_cast<syntax::Expr*>(recv);
+  while (true) {
+    t = syntax::Unparen(t);
+    if (auto* o = syntax::As<syntax::Operation>(t); o != nullptr && o->op == Op::Mul && o->y == nullptr) {
+      if (ptr) return nullptr;
+      ptr = true;
+      t = syntax::Unparen(o->x);
+    }
+    auto* n = syntax::As<syntax::NameExpr>(t);
+    if (n == nullptr) return nullptr;
+    Object* obj = pkg_.LookupLocal(n->name);
+    if (obj == nullptr || obj->kind != ObjKind::TypeName || !seen.insert(obj).second) return nullptr;
+    auto it = decls_.find(obj);
+    if (it == decls_.end() || it->second.tdecl == nullptr) return nullptr;
+    if (!it->second.tdecl->alias) return obj;
+    t = it->second.tdecl->type;
   }
 }
 

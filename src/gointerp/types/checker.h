@@ -186,6 +186,7 @@ class Checker {
   void ObjDecl(Object* obj);
   void ConstDecl(Object* obj, const DeclInfo& d);
   void TypeDecl(Object* obj, const DeclInfo& d);
+  void TypeDeclBody(Object* obj, const DeclInfo& d);
   void VarDecl(Object* obj, DeclInfo& d);
   void Arity(syntax::List<syntax::NameExpr> names, const std::vector<const syntax::Expr*>& inits);
   void ConstArity(const syntax::ConstDecl* s, const std::vector<const syntax::Expr*>& values, bool inherited);
@@ -193,6 +194,9 @@ class Checker {
   // that fails.
   const Type* InitVar(Object* lhs, Operand& x, const char* context);
   void CollectMethods(Named* named, Object* tobj);
+  // The type name of the package a receiver type expression denotes, its
+  // aliases followed (T, *T, an alias of either), or null.
+  Object* ReceiverBase(const syntax::Expr* recv);
   void ValidType(Object* tobj, Named* named);
   void Imports(syntax::File* file);
   void InitOrder();
@@ -308,6 +312,24 @@ class Checker {
   const Tuple* Params(syntax::List<syntax::Field> fields, bool* variadic, bool results);
   const Type* StructType(const syntax::StructType* s);
   const Type* InterfaceType(const syntax::InterfaceType* it, const syntax::Node* decl);
+  // Adds method m to an interface's `methods` (a duplicate reported at `at`).
+  void AddIfaceMethod(std::vector<Method>& methods, const Method& m, const syntax::Node* at, bool explicit_method);
+  // Adds the methods of the embedded type t (written at `at`) to `methods`.
+  void Embed(std::vector<Method>& methods, const Type* t, const syntax::Expr* at);
+  // Whether the method set of embedded type t is known: its declaration
+  // ended, and it is not an interface still waiting for another.
+  bool EmbedReady(const Type* t) const;
+  // Completes the interfaces waiting for embedded ones whose declarations
+  // ended; at the end of the outermost type declaration (`last`) those still
+  // waiting embed themselves: invalid recursive types.
+  void CompleteInterfaces(bool last);
+  struct PendingIface {
+    Interface* iface;
+    std::vector<std::pair<const Type*, const syntax::Expr*>> embedded;  // in source order
+    const syntax::File* file;
+  };
+  std::vector<PendingIface> pending_ifaces_;
+  int type_decls_ = 0;  // type declarations in progress
 
   void Error(syntax::Pos pos, std::string msg);
   void ErrorAt(const syntax::Node* n, std::string msg) { Error(syntax::StartPos(n), std::move(msg)); }

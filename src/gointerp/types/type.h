@@ -180,9 +180,11 @@ struct Method {
 class Interface final : public Type {
  public:
   // `methods` sorted by name (the complete method set, embedded interfaces
-  // flattened).
+  // flattened). An interface embedding one whose declaration is not finished
+  // yet (interfaces referring to each other) is completed by the checker
+  // when that declaration ends, before any use of its method set.
   explicit Interface(std::vector<Method> methods) : Type(TypeKind::Interface), methods(std::move(methods)) {}
-  const std::vector<Method> methods;
+  std::vector<Method> methods;
 };
 
 class Named final : public Type {

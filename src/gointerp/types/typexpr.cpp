@@ -1,6 +1,7 @@
 // Type expressions: names, composite types, function signatures, structs
 // and interfaces.
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "core/gofmt.h"
@@ -199,20 +200,47 @@ const Type* Checker::StructType(const syntax::StructType* s) {
   return types_.New<Struct>(std::move(fields), config_.qualifier);
 }
 
+void Checker::AddIfaceMethod(std::vector<Method>& methods, const Method& m, const syntax::Node* at,
+                             bool explicit_method) {
+  for (const Method& o : methods) {
+    if (o.name == m.name) {
+      if (explicit_method || !Identical(o.sig, m.sig)) ErrorAt(at, core::Sprintf("duplicate method %s", m.name->text));
+      return;
+    }
+  }
+  methods.push_back(m);
+}
+
+bool Checker::EmbedReady(const Type* t) const {
+  const Type* u = Underlying(t);
+  if (u == nullptr) return false;
+  for (const PendingIface& p : pending_ifaces_)
+    if (p.iface == u) return false;
+  return true;
+}
+
+void Checker::Embed(std::vector<Method>& methods, const Type* t, const syntax::Expr* at) {
+  const Type* u = Underlying(t);
+  if (u == nullptr) {
+    ErrorAt(at, core::Sprintf("invalid recursive type %s", TypeString(t)));
+    return;
+  }
+  if (u->kind != TypeKind::Interface) {
+    ErrorAt(at, core::Sprintf("cannot use %s outside a type constraint: interface contains type constraints",
+                              TypeString(t)));
+    return;
+  }
+  for (const Method& m : static_cast<const Interface*>(u)->methods) AddIfaceMethod(methods, m, at, false);
+}
+
+static void SortMethods(std::vector<Method>& methods) {
+  std::sort(methods.begin(), methods.end(),
+            [](const Method& a, const Method& b) { return a.name->text < b.name->text; });
+}
+
 const Type* Checker::InterfaceType(const syntax::InterfaceType* it, const syntax::Node* decl) {
   (void)decl;
   std::vector<Method> methods;
-  auto add = [&](const Method& m, const syntax::Node* at, bool explicit_method) {
-    for (const Method& o : methods) {
-      if (o.name == m.name) {
-        if (explicit_method || !Identical(o.sig, m.sig)) {
-          ErrorAt(at, core::Sprintf("duplicate method %s", m.name->text));
-        }
-        return;
-      }
-    }
-    methods.push_back(m);
-  };
   // explicit methods first, then the embedded interfaces' ones
   for (const syntax::Field* f : it->methods) {
     if (f->name == nullptr) continue;
@@ -221,27 +249,67 @@ const Type* Checker::InterfaceType(const syntax::InterfaceType* it, const syntax
       ErrorAt(f->name, "methods must have a unique non-blank name");
       continue;
     }
-    add(Method{f->name->name, sig, nullptr}, f->name, true);
+    AddIfaceMethod(methods, Method{f->name->name, sig, nullptr}, f->name, true);
   }
+  // An embedded interface whose declaration has not ended (it refers to
+  // this one) is added when it ends, and so are the ones after it.
+  std::vector<std::pair<const Type*, const syntax::Expr*>> later;
   for (const syntax::Field* f : it->methods) {
     if (f->name != nullptr) continue;
     const Type* t = TypeExpr(f->type);
     if (IsInvalid(t)) continue;
-    const Type* u = Underlying(t);
-    if (u == nullptr) {
-      ErrorAt(f->type, core::Sprintf("invalid recursive type %s", TypeString(t)));
+    if (!later.empty() || (!EmbedReady(t) && type_decls_ > 0)) {
+      later.emplace_back(t, f->type);
       continue;
     }
-    if (u->kind != TypeKind::Interface) {
-      ErrorAt(f->type, core::Sprintf("cannot use %s outside a type constraint: interface contains type constraints",
-                                     TypeString(t)));
-      continue;
-    }
-    for (const Method& m : static_cast<const Interface*>(u)->methods) add(m, f->type, false);
+    Embed(methods, t, f->type);
   }
-  std::sort(methods.begin(), methods.end(),
-            [](const Method& a, const Method& b) { return a.name->text < b.name->text; });
-  return types_.New<Interface>(std::move(methods));
+  SortMethods(methods);
+  Interface* iface = types_.New<Interface>(std::move(methods));
+  if (!later.empty()) pending_ifaces_.push_back(PendingIface{iface, std::move(later), file_});
+  return iface;
+}
+
+void Checker::CompleteInterfaces(bool last) {
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (size_t i = 0; i < pending_ifaces_.size(); i++) {
+      bool ready = true;
+      for (auto& [t, at] : pending_ifaces_[i].embedded) ready = ready && EmbedReady(t);
+      if (!ready) continue;
+      PendingIface p = std::move(pending_ifaces_[i]);
+      pending_ifaces_.erase(pending_ifaces_.begin() + static_cast<ptrdiff_t>(i));
+      const syntax::File* saved = file_;
+      file_ = p.file;
+      for (auto& [t, at] : p.embedded) Embed(p.iface->methods, t, at);
+      SortMethods(p.iface->methods);
+      file_ = saved;
+      progress = true;
+      break;
+    }
+  }
+  if (!last) return;
+  // One error per cycle: at the first interface of it left waiting.
+  std::vector<PendingIface> left = std::move(pending_ifaces_);
+  pending_ifaces_.clear();
+  std::unordered_set<const Type*> reported;
+  const syntax::File* saved = file_;
+  for (PendingIface& p : left) {
+    file_ = p.file;
+    for (auto& [t, at] : p.embedded) {
+      const Type* u = Underlying(t);
+      bool waiting = u == nullptr;
+      for (const PendingIface& q : left) waiting = waiting || q.iface == u;
+      if (!waiting) {
+        Embed(p.iface->methods, t, at);
+      } else if (!reported.contains(u)) {
+        ErrorAt(at, core::Sprintf("invalid recursive type %s", TypeString(t)));
+        reported.insert(p.iface);
+      }
+    }
+    SortMethods(p.iface->methods);
+  }
+  file_ = saved;
 }
 
 const Tuple* Checker::Params(syntax::List<syntax::Field> fields, bool* variadic, bool results) {
