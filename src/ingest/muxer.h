@@ -28,7 +28,10 @@
 // written a second time only when the connection it was on died before the
 // indexer confirmed it. Without a disk cache, what is still queued when the
 // muxer closes is dropped; with one, it stays on disk (with the tag cache)
-// and is replayed by the next muxer on the same directory.
+// and is replayed by the next muxer on the same directory. An entry whose
+// tag the connection's indexer refused to number is dropped there and
+// counted (DroppedCount), with one ERROR line per refused name and
+// connection; the next handshake asks for the name again.
 //
 // Locks, in the order they may be taken: the process logger's lock (self-
 // ingest writes into the muxer under it), the muxer's read-write lock `mtx_`,
@@ -268,6 +271,9 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::vector<TargetError> Errors() const;
   // Entries accepted so far.
   uint64_t EntryCount() const noexcept { return entryCount_.load(); }
+  // Entries dropped because an indexer refused to number their tag (also
+  // in the state reports, as "Dropped").
+  uint64_t DroppedCount() const noexcept { return droppedCount_.load(); }
 
  private:
   friend core::Result<MuxerPtr> NewMuxer(const MuxerConfig& c);
@@ -298,6 +304,8 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   void syncAndCloseConnection(const connSet& cs);
   // Cuts connections still open once the close grace is over.
   void waitForTasks();
+  // Counts `n` entries dropped for a tag their indexer refused.
+  void dropRefused(uint64_t n) noexcept { droppedCount_.fetch_add(n); }
 
   // state reports: the report due for a relay (see StateBook::Take), trimmed
   core::Result<StateBook::Snapshot> stateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
@@ -338,6 +346,7 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   std::atomic<int> state_{kNew};
   std::atomic<uint64_t> entryCount_{0};
   std::atomic<uint64_t> byteCount_{0};
+  std::atomic<uint64_t> droppedCount_{0};
 
   // ---- under mtx_ ----
   mutable core::SharedMutex mtx_;

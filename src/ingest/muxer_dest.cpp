@@ -52,7 +52,7 @@ void IngestMuxer::connRoutine(size_t idx) {
   (void)notifyC->TrySend(false);
 
   std::shared_ptr<IngestConnection> ig;
-  for (;;) {
+  for (bool first = true;; first = false) {
     std::optional<bool> pause = notifyC->Recv();
     if (ig) {
       {
@@ -73,7 +73,8 @@ void IngestMuxer::connRoutine(size_t idx) {
       break;
     }
     if (*pause) (void)dialer_->Sleep(timers_.ReconnectPause);  // the loop goes on either way
-    (*destLog_)(log::Level::WARN, tgt.Address, false, "reconnecting");
+    // The first attempt is no reconnection.
+    if (!first) (*destLog_)(log::Level::WARN, tgt.Address, false, "reconnecting");
     auto [d, err] = dialer_->Dial(tgt);
     if (err) {
       connFailed(tgt.Address, err);

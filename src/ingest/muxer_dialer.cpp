@@ -116,6 +116,14 @@ core::Result<Dialer::Dialed> Dialer::Dial(const Target& tgt) const {
       if (core::Is(terr, ErrTagMapInvalid)) return {Dialed{}, terr};
       continue;
     }
+    // Names the indexer left out of its answer: their entries are dropped
+    // on this connection, and the next handshake asks for them again.
+    for (const auto& [name, local] : tagMap) {
+      if (tt->refused(local)) {
+        log_(log::Level::ERROR, tgt.Address, false, "indexer refused tag, dropping its entries",
+             {log::KV("tag", name), log::KV("error", ErrTagRefused)});
+      }
+    }
     log_(log::Level::INFO, tgt.Address, true,
          "connection established, completing negotiation and requesting approval to ingest");
     switch (admit(tgt, *ig)) {

@@ -3,7 +3,9 @@
 //
 // A set-up dials the target and runs the handshake on a copy of the tag
 // registry's names (the registry's lock is not held meanwhile), checks the
-// indexer's protocol version, makes the connection's tag translator,
+// indexer's protocol version, makes the connection's tag translator (a name
+// the indexer left out of its answer is logged at ERROR and covered as
+// refused: the connection serves every other tag),
 // identifies the ingester, asks INGEST_OK until the indexer allows ingest
 // (pausing between questions), and configures the stream. A failed step
 // closes the connection (within the set-up close time-out), logs why, waits

@@ -223,30 +223,48 @@ void QueueSet::RequeueBatch(std::vector<EntryPtr> ents) {
   if (!sent) eq_.push(nullptr, std::move(ents));
 }
 
-bool QueueSet::DrainEmergency(const connSet& cs) {
+bool QueueSet::DrainEmergency(const connSet& cs, const std::function<void(uint64_t)>& dropped) {
   for (;;) {
     std::optional<emergencyQueue::item> it = eq_.popHeld(held_);
     if (!it) return true;
     Held held = Adopt(1);
     if (it->e) {
-      auto [t, ok] = cs.tt->translate(it->e->Tag);
-      if (!ok || cs.ig->writeEntryTagged(it->e, t)) {
-        eq_.push(std::move(it->e), std::move(it->ents));
-        return false;
+      if (cs.tt->refused(it->e->Tag)) {
+        dropped(1);
+      } else {
+        auto [t, ok] = cs.tt->translate(it->e->Tag);
+        if (!ok || cs.ig->writeEntryTagged(it->e, t)) {
+          eq_.push(std::move(it->e), std::move(it->ents));
+          return false;
+        }
       }
       it->e.reset();
     }
     if (!it->ents.empty()) {
       std::vector<entry::EntryTag> wire(it->ents.size());
+      size_t kept = 0;
       for (size_t i = 0; i < it->ents.size(); ++i) {
+        if (cs.tt->refused(it->ents[i]->Tag)) continue;
         auto [t, ok] = cs.tt->translate(it->ents[i]->Tag);
         if (!ok) {
-          eq_.push(nullptr, std::move(it->ents));
+          // The list goes back without the entries dropped so far.
+          std::vector<EntryPtr> back(std::make_move_iterator(it->ents.begin()),
+                                     std::make_move_iterator(it->ents.begin() + static_cast<std::ptrdiff_t>(kept)));
+          back.insert(back.end(), std::make_move_iterator(it->ents.begin() + static_cast<std::ptrdiff_t>(i)),
+                      std::make_move_iterator(it->ents.end()));
+          if (i != kept) dropped(i - kept);
+          eq_.push(nullptr, std::move(back));
           return false;
         }
-        wire[i] = t;
+        wire[kept] = t;
         if (it->ents[i]->SRC.empty()) it->ents[i]->SRC = cs.src;
+        if (kept != i) it->ents[kept] = std::move(it->ents[i]);
+        ++kept;
       }
+      if (kept != it->ents.size()) dropped(it->ents.size() - kept);
+      it->ents.resize(kept);
+      wire.resize(kept);
+      if (kept == 0) continue;
       auto [n, err] = cs.ig->writeBatchEntryTagged(it->ents, wire);
       if (err) {
         // What the writer took comes back when the connection's

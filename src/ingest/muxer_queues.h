@@ -148,8 +148,9 @@ class QueueSet {
   // Writes every emergency item into `cs`, oldest first; false (the item
   // kept at the tail) at the first entry whose tag the connection cannot
   // translate or whose write fails. Names are not negotiated here: the next
-  // handshake carries them.
-  bool DrainEmergency(const connSet& cs);
+  // handshake carries them. Entries whose tag the connection's indexer
+  // refused are dropped, and their count passed to `dropped`.
+  bool DrainEmergency(const connSet& cs, const std::function<void(uint64_t)>& dropped);
   void Requeue(EntryPtr e);
   void RequeueBatch(std::vector<EntryPtr> ents);
 

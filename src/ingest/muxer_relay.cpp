@@ -61,7 +61,7 @@ std::optional<connSet> Relay::nextConnection(bool first, bool pause) {
   for (;;) {
     std::optional<connSet> cs = connC_.Recv();
     if (!cs) return std::nullopt;
-    if (!q_.DrainEmergency(*cs) || cs->ig->Sync()) {
+    if (!q_.DrainEmergency(*cs, [this](uint64_t n) { m_.dropRefused(n); }) || cs->ig->Sync()) {
       (void)notifyC_.TrySend(pause);
       continue;
     }
@@ -110,6 +110,10 @@ bool Relay::logTagFailure(entry::EntryTag local, const core::Error& err) {
 bool Relay::writeEntry(EntryPtr e, QueueSet::Held /*released on return*/) {
   if (!e) return true;
   auto [t, err] = cs_->translateTag(e->Tag);
+  if (core::Is(err, ErrTagRefused)) {
+    m_.dropRefused(1);  // the connection serves every other tag
+    return true;
+  }
   if (err) {
     if (logTagFailure(e->Tag, err)) q_.Requeue(std::move(e));
     return false;
@@ -126,19 +130,35 @@ bool Relay::writeBatch(std::vector<EntryPtr> b, QueueSet::Held /*released on ret
   std::vector<entry::EntryTag> wire(b.size());
   // A list mostly carries one tag: each run of equal tags is translated
   // once (a translation, once made, stays for the connection's life).
+  // Entries of a refused tag leave the list (kept: those before `kept`).
   std::optional<std::pair<entry::EntryTag, entry::EntryTag>> last;
+  size_t kept = 0;
   for (size_t i = 0; i < b.size(); ++i) {
     if (!last || last->first != b[i]->Tag) {
       auto [t, err] = cs_->translateTag(b[i]->Tag);
+      if (core::Is(err, ErrTagRefused)) continue;
       if (err) {
-        if (!logTagFailure(b[i]->Tag, err)) b.erase(b.begin() + static_cast<std::ptrdiff_t>(i));
-        q_.RequeueBatch(std::move(b));
+        const bool known = logTagFailure(b[i]->Tag, err);
+        std::vector<EntryPtr> back(std::make_move_iterator(b.begin()),
+                                   std::make_move_iterator(b.begin() + static_cast<std::ptrdiff_t>(kept)));
+        back.insert(back.end(), std::make_move_iterator(b.begin() + static_cast<std::ptrdiff_t>(known ? i : i + 1)),
+                    std::make_move_iterator(b.end()));
+        if (i != kept) m_.dropRefused(i - kept);
+        q_.RequeueBatch(std::move(back));
         return false;
       }
       last.emplace(b[i]->Tag, t);
     }
-    wire[i] = last->second;
+    wire[kept] = last->second;
     if (b[i]->SRC.empty()) b[i]->SRC = cs_->src;
+    if (kept != i) b[kept] = std::move(b[i]);
+    ++kept;
+  }
+  if (kept != b.size()) {
+    m_.dropRefused(b.size() - kept);
+    b.resize(kept);
+    wire.resize(kept);
+    if (b.empty()) return true;
   }
   auto [n, err] = cs_->ig->writeBatchEntryTagged(b, wire);
   if (err) {
@@ -153,9 +173,17 @@ bool Relay::writeRun(std::vector<EntryPtr>& run) {
   QueueSet::Held held = q_.Adopt(static_cast<int64_t>(run.size()));
   std::vector<entry::EntryTag> wire(run.size());
   std::optional<std::pair<entry::EntryTag, entry::EntryTag>> last;  // as in writeBatch
+  size_t kept = 0;                                                  // as in writeBatch
   for (size_t i = 0; i < run.size(); ++i) {
     auto [t, ok] = last && last->first == run[i]->Tag ? std::pair(last->second, true) : cs_->tt->translate(run[i]->Tag);
+    if (!ok && cs_->tt->refused(run[i]->Tag)) {
+      m_.dropRefused(1);
+      continue;
+    }
     if (!ok) {
+      // The entries dropped so far leave the run; the rest goes the
+      // single-entry way.
+      run.erase(run.begin() + static_cast<std::ptrdiff_t>(kept), run.begin() + static_cast<std::ptrdiff_t>(i));
       bool alive = true;
       for (auto& e : run) {
         QueueSet::Held one = held.Split(1);
@@ -169,8 +197,15 @@ bool Relay::writeRun(std::vector<EntryPtr>& run) {
       return alive;
     }
     last.emplace(run[i]->Tag, t);
-    wire[i] = t;
+    wire[kept] = t;
     if (run[i]->SRC.empty()) run[i]->SRC = cs_->src;
+    if (kept != i) run[kept] = std::move(run[i]);
+    ++kept;
+  }
+  if (kept != run.size()) {
+    run.resize(kept);
+    wire.resize(kept);
+    if (run.empty()) return true;
   }
   auto [n, err] = cs_->ig->writeBatchEntryTagged(run, wire);
   if (err) {
@@ -194,7 +229,9 @@ bool Relay::writeDitto(const std::shared_ptr<dittoBlock>& blk) {
       blk->finish(core::Errorf("Block contained entry with unexpected tag, aborting %w", err));
       // A name the muxer knows failed to negotiate here: the connection is
       // renewed, as for an entry, so that the next handshake numbers it
-      // before the writer tries again.
+      // before the writer tries again. A name the indexer refused at the
+      // handshake keeps the connection, which serves every other tag.
+      if (core::Is(err, ErrTagRefused)) return true;
       return !m_.LookupTag(e.Tag).second;
     }
     e.Tag = t;
@@ -233,7 +270,7 @@ bool Relay::tick() {
       lastGen_ = snap.gen;
     }
   }
-  if (!q_.DrainEmergency(*cs_)) {
+  if (!q_.DrainEmergency(*cs_, [this](uint64_t n) { m_.dropRefused(n); })) {
     if (!drop(false)) return false;
   }
   return true;

@@ -68,6 +68,7 @@ void StateBook::SetTags(std::vector<std::string> tags) {
 
 bool StateBook::dirtyLocked(uint64_t lastGen, const Live& live) const {
   if (gen_ != lastGen) return true;
+  if (live.dropped != st_.Dropped) return true;
   return live.cacheSize && *live.cacheSize != st_.CacheSize;
 }
 
@@ -84,6 +85,7 @@ StateBook::Snapshot StateBook::Take(core::Time now, core::Time lastPush, uint64_
   st_.Uptime = now.Sub(start_);
   st_.Entries = live.entries;
   st_.Size = live.bytes;
+  st_.Dropped = live.dropped;
   Snapshot s;
   s.st = st_.Copy();
   s.push = true;
@@ -146,6 +148,7 @@ core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, 
   live.entries = entryCount_.load();
   live.bytes = byteCount_.load();
   live.cacheSize = queues_->DiskBytes();
+  live.dropped = droppedCount_.load();
   StateBook::Snapshot s = stateBook_->Take(core::Time::Now(), lastPush, lastCount, lastGen, live);
   if (!s.push) return {std::move(s), {}};
   StateBook::TooLarge sizes;

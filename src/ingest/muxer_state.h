@@ -5,7 +5,8 @@
 // decides at each relay tick whether the record is pushed again:
 //   - always on a relay's first tick (no push yet);
 //   - when the generation changed (every setter below raises it), or the
-//     amount in the disk cache differs from the last report;
+//     amount in the disk cache or the count of dropped entries differs from
+//     the last report;
 //   - when entries were accepted since the last push and `pushEntries`
 //     passed;
 //   - when `pushMax` passed, whatever changed.
@@ -37,6 +38,7 @@ class StateBook {
     uint64_t entries = 0;
     uint64_t bytes = 0;
     std::optional<uint64_t> cacheSize;  // with a disk cache: what it holds
+    uint64_t dropped = 0;               // entries of tags an indexer refused
   };
   // A report: `push` tells whether it is due; `gen` is the generation it
   // carries (kept by the relay for its next question).

@@ -229,10 +229,16 @@ core::Result<std::shared_ptr<tagTrans>> newTagTransFor(const TagNumberMap& tagMa
   auto tt = std::make_shared<tagTrans>();
   core::MutexLock lk(tt->mu_);  // not shared yet: taken for the analysis only
   tt->active_.assign(tagMap.size(), 0);
+  tt->refused_.assign(tagMap.size(), false);
   for (const auto& [name, local] : tagMap) {
     if (local >= tagMap.size()) return {nullptr, ErrTagMapInvalid};
     auto remote = ig.GetTag(name);
-    if (!remote) return {nullptr, ErrTagNotFound};
+    // A name the indexer would not number costs only its own entries: the
+    // connection serves every other tag.
+    if (!remote) {
+      tt->refused_[local] = true;
+      continue;
+    }
     tt->active_[local] = *remote;
   }
   return {std::move(tt), {}};
@@ -251,6 +257,7 @@ core::Error tagTrans::registerTag(entry::EntryTag local, entry::EntryTag remote)
   if (local != active_.size()) return core::Error("Cannot register tag, local tag out of sync with tag translator");
   if (active_.size() > 65534) return ErrTooManyTags;
   active_.push_back(remote);
+  refused_.push_back(false);
   return {};
 }
 
@@ -264,15 +271,20 @@ void tagTrans::clearToNegotiate(int count) {
 std::pair<entry::EntryTag, bool> tagTrans::translate(entry::EntryTag local) const {
   if (local == entry::OstrelixTagId) return {local, true};
   core::MutexLock lk(mu_);
-  if (local < active_.size()) return {active_[local], true};
+  if (local < active_.size() && !refused_[local]) return {active_[local], true};
   return {0, false};
+}
+
+bool tagTrans::refused(entry::EntryTag local) const {
+  core::MutexLock lk(mu_);
+  return local < refused_.size() && refused_[local];
 }
 
 entry::EntryTag tagTrans::reverse(entry::EntryTag remote) const {
   if (remote == entry::OstrelixTagId) return remote;
   core::MutexLock lk(mu_);
   for (size_t i = 0; i < active_.size(); ++i) {
-    if (active_[i] == remote) return static_cast<entry::EntryTag>(i);
+    if (active_[i] == remote && !refused_[i]) return static_cast<entry::EntryTag>(i);
   }
   return 0;
 }
@@ -289,6 +301,7 @@ std::vector<unNegotiatedTag> tagTrans::pending() const {
 
 core::Result<entry::EntryTag> connSet::translateTag(entry::EntryTag local) const {
   if (auto [t, ok] = tt->translate(local); ok) return {t, {}};
+  if (tt->refused(local)) return {0, ErrTagRefused};
   // Names added since the connection was set up are negotiated here, in the
   // order they were added; the network exchange runs without the
   // translator's lock.

@@ -44,6 +44,9 @@ inline const core::Error ErrCacheMissingTagMap{"Cache contains entries but the t
 inline const core::Error ErrCacheBadTagMap{"Cache tag map is damaged"};
 inline const core::Error ErrTagMapInvalid{"Tag map invalid"};
 inline const core::Error ErrTagNotFound{"Tag not found"};
+// The indexer of a connection refused to number the tag: its entries are
+// dropped on that connection (the next handshake asks again).
+inline const core::Error ErrTagRefused{"Tag refused by indexer"};
 
 // Names numbered 0 .. 0xFFFE at most.
 inline constexpr size_t kMaxTagNames = 0xFFFF;
@@ -125,18 +128,23 @@ class TagRegistry {
   std::array<std::atomic<uint8_t>, 8192> known_{};
 };
 
-// Per live connection: local tag number -> the indexer's number.
+// Per live connection: local tag number -> the indexer's number. A local
+// number the indexer refused to number is covered too, marked refused: it
+// never translates, and nothing is negotiated for it on this connection.
 class tagTrans {
  public:
   core::Error registerTagForNegotiation(std::string_view name, entry::EntryTag local);
   core::Error registerTag(entry::EntryTag local, entry::EntryTag remote);
   void clearToNegotiate(int count);
-  // 0xFFFF stays 0xFFFF; a covered local number gives the indexer's.
+  // 0xFFFF stays 0xFFFF; a covered local number gives the indexer's (a
+  // refused one is not found).
   std::pair<entry::EntryTag, bool> translate(entry::EntryTag local) const;
+  // Whether the indexer refused to number `local`.
+  bool refused(entry::EntryTag local) const;
   // 0xFFFF stays; otherwise the first local number mapped to `remote`; 0
   // when none is.
   entry::EntryTag reverse(entry::EntryTag remote) const;
-  // The number of local numbers covered.
+  // The number of local numbers covered, refused ones included.
   size_t activeLen() const;
   // The names pending negotiation, oldest first.
   std::vector<unNegotiatedTag> pending() const;
@@ -146,11 +154,13 @@ class tagTrans {
   mutable core::Mutex mu_;
   std::vector<unNegotiatedTag> toNegotiate_ GUARDED_BY(mu_);
   std::vector<entry::EntryTag> active_ GUARDED_BY(mu_);
+  std::vector<bool> refused_ GUARDED_BY(mu_);  // beside active_
 };
 
 // A translator for `ig` covering every name of `tagMap`: ErrTagMapInvalid
-// for a number at or above the map's size, ErrTagNotFound for a name the
-// connection has no number for.
+// for a number at or above the map's size. A name the connection has no
+// number for (the indexer left it out of its answer to the handshake) is
+// covered as refused.
 core::Result<std::shared_ptr<tagTrans>> newTagTransFor(const TagNumberMap& tagMap, const IngestConnection& ig);
 
 // A live connection as a relay uses it.
@@ -161,7 +171,8 @@ struct connSet {
   core::IP src;
 
   // The indexer's number for `local`; names pending on the translator are
-  // negotiated on the connection first. ErrUnknownTag when none is found.
+  // negotiated on the connection first. ErrTagRefused for a number the
+  // indexer refused at the handshake; ErrUnknownTag when none is found.
   core::Result<entry::EntryTag> translateTag(entry::EntryTag local) const;
 };
 

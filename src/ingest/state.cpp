@@ -117,6 +117,10 @@ class Encoder {
     put("}");
     if (core::Error err = raw(",\"Configuration\":", s.Configuration)) return err;
     if (core::Error err = raw(",\"Metadata\":", s.Metadata)) return err;
+    if (s.Dropped != 0) {
+      put(",\"Dropped\":");
+      put(std::to_string(s.Dropped));
+    }
     put("}");
     return {};
   }
@@ -164,6 +168,7 @@ core::Error decodeField(const std::string& key, const js::Json& v, IngesterState
   if (auto e = uintField("Entries", &s.Entries)) return *e;
   if (auto e = uintField("Size", &s.Size)) return *e;
   if (auto e = uintField("CacheSize", &s.CacheSize)) return *e;
+  if (auto e = uintField("Dropped", &s.Dropped)) return *e;
   if (js::NameMatches(key, "IP")) {
     std::string text;
     if (v.is_null()) return {};

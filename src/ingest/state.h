@@ -6,7 +6,8 @@
 // "Uptime" (nanoseconds), "Tags" ([] when empty), "CacheState", "CacheSize",
 // "LastSeen" (RFC 3339 with up to nine fractional digits), "Children"
 // (object of child states, keys in ascending byte order, {} when empty),
-// then "Configuration" and "Metadata" (raw JSON, left out when empty).
+// then "Configuration" and "Metadata" (raw JSON, left out when empty), then
+// "Dropped" (left out when 0).
 // Strings escape <, > and & as \u003c, \u003e, \u0026, as Go's encoder does.
 //
 // Frame body: a u32 little-endian length n and n bytes of JSON. A sender
@@ -60,6 +61,8 @@ struct IngesterState {
   std::map<std::string, IngesterState> Children;
   RawJSON Configuration;  // null or empty: left out
   RawJSON Metadata;       // null or empty: left out
+  // Entries dropped because an indexer refused to number their tag.
+  uint64_t Dropped = 0;  // 0: left out
 
   // The JSON text (see the top of this file). Fails when LastSeen's year is
   // outside 0..9999 or a raw JSON member is not valid JSON.

@@ -56,7 +56,12 @@ core::Error CheckTag(std::string_view name) {
   return {};
 }
 
-core::Result<std::string> RemapTag(std::string_view name, char32_t replacement) {
+namespace {
+
+// A decoded byte of invalid UTF-8 (a real U+FFFD takes three bytes).
+bool invalidByte(const core::DecodedRune& d) noexcept { return d.rune == core::kRuneError && d.size == 1; }
+
+core::Result<std::string> remap(std::string_view name, char32_t replacement, bool invalidBytes) {
   if (isBadTagChar(replacement)) return {"", ErrBadTagCharacter};
   auto [t, err] = trimmedName(name);
   if (err) return {"", err};
@@ -64,10 +69,31 @@ core::Result<std::string> RemapTag(std::string_view name, char32_t replacement) 
   out.reserve(t.size());
   while (!t.empty()) {
     const auto d = core::DecodeRune(t);
-    core::AppendRune(out, isBadTagChar(d.rune) ? replacement : d.rune);
+    const bool replace = isBadTagChar(d.rune) || (invalidBytes && invalidByte(d));
+    core::AppendRune(out, replace ? replacement : d.rune);
     t.remove_prefix(d.size);
   }
   return {std::move(out), {}};
+}
+
+}  // namespace
+
+core::Result<std::string> RemapTag(std::string_view name, char32_t replacement) {
+  return remap(name, replacement, false);
+}
+
+bool DataTagNeedsRemap(std::string_view name) {
+  if (CheckTag(name)) return true;
+  while (!name.empty()) {
+    const auto d = core::DecodeRune(name);
+    if (invalidByte(d)) return true;
+    name.remove_prefix(d.size);
+  }
+  return false;
+}
+
+core::Result<std::string> RemapDataTag(std::string_view name, char32_t replacement) {
+  return remap(name, replacement, true);
 }
 
 }  // namespace ingest

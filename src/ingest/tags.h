@@ -48,4 +48,14 @@ core::Error CheckTag(std::string_view name);
 // a result longer than MAX_TAG_LENGTH.
 core::Result<std::string> RemapTag(std::string_view name, char32_t replacement);
 
+// Names built from entry data (a router's template): an indexer may decode
+// a name's invalid UTF-8 with replacement, so two names that differ only in
+// such bytes would become one name there while they hold two numbers here.
+// `DataTagNeedsRemap` tells whether `name` must be rewritten (CheckTag
+// refuses it, or it holds invalid UTF-8); `RemapDataTag` is RemapTag with
+// every byte of invalid UTF-8 replaced by `replacement` as well, like any
+// character the rules refuse.
+bool DataTagNeedsRemap(std::string_view name);
+core::Result<std::string> RemapDataTag(std::string_view name, char32_t replacement);
+
 }  // namespace ingest

@@ -781,8 +781,13 @@ TEST_F(EntryReaderTest, AFailedAcknowledgementWriteClosesTheConnection) {
   start();
   ASSERT_FALSE(theirs_->Close());
   // The THROTTLE cannot be delivered: the task fails and closes our end of
-  // the connection, so that the reading side fails as well.
-  ASSERT_FALSE(rdr_->SendThrottle(core::Second));
+  // the connection, so that the reading side fails as well. The task may
+  // fail before SendThrottle looks at its error (which it then returns) or
+  // after: both orders are right, but only the write's failure may come
+  // back, never a refusal to queue.
+  if (core::Error err = rdr_->SendThrottle(core::Second)) {
+    EXPECT_FALSE(core::Is(err, errAckRoutineClosed)) << err.Message();
+  }
   EXPECT_TRUE(rdr_->Read().err);
   // Close waits for the task; the failed output cannot be flushed.
   EXPECT_TRUE(rdr_->Close());

@@ -576,7 +576,16 @@ TEST(MuxerTags, TranslatorRules) {
   EXPECT_EQ(tt->reverse(555), 0);
   EXPECT_EQ(tt->reverse(entry::OstrelixTagId), entry::OstrelixTagId);
   EXPECT_TRUE(core::Is(newTagTransFor({{"a", 0}, {"b", 5}}, *ig).err, ErrTagMapInvalid));
-  EXPECT_TRUE(core::Is(newTagTransFor({{"a", 0}, {"zz", 1}}, *ig).err, ErrTagNotFound));
+  // A name the indexer did not number is covered as refused: it never
+  // translates and is not negotiated on this connection.
+  auto [partial, perr] = newTagTransFor({{"a", 0}, {"zz", 1}}, *ig);
+  ASSERT_OK(perr);
+  EXPECT_EQ(partial->activeLen(), 2u);
+  EXPECT_EQ(partial->translate(0), (std::pair<entry::EntryTag, bool>{100, true}));
+  EXPECT_FALSE(partial->translate(1).second);
+  EXPECT_TRUE(partial->refused(1));
+  EXPECT_FALSE(partial->refused(0));
+  EXPECT_TRUE(core::Is(connSet{ig, partial, srv->Target(), localSrc}.translateTag(1).err, ErrTagRefused));
 
   EXPECT_EQ(tt->registerTag(5, 200).Message(), "Cannot register tag, local tag out of sync with tag translator");
   ASSERT_OK(tt->registerTagForNegotiation("c", 2));
@@ -657,6 +666,122 @@ TEST(MuxerTags, EntryWithARefusedTagWaitsForTheNextHandshake) {
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tagvalue"), "1");
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "ingester"), "muxtest");
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "ingesteruuid"), uuid);
+}
+
+// An indexer that will not number one tag among several costs only that
+// tag: the destination stays up for the others, and the refused tag's
+// entries (single, in runs, in batches, requeued into the emergency queue)
+// are dropped and counted, in the state report too, with one ERROR line
+// naming the tag per connection. A ditto block holding it is refused to its
+// writer without costing the connection. A name added while connected that
+// the indexer refuses costs the connection once (the next handshake asks
+// for it); its entries are then dropped the same way. Every reconnection
+// asks again: once the indexer numbers both, their entries arrive.
+TEST(MuxerTags, ARefusedTagCostsOnlyItsOwnEntries) {
+  FastTimers ft;
+  auto lines = std::make_shared<testsupport::LogLines>();
+  auto [lg, lerr] = log::New(lines);
+  ASSERT_OK(lerr);
+  std::atomic<uint64_t> reported{0};
+  testindexer::Options o;
+  o.tag_errors = {"refused", "late"};
+  o.on_state = [&reported](const IngesterState& st) { reported.store(st.Dropped); };
+  const std::string refusedLine = "indexer refused tag, dropping its entries";
+  Connected c({"a", "refused", "b"}, o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+  ASSERT_TRUE(c.m);
+  const entry::EntryTag a = c.m->GetTag("a").value, refused = c.m->GetTag("refused").value, b = c.m->GetTag("b").value;
+
+  // Singles (taken off the queue in runs) and a mixed batch.
+  size_t want = 0;
+  uint64_t dropped = 0;
+  for (int i = 0; i < 30; ++i) {
+    const entry::EntryTag t = i % 3 == 0 ? a : i % 3 == 1 ? refused : b;
+    ASSERT_OK(c.m->WriteEntry(makeEntry(t, "single " + std::to_string(i))));
+    (t == refused ? dropped : want) += 1;
+  }
+  std::vector<EntryPtr> batch;
+  for (int i = 0; i < 9; ++i) {
+    const entry::EntryTag t = i % 3 == 0 ? refused : i % 3 == 1 ? a : b;
+    batch.push_back(makeEntry(t, "batch " + std::to_string(i)));
+    (t == refused ? dropped : want) += 1;
+  }
+  ASSERT_OK(c.m->WriteBatch(batch));
+  std::vector<entry::Entry> blk(2);
+  for (size_t i = 0; i < blk.size(); ++i) {
+    blk[i].TS = entry::Timestamp::Now();
+    blk[i].Tag = i == 0 ? a : refused;
+    blk[i].Data = core::Bytes::Copy(std::string_view("ditto"));
+  }
+  auto [dctx, dcancel] = core::WithTimeout(core::Context::Background(), 30 * core::Second);
+  const core::Error derr = c.m->DittoWriteContext(dctx, blk);
+  dcancel();
+  ASSERT_TRUE(derr);
+  EXPECT_TRUE(core::Is(derr, ErrTagRefused)) << derr.Message();
+  ASSERT_OK(c.m->Sync(10 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(want, 10 * core::Second));
+  std::map<std::string, size_t> byTag;
+  for (const auto& r : c.srv->Entries()) ++byTag[r.tag];
+  EXPECT_EQ(byTag, (std::map<std::string, size_t>{{"a", 13}, {"b", 13}}));
+  EXPECT_EQ(c.m->DroppedCount(), dropped);
+  EXPECT_EQ(c.srv->Connections(), 1u);  // the destination stayed up
+  EXPECT_TRUE(testsupport::WaitFor([&] { return reported.load() == dropped; }, 30 * core::Second)) << reported.load();
+  auto found = lines->Matching(refusedLine);
+  ASSERT_EQ(found.size(), 1u) << lines->Text();
+  EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tag"), "refused");
+  EXPECT_EQ(found[0].rfind("<11>", 0), 0u) << found[0];  // ERROR
+
+  // A name added while connected, refused: the entry is requeued, the
+  // connection renewed, and on the new one the entry is dropped.
+  auto [late, nerr] = c.m->NegotiateTag("late");
+  ASSERT_OK(nerr);
+  ASSERT_OK(c.m->WriteEntry(makeEntry(late, "late entry")));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return c.m->DroppedCount() == dropped + 1; }, 30 * core::Second))
+      << c.m->DroppedCount();
+  ++dropped;
+  ASSERT_OK(c.m->WriteEntry(makeEntry(a, "after late")));
+  ASSERT_OK(c.m->Sync(10 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(want + 1, 10 * core::Second));
+  EXPECT_EQ(c.srv->Connections(), 2u);
+  found = lines->Matching(refusedLine);
+  std::multiset<std::string> named;
+  for (const auto& l : found) named.insert(testsupport::LogLines::Pair(l, "tag").value_or(""));
+  EXPECT_EQ(named, (std::multiset<std::string>{"refused", "refused", "late"})) << lines->Text();
+
+  // The next connection asks again, and this time both are numbered.
+  testindexer::Options again;
+  again.on_state = o.on_state;
+  c.srv->SetOptions(again);
+  c.srv->DropAll(false);
+  ASSERT_TRUE(testsupport::WaitFor([&] { return c.srv->Established() >= 3; }, 30 * core::Second));
+  ASSERT_OK(c.m->WriteEntry(makeEntry(refused, "refused no more")));
+  ASSERT_OK(c.m->WriteEntry(makeEntry(late, "late no more")));
+  ASSERT_OK(c.m->Sync(10 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(want + 3, 10 * core::Second));
+  byTag.clear();
+  for (const auto& r : c.srv->Entries()) ++byTag[r.tag];
+  EXPECT_EQ(byTag, (std::map<std::string, size_t>{{"a", 14}, {"b", 13}, {"refused", 1}, {"late", 1}}));
+  EXPECT_EQ(c.m->DroppedCount(), dropped);
+  ASSERT_OK(c.m->Close());
+  ASSERT_OK(c.srv->Stop());
+}
+
+// "reconnecting" is written before a destination connects again, never
+// before its first connection.
+TEST(MuxerConnections, ReconnectingIsLoggedOnlyForAReconnection) {
+  FastTimers ft;
+  auto lines = std::make_shared<testsupport::LogLines>();
+  auto [lg, lerr] = log::New(lines);
+  ASSERT_OK(lerr);
+  Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+  ASSERT_TRUE(c.m);
+  ASSERT_EQ(lines->WaitForMatching("connected", 1).size(), 1u);
+  EXPECT_TRUE(lines->Matching("reconnecting").empty()) << lines->Text();
+  c.srv->DropAll(false);
+  const auto found = lines->WaitForMatching("reconnecting", 1);
+  ASSERT_EQ(found.size(), 1u) << lines->Text();
+  EXPECT_EQ(found[0].rfind("<12>", 0), 0u) << found[0];  // WARN
+  EXPECT_EQ(testsupport::LogLines::Pair(found[0], "indexer"), c.srv->Target());
+  ASSERT_EQ(lines->WaitForMatching("re-connected", 1).size(), 1u) << lines->Text();
 }
 
 // A live connection that ends is logged once with its destination and the

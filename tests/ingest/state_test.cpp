@@ -67,6 +67,29 @@ TEST(IngesterState, FullStateKeyOrderAndEscapes) {
   EXPECT_EQ(size, text.size() + 1);
 }
 
+// The count of entries dropped for refused tags comes last, and only when
+// there is one, so a state without drops reads as before.
+TEST(IngesterState, DroppedEntriesComeLastWhenThereAreAny) {
+  ingest::IngesterState s;
+  s.Metadata = Raw(R"({"k":1})");
+  s.Dropped = 42;
+  auto [text, err] = s.MarshalJSON();
+  ASSERT_FALSE(err) << err.Message();
+  EXPECT_EQ(text,
+            R"({"UUID":"","Name":"","Version":"","Label":"","IP":"","Hostname":"","Entries":0,"Size":0,"Uptime":0,)"
+            R"("Tags":[],"CacheState":"","CacheSize":0,"LastSeen":"0001-01-01T00:00:00Z","Children":{},)"
+            R"("Metadata":{"k":1},"Dropped":42})");
+  auto [size, serr] = s.EncodedSize();
+  ASSERT_FALSE(serr);
+  EXPECT_EQ(size, text.size() + 1);
+  core::BufferWriter w;
+  ASSERT_FALSE(s.Write(w));
+  ChunkReader r(w.bytes(), 5);
+  ingest::IngesterState got;
+  ASSERT_FALSE(got.Read(r));
+  EXPECT_EQ(got.Dropped, 42u);
+}
+
 TEST(IngesterState, EncodingErrors) {
   ingest::IngesterState badRaw;
   badRaw.Metadata = Raw("{not json");

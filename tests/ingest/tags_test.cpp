@@ -107,4 +107,37 @@ TEST(RemapTag, Cases) {
   EXPECT_EQ(grown.size(), 8192u);
 }
 
+// A name built from entry data loses its invalid UTF-8 like any refused
+// character, so names that differ only there become one name here too (an
+// indexer decoding them with replacement would merge them).
+TEST(RemapDataTag, InvalidBytesAreReplacedLikeRefusedCharacters) {
+  struct Case {
+    const char* name;
+    std::string tag;
+    bool needs;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"valid name used as it is", "web-01", false, "web-01"},
+      {"valid non-ASCII name", "\xc3\xa9t\xc3\xa9", false, "\xc3\xa9t\xc3\xa9"},
+      {"a real U+FFFD is a character like any other", "a\xef\xbf\xbd", false, "a\xef\xbf\xbd"},
+      {"one invalid byte", "a\xff", true, "a_"},
+      {"another invalid byte, the same name", "a\xfe", true, "a_"},
+      {"truncated sequence, byte by byte", "a\xe2\x82", true, "a__"},
+      {"invalid bytes and refused characters", "a.\xc0\xaf", true, "a___"},
+      {"ends trimmed", " a\xff ", true, "a_"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ingest::DataTagNeedsRemap(c.tag), c.needs);
+    if (!c.needs) continue;
+    auto [got, err] = ingest::RemapDataTag(c.tag, U'_');
+    ASSERT_FALSE(err) << err.Message();
+    EXPECT_EQ(got, c.want);
+    EXPECT_FALSE(ingest::DataTagNeedsRemap(got));
+  }
+  EXPECT_TRUE(core::Is(ingest::RemapDataTag("a\xff", U'.').err, ingest::ErrBadTagCharacter));
+  EXPECT_TRUE(core::Is(ingest::RemapDataTag(" ", U'_').err, ingest::ErrEmptyTag));
+}
+
 }  // namespace

@@ -480,6 +480,7 @@ void Server::Impl::Serve(const std::shared_ptr<ConnRec>& rec, Options o, size_t 
     finish();
     return;
   }
+  if (o.on_state) r->AddIngesterStateCallback([f = o.on_state](ingest::IngesterState st) { f(st); });
   auto run = [&]() -> core::Error {
     if (core::Error err = r->Start()) return err;
     if (core::Error err = r->SetupConnection()) return err;

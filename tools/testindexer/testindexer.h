@@ -5,7 +5,8 @@
 // handshake messages and EntryReader), and records every entry it receives
 // with the NAME of its tag.
 //
-// Fault knobs in Options let a test play a misbehaving indexer: refusing
+// Observers in Options see each entry, each ingester state report and each
+// connection's end. Fault knobs in Options let a test play a misbehaving indexer: refusing
 // authentication or ingestion, refusing tags, never sending the challenge,
 // acknowledging slowly, not reading at all, dropping connections (FIN or
 // RST) and throttling.
@@ -34,6 +35,7 @@
 #include "core/error.h"
 #include "ingest/api.h"
 #include "ingest/entry/entry.h"
+#include "ingest/state.h"
 
 namespace testindexer {
 
@@ -80,6 +82,8 @@ struct Options {
   // when the ingester simply closed the stream). They must not call Stop.
   std::function<void(const Received&)> on_entry;
   std::function<void(std::string_view remote, const core::Error& why)> on_close;
+  // Each ingester state report as it arrives (on the connection's thread).
+  std::function<void(const ingest::IngesterState&)> on_state;
 };
 
 // One entry as received: its tag's name ("" for a number this server never

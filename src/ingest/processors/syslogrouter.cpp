@@ -123,8 +123,10 @@ std::optional<entry::EntryTag> SyslogRouter::processEntry(const entry::Entry& en
   std::string name = tmp_.renderWithAccessor(ent, getter(parts));
   // An empty name is refused by every tagger: a miss.
   if (name.empty()) return std::nullopt;
-  if (ingest::CheckTag(name)) {
-    auto [remapped, err] = ingest::RemapTag(name, U'_');
+  // Invalid UTF-8 is remapped too: an indexer may read it as U+FFFD and
+  // so merge names that are distinct here.
+  if (ingest::DataTagNeedsRemap(name)) {
+    auto [remapped, err] = ingest::RemapDataTag(name, U'_');
     if (err) return std::nullopt;
     name = std::move(remapped);
   }

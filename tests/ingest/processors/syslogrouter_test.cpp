@@ -63,6 +63,9 @@ TEST(SyslogRouter, RoutesByTheRecordsParts) {
       {"s${Severity}f${Facility}v${Version}", "<165>1 - h a - - - x", "s5f20v1"},
       {"${Appname}", "not syslog at all", ""},
       {"${Appname}", "<13>1 20x1-01-01T00:00:00Z h a - - - x", ""},  // refused by the parser
+      // Invalid UTF-8 is replaced like a refused character; valid UTF-8 stays.
+      {"${Message}", "<13>1 - h a - - - x\xffy", "x_y"},
+      {"${Message}", "<13>1 - h a - - - \xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tmpl + " | " + c.data);
@@ -102,6 +105,21 @@ TEST(SyslogRouter, TimestampsRenderAsGoWritesThem) {
     ASSERT_EQ(res.value.size(), 1u);
     EXPECT_EQ(w->KnownTags(), std::vector<std::string>{c.tag});
   }
+}
+
+// Two names that differ only in invalid UTF-8 would be two numbers here and
+// one name at an indexer that decodes with replacement: both become one
+// valid name before anything is negotiated.
+TEST(SyslogRouter, NamesWithInvalidUTF8AreNegotiatedValid) {
+  auto w = std::make_shared<FakeWriter>();
+  auto r = router("${Message}", w);
+  auto res = r->Process({makeEntry("<13>1 - h a - - - x\xffy", 0xFFFF), makeEntry("<13>1 - h a - - - x\xfey", 0xFFFF)});
+  ASSERT_OK(res.err);
+  ASSERT_EQ(res.value.size(), 2u);
+  EXPECT_EQ(w->KnownTags(), std::vector<std::string>{"x_y"});
+  EXPECT_EQ(w->negotiations("x_y"), 1);
+  EXPECT_EQ(res.value[0]->Tag, w->tagOf("x_y"));
+  EXPECT_EQ(res.value[1]->Tag, w->tagOf("x_y"));
 }
 
 TEST(SyslogRouter, NamesAreNegotiatedOnceAndRefusalsRetried) {
