@@ -36,6 +36,7 @@
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
 #include "support/plugin_case.h"
+#include "support/temp_dir.h"
 #include "support/wait_for.h"
 
 namespace ingest::processors::plugin::goengine {
@@ -634,7 +635,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 			e.AddEnumeratedValueEx("int", 3),
 			e.AddEnumeratedValueEx("i64", int64(-5)),
 			e.AddEnumeratedValueEx("u64", uint64(1<<63)),
-			e.AddEnumeratedValueEx("named", named(7)),
+			e.AddEnumeratedValueEx("when", time.Unix(1700000000, 5).In(time.FixedZone("x", 3600))),
 			e.AddEnumeratedValueEx("dur", 2*time.Second),
 			e.AddEnumeratedValueEx("str", "h\u00e9"),
 			e.AddEnumeratedValueEx("f64", 1.5),
@@ -657,6 +658,10 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 			return nil, errors.New("long name taken")
 		case e.AddEnumeratedValueEx("x", struct{}{}) != entry.ErrUnknownType:
 			return nil, errors.New("a struct taken")
+		case e.AddEnumeratedValueEx("x", named(7)) != entry.ErrUnknownType:
+			return nil, errors.New("a type declared over int64 taken")
+		case e.AddEnumeratedValueEx("x", entry.EntryTag(7)) != entry.ErrUnknownType:
+			return nil, errors.New("a type declared over uint16 taken")
 		case e.AddEnumeratedValueEx("x", nil) != entry.ErrUnknownType:
 			return nil, errors.New("nil taken")
 		case e.AddEnumeratedValueEx("big", strings.Repeat("a", 70000)) == nil:
@@ -691,8 +696,8 @@ TEST(GoEngineBoundary, ValuesAttachedByInference) {
       {"int", entry::StringEnumData("three")},
       {"i64", entry::Int64EnumData(-5)},
       {"u64", entry::Uint64EnumData(uint64_t{1} << 63)},
-      {"named", entry::Int64EnumData(7)},
-      {"dur", entry::Int64EnumData(2000000000)},
+      {"when", entry::TSEnumData(entry::Timestamp::UnixTime(1700000000, 5))},
+      {"dur", entry::DurationEnumData(std::chrono::seconds(2))},
       {"str", entry::StringEnumData("h\xc3\xa9")},
       {"f64", entry::Float64EnumData(1.5)},
       {"u16", entry::Uint16EnumData(513)},
@@ -1039,6 +1044,173 @@ TEST(GoEngineMemory, BatchesLeaveNothingBehind) {
     EXPECT_EQ(HeapObjects(*r.prog), before);
     r.Close();
   }
+}
+
+// ---- Whole entries through a chain ----------------------------------------------------------------
+
+// A program that holds entries: those whose data starts with "hold" until
+// the flush, those with "late" until the next batch (or the flush). Each
+// entry gets the number of values it came with.
+constexpr const char* kHolder = R"(package main
+
+import (
+	"strings"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+var held, late []*entry.Entry
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	out := late
+	late = nil
+	for _, e := range ents {
+		if err := e.AddEnumeratedValueEx("count", e.EVB.Count()); err != nil {
+			return nil, err
+		}
+		switch {
+		case strings.HasPrefix(string(e.Data), "hold"):
+			held = append(held, e)
+		case strings.HasPrefix(string(e.Data), "late"):
+			late = append(late, e)
+		default:
+			out = append(out, e)
+		}
+	}
+	return out, nil
+}
+
+func main() {
+	err := ostrelix.Execute("holder",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry {
+			out := append(held, late...)
+			held, late = nil, nil
+			return out
+		})
+	if err != nil {
+		panic(err)
+	}
+}
+)";
+
+// Entries with a host value of their own, as a stream makes them.
+std::vector<EntryPtr> hostEntries(std::initializer_list<std::pair<std::string_view, std::string_view>> dataHost) {
+  std::vector<EntryPtr> out;
+  int64_t n = 0;
+  for (auto [data, host] : dataHost) {
+    auto e = std::make_shared<entry::Entry>();
+    e->Data = core::Bytes::Copy(data);
+    e->TS = entry::Timestamp::UnixTime(1700000000 + n++, 0);
+    e->SRC = core::IP::V4(10, 1, 2, 3);
+    EXPECT_OK(e->AddEnumeratedValueEx("host", std::string(host)));
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+std::string valuesText(const entry::Entry& e) {
+  std::string s;
+  for (const auto& ev : e.EnumeratedValues()) {
+    if (!s.empty()) s += " ";
+    s += ev.Name + "=" + (ev.TypeID() == entry::EVTypeTS ? std::string("<ts>") : ev.Value.String());
+  }
+  return s;
+}
+
+// Every value an entry brings to a program (the stream's host value, what
+// the preprocessors before it attached) is the program's to see, and
+// reaches the writer with what the program and the preprocessors after it
+// add, whenever the program gives the entry back: in its batch, in a later
+// batch, or at the flush.
+TEST(GoEngineChain, EveryValueArrivesThroughAHoldingPlugin) {
+  SetEngine(NewEngine());
+  testsupport::TempDir dir;
+  const std::string path = dir.Write("holder.go", kHolder);
+  auto w = std::make_shared<testing::FakeWriter>();
+  ProcessorConfig pc(sectionsOf("[Preprocessor \"site\"]\nType = attach\nsite = lab\nseen = $NOW\n"
+                                "[Preprocessor \"holder\"]\nType = plugin\nPlugin-Path = " +
+                                path + "\n[Preprocessor \"after\"]\nType = attach\nafter = yes\n"));
+  ASSERT_OK(pc.Validate());
+  const std::vector<std::string> names = {"site", "holder", "after"};
+  auto [set, err] = pc.ProcessorSet(w, names);
+  ASSERT_OK(err);
+  ASSERT_OK(set->ProcessBatch(hostEntries({{"pass 1", "h1"}, {"hold 1", "h2"}, {"late 1", "h3"}})));
+  ASSERT_OK(set->ProcessBatch(hostEntries({{"pass 2", "h4"}, {"late 2", "h5"}})));
+  ASSERT_OK(set->Close());
+  std::vector<std::string> got;
+  for (const auto& call : w->calls()) {
+    for (const auto& e : call.ents) got.push_back(e->Data.str() + ": " + valuesText(*e));
+  }
+  const std::vector<std::string> want = {
+      "pass 1: host=h1 site=lab seen=<ts> count=3 after=yes",
+      "late 1: host=h3 site=lab seen=<ts> count=3 after=yes",
+      "pass 2: host=h4 site=lab seen=<ts> count=3 after=yes",
+      "hold 1: host=h2 site=lab seen=<ts> count=3 after=yes",
+      "late 2: host=h5 site=lab seen=<ts> count=3 after=yes",
+  };
+  EXPECT_EQ(got, want);
+}
+
+// A program that changes its entries in place (data, tag, time, values)
+// and then faults: the chain passes the batch on exactly as it was; the
+// same changes without the fault reach the writer.
+TEST(GoEngineChain, AFaultingCallLeavesTheBatchAsItWas) {
+  SetEngine(NewEngine());
+  testsupport::TempDir dir;
+  const std::string path = dir.Write("editor.go", std::string(R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	boom := false
+	for _, e := range ents {
+		e.Data[0] = 'X'
+		e.Tag = 7
+		e.TS.Sec++
+		e.EVB = entry.EVBlock{}
+		e.AddEnumeratedValueEx("edited", true)
+		boom = boom || string(e.Data) == "Xoom"
+	}
+	if boom {
+		panic("boom")
+	}
+	return ents, nil
+}
+
+)") + processOnlyMain("editor"));
+  auto w = std::make_shared<testing::FakeWriter>();
+  ProcessorConfig pc(
+      sectionsOf("[Preprocessor \"editor\"]\nType = plugin\nPlugin-Path = " + path + "\n"));
+  ASSERT_OK(pc.Validate());
+  const std::vector<std::string> names = {"editor"};
+  auto [set, err] = pc.ProcessorSet(w, names);
+  ASSERT_OK(err);
+  for (bool fault : {true, false}) {
+    SCOPED_TRACE(fault ? "faulting" : "not faulting");
+    auto in = hostEntries({{"abc", "h1"}, {fault ? "boom" : "bye", "h2"}});
+    const auto ts = in[0]->TS;
+    const size_t before = w->calls().size();
+    ASSERT_OK(set->ProcessBatch(in));
+    auto calls = w->calls();
+    ASSERT_EQ(calls.size(), before + 1);
+    const auto& out = calls.back().ents;
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0]->Data.str(), fault ? "abc" : "Xbc");
+    EXPECT_EQ(out[1]->Data.str(), fault ? "boom" : "Xye");
+    EXPECT_EQ(out[0]->Tag, fault ? 0 : 7);
+    EXPECT_EQ(out[0]->TS.Sec, fault ? ts.Sec : ts.Sec + 1);
+    EXPECT_EQ(valuesText(*out[0]), fault ? "host=h1" : "edited=true");
+    EXPECT_EQ(out[0]->Size(), entry::ENTRY_HEADER_SIZE + 3 + out[0]->EVB.Size());
+  }
+  ASSERT_OK(set->Close());
 }
 
 // ---- Programs that misbehave -------------------------------------------------------------------

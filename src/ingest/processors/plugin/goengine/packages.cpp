@@ -378,13 +378,12 @@ type EnumeratedValue struct {
 	Value EnumeratedData
 }
 
-// EVBlock holds the enumerated values the program attached to an entry; the
-// entry keeps those it came with besides them.
+// EVBlock holds the enumerated values of an entry, in order.
 type EVBlock struct {
 	evs []EnumeratedValue
 }
 
-// Count is the number of values the program attached.
+// Count is the number of values.
 func (b EVBlock) Count() int {
 	return len(b.evs)
 }
@@ -802,6 +801,14 @@ entry::NativeValue NativeOf(const Slot* v) {
   }
   rt::IfaceValue(t, v[1], x);
   entry::NativeValue out = std::monostate{};
+  // Only the exact types have an encoding: a type merely declared over one
+  // of them has none, but for the named types inference knows.
+  const auto is = [t](std::string_view pkg, std::string_view name) { return t->pkg == pkg && t->name == name; };
+  if (t->Named() && t->kind != rt::Kind::Slice && t->kind != rt::Kind::Struct) {
+    if (t->kind == rt::Kind::Int64 && is("time", "Duration")) out = std::chrono::nanoseconds(x[0].i);
+    rt::ReleaseValue(t, x);
+    return out;
+  }
   switch (t->kind) {
     case rt::Kind::Bool:
       out = x[0].u != 0;
@@ -855,7 +862,13 @@ entry::NativeValue NativeOf(const Slot* v) {
       }
       break;
     case rt::Kind::Struct:
-      if (t->name == "Timestamp" && t->pkg == "entry" && t->slots == 2) out = entry::Timestamp{x[0].i, x[1].i};
+      if (is("entry", "Timestamp") && t->slots == 2) {
+        out = entry::Timestamp{x[0].i, x[1].i};
+      } else if (is("time", "Time") && t->fields.size() >= 2 && t->fields[0].name == "sec" &&
+                 t->fields[1].name == "nsec") {
+        // time.Time{sec (since the year 1), nsec, ...}; the zone has no effect.
+        out = core::Time::FromInternal(x[t->fields[0].offset].i, x[t->fields[1].offset].i, nullptr);
+      }
       break;
     default:
       break;
@@ -909,7 +922,8 @@ bool AddValueTo(Task* t, Slot* s, const Slot* nameS, const Slot* v, const rt::Ty
   uint8_t le[8];
   std::optional<entry::EnumeratedData> ed;
   const auto* vt = static_cast<const rt::TypeDesc*>(v[0].cp);
-  const rt::Kind vk = vt == nullptr ? rt::Kind::Bool : vt->kind;
+  // Named types (time.Duration among them) go the long way.
+  const rt::Kind vk = vt == nullptr || vt->Named() ? rt::Kind::Bool : vt->kind;
   if (vk == rt::Kind::Int || vk == rt::Kind::Int64 || vk == rt::Kind::Uint || vk == rt::Kind::Uint64) {
     uint64_t u = v[1].u;  // inline in the interface
     evtype = vk == rt::Kind::Int || vk == rt::Kind::Int64 ? entry::EVTypeInt64 : entry::EVTypeUint64;
