@@ -1132,9 +1132,10 @@ TEST(GoEngineChain, EveryValueArrivesThroughAHoldingPlugin) {
   testsupport::TempDir dir;
   const std::string path = dir.Write("holder.go", kHolder);
   auto w = std::make_shared<testing::FakeWriter>();
-  ProcessorConfig pc(sectionsOf("[Preprocessor \"site\"]\nType = attach\nsite = lab\nseen = $NOW\n"
-                                "[Preprocessor \"holder\"]\nType = plugin\nPlugin-Path = " +
-                                path + "\n[Preprocessor \"after\"]\nType = attach\nafter = yes\n"));
+  ProcessorConfig pc(
+      sectionsOf("[Preprocessor \"site\"]\nType = attach\nsite = lab\nseen = $NOW\n"
+                 "[Preprocessor \"holder\"]\nType = plugin\nPlugin-Path = " +
+                 path + "\n[Preprocessor \"after\"]\nType = attach\nafter = yes\n"));
   ASSERT_OK(pc.Validate());
   const std::vector<std::string> names = {"site", "holder", "after"};
   auto [set, err] = pc.ProcessorSet(w, names);
@@ -1147,10 +1148,8 @@ TEST(GoEngineChain, EveryValueArrivesThroughAHoldingPlugin) {
     for (const auto& e : call.ents) got.push_back(e->Data.str() + ": " + valuesText(*e));
   }
   const std::vector<std::string> want = {
-      "pass 1: host=h1 site=lab seen=<ts> count=3 after=yes",
-      "late 1: host=h3 site=lab seen=<ts> count=3 after=yes",
-      "pass 2: host=h4 site=lab seen=<ts> count=3 after=yes",
-      "hold 1: host=h2 site=lab seen=<ts> count=3 after=yes",
+      "pass 1: host=h1 site=lab seen=<ts> count=3 after=yes", "late 1: host=h3 site=lab seen=<ts> count=3 after=yes",
+      "pass 2: host=h4 site=lab seen=<ts> count=3 after=yes", "hold 1: host=h2 site=lab seen=<ts> count=3 after=yes",
       "late 2: host=h5 site=lab seen=<ts> count=3 after=yes",
   };
   EXPECT_EQ(got, want);
@@ -1187,8 +1186,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 
 )") + processOnlyMain("editor"));
   auto w = std::make_shared<testing::FakeWriter>();
-  ProcessorConfig pc(
-      sectionsOf("[Preprocessor \"editor\"]\nType = plugin\nPlugin-Path = " + path + "\n"));
+  ProcessorConfig pc(sectionsOf("[Preprocessor \"editor\"]\nType = plugin\nPlugin-Path = " + path + "\n"));
   ASSERT_OK(pc.Validate());
   const std::vector<std::string> names = {"editor"};
   auto [set, err] = pc.ProcessorSet(w, names);
@@ -1474,14 +1472,15 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
     std::string out;
   } cases[] = {
       {"constructors",
-       "fmt.Println(entry.BoolEnumData(true), entry.ByteEnumData(200), entry.Int8EnumData(-2))\n"
-       "fmt.Println(entry.Int16EnumData(-300), entry.Uint16EnumData(65000), entry.Int32EnumData(-70000))\n"
-       "fmt.Println(entry.Uint32EnumData(4000000000), entry.Int64EnumData(-5), entry.IntEnumData(-1 << 40))\n"
-       "fmt.Println(entry.Uint64EnumData(1 << 63), entry.UintEnumData(7), entry.Float32EnumData(1.5))\n"
-       "fmt.Println(entry.Float64EnumData(-0.1), entry.StringEnumData(\"h\\u00e9\"), entry.SliceEnumData([]byte{0, "
-       "255}))\n"
-       "fmt.Println(entry.MACEnumData([]byte{1, 2, 3, 4, 5, 6}), entry.IPEnumData([]byte{10, 0, 0, 1}))\n"
-       "fmt.Println(entry.TSEnumData(entry.UnixTime(1700000000, 5)), entry.DurationEnumData(-3 * time.Second))",
+       "fmt.Println(show(entry.BoolEnumData(true), entry.ByteEnumData(200), entry.Int8EnumData(-2)))\n"
+       "fmt.Println(show(entry.Int16EnumData(-300), entry.Uint16EnumData(65000), entry.Int32EnumData(-70000)))\n"
+       "fmt.Println(show(entry.Uint32EnumData(4000000000), entry.Int64EnumData(-5), entry.IntEnumData(-1 << 40)))\n"
+       "fmt.Println(show(entry.Uint64EnumData(1 << 63), entry.UintEnumData(7), entry.Float32EnumData(1.5)))\n"
+       "fmt.Println(show(entry.Float64EnumData(-0.1), entry.StringEnumData(\"h\\u00e9\"), "
+       "entry.SliceEnumData([]byte{0, "
+       "255})))\n"
+       "fmt.Println(show(entry.MACEnumData([]byte{1, 2, 3, 4, 5, 6}), entry.IPEnumData([]byte{10, 0, 0, 1})))\n"
+       "fmt.Println(show(entry.TSEnumData(entry.UnixTime(1700000000, 5)), entry.DurationEnumData(-3 * time.Second)))",
        goValue(entry::BoolEnumData(true)) + " " + goValue(entry::ByteEnumData(200)) + " " +
            goValue(entry::Int8EnumData(-2)) + "\n" + goValue(entry::Int16EnumData(-300)) + " " +
            goValue(entry::Uint16EnumData(65000)) + " " + goValue(entry::Int32EnumData(-70000)) + "\n" +
@@ -1497,7 +1496,7 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
       {"inference of addresses",
        "ip, err1 := entry.InferEnumeratedData(net.ParseIP(\"10.0.0.1\").To4())\n"
        "mac, err2 := entry.InferEnumeratedData(net.HardwareAddr{1, 2, 3, 4, 5, 6})\n"
-       "fmt.Println(ip, mac, err1, err2)\n"
+       "fmt.Println(show(ip, mac), err1, err2)\n"
        "_, err1 = entry.InferEnumeratedData(net.IP{1, 2, 3})\n"
        "_, err2 = entry.InferEnumeratedData(net.HardwareAddr{1, 2, 3})\n"
        "fmt.Println(err1)\n"
@@ -1507,12 +1506,12 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
            " <nil> <nil>\ninvalid IP length\ninvalid HardwareAddr length\n"},
       {"string tail keeps whole characters",
        "d := entry.StringEnumDataTail(strings.Repeat(\"\\u00e9\", 20000))\n"
-       "fmt.Println(fmt.Sprint(d) == " +
+       "fmt.Println(show(d) == " +
            std::string("\"") + goValue(td) + "\")",
        "true\n"},
       {"checked constructors",
        "d, err := entry.NewEnumeratedData(2, []byte{1})\n"
-       "fmt.Println(d, err)\n"
+       "fmt.Println(show(d), err)\n"
        "_, err = entry.NewEnumeratedData(2, []byte{1, 2})\n"
        "fmt.Println(err == entry.ErrInvalidEnumeratedData, err)\n"
        "_, err = entry.RawEnumeratedData(99, nil)\n"
@@ -1581,13 +1580,22 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
       body += ch;
       if (ch == '\n') body += '\t';
     }
-    auto prog = compile(
-        *eng,
-        {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
-                         std::string(kEntryPath) +
-                         "\"\n)\n\nvar _, _, _, _ = fmt.Sprint, strings.Repeat, time.Now, net.ParseIP\n\nvar b = " +
-                         goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
-        std::make_shared<HeldBuiltin>());
+    auto prog =
+        compile(*eng,
+                {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
+                                 std::string(kEntryPath) +
+                                 "\"\n)\n\nvar _, _, _, _ = fmt.Sprint, strings.Repeat, time.Now, net.ParseIP\n\n"
+                                 "// show prints data as {type [bytes]}, joined by blanks.\n"
+                                 "func show(ds ...entry.EnumeratedData) string {\n"
+                                 "\tvar parts []string\n"
+                                 "\tfor _, d := range ds {\n"
+                                 "\t\tev := entry.EnumeratedValue{Value: d}\n"
+                                 "\t\tparts = append(parts, fmt.Sprintf(\"{%d %v}\", ev.TypeID(), ev.ValueBuff()))\n"
+                                 "\t}\n"
+                                 "\treturn strings.Join(parts, \" \")\n"
+                                 "}\n\nvar b = " +
+                                 goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
+                std::make_shared<HeldBuiltin>());
     ASSERT_NE(prog, nullptr);
     std::string printed;
     auto res = prog->Run(core::Context::Background(), [&](std::string_view s) { printed += s; });

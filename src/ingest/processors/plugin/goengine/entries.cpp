@@ -624,9 +624,8 @@ size_t BatchIn::IndexOf(const Slot* es, const Object* owner, size_t& cursor) con
                 [](const auto& x, const auto& y) { return std::less<const Object*>()(x.first, y.first); });
     }
     if ((seen_[bit(owner) / 64] >> (bit(owner) % 64) & 1) != 0) {
-      auto it = std::lower_bound(index_.begin(), index_.end(), owner, [](const auto& x, const Object* o) {
-        return std::less<const Object*>()(x.first, o);
-      });
+      auto it = std::lower_bound(index_.begin(), index_.end(), owner,
+                                 [](const auto& x, const Object* o) { return std::less<const Object*>()(x.first, o); });
       if (it != index_.end() && it->first == owner) i = it->second;
     }
   }
