@@ -1327,6 +1327,9 @@ func (ent *Entry) Compare(other *Entry) error {
 	return ent.EVB.Compare(other.EVB)
 }
 
+// EntrySlice is a list of entries.
+type EntrySlice []Entry
+
 // EncodeWriter writes the count, the total size and each entry.
 func (es EntrySlice) EncodeWriter(w io.Writer) error {
 	if len(es) > MaxSliceCount {
@@ -1392,8 +1395,6 @@ func (es EntrySlice) Size() uint64 {
 	return n
 }
 
-// EntrySlice is a list of entries.
-type EntrySlice []Entry
 
 func le(v uint64, n int) []byte {
 	b := make([]byte, n)
