@@ -1,8 +1,8 @@
 // ingest/processors/plugin/goengine/packages.h: the system's packages as
 // gointerp native packages.
 //
-// Two packages are offered to plugin programs that the interpreter itself
-// does not know:
+// The packages offered to plugin programs that the interpreter itself does
+// not know:
 //
 //   ostrelix               the builtin package of one program: Execute,
 //                          ConfigMap, Tagger, Config, Process, Flush. Its
@@ -10,8 +10,9 @@
 //                          (`ExecuteHost`), so a registry holding it is made
 //                          per program.
 //   varnetta/ingest/entry  entries, tags and timestamps, laid out so that the
-//                          engine hands entries across without copying their
-//                          data (entries.h).
+//                          engine hands entries across whole (entries.h),
+//                          and the package's codecs over the C++ ones.
+//   varnetta/glob          the glob matcher (glob.cpp).
 //
 // Both are Go source whose bodiless functions are natives (see
 // gointerp/native/native.h). A ConfigMap or Tagger the host hands to a
@@ -32,6 +33,7 @@ namespace ingest::processors::plugin::goengine {
 
 inline constexpr std::string_view kOstrelixPath = "ostrelix";
 inline constexpr std::string_view kEntryPath = "varnetta/ingest/entry";
+inline constexpr std::string_view kGlobPath = "varnetta/glob";
 
 // What a program hands to Execute. Closure objects, borrowed from the call
 // (the host retains what it keeps); a nil function is null.
@@ -70,5 +72,7 @@ class ExecuteHost {
 gointerp::native::Package OstrelixPackage(ExecuteHost* host);
 // Package varnetta/ingest/entry.
 gointerp::native::Package EntryPackage();
+// Package varnetta/glob (glob.cpp).
+gointerp::native::Package GlobPackage();
 
 }  // namespace ingest::processors::plugin::goengine
