@@ -186,6 +186,10 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
       (void)reg_.Register(GlobPackage());
       continue;
     }
+    if (p.kind == PackageKind::Own && p.own == "jsonparser") {
+      (void)reg_.Register(JsonparserPackage(p.path));
+      continue;
+    }
     absent.emplace(p.path);
   }
   (void)reg_.Register(OstrelixPackage(this));

@@ -13,6 +13,8 @@
 //                          engine hands entries across whole (entries.h),
 //                          and the package's codecs over the C++ ones.
 //   varnetta/glob          the glob matcher (glob.cpp).
+//   varnetta/jsonparser    the JSON byte parser, also as
+//                          varnetta/lib/jsonparser (jsonparser.cpp).
 //
 // Both are Go source whose bodiless functions are natives (see
 // gointerp/native/native.h). A ConfigMap or Tagger the host hands to a
@@ -74,5 +76,7 @@ gointerp::native::Package OstrelixPackage(ExecuteHost* host);
 gointerp::native::Package EntryPackage();
 // Package varnetta/glob (glob.cpp).
 gointerp::native::Package GlobPackage();
+// The JSON byte parser as the package at `path` (jsonparser.cpp).
+gointerp::native::Package JsonparserPackage(std::string_view path);
 
 }  // namespace ingest::processors::plugin::goengine
