@@ -559,7 +559,7 @@ BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, SharedLists& lists, std::
     const std::vector<entry::EnumeratedValue>& vals = e->EVB.Values();
     size_t bytes = e->Data.size();
     for (const entry::EnumeratedValue& v : vals) bytes += v.Name.size() + v.ValueBuff().size();
-    if (bytes == 0 && e->Data.IsNil()) continue;
+    if (vals.empty() && bytes == 0 && e->Data.IsNil()) continue;
     Object* own = heap.NewBytes(bytes);
     datas_[i] = own;  // ours, made with one reference
     uint8_t* at = own->bytes();
