@@ -1211,6 +1211,35 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
   ASSERT_OK(set->Close());
 }
 
+// A batch too big for the program's memory limit fails the call before the
+// program sees it (the batch passes on as it was) and leaves nothing
+// behind: a batch of half the limit goes on being processed, again and
+// again.
+TEST(GoEngineMemory, ABatchOverTheLimitLeavesNothingBehind) {
+  HostOptions opts;
+  opts.memoryLimit = size_t{8} << 20;
+  auto pp = PluginProgram::NewPlugin(NewEngine(), {{"main.go", readFile(kPlugins / "passthrough.go")}}, false, opts);
+  ASSERT_TRUE(pp) << pp.error().Message();
+  ASSERT_OK((*pp)->Run(60 * core::Second));
+  ASSERT_OK((*pp)->Config(testing::section("Type = plugin\n"), std::make_shared<CaseTagger>()));
+  ASSERT_OK((*pp)->Start());
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<EntryPtr> big = entriesOf({"a", "b", "c"});
+    for (auto& e : big) e->Data = core::Bytes::Copy(std::string(size_t{3} << 20, 'x'));
+    auto over = (*pp)->Process(big);
+    EXPECT_TRUE(IsFaultError(over.err)) << over.err.Message();
+    EXPECT_EQ(big[0]->Data.size(), size_t{3} << 20);
+    // Half the limit: room for it only when the failed batch left nothing.
+    std::vector<EntryPtr> half = entriesOf({"d", "e"});
+    for (auto& e : half) e->Data = core::Bytes::Copy(std::string(size_t{2} << 20, 'y'));
+    auto fits = (*pp)->Process(half);
+    ASSERT_OK(fits.err);
+    EXPECT_EQ(fits.value.size(), 2u);
+  }
+  EXPECT_OK((*pp)->Close());
+}
+
 // ---- Programs that misbehave -------------------------------------------------------------------
 
 // Each entry's text makes the program misbehave in one way (and a section

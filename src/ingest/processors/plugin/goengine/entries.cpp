@@ -531,7 +531,20 @@ BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, SharedLists& lists, std::
   slice_[0].p = ps;
   slice_[1].u = slice_[2].u = n;
   slice_[3].p = arr;
-  for (size_t i = 0; i < n; ++i) {
+  try {
+    Fill(heap, ents);
+  } catch (...) {
+    // Over the program's memory limit: what was made goes, and the call
+    // fails without reaching the program.
+    Drop();
+    throw;
+  }
+}
+
+void BatchIn::Fill(rt::Heap& heap, std::span<const EntryPtr> ents) {
+  const EntryLayout& l = l_;
+  Slot* ps = static_cast<Slot*>(slice_[0].p);
+  for (size_t i = 0; i < ents.size(); ++i) {
     const entry::Entry* e = ents[i].get();
     if (e == nullptr) continue;
     Object* rec = heap.NewData(l.entry, 1);
@@ -598,10 +611,19 @@ BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, SharedLists& lists, std::
   }
 }
 
-BatchIn::~BatchIn() {
+BatchIn::~BatchIn() { Drop(); }
+
+void BatchIn::Drop() {
   rt::ReleaseValue(l_.batch, slice_);
-  for (Object* o : recs_) rt::Release(o);
-  for (Object* o : datas_) rt::Release(o);
+  std::memset(slice_, 0, sizeof slice_);
+  for (Object*& o : recs_) {
+    rt::Release(o);
+    o = nullptr;
+  }
+  for (Object*& o : datas_) {
+    rt::Release(o);
+    o = nullptr;
+  }
 }
 
 size_t BatchIn::IndexOf(const Slot* es, const Object* owner, size_t& cursor) const {

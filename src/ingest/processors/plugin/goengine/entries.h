@@ -108,6 +108,10 @@ class BatchIn {
 
  private:
   static constexpr size_t kNone = ~size_t{0};
+  // Makes the records of `ents` into the batch's array.
+  void Fill(gointerp::runtime::Heap& heap, std::span<const EntryPtr> ents);
+  // Lets go of everything made.
+  void Drop();
   // The index of the batch's record at `es` (owned by `owner`), or kNone
   // for a record of any other origin; `cursor` is where the look ahead
   // resumes.
