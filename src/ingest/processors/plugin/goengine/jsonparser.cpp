@@ -3,6 +3,7 @@
 // document; the walks (ArrayEach, ObjectEach, EachKey) run in C++ and hand
 // what they found to the program's callback in order, which the Go side
 // calls (a callback's error ends ObjectEach there, as it ends the walk).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -79,10 +80,8 @@ var knownErrors = []error{KeyPathNotFoundError, UnknownValueTypeError, Malformed
 
 // errorOf is the package's error value with that text (a new error for the
 // formatted ones), so that programs can compare errors with the values.
-func errorOf(msg string, bad bool) error {
-	if !bad {
-		return nil
-	}
+// Callers test bad first: a call that went well costs no call here.
+func errorOf(msg string) error {
 	for _, e := range knownErrors {
 		if e.Error() == msg {
 			return e
@@ -113,35 +112,50 @@ func fuzz(kind int, data []byte) int
 // quotes), its type, the offset just past it.
 func Get(data []byte, keys ...string) (value []byte, dataType ValueType, offset int, err error) {
 	voff, vlen, vt, off, msg, bad := get(data, keys)
-	if !bad {
-		value = data[voff : voff+vlen]
+	if bad {
+		return nil, ValueType(vt), off, errorOf(msg)
 	}
-	return value, ValueType(vt), off, errorOf(msg, bad)
+	return data[voff : voff+vlen], ValueType(vt), off, nil
 }
 
 func GetUnsafeString(data []byte, keys ...string) (string, error) {
 	v, msg, bad := getUnsafeString(data, keys)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 func GetString(data []byte, keys ...string) (string, error) {
 	v, msg, bad := getString(data, keys)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 func GetInt(data []byte, keys ...string) (int64, error) {
 	v, msg, bad := getInt(data, keys)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 func GetFloat(data []byte, keys ...string) (float64, error) {
 	v, msg, bad := getFloat(data, keys)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 func GetBoolean(data []byte, keys ...string) (bool, error) {
 	v, msg, bad := getBoolean(data, keys)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 // ArrayEach calls cb for every element of the array at the key path.
@@ -152,9 +166,16 @@ func ArrayEach(data []byte, cb func(value []byte, dataType ValueType, offset int
 		if items[i] >= 0 {
 			value = data[items[i] : items[i]+items[i+1]]
 		}
-		cb(value, ValueType(items[i+2]), items[i+3], errorOf(errs[i/5], items[i+4] != 0))
+		var err error
+		if items[i+4] != 0 {
+			err = errorOf(errs[i/5])
+		}
+		cb(value, ValueType(items[i+2]), items[i+3], err)
 	}
-	return off, errorOf(msg, bad)
+	if bad {
+		return off, errorOf(msg)
+	}
+	return off, nil
 }
 
 // ObjectEach calls callback for every member of the object at the key path;
@@ -166,7 +187,10 @@ func ObjectEach(data []byte, callback func(key []byte, value []byte, dataType Va
 			return err
 		}
 	}
-	return errorOf(msg, bad)
+	if bad {
+		return errorOf(msg)
+	}
+	return nil
 }
 
 // EachKey answers every path in one pass: cb gets the index of each path
@@ -178,7 +202,11 @@ func EachKey(data []byte, cb func(int, []byte, ValueType, error), paths ...[]str
 		if items[i+1] >= 0 {
 			value = data[items[i+1] : items[i+1]+items[i+2]]
 		}
-		cb(items[i], value, ValueType(items[i+3]), errorOf(errs[i/5], items[i+4] != 0))
+		var err error
+		if items[i+4] != 0 {
+			err = errorOf(errs[i/5])
+		}
+		cb(items[i], value, ValueType(items[i+3]), err)
 	}
 	return n
 }
@@ -186,7 +214,10 @@ func EachKey(data []byte, cb func(int, []byte, ValueType, error), paths ...[]str
 // Set is a new document with setValue at the key path.
 func Set(data []byte, setValue []byte, keys ...string) (value []byte, err error) {
 	v, msg, bad := set(data, setValue, keys)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 // Delete is the document without the value at the key path.
@@ -196,22 +227,34 @@ func Delete(data []byte, keys ...string) []byte {
 
 func ParseBoolean(b []byte) (bool, error) {
 	v, msg, bad := parseBoolean(b)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 func ParseString(b []byte) (string, error) {
 	v, msg, bad := parseString(b)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 func ParseFloat(b []byte) (float64, error) {
 	v, msg, bad := parseFloat(b)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 func ParseInt(b []byte) (int64, error) {
 	v, msg, bad := parseInt(b)
-	return v, errorOf(msg, bad)
+	if bad {
+		return v, errorOf(msg)
+	}
+	return v, nil
 }
 
 // Unescape decodes the escapes of in: in itself when it has none, else out
@@ -219,7 +262,7 @@ func ParseInt(b []byte) (int64, error) {
 func Unescape(in, out []byte) ([]byte, error) {
 	off, n, fromIn, data, msg, bad := unescape(in)
 	if bad {
-		return nil, errorOf(msg, bad)
+		return nil, errorOf(msg)
 	}
 	if fromIn {
 		return in[off : off+n], nil
@@ -268,6 +311,32 @@ std::vector<std::string_view> Keys(const Slot* s) {
   return out;
 }
 
+// Keys for one call: the usual short paths held in place, longer ones in a
+// vector, so that a lookup allocates nothing.
+class PathKeys {
+ public:
+  explicit PathKeys(const Slot* s) {
+    const auto* e = static_cast<const Slot*>(s[0].cp);
+    const size_t n = s[1].u;
+    if (n <= kInPlace) {
+      for (size_t i = 0; i < n; ++i) inPlace_[i] = rt::StrView(e + 3 * i);
+      keys_ = {inPlace_.data(), n};
+    } else {
+      more_ = Keys(s);
+      keys_ = more_;
+    }
+  }
+  PathKeys(const PathKeys&) = delete;
+  PathKeys& operator=(const PathKeys&) = delete;
+  operator jp::KeyPath() const { return keys_; }
+
+ private:
+  static constexpr size_t kInPlace = 8;
+  std::array<std::string_view, kInPlace> inPlace_;
+  std::vector<std::string_view> more_;
+  jp::KeyPath keys_;
+};
+
 void SetJsonErr(Task* t, Slot* res, const core::Error& err) {
   if (!err) return;
   SetStr(t, res, err.Message());
@@ -296,7 +365,7 @@ void SetInts(Task* t, Slot* res, const std::vector<int64_t>& v) {
 }
 
 void Get(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   auto r = jp::Get(JsonView(a), keys);
   if (!r.err) {
     res[0].i = OffsetIn(JsonView(a), r.value);
@@ -308,35 +377,35 @@ void Get(Task* t, Slot* a, Slot* res, const void*) {
 }
 
 void GetUnsafeString(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   auto r = jp::GetUnsafeString(JsonView(a), keys);
   SetStr(t, res, r.value);
   SetJsonErr(t, res + 3, r.err);
 }
 
 void GetString(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   auto r = jp::GetString(JsonView(a), keys);
   SetStr(t, res, r.value);
   SetJsonErr(t, res + 3, r.err);
 }
 
 void GetInt(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   auto r = jp::GetInt(JsonView(a), keys);
   res[0].i = r.value;
   SetJsonErr(t, res + 1, r.err);
 }
 
 void GetFloat(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   auto r = jp::GetFloat(JsonView(a), keys);
   res[0].f = r.value;
   SetJsonErr(t, res + 1, r.err);
 }
 
 void GetBoolean(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   auto r = jp::GetBoolean(JsonView(a), keys);
   res[0].u = r.value ? 1 : 0;
   SetJsonErr(t, res + 1, r.err);
@@ -345,15 +414,15 @@ void GetBoolean(Task* t, Slot* a, Slot* res, const void*) {
 // arrayEach: per element (value offset or -1, length, type, offset, has an
 // error) and the error texts.
 void ArrayEach(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   const jp::ByteView data = JsonView(a);
   std::vector<int64_t> items;
   std::vector<std::string> errs;
   auto r = jp::ArrayEach(
       data,
       [&](jp::ByteView v, jp::ValueType vt, int64_t off, const core::Error& err) {
-        items.insert(items.end(), {OffsetIn(data, v), static_cast<int64_t>(v.size()), static_cast<int64_t>(vt), off,
-                                   err ? 1 : 0});
+        items.insert(items.end(),
+                     {OffsetIn(data, v), static_cast<int64_t>(v.size()), static_cast<int64_t>(vt), off, err ? 1 : 0});
         errs.push_back(err ? err.Message() : std::string());
       },
       keys);
@@ -365,15 +434,14 @@ void ArrayEach(Task* t, Slot* a, Slot* res, const void*) {
 
 // objectEach: per member (value offset, length, type, offset) and the names.
 void ObjectEach(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   const jp::ByteView data = JsonView(a);
   std::vector<int64_t> items;
   std::vector<std::string> names;
   core::Error err = jp::ObjectEach(
       data,
       [&](jp::ByteView k, jp::ByteView v, jp::ValueType vt, int64_t off) -> core::Error {
-        items.insert(items.end(),
-                     {OffsetIn(data, v), static_cast<int64_t>(v.size()), static_cast<int64_t>(vt), off});
+        items.insert(items.end(), {OffsetIn(data, v), static_cast<int64_t>(v.size()), static_cast<int64_t>(vt), off});
         names.emplace_back(reinterpret_cast<const char*>(k.data()), k.size());
         return {};
       },
@@ -395,8 +463,8 @@ void EachKey(Task* t, Slot* a, Slot* res, const void*) {
   int64_t n = jp::EachKey(
       data,
       [&](int idx, jp::ByteView v, jp::ValueType vt, const core::Error& err) {
-        items.insert(items.end(), {idx, OffsetIn(data, v), static_cast<int64_t>(v.size()), static_cast<int64_t>(vt),
-                                   err ? 1 : 0});
+        items.insert(items.end(),
+                     {idx, OffsetIn(data, v), static_cast<int64_t>(v.size()), static_cast<int64_t>(vt), err ? 1 : 0});
         errs.push_back(err ? err.Message() : std::string());
       },
       paths);
@@ -406,14 +474,14 @@ void EachKey(Task* t, Slot* a, Slot* res, const void*) {
 }
 
 void Set(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 8);
+  const PathKeys keys(a + 8);
   auto r = jp::Set(JsonView(a), JsonView(a + 4), keys);
   if (r.err) return SetJsonErr(t, res + 4, r.err);
   gointerp::lib::SetBytes(t, res, r.value.view());
 }
 
 void Delete(Task* t, Slot* a, Slot* res, const void*) {
-  const auto keys = Keys(a + 4);
+  const PathKeys keys(a + 4);
   core::Bytes out = jp::Delete(JsonView(a), keys);
   if (out.IsNil()) return;
   gointerp::lib::SetBytes(t, res, out.view());
@@ -461,10 +529,10 @@ void Unescape(Task* t, Slot* a, Slot* res, const void*) {
 
 void Fuzz(Task*, Slot* a, Slot* res, const void*) {
   using F = int (*)(jp::ByteView);
-  static constexpr F kFns[] = {jp::FuzzParseString, jp::FuzzParseFloat,      jp::FuzzParseInt,  jp::FuzzParseBool,
-                               jp::FuzzGetString,   jp::FuzzGetFloat,        jp::FuzzGetInt,    jp::FuzzGetBoolean,
-                               jp::FuzzGetUnsafeString, jp::FuzzSet,         jp::FuzzDelete,    jp::FuzzObjectEach,
-                               jp::FuzzEachKey,     jp::FuzzTokenStart};
+  static constexpr F kFns[] = {jp::FuzzParseString,     jp::FuzzParseFloat, jp::FuzzParseInt, jp::FuzzParseBool,
+                               jp::FuzzGetString,       jp::FuzzGetFloat,   jp::FuzzGetInt,   jp::FuzzGetBoolean,
+                               jp::FuzzGetUnsafeString, jp::FuzzSet,        jp::FuzzDelete,   jp::FuzzObjectEach,
+                               jp::FuzzEachKey,         jp::FuzzTokenStart};
   res[0].i = kFns[a[0].i](JsonView(a + 1));
 }
 
