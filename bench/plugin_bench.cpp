@@ -4,14 +4,16 @@
 // figure to read is the CPU time per entry (the "cpu/entry" counter) and its
 // difference between the two.
 //
-// Then two example programs against native code doing the same work, on
+// Then example programs against native code doing the same work, on
 // batches of 64 entries (the "entries/s" rate and "cpu/entry" counters):
 //   - jsonsplit.go against the "jsonarraysplit" preprocessor, on JSON
 //     documents of about 1 KB holding an array of 5 to 10 objects (and the
 //     validity pass of its Unmarshal alone over the same documents);
 //   - evextract.go against a plain RE2 loop with the same pattern that adds
 //     the same enumerated values, on syslog-like lines with four named
-//     groups, two of them numeric.
+//     groups, two of them numeric;
+//   - jsonparser.Get of three paths in each document of the jsonsplit
+//     batch, from a program against the C++ parser alone.
 #include <benchmark/benchmark.h>
 #include <re2/re2.h>
 
@@ -28,6 +30,7 @@
 #include "ingest/processors/jsonarraysplit.h"
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/registry.h"
+#include "jsonparser/jsonparser.h"
 
 namespace {
 
@@ -336,5 +339,46 @@ void BM_EvExtractNative(benchmark::State& state) {
   perEntry(state, kBatch);
 }
 BENCHMARK(BM_EvExtractNative);
+
+// ---- jsonparser.Get ----
+//
+// Three paths looked up in each document of a batch: from a plugin program
+// (bench/go/jsonget_plugin.go, through the whole chain) against the C++
+// parser alone. Read "cpu/entry" per document.
+
+void BM_JsonGetPlugin(benchmark::State& state) {
+  auto [set, err] = pluginChain(std::string(VARNETTA_BENCH_DIR) + "/go/jsonget_plugin.go", "");
+  if (err) {
+    state.SkipWithError(err.Message().c_str());
+    return;
+  }
+  std::vector<EntryPtr> batch = jsonBatch();
+  for (auto _ : state) {
+    if (core::Error e = set->ProcessBatch(batch)) {
+      state.SkipWithError(e.Message().c_str());
+      break;
+    }
+  }
+  perEntry(state, kBatch);
+  (void)set->Close();
+}
+BENCHMARK(BM_JsonGetPlugin);
+
+void BM_JsonGetNative(benchmark::State& state) {
+  std::vector<EntryPtr> batch = jsonBatch();
+  int found = 0;
+  for (auto _ : state) {
+    for (const auto& e : batch) {
+      const jsonparser::ByteView d = e->Data.span();
+      found += !jsonparser::Get(d, "host").err;
+      found += !jsonparser::Get(d, "agent", "version").err;
+      found += !jsonparser::Get(d, "records", "[0]", "user").err;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  if (found == 0) state.SkipWithError("no path found");
+  perEntry(state, kBatch);
+}
+BENCHMARK(BM_JsonGetNative);
 
 }  // namespace

@@ -834,5 +834,68 @@ TEST(VarnettaEndToEnd, PluginExpectationsAreGos) {
   }
 }
 
+// Programs that use the system's own packages, in a stream's chain: the
+// first attaches values it reads from each entry's JSON data with
+// jsonparser.EachKey, the second drops the entries whose data match a glob
+// pattern from its section. What reaches the indexer is each kept event
+// once, in order, with the first program's values (and the stream's host
+// value) after it went through the second program.
+TEST(VarnettaEndToEnd, OwnPackagesInTheChain) {
+  const std::vector<std::string> events = {
+      R"({"timestamp":"2026-12-14 13:17:01.000002-0800","processID":90,"eventMessage":"link up","sender":{"image":"netd","uid":501},"ok":true})",
+      R"({"timestamp":"2026-12-14 13:17:02.000002-0800","processID":91,"eventMessage":"debug: poll"})",
+      R"({"timestamp":"2026-12-14 13:17:03.000002-0800","eventMessage":"tab\there \u00e9","sender":{"image":"diskd"},"ok":false})",
+      R"({"timestamp":"2026-12-14 13:17:04.000002-0800","processID":92,"eventMessage":"debug: poll again","ok":true})",
+      R"({"timestamp":"2026-12-14 13:17:05.000002-0800","processID":"n/a","sender":["not","an","object"]})",
+  };
+  const std::string host = hostname();
+  ProgramRun run;
+  const std::string replay = run.write("events.json", replayFile(events));
+  auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_FALSE(err) << err.Message();
+  run.Start(address(srv->Target()), "",
+            "[Stream \"s\"]\nTag-Name=default\nPredicate=\"" + run.predicate("subsystem") +
+                "\"\nPreprocessor=fields\nPreprocessor=drop\n"
+                "[Preprocessor \"fields\"]\nType=plugin\nPlugin-Path=" +
+                kPluginDir +
+                "/evfields.go\n"
+                "Field=processID\nField=eventMessage\nField=sender.image\nField=sender.uid\nField=ok\nField=absent\n"
+                "[Preprocessor \"drop\"]\nType=plugin\nPlugin-Path=" +
+                kPluginDir +
+                "/globdrop.go\n"
+                "Drop-Pattern=\"*\\\"eventMessage\\\":\\\"debug:*\"\n",
+            {"VARNETTA_LOG_REPLAY=" + replay, "VARNETTA_LOG_COUNT=" + std::to_string(events.size()), kZone});
+  ASSERT_EQ(run.gate().Admit(1).size(), 1u) << run.logText();
+  const std::vector<std::string> want = {
+      "tag=default data=" + core::Quote(events[0]) +
+          R"( processID=90(int64) eventMessage="link up"(string) sender.image="netd"(string) sender.uid=501(int64))"
+          R"( ok=true(bool))",
+      "tag=default data=" + core::Quote(events[2]) +
+          R"( eventMessage="tab\there é"(string) sender.image="diskd"(string) ok=false(bool))",
+      "tag=default data=" + core::Quote(events[4]) + R"( processID="n/a"(string))",
+  };
+  const auto streamed = [&] {
+    std::vector<std::string> got;
+    for (const auto& r : srv->Entries()) {
+      if (!r.tag.empty()) got.push_back(comparable(testsupport::PluginEntryLine(r.tag, *r.ent), host));
+    }
+    return got;
+  };
+  ASSERT_TRUE(WaitFor([&] { return streamed().size() >= want.size(); }, kEndToEndWait, kWaitEvery)) << run.logText();
+  run.Quit();
+  const auto all = srv->Entries();
+  E2E_ASSERT_OK(srv->Stop());
+  std::vector<std::string> got;
+  for (const auto& r : all) {
+    if (r.tag.empty()) continue;  // the programs' own log entries
+    got.push_back(comparable(testsupport::PluginEntryLine(r.tag, *r.ent), host));
+    // The stream's host value went through both programs.
+    const auto hostEV = r.ent->GetEnumeratedValue("host");
+    const auto* hostName = hostEV ? std::get_if<std::string>(&*hostEV) : nullptr;
+    EXPECT_TRUE(hostName && *hostName == host) << got.back();
+  }
+  EXPECT_EQ(got, want) << run.logText();
+}
+
 }  // namespace
 }  // namespace ingesters::varnetta

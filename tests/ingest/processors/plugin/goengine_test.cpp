@@ -36,6 +36,7 @@
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
 #include "support/plugin_case.h"
+#include "support/temp_dir.h"
 #include "support/wait_for.h"
 
 namespace ingest::processors::plugin::goengine {
@@ -267,9 +268,9 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
        {{"main.go",
          "package main\n\nimport \"varnetta/ingest/entry\"\n\nfunc main() {\n\tvar e entry.Entry\n\t_ = e.Foo\n}\n"}},
        "main.go:7:8: e.Foo undefined (type entry.Entry has no field or method Foo)"},
-      {"a table path the interpreter does not offer yet is empty",
+      {"a table path the engine does not offer yet",
        {{"main.go", "package main\n\nimport \"net/http\"\n\nfunc main() { _ = http.Get }\n"}},
-       "main.go:5:24: undefined: http.Get"},
+       "main.go:3:8: could not import net/http (package net/http is not offered by this engine)"},
       {"error in the second file",
        {{"a.go", "package main\n\nfunc main() { f() }\n"},
         {"b.go", "package main\n\nfunc f() { var x int = \"s\" }\n"}},
@@ -634,7 +635,7 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 			e.AddEnumeratedValueEx("int", 3),
 			e.AddEnumeratedValueEx("i64", int64(-5)),
 			e.AddEnumeratedValueEx("u64", uint64(1<<63)),
-			e.AddEnumeratedValueEx("named", named(7)),
+			e.AddEnumeratedValueEx("when", time.Unix(1700000000, 5).In(time.FixedZone("x", 3600))),
 			e.AddEnumeratedValueEx("dur", 2*time.Second),
 			e.AddEnumeratedValueEx("str", "h\u00e9"),
 			e.AddEnumeratedValueEx("f64", 1.5),
@@ -657,6 +658,10 @@ func process(ents []*entry.Entry) ([]*entry.Entry, error) {
 			return nil, errors.New("long name taken")
 		case e.AddEnumeratedValueEx("x", struct{}{}) != entry.ErrUnknownType:
 			return nil, errors.New("a struct taken")
+		case e.AddEnumeratedValueEx("x", named(7)) != entry.ErrUnknownType:
+			return nil, errors.New("a type declared over int64 taken")
+		case e.AddEnumeratedValueEx("x", entry.EntryTag(7)) != entry.ErrUnknownType:
+			return nil, errors.New("a type declared over uint16 taken")
 		case e.AddEnumeratedValueEx("x", nil) != entry.ErrUnknownType:
 			return nil, errors.New("nil taken")
 		case e.AddEnumeratedValueEx("big", strings.Repeat("a", 70000)) == nil:
@@ -691,8 +696,8 @@ TEST(GoEngineBoundary, ValuesAttachedByInference) {
       {"int", entry::StringEnumData("three")},
       {"i64", entry::Int64EnumData(-5)},
       {"u64", entry::Uint64EnumData(uint64_t{1} << 63)},
-      {"named", entry::Int64EnumData(7)},
-      {"dur", entry::Int64EnumData(2000000000)},
+      {"when", entry::TSEnumData(entry::Timestamp::UnixTime(1700000000, 5))},
+      {"dur", entry::DurationEnumData(std::chrono::seconds(2))},
       {"str", entry::StringEnumData("h\xc3\xa9")},
       {"f64", entry::Float64EnumData(1.5)},
       {"u16", entry::Uint16EnumData(513)},
@@ -1041,6 +1046,200 @@ TEST(GoEngineMemory, BatchesLeaveNothingBehind) {
   }
 }
 
+// ---- Whole entries through a chain ----------------------------------------------------------------
+
+// A program that holds entries: those whose data starts with "hold" until
+// the flush, those with "late" until the next batch (or the flush). Each
+// entry gets the number of values it came with.
+constexpr const char* kHolder = R"(package main
+
+import (
+	"strings"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+var held, late []*entry.Entry
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	out := late
+	late = nil
+	for _, e := range ents {
+		if err := e.AddEnumeratedValueEx("count", e.EVB.Count()); err != nil {
+			return nil, err
+		}
+		switch {
+		case strings.HasPrefix(string(e.Data), "hold"):
+			held = append(held, e)
+		case strings.HasPrefix(string(e.Data), "late"):
+			late = append(late, e)
+		default:
+			out = append(out, e)
+		}
+	}
+	return out, nil
+}
+
+func main() {
+	err := ostrelix.Execute("holder",
+		func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil },
+		func() error { return nil },
+		process,
+		func() []*entry.Entry {
+			out := append(held, late...)
+			held, late = nil, nil
+			return out
+		})
+	if err != nil {
+		panic(err)
+	}
+}
+)";
+
+// Entries with a host value of their own, as a stream makes them.
+std::vector<EntryPtr> hostEntries(std::initializer_list<std::pair<std::string_view, std::string_view>> dataHost) {
+  std::vector<EntryPtr> out;
+  int64_t n = 0;
+  for (auto [data, host] : dataHost) {
+    auto e = std::make_shared<entry::Entry>();
+    e->Data = core::Bytes::Copy(data);
+    e->TS = entry::Timestamp::UnixTime(1700000000 + n++, 0);
+    e->SRC = core::IP::V4(10, 1, 2, 3);
+    EXPECT_OK(e->AddEnumeratedValueEx("host", std::string(host)));
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+std::string valuesText(const entry::Entry& e) {
+  std::string s;
+  for (const auto& ev : e.EnumeratedValues()) {
+    if (!s.empty()) s += " ";
+    s += ev.Name + "=" + (ev.TypeID() == entry::EVTypeTS ? std::string("<ts>") : ev.Value.String());
+  }
+  return s;
+}
+
+// Every value an entry brings to a program (the stream's host value, what
+// the preprocessors before it attached) is the program's to see, and
+// reaches the writer with what the program and the preprocessors after it
+// add, whenever the program gives the entry back: in its batch, in a later
+// batch, or at the flush.
+TEST(GoEngineChain, EveryValueArrivesThroughAHoldingPlugin) {
+  SetEngine(NewEngine());
+  testsupport::TempDir dir;
+  const std::string path = dir.Write("holder.go", kHolder);
+  auto w = std::make_shared<testing::FakeWriter>();
+  ProcessorConfig pc(
+      sectionsOf("[Preprocessor \"site\"]\nType = attach\nsite = lab\nseen = $NOW\n"
+                 "[Preprocessor \"holder\"]\nType = plugin\nPlugin-Path = " +
+                 path + "\n[Preprocessor \"after\"]\nType = attach\nafter = yes\n"));
+  ASSERT_OK(pc.Validate());
+  const std::vector<std::string> names = {"site", "holder", "after"};
+  auto [set, err] = pc.ProcessorSet(w, names);
+  ASSERT_OK(err);
+  ASSERT_OK(set->ProcessBatch(hostEntries({{"pass 1", "h1"}, {"hold 1", "h2"}, {"late 1", "h3"}})));
+  ASSERT_OK(set->ProcessBatch(hostEntries({{"pass 2", "h4"}, {"late 2", "h5"}})));
+  ASSERT_OK(set->Close());
+  std::vector<std::string> got;
+  for (const auto& call : w->calls()) {
+    for (const auto& e : call.ents) got.push_back(e->Data.str() + ": " + valuesText(*e));
+  }
+  const std::vector<std::string> want = {
+      "pass 1: host=h1 site=lab seen=<ts> count=3 after=yes", "late 1: host=h3 site=lab seen=<ts> count=3 after=yes",
+      "pass 2: host=h4 site=lab seen=<ts> count=3 after=yes", "hold 1: host=h2 site=lab seen=<ts> count=3 after=yes",
+      "late 2: host=h5 site=lab seen=<ts> count=3 after=yes",
+  };
+  EXPECT_EQ(got, want);
+}
+
+// A program that changes its entries in place (data, tag, time, values)
+// and then faults: the chain passes the batch on exactly as it was; the
+// same changes without the fault reach the writer.
+TEST(GoEngineChain, AFaultingCallLeavesTheBatchAsItWas) {
+  SetEngine(NewEngine());
+  testsupport::TempDir dir;
+  const std::string path = dir.Write("editor.go", std::string(R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	boom := false
+	for _, e := range ents {
+		e.Data[0] = 'X'
+		e.Tag = 7
+		e.TS.Sec++
+		e.EVB = entry.EVBlock{}
+		e.AddEnumeratedValueEx("edited", true)
+		boom = boom || string(e.Data) == "Xoom"
+	}
+	if boom {
+		panic("boom")
+	}
+	return ents, nil
+}
+
+)") + processOnlyMain("editor"));
+  auto w = std::make_shared<testing::FakeWriter>();
+  ProcessorConfig pc(sectionsOf("[Preprocessor \"editor\"]\nType = plugin\nPlugin-Path = " + path + "\n"));
+  ASSERT_OK(pc.Validate());
+  const std::vector<std::string> names = {"editor"};
+  auto [set, err] = pc.ProcessorSet(w, names);
+  ASSERT_OK(err);
+  for (bool fault : {true, false}) {
+    SCOPED_TRACE(fault ? "faulting" : "not faulting");
+    auto in = hostEntries({{"abc", "h1"}, {fault ? "boom" : "bye", "h2"}});
+    const auto ts = in[0]->TS;
+    const size_t before = w->calls().size();
+    ASSERT_OK(set->ProcessBatch(in));
+    auto calls = w->calls();
+    ASSERT_EQ(calls.size(), before + 1);
+    const auto& out = calls.back().ents;
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0]->Data.str(), fault ? "abc" : "Xbc");
+    EXPECT_EQ(out[1]->Data.str(), fault ? "boom" : "Xye");
+    EXPECT_EQ(out[0]->Tag, fault ? 0 : 7);
+    EXPECT_EQ(out[0]->TS.Sec, fault ? ts.Sec : ts.Sec + 1);
+    EXPECT_EQ(valuesText(*out[0]), fault ? "host=h1" : "edited=true");
+    EXPECT_EQ(out[0]->Size(), entry::ENTRY_HEADER_SIZE + 3 + out[0]->EVB.Size());
+  }
+  ASSERT_OK(set->Close());
+}
+
+// A batch too big for the program's memory limit fails the call before the
+// program sees it (the batch passes on as it was) and leaves nothing
+// behind: a batch of half the limit goes on being processed, again and
+// again.
+TEST(GoEngineMemory, ABatchOverTheLimitLeavesNothingBehind) {
+  HostOptions opts;
+  opts.memoryLimit = size_t{8} << 20;
+  auto pp = PluginProgram::NewPlugin(NewEngine(), {{"main.go", readFile(kPlugins / "passthrough.go")}}, false, opts);
+  ASSERT_TRUE(pp) << pp.error().Message();
+  ASSERT_OK((*pp)->Run(60 * core::Second));
+  ASSERT_OK((*pp)->Config(testing::section("Type = plugin\n"), std::make_shared<CaseTagger>()));
+  ASSERT_OK((*pp)->Start());
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<EntryPtr> big = entriesOf({"a", "b", "c"});
+    for (auto& e : big) e->Data = core::Bytes::Copy(std::string(size_t{3} << 20, 'x'));
+    auto over = (*pp)->Process(big);
+    EXPECT_TRUE(IsFaultError(over.err)) << over.err.Message();
+    EXPECT_EQ(big[0]->Data.size(), size_t{3} << 20);
+    // Half the limit: room for it only when the failed batch left nothing.
+    std::vector<EntryPtr> half = entriesOf({"d", "e"});
+    for (auto& e : half) e->Data = core::Bytes::Copy(std::string(size_t{2} << 20, 'y'));
+    auto fits = (*pp)->Process(half);
+    ASSERT_OK(fits.err);
+    EXPECT_EQ(fits.value.size(), 2u);
+  }
+  EXPECT_OK((*pp)->Close());
+}
+
 // ---- Programs that misbehave -------------------------------------------------------------------
 
 // Each entry's text makes the program misbehave in one way (and a section
@@ -1302,14 +1501,15 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
     std::string out;
   } cases[] = {
       {"constructors",
-       "fmt.Println(entry.BoolEnumData(true), entry.ByteEnumData(200), entry.Int8EnumData(-2))\n"
-       "fmt.Println(entry.Int16EnumData(-300), entry.Uint16EnumData(65000), entry.Int32EnumData(-70000))\n"
-       "fmt.Println(entry.Uint32EnumData(4000000000), entry.Int64EnumData(-5), entry.IntEnumData(-1 << 40))\n"
-       "fmt.Println(entry.Uint64EnumData(1 << 63), entry.UintEnumData(7), entry.Float32EnumData(1.5))\n"
-       "fmt.Println(entry.Float64EnumData(-0.1), entry.StringEnumData(\"h\\u00e9\"), entry.SliceEnumData([]byte{0, "
-       "255}))\n"
-       "fmt.Println(entry.MACEnumData([]byte{1, 2, 3, 4, 5, 6}), entry.IPEnumData([]byte{10, 0, 0, 1}))\n"
-       "fmt.Println(entry.TSEnumData(entry.UnixTime(1700000000, 5)), entry.DurationEnumData(-3 * time.Second))",
+       "fmt.Println(show(entry.BoolEnumData(true), entry.ByteEnumData(200), entry.Int8EnumData(-2)))\n"
+       "fmt.Println(show(entry.Int16EnumData(-300), entry.Uint16EnumData(65000), entry.Int32EnumData(-70000)))\n"
+       "fmt.Println(show(entry.Uint32EnumData(4000000000), entry.Int64EnumData(-5), entry.IntEnumData(-1 << 40)))\n"
+       "fmt.Println(show(entry.Uint64EnumData(1 << 63), entry.UintEnumData(7), entry.Float32EnumData(1.5)))\n"
+       "fmt.Println(show(entry.Float64EnumData(-0.1), entry.StringEnumData(\"h\\u00e9\"), "
+       "entry.SliceEnumData([]byte{0, "
+       "255})))\n"
+       "fmt.Println(show(entry.MACEnumData([]byte{1, 2, 3, 4, 5, 6}), entry.IPEnumData([]byte{10, 0, 0, 1})))\n"
+       "fmt.Println(show(entry.TSEnumData(entry.UnixTime(1700000000, 5)), entry.DurationEnumData(-3 * time.Second)))",
        goValue(entry::BoolEnumData(true)) + " " + goValue(entry::ByteEnumData(200)) + " " +
            goValue(entry::Int8EnumData(-2)) + "\n" + goValue(entry::Int16EnumData(-300)) + " " +
            goValue(entry::Uint16EnumData(65000)) + " " + goValue(entry::Int32EnumData(-70000)) + "\n" +
@@ -1325,7 +1525,7 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
       {"inference of addresses",
        "ip, err1 := entry.InferEnumeratedData(net.ParseIP(\"10.0.0.1\").To4())\n"
        "mac, err2 := entry.InferEnumeratedData(net.HardwareAddr{1, 2, 3, 4, 5, 6})\n"
-       "fmt.Println(ip, mac, err1, err2)\n"
+       "fmt.Println(show(ip, mac), err1, err2)\n"
        "_, err1 = entry.InferEnumeratedData(net.IP{1, 2, 3})\n"
        "_, err2 = entry.InferEnumeratedData(net.HardwareAddr{1, 2, 3})\n"
        "fmt.Println(err1)\n"
@@ -1335,12 +1535,12 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
            " <nil> <nil>\ninvalid IP length\ninvalid HardwareAddr length\n"},
       {"string tail keeps whole characters",
        "d := entry.StringEnumDataTail(strings.Repeat(\"\\u00e9\", 20000))\n"
-       "fmt.Println(fmt.Sprint(d) == " +
+       "fmt.Println(show(d) == " +
            std::string("\"") + goValue(td) + "\")",
        "true\n"},
       {"checked constructors",
        "d, err := entry.NewEnumeratedData(2, []byte{1})\n"
-       "fmt.Println(d, err)\n"
+       "fmt.Println(show(d), err)\n"
        "_, err = entry.NewEnumeratedData(2, []byte{1, 2})\n"
        "fmt.Println(err == entry.ErrInvalidEnumeratedData, err)\n"
        "_, err = entry.RawEnumeratedData(99, nil)\n"
@@ -1409,12 +1609,546 @@ TEST(GoEngineEntryPackage, AgreesWithTheNativePackage) {
       body += ch;
       if (ch == '\n') body += '\t';
     }
+    auto prog =
+        compile(*eng,
+                {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
+                                 std::string(kEntryPath) +
+                                 "\"\n)\n\nvar _, _, _, _ = fmt.Sprint, strings.Repeat, time.Now, net.ParseIP\n\n"
+                                 "// show prints data as {type [bytes]}, joined by blanks.\n"
+                                 "func show(ds ...entry.EnumeratedData) string {\n"
+                                 "\tvar parts []string\n"
+                                 "\tfor _, d := range ds {\n"
+                                 "\t\tev := entry.EnumeratedValue{Value: d}\n"
+                                 "\t\tparts = append(parts, fmt.Sprintf(\"{%d %v}\", ev.TypeID(), ev.ValueBuff()))\n"
+                                 "\t}\n"
+                                 "\treturn strings.Join(parts, \" \")\n"
+                                 "}\n\nvar b = " +
+                                 goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
+                std::make_shared<HeldBuiltin>());
+    ASSERT_NE(prog, nullptr);
+    std::string printed;
+    auto res = prog->Run(core::Context::Background(), [&](std::string_view s) { printed += s; });
+    ASSERT_TRUE(res) << res.error().value;
+    EXPECT_FALSE(*res) << res->Message();
+    EXPECT_EQ(printed, c.out);
+  }
+}
+
+// `%v` of a Go []byte: [1 2 3].
+std::string goList(std::span<const uint8_t> b) {
+  std::string s = "[";
+  for (size_t i = 0; i < b.size(); ++i) s += (i > 0 ? " " : "") + std::to_string(b[i]);
+  return s + "]";
+}
+std::string goList(const core::Bytes& b) { return goList(b.span()); }
+std::string goErr(const core::Error& e) { return e ? e.Message() : "<nil>"; }
+std::string goBool(bool b) { return b ? "true" : "false"; }
+
+// `%v` of the native values Interface gives, for the values used below.
+std::string goNative(const entry::NativeValue& v) {
+  return std::visit(
+      [](const auto& x) -> std::string {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return "<nil>";
+        } else if constexpr (std::is_same_v<T, core::Bytes>) {
+          return goList(x);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return goBool(x);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return x;
+        } else if constexpr (std::is_same_v<T, entry::HardwareAddr>) {
+          return entry::MACEnumData(x.bytes).String();
+        } else if constexpr (std::is_same_v<T, core::IP>) {
+          return x.String();
+        } else if constexpr (std::is_same_v<T, entry::Timestamp>) {
+          return x.String();
+        } else if constexpr (std::is_same_v<T, core::Time>) {
+          return "time";
+        } else if constexpr (std::is_same_v<T, std::chrono::nanoseconds>) {
+          return entry::DurationEnumData(x).String();
+        } else if constexpr (std::is_floating_point_v<T>) {
+          return core::Sprintf("%v", static_cast<double>(x));
+        } else {
+          return std::to_string(static_cast<int64_t>(x));
+        }
+      },
+      v);
+}
+
+// Each method of the package's types, called from a program, gives what the
+// C++ package gives for the same values: results, bytes and error texts.
+TEST(GoEngineEntryPackage, EveryMethodAgreesWithTheNativePackage) {
+  using entry::EnumeratedValue;
+  // The entry every case starts from (e in the programs).
+  entry::Entry e;
+  e.TS = entry::Timestamp::UnixTime(1700000000, 123456789);
+  e.SRC = core::IP::V4(10, 1, 2, 3);
+  e.Tag = 7;
+  e.Data = core::Bytes::Copy(std::string_view("hello"));
+  ASSERT_OK(e.AddEnumeratedValue(EnumeratedValue("n", entry::Uint16EnumData(513))));
+  ASSERT_OK(e.AddEnumeratedValue(EnumeratedValue("s", entry::StringEnumData("x"))));
+  const core::Bytes enc = *e.MarshallBytes();
+  const entry::Timestamp t = e.TS;
+  const entry::Timestamp u{5, 600000000};
+
+  // Timestamps.
+  std::string tsOut;
+  {
+    entry::Timestamp back;
+    const std::string j = *t.MarshalJSON();
+    ASSERT_OK(back.UnmarshalJSON(j));
+    const std::string x = *t.MarshalText();
+    const core::Time st = t.StandardTime();
+    uint8_t buf[12];
+    t.Encode(buf);
+    entry::Timestamp bad;
+    tsOut = std::to_string(st.Unix()) + " " + std::to_string(st.Nanosecond()) + " " +
+            goBool(entry::Timestamp().StandardTime().IsZero()) + "\n" + t.Format("2006-01-02 15:04:05.000 MST") + " " +
+            t.String() + "\n" + j + " <nil>\n<nil> true\n<nil> true " + goErr(bad.UnmarshalJSON("1")) + "\n" + x +
+            " <nil>\n<nil> true " + goErr(bad.UnmarshalText("nope")) + "\n" + goList(std::span<const uint8_t>(buf)) +
+            " true\n" + goList(t.MarshalBinary()) + " " +
+            goErr(bad.UnmarshalBinary(std::span<const uint8_t>(buf, 11))) + "\n" + goBool(t.Before(u)) + " " +
+            goBool(t.After(u)) + " " + goBool(t.Equal(t)) + " " + goBool(t.IsZero()) + " true\n" +
+            u.Add(1500000000).String() + " " + u.Add(-1).String() + " " +
+            std::to_string(entry::Timestamp{10, 0}.Sub(entry::Timestamp{9, 999999999})) + "\n";
+  }
+
+  // Enumerated data and values.
+  const std::vector<entry::EnumeratedData> datas = {
+      entry::BoolEnumData(true),
+      entry::Int8EnumData(-2),
+      entry::Uint16EnumData(513),
+      entry::Int64EnumData(-7),
+      entry::Float32EnumData(1.5f),
+      entry::Float64EnumData(1e21),
+      entry::StringEnumData("h\xc3\xa9"),
+      entry::SliceEnumData(core::Bytes::Copy(std::string_view("\x00\xff", 2))),
+      entry::MACEnumData(core::Bytes::Copy(std::string_view("\1\2\3\4\5\6"))),
+      entry::IPEnumData(core::IP::V4(10, 0, 0, 1)),
+      entry::TSEnumData(t),
+      entry::DurationEnumData(std::chrono::minutes(90)),
+      entry::StringEnumData(std::string(64504, 'a')),
+      *entry::RawEnumeratedData(9, core::Bytes::Copy(std::string_view("12345678"))),
+  };
+  std::string edOut;
+  for (const auto& d : datas) {
+    auto j = d.MarshalJSON();
+    edOut += goBool(d.Valid()) + "|" + (d.Data().size() > 100 ? std::string("long") : goNative(d.Interface())) + "|" +
+             (d.Data().size() > 100 ? std::string("long") : d.String()) + "|" + (j ? *j : "") + " " +
+             goErr(j ? core::Error() : j.error()) + "\n";
+  }
+  {
+    entry::EnumeratedData x;
+    core::Error e1 = x.UnmarshalJSON("5");
+    edOut += goErr(e1) + " " + goValue(x) + " " + goErr(x.UnmarshalJSON("null")) + " " + goValue(x) + "\n";
+  }
+  const EnumeratedValue ev("host", entry::StringEnumData("a"));
+  std::string evOut;
+  {
+    const core::Bytes evEnc = ev.Encode();
+    EnumeratedValue d, alt, bad;
+    auto r1 = d.Decode(evEnc.span());
+    auto r2 = alt.DecodeAlt(evEnc.Sub(0, 12));
+    std::vector<uint8_t> badType(evEnc.data(), evEnc.data() + evEnc.size());
+    badType[6] = 18;
+    auto r3 = bad.Decode(badType);
+    evOut = goBool(ev.Valid()) + " " + std::to_string(ev.Size()) + " " + std::to_string(ev.TypeID()) + " " +
+            goList(ev.ValueBuff()) + " " + ev.String() + " " + goList(evEnc) + "\n" + std::to_string(ev.Size()) +
+            " <nil> " + goList(evEnc) + "\n" + std::to_string(r1.value) + " " + goErr(r1.err) + " " + d.String() +
+            "\n" + std::to_string(r2.value) + " " + goErr(r2.err) + "\n" + std::to_string(r3.value) + " " +
+            goErr(r3.err) + " " + bad.Name + " " + std::to_string(bad.TypeID()) + "\n" + std::to_string(ev.Size()) +
+            " <nil> " + ev.String() + "\n" + goErr(ev.Compare(d)) + "|" +
+            goErr(ev.Compare(EnumeratedValue("h", ev.Value))) + "|" +
+            goErr(ev.Compare(EnumeratedValue("host", entry::SliceEnumData(core::Bytes::Copy(std::string_view("a")))))) +
+            "|" + goErr(ev.Compare(EnumeratedValue("host", entry::StringEnumData("b")))) + "\n" +
+            goList(EnumeratedValue("", ev.Value).Encode()) + " " + goErr(core::Error(entry::ErrInvalid)) + "\n";
+  }
+
+  // Value blocks.
+  std::string evbOut;
+  {
+    entry::EVBlock b;
+    b.Add(ev);
+    b.AddSet(std::vector<EnumeratedValue>{EnumeratedValue("n", entry::Uint16EnumData(513)),
+                                          EnumeratedValue("host", entry::StringEnumData("b"))});
+    entry::EVBlock other;
+    other.Add(EnumeratedValue("z", entry::BoolEnumData(false)));
+    other.Add(EnumeratedValue("bad", entry::StringEnumData(std::string(64504, 'a'))));
+    b.Append(other);
+    const core::Bytes benc = *b.Encode();
+    entry::EVBlock d, alt, fromJSON, rev;
+    auto r1 = d.Decode(benc.span());
+    auto r2 = alt.DecodeAlt(benc);
+    const std::string j = *b.MarshalJSON();
+    ASSERT_OK(fromJSON.UnmarshalJSON(j));
+    auto vals = b.Values();
+    std::reverse(vals.begin(), vals.end());
+    rev.AddSet(std::span<const EnumeratedValue>(vals));
+    entry::EVBlock dup;
+    dup.AddSet(std::vector<EnumeratedValue>{ev, ev});
+    entry::EVBlock cutBlock;
+    auto r3 = cutBlock.Decode(benc.span().first(benc.size() - 1));
+    evbOut = std::to_string(b.Size()) + " " + std::to_string(b.Count()) + " " + goBool(b.Populated()) + " " +
+             std::to_string(b.Values().size()) + " " + goErr(b.Valid()) + "\n" + b.Get("n")->String() +
+             " true false\n" + goList(benc) + " <nil>\n" + std::to_string(benc.size()) + " <nil> true true\n" +
+             std::to_string(benc.size()) + " <nil> true\n" + std::to_string(r1.value) + " " + goErr(r1.err) + " " +
+             goErr(d.Compare(b)) + "\n" + std::to_string(r2.value) + " " + goErr(r2.err) + " " + goErr(alt.Compare(b)) +
+             "\n" + std::to_string(benc.size()) + " <nil> <nil>\n<nil> <nil>\n" + j + " <nil>\n" +
+             std::to_string(fromJSON.Size()) + " " + std::to_string(fromJSON.Count()) + "\n" +
+             goErr(b.DeepCopy().Compare(b)) + "|" + goErr(rev.Compare(b)) + "|" + goErr(dup.Compare(b)) + "\n" +
+             std::to_string(r3.value) + " " + goErr(r3.err) + " " + std::to_string(cutBlock.Count()) +
+             "\n0 0 [] <nil>\n";
+  }
+
+  // Entries.
+  std::string entOut;
+  {
+    uint8_t hdr[34] = {};
+    auto h = e.EncodeHeader(hdr);
+    entry::Entry dh;
+    auto dhr = dh.DecodeHeader(hdr);
+    std::vector<uint8_t> buf(e.Size());
+    auto er = e.Encode(buf);
+    entry::Entry d1, d2, d3, d4, bad;
+    auto r1 = d1.Decode(enc.span());
+    auto r2 = d2.DecodeAlt(enc);
+    core::Error r3 = d3.DecodeEntry(enc.span());
+    core::Error r4 = d4.DecodeEntryAlt(enc);
+    auto r5 = bad.Decode(enc.span().first(30));
+    entry::Entry cp = e.DeepCopy();
+    entry::Entry other = e;
+    other.SRC = core::IP::V4(10, 1, 2, 4);
+    entry::Entry added;
+    core::Error a1 = added.AddEnumeratedValue(EnumeratedValue("", ev.Value));
+    core::Error a2 = added.AddEnumeratedValues(std::vector<EnumeratedValue>{ev, EnumeratedValue("x", {})});
+    core::Error a3 = added.AddEnumeratedValues(std::vector<EnumeratedValue>{ev, ev});
+    core::Error a4 = added.AddEnumeratedValueEx("when", entry::Timestamp{1, 2});
+    entry::Entry copied;
+    copied.CopyEnumeratedBlock(&e);
+    auto got = e.GetEnumeratedValue("n");
+    entOut = goBool(h.value) + " " + goErr(h.err) + " " + goList(std::span<const uint8_t>(hdr)) + "\n" +
+             std::to_string(dhr.dataLen) + " " + goBool(dhr.hasEVs) + " " + goErr(dhr.err) + " " + dh.TS.String() +
+             " " + dh.SRC.String() + " " + std::to_string(dh.Tag) + "\n" + std::to_string(er.value) + " " +
+             goErr(er.err) + " " + goBool(std::equal(buf.begin(), buf.end(), enc.data())) + " true\n" +
+             std::to_string(r1.value) + " " + goErr(r1.err) + " " + goErr(d1.Compare(&e)) + "\n" +
+             std::to_string(r2.value) + " " + goErr(r2.err) + " " + goErr(d2.Compare(&e)) + "\n" + goErr(r3) + " " +
+             goErr(d3.Compare(&e)) + " " + goErr(r4) + " " + goErr(d4.Compare(&e)) + "\n" + std::to_string(r5.value) +
+             " " + goErr(r5.err) + "\n" + std::to_string(enc.size()) + " <nil> true\n<nil> " + goErr(d1.Compare(&e)) +
+             "\n" + std::to_string(e.EVB.Size()) + " <nil>\n<nil> " + std::to_string(e.EVCount()) + "\n" +
+             std::to_string(e.EnumeratedValues().size()) + " " + goNative(*got) + " true false\n" + goErr(a1) + " " +
+             goErr(a2) + " " + goErr(a3) + " " + goErr(a4) + " " + std::to_string(added.EVCount()) + " " +
+             std::to_string(added.EVSize()) + "\n" + std::to_string(copied.EVCount()) + " " +
+             std::to_string(e.EVCount()) + " " + std::to_string(e.EVSize()) + " " + std::to_string(e.Key()) + " " +
+             std::to_string(e.Size()) + "\n" + goErr(cp.Compare(&e)) + " hello\n" + goErr(e.Compare(&other)) + "|" +
+             goErr(entry::CompareEntries(&e, nullptr)) + "|" + goErr(entry::CompareEntries(nullptr, nullptr)) + "\n";
+    e.ClearEnumeratedValues();
+    entOut += std::to_string(e.EVCount()) + " " + std::to_string(e.Size()) + "\n";
+    ASSERT_OK(e.AddEnumeratedValue(EnumeratedValue("n", entry::Uint16EnumData(513))));
+    ASSERT_OK(e.AddEnumeratedValue(EnumeratedValue("s", entry::StringEnumData("x"))));
+  }
+
+  // Entry slices and blocks.
+  std::string blkOut;
+  {
+    entry::EntrySlice sl;
+    sl.Entries = {e, e};
+    auto e2 = std::make_shared<entry::Entry>(e);
+    e2->TS.Sec += 1;
+    entry::EntryBlock blk = entry::EntryBlock::NewEntryBlock({std::make_shared<entry::Entry>(e), e2}, 0);
+    const core::Bytes benc = *blk.Encode();
+    entry::EntryBlock dec;
+    ASSERT_OK(dec.Decode(benc));
+    entry::EntryBlock cut;
+    core::Error cutErr = cut.Decode(benc.Sub(0, benc.size() - 1));
+    entry::EntryBlock peeled = blk;
+    entry::EntryBlock front = peeled.Peel(1, 1000);
+    entry::EntryBlock other = entry::EntryBlock::NewEntryBlock({e2}, 0);
+    entry::EntryBlock merged = blk;
+    core::Error m1 = merged.Merge(other);
+    core::Error k1 = merged.SetKey(9);
+    entry::EntryBlock empty;
+    core::Error k2 = empty.SetKey(-1);
+    core::Error k3 = empty.SetKey(9);
+    auto ek = blk.EntryKey(2);
+    auto app = *blk.EncodeAppend({});
+    auto app2 = *blk.EncodeAppend(app);
+    std::vector<uint8_t> into(blk.EncodedSize());
+    auto ir = blk.EncodeInto(into);
+    std::vector<uint8_t> ents(blk.Size());
+    auto eer = blk.EncodeEntries(ents);
+    entry::EntryBlock deep = blk.DeepCopy();
+    blkOut =
+        std::to_string(sl.Size()) + " <nil> " + std::to_string(sl.Size()) + "\n<nil> 2 " +
+        goErr(sl.Entries[1].Compare(&e)) + "\n" + std::to_string(blk.Count()) + " " + std::to_string(blk.Len()) + " " +
+        std::to_string(blk.Size()) + " " + std::to_string(blk.EncodedSize()) + " " + std::to_string(blk.Key()) + " " +
+        std::to_string(blk.Entries().size()) + " " + goBool(blk.Entry(1) != nullptr) + "\n" +
+        std::to_string(benc.size()) + " <nil> " + std::to_string(dec.Count()) + " " + std::to_string(dec.Size()) + " " +
+        std::to_string(dec.Key()) + " " + goErr(dec.Entry(1)->Compare(e2.get())) + "\n" + goErr(cutErr) + "\n" +
+        std::to_string(front.Count()) + " " + std::to_string(front.Size()) + " " + std::to_string(peeled.Count()) +
+        " " + std::to_string(peeled.Size()) + "\n" + goErr(m1) + " " + std::to_string(merged.Count()) + " " +
+        goErr(k1) + " " + goErr(k2) + " " + goErr(k3) + " " + std::to_string(empty.Key()) + "\n" +
+        std::to_string(ek.value) + " " + goErr(ek.err) + " " + std::to_string(blk.EntryKey(1).value) + "\n" +
+        std::to_string(app.size()) + " " + std::to_string(app2.size()) + " " + goList(std::span(app2).first(8)) + "\n" +
+        std::to_string(ir.value) + " " + goErr(ir.err) + " " + std::to_string(eer.value) + " " + goErr(eer.err) + "\n" +
+        std::to_string(deep.Count()) + " " + std::to_string(deep.Size()) + " " + std::to_string(deep.Key()) + "\n";
+  }
+
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string out;
+  } cases[] = {
+      {"timestamps",
+       "t := e.TS\n"
+       "u := entry.Timestamp{Sec: 5, Nsec: 600000000}\n"
+       "st := t.StandardTime()\n"
+       "fmt.Println(st.Unix(), st.Nanosecond(), entry.Timestamp{}.StandardTime().IsZero())\n"
+       "fmt.Println(t.Format(\"2006-01-02 15:04:05.000 MST\"), t.String())\n"
+       "j, err := t.MarshalJSON()\n"
+       "fmt.Println(string(j), err)\n"
+       "var back entry.Timestamp\n"
+       "fmt.Println(back.UnmarshalJSON(j), back == t)\n"
+       "fmt.Println(back.UnmarshalJSON([]byte(\"null\")), back.IsZero(), back.UnmarshalJSON([]byte(\"1\")))\n"
+       "x, err := t.MarshalText()\n"
+       "fmt.Println(string(x), err)\n"
+       "fmt.Println(back.UnmarshalText(x), back.Equal(t), back.UnmarshalText([]byte(\"nope\")))\n"
+       "buf := make([]byte, 12)\n"
+       "t.Encode(buf)\n"
+       "var d entry.Timestamp\n"
+       "d.Decode(buf)\n"
+       "fmt.Println(buf, d == t)\n"
+       "bb, _ := t.MarshalBinary()\n"
+       "fmt.Println(bb, d.UnmarshalBinary(bb[:11]))\n"
+       "fmt.Println(t.Before(u), t.After(u), t.Equal(t), t.IsZero(), entry.Timestamp{}.IsZero())\n"
+       "fmt.Println(u.Add(1500*time.Millisecond), u.Add(-1), int64(entry.Timestamp{Sec: 10}.Sub(entry.Timestamp{Sec: "
+       "9, Nsec: 999999999})))",
+       tsOut},
+      {"enumerated data",
+       "ds := []entry.EnumeratedData{entry.BoolEnumData(true), entry.Int8EnumData(-2), entry.Uint16EnumData(513),\n"
+       "\tentry.Int64EnumData(-7), entry.Float32EnumData(1.5), entry.Float64EnumData(1e21),\n"
+       "\tentry.StringEnumData(\"h\\u00e9\"), entry.SliceEnumData([]byte{0, 255}),\n"
+       "\tentry.MACEnumData([]byte{1, 2, 3, 4, 5, 6}), entry.IPEnumData(net.IP{10, 0, 0, 1}),\n"
+       "\tentry.TSEnumData(e.TS), entry.DurationEnumData(90 * time.Minute),\n"
+       "\tentry.StringEnumData(strings.Repeat(\"a\", 64504))}\n"
+       "raw, _ := entry.RawEnumeratedData(9, []byte(\"12345678\"))\n"
+       "ds = append(ds, raw)\n"
+       "for _, d := range ds {\n"
+       "\tj, err := d.MarshalJSON()\n"
+       "\tif len(d.String()) > 100 {\n"
+       "\t\tfmt.Printf(\"%v|long|long|%s %v\\n\", d.Valid(), j, err)\n"
+       "\t\tcontinue\n"
+       "\t}\n"
+       "\tfmt.Printf(\"%v|%v|%s|%s %v\\n\", d.Valid(), d.Interface(), d.String(), j, err)\n"
+       "}\n"
+       "var x entry.EnumeratedData\n"
+       "e1 := x.UnmarshalJSON([]byte(\"5\"))\n"
+       "fmt.Println(e1, show(x), x.UnmarshalJSON([]byte(\"null\")), show(x))",
+       edOut},
+      {"enumerated values",
+       "ev := entry.EnumeratedValue{Name: \"host\", Value: entry.StringEnumData(\"a\")}\n"
+       "fmt.Println(ev.Valid(), ev.Size(), ev.TypeID(), ev.ValueBuff(), ev.String(), ev.Encode())\n"
+       "var w bytes.Buffer\n"
+       "n, err := ev.EncodeWriter(&w)\n"
+       "fmt.Println(n, err, w.Bytes())\n"
+       "var d, alt, bad entry.EnumeratedValue\n"
+       "n, err = d.Decode(w.Bytes())\n"
+       "fmt.Println(n, err, d.String())\n"
+       "n, err = alt.DecodeAlt(w.Bytes()[:12])\n"
+       "fmt.Println(n, err)\n"
+       "badType := append([]byte(nil), w.Bytes()...)\n"
+       "badType[6] = 18\n"
+       "n, err = bad.Decode(badType)\n"
+       "fmt.Println(n, err, bad.Name, bad.TypeID())\n"
+       "var r entry.EnumeratedValue\n"
+       "n, err = r.DecodeReader(bytes.NewReader(w.Bytes()))\n"
+       "fmt.Println(n, err, r.String())\n"
+       "fmt.Printf(\"%v|%v|%v|%v\\n\", ev.Compare(d), ev.Compare(entry.EnumeratedValue{Name: \"h\", Value: "
+       "ev.Value}),\n"
+       "\tev.Compare(entry.EnumeratedValue{Name: \"host\", Value: entry.SliceEnumData([]byte(\"a\"))}),\n"
+       "\tev.Compare(entry.EnumeratedValue{Name: \"host\", Value: entry.StringEnumData(\"b\")}))\n"
+       "_, err = entry.EnumeratedValue{Value: ev.Value}.EncodeWriter(&w)\n"
+       "fmt.Println(entry.EnumeratedValue{Value: ev.Value}.Encode(), err)",
+       evOut},
+      {"value blocks",
+       "ev := entry.EnumeratedValue{Name: \"host\", Value: entry.StringEnumData(\"a\")}\n"
+       "var b entry.EVBlock\n"
+       "b.Add(ev)\n"
+       "b.AddSet([]entry.EnumeratedValue{{Name: \"n\", Value: entry.Uint16EnumData(513)},\n"
+       "\t{Name: \"host\", Value: entry.StringEnumData(\"b\")}})\n"
+       "var other entry.EVBlock\n"
+       "other.Add(entry.EnumeratedValue{Name: \"z\", Value: entry.BoolEnumData(false)})\n"
+       "other.Add(entry.EnumeratedValue{Name: \"bad\", Value: entry.StringEnumData(strings.Repeat(\"a\", 64504))})\n"
+       "b.Append(other)\n"
+       "fmt.Println(b.Size(), b.Count(), b.Populated(), len(b.Values()), b.Valid())\n"
+       "g, ok := b.Get(\"n\")\n"
+       "_, missing := b.Get(\"none\")\n"
+       "fmt.Println(g.String(), ok, missing)\n"
+       "enc, err := b.Encode()\n"
+       "fmt.Println(enc, err)\n"
+       "buf := make([]byte, len(enc))\n"
+       "n, err := b.EncodeBuffer(buf)\n"
+       "gob, _ := b.GobEncode()\n"
+       "fmt.Println(n, err, bytes.Equal(buf, enc), bytes.Equal(gob, enc))\n"
+       "var w bytes.Buffer\n"
+       "n, err = b.EncodeWriter(&w)\n"
+       "fmt.Println(n, err, bytes.Equal(w.Bytes(), enc))\n"
+       "var d, alt, rd, gd entry.EVBlock\n"
+       "n, err = d.Decode(enc)\n"
+       "fmt.Println(n, err, d.Compare(b))\n"
+       "n, err = alt.DecodeAlt(enc)\n"
+       "fmt.Println(n, err, alt.Compare(b))\n"
+       "n, err = rd.DecodeReader(bytes.NewReader(enc))\n"
+       "fmt.Println(n, err, rd.Compare(b))\n"
+       "fmt.Println(gd.GobDecode(gob), gd.Compare(b))\n"
+       "j, err := b.MarshalJSON()\n"
+       "fmt.Println(string(j), err)\n"
+       "var fj entry.EVBlock\n"
+       "if err := fj.UnmarshalJSON(j); err != nil {\n"
+       "\tpanic(err)\n"
+       "}\n"
+       "fmt.Println(fj.Size(), fj.Count())\n"
+       "vals := b.Values()\n"
+       "var rev, dup entry.EVBlock\n"
+       "for i := len(vals) - 1; i >= 0; i-- {\n"
+       "\trev.AddSet([]entry.EnumeratedValue{vals[i]})\n"
+       "}\n"
+       "dup.AddSet([]entry.EnumeratedValue{ev, ev})\n"
+       "fmt.Printf(\"%v|%v|%v\\n\", b.DeepCopy().Compare(b), rev.Compare(b), dup.Compare(b))\n"
+       "n, err = d.Decode(enc[:len(enc)-1])\n"
+       "fmt.Println(n, err, d.Count())\n"
+       "b.Reset()\n"
+       "j, err = b.MarshalJSON()\n"
+       "fmt.Println(b.Size(), b.Count(), string(j), err)",
+       evbOut},
+      {"entries",
+       "hdr := make([]byte, 34)\n"
+       "has, err := e.EncodeHeader(hdr)\n"
+       "fmt.Println(has, err, hdr)\n"
+       "var dh entry.Entry\n"
+       "n, has, err := dh.DecodeHeader(hdr)\n"
+       "fmt.Println(n, has, err, dh.TS, dh.SRC, dh.Tag)\n"
+       "buf := make([]byte, e.Size())\n"
+       "n, err = e.Encode(buf)\n"
+       "mb, _ := e.MarshallBytes()\n"
+       "fmt.Println(n, err, bytes.Equal(buf, b), bytes.Equal(mb, b))\n"
+       "var d1, d2, d3, d4, bad entry.Entry\n"
+       "n, err = d1.Decode(b)\n"
+       "fmt.Println(n, err, d1.Compare(e))\n"
+       "n, err = d2.DecodeAlt(b)\n"
+       "fmt.Println(n, err, d2.Compare(e))\n"
+       "err3 := d3.DecodeEntry(b)\n"
+       "err4 := d4.DecodeEntryAlt(b)\n"
+       "fmt.Println(err3, d3.Compare(e), err4, d4.Compare(e))\n"
+       "n, err = bad.Decode(b[:30])\n"
+       "fmt.Println(n, err)\n"
+       "var w bytes.Buffer\n"
+       "n, err = e.EncodeWriter(&w)\n"
+       "fmt.Println(n, err, bytes.Equal(w.Bytes(), b))\n"
+       "fmt.Println(d1.DecodeReader(bytes.NewReader(b)), d1.Compare(e))\n"
+       "var ew bytes.Buffer\n"
+       "n, err = e.EVEncodeWriter(&ew)\n"
+       "fmt.Println(n, err)\n"
+       "var rv entry.Entry\n"
+       "fmt.Println(rv.ReadEVs(bytes.NewReader(ew.Bytes())), rv.EVCount())\n"
+       "got, ok := e.GetEnumeratedValue(\"n\")\n"
+       "_, missing := e.GetEnumeratedValue(\"none\")\n"
+       "fmt.Println(len(e.EnumeratedValues()), got, ok, missing)\n"
+       "var added entry.Entry\n"
+       "ev := entry.EnumeratedValue{Name: \"host\", Value: entry.StringEnumData(\"a\")}\n"
+       "a1 := added.AddEnumeratedValue(entry.EnumeratedValue{Value: ev.Value})\n"
+       "a2 := added.AddEnumeratedValues([]entry.EnumeratedValue{ev, {Name: \"x\"}})\n"
+       "a3 := added.AddEnumeratedValues([]entry.EnumeratedValue{ev, ev})\n"
+       "a4 := added.AddEnumeratedValueEx(\"when\", entry.Timestamp{Sec: 1, Nsec: 2})\n"
+       "fmt.Println(a1, a2, a3, a4, added.EVCount(), added.EVSize())\n"
+       "var copied entry.Entry\n"
+       "copied.CopyEnumeratedBlock(e)\n"
+       "fmt.Println(copied.EVCount(), e.EVCount(), e.EVSize(), e.Key(), e.Size())\n"
+       "cp := e.DeepCopy()\n"
+       "cp.Data[0] = 'j'\n"
+       "cp.Data[0] = 'h'\n"
+       "fmt.Println(cp.Compare(e), string(e.Data))\n"
+       "other := *e\n"
+       "other.SRC = net.IP{10, 1, 2, 4}\n"
+       "var none *entry.Entry\n"
+       "fmt.Printf(\"%v|%v|%v\\n\", e.Compare(&other), e.Compare(none), none.Compare(nil))\n"
+       "e.ClearEnumeratedValues()\n"
+       "fmt.Println(e.EVCount(), e.Size())",
+       entOut},
+      {"entry slices and blocks",
+       "sl := entry.EntrySlice{*e, *e}\n"
+       "var w bytes.Buffer\n"
+       "err := sl.EncodeWriter(&w)\n"
+       "fmt.Println(sl.Size(), err, w.Len())\n"
+       "var back entry.EntrySlice\n"
+       "err = back.DecodeReader(&w)\n"
+       "fmt.Println(err, len(back), back[1].Compare(e))\n"
+       "e2 := e.DeepCopy()\n"
+       "e2.TS.Sec++\n"
+       "blk := entry.NewEntryBlock([]*entry.Entry{e.DeepCopy(), e2}, 0)\n"
+       "fmt.Println(blk.Count(), blk.Len(), blk.Size(), blk.EncodedSize(), blk.Key(), len(blk.Entries()), "
+       "blk.Entry(1) != nil)\n"
+       "enc, err := blk.Encode()\n"
+       "var dec entry.EntryBlock\n"
+       "derr := dec.Decode(enc)\n"
+       "fmt.Println(len(enc), err, dec.Count(), dec.Size(), dec.Key(), dec.Entry(1).Compare(e2))\n"
+       "if derr != nil {\n"
+       "\tpanic(derr)\n"
+       "}\n"
+       "var cut entry.EntryBlock\n"
+       "fmt.Println(cut.Decode(enc[:len(enc)-1]))\n"
+       "peeled := entry.NewEntryBlock([]*entry.Entry{e.DeepCopy(), e2}, 0)\n"
+       "front := peeled.Peel(1, 1000)\n"
+       "fmt.Println(front.Count(), front.Size(), peeled.Count(), peeled.Size())\n"
+       "merged := entry.NewEntryBlock([]*entry.Entry{e.DeepCopy(), e2}, 0)\n"
+       "m1 := merged.Merge(entry.NewEntryBlock([]*entry.Entry{e2}, 0))\n"
+       "k1 := merged.SetKey(9)\n"
+       "var empty entry.EntryBlock\n"
+       "k2 := empty.SetKey(-1)\n"
+       "k3 := empty.SetKey(9)\n"
+       "fmt.Println(m1, merged.Count(), k1, k2, k3, empty.Key())\n"
+       "ek, eerr := blk.EntryKey(2)\n"
+       "ek1, _ := blk.EntryKey(1)\n"
+       "fmt.Println(ek, eerr, ek1)\n"
+       "app, _ := blk.EncodeAppend(nil)\n"
+       "app2, _ := blk.EncodeAppend(app)\n"
+       "fmt.Println(len(app), len(app2), app2[:8])\n"
+       "into := make([]byte, blk.EncodedSize())\n"
+       "n, err := blk.EncodeInto(into)\n"
+       "ents := make([]byte, blk.Size())\n"
+       "n2, err2 := blk.EncodeEntries(ents)\n"
+       "fmt.Println(n, err, n2, err2)\n"
+       "deep := blk.DeepCopy()\n"
+       "fmt.Println(deep.Count(), deep.Size(), deep.Key())",
+       blkOut},
+  };
+  auto eng = NewEngine();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string body;
+    for (char ch : c.body) {
+      body += ch;
+      if (ch == '\n') body += '\t';
+    }
     auto prog = compile(
         *eng,
-        {{"main.go", "package main\n\nimport (\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
+        {{"main.go", "package main\n\nimport (\n\t\"bytes\"\n\t\"fmt\"\n\t\"net\"\n\t\"strings\"\n\t\"time\"\n\n\t\"" +
                          std::string(kEntryPath) +
-                         "\"\n)\n\nvar _, _, _, _ = fmt.Sprint, strings.Repeat, time.Now, net.ParseIP\n\nvar b = " +
-                         goBytes(b) + "\n\nfunc main() {\n\t_ = b\n\t" + body + "\n}\n"}},
+                         "\"\n)\n\nvar _, _, _, _, _ = bytes.Equal, fmt.Sprint, strings.Repeat, time.Now, "
+                         "net.ParseIP\n\n"
+                         "func show(d entry.EnumeratedData) string {\n"
+                         "\tev := entry.EnumeratedValue{Value: d}\n"
+                         "\treturn fmt.Sprintf(\"{%d %v}\", ev.TypeID(), ev.ValueBuff())\n"
+                         "}\n\nvar b = " +
+                         goBytes(enc.span()) +
+                         "\n\nfunc main() {\n"
+                         "\te := &entry.Entry{TS: entry.UnixTime(1700000000, 123456789), SRC: net.IP{10, "
+                         "1, 2, 3}, Tag: 7, Data: []byte(\"hello\")}\n"
+                         "\te.AddEnumeratedValue(entry.EnumeratedValue{Name: \"n\", Value: "
+                         "entry.Uint16EnumData(513)})\n"
+                         "\te.AddEnumeratedValue(entry.EnumeratedValue{Name: \"s\", Value: "
+                         "entry.StringEnumData(\"x\")})\n\t_ = b\n\t" +
+                         body + "\n}\n"}},
         std::make_shared<HeldBuiltin>());
     ASSERT_NE(prog, nullptr);
     std::string printed;

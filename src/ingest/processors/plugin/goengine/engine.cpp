@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,10 +39,15 @@ constexpr size_t kMaxErrors = 10;
 // checked against the natives they bind.
 class TableImporter final : public ty::Importer {
  public:
-  TableImporter(const plugin::Importer& table, nat::Binder& binder) : table_(table), binder_(binder) {}
+  TableImporter(const plugin::Importer& table, nat::Binder& binder, const std::set<std::string, std::less<>>& absent)
+      : table_(table), binder_(binder), absent_(absent) {}
   const ty::Package* Import(std::string_view path, std::string* err) override {
     if (table_.Import(path) == nullptr) {
       if (err != nullptr) *err = "not offered to plugin programs";
+      return nullptr;
+    }
+    if (absent_.contains(path)) {
+      if (err != nullptr) *err = "package " + std::string(path) + " is not offered by this engine";
       return nullptr;
     }
     return binder_.Import(path, err);
@@ -50,6 +56,8 @@ class TableImporter final : public ty::Importer {
  private:
   const plugin::Importer& table_;
   nat::Binder& binder_;
+  // The table's paths this engine has no package for (yet).
+  const std::set<std::string, std::less<>>& absent_;
 };
 
 // Everything of one program, shared by the Program the host holds and the
@@ -160,6 +168,7 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   universe_ = std::make_unique<ty::Universe>(names_);
   sources_ = std::make_unique<ty::SourceImporter>(names_, types_, *universe_);
   const gointerp::native::Registry& std = gointerp::lib::Std();
+  std::set<std::string, std::less<>> absent;
   for (const Package& p : Packages().All()) {
     if (p.kind == PackageKind::Standard) {
       if (const nat::Package* sp = std.Find(p.path)) {
@@ -173,12 +182,20 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
       if (p.path != kEntryPath) sources_->Add(std::string(p.path), "package entry\n");
       continue;
     }
-    sources_->Add(std::string(p.path), "package " + std::string(p.name) + "\n");
+    if (p.kind == PackageKind::Own && p.path == kGlobPath) {
+      (void)reg_.Register(GlobPackage());
+      continue;
+    }
+    if (p.kind == PackageKind::Own && p.own == "jsonparser") {
+      (void)reg_.Register(JsonparserPackage(p.path));
+      continue;
+    }
+    absent.emplace(p.path);
   }
   (void)reg_.Register(OstrelixPackage(this));
   reg_.AddTo(*sources_);
   binder_ = std::make_unique<nat::Binder>(reg_, *sources_);
-  TableImporter timp(imp, *binder_);
+  TableImporter timp(imp, *binder_, absent);
   ty::Config cfg;
   cfg.importer = &timp;
   cfg.universe = universe_.get();

@@ -22,22 +22,6 @@ const rt::Field* FindField(const rt::TypeDesc* st, std::string_view name) {
   return nullptr;
 }
 
-// A []byte over `b`'s bytes (shared, not copied), with its capacity at its
-// length; `owner` gets the owning object (null for a nil slice).
-void AdoptBytes(rt::Heap& heap, const core::Bytes& b, Slot* s, Object** owner) {
-  *owner = nullptr;
-  if (b.IsNil()) {
-    s[0].p = s[3].p = nullptr;
-    s[1].u = s[2].u = 0;
-    return;
-  }
-  Object* o = heap.Adopt(b);
-  s[0].cp = b.data();
-  s[1].u = s[2].u = b.size();
-  s[3].p = o;
-  *owner = o;
-}
-
 // Whether the []byte value at `s` lies in bytes the chain owns (and can
 // be shared rather than copied).
 bool ChainOwned(const Slot* s) {
@@ -333,9 +317,9 @@ struct TakeState {
   size_t left;  // the outputs not yet taken, this one included
 };
 
-// The fields every entry record sets, from the record at `es`, and the
-// values the program attached.
-void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState& st) {
+// The fields every entry record sets, from the record at `es`, and (with
+// `values`) its values, into an entry without values of its own.
+void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState& st, bool values = true) {
   CopyPool& pool = st.pool;
   e.TS.Sec = es[l.ts].i;
   e.TS.Nsec = es[l.ts + 1].i;
@@ -350,7 +334,8 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
                                           pool.Copy(static_cast<const uint8_t*>(d[0].cp), d[1].u));
     return entry::EnumeratedValue(std::string(rt::StrView(v + l.evName)), std::move(ed));
   };
-  if (n > 0 && e.EVB.Size() == 0) {
+  if (!values) return;
+  if (n > 0) {
     const bool look = st.lists.Active();
     ListCache::Key key;
     if (look) {
@@ -387,11 +372,6 @@ void SetFields(const EntryLayout& l, const Slot* es, entry::Entry& e, TakeState&
     }
     e.EVB.AddSet(std::move(list));
     if (look) st.lists.Note(key, first, &e.EVB);
-    return;
-  }
-  for (uint64_t i = 0; i < n; ++i, ev += l.evSlots) {
-    // The program checked name and type when it attached the value.
-    (void)e.AddEnumeratedValue(valueAt(ev));
   }
 }
 
@@ -408,19 +388,26 @@ EntryPtr NewEntryOf(const EntryLayout& l, const Slot* es, TakeState& st) {
   return e;
 }
 
-// The bytes the records of `out` may have copied: their attached values'
-// data, and their data where the chain does not own it.
+// The bytes the record at `es` may have copied: its values' data, and its
+// data where the chain does not own it; `dataKept` and `valuesKept` leave
+// either out (an entry of the batch keeps them as they were).
+size_t CopyBytesOf(const EntryLayout& l, const Slot* es, bool dataKept = false, bool valuesKept = false) {
+  size_t total = 0;
+  const Slot* d = es + l.data;
+  if (!dataKept && d[0].cp != nullptr && !ChainOwned(d)) total += d[1].u;
+  if (valuesKept) return total;
+  const Slot* evs = es + l.evs;
+  const auto* ev = static_cast<const Slot*>(evs[0].cp);
+  for (uint64_t i = 0; i < evs[1].u; ++i, ev += l.evSlots) total += ev[l.evData + 1].u;
+  return total;
+}
+
 size_t CopyBytes(const EntryLayout& l, const Slot* out) {
   size_t total = 0;
   const auto* ps = static_cast<const Slot*>(out[0].cp);
   for (size_t j = 0; j < out[1].u; ++j) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
-    if (es == nullptr) continue;
-    const Slot* d = es + l.data;
-    if (d[0].cp != nullptr && !ChainOwned(d)) total += d[1].u;
-    const Slot* evs = es + l.evs;
-    const auto* ev = static_cast<const Slot*>(evs[0].cp);
-    for (uint64_t i = 0; i < evs[1].u; ++i, ev += l.evSlots) total += ev[l.evData + 1].u;
+    if (es != nullptr) total += CopyBytesOf(l, es);
   }
   return total;
 }
@@ -524,6 +511,7 @@ std::expected<EntryLayout, core::Error> EntryLayout::From(const rt::TypeDesc* ba
   }
   l.evs = evb->offset + evs->offset;
   if (l.evs != kEvsSlot) return std::unexpected(core::Error("entry.Entry has no EVB of the expected layout"));
+  l.evElem = ev;
   l.evSlots = ev->slots;
   l.evName = name->offset;
   l.evType = value->offset + evtype->offset;
@@ -536,14 +524,37 @@ BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, SharedLists& lists, std::
   size_t n = ents.size();
   recs_.resize(n);
   datas_.resize(n);
+  dataAt_.resize(n);
   if (n == 0) return;
   Object* arr = heap.NewData(l.ptr, n);
   Slot* ps = arr->slots();
-  for (size_t i = 0; i < n; ++i) {
+  slice_[0].p = ps;
+  slice_[1].u = slice_[2].u = n;
+  slice_[3].p = arr;
+  try {
+    Fill(heap, ents);
+  } catch (...) {
+    // Over the program's memory limit: what was made goes, and the call
+    // fails without reaching the program.
+    Drop();
+    throw;
+  }
+}
+
+void BatchIn::Fill(rt::Heap& heap, std::span<const EntryPtr> ents) {
+  const EntryLayout& l = l_;
+  Slot* ps = static_cast<Slot*>(slice_[0].p);
+  for (size_t i = 0; i < ents.size(); ++i) {
     const entry::Entry* e = ents[i].get();
     if (e == nullptr) continue;
     Object* rec = heap.NewData(l.entry, 1);
     Slot* es = rec->slots();
+    ps[2 * i].p = es;
+    ps[2 * i + 1].p = rec;  // the array's reference
+    // Ours, so that the record (and its bytes) cannot be freed and its
+    // address reused while the batch is out.
+    rt::Retain(rec);
+    recs_[i] = rec;
     es[l.ts].i = e->TS.Sec;
     es[l.ts + 1].i = e->TS.Nsec;
     es[l.tag].u = e->Tag;
@@ -554,74 +565,148 @@ BatchIn::BatchIn(rt::Heap& heap, const EntryLayout& l, SharedLists& lists, std::
       es[l.src + 1].u = es[l.src + 2].u = e->SRC.size();
       es[l.src + 3].p = so;
     }
-    AdoptBytes(heap, e->Data, es + l.data, &datas_[i]);
-    ps[2 * i].p = es;
-    ps[2 * i + 1].p = rec;  // the array's reference
-    // Ours, so that the record (and its data) cannot be freed and its
-    // address reused while the batch is out.
-    rt::Retain(rec);
-    rt::Retain(datas_[i]);
-    recs_[i] = rec;
+    // The data and every value (name and data) are the record's own copies,
+    // in one array: the program may write into them, keep them past the
+    // call or fault half-way, and the chain's entry stays as it was until
+    // the record comes back.
+    const std::vector<entry::EnumeratedValue>& vals = e->EVB.Values();
+    size_t bytes = e->Data.size();
+    for (const entry::EnumeratedValue& v : vals) bytes += v.Name.size() + v.ValueBuff().size();
+    if (vals.empty() && bytes == 0 && e->Data.IsNil()) continue;
+    Object* own = heap.NewBytes(bytes);
+    datas_[i] = own;  // ours, made with one reference
+    uint8_t* at = own->bytes();
+    const auto place = [&](Slot* s, const uint8_t* p, size_t len) {
+      if (len != 0) std::memcpy(at, p, len);
+      s[0].p = at;
+      s[1].u = len;
+      s[2].p = own;  // a string's owner; a slice's capacity, set below
+      rt::Retain(own);
+      at += len;
+    };
+    if (!e->Data.IsNil()) {
+      Slot* d = es + l.data;
+      dataAt_[i] = at;
+      place(d, e->Data.data(), e->Data.size());
+      // A slice: its capacity is its length (an append makes a new array).
+      d[2].u = d[1].u;
+      d[3].p = own;
+    }
+    if (vals.empty()) continue;
+    Object* va = heap.NewData(l.evElem, vals.size());
+    Slot* evs = es + l.evs;
+    evs[0].p = va->slots();
+    evs[1].u = evs[2].u = vals.size();
+    evs[3].p = va;
+    Slot* ev = va->slots();
+    for (const entry::EnumeratedValue& v : vals) {
+      place(ev + l.evName, reinterpret_cast<const uint8_t*>(v.Name.data()), v.Name.size());
+      ev[l.evType].u = v.TypeID();
+      Slot* d = ev + l.evData;
+      place(d, v.ValueBuff().data(), v.ValueBuff().size());
+      d[2].u = d[1].u;
+      d[3].p = own;
+      ev += l.evSlots;
+    }
   }
-  slice_[0].p = ps;
-  slice_[1].u = slice_[2].u = n;
-  slice_[3].p = arr;
 }
 
-BatchIn::~BatchIn() {
+BatchIn::~BatchIn() { Drop(); }
+
+void BatchIn::Drop() {
   rt::ReleaseValue(l_.batch, slice_);
-  for (Object* o : recs_) rt::Release(o);
-  for (Object* o : datas_) rt::Release(o);
+  std::memset(slice_, 0, sizeof slice_);
+  for (Object*& o : recs_) {
+    rt::Release(o);
+    o = nullptr;
+  }
+  for (Object*& o : datas_) {
+    rt::Release(o);
+    o = nullptr;
+  }
+}
+
+size_t BatchIn::IndexOf(const Slot* es, const Object* owner, size_t& cursor) const {
+  // Programs mostly keep the batch's order: look ahead first.
+  size_t i = recs_.size();
+  while (cursor < recs_.size() && recs_[cursor] == nullptr) ++cursor;
+  if (cursor < recs_.size() && recs_[cursor] == owner) {
+    i = cursor++;
+  } else {
+    // Blocks are 16-byte aligned and a few hundred bytes apart.
+    const auto bit = [](const Object* o) { return (reinterpret_cast<uintptr_t>(o) >> 4) & 1023; };
+    if (index_.empty()) {  // out of order: look up by record from now on
+      index_.reserve(recs_.size());
+      for (size_t k = 0; k < recs_.size(); ++k) {
+        if (recs_[k] == nullptr) continue;
+        index_.emplace_back(recs_[k], k);
+        seen_[bit(recs_[k]) / 64] |= uint64_t{1} << (bit(recs_[k]) % 64);
+      }
+      std::sort(index_.begin(), index_.end(),
+                [](const auto& x, const auto& y) { return std::less<const Object*>()(x.first, y.first); });
+    }
+    if ((seen_[bit(owner) / 64] >> (bit(owner) % 64) & 1) != 0) {
+      auto it = std::lower_bound(index_.begin(), index_.end(), owner,
+                                 [](const auto& x, const Object* o) { return std::less<const Object*>()(x.first, o); });
+      if (it != index_.end() && it->first == owner) i = it->second;
+    }
+  }
+  if (i == recs_.size() || es != recs_[i]->slots()) return kNone;
+  return i;
+}
+
+bool BatchIn::DataKept(size_t i, const Slot* es) const {
+  const Slot* d = es + l_.data;
+  const core::Bytes& was = in_[i]->Data;
+  if (dataAt_[i] == nullptr) return d[0].cp == nullptr;
+  return d[3].p == datas_[i] && d[0].cp == dataAt_[i] && d[1].u == was.size() &&
+         (was.empty() || std::memcmp(dataAt_[i], was.data(), was.size()) == 0);
 }
 
 std::vector<EntryPtr> BatchIn::Take(const Slot* out) const {
   std::vector<EntryPtr> res;
-  size_t n = out[1].u;
+  const size_t n = out[1].u;
   res.reserve(n);
   const Slot* ps = static_cast<const Slot*>(out[0].cp);
-  TakeState st(lists_, CopyBytes(l_, out), n);
+  // First which entry of the batch each record is, and what of it the
+  // program changed: only changes are copied.
+  struct Plan {
+    size_t i = kNone;
+    bool dataKept = false;
+    bool valuesKept = false;
+  };
+  std::vector<Plan> plan(n);
+  size_t copy = 0;
   size_t cursor = 0;
+  for (size_t j = 0; j < n; ++j) {
+    const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
+    if (es == nullptr) continue;
+    Plan& p = plan[j];
+    p.i = IndexOf(es, static_cast<const Object*>(ps[2 * j + 1].cp), cursor);
+    if (p.i != kNone) {
+      const Slot* evs = es + l_.evs;
+      p.dataKept = DataKept(p.i, es);
+      p.valuesKept = SameValues(l_, in_[p.i]->EVB, static_cast<const Slot*>(evs[0].cp), evs[1].u);
+    }
+    copy += CopyBytesOf(l_, es, p.dataKept, p.valuesKept);
+  }
+  TakeState st(lists_, copy, n);
   for (size_t j = 0; j < n; ++j, --st.left) {
     const auto* es = static_cast<const Slot*>(ps[2 * j].cp);
-    const auto* owner = static_cast<const Object*>(ps[2 * j + 1].cp);
     if (es == nullptr) {
       res.push_back(nullptr);
       continue;
     }
-    // Programs mostly keep the batch's order: look ahead first.
-    size_t i = recs_.size();
-    while (cursor < recs_.size() && recs_[cursor] == nullptr) ++cursor;
-    if (cursor < recs_.size() && recs_[cursor] == owner) {
-      i = cursor++;
-    } else {
-      // Blocks are 16-byte aligned and a few hundred bytes apart.
-      const auto bit = [](const Object* o) { return (reinterpret_cast<uintptr_t>(o) >> 4) & 1023; };
-      if (index_.empty()) {  // out of order: look up by record from now on
-        index_.reserve(recs_.size());
-        for (size_t k = 0; k < recs_.size(); ++k) {
-          if (recs_[k] == nullptr) continue;
-          index_.emplace_back(recs_[k], k);
-          seen_[bit(recs_[k]) / 64] |= uint64_t{1} << (bit(recs_[k]) % 64);
-        }
-        std::sort(index_.begin(), index_.end(),
-                  [](const auto& x, const auto& y) { return std::less<const Object*>()(x.first, y.first); });
-      }
-      if ((seen_[bit(owner) / 64] >> (bit(owner) % 64) & 1) != 0) {
-        auto it = std::lower_bound(index_.begin(), index_.end(), owner, [](const auto& x, const Object* o) {
-          return std::less<const Object*>()(x.first, o);
-        });
-        if (it != index_.end() && it->first == owner) i = it->second;
-      }
-    }
-    if (i == recs_.size() || es != recs_[i]->slots()) {
+    const Plan& p = plan[j];
+    if (p.i == kNone) {
       res.push_back(NewEntryOf(l_, es, st));
       continue;
     }
-    entry::Entry& e = *in_[i];
-    SetFields(l_, es, e, st);
-    const Slot* d = es + l_.data;
-    if (d[3].p != datas_[i] || d[0].cp != e.Data.data() || d[1].u != e.Data.size()) e.Data = BytesOf(d, st.pool);
-    res.push_back(in_[i]);
+    entry::Entry& e = *in_[p.i];
+    if (!p.valuesKept) e.EVB = entry::EVBlock();
+    SetFields(l_, es, e, st, !p.valuesKept);
+    if (!p.dataKept) e.Data = BytesOf(es + l_.data, st.pool);
+    res.push_back(in_[p.i]);
   }
   return res;
 }

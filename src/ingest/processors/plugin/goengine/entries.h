@@ -1,20 +1,21 @@
 // ingest/processors/plugin/goengine/entries.h: entries across the boundary
 // between the chain and an interpreted program.
 //
-// A batch goes in as a new []*entry.Entry whose entries are new Go records:
-// time, tag and source copied, the data a []byte over the entry's own bytes
-// (adopted, not copied; its capacity is its length, so an append makes a new
-// array). Enumerated values stay with the chain's entry; the record's EVB
-// holds only those the program attaches, which are added to the entry when
-// it comes back.
+// A batch goes in as a new []*entry.Entry whose entries are new Go records
+// holding the whole entry: time, tag, source, data and every enumerated
+// value, copied into the program's heap (the data and the values' names and
+// data of one entry in one array; a slice's capacity is its length, so an
+// append makes a new array). The chain's entries are not touched while the
+// program runs: a call that faults leaves the batch as it was, and a record
+// the program keeps past the call is its own.
 //
 // What the program gives back is turned into the chain's entries: a record
-// made for an entry of the batch updates that entry in place (the data is
-// kept when the program left it alone, shared when it still points into bytes
-// the chain owns, copied otherwise); any other record (made by the program,
-// or kept from an earlier batch) becomes a new entry. The copies one batch
-// needs (data and attached values) are cut out of one buffer, each entry
-// viewing only its own bytes.
+// made for an entry of the batch updates that entry in place, its values
+// becoming exactly the record's (the entry keeps its own list, and its
+// data, where the program left them as they were); any other record (made
+// by the program, or kept from an earlier batch) becomes a new entry with
+// all of its values. The copies one batch needs are cut out of one buffer,
+// each entry viewing only its own bytes.
 //
 // Thread safety: used by the one thread that runs the program at that
 // moment.
@@ -45,6 +46,7 @@ struct EntryLayout {
   // The values the program attached: EVB.evs, and within one element its
   // Name, Value.evtype and Value.data.
   uint32_t evs = 0, evSlots = 0, evName = 0, evType = 0, evData = 0;
+  const gointerp::runtime::TypeDesc* evElem = nullptr;  // entry.EnumeratedValue
 
   // From the type []*entry.Entry; an error when it is not laid out as the
   // package declares it.
@@ -105,12 +107,25 @@ class BatchIn {
   std::vector<EntryPtr> Take(const gointerp::runtime::Slot* out) const;
 
  private:
+  static constexpr size_t kNone = ~size_t{0};
+  // Makes the records of `ents` into the batch's array.
+  void Fill(gointerp::runtime::Heap& heap, std::span<const EntryPtr> ents);
+  // Lets go of everything made.
+  void Drop();
+  // The index of the batch's record at `es` (owned by `owner`), or kNone
+  // for a record of any other origin; `cursor` is where the look ahead
+  // resumes.
+  size_t IndexOf(const gointerp::runtime::Slot* es, const gointerp::runtime::Object* owner, size_t& cursor) const;
+  // Whether record `i` (at `es`) still holds entry i's data, unchanged.
+  bool DataKept(size_t i, const gointerp::runtime::Slot* es) const;
+
   const EntryLayout& l_;
   SharedLists& lists_;
   gointerp::runtime::Slot slice_[4] = {};
   std::vector<EntryPtr> in_;
   std::vector<gointerp::runtime::Object*> recs_;   // the records made, by index
-  std::vector<gointerp::runtime::Object*> datas_;  // their adopted data (or null)
+  std::vector<gointerp::runtime::Object*> datas_;  // their bytes (or null)
+  std::vector<const uint8_t*> dataAt_;             // where their data lies (null: nil data)
   // The records by address with their indexes, sorted: made at the first
   // record found out of order (programs that make new entries find them
   // all out of order), and searched by halves.

@@ -1,8 +1,8 @@
 // ingest/processors/plugin/goengine/packages.h: the system's packages as
 // gointerp native packages.
 //
-// Two packages are offered to plugin programs that the interpreter itself
-// does not know:
+// The packages offered to plugin programs that the interpreter itself does
+// not know:
 //
 //   ostrelix               the builtin package of one program: Execute,
 //                          ConfigMap, Tagger, Config, Process, Flush. Its
@@ -10,8 +10,11 @@
 //                          (`ExecuteHost`), so a registry holding it is made
 //                          per program.
 //   varnetta/ingest/entry  entries, tags and timestamps, laid out so that the
-//                          engine hands entries across without copying their
-//                          data (entries.h).
+//                          engine hands entries across whole (entries.h),
+//                          and the package's codecs over the C++ ones.
+//   varnetta/glob          the glob matcher (glob.cpp).
+//   varnetta/jsonparser    the JSON byte parser, also as
+//                          varnetta/lib/jsonparser (jsonparser.cpp).
 //
 // Both are Go source whose bodiless functions are natives (see
 // gointerp/native/native.h). A ConfigMap or Tagger the host hands to a
@@ -32,6 +35,7 @@ namespace ingest::processors::plugin::goengine {
 
 inline constexpr std::string_view kOstrelixPath = "ostrelix";
 inline constexpr std::string_view kEntryPath = "varnetta/ingest/entry";
+inline constexpr std::string_view kGlobPath = "varnetta/glob";
 
 // What a program hands to Execute. Closure objects, borrowed from the call
 // (the host retains what it keeps); a nil function is null.
@@ -70,5 +74,9 @@ class ExecuteHost {
 gointerp::native::Package OstrelixPackage(ExecuteHost* host);
 // Package varnetta/ingest/entry.
 gointerp::native::Package EntryPackage();
+// Package varnetta/glob (glob.cpp).
+gointerp::native::Package GlobPackage();
+// The JSON byte parser as the package at `path` (jsonparser.cpp).
+gointerp::native::Package JsonparserPackage(std::string_view path);
 
 }  // namespace ingest::processors::plugin::goengine
