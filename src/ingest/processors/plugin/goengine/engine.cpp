@@ -18,6 +18,8 @@
 #include "ingest/processors/plugin/configmap.h"
 #include "ingest/processors/plugin/goengine/entries.h"
 #include "ingest/processors/plugin/goengine/packages.h"
+#include "ingest/processors/plugin/goengine/pkg_config.h"
+#include "ingest/processors/plugin/goengine/pkg_ipfix.h"
 #include "ingest/processors/plugin/packages.h"
 #include "ingest/processors/plugin/tagger.h"
 
@@ -173,6 +175,8 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
       if (p.path != kEntryPath) sources_->Add(std::string(p.path), "package entry\n");
       continue;
     }
+    if (p.kind == PackageKind::Own && p.own == "ipfix" && !reg_.Register(IpfixPackage(p.path))) continue;
+    if (p.kind == PackageKind::Own && p.own == "ingest/config" && !reg_.Register(ConfigPackage(p.path))) continue;
     sources_->Add(std::string(p.path), "package " + std::string(p.name) + "\n");
   }
   (void)reg_.Register(OstrelixPackage(this));
