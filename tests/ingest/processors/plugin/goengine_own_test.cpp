@@ -4,6 +4,7 @@
 // run as "plugin" preprocessors of a chain.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -51,6 +52,18 @@ TEST(GoEngineOwnPackages, IpfixEveryDeclaration) {
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.status, 0);
   EXPECT_EQ(got.out, readFile(kData / "ipfix_all.out"));
+}
+
+TEST(GoEngineOwnPackages, ConfigEveryDeclaration) {
+  ASSERT_EQ(setenv("PLUGIN_TEST_NAME", "from-env", 1), 0);
+  ASSERT_EQ(setenv("PLUGIN_TEST_PORT", "70000", 1), 0);
+  ASSERT_EQ(setenv("PLUGIN_TEST_LIST", " a, b,,c ", 1), 0);
+  ASSERT_EQ(setenv("PLUGIN_TEST_FLAG", "yes", 1), 0);
+  ASSERT_EQ(unsetenv("PLUGIN_TEST_UNSET"), 0);
+  CommandResult got = run("config_all.go");
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.out, readFile(kData / "config_all.out"));
 }
 
 }  // namespace
