@@ -498,13 +498,27 @@ func (vc VariableConfig) Names() []string {
 
 // The package's errors, in the order of its knownErrors.
 const core::Error* const kKnown[] = {
-    &cfg::ErrNoConnections,       &cfg::ErrMissingIngestSecret,    &cfg::ErrInvalidConnectionTimeout,
-    &cfg::ErrInvalidLogLevel,     &cfg::ErrInvalidArg,             &cfg::ErrBadValue,
-    &cfg::ErrEmptyEnvFile,        &cfg::ErrConfigFileTooLarge,     &cfg::ErrFailedFileRead,
-    &cfg::ErrIsNotDirectory,      &cfg::ErrBadMap,                 &cfg::ErrInvalidImportParameter,
-    &cfg::ErrInvalidMapValueType, &cfg::ErrInvalidArgument,        &cfg::ErrGlobalSectionNotFound,
-    &cfg::ErrInvalidLineLocation, &cfg::ErrInvalidUpdateLineParameter, &cfg::ErrConfigNotOpen,
-    &cfg::ErrInvalidImportInterface, &cfg::ErrInvalidMapKeyType,   &cfg::ErrNotFound,
+    &cfg::ErrNoConnections,
+    &cfg::ErrMissingIngestSecret,
+    &cfg::ErrInvalidConnectionTimeout,
+    &cfg::ErrInvalidLogLevel,
+    &cfg::ErrInvalidArg,
+    &cfg::ErrBadValue,
+    &cfg::ErrEmptyEnvFile,
+    &cfg::ErrConfigFileTooLarge,
+    &cfg::ErrFailedFileRead,
+    &cfg::ErrIsNotDirectory,
+    &cfg::ErrBadMap,
+    &cfg::ErrInvalidImportParameter,
+    &cfg::ErrInvalidMapValueType,
+    &cfg::ErrInvalidArgument,
+    &cfg::ErrGlobalSectionNotFound,
+    &cfg::ErrInvalidLineLocation,
+    &cfg::ErrInvalidUpdateLineParameter,
+    &cfg::ErrConfigNotOpen,
+    &cfg::ErrInvalidImportInterface,
+    &cfg::ErrInvalidMapKeyType,
+    &cfg::ErrNotFound,
 };
 
 // Writes (code int, msg string) at `r`: 0 for no error, the place of the
@@ -581,18 +595,18 @@ cfg::IngestConfig Record(const std::vector<std::string>& f) {
 
 std::vector<std::string> Fields(const cfg::IngestConfig& c) {
   auto b = [](bool v) { return std::string(v ? "1" : ""); };
-  std::vector<std::string> f = {b(c.Enable_Compression), c.Ingester_Name,      c.Ingest_Secret,
-                                c.Ingest_Secret_File,    c.Connection_Timeout, b(c.Verify_Remote_Certificates),
+  std::vector<std::string> f = {b(c.Enable_Compression),      c.Ingester_Name,      c.Ingest_Secret,
+                                c.Ingest_Secret_File,         c.Connection_Timeout, b(c.Verify_Remote_Certificates),
                                 b(c.Insecure_Skip_TLS_Verify)};
   for (const auto* l : {&c.Cleartext_Backend_Target, &c.Encrypted_Backend_Target, &c.Pipe_Backend_Target}) {
     f.push_back(std::to_string(l->size()));
     f.insert(f.end(), l->begin(), l->end());
   }
   for (std::string s : {c.Log_Level, c.Log_File, c.Log_UDP_Target, b(c.Disable_Self_Ingest), c.Source_Override,
-                        c.Rate_Limit, c.Ingester_UUID, std::to_string(c.Cache_Depth), c.Cache_Mode,
-                        c.Ingest_Cache_Path, std::to_string(c.Max_Ingest_Cache), c.Log_Source_Override, c.Label,
-                        b(c.Disable_Multithreading), c.Stats_Sample_Interval, c.Timestamp_Max_Past_Delta,
-                        c.Timestamp_Max_Future_Delta, std::to_string(c.Max_Entry_Size)}) {
+                        c.Rate_Limit, c.Ingester_UUID, std::to_string(c.Cache_Depth), c.Cache_Mode, c.Ingest_Cache_Path,
+                        std::to_string(c.Max_Ingest_Cache), c.Log_Source_Override, c.Label, b(c.Disable_Multithreading),
+                        c.Stats_Sample_Interval, c.Timestamp_Max_Past_Delta, c.Timestamp_Max_Future_Delta,
+                        std::to_string(c.Max_Entry_Size)}) {
     f.push_back(std::move(s));
   }
   return f;

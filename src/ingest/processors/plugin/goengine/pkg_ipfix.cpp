@@ -732,10 +732,10 @@ std::span<const uint8_t> Bytes(const Slot* s) {
 // The error codes of the package's errorOf.
 int64_t ErrCode(const core::Error& err) {
   if (!err) return 0;
-  const core::Error* known[] = {&ipfix::ErrVersion,          &ipfix::ErrRead,           &ipfix::ErrProtocol,
-                                &ipfix::ErrUnknownTemplate,  &ipfix::ErrTooManyTemplates, &ipfix::ErrFieldOverflow,
-                                &ipfix::ErrNilCallback,      &ipfix::ErrTooManyFields,  &ipfix::ErrOutOfTemplateIDs,
-                                &core::ErrUnexpectedEOF,     &core::ErrEOF};
+  const core::Error* known[] = {
+      &ipfix::ErrVersion,          &ipfix::ErrRead,          &ipfix::ErrProtocol,    &ipfix::ErrUnknownTemplate,
+      &ipfix::ErrTooManyTemplates, &ipfix::ErrFieldOverflow, &ipfix::ErrNilCallback, &ipfix::ErrTooManyFields,
+      &ipfix::ErrOutOfTemplateIDs, &core::ErrUnexpectedEOF,  &core::ErrEOF};
   for (size_t i = 0; i < std::size(known); ++i) {
     if (err == *known[i]) return static_cast<int64_t>(i + 1);
   }
@@ -801,7 +801,8 @@ std::vector<ipfix::TemplateRecord> ReadTemplates(WordReader& r) {
 
 void PutMessage(Words& w, std::string& blob, const ipfix::Message& m) {
   const auto& h = m.Header;
-  for (uint32_t v : {uint32_t{h.Version}, uint32_t{h.Length}, h.SysUptime, h.ExportTime, h.SequenceNumber, h.DomainID}) {
+  for (uint32_t v :
+       {uint32_t{h.Version}, uint32_t{h.Length}, h.SysUptime, h.ExportTime, h.SequenceNumber, h.DomainID}) {
     w.put(v);
   }
   PutTemplates(w, m.TemplateRecords);
@@ -1146,8 +1147,8 @@ void NewWalker(Task* t, Slot* a, Slot* r, const void*) {
     box->filter = Shared<ipfix::Filter>(t, a);
     if (box->filter == nullptr) return;
   }
-  box->walker = std::move(
-      ipfix::NewWalker(box->filter.get(), static_cast<int>(a[5].i), static_cast<int>(a[6].i)).value);
+  box->walker =
+      std::move(ipfix::NewWalker(box->filter.get(), static_cast<int>(a[5].i), static_cast<int>(a[6].i)).value);
   SetHandle(t, r, std::move(box));
 }
 
@@ -1189,8 +1190,8 @@ void Walk(Task* t, Slot* a, Slot* r, const void*) {
   auto cb = [&](ipfix::Record& rec, uint32_t eid, uint16_t fid, std::span<const uint8_t> v) -> core::Error {
     if (first) {
       first = false;
-      for (uint32_t x : {uint32_t{rec.Version}, uint32_t{rec.Length}, rec.SysUptime, rec.ExportTime,
-                         rec.SequenceNumber, rec.DomainID}) {
+      for (uint32_t x : {uint32_t{rec.Version}, uint32_t{rec.Length}, rec.SysUptime, rec.ExportTime, rec.SequenceNumber,
+                         rec.DomainID}) {
         w.put(x);
       }
     }
