@@ -19,6 +19,8 @@
 #include "ingest/processors/plugin/configmap.h"
 #include "ingest/processors/plugin/goengine/entries.h"
 #include "ingest/processors/plugin/goengine/packages.h"
+#include "ingest/processors/plugin/goengine/pkg_config.h"
+#include "ingest/processors/plugin/goengine/pkg_ipfix.h"
 #include "ingest/processors/plugin/packages.h"
 #include "ingest/processors/plugin/tagger.h"
 
@@ -188,6 +190,14 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
     }
     if (p.kind == PackageKind::Own && p.own == "jsonparser") {
       (void)reg_.Register(JsonparserPackage(p.path));
+      continue;
+    }
+    if (p.kind == PackageKind::Own && p.own == "ipfix") {
+      (void)reg_.Register(IpfixPackage(p.path));
+      continue;
+    }
+    if (p.kind == PackageKind::Own && p.own == "ingest/config") {
+      (void)reg_.Register(ConfigPackage(p.path));
       continue;
     }
     absent.emplace(p.path);
