@@ -18,6 +18,7 @@
 #include "ingest/processors/plugin/configmap.h"
 #include "ingest/processors/plugin/goengine/entries.h"
 #include "ingest/processors/plugin/goengine/packages.h"
+#include "ingest/processors/plugin/goengine/pkg_ingest.h"
 #include "ingest/processors/plugin/packages.h"
 #include "ingest/processors/plugin/tagger.h"
 
@@ -98,6 +99,8 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   ty::TypeTable types_;
   std::unique_ptr<ty::Universe> universe_;
   std::unique_ptr<ty::SourceImporter> sources_;
+  // The muxers the program built: closed once its goroutines ended.
+  IngestOwner ingest_;
   nat::Registry reg_;
   std::unique_ptr<nat::Binder> binder_;
   std::unique_ptr<ty::Checker> checker_;
@@ -175,6 +178,7 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
     }
     sources_->Add(std::string(p.path), "package " + std::string(p.name) + "\n");
   }
+  (void)reg_.Register(IngestPackage(&ingest_));
   (void)reg_.Register(OstrelixPackage(this));
   reg_.AddTo(*sources_);
   binder_ = std::make_unique<nat::Binder>(reg_, *sources_);
