@@ -89,16 +89,16 @@ func main() {
   ASSERT_FALSE(PrintVersion(vw));
   std::string want = "true true true true\n" + remapped + " <nil>\n" + "true\n" + HumanSize(1048576) + " | " +
                      HumanRate(2048, 2 * core::Second) + " | " + HumanLineRate(100, 2 * core::Second) + " | " +
-                     HumanEntryRate(1500, core::Second) + " | " + HumanCount(2000000000000) + "\n" + hex +
-                     " <nil>\n" + "<nil> true " + std::to_string(VERSION) + "\n" + "<nil> <nil>\n" + "true\n" +
-                     "true <nil>\n" + "true\n" + std::string(vw.bytes().begin(), vw.bytes().end()) +
-                     NEW_ENTRY_MAGIC.String() + " [203 90 201 199] 9 1152921504606846976 1s 1073741823 13303380\n" +
-                     "a child\n" + "true\n";
+                     HumanEntryRate(1500, core::Second) + " | " + HumanCount(2000000000000) + "\n" + hex + " <nil>\n" +
+                     "<nil> true " + std::to_string(VERSION) + "\n" + "<nil> <nil>\n" + "true\n" + "true <nil>\n" +
+                     "true\n" + std::string(vw.bytes().begin(), vw.bytes().end()) + NEW_ENTRY_MAGIC.String() +
+                     " [203 90 201 199] 9 1152921504606846976 1s 1073741823 13303380\n" + "a child\n" + "true\n";
   EXPECT_EQ(r.out, want);
 }
 
-std::unique_ptr<testindexer::Server> startIndexer() {
+std::unique_ptr<testindexer::Server> startIndexer(uint16_t version = VERSION) {
   testindexer::Options o;
+  o.version = version;
   auto [s, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", o);
   EXPECT_FALSE(err) << err.Message();
   return std::move(s);
@@ -222,6 +222,174 @@ func main() {
   EXPECT_EQ(r.out, "<nil> <nil>\n");
   std::unique_lock l(mu);
   EXPECT_TRUE(cv.wait_for(l, std::chrono::seconds(60), [&] { return closed > 0; }));
+}
+
+// A program opens connections of its own: the set-up forms, the writes and
+// the tag calls; the indexer gets the entries. The indexer speaks a version
+// that takes no stream configuration, which only a muxer sends.
+TEST(GoIngestPackage, ProgramConnectionsDeliverEntries) {
+  auto idx = startIndexer(MINIMUM_INGEST_OK_VERSION);
+  ASSERT_NE(idx, nullptr);
+  std::string src = R"(package main
+
+import (
+	"errors"
+	"fmt"
+	"strings"
+
+	"varnetta/ingest"
+	"varnetta/ingest/entry"
+)
+
+func main() {
+	scheme, addr, err := ingest.ConnectionType("TARGET")
+	fmt.Println(scheme, strings.HasPrefix(addr, "127.0.0.1:"), err)
+	_, _, err = ingest.ConnectionType("udp://1.2.3.4:5")
+	fmt.Println(errors.Is(err, ingest.ErrInvalidConnectionType))
+	c, err := ingest.InitializeConnection("TARGET", "IngestSecrets", []string{"alpha", "beta"}, "", "", false)
+	if err != nil {
+		panic(err)
+	}
+	fmt.Println(c.IdentifyIngester("conn", "1.0", "6f1d2c3b-9a8e-4f70-8b6a-5c4d3e2f1a0b"))
+	allowed, err := c.IngestOK()
+	fmt.Println(allowed, err)
+	alpha, ok := c.GetTag("alpha")
+	fmt.Println(ok, c.Running(), c.String() != "")
+	beta, err := c.NegotiateTag("beta")
+	fmt.Println(err, beta != alpha)
+	_, ok = c.GetTag("delta")
+	fmt.Println(ok)
+	fmt.Println(c.WriteEntry(&entry.Entry{TS: entry.Now(), Tag: alpha, Data: []byte("one")}))
+	fmt.Println(c.WriteEntrySync(&entry.Entry{TS: entry.Now(), Tag: beta, Data: []byte("two")}))
+	fmt.Println(c.WriteBatchEntry([]*entry.Entry{{TS: entry.Now(), Tag: alpha, Data: []byte("three")}}))
+	fmt.Println(c.Write(entry.Now(), beta, []byte("four")))
+	fmt.Println(c.Sync())
+	ip, err := c.Source()
+	fmt.Println(len(ip) > 0, err)
+	fmt.Println(c.Close(), c.Running())
+	fmt.Println(errors.Is(c.Sync(), ingest.ErrNotRunning))
+
+	h, _ := ingest.GenAuthHash("IngestSecrets")
+	c2, err := ingest.NewTCPConnection(addr, h, []string{"gamma"})
+	if err != nil {
+		panic(err)
+	}
+	c2.IdentifyIngester("conn2", "1.0", "6f1d2c3b-9a8e-4f70-8b6a-5c4d3e2f1a0c")
+	c2.IngestOK()
+	gamma, _ := c2.GetTag("gamma")
+	fmt.Println(c2.WriteEntrySync(&entry.Entry{TS: entry.Now(), Tag: gamma, Data: []byte("five")}), c2.Close())
+	bad, _ := ingest.GenAuthHash("wrong")
+	_, err = ingest.NewTCPConnection(addr, bad, []string{"gamma"})
+	fmt.Println(err != nil)
+}
+)";
+  std::string target = idx->Target();
+  for (size_t p; (p = src.find("TARGET")) != std::string::npos;) src.replace(p, 6, target);
+  CommandResult r = run(src);
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_EQ(r.out,
+            "tcp true <nil>\ntrue\n<nil>\ntrue <nil>\ntrue true true\n<nil> "
+            "true\nfalse\n<nil>\n<nil>\n<nil>\n<nil>\n<nil>\ntrue <nil>\n"
+            "<nil> false\ntrue\n<nil> <nil>\ntrue\n");
+  ASSERT_TRUE(idx->WaitEntries(5, 30 * core::Second));
+  std::vector<testindexer::Received> got = idx->Entries();
+  ASSERT_EQ(got.size(), 5u);
+  const char* wantData[] = {"one", "two", "three", "four", "five"};
+  const char* wantTag[] = {"alpha", "beta", "alpha", "beta", "gamma"};
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(got[i].ent->Data.data()), got[i].ent->Data.size()),
+              wantData[i]);
+    EXPECT_EQ(got[i].tag, wantTag[i]);
+  }
+}
+
+// Every declaration the package offers compiles in a program (a binding
+// that goes missing names itself here); the few it does not offer are
+// undefined.
+TEST(GoIngestPackage, EveryOfferedDeclarationCompiles) {
+  const std::vector<std::string> values = {
+      "CheckTag", "ConnectionType", "GenAuthHash", "GenerateResponse", "HumanCount", "HumanEntryRate", "HumanLineRate",
+      "HumanRate", "HumanSize", "InitializeConnection", "NewChallenge", "NewIngestMuxer", "NewIngestMuxerExt",
+      "NewInsecureRNG", "NewLockedSource", "NewMuxer", "NewPipeConnection", "NewRNG", "NewTCPConnection",
+      "NewTLSConnection", "NewUniformIngestMuxer", "NewUniformIngestMuxerExt", "NewUniformMuxer", "NoLogger",
+      "ParseCompression", "PrintVersion", "RemapTag", "SecureSeed", "VerifyResponse",
+      // error values
+      "ErrAllConnsDown", "ErrBadTagCharacter", "ErrConnectionTimeout", "ErrEmergencyListOverflow", "ErrEmptyAuth",
+      "ErrEmptyConfigBlock", "ErrEmptyTag", "ErrFailedAuth", "ErrFailedAuthHashGen", "ErrFailedParseLocalIP",
+      "ErrFailedTagNegotiation", "ErrForbiddenTag", "ErrInvalidAuthVersion", "ErrInvalidBuffer", "ErrInvalidCerts",
+      "ErrInvalidConnectionType", "ErrInvalidCount", "ErrInvalidDest", "ErrInvalidEntry", "ErrInvalidIngestStateHeader",
+      "ErrInvalidRemoteKeySize", "ErrInvalidSecret", "ErrInvalidStateResponseLen", "ErrInvalidTagRequestLen",
+      "ErrInvalidTagResponseLen", "ErrInvalidTenantName", "ErrMalformedDestination", "ErrNilChallengeResponse",
+      "ErrNoTargets", "ErrNotReady", "ErrNotRunning", "ErrOversizedConfigBlock", "ErrOversizedEntry", "ErrOversizedTag",
+      "ErrShortRead", "ErrShortWrite", "ErrSyncTimeout", "ErrTagMapInvalid", "ErrTagNotFound",
+      "ErrTenantAuthUnsupported", "ErrTimeout", "ErrUnderFill", "ErrWriteTimeout",
+      // constants and variables
+      "ABSOLUTE_MAX_UNCONFIRMED_WRITES", "ACK_SIZE", "ACK_WRITER_BUFFER_SIZE", "ACK_WRITER_CAN_WRITE",
+      "API_VERSION_MAJOR", "API_VERSION_MINOR", "API_VER_MAGIC", "BUFFERED_ACK_READER_SIZE", "CHANNEL_BUFFER",
+      "CLOSING_SERVICE_ACK_TIMEOUT", "CONFIRM_API_VER_MAGIC", "CONFIRM_ENTRY_MAGIC", "CONFIRM_ID_MAGIC",
+      "CONFIRM_INGESTER_STATE_MAGIC", "CONFIRM_INGEST_OK_MAGIC", "CONFIRM_TAG_MAGIC", "CacheModeAlways",
+      "CacheModeFail", "CompressNone", "CompressSnappy", "DEFAULT_CLEAR_PORT", "DEFAULT_TLS_PORT", "DIAL_TIMEOUT",
+      "ERROR_TAG_MAGIC", "FORBIDDEN_TAG_SET", "FORCE_ACK_MAGIC", "G", "GB", "HASH_ITERATIONS", "ID_MAGIC",
+      "INGESTER_STATE_MAGIC", "INGEST_OK_MAGIC", "INVALID_MAGIC", "K", "KB", "M", "MAX_ENTRY_SIZE", "MAX_TAG_LENGTH",
+      "MAX_UNCONFIRMED_COUNT", "MAX_WRITE_ERROR", "MB", "MINIMUM_DYN_CONFIG_VERSION", "MINIMUM_ID_VERSION",
+      "MINIMUM_INGEST_EV_VERSION", "MINIMUM_INGEST_OK_VERSION", "MINIMUM_INGEST_STATE_VERSION",
+      "MINIMUM_TAG_RENEGOTIATE_VERSION", "MaxTenantNameLength", "MinTenantAuthVersion", "NEW_ENTRY_MAGIC", "NsPerSec",
+      "P", "PB", "PING_MAGIC", "PONG_MAGIC", "READ_BUFFER_SIZE", "READ_ENTRY_HEADER_SIZE", "STATE_AUTHENTICATED",
+      "STATE_HOT", "STATE_NOT_AUTHENTICATED", "SystemTenant", "T", "TAG_MAGIC", "TB", "THROTTLE_MAGIC", "VERSION",
+      "WRITE_BUFFER_SIZE", "Y", "YB"};
+  const std::vector<std::string> types = {
+      "AuthHash",          "Challenge",    "ChallengeResponse", "CompressionType", "IngestCommand",
+      "IngestConnection",  "IngestLogger", "IngestMuxer",       "IngesterState",   "IngesterStateCallback",
+      "LockedSource",      "Logger",       "MuxerConfig",       "StateResponse",   "TLSCerts",
+      "TagManager",        "TagRequest",   "TagResponse",       "Target",          "TargetError",
+      "UniformMuxerConfig"};
+  // Not offered: no socket of a program's own to run them over
+  // (NewEntryReader/Writer take a net.Conn; EnableKeepAlive acts on one), a
+  // ring the program holds itself, or no value the package defines.
+  const std::vector<std::string> notOffered = {
+      "EnableKeepAlive",        "NewCircularIndex",        "NewEntryBuffer",        "NewEntryReader",
+      "NewEntryReaderEx",       "NewEntryWriter",          "NewEntryWriterEx",      "DEFAULT_PIPE_PATH",
+      "MIN_REMOTE_KEYSIZE",     "ConstraintSpecials",      "ErrCacheMissingTagMap", "ErrInvalidDuration",
+      "ErrInvalidMaxEntrySize", "ErrOversizedIngestState", "ErrPendingDittoBlock",  "ErrTooManyTags",
+      "ErrUnknownTag"};
+  std::string src = "package main\n\nimport \"varnetta/ingest\"\n\nfunc main() {}\n\n";
+  for (const std::string& v : values) src += "var _ = ingest." + v + "\n";
+  for (const std::string& t : types) src += "var _ *ingest." + t + "\n";
+  CommandResult r = run(src);
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const std::string& n : notOffered) {
+    CommandResult nr =
+        run("package main\n\nimport \"varnetta/ingest\"\n\nfunc main() {}\n\nvar _ = ingest." + n + "\n");
+    EXPECT_NE(nr.err.find("undefined: ingest." + n), std::string::npos) << n << ": " << nr.err;
+  }
+}
+
+// Random sources: a secure seed, generators over a locked source.
+TEST(GoIngestPackage, RandomSources) {
+  CommandResult r = run(R"(package main
+
+import (
+	"fmt"
+	"math/rand"
+
+	"varnetta/ingest"
+)
+
+func main() {
+	_, err := ingest.SecureSeed()
+	fmt.Println(err)
+	g, err := ingest.NewRNG()
+	fmt.Println(err, g.Intn(10) < 10, ingest.NewInsecureRNG().Intn(5) < 5)
+	a := ingest.NewLockedSource(rand.NewSource(7))
+	b := rand.NewSource(7)
+	fmt.Println(a.Int63() == b.Int63())
+	a.Seed(9)
+	b.Seed(9)
+	fmt.Println(a.Int63() == b.Int63())
+}
+)");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "<nil>\n<nil> true true\ntrue\ntrue\n");
 }
 
 }  // namespace

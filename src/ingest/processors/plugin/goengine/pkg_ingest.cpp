@@ -468,6 +468,178 @@ void MuxErrors(Task* t, Slot* a, Slot* res, const void* data) {
   res[11].p = codes;
 }
 
+// ---- connections ----
+
+void ConnectionTypeN(Task* t, Slot* a, Slot* res, const void*) {
+  auto r = ConnectionType(Str(a));
+  SetStr(t, res, r.value.scheme);
+  SetStr(t, res + 3, r.value.address);
+  IngErr(t, res + 6, r.err);
+}
+
+// connNew(kind, target, secret, auth, tags, pub, priv, verify)
+void ConnNew(Task* t, Slot* a, Slot* res, const void* data) {
+  std::string target(Str(a + 1)), secret(Str(a + 4)), pub(Str(a + 14)), priv(Str(a + 17));
+  AuthHash auth = HashOf(a + 7);
+  std::vector<std::string> tags = Strs(a + 10);
+  bool verify = a[20].u != 0;
+  core::Result<std::shared_ptr<IngestConnection>> r;
+  {
+    rt::Sched::Blocking unlocked(t);
+    switch (a[0].i) {
+      case 0:
+        r = InitializeConnection(target, secret, tags, pub, priv, verify);
+        break;
+      case 1:
+        r = NewTCPConnection(target, auth, tags);
+        break;
+      case 2: {
+        TLSCerts certs;
+        if (!pub.empty() && !priv.empty()) certs.Cert = TLSCerts::KeyPair{pub, priv};
+        r = NewTLSConnection(target, auth, certs, verify, tags);
+        break;
+      }
+      default:
+        r = NewPipeConnection(target, auth, tags);
+        break;
+    }
+  }
+  res[0].u = r.err ? 0 : OwnerOf(data)->AddConn(r.value);
+  IngErr(t, res + 1, r.err);
+}
+
+std::shared_ptr<IngestConnection> Conn(const void* data, const Slot& h) { return OwnerOf(data)->GetConn(h.u); }
+
+// connWrite(h, batch, proto, mode): WriteEntry (0), WriteEntrySync (1),
+// WriteBatchEntry (2).
+void ConnWrite(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner* own = OwnerOf(data);
+  auto c = own->GetConn(a[0].u);
+  if (c == nullptr) {
+    IngErr(t, res, ErrNotRunning);
+    return;
+  }
+  auto layout = own->Layout(static_cast<const rt::TypeDesc*>(a[5].cp));
+  if (!layout) {
+    IngErr(t, res, layout.error());
+    return;
+  }
+  std::vector<EntryPtr> ents = TakeNew(**layout, own->lists(), a + 1);
+  core::Error err;
+  {
+    rt::Sched::Blocking unlocked(t);
+    if (a[7].i == 2) {
+      err = c->WriteBatchEntry(ents);
+    } else {
+      for (const EntryPtr& e : ents) {
+        err = a[7].i == 1 ? c->WriteEntrySync(e) : c->WriteEntry(e);
+        if (err) break;
+      }
+    }
+  }
+  IngErr(t, res, err);
+}
+
+void ConnGetTag(Task*, Slot* a, Slot* res, const void* data) {
+  std::optional<entry::EntryTag> tag;
+  if (auto c = Conn(data, a[0])) tag = c->GetTag(Str(a + 1));
+  res[0].u = tag.value_or(0);
+  res[1].u = tag.has_value() ? 1 : 0;
+}
+
+void ConnNegotiate(Task* t, Slot* a, Slot* res, const void* data) {
+  res[0].u = 0;
+  auto c = Conn(data, a[0]);
+  if (c == nullptr) {
+    IngErr(t, res + 1, ErrNotRunning);
+    return;
+  }
+  core::Result<entry::EntryTag> r;
+  {
+    rt::Sched::Blocking unlocked(t);
+    r = c->NegotiateTag(Str(a + 1));
+  }
+  res[0].u = r.value;
+  IngErr(t, res + 1, r.err);
+}
+
+// connOp(h, op): Sync (0), Close (1).
+void ConnOp(Task* t, Slot* a, Slot* res, const void* data) {
+  auto c = Conn(data, a[0]);
+  if (c == nullptr) {
+    IngErr(t, res, ErrNotRunning);
+    return;
+  }
+  core::Error err;
+  {
+    rt::Sched::Blocking unlocked(t);
+    err = a[1].i == 0 ? c->Sync() : c->Close();
+  }
+  IngErr(t, res, err);
+}
+
+void ConnIdentify(Task* t, Slot* a, Slot* res, const void* data) {
+  auto c = Conn(data, a[0]);
+  if (c == nullptr) {
+    IngErr(t, res, ErrNotRunning);
+    return;
+  }
+  std::string name(Str(a + 1)), version(Str(a + 4)), id(Str(a + 7));
+  core::Error err;
+  {
+    rt::Sched::Blocking unlocked(t);
+    err = c->IdentifyIngester(name, version, id);
+  }
+  IngErr(t, res, err);
+}
+
+void ConnIngestOK(Task* t, Slot* a, Slot* res, const void* data) {
+  res[0].u = 0;
+  auto c = Conn(data, a[0]);
+  if (c == nullptr) {
+    IngErr(t, res + 1, ErrNotRunning);
+    return;
+  }
+  core::Result<bool> r;
+  {
+    rt::Sched::Blocking unlocked(t);
+    r = c->IngestOK();
+  }
+  res[0].u = r.value ? 1 : 0;
+  IngErr(t, res + 1, r.err);
+}
+
+void ConnRunning(Task*, Slot* a, Slot* res, const void* data) {
+  auto c = Conn(data, a[0]);
+  res[0].u = c != nullptr && c->Running() ? 1 : 0;
+}
+
+void ConnSource(Task* t, Slot* a, Slot* res, const void* data) {
+  std::string ip;
+  core::Error err = ErrNotRunning;
+  if (auto c = Conn(data, a[0])) {
+    auto r = c->Source();
+    err = r.err;
+    if (!err) {
+      auto b = r.value.span();
+      ip.assign(reinterpret_cast<const char*>(b.data()), b.size());
+    }
+  }
+  SetBytes(t, res, ip);
+  IngErr(t, res + 4, err);
+}
+
+void ConnString(Task* t, Slot* a, Slot* res, const void* data) {
+  auto c = Conn(data, a[0]);
+  SetStr(t, res, String(c.get()));
+}
+
+void SecureSeedN(Task* t, Slot*, Slot* res, const void*) {
+  auto r = SecureSeed();
+  res[0].i = r.value;
+  IngErr(t, res + 1, r.err);
+}
+
 }  // namespace
 
 IngestOwner::~IngestOwner() { CloseAll(); }
@@ -484,13 +656,28 @@ MuxerPtr IngestOwner::Get(uint64_t h) const {
   return muxers_[h - 1];
 }
 
+uint64_t IngestOwner::AddConn(std::shared_ptr<IngestConnection> c) {
+  std::lock_guard l(mu_);
+  conns_.push_back(std::move(c));
+  return conns_.size();
+}
+
+std::shared_ptr<IngestConnection> IngestOwner::GetConn(uint64_t h) const {
+  std::lock_guard l(mu_);
+  if (h == 0 || h > conns_.size()) return nullptr;
+  return conns_[h - 1];
+}
+
 void IngestOwner::CloseAll() {
   std::vector<MuxerPtr> ms;
+  std::vector<std::shared_ptr<IngestConnection>> cs;
   {
     std::lock_guard l(mu_);
     ms = muxers_;
+    cs = conns_;
   }
   for (const MuxerPtr& m : ms) (void)m->Close();
+  for (const auto& c : cs) (void)c->Close();
 }
 
 std::expected<const EntryLayout*, core::Error> IngestOwner::Layout(const rt::TypeDesc* batch) {
@@ -531,6 +718,18 @@ gointerp::native::Package IngestPackage(IngestOwner* owner) {
                                        {"muxSourceIP", MuxSourceIP, 1, 8, d},
                                        {"muxEntryCount", MuxEntryCount, 1, 1, d},
                                        {"muxErrors", MuxErrors, 1, 12, d},
+                                       {"connectionType", ConnectionTypeN, 3, 10},
+                                       {"connNew", ConnNew, 21, 5, d},
+                                       {"connWrite", ConnWrite, 8, 4, d},
+                                       {"connGetTag", ConnGetTag, 4, 2, d},
+                                       {"connNegotiate", ConnNegotiate, 4, 5, d},
+                                       {"connOp", ConnOp, 2, 4, d},
+                                       {"connIdentify", ConnIdentify, 10, 4, d},
+                                       {"connIngestOK", ConnIngestOK, 1, 5, d},
+                                       {"connRunning", ConnRunning, 1, 1, d},
+                                       {"connSource", ConnSource, 1, 8, d},
+                                       {"connString", ConnString, 1, 3, d},
+                                       {"secureSeed", SecureSeedN, 0, 5},
                                    }};
 }
 

@@ -8,10 +8,12 @@
 // gives the package's own variable (or an error that unwraps to it), so
 // errors.Is holds in a program.
 //
-// A muxer a program builds belongs to the program: the program's
-// `IngestOwner` holds it, and closes every muxer it holds when the program
-// goes. The muxer's waits (writes, Sync, WaitForHot, Close) run without the
-// program's lock and end when the program is cancelled.
+// A muxer or connection a program makes belongs to the program: the
+// program's `IngestOwner` holds it, and closes every one it holds when the
+// program goes. The muxer's waits (writes, Sync, WaitForHot, Close) run
+// without the program's lock and end when the program is cancelled; a
+// connection's set-up and writes run without the lock, bounded by the
+// connection's own time-outs.
 //
 // Thread safety: an IngestOwner's muxer table is guarded by its own lock;
 // the entry layout and value lists are used under the program's lock.
@@ -26,6 +28,7 @@
 
 #include "core/error.h"
 #include "gointerp/native/native.h"
+#include "ingest/ingest_connection.h"
 #include "ingest/muxer.h"
 #include "ingest/processors/plugin/goengine/entries.h"
 
@@ -33,7 +36,8 @@ namespace ingest::processors::plugin::goengine {
 
 inline constexpr std::string_view kIngestPath = "varnetta/ingest";
 
-// What one program's package varnetta/ingest holds: its muxers, by handle.
+// What one program's package varnetta/ingest holds: its muxers and
+// connections, by handle.
 class IngestOwner {
  public:
   IngestOwner() = default;
@@ -45,7 +49,11 @@ class IngestOwner {
   uint64_t Add(MuxerPtr m);
   // The muxer of a handle; null for one the program does not hold.
   MuxerPtr Get(uint64_t h) const;
-  // Closes every muxer of the program (they stay in the table, closed).
+  // The same for the program's connections.
+  uint64_t AddConn(std::shared_ptr<IngestConnection> c);
+  std::shared_ptr<IngestConnection> GetConn(uint64_t h) const;
+  // Closes every muxer and connection of the program (they stay in the
+  // tables, closed).
   void CloseAll();
   // The layout of []*entry.Entry in this program.
   std::expected<const EntryLayout*, core::Error> Layout(const gointerp::runtime::TypeDesc* batch);
@@ -54,6 +62,7 @@ class IngestOwner {
  private:
   mutable std::mutex mu_;
   std::vector<MuxerPtr> muxers_;
+  std::vector<std::shared_ptr<IngestConnection>> conns_;
   std::optional<EntryLayout> layout_;
   SharedLists lists_;
 };
