@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -171,15 +172,19 @@ func main() {
   ASSERT_TRUE(idx->WaitEntries(5, 30 * core::Second));
   std::vector<testindexer::Received> got = idx->Entries();
   ASSERT_EQ(got.size(), 5u);
-  const char* wantData[] = {"first", "second", "third", "fourth", "fifth"};
-  const char* wantTag[] = {"alpha", "beta", "beta", "alpha", "alpha"};
-  for (size_t i = 0; i < got.size(); ++i) {
-    std::string data(reinterpret_cast<const char*>(got[i].ent->Data.data()), got[i].ent->Data.size());
-    EXPECT_EQ(data, wantData[i]);
-    EXPECT_EQ(got[i].tag, wantTag[i]);
-    EXPECT_EQ(got[i].ingester, "prog");
+  // Writes of different forms may pass each other on the way: by data.
+  std::map<std::string, std::string> tags;
+  size_t values = 0;
+  for (const testindexer::Received& g : got) {
+    std::string data(reinterpret_cast<const char*>(g.ent->Data.data()), g.ent->Data.size());
+    tags[data] = g.tag;
+    EXPECT_EQ(g.ingester, "prog");
+    if (data == "first") values = g.ent->EVB.Count();
   }
-  EXPECT_EQ(got[0].ent->EVB.Count(), 1u);
+  EXPECT_EQ(tags,
+            (std::map<std::string, std::string>{
+                {"first", "alpha"}, {"second", "beta"}, {"third", "beta"}, {"fourth", "alpha"}, {"fifth", "alpha"}}));
+  EXPECT_EQ(values, 1u);
 }
 
 // A muxer the program leaves open is closed with the program: the indexer's
@@ -309,10 +314,10 @@ func main() {
 TEST(GoIngestPackage, EveryOfferedDeclarationCompiles) {
   const std::vector<std::string> values = {
       "CheckTag", "ConnectionType", "GenAuthHash", "GenerateResponse", "HumanCount", "HumanEntryRate", "HumanLineRate",
-      "HumanRate", "HumanSize", "InitializeConnection", "NewChallenge", "NewIngestMuxer", "NewIngestMuxerExt",
-      "NewInsecureRNG", "NewLockedSource", "NewMuxer", "NewPipeConnection", "NewRNG", "NewTCPConnection",
-      "NewTLSConnection", "NewUniformIngestMuxer", "NewUniformIngestMuxerExt", "NewUniformMuxer", "NoLogger",
-      "ParseCompression", "PrintVersion", "RemapTag", "SecureSeed", "VerifyResponse",
+      "HumanRate", "HumanSize", "InitializeConnection", "NewChallenge", "NewIngestMuxer", "NewCircularIndex",
+      "NewEntryBuffer", "NewIngestMuxerExt", "NewInsecureRNG", "NewLockedSource", "NewMuxer", "NewPipeConnection",
+      "NewRNG", "NewTCPConnection", "NewTLSConnection", "NewUniformIngestMuxer", "NewUniformIngestMuxerExt",
+      "NewUniformMuxer", "NoLogger", "ParseCompression", "PrintVersion", "RemapTag", "SecureSeed", "VerifyResponse",
       // error values
       "ErrAllConnsDown", "ErrBadTagCharacter", "ErrConnectionTimeout", "ErrEmergencyListOverflow", "ErrEmptyAuth",
       "ErrEmptyConfigBlock", "ErrEmptyTag", "ErrFailedAuth", "ErrFailedAuthHashGen", "ErrFailedParseLocalIP",
@@ -344,14 +349,13 @@ TEST(GoIngestPackage, EveryOfferedDeclarationCompiles) {
       "TagManager",        "TagRequest",   "TagResponse",       "Target",          "TargetError",
       "UniformMuxerConfig"};
   // Not offered: no socket of a program's own to run them over
-  // (NewEntryReader/Writer take a net.Conn; EnableKeepAlive acts on one), a
-  // ring the program holds itself, or no value the package defines.
+  // (NewEntryReader/Writer take a net.Conn; EnableKeepAlive acts on one),
+  // or no value the package defines.
   const std::vector<std::string> notOffered = {
-      "EnableKeepAlive",        "NewCircularIndex",        "NewEntryBuffer",        "NewEntryReader",
-      "NewEntryReaderEx",       "NewEntryWriter",          "NewEntryWriterEx",      "DEFAULT_PIPE_PATH",
-      "MIN_REMOTE_KEYSIZE",     "ConstraintSpecials",      "ErrCacheMissingTagMap", "ErrInvalidDuration",
-      "ErrInvalidMaxEntrySize", "ErrOversizedIngestState", "ErrPendingDittoBlock",  "ErrTooManyTags",
-      "ErrUnknownTag"};
+      "EnableKeepAlive",       "NewEntryReader",     "NewEntryReaderEx",       "NewEntryWriter",
+      "NewEntryWriterEx",      "DEFAULT_PIPE_PATH",  "MIN_REMOTE_KEYSIZE",     "ConstraintSpecials",
+      "ErrCacheMissingTagMap", "ErrInvalidDuration", "ErrInvalidMaxEntrySize", "ErrOversizedIngestState",
+      "ErrPendingDittoBlock",  "ErrTooManyTags",     "ErrUnknownTag"};
   std::string src = "package main\n\nimport \"varnetta/ingest\"\n\nfunc main() {}\n\n";
   for (const std::string& v : values) src += "var _ = ingest." + v + "\n";
   for (const std::string& t : types) src += "var _ *ingest." + t + "\n";
@@ -362,6 +366,53 @@ TEST(GoIngestPackage, EveryOfferedDeclarationCompiles) {
         run("package main\n\nimport \"varnetta/ingest\"\n\nfunc main() {}\n\nvar _ = ingest." + n + "\n");
     EXPECT_NE(nr.err.find("undefined: ingest." + n), std::string::npos) << n << ": " << nr.err;
   }
+}
+
+// The ring of entries overwrites its oldest and gives them back oldest first.
+TEST(GoIngestPackage, EntryRing) {
+  CommandResult r = run(R"(package main
+
+import (
+	"errors"
+	"fmt"
+
+	"varnetta/ingest"
+	"varnetta/ingest/entry"
+)
+
+func main() {
+	_, err := ingest.NewEntryBuffer(0)
+	_, err2 := ingest.NewCircularIndex(0)
+	fmt.Println(errors.Is(err, ingest.ErrInvalidCount), err2 == ingest.ErrInvalidCount)
+	one, _ := ingest.NewEntryBuffer(1)
+	one.Add(entry.Entry{Data: []byte("a")})
+	one.Add(entry.Entry{Data: []byte("b")})
+	e, ok := one.Pop()
+	_, ok2 := one.Pop()
+	fmt.Println(string(e.Data), ok, ok2, one.Count())
+	eb, _ := ingest.NewEntryBuffer(4)
+	for _, s := range []string{"1", "2", "3", "4", "5"} {
+		eb.AddBlock([]entry.Entry{{Data: []byte(s)}})
+	}
+	fmt.Println(eb.Count(), eb.Free(), eb.Size())
+	for _, x := range eb.PopBlock(2) {
+		fmt.Print(string(x.Data))
+	}
+	fmt.Print(" ", len(eb.PopBlock(0)), " ")
+	for _, x := range eb.Drain() {
+		fmt.Print(string(x.Data))
+	}
+	fmt.Println(" ", eb.Count())
+	ci, _ := ingest.NewCircularIndex(2)
+	fmt.Println(ci.Add(), ci.Add(), ci.Add(), ci.Count(), ci.Size(), ci.Free())
+	slot, ok := ci.Pop()
+	fmt.Println(slot, ok)
+	var sc ingest.StreamConfiguration
+	fmt.Println(sc.Compression == ingest.CompressNone)
+}
+)");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "true true\nb true false 0\n4 0 4\n23 0 45  0\n0 1 0 2 2 0\n1 true\ntrue\n");
 }
 
 // Random sources: a secure seed, generators over a locked source.
