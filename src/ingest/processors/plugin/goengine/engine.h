@@ -4,7 +4,7 @@
 // Compile parses and checks a program's files against the packages of the
 // host's Importer: the interpreter's standard packages for the standard
 // paths of the table (a path the interpreter does not offer yet is an empty
-// package), the system's package varnetta/ingest/entry, the program's
+// package), the system's packages varnetta/ingest/entry and varnetta/ingest, the program's
 // builtin package ostrelix (bound to the program's Builtin), and empty
 // packages for the table's other paths; an import the table does not hold is
 // a compile error at the import. Errors read "file.go:LINE:COL: message",
