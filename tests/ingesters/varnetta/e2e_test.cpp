@@ -31,6 +31,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -682,6 +683,109 @@ TEST(VarnettaEndToEnd, PluginProgramsInTheChain) {
   std::map<uint64_t, size_t> evens;
   for (uint64_t n = 0; n < kEvents; n += 2) evens[n] = 1;
   EXPECT_EQ(eventCounts(withTag(all, "macosapps")), evens) << "alpha's events once each, beta's dropped";
+}
+
+// A plugin program that builds a muxer of its own to a second indexer and
+// forwards a copy of each entry there (its tag translated by name), while
+// the entries go on to the main indexer: both get every event, with the
+// same data.
+TEST(VarnettaEndToEnd, PluginMuxerForwardsCopies) {
+  constexpr uint64_t kEvents = 100;
+  ProgramRun run;
+  auto [srv, err] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_FALSE(err) << err.Message();
+  auto [copies, cerr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
+  ASSERT_FALSE(cerr) << cerr.Message();
+  const std::string program = run.write("copier.go", R"(package main
+
+import (
+	"time"
+
+	"ostrelix"
+	"varnetta/ingest"
+	"varnetta/ingest/entry"
+)
+
+func main() {
+	var mux *ingest.IngestMuxer
+	var tagger ostrelix.Tagger
+	configure := func(cm ostrelix.ConfigMap, tg ostrelix.Tagger) error {
+		target, err := cm.GetString("Copy-Target")
+		if err != nil {
+			return err
+		}
+		tagger = tg
+		mux, err = ingest.NewUniformMuxer(ingest.UniformMuxerConfig{
+			Destinations: []string{target},
+			Tags:         []string{"copies"},
+			Auth:         "IngestSecrets",
+			IngesterName: "copier",
+		})
+		if err != nil {
+			return err
+		}
+		if err = mux.Start(); err != nil {
+			return err
+		}
+		return mux.WaitForHot(60 * time.Second)
+	}
+	process := func(ents []*entry.Entry) ([]*entry.Entry, error) {
+		for _, ent := range ents {
+			name, ok := tagger.LookupTag(ent.Tag)
+			if !ok {
+				continue
+			}
+			tag, err := mux.NegotiateTag(name)
+			if err != nil {
+				return ents, err
+			}
+			cp := &entry.Entry{TS: ent.TS, SRC: ent.SRC, Tag: tag, Data: append([]byte(nil), ent.Data...)}
+			if err := mux.WriteEntry(cp); err != nil {
+				return ents, err
+			}
+		}
+		return ents, nil
+	}
+	closeFn := func() error {
+		mux.Sync(10 * time.Second)
+		return mux.Close()
+	}
+	if err := ostrelix.Execute("copier", configure, func() error { return nil }, closeFn, process,
+		func() []*entry.Entry { return nil }); err != nil {
+		panic(err)
+	}
+}
+)");
+  run.Start(address(srv->Target()), "",
+            "[Stream \"apps\"]\nTag-Name=macosapps\nPredicate=\"" + run.predicate("processImagePath") +
+                "\"\nProcess=alpha\nPreprocessor=copier\n"
+                "[Preprocessor \"copier\"]\nType=plugin\nPlugin-Path=" +
+                program + "\nCopy-Target=" + copies->Target() + "\n",
+            {"VARNETTA_LOG_COUNT=" + std::to_string(kEvents), "VARNETTA_LOG_RATE=0", kZone});
+  run.gate().Admit(1);
+  ASSERT_TRUE(
+      WaitFor([&] { return withTag(srv->Entries(), "macosapps").size() >= kEvents; }, kEndToEndWait, kWaitEvery))
+      << run.logText();
+  ASSERT_TRUE(
+      WaitFor([&] { return withTag(copies->Entries(), "macosapps").size() >= kEvents; }, kEndToEndWait, kWaitEvery))
+      << run.logText();
+  run.Quit();
+  const auto mainAll = withTag(srv->Entries(), "macosapps");
+  const auto copyAll = withTag(copies->Entries(), "macosapps");
+  E2E_ASSERT_OK(srv->Stop());
+  E2E_ASSERT_OK(copies->Stop());
+
+  std::map<uint64_t, size_t> once;
+  for (uint64_t n = 0; n < kEvents; ++n) once[n] = 1;
+  EXPECT_EQ(eventCounts(mainAll), once);
+  EXPECT_EQ(eventCounts(copyAll), once);
+  auto datas = [](const std::vector<testindexer::Received>& rs) {
+    std::multiset<std::string> out;
+    for (const auto& r : rs) out.emplace(reinterpret_cast<const char*>(r.ent->Data.data()), r.ent->Data.size());
+    return out;
+  };
+  EXPECT_EQ(datas(mainAll), datas(copyAll));
+  for (const auto& r : copyAll) EXPECT_EQ(r.ingester, "copier");
 }
 
 // ---- The example plugin programs over replayed events ------------------------------------------

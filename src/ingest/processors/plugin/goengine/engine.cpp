@@ -20,6 +20,7 @@
 #include "ingest/processors/plugin/goengine/entries.h"
 #include "ingest/processors/plugin/goengine/packages.h"
 #include "ingest/processors/plugin/goengine/pkg_config.h"
+#include "ingest/processors/plugin/goengine/pkg_ingest.h"
 #include "ingest/processors/plugin/goengine/pkg_ipfix.h"
 #include "ingest/processors/plugin/packages.h"
 #include "ingest/processors/plugin/tagger.h"
@@ -108,6 +109,8 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   ty::TypeTable types_;
   std::unique_ptr<ty::Universe> universe_;
   std::unique_ptr<ty::SourceImporter> sources_;
+  // The muxers the program built: closed once its goroutines ended.
+  IngestOwner ingest_;
   nat::Registry reg_;
   std::unique_ptr<nat::Binder> binder_;
   std::unique_ptr<ty::Checker> checker_;
@@ -200,8 +203,10 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
       (void)reg_.Register(ConfigPackage(p.path));
       continue;
     }
+    if (p.kind == PackageKind::Own && p.path == kIngestPath) continue;  // registered below, with its owner
     absent.emplace(p.path);
   }
+  (void)reg_.Register(IngestPackage(&ingest_));
   (void)reg_.Register(OstrelixPackage(this));
   reg_.AddTo(*sources_);
   binder_ = std::make_unique<nat::Binder>(reg_, *sources_);

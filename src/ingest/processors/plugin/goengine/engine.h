@@ -4,12 +4,13 @@
 // Compile parses and checks a program's files against the packages of the
 // host's Importer: the interpreter's standard packages for the standard
 // paths of the table, the system's packages varnetta/ingest/entry,
-// varnetta/glob and varnetta/jsonparser (under both its paths), and the
-// program's builtin package ostrelix (bound to the program's Builtin). An
-// import of a table path this engine has no package for yet is a compile
-// error at the import ("package PATH is not offered by this engine"), as is
-// an import the table does not hold. Errors read "file.go:LINE:COL:
-// message", the first ten by position, one a line.
+// varnetta/ingest, varnetta/ingest/config, varnetta/ipfix, varnetta/glob
+// and varnetta/jsonparser (under both its paths), and the program's
+// builtin package ostrelix (bound to the program's Builtin). An import of a
+// table path this engine has no package for yet is a compile error at the
+// import ("package PATH is not offered by this engine"), as is an import the
+// table does not hold. Errors read "file.go:LINE:COL: message", the first
+// ten by position, one a line.
 //
 // Run calls the program's main on the calling thread. When the program calls
 // ostrelix.Execute, the engine hands the host a Registration and parks that
