@@ -309,7 +309,7 @@ func main() {
 	println(a.Missing())
 }
 )",
-       "", "main.go:7:10: lib/a.Missing: no native implementation"},
+       "", "main.go:7:10: lib/a.Missing is not offered by this engine"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
