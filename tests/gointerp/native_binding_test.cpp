@@ -60,6 +60,19 @@ TEST(GointerpNativeBinding, StdPackagesCheckAndBind) {
   }
 }
 
+// Every function and method a standard package declares without a body has
+// a native: none is declared and then refused where a program uses it.
+TEST(GointerpNativeBinding, EveryStdDeclarationIsOffered) {
+  const Registry& reg = lib::Std();
+  for (const std::string& path : reg.Paths()) {
+    Checked c(reg);
+    EXPECT_EQ(c.Import(path), "") << path;
+    std::string missing;
+    for (const std::string& name : c.binder->Unoffered(path)) missing += " " + name;
+    EXPECT_EQ(missing, "") << path << " declares functions without a native";
+  }
+}
+
 // A program using the packages checks against their sources.
 TEST(GointerpNativeBinding, ProgramChecksAgainstPackages) {
   Checked c(lib::Std());
