@@ -846,6 +846,52 @@ func (s *ss) scanOne(verb rune, arg any) {
 	case *[]byte:
 		*v = []byte(s.convertString(verb))
 	default:
+		s.scanNamed(verb, arg)
+	}
+}
+
+// What a pointer of another type points at, by its underlying type (the
+// natives read the type descriptor): 0 nothing scannable, else one of the
+// kinds below with its size in bits.
+const (
+	kindBool = 1 + iota
+	kindInt
+	kindUint
+	kindFloat
+	kindComplex
+	kindString
+	kindBytes
+)
+
+func pointee(arg any) (kind, bits int)
+func storeInt(arg any, v int64)
+func storeFloat(arg any, v float64)
+func storeComplex(arg any, v complex128)
+func storeString(arg any, v string, bytes bool)
+
+func (s *ss) scanNamed(verb rune, arg any) {
+	kind, bits := pointee(arg)
+	switch kind {
+	case kindBool:
+		b := int64(0)
+		if s.scanBool(verb) {
+			b = 1
+		}
+		storeInt(arg, b)
+	case kindInt:
+		storeInt(arg, s.scanInt(verb, bits))
+	case kindUint:
+		storeInt(arg, int64(s.scanUint(verb, bits)))
+	case kindFloat:
+		// As Go's reflection path: any verb.
+		s.SkipSpace()
+		s.notEOF()
+		storeFloat(arg, s.convertFloat(s.floatToken(), bits))
+	case kindComplex:
+		storeComplex(arg, s.scanComplex(verb, bits))
+	case kindString, kindBytes:
+		storeString(arg, s.convertString(verb), kind == kindBytes)
+	default:
 		t := Sprintf("%T", arg)
 		if len(t) == 0 || t[0] != '*' {
 			s.errorString("type not a pointer: " + t)
@@ -1113,6 +1159,118 @@ void StateFlag(Task*, Slot* a, Slot* r, const void*) {
   r[0].i = p != nullptr && p->StateFlag(static_cast<int>(a[1].i)) ? 1 : 0;
 }
 
+// The value a pointer in an interface points at: its type and address, or
+// a null type when arg is no non-nil pointer.
+struct Pointee {
+  const runtime::TypeDesc* elem = nullptr;
+  uint8_t* at = nullptr;
+};
+
+Pointee PointeeOf(const Slot* arg) {
+  auto* dt = static_cast<const runtime::TypeDesc*>(arg[0].cp);
+  if (dt == nullptr || dt->kind != runtime::Kind::Pointer) return {};
+  Slot v[2] = {};
+  runtime::IfaceValue(dt, arg[1], v);
+  Pointee p{dt->elem, static_cast<uint8_t*>(v[0].p)};
+  runtime::ReleaseValue(dt, v);
+  if (p.at == nullptr) return {};
+  return p;
+}
+
+// pointee(arg any) (kind, bits int): see scanNamed.
+void ScanPointee(Task*, Slot* args, Slot* res, const void*) {
+  using runtime::Kind;
+  Pointee p = PointeeOf(args);
+  res[0].i = res[1].i = 0;
+  if (p.elem == nullptr) return;
+  const runtime::TypeDesc* u = p.elem->underlying;
+  auto set = [&](int64_t kind, int64_t bits) { res[0].i = kind, res[1].i = bits; };
+  switch (u->kind) {
+    case Kind::Bool:
+      return set(1, 1);
+    case Kind::Int8:
+      return set(2, 8);
+    case Kind::Int16:
+      return set(2, 16);
+    case Kind::Int32:
+      return set(2, 32);
+    case Kind::Int:
+    case Kind::Int64:
+      return set(2, 64);
+    case Kind::Uint8:
+      return set(3, 8);
+    case Kind::Uint16:
+      return set(3, 16);
+    case Kind::Uint32:
+      return set(3, 32);
+    case Kind::Uint:
+    case Kind::Uint64:
+    case Kind::Uintptr:
+      return set(3, 64);
+    case Kind::Float32:
+      return set(4, 32);
+    case Kind::Float64:
+      return set(4, 64);
+    case Kind::Complex64:
+      return set(5, 64);
+    case Kind::Complex128:
+      return set(5, 128);
+    case Kind::String:
+      return set(6, 0);
+    case Kind::Slice:
+      if (u->elem->kind == Kind::Uint8) set(7, 0);
+      return;
+    default:
+      return;
+  }
+}
+
+// The stores through the pointer, as the pointee's kind keeps its value
+// (a byte-sized integer as the runtime stores it, a float32 rounded).
+void StoreInt(Task*, Slot* args, Slot*, const void*) {
+  Pointee p = PointeeOf(args);
+  if (p.elem == nullptr) return;
+  Slot v{};
+  v.i = args[2].i;
+  if (p.elem->kind == runtime::Kind::Int8) v.i = static_cast<int8_t>(v.i);
+  if (p.elem->kind == runtime::Kind::Uint8) v.u &= 0xFF;
+  runtime::StoreElem(p.elem, p.at, &v);
+}
+
+void StoreFloat(Task*, Slot* args, Slot*, const void*) {
+  Pointee p = PointeeOf(args);
+  if (p.elem == nullptr) return;
+  Slot v{};
+  v.f = p.elem->underlying->kind == runtime::Kind::Float32 ? static_cast<float>(args[2].f) : args[2].f;
+  runtime::StoreElem(p.elem, p.at, &v);
+}
+
+void StoreComplex(Task*, Slot* args, Slot*, const void*) {
+  Pointee p = PointeeOf(args);
+  if (p.elem == nullptr) return;
+  Slot v[2] = {args[2], args[3]};
+  if (p.elem->underlying->kind == runtime::Kind::Complex64) {
+    v[0].f = static_cast<float>(v[0].f);
+    v[1].f = static_cast<float>(v[1].f);
+  }
+  runtime::StoreElem(p.elem, p.at, v);
+}
+
+// storeString(arg any, v string, bytes bool): the string, or its bytes as a
+// new []byte.
+void StoreString(Task* t, Slot* args, Slot*, const void*) {
+  Pointee p = PointeeOf(args);
+  if (p.elem == nullptr) return;
+  Slot v[4] = {};
+  if (args[5].u != 0) {
+    SetBytes(t, v, Str(args + 2));
+  } else {
+    SetStr(t, v, Str(args + 2));
+  }
+  runtime::StoreElem(p.elem, p.at, v);
+  runtime::ReleaseValue(p.elem, v);
+}
+
 }  // namespace
 
 native::Package FmtPackage() {
@@ -1120,6 +1278,11 @@ native::Package FmtPackage() {
           std::string(kFmtSource) + std::string(kFmtScanSource),
           {
               {"sprint", Sprint, 6, 3},
+              {"pointee", ScanPointee, 2, 2},
+              {"storeInt", StoreInt, 3, 0},
+              {"storeFloat", StoreFloat, 3, 0},
+              {"storeComplex", StoreComplex, 4, 0},
+              {"storeString", StoreString, 6, 0},
               {"sprintln", Sprintln, 6, 3},
               {"sprintf", Sprintf, 9, 3},
               {"errorf", Errorf, 9, 5},
