@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/bytes.h"
 #include "core/error.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
@@ -32,6 +33,10 @@ type File struct {
 	std    bool // Stdin, Stdout or Stderr: writes go to the program's output
 	closed bool
 	append bool
+	// The descriptor's owner: it closes the descriptor when the last
+	// reference goes (the File dropped unclosed, or the program's heap
+	// freed when it ends), as Go's finalizer on a File does.
+	h []byte
 }
 
 func (f *File) Name() string {
@@ -51,11 +56,11 @@ func write(fd int, s string) bool
 
 // The natives on an open file's descriptor report a failure as the
 // errno's text and kind (msg "" when none).
-func openFile(name string, flag int, perm uint32) (fd int, msg string, kind int)
+func openFile(name string, flag int, perm uint32) (fd int, h []byte, msg string, kind int)
 func fileRead(fd int, b []byte, off int64) (n int, msg string, kind int)
 func fileWrite(fd int, b []byte, off int64) (n int, msg string, kind int)
 func fileSeek(fd int, offset int64, whence int) (ret int64, msg string, kind int)
-func fileClose(fd int) (msg string, kind int)
+func fileClose(h []byte) (msg string, kind int)
 func fileSync(fd int) (msg string, kind int)
 func fileTruncate(fd int, size int64) (msg string, kind int)
 
@@ -205,18 +210,18 @@ func (f *File) Close() error {
 	if f.std {
 		return nil
 	}
-	if msg, kind := fileClose(f.fd); msg != "" {
+	if msg, kind := fileClose(f.h); msg != "" {
 		return &PathError{"close", f.name, &errno{msg, kind}}
 	}
 	return nil
 }
 
 func OpenFile(name string, flag int, perm FileMode) (*File, error) {
-	fd, msg, kind := openFile(name, flag, uint32(perm))
+	fd, h, msg, kind := openFile(name, flag, uint32(perm))
 	if msg != "" {
 		return nil, &PathError{"open", name, &errno{msg, kind}}
 	}
-	return &File{name: name, fd: fd, append: flag&O_APPEND != 0}, nil
+	return &File{name: name, fd: fd, append: flag&O_APPEND != 0, h: h}, nil
 }
 
 func Open(name string) (*File, error) { return OpenFile(name, O_RDONLY, 0) }
@@ -497,7 +502,19 @@ void Getenv(Task* t, Slot* args, Slot* res, const void*) {
   res[3].u = v != nullptr;
 }
 
-// openFile(name string, flag int, perm uint32) (fd int, msg string, kind int)
+// The owner of an open descriptor, kept by a File's handle: closes it when
+// the handle's last reference goes, unless Close took it first.
+struct FdOwner {
+  mutable std::atomic<int> fd;
+  explicit FdOwner(int f) : fd(f) {}
+  FdOwner(const FdOwner&) = delete;
+  FdOwner& operator=(const FdOwner&) = delete;
+  ~FdOwner() {
+    if (int f = fd.exchange(-1); f >= 0) ::close(f);
+  }
+};
+
+// openFile(name string, flag int, perm uint32) (fd int, h []byte, msg string, kind int)
 void OpenFileNative(Task* t, Slot* args, Slot* res, const void*) {
   std::string name(Str(args));
   int flag = static_cast<int>(args[3].i);
@@ -511,10 +528,15 @@ void OpenFileNative(Task* t, Slot* args, Slot* res, const void*) {
     if (fd < 0) err = errno;
   }
   if (fd < 0) {
-    SetErrno(t, res + 1, err);
+    SetErrno(t, res + 5, err);
     return;
   }
   res[0].i = fd;
+  core::Bytes b = core::Bytes::View(std::make_shared<FdOwner>(fd), nullptr, 0);
+  res[1].p = nullptr;
+  res[2].u = 0;
+  res[3].u = 0;
+  res[4].p = t->heap.Adopt(b);
 }
 
 // fileRead(fd int, b []byte, off int64) (n int, msg string, kind int): at
@@ -577,10 +599,17 @@ void FileSeek(Task* t, Slot* args, Slot* res, const void*) {
   res[0].i = r;
 }
 
-// fileClose, fileSync (fd int) and fileTruncate (fd int, size int64): (msg string, kind int)
+// fileClose(h []byte) (msg string, kind int): the descriptor is taken from
+// its owner, which then closes nothing.
 void FileClose(Task* t, Slot* args, Slot* res, const void*) {
-  if (::close(static_cast<int>(args[0].i)) != 0 && errno != EINTR) SetErrno(t, res, errno);
+  auto* o = static_cast<runtime::Object*>(args[3].p);
+  if (o == nullptr || o->okind != runtime::ObjKind::Adopted) return;
+  auto* owner = static_cast<const FdOwner*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get());
+  int fd = owner->fd.exchange(-1);
+  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) SetErrno(t, res, errno);
 }
+
+// fileSync (fd int) and fileTruncate (fd int, size int64): (msg string, kind int)
 void FileSync(Task* t, Slot* args, Slot* res, const void*) {
   int r, err = 0;
   {
@@ -745,11 +774,11 @@ native::Package OsPackage() {
           {{"write", Write, 4, 1},
            {"Exit", Exit, 1, 0},
            {"getenv", Getenv, 3, 4},
-           {"openFile", OpenFileNative, 5, 5},
+           {"openFile", OpenFileNative, 5, 9},
            {"fileRead", FileRead, 6, 5},
            {"fileWrite", FileWrite, 6, 5},
            {"fileSeek", FileSeek, 3, 5},
-           {"fileClose", FileClose, 1, 4},
+           {"fileClose", FileClose, 4, 4},
            {"fileSync", FileSync, 1, 4},
            {"fileTruncate", FileTruncate, 2, 4},
            {"tempSuffix", TempSuffix, 0, 3},
