@@ -418,7 +418,7 @@ TEST(GointerpLibErrors, AsWalksTheChain) {
     const char* want;
   } bad[] = {
       {&nilPtr, "panic: errors: target must be a non-nil pointer\n"},
-      {&none, "panic: errors: target must be a non-nil pointer\n"},
+      {&none, "panic: errors: target cannot be nil\n"},
       {&toInt, "panic: errors: *target must be interface or implement error\n"},
   };
   for (const Bad& b : bad) {

@@ -2,6 +2,7 @@
 // its natives match their declarations; mismatches are import errors that
 // name the package and the function; the resolver makes one runtime
 // function per native.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 
@@ -57,6 +58,19 @@ TEST(GointerpNativeBinding, StdPackagesCheckAndBind) {
       EXPECT_EQ(fn->paramSlots, f.params);
       EXPECT_EQ(resolve(path, f.name), fn) << "made once";
     }
+  }
+}
+
+// Every function and method a standard package declares without a body has
+// a native: none is declared and then refused where a program uses it.
+TEST(GointerpNativeBinding, EveryStdDeclarationIsOffered) {
+  const Registry& reg = lib::Std();
+  for (const std::string& path : reg.Paths()) {
+    Checked c(reg);
+    EXPECT_EQ(c.Import(path), "") << path;
+    std::string missing;
+    for (const std::string& name : c.binder->Unoffered(path)) missing += " " + name;
+    EXPECT_EQ(missing, "") << path << " declares functions without a native";
   }
 }
 
@@ -309,7 +323,7 @@ func main() {
 	println(a.Missing())
 }
 )",
-       "", "main.go:7:10: lib/a.Missing: no native implementation"},
+       "", "main.go:7:10: lib/a.Missing is not offered by this engine"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,6 +331,40 @@ func main() {
     EXPECT_EQ(r.printed, c.printed);
     EXPECT_EQ(r.failure, c.failure);
   }
+}
+
+// A descriptor a program opens and never closes goes with its File's last
+// reference (as Go's finalizer closes it) or, kept, with the program.
+TEST(GointerpNativeBinding, UnclosedFilesCloseWithTheirLastReference) {
+  auto openFds = [] {
+    int n = 0;
+    for (int fd = 0; fd < 65536; ++fd) n += ::fcntl(fd, F_GETFD) != -1 ? 1 : 0;
+    return n;
+  };
+  int before = openFds();
+  Ran r = CompileAndRun(lib::Std(), R"(package main
+
+import "os"
+
+var kept []*os.File
+
+func main() {
+	for i := 0; i < 3000; i++ {
+		f, err := os.Open("/dev/null")
+		if err != nil {
+			panic(err)
+		}
+		if i%100 == 0 {
+			kept = append(kept, f)
+		}
+	}
+	kept[0].Close()
+	println(len(kept))
+}
+)");
+  EXPECT_EQ(r.failure, "");
+  EXPECT_EQ(r.printed, "30\n");
+  EXPECT_EQ(openFds(), before);
 }
 
 // A native with a Go fallback: len(s)+n for n >= 0, the rest handed to

@@ -374,7 +374,7 @@ class Compiler {
   std::unordered_map<const ty::Object*, std::string> unoffered_;
   void Unoffered(const sx::Node* at, const ty::Object* o) {
     if (auto it = unoffered_.find(o); it != unoffered_.end())
-      throw Unsupported{sx::StartPos(at), it->second + ": no native implementation"};
+      throw Unsupported{sx::StartPos(at), it->second + " is not offered by this engine"};
   }
 };
 
@@ -3560,10 +3560,11 @@ std::unique_ptr<Unit> Compile(rt::Program& prog, std::span<sx::File* const> file
   } catch (const Unsupported& u) {
     std::string file = std::string(unit->compiler.file());
     if (file.empty() && !files.empty()) file = std::string(files[0]->filename);
-    diags.push_back(sx::Diagnostic{file, u.pos,
-                                   u.what.ends_with("implementation") || u.what.starts_with("function main")
-                                       ? u.what
-                                       : u.what + " not supported"});
+    diags.push_back(sx::Diagnostic{
+        file, u.pos,
+        u.what.ends_with("implementation") || u.what.ends_with("by this engine") || u.what.starts_with("function main")
+            ? u.what
+            : u.what + " not supported"});
     return nullptr;
   }
 }

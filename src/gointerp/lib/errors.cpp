@@ -77,11 +77,13 @@ bool HasUnwrap(const TypeDesc* t) {
 void As(Task* t, Slot* args, Slot* res, const void*) {
   const TypeDesc* eface = t->types.EmptyInterface();
   auto* pt = static_cast<const TypeDesc*>(args[2].cp);
-  Slot ptmp{};
+  if (pt == nullptr) {
+    PanicString(t, "errors: target cannot be nil");
+    return;
+  }
   const Slot* pv = nullptr;
-  if (pt != nullptr && pt->kind == Kind::Pointer) {
+  if (pt->kind == Kind::Pointer) {
     pv = pt->ifaceRep == runtime::IfaceRep::Boxed ? static_cast<runtime::Object*>(args[3].p)->slots() : &args[3];
-    (void)ptmp;
   }
   if (pv == nullptr || pv[0].p == nullptr) {
     PanicString(t, "errors: target must be a non-nil pointer");

@@ -327,6 +327,211 @@ func Copy(dst Writer, src Reader) (written int64, err error) {
 	}
 	return written, err
 }
+func CopyN(dst Writer, src Reader, n int64) (written int64, err error) {
+	written, err = Copy(dst, LimitReader(src, n))
+	if written == n {
+		return n, nil
+	}
+	if written < n && err == nil {
+		err = EOF
+	}
+	return
+}
+
+type nopCloser struct {
+	Reader
+}
+
+func (nopCloser) Close() error { return nil }
+
+func NopCloser(r Reader) ReadCloser { return nopCloser{r} }
+
+type multiWriter struct {
+	writers []Writer
+}
+
+func (t *multiWriter) Write(p []byte) (n int, err error) {
+	for _, w := range t.writers {
+		n, err = w.Write(p)
+		if err != nil {
+			return
+		}
+		if n != len(p) {
+			err = ErrShortWrite
+			return
+		}
+	}
+	return len(p), nil
+}
+
+func (t *multiWriter) WriteString(s string) (n int, err error) {
+	var p []byte
+	for _, w := range t.writers {
+		if sw, ok := w.(StringWriter); ok {
+			n, err = sw.WriteString(s)
+		} else {
+			if p == nil {
+				p = []byte(s)
+			}
+			n, err = w.Write(p)
+		}
+		if err != nil {
+			return
+		}
+		if n != len(s) {
+			err = ErrShortWrite
+			return
+		}
+	}
+	return len(s), nil
+}
+
+// MultiWriter writes to each writer in turn; a MultiWriter among them is
+// flattened into its writers.
+func MultiWriter(writers ...Writer) Writer {
+	all := make([]Writer, 0, len(writers))
+	for _, w := range writers {
+		if mw, ok := w.(*multiWriter); ok {
+			all = append(all, mw.writers...)
+		} else {
+			all = append(all, w)
+		}
+	}
+	return &multiWriter{all}
+}
+
+var ErrClosedPipe = errors.New("io: read/write on closed pipe")
+
+// A pipe hands each write's bytes to reads, without a buffer of its own:
+// a Write returns once reads took all of it. mu (a channel of one) keeps
+// writes from interleaving; state guards the close errors.
+type pipe struct {
+	mu    chan struct{}
+	state chan struct{}
+	wrCh  chan []byte
+	rdCh  chan int
+	done  chan struct{}
+	rerr  error
+	werr  error
+}
+
+func (p *pipe) read(b []byte) (n int, err error) {
+	select {
+	case <-p.done:
+		return 0, p.readCloseError()
+	default:
+	}
+	select {
+	case bw := <-p.wrCh:
+		nr := copy(b, bw)
+		p.rdCh <- nr
+		return nr, nil
+	case <-p.done:
+		return 0, p.readCloseError()
+	}
+}
+
+func (p *pipe) write(b []byte) (n int, err error) {
+	select {
+	case <-p.done:
+		return 0, p.writeCloseError()
+	case p.mu <- struct{}{}:
+		defer func() { <-p.mu }()
+	}
+	for once := true; once || len(b) > 0; once = false {
+		select {
+		case p.wrCh <- b:
+			nw := <-p.rdCh
+			b = b[nw:]
+			n += nw
+		case <-p.done:
+			return n, p.writeCloseError()
+		}
+	}
+	return n, nil
+}
+
+// close records err as the reading (read) or writing side's error, the
+// first one only, and ends the pipe.
+func (p *pipe) close(read bool, err error) error {
+	p.state <- struct{}{}
+	if read && p.rerr == nil {
+		p.rerr = err
+	} else if !read && p.werr == nil {
+		p.werr = err
+	}
+	select {
+	case <-p.done:
+	default:
+		close(p.done)
+	}
+	<-p.state
+	return nil
+}
+
+func (p *pipe) errors() (rerr, werr error) {
+	p.state <- struct{}{}
+	rerr, werr = p.rerr, p.werr
+	<-p.state
+	return
+}
+
+func (p *pipe) readCloseError() error {
+	rerr, werr := p.errors()
+	if rerr == nil && werr != nil {
+		return werr
+	}
+	return ErrClosedPipe
+}
+
+func (p *pipe) writeCloseError() error {
+	rerr, werr := p.errors()
+	if werr == nil && rerr != nil {
+		return rerr
+	}
+	return ErrClosedPipe
+}
+
+type PipeReader struct {
+	p *pipe
+}
+
+func (r *PipeReader) Read(data []byte) (n int, err error) { return r.p.read(data) }
+
+func (r *PipeReader) Close() error { return r.CloseWithError(nil) }
+
+func (r *PipeReader) CloseWithError(err error) error {
+	if err == nil {
+		err = ErrClosedPipe
+	}
+	return r.p.close(true, err)
+}
+
+type PipeWriter struct {
+	p *pipe
+}
+
+func (w *PipeWriter) Write(data []byte) (n int, err error) { return w.p.write(data) }
+
+func (w *PipeWriter) Close() error { return w.CloseWithError(nil) }
+
+func (w *PipeWriter) CloseWithError(err error) error {
+	if err == nil {
+		err = EOF
+	}
+	return w.p.close(false, err)
+}
+
+func Pipe() (*PipeReader, *PipeWriter) {
+	p := &pipe{
+		mu:    make(chan struct{}, 1),
+		state: make(chan struct{}, 1),
+		wrCh:  make(chan []byte),
+		rdCh:  make(chan int),
+		done:  make(chan struct{}),
+	}
+	return &PipeReader{p}, &PipeWriter{p}
+}
 )go",
           {}};
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kNetSource = R"go(package net
 
+import "io"
+
 const (
 	IPv4len = 4
 	IPv6len = 16
@@ -518,6 +520,258 @@ func (e *AddrError) Error() string {
 
 func (e *AddrError) Timeout() bool   { return false }
 func (e *AddrError) Temporary() bool { return false }
+
+type Addr interface {
+	Network() string
+	String() string
+}
+
+type UnknownNetworkError string
+
+func (e UnknownNetworkError) Error() string   { return "unknown network " + string(e) }
+func (e UnknownNetworkError) Timeout() bool   { return false }
+func (e UnknownNetworkError) Temporary() bool { return false }
+
+func indexByte(s string, c byte) int {
+	for i := 0; i < len(s); i++ {
+		if s[i] == c {
+			return i
+		}
+	}
+	return -1
+}
+
+func lastByte(s string, c byte) int {
+	for i := len(s) - 1; i >= 0; i-- {
+		if s[i] == c {
+			return i
+		}
+	}
+	return -1
+}
+
+func SplitHostPort(hostport string) (host, port string, err error) {
+	const (
+		missingPort   = "missing port in address"
+		tooManyColons = "too many colons in address"
+	)
+	fail := func(why string) (string, string, error) { return "", "", &AddrError{Err: why, Addr: hostport} }
+	j, k := 0, 0
+	i := lastByte(hostport, ':')
+	if i < 0 {
+		return fail(missingPort)
+	}
+	if hostport[0] == '[' {
+		end := indexByte(hostport, ']')
+		if end < 0 {
+			return fail("missing ']' in address")
+		}
+		switch end + 1 {
+		case len(hostport):
+			return fail(missingPort)
+		case i:
+		default:
+			if hostport[end+1] == ':' {
+				return fail(tooManyColons)
+			}
+			return fail(missingPort)
+		}
+		host = hostport[1:end]
+		j, k = 1, end+1
+	} else {
+		host = hostport[:i]
+		if indexByte(host, ':') >= 0 {
+			return fail(tooManyColons)
+		}
+	}
+	if indexByte(hostport[j:], '[') >= 0 {
+		return fail("unexpected '[' in address")
+	}
+	if indexByte(hostport[k:], ']') >= 0 {
+		return fail("unexpected ']' in address")
+	}
+	return host, hostport[i+1:], nil
+}
+
+func JoinHostPort(host, port string) string {
+	if indexByte(host, ':') >= 0 {
+		return "[" + host + "]:" + port
+	}
+	return host + ":" + port
+}
+
+func ipEmptyString(ip IP) string {
+	if len(ip) == 0 {
+		return ""
+	}
+	return ip.String()
+}
+
+type TCPAddr struct {
+	IP   IP
+	Port int
+	Zone string
+}
+
+func (a *TCPAddr) Network() string { return "tcp" }
+
+func (a *TCPAddr) String() string {
+	if a == nil {
+		return "<nil>"
+	}
+	ip := ipEmptyString(a.IP)
+	if a.Zone != "" {
+		return JoinHostPort(ip+"%"+a.Zone, itoa(a.Port))
+	}
+	return JoinHostPort(ip, itoa(a.Port))
+}
+
+type UDPAddr struct {
+	IP   IP
+	Port int
+	Zone string
+}
+
+func (a *UDPAddr) Network() string { return "udp" }
+
+func (a *UDPAddr) String() string {
+	if a == nil {
+		return "<nil>"
+	}
+	ip := ipEmptyString(a.IP)
+	if a.Zone != "" {
+		return JoinHostPort(ip+"%"+a.Zone, itoa(a.Port))
+	}
+	return JoinHostPort(ip, itoa(a.Port))
+}
+
+// resolveLiteral splits address into a literal IP (nil for an empty host),
+// its zone and a numeric port, for network ("tcp", "tcp4", "tcp6" or the
+// udp ones). Host names are not looked up: no socket is opened here.
+func resolveLiteral(network, address string) (IP, string, int, error) {
+	host, service, err := SplitHostPort(address)
+	if err != nil {
+		return nil, "", 0, err
+	}
+	port, neg, digits := 0, false, 0
+	for i := 0; i < len(service); i++ {
+		c := service[i]
+		switch {
+		case i == 0 && (c == '+' || c == '-'):
+			neg = c == '-'
+		case '0' <= c && c <= '9':
+			if port < 1<<30 {
+				port = port*10 + int(c-'0')
+			}
+			digits++
+		default:
+			return nil, "", 0, &AddrError{Err: "unknown port", Addr: network[:3] + "/" + service}
+		}
+	}
+	if len(service) > 0 && digits == 0 {
+		return nil, "", 0, &AddrError{Err: "unknown port", Addr: network[:3] + "/" + service}
+	}
+	if neg {
+		port = -port
+	}
+	if port < 0 || port > 0xFFFF {
+		return nil, "", 0, &AddrError{Err: "invalid port", Addr: service}
+	}
+	if host == "" {
+		return nil, "", port, nil
+	}
+	zone := ""
+	if i := lastByte(host, '%'); i > 0 {
+		host, zone = host[:i], host[i+1:]
+	}
+	ip := ParseIP(host)
+	if ip == nil || zone != "" && ip.To4() != nil {
+		return nil, "", 0, &AddrError{Err: "host names are not resolved by this engine", Addr: host}
+	}
+	switch network[len(network)-1] {
+	case '4':
+		if ip.To4() == nil {
+			return nil, "", 0, &AddrError{Err: "no suitable address found", Addr: host}
+		}
+	case '6':
+		if ip.To4() != nil {
+			return nil, "", 0, &AddrError{Err: "no suitable address found", Addr: host}
+		}
+	}
+	return ip, zone, port, nil
+}
+
+func ResolveTCPAddr(network, address string) (*TCPAddr, error) {
+	switch network {
+	case "tcp", "tcp4", "tcp6":
+	case "":
+		network = "tcp"
+	default:
+		return nil, UnknownNetworkError(network)
+	}
+	ip, zone, port, err := resolveLiteral(network, address)
+	if err != nil {
+		return nil, err
+	}
+	return &TCPAddr{IP: ip, Port: port, Zone: zone}, nil
+}
+
+func ResolveUDPAddr(network, address string) (*UDPAddr, error) {
+	switch network {
+	case "udp", "udp4", "udp6":
+	case "":
+		network = "udp"
+	default:
+		return nil, UnknownNetworkError(network)
+	}
+	ip, zone, port, err := resolveLiteral(network, address)
+	if err != nil {
+		return nil, err
+	}
+	return &UDPAddr{IP: ip, Port: port, Zone: zone}, nil
+}
+
+// Buffers is a list of byte slices written or read in turn.
+type Buffers [][]byte
+
+func (v *Buffers) WriteTo(w io.Writer) (n int64, err error) {
+	for _, b := range *v {
+		nb, err := w.Write(b)
+		n += int64(nb)
+		if err != nil {
+			v.consume(n)
+			return n, err
+		}
+	}
+	v.consume(n)
+	return n, nil
+}
+
+func (v *Buffers) Read(p []byte) (n int, err error) {
+	for len(p) > 0 && len(*v) > 0 {
+		n0 := copy(p, (*v)[0])
+		v.consume(int64(n0))
+		p = p[n0:]
+		n += n0
+	}
+	if len(*v) == 0 {
+		err = io.EOF
+	}
+	return
+}
+
+func (v *Buffers) consume(n int64) {
+	for len(*v) > 0 {
+		ln0 := int64(len((*v)[0]))
+		if ln0 > n {
+			(*v)[0] = (*v)[0][n:]
+			return
+		}
+		n -= ln0
+		(*v)[0] = nil
+		*v = (*v)[1:]
+	}
+}
 )go";
 
 std::span<const uint8_t> Bytes(const Slot* s) {

@@ -3,10 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "core/bytes.h"
 #include "core/error.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
@@ -17,25 +22,81 @@ namespace {
 
 constexpr std::string_view kOsSource = R"(package os
 
+import (
+	"errors"
+	"io"
+)
+
 type File struct {
-	name string
-	fd   int
+	name   string
+	fd     int
+	std    bool // Stdin, Stdout or Stderr: writes go to the program's output
+	closed bool
+	append bool
+	// The descriptor's owner: it closes the descriptor when the last
+	// reference goes (the File dropped unclosed, or the program's heap
+	// freed when it ends), as Go's finalizer on a File does.
+	h []byte
 }
 
 func (f *File) Name() string {
 	return f.name
 }
 
-func (f *File) Write(b []byte) (n int, err error) {
-	return f.WriteString(string(b))
+// Fd is the file's descriptor.
+func (f *File) Fd() uintptr {
+	if f == nil {
+		return ^uintptr(0)
+	}
+	return uintptr(f.fd)
 }
 
 // write sends s to the program's output when fd is 1 or 2.
 func write(fd int, s string) bool
 
-func (f *File) WriteString(s string) (n int, err error) {
+// The natives on an open file's descriptor report a failure as the
+// errno's text and kind (msg "" when none).
+func openFile(name string, flag int, perm uint32) (fd int, h []byte, msg string, kind int)
+func fileRead(fd int, b []byte, off int64) (n int, msg string, kind int)
+func fileWrite(fd int, b []byte, off int64) (n int, msg string, kind int)
+func fileSeek(fd int, offset int64, whence int) (ret int64, msg string, kind int)
+func fileClose(h []byte) (msg string, kind int)
+func fileSync(fd int) (msg string, kind int)
+func fileTruncate(fd int, size int64) (msg string, kind int)
+
+func (f *File) check(op string) error {
 	if f == nil {
-		return 0, ErrInvalid
+		return ErrInvalid
+	}
+	if f.closed {
+		return &PathError{op, f.name, ErrClosed}
+	}
+	return nil
+}
+
+func (f *File) Write(b []byte) (n int, err error) {
+	if f != nil && f.std && !f.closed {
+		return f.WriteString(string(b))
+	}
+	if err := f.check("write"); err != nil {
+		return 0, err
+	}
+	n, msg, kind := fileWrite(f.fd, b, -1)
+	if msg != "" {
+		return n, &PathError{"write", f.name, &errno{msg, kind}}
+	}
+	if n != len(b) {
+		return n, io.ErrShortWrite
+	}
+	return n, nil
+}
+
+func (f *File) WriteString(s string) (n int, err error) {
+	if f != nil && !f.std {
+		return f.Write([]byte(s))
+	}
+	if err := f.check("write"); err != nil {
+		return 0, err
 	}
 	if !write(f.fd, s) {
 		return 0, &PathError{"write", f.name, ErrPermission}
@@ -43,12 +104,173 @@ func (f *File) WriteString(s string) (n int, err error) {
 	return len(s), nil
 }
 
+func (f *File) WriteAt(b []byte, off int64) (n int, err error) {
+	if err := f.check("write"); err != nil {
+		return 0, err
+	}
+	if f.append {
+		return 0, errWriteAtInAppendMode
+	}
+	if off < 0 {
+		return 0, &PathError{"writeat", f.name, errNegativeOffset}
+	}
+	for len(b) > 0 {
+		m, msg, kind := fileWrite(f.fd, b, off)
+		if msg != "" {
+			return n, &PathError{"write", f.name, &errno{msg, kind}}
+		}
+		n += m
+		b = b[m:]
+		off += int64(m)
+	}
+	return n, nil
+}
+
 func (f *File) Read(b []byte) (n int, err error) {
-	return 0, &PathError{"read", f.name, ErrPermission}
+	if err := f.check("read"); err != nil {
+		return 0, err
+	}
+	if f.std {
+		return 0, &PathError{"read", f.name, ErrPermission}
+	}
+	if len(b) == 0 {
+		return 0, nil
+	}
+	n, msg, kind := fileRead(f.fd, b, -1)
+	if msg != "" {
+		return n, &PathError{"read", f.name, &errno{msg, kind}}
+	}
+	if n == 0 {
+		return 0, io.EOF
+	}
+	return n, nil
+}
+
+func (f *File) ReadAt(b []byte, off int64) (n int, err error) {
+	if err := f.check("read"); err != nil {
+		return 0, err
+	}
+	if off < 0 {
+		return 0, &PathError{"readat", f.name, errNegativeOffset}
+	}
+	for len(b) > 0 {
+		m, msg, kind := fileRead(f.fd, b, off)
+		if msg != "" {
+			return n, &PathError{"read", f.name, &errno{msg, kind}}
+		}
+		if m == 0 {
+			return n, io.EOF
+		}
+		n += m
+		b = b[m:]
+		off += int64(m)
+	}
+	return n, nil
+}
+
+func (f *File) Seek(offset int64, whence int) (ret int64, err error) {
+	if err := f.check("seek"); err != nil {
+		return 0, err
+	}
+	ret, msg, kind := fileSeek(f.fd, offset, whence)
+	if msg != "" {
+		return 0, &PathError{"seek", f.name, &errno{msg, kind}}
+	}
+	return ret, nil
+}
+
+func (f *File) Sync() error {
+	if err := f.check("sync"); err != nil {
+		return err
+	}
+	if msg, kind := fileSync(f.fd); msg != "" {
+		return &PathError{"sync", f.name, &errno{msg, kind}}
+	}
+	return nil
+}
+
+func (f *File) Truncate(size int64) error {
+	if err := f.check("truncate"); err != nil {
+		return err
+	}
+	if msg, kind := fileTruncate(f.fd, size); msg != "" {
+		return &PathError{"truncate", f.name, &errno{msg, kind}}
+	}
+	return nil
 }
 
 func (f *File) Close() error {
+	if f == nil {
+		return ErrInvalid
+	}
+	if f.closed {
+		return &PathError{"close", f.name, ErrClosed}
+	}
+	f.closed = true
+	if f.std {
+		return nil
+	}
+	if msg, kind := fileClose(f.h); msg != "" {
+		return &PathError{"close", f.name, &errno{msg, kind}}
+	}
 	return nil
+}
+
+func OpenFile(name string, flag int, perm FileMode) (*File, error) {
+	fd, h, msg, kind := openFile(name, flag, uint32(perm))
+	if msg != "" {
+		return nil, &PathError{"open", name, &errno{msg, kind}}
+	}
+	return &File{name: name, fd: fd, append: flag&O_APPEND != 0, h: h}, nil
+}
+
+func Open(name string) (*File, error) { return OpenFile(name, O_RDONLY, 0) }
+
+func Create(name string) (*File, error) {
+	return OpenFile(name, O_RDWR|O_CREATE|O_TRUNC, 0666)
+}
+
+func TempDir() string {
+	dir := Getenv("TMPDIR")
+	if dir == "" {
+		dir = "/tmp"
+	}
+	return dir
+}
+
+func tempSuffix() string
+
+var errPatternHasSeparator = errors.New("pattern contains path separator")
+
+func CreateTemp(dir, pattern string) (*File, error) {
+	if dir == "" {
+		dir = TempDir()
+	}
+	for i := 0; i < len(pattern); i++ {
+		if pattern[i] == '/' {
+			return nil, &PathError{"createtemp", pattern, errPatternHasSeparator}
+		}
+	}
+	prefix, suffix := pattern, ""
+	for i := len(pattern) - 1; i >= 0; i-- {
+		if pattern[i] == '*' {
+			prefix, suffix = pattern[:i], pattern[i+1:]
+			break
+		}
+	}
+	if dir != "" && dir[len(dir)-1] != '/' {
+		prefix = dir + "/" + prefix
+	} else {
+		prefix = dir + prefix
+	}
+	for try := 0; ; try++ {
+		name := prefix + tempSuffix() + suffix
+		f, err := OpenFile(name, O_RDWR|O_CREATE|O_EXCL, 0600)
+		if IsExist(err) && try < 10000 {
+			continue
+		}
+		return f, err
+	}
 }
 
 type PathError struct {
@@ -74,19 +296,68 @@ func (e *errorString) Error() string {
 }
 
 var Args []string
-var Stdin = &File{"/dev/stdin", 0}
-var Stdout = &File{"/dev/stdout", 1}
-var Stderr = &File{"/dev/stderr", 2}
+var Stdin = &File{name: "/dev/stdin", fd: 0, std: true}
+var Stdout = &File{name: "/dev/stdout", fd: 1, std: true}
+var Stderr = &File{name: "/dev/stderr", fd: 2, std: true}
 
 var ErrInvalid error = &errorString{"invalid argument"}
 var ErrNotExist error = &errorString{"file does not exist"}
 var ErrExist error = &errorString{"file already exists"}
 var ErrPermission error = &errorString{"permission denied"}
+var ErrClosed error = &errorString{"file already closed"}
+
+var errWriteAtInAppendMode = errors.New("os: invalid use of WriteAt on file opened with O_APPEND")
+var errNegativeOffset = errors.New("negative offset")
 
 func Exit(code int)
-func Getenv(key string) string
-func LookupEnv(key string) (string, bool)
-func Setenv(key, value string) error
+// The environment as the program changed it: a key set (or, nil, unset)
+// here hides the host's; the host's own environment is only read.
+var env map[string]*string
+
+func getenv(key string) (string, bool)
+
+func LookupEnv(key string) (string, bool) {
+	if v, ok := env[key]; ok {
+		if v == nil {
+			return "", false
+		}
+		return *v, true
+	}
+	return getenv(key)
+}
+
+func Getenv(key string) string {
+	v, _ := LookupEnv(key)
+	return v
+}
+
+func validEnv(s string, key bool) bool {
+	for i := 0; i < len(s); i++ {
+		if s[i] == 0 || key && s[i] == '=' {
+			return false
+		}
+	}
+	return !key || len(s) > 0
+}
+
+func Setenv(key, value string) error {
+	if !validEnv(key, true) || !validEnv(value, false) {
+		return &SyscallError{"setenv", &errno{"invalid argument", 0}}
+	}
+	if env == nil {
+		env = map[string]*string{}
+	}
+	env[key] = &value
+	return nil
+}
+
+func Unsetenv(key string) error {
+	if env == nil {
+		env = map[string]*string{}
+	}
+	env[key] = nil
+	return nil
+}
 func Getpid() int
 
 type FileMode uint32
@@ -206,17 +477,160 @@ void Exit(Task* t, Slot* args, Slot*, const void*) {
   (void)t->Fatal("exit status " + std::to_string(code));
 }
 
+void SetErrno(Task* t, Slot* res, int e);
+
+// The flags of OpenFile, the host's own values (as Go's are).
+std::string FlagDecls() {
+  std::string s = "\nconst (\n";
+  for (auto [name, v] : {std::pair{"O_RDONLY", O_RDONLY},
+                         {"O_WRONLY", O_WRONLY},
+                         {"O_RDWR", O_RDWR},
+                         {"O_APPEND", O_APPEND},
+                         {"O_CREATE", O_CREAT},
+                         {"O_EXCL", O_EXCL},
+                         {"O_SYNC", O_SYNC},
+                         {"O_TRUNC", O_TRUNC}})
+    s += std::string("\t") + name + " int = " + std::to_string(v) + "\n";
+  s += ")\n";
+  return s;
+}
+
 void Getenv(Task* t, Slot* args, Slot* res, const void*) {
   std::string key(Str(args));
   const char* v = std::getenv(key.c_str());
   SetStr(t, res, v != nullptr ? v : "");
+  res[3].u = v != nullptr;
 }
 
-void LookupEnv(Task* t, Slot* args, Slot* res, const void*) {
-  std::string key(Str(args));
-  const char* v = std::getenv(key.c_str());
-  SetStr(t, res, v != nullptr ? v : "");
-  res[3].u = v != nullptr;
+// The owner of an open descriptor, kept by a File's handle: closes it when
+// the handle's last reference goes, unless Close took it first.
+struct FdOwner {
+  mutable std::atomic<int> fd;
+  explicit FdOwner(int f) : fd(f) {}
+  FdOwner(const FdOwner&) = delete;
+  FdOwner& operator=(const FdOwner&) = delete;
+  ~FdOwner() {
+    if (int f = fd.exchange(-1); f >= 0) ::close(f);
+  }
+};
+
+// openFile(name string, flag int, perm uint32) (fd int, h []byte, msg string, kind int)
+void OpenFileNative(Task* t, Slot* args, Slot* res, const void*) {
+  std::string name(Str(args));
+  int flag = static_cast<int>(args[3].i);
+  auto perm = static_cast<mode_t>(args[4].u & 0777);
+  int fd, err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    do {
+      fd = ::open(name.c_str(), flag | O_CLOEXEC, perm);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) err = errno;
+  }
+  if (fd < 0) {
+    SetErrno(t, res + 5, err);
+    return;
+  }
+  res[0].i = fd;
+  core::Bytes b = core::Bytes::View(std::make_shared<FdOwner>(fd), nullptr, 0);
+  res[1].p = nullptr;
+  res[2].u = 0;
+  res[3].u = 0;
+  res[4].p = t->heap.Adopt(b);
+}
+
+// fileRead(fd int, b []byte, off int64) (n int, msg string, kind int): at
+// the file's offset when off < 0. Read into a buffer of its own while the
+// program lock is free (other goroutines may change the slice), copied in
+// after.
+void FileRead(Task* t, Slot* args, Slot* res, const void*) {
+  int fd = static_cast<int>(args[0].i);
+  size_t len = static_cast<size_t>(args[2].u);
+  int64_t off = args[5].i;
+  std::string buf(std::min<size_t>(len, size_t{1} << 20), '\0');
+  ssize_t n;
+  int err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    do {
+      n = off < 0 ? ::read(fd, buf.data(), buf.size()) : ::pread(fd, buf.data(), buf.size(), off);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) err = errno;
+  }
+  if (n < 0) {
+    SetErrno(t, res + 1, err);
+    return;
+  }
+  std::memcpy(args[0 + 1].p, buf.data(), static_cast<size_t>(n));
+  res[0].i = n;
+}
+
+// fileWrite(fd int, b []byte, off int64) (n int, msg string, kind int)
+void FileWrite(Task* t, Slot* args, Slot* res, const void*) {
+  int fd = static_cast<int>(args[0].i);
+  std::string data(ByteSlice(args + 1));
+  int64_t off = args[5].i;
+  size_t done = 0;
+  int err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    while (done < data.size()) {
+      ssize_t n = off < 0 ? ::write(fd, data.data() + done, data.size() - done)
+                          : ::pwrite(fd, data.data() + done, data.size() - done, off + static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        err = errno;
+        break;
+      }
+      done += static_cast<size_t>(n);
+    }
+  }
+  res[0].i = static_cast<int64_t>(done);
+  if (err != 0) SetErrno(t, res + 1, err);
+}
+
+// fileSeek(fd int, offset int64, whence int) (ret int64, msg string, kind int)
+void FileSeek(Task* t, Slot* args, Slot* res, const void*) {
+  off_t r = ::lseek(static_cast<int>(args[0].i), static_cast<off_t>(args[1].i), static_cast<int>(args[2].i));
+  if (r < 0) {
+    SetErrno(t, res + 1, errno);
+    return;
+  }
+  res[0].i = r;
+}
+
+// fileClose(h []byte) (msg string, kind int): the descriptor is taken from
+// its owner, which then closes nothing.
+void FileClose(Task* t, Slot* args, Slot* res, const void*) {
+  auto* o = static_cast<runtime::Object*>(args[3].p);
+  if (o == nullptr || o->okind != runtime::ObjKind::Adopted) return;
+  auto* owner = static_cast<const FdOwner*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get());
+  int fd = owner->fd.exchange(-1);
+  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) SetErrno(t, res, errno);
+}
+
+// fileSync (fd int) and fileTruncate (fd int, size int64): (msg string, kind int)
+void FileSync(Task* t, Slot* args, Slot* res, const void*) {
+  int r, err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    r = ::fsync(static_cast<int>(args[0].i));
+    if (r != 0) err = errno;
+  }
+  if (r != 0) SetErrno(t, res, err);
+}
+void FileTruncate(Task* t, Slot* args, Slot* res, const void*) {
+  if (::ftruncate(static_cast<int>(args[0].i), static_cast<off_t>(args[1].i)) != 0) SetErrno(t, res, errno);
+}
+
+// The random part of a temporary file's name.
+void TempSuffix(Task* t, Slot*, Slot* res, const void*) {
+  static std::atomic<uint64_t> seq{0};
+  uint64_t x = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ULL ^
+               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               (seq.fetch_add(1) * 0xBF58476D1CE4E5B9ULL);
+  x ^= x >> 31;
+  SetStr(t, res, std::to_string(static_cast<uint32_t>(x)));
 }
 
 void Getpid(Task*, Slot*, Slot* res, const void*) { res[0].i = ::getpid(); }
@@ -356,11 +770,18 @@ void Remove(Task* t, Slot* args, Slot* res, const void*) {
 
 native::Package OsPackage() {
   return {"os",
-          std::string(kOsSource),
+          std::string(kOsSource) + FlagDecls(),
           {{"write", Write, 4, 1},
            {"Exit", Exit, 1, 0},
-           {"Getenv", Getenv, 3, 3},
-           {"LookupEnv", LookupEnv, 3, 4},
+           {"getenv", Getenv, 3, 4},
+           {"openFile", OpenFileNative, 5, 9},
+           {"fileRead", FileRead, 6, 5},
+           {"fileWrite", FileWrite, 6, 5},
+           {"fileSeek", FileSeek, 3, 5},
+           {"fileClose", FileClose, 4, 4},
+           {"fileSync", FileSync, 1, 4},
+           {"fileTruncate", FileTruncate, 2, 4},
+           {"tempSuffix", TempSuffix, 0, 3},
            {"Getpid", Getpid, 0, 1},
            {"hostname", Hostname, 0, 7},
            {"getwd", Getwd, 0, 7},

@@ -1,4 +1,5 @@
-// Package runtime: the interface of the run-time panics' errors. Their
+// Package runtime: the interface of the run-time panics' errors, and
+// SetFinalizer. Their
 // types (index and slice bounds, division by zero, nil dereference, failed
 // type assertion, ...) are the interpreter's own, with RuntimeError methods.
 #include "gointerp/lib/std.h"
@@ -13,6 +14,10 @@ type Error interface {
 	error
 	RuntimeError()
 }
+
+// SetFinalizer does nothing: the interpreter's heap frees a value when its
+// last reference goes, without finalizers.
+func SetFinalizer(obj any, finalizer any) {}
 )";
 
 }  // namespace

@@ -485,6 +485,86 @@ func (t *Time) UnmarshalText(data []byte) error {
 	*t, err = Parse(RFC3339, string(data))
 	return err
 }
+
+// The binary form: a version byte (1, or 2 when the zone's offset has
+// seconds), the seconds since year 1 (8 bytes) and the nanoseconds (4),
+// big-endian, the offset in minutes (2; -1 for UTC) and, in version 2, the
+// offset's seconds.
+func (t Time) MarshalBinary() ([]byte, error) {
+	var offsetMin int16
+	var offsetSec int8
+	version := byte(1)
+	if t.Location() == UTC {
+		offsetMin = -1
+	} else {
+		_, offset := t.Zone()
+		if offset%60 != 0 {
+			version = 2
+			offsetSec = int8(offset % 60)
+		}
+		offset /= 60
+		if offset < -32768 || offset == -1 || offset > 32767 {
+			return nil, &timeError{"Time.MarshalBinary: unexpected zone offset"}
+		}
+		offsetMin = int16(offset)
+	}
+	enc := make([]byte, 0, 16)
+	enc = append(enc, version)
+	for i := 56; i >= 0; i -= 8 {
+		enc = append(enc, byte(t.sec>>i))
+	}
+	for i := 24; i >= 0; i -= 8 {
+		enc = append(enc, byte(t.nsec>>i))
+	}
+	enc = append(enc, byte(offsetMin>>8), byte(offsetMin))
+	if version == 2 {
+		enc = append(enc, byte(offsetSec))
+	}
+	return enc, nil
+}
+
+func (t *Time) UnmarshalBinary(data []byte) error {
+	buf := data
+	if len(buf) == 0 {
+		return &timeError{"Time.UnmarshalBinary: no data"}
+	}
+	version := buf[0]
+	if version != 1 && version != 2 {
+		return &timeError{"Time.UnmarshalBinary: unsupported version"}
+	}
+	wantLen := 1 + 8 + 4 + 2
+	if version == 2 {
+		wantLen++
+	}
+	if len(buf) != wantLen {
+		return &timeError{"Time.UnmarshalBinary: invalid length"}
+	}
+	buf = buf[1:]
+	var sec int64
+	for i := 0; i < 8; i++ {
+		sec = sec<<8 | int64(buf[i])
+	}
+	buf = buf[8:]
+	nsec := int32(buf[3]) | int32(buf[2])<<8 | int32(buf[1])<<16 | int32(buf[0])<<24
+	buf = buf[4:]
+	offset := int(int16(buf[1])|int16(buf[0])<<8) * 60
+	if version == 2 {
+		offset += int(buf[2])
+	}
+	*t = Time{sec: sec, nsec: int64(nsec)}
+	if offset == -1*60 {
+		t.setLoc(&utcLoc)
+	} else if _, localoff, _ := zoneAt(sec, localLoc.id); offset == localoff {
+		t.setLoc(Local)
+	} else {
+		t.setLoc(FixedZone("", offset))
+	}
+	return nil
+}
+
+func (t Time) GobEncode() ([]byte, error) { return t.MarshalBinary() }
+
+func (t *Time) GobDecode(data []byte) error { return t.UnmarshalBinary(data) }
 )go";
 
 const core::Location* Loc(const Slot& s) { return static_cast<const core::Location*>(s.cp); }

@@ -1,6 +1,7 @@
 // Package unicode: the character classes and case mappings natively, from
-// utf8proc's tables; Is and In over Go's own category and script tables
-// (unicode_tables.inc, made by unicode_tables_gen.go).
+// utf8proc's tables; Is and In over Go's own category and script tables,
+// and SimpleFold from Go's own results (unicode_tables.inc, made by
+// unicode_tables_gen.go).
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -242,11 +243,12 @@ struct UnicodeRange {
 struct UnicodeTable {
   std::string_view name;
   std::span<const UnicodeRange> ranges;
+  bool category;  // else a script
 };
 
 // By id - 1.
 constexpr UnicodeTable kTables[] = {
-#define UNICODE_TABLE(name, category) {#name, kRanges_##name},
+#define UNICODE_TABLE(name, category) {#name, kRanges_##name, category},
 #include "gointerp/lib/unicode_tables.inc"
 #undef UNICODE_TABLE
 };
@@ -282,7 +284,33 @@ std::string TableDecls() {
                              {"Upper", "Lu"}})
     s += std::string("\t") + alias + " = " + name + "\n";
   s += ")\n";
+  for (bool cat : {true, false}) {
+    s += cat ? "\nvar Categories = map[string]*RangeTable{\n" : "\nvar Scripts = map[string]*RangeTable{\n";
+    for (const UnicodeTable& t : kTables) {
+      if (t.category == cat) s += "\t\"" + std::string(t.name) + "\": " + std::string(t.name) + ",\n";
+    }
+    s += "}\n";
+  }
   return s;
+}
+
+// Go's SimpleFold for every rune it changes, in order.
+struct Fold {
+  uint32_t r, f;
+};
+constexpr Fold kFolds[] = {
+#define UNICODE_FOLD(r, f) {r, f},
+#include "gointerp/lib/unicode_tables.inc"
+#undef UNICODE_FOLD
+};
+
+void SimpleFold(Task*, Slot* a, Slot* r, const void*) {
+  const int64_t c = a[0].i;
+  r[0].i = c;
+  if (!Valid(c)) return;
+  auto it = std::lower_bound(std::begin(kFolds), std::end(kFolds), static_cast<uint32_t>(c),
+                             [](const Fold& f, uint32_t x) { return f.r < x; });
+  if (it != std::end(kFolds) && it->r == c) r[0].i = it->f;
 }
 
 template <int Which>
@@ -297,6 +325,7 @@ native::Package UnicodePackage() {
           std::string(kUnicodeSource) + TableDecls(),
           {
               {"inTable", InTable, 2, 1},
+              {"SimpleFold", SimpleFold, 1, 1},
               {"IsDigit", IsDigit, 1, 1},
               {"IsGraphic", IsGraphic, 1, 1},
               {"IsLetter", IsLetter, 1, 1},

@@ -1,7 +1,8 @@
 //go:build ignore
 
 // Writes unicode_tables.inc, the category and script tables of Go 1.19's
-// unicode package, from the package itself (Debian's golang-go).
+// unicode package and what its SimpleFold gives for every rune it does not
+// leave as it is, from the package itself (Debian's golang-go).
 //
 // Run in this folder: go run unicode_tables_gen.go
 package main
@@ -68,6 +69,20 @@ func main() {
 		fmt.Fprintln(w, ")")
 	}
 	fmt.Fprintln(w, "#endif")
+	fmt.Fprintln(w, "// UNICODE_FOLD(r, unicode.SimpleFold(r)) for each rune it changes, in order.")
+	fmt.Fprintln(w, "#ifdef UNICODE_FOLD")
+	n := 0
+	for r := rune(0); r <= unicode.MaxRune; r++ {
+		if f := unicode.SimpleFold(r); f != r {
+			sep := " "
+			if n%4 == 3 {
+				sep = "\n"
+			}
+			fmt.Fprintf(w, "UNICODE_FOLD(0x%04x, 0x%04x)%s", r, f, sep)
+			n++
+		}
+	}
+	fmt.Fprintln(w, "\n#endif")
 	if err := w.Flush(); err != nil {
 		panic(err)
 	}

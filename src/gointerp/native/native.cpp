@@ -21,6 +21,12 @@ void Registry::AddTo(types::SourceImporter& imp) const {
   for (const auto& [path, pkg] : pkgs_) imp.Add(path, pkg.source);
 }
 
+std::vector<std::string> Registry::Paths() const {
+  std::vector<std::string> out;
+  for (const auto& [path, pkg] : pkgs_) out.push_back(path);
+  return out;
+}
+
 const Package* Registry::Find(std::string_view path) const {
   auto it = pkgs_.find(path);
   return it == pkgs_.end() ? nullptr : &it->second;
@@ -96,9 +102,13 @@ core::Error Binder::Bind(const Package& pkg, const types::Package& checked) {
   std::map<std::string, const Fn*, std::less<>> table;
   for (const Fn& f : pkg.fns) table.emplace(f.name, &f);
   auto& bound = bound_[pkg.path];
+  unoffered_.erase(pkg.path);
   auto bind = [&](const std::string& name, const types::Signature* sig, const types::Type* recv) -> core::Error {
     auto it = table.find(name);
-    if (it == table.end()) return {};  // not offered yet: the resolver gives null
+    if (it == table.end()) {  // not offered: the resolver gives null
+      unoffered_[pkg.path].push_back(name);
+      return {};
+    }
     Layout in, out;
     if (recv != nullptr) AddLayout(recv, in);
     AddLayout(sig->params, in);
@@ -153,6 +163,11 @@ const types::Package* Binder::Import(std::string_view path, std::string* err) {
     return nullptr;
   }
   return p;
+}
+
+std::vector<std::string> Binder::Unoffered(std::string_view path) const {
+  auto it = unoffered_.find(path);
+  return it == unoffered_.end() ? std::vector<std::string>{} : it->second;
 }
 
 NativeResolver Binder::Resolver(runtime::Program& p) {

@@ -9,8 +9,9 @@
 // checked against it when the package is first imported, and a mismatch (or
 // a native with no such bodiless declaration) is an import error naming the
 // package and the function. A bodiless declaration without a native is not
-// offered yet: the resolver gives null for it, and the compiler reports its
-// use.
+// offered: the resolver gives null for it, and the compiler refuses its use
+// ("fmt.Sscan is not offered by this engine"). The standard packages have
+// none (a test walks them through `Unoffered`).
 //
 // Per program: `Binder` is the `types::Importer` the checker uses (it checks
 // each native package as it is imported) and makes the `NativeResolver` the
@@ -66,6 +67,8 @@ class Registry {
   // packages of the same path).
   void AddTo(types::SourceImporter& imp) const;
   const Package* Find(std::string_view path) const;
+  // The registered paths, in order.
+  std::vector<std::string> Paths() const;
   // The standard packages: fmt, errors, strings, strconv, ...
   static const Registry& Std();
 
@@ -96,6 +99,9 @@ class Binder final : public types::Importer {
   // name that is not a native. The resolver refers to this binder and to
   // `p`: it must not outlive them.
   NativeResolver Resolver(runtime::Program& p);
+  // The bodiless declarations of the imported package `path` that have no
+  // native ("Sscan", "(*File).Close"); empty when every one is offered.
+  std::vector<std::string> Unoffered(std::string_view path) const;
 
  private:
   struct Bound {
@@ -107,6 +113,7 @@ class Binder final : public types::Importer {
   types::SourceImporter& inner_;
   std::map<std::string, std::map<std::string, Bound, std::less<>>, std::less<>> bound_;
   std::map<std::string, core::Error, std::less<>> failed_;
+  std::map<std::string, std::vector<std::string>, std::less<>> unoffered_;
 };
 
 // Calls the method `name` of the dynamic type of the interface value
