@@ -2288,6 +2288,7 @@ void Compiler::DeferCall(Fn& f, const sx::CallExpr* e, bool go) {
     f.b.Emit(rt::op::Store, ptrs[i], vals[i].first.s, rt::AuxArg(d));
   }
   Fn g(p_, wrapName + std::to_string(++litCount_));
+  g.b.func()->wrapper = !go;
   std::vector<V> loaded;
   for (size_t i = 0; i < vals.size(); ++i) {
     const rt::TypeDesc* d = vals[i].second;
@@ -2797,6 +2798,7 @@ V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& s
     // function whose first parameter, the receiver, is called through the
     // method set of its type.
     Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
+    g.b.func()->wrapper = true;
     WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
     auto [rslot, rd] = w.ps[0];
     const rt::TypeDesc* id = rd->IsInterface() ? rd : OneMethodIface(mname, sel);
@@ -2839,6 +2841,7 @@ V Compiler::BoundMethod(Fn& f, const sx::SelectorExpr* e, int32_t r, const rt::T
   f.b.Emit(rt::op::New, cell, 0, rt::AuxArg(rd));
   f.b.Emit(rt::op::Store, cell, recv, rt::AuxArg(rd));
   Fn g(p_, f.b.func()->name + "-fm" + std::to_string(++litCount_));
+  g.b.func()->wrapper = true;
   WrapSig w = WrapParams(g, static_cast<const ty::Signature*>(ty::Underlying(TypeOf(e))));
   int32_t p = Temp(g, T_.PointerTo(rd));
   g.b.Emit(rt::op::CapturePtr, p, 0);
@@ -3195,6 +3198,7 @@ rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt
   bool empty = recv->ifaceRep == rt::IfaceRep::Inline && recv->slots == 0;
   if (!empty && recv->ifaceRep != rt::IfaceRep::Boxed && ptrSet == targetPtr) return const_cast<rt::Func*>(target);
   Fn g(p_, name);
+  g.b.func()->wrapper = true;
   int32_t box = recv->ifaceRep == rt::IfaceRep::Boxed ? g.b.ObjParam()
                 : empty                               ? g.b.Param(T_.Basic(rt::Kind::Uint64))
                                                       : g.b.Param(recv);
@@ -3226,6 +3230,7 @@ rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const
                                     const rt::Func* target, bool targetPtr, const rt::TypeDesc* iface, uint32_t imethod,
                                     const ty::Signature* sig, const std::string& name) {
   Fn g(p_, name);
+  g.b.func()->wrapper = true;
   bool boxed = recv->ifaceRep == rt::IfaceRep::Boxed;
   // An empty struct's data word is one unused slot.
   bool empty = recv->ifaceRep == rt::IfaceRep::Inline && recv->slots == 0;

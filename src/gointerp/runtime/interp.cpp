@@ -133,13 +133,15 @@ const Instr* Task::Enter(const Func* fn, Slot* nb, const Instr* ret, Object* clo
     Release(clo);
     return next;
   }
+  // Only a wrapper's panic passes on, to the function called in its place.
+  const int32_t panicIdx = ci->fn->wrapper ? ci->panicIdx : -1;
   ++ci;
   ci->fn = fn;
   ci->ret = ret;
   ci->base = nb;
   ci->closure = clo;
   ci->deferBase = static_cast<uint32_t>(defers_.size());
-  ci->panicIdx = -1;
+  ci->panicIdx = panicIdx;
   ci->entry = false;
   ZeroSlots(nb + fn->paramSlots, fn->frameSlots - fn->paramSlots);
   base = nb;

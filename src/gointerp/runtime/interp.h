@@ -88,6 +88,13 @@ struct Func {
   // FuncBuilder::Finish for the release on return.
   std::vector<uint32_t> objRefs, ifaceRefs;
   int64_t recover = -1;             // instruction index of the recovery epilogue
+  // A function that only calls another in its place: a defer statement's
+  // thunk (the deferred function with the arguments bound at the
+  // statement), a method value's or an interface method's wrapper. As in
+  // Go, where such wrappers do not count as frames for recover, the
+  // function it calls takes its frame's panic, so recover works in a method
+  // or function deferred by name.
+  bool wrapper = false;
   NativeFn native = nullptr;
   const void* nativeData = nullptr;
   const TypeDesc* type = nullptr;   // the signature, when known
