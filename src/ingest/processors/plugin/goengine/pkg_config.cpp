@@ -774,25 +774,24 @@ void ValidateFormats(Task* t, Slot* a, Slot* r, const void*) {
 }  // namespace config_natives
 
 gointerp::native::Package ConfigPackage(std::string_view path) {
-  using namespace config_natives;  // NOLINT(google-build-using-namespace)
   return {std::string(path),
           std::string(kSource),
           {
-              {"AppendDefaultPort", AppendDefaultPort, 4, 3},
-              {"parseBool", ParseBool, 3, 5},
-              {"parseInt64", ParseInt64, 3, 5},
-              {"parseUint64", ParseUint64, 3, 5},
-              {"parseRate", ParseRate, 3, 5},
-              {"parseSource", ParseSource, 3, 8},
-              {"parseFloat64", ParseFloat, 3, 5},
-              {"parseSectionBool", ParseSectionBool, 3, 5},
-              {"loadEnvList", LoadEnvList, 3, 5},
-              {"loadEnvValue", LoadEnvValue, 11, 8},
-              {"verify", Verify, 4, 8},
-              {"targets", Targets, 4, 8},
-              {"rateLimit", RateLimit, 4, 5},
-              {"durations", Durations, 4, 2},
-              {"validateFormats", ValidateFormats, 16, 4},
+              {"AppendDefaultPort", config_natives::AppendDefaultPort, 4, 3},
+              {"parseBool", config_natives::ParseBool, 3, 5},
+              {"parseInt64", config_natives::ParseInt64, 3, 5},
+              {"parseUint64", config_natives::ParseUint64, 3, 5},
+              {"parseRate", config_natives::ParseRate, 3, 5},
+              {"parseSource", config_natives::ParseSource, 3, 8},
+              {"parseFloat64", config_natives::ParseFloat, 3, 5},
+              {"parseSectionBool", config_natives::ParseSectionBool, 3, 5},
+              {"loadEnvList", config_natives::LoadEnvList, 3, 5},
+              {"loadEnvValue", config_natives::LoadEnvValue, 11, 8},
+              {"verify", config_natives::Verify, 4, 8},
+              {"targets", config_natives::Targets, 4, 8},
+              {"rateLimit", config_natives::RateLimit, 4, 5},
+              {"durations", config_natives::Durations, 4, 2},
+              {"validateFormats", config_natives::ValidateFormats, 16, 4},
           }};
 }
 
