@@ -1410,6 +1410,8 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
     int32_t st = Temp(f, I);
     Temp(f, I);
     Temp(f, T_.Basic(Kind::Int32));
+    // From the start each time the statement runs (inside another loop too).
+    f.b.Emit(rt::op::Const, st, 0, 0);
     declare();
     f.b.Bind(top);
     f.b.EmitJump(rt::op::StrRangeNext, end, str.s, st);
