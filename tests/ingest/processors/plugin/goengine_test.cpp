@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/gofmt.h"
+#include "gointerp/runtime/timers.h"
 #include "ingest/config/load.h"
 #include "ingest/entry/entryblock.h"
 #include "ingest/processors/chain_fakes.h"
@@ -1282,6 +1283,14 @@ func main() {
 		func() error { return nil }, process, func() []*entry.Entry { return nil })
 }
 )";
+  // The process's threads for deadlines (contexts) and for the
+  // interpreter's timers run before the count is taken.
+  auto [deadline, cancelDeadline] = core::WithTimeout(core::Context::Background(), core::Hour);
+  struct Idle final : gointerp::runtime::TimerQueue::Entry {
+    void Fire() override {}
+  } idle;
+  gointerp::runtime::TimerQueue::Get().Arm(&idle, gointerp::runtime::TimerQueue::After(std::chrono::hours(1)));
+  EXPECT_TRUE(gointerp::runtime::TimerQueue::Get().Disarm(&idle));
   const int before = processThreads();
   HostOptions opts;
   opts.closeGrace = 10 * core::Millisecond;
@@ -1299,12 +1308,12 @@ func main() {
   auto hit = (*pp)->Process(entriesOf({"hog"}));
   EXPECT_TRUE(IsFaultError(hit.err)) << hit.err.Message();
   EXPECT_NE(hit.err.Message().find("went over its limit"), std::string::npos) << hit.err.Message();
-  // Main's thread and the timer thread (started by this program or before).
+  // Main's thread, parked in Execute until Close.
   int now = 0;
   EXPECT_TRUE(testsupport::WaitFor(
       [&] {
         now = processThreads();
-        return now <= before + 2;
+        return now <= before + 1;
       },
       60 * core::Second, 10 * core::Millisecond))
       << now << " threads, " << before << " before the program";
@@ -1312,6 +1321,62 @@ func main() {
   EXPECT_TRUE(IsFaultError(later.err)) << later.err.Message();
   core::Error closed = (*pp)->Close();
   EXPECT_FALSE(core::Is(closed, ErrAbandoned)) << closed.Message();
+  cancelDeadline();
+}
+
+// A program stopped by a fault in a callback lets go of its values at once,
+// while the host still holds it: what its global variables and its
+// goroutines held is freed (the heap's objects drop back to what the
+// program held before it filled them).
+TEST(GoEngineMemory, StoppedProgramLetsGoOfItsValues) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+var keep [][]byte
+
+func deep(n int) int { return deep(n+1) + 1 }
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	switch string(ents[0].Data) {
+	case "fill":
+		for i := 0; i < 200; i++ {
+			keep = append(keep, make([]byte, 1<<12))
+		}
+		go func() {
+			held := make([][]byte, 100)
+			for i := range held {
+				held[i] = make([]byte, 1<<12)
+			}
+			<-make(chan int)
+			_ = held
+		}()
+	case "fault":
+		deep(0)
+	}
+	return ents, nil
+}
+
+func main() {
+	ostrelix.Execute("stops", func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil }, func() error { return nil }, process,
+		func() []*entry.Entry { return nil })
+}
+)");
+  ASSERT_TRUE(r.reg);
+  ASSERT_TRUE(r.reg->process({}, entriesOf({"a"})));
+  const size_t before = HeapObjects(*r.prog);
+  ASSERT_TRUE(r.reg->process({}, entriesOf({"fill"})));
+  EXPECT_GE(HeapObjects(*r.prog), before + 200);
+  auto hit = r.reg->process({}, entriesOf({"fault"}));
+  ASSERT_FALSE(hit);
+  EXPECT_NE(hit.error().value.find("stack overflow"), std::string::npos) << hit.error().value;
+  EXPECT_LE(HeapObjects(*r.prog), before);
+  r.Close();
 }
 
 // Main on its own, without Execute: how its run ends (its error, or the

@@ -124,9 +124,9 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
 // callbacks run on: the values it hands in and takes back are made and
 // freed under it, as the program's goroutines run beside it. When the call
 // stopped the program (`stopped`: a fatal error such as its memory limit, a
-// fault, a cancellation), its goroutines end, its threads are joined and its
-// timers dropped as the hold ends (`ended` is then set), not when the
-// program goes.
+// fault, a cancellation), its goroutines end, its threads are joined, its
+// timers dropped and the values its global variables held let go as the
+// hold ends (`ended` is then set), not when the program goes.
 class HostHold {
  public:
   HostHold(rt::Program& p, const bool& stopped, bool& ended)
@@ -137,6 +137,9 @@ class HostHold {
     if (stopped_ && !ended_) {
       ended_ = true;
       prog_.StopGoroutines();
+      const bool relocked = prog_.sched().Lock(&prog_.task());
+      prog_.ReleaseGlobals();
+      if (relocked) prog_.sched().Unlock();
     }
   }
   HostHold(const HostHold&) = delete;
@@ -247,9 +250,12 @@ Status State::RunMain(const core::Context& ctx) {
   runLock_ = nullptr;
   stopped_ = true;
   // As in Go, the program's goroutines end with main; their threads and
-  // timers go with them.
+  // timers go with them, and so do the values of its global variables.
   ended_ = true;
   prog_.StopGoroutines();
+  const bool relocked = prog_.sched().Lock(&prog_.task());
+  prog_.ReleaseGlobals();
+  if (relocked) prog_.sched().Unlock();
   return st;
 }
 
