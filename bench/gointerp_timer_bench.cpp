@@ -111,7 +111,7 @@ func main() {
 
 // Arg: the timers' duration in milliseconds.
 void BM_AfterInSelect(benchmark::State& state) {
-  const int64_t turns = 2000;
+  const int64_t turns = 20000;
   const std::string src = AfterInSelect(turns, state.range(0));
   After last;
   for (auto _ : state) last = RunGo(src);
