@@ -1,7 +1,10 @@
 // Package time: durations, instants from the wall and monotonic clocks,
-// Sleep, and timers and tickers as goroutines that sleep. A sleeping task
-// gives up the program lock (runtime/sched.h) and wakes early when the
-// program is cancelled or ends.
+// Sleep, timers and tickers. Sleeps and timers wait in the process's one
+// timer queue (runtime/timers.h, through the scheduler): a sleeping task is
+// parked and wakes early when the program is cancelled or ends; a pending
+// timer is an entry there, and its firing is handed to one goroutine per
+// program (timerproc), which sends on the timer's channel or starts its
+// function's goroutine.
 #include <chrono>
 #include <string>
 
@@ -156,12 +159,14 @@ func now() (wall int64, mono int64)
 // Sleep pauses the calling goroutine for at least d.
 func Sleep(d Duration)
 
-// A sleeper is a sleep that a timer's Stop ends early, so that a stopped
-// timer's goroutine does not linger until the time it would have fired.
-func newSleeper() uintptr
-func sleepOn(id uintptr, d Duration)
-func wakeSleeper(id uintptr)
-func dropSleeper(id uintptr)
+// The runtime's timers (runtime/sched.h): addTimer arms one that fires
+// after d and then every period (> 0), holding r until it is stopped or
+// has fired; start: no timerproc runs, the caller starts one. stopTimer
+// says whether the timer had not fired yet. nextFired parks timerproc
+// until a timer fires; ok is false when the program ends.
+func addTimer(r *timerRec, d Duration, period Duration) (id uintptr, start bool)
+func stopTimer(id uintptr) bool
+func nextFired() (r *timerRec, ok bool)
 
 func Now() Time {
 	w, m := now()
@@ -268,27 +273,64 @@ func floorDiv(a, b int64) int64 {
 	return q
 }
 
-// Timer: a goroutine sleeps for the duration and then sends, unless the
-// timer was stopped or reset meanwhile (its generation moved on).
+// What a timer or ticker does when it fires: a non-blocking send of the
+// time on c (ticks a slow receiver misses are dropped), or f started in a
+// goroutine of its own.
+type timerRec struct {
+	c  chan Time
+	f  func()
+	id uintptr // the runtime's timer; 0: none
+}
+
+func (r *timerRec) start(d, period Duration) {
+	id, start := addTimer(r, d, period)
+	if start {
+		go timerproc()
+	}
+	r.id = id
+}
+
+// stop reports whether the timer had not fired yet.
+func (r *timerRec) stop() bool {
+	id := r.id
+	r.id = 0
+	return id != 0 && stopTimer(id)
+}
+
+func timerproc() {
+	for {
+		r, ok := nextFired()
+		if !ok {
+			return
+		}
+		if r.f != nil {
+			go r.f()
+			continue
+		}
+		select {
+		case r.c <- Now():
+		default:
+		}
+	}
+}
+
 type Timer struct {
-	C       <-chan Time
-	c       chan Time
-	f       func()
-	gen     int
-	active  bool
-	sleeper uintptr
+	C <-chan Time
+	r timerRec
 }
 
 func NewTimer(d Duration) *Timer {
 	c := make(chan Time, 1)
-	t := &Timer{C: c, c: c}
-	t.start(d)
+	t := &Timer{C: c}
+	t.r.c = c
+	t.r.start(d, 0)
 	return t
 }
 
 func AfterFunc(d Duration, f func()) *Timer {
-	t := &Timer{f: f}
-	t.start(d)
+	t := &Timer{}
+	t.r.f = f
+	t.r.start(d, 0)
 	return t
 }
 
@@ -296,53 +338,25 @@ func After(d Duration) <-chan Time {
 	return NewTimer(d).C
 }
 
-func (t *Timer) start(d Duration) {
-	t.gen++
-	t.active = true
-	t.sleeper = newSleeper()
-	go t.fire(d, t.gen, t.sleeper)
-}
-
-func (t *Timer) fire(d Duration, gen int, sleeper uintptr) {
-	sleepOn(sleeper, d)
-	dropSleeper(sleeper)
-	if t.gen != gen || !t.active {
-		return
-	}
-	t.active = false
-	if t.f != nil {
-		go t.f()
-		return
-	}
-	select {
-	case t.c <- Now():
-	default:
-	}
-}
-
 func (t *Timer) Stop() bool {
-	was := t.active
-	t.active = false
-	t.gen++
-	wakeSleeper(t.sleeper)
-	return was
+	if t.r.c == nil && t.r.f == nil {
+		panic("time: Stop called on uninitialized Timer")
+	}
+	return t.r.stop()
 }
 
 func (t *Timer) Reset(d Duration) bool {
-	was := t.Stop()
-	t.start(d)
+	if t.r.c == nil && t.r.f == nil {
+		panic("time: Reset called on uninitialized Timer")
+	}
+	was := t.r.stop()
+	t.r.start(d, 0)
 	return was
 }
 
-// Ticker: a goroutine that sends every period, dropping ticks a slow
-// receiver misses.
 type Ticker struct {
-	C       <-chan Time
-	c       chan Time
-	d       Duration
-	gen     int
-	active  bool
-	sleeper uintptr
+	C <-chan Time
+	r timerRec
 }
 
 func NewTicker(d Duration) *Ticker {
@@ -350,8 +364,9 @@ func NewTicker(d Duration) *Ticker {
 		panic("non-positive interval for NewTicker")
 	}
 	c := make(chan Time, 1)
-	t := &Ticker{C: c, c: c}
-	t.start(d)
+	t := &Ticker{C: c}
+	t.r.c = c
+	t.r.start(d, d)
 	return t
 }
 
@@ -362,40 +377,19 @@ func Tick(d Duration) <-chan Time {
 	return NewTicker(d).C
 }
 
-func (t *Ticker) start(d Duration) {
-	t.d = d
-	t.gen++
-	t.active = true
-	t.sleeper = newSleeper()
-	go t.run(t.gen, t.sleeper)
-}
-
-func (t *Ticker) run(gen int, sleeper uintptr) {
-	defer dropSleeper(sleeper)
-	for {
-		sleepOn(sleeper, t.d)
-		if t.gen != gen || !t.active {
-			return
-		}
-		select {
-		case t.c <- Now():
-		default:
-		}
-	}
-}
-
 func (t *Ticker) Stop() {
-	t.active = false
-	t.gen++
-	wakeSleeper(t.sleeper)
+	t.r.stop()
 }
 
 func (t *Ticker) Reset(d Duration) {
 	if d <= 0 {
 		panic("non-positive interval for Ticker.Reset")
 	}
-	t.Stop()
-	t.start(d)
+	if t.r.c == nil {
+		panic("time: Reset called on uninitialized Ticker")
+	}
+	t.r.stop()
+	t.r.start(d, d)
 }
 )";
 
@@ -406,36 +400,26 @@ void Now(Task*, Slot*, Slot* res, const void*) {
   res[1].i = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count() | 1;
 }
 
-void Sleep(Task* t, Slot* args, Slot*, const void*) {
-  using namespace std::chrono;
-  int64_t ns = args[0].i;
-  if (ns <= 0) return;
-  constexpr int64_t kMax = int64_t{100} * 365 * 24 * 3600 * 1000000000;  // a century: "forever"
-  if (ns > kMax) ns = kMax;
-  runtime::Sched::Blocking unlocked(t);
-  t->sched.SleepUntil(steady_clock::now() + nanoseconds(ns));
+void Sleep(Task* t, Slot* args, Slot*, const void*) { t->sched.Sleep(t, args[0].i); }
+
+// addTimer(r *timerRec, d, period Duration) (id uintptr, start bool)
+void AddTimer(Task* t, Slot* args, Slot* res, const void*) {
+  bool start = false;
+  res[0].u = t->sched.AddTimer(args[2].i, args[3].i, args[0].p, static_cast<runtime::Object*>(args[1].p), &start);
+  res[1].u = start ? 1 : 0;
 }
 
-int64_t CappedSleep(int64_t ns) {
-  constexpr int64_t kMax = int64_t{100} * 365 * 24 * 3600 * 1000000000;  // a century: "forever"
-  return ns > kMax ? kMax : ns;
+void StopTimer(Task* t, Slot* args, Slot* res, const void*) { res[0].u = t->sched.StopTimer(args[0].u) ? 1 : 0; }
+
+// nextFired() (r *timerRec, ok bool)
+void NextFired(Task* t, Slot*, Slot* res, const void*) {
+  void* addr = nullptr;
+  runtime::Object* owner = nullptr;
+  bool ok = t->sched.NextFired(t, &addr, &owner);
+  res[0].p = addr;
+  res[1].p = owner;
+  res[2].u = ok ? 1 : 0;
 }
-
-void NewSleeper(Task* t, Slot*, Slot* res, const void*) { res[0].u = t->sched.NewSleeper(); }
-
-void SleepOn(Task* t, Slot* args, Slot*, const void*) {
-  using namespace std::chrono;
-  int64_t ns = args[1].i;
-  if (ns <= 0) return;
-  runtime::Sched::Blocking unlocked(t);
-  t->sched.SleepUntil(steady_clock::now() + nanoseconds(CappedSleep(ns)), args[0].u);
-}
-
-void WakeSleeper(Task* t, Slot* args, Slot*, const void*) {
-  if (args[0].u != 0) t->sched.WakeSleeper(args[0].u);
-}
-
-void DropSleeper(Task* t, Slot* args, Slot*, const void*) { t->sched.DropSleeper(args[0].u); }
 
 }  // namespace
 
@@ -444,10 +428,9 @@ native::Package TimePackage() {
                     std::string(kTimeSource),
                     {{"now", Now, 0, 2},
                      {"Sleep", Sleep, 1, 0},
-                     {"newSleeper", NewSleeper, 0, 1},
-                     {"sleepOn", SleepOn, 2, 0},
-                     {"wakeSleeper", WakeSleeper, 1, 0},
-                     {"dropSleeper", DropSleeper, 1, 0}}};
+                     {"addTimer", AddTimer, 4, 2},
+                     {"stopTimer", StopTimer, 1, 1},
+                     {"nextFired", NextFired, 0, 3}}};
   p.source += TimeCalendarSource();
   for (native::Fn& f : TimeCalendarFns()) p.fns.push_back(std::move(f));
   return p;

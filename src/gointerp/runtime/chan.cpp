@@ -15,10 +15,9 @@ namespace {
 
 // The first waiter of `q` still to be served; a select's other waiters are
 // skipped once one of its cases was taken.
-ChanWaiter* Dequeue(std::deque<ChanWaiter*>& q) {
+ChanWaiter* Dequeue(WaitQueue& q) {
   while (!q.empty()) {
-    ChanWaiter* w = q.front();
-    q.pop_front();
+    ChanWaiter* w = q.PopFront();
     if (w->sel != nullptr) {
       if (w->sel->done) continue;
       w->sel->done = true;
@@ -119,10 +118,7 @@ bool Chan::Close(Task* t) {
   return true;
 }
 
-void Chan::Unwait(ChanWaiter* w, bool send) {
-  auto& q = send ? sendq_ : recvq_;
-  if (auto it = std::find(q.begin(), q.end(), w); it != q.end()) q.erase(it);
-}
+void Chan::Unwait(ChanWaiter* w, bool send) { (send ? sendq_ : recvq_).Remove(w); }
 
 void Chan::ReleaseAll() {
   while (count_ > 0) TakeHead(nullptr);

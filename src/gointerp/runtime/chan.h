@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "gointerp/runtime/value.h"
@@ -35,6 +34,41 @@ struct ChanWaiter {
   int32_t index = 0;    // the case of the select
   bool done = false;    // completed by a partner
   bool ok = false;      // receive: a value (false: the close); send: delivered (false: closed)
+  bool queued = false;  // in a channel's queue (WaitQueue's links below)
+  ChanWaiter* prev = nullptr;
+  ChanWaiter* next = nullptr;
+};
+
+// A FIFO queue of waiters linked through the waiters themselves: a channel
+// nobody waits on costs two words for it, and a waiter leaves from anywhere
+// at once.
+class WaitQueue {
+ public:
+  bool empty() const { return head_ == nullptr; }
+  void PushBack(ChanWaiter* w) {
+    w->prev = tail_;
+    w->next = nullptr;
+    (tail_ != nullptr ? tail_->next : head_) = w;
+    tail_ = w;
+    w->queued = true;
+  }
+  ChanWaiter* PopFront() {
+    ChanWaiter* w = head_;
+    if (w != nullptr) Remove(w);
+    return w;
+  }
+  // Takes `w` out when it is in the queue.
+  void Remove(ChanWaiter* w) {
+    if (!w->queued) return;
+    (w->prev != nullptr ? w->prev->next : head_) = w->next;
+    (w->next != nullptr ? w->next->prev : tail_) = w->prev;
+    w->prev = w->next = nullptr;
+    w->queued = false;
+  }
+
+ private:
+  ChanWaiter* head_ = nullptr;
+  ChanWaiter* tail_ = nullptr;
 };
 
 class Chan {
@@ -56,7 +90,7 @@ class Chan {
   // senders fail. False when it was closed already.
   bool Close(Task* t);
 
-  void Wait(ChanWaiter* w, bool send) { (send ? sendq_ : recvq_).push_back(w); }
+  void Wait(ChanWaiter* w, bool send) { (send ? sendq_ : recvq_).PushBack(w); }
   void Unwait(ChanWaiter* w, bool send);
 
   // Releases the buffered values (the channel's object is being freed).
@@ -72,7 +106,7 @@ class Chan {
   std::vector<Slot> buf_;
   uint64_t head_ = 0, count_ = 0;
   bool closed_ = false;
-  std::deque<ChanWaiter*> recvq_, sendq_;
+  WaitQueue recvq_, sendq_;
 };
 
 inline Chan* ChanOfObject(Object* o) { return reinterpret_cast<Chan*>(o->slots()); }

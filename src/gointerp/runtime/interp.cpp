@@ -673,8 +673,14 @@ const std::string_view* Program::Literal(std::string_view s) {
 }
 
 Slot* Program::AddGlobal(const TypeDesc* t) {
+  globalTypes_.reserve(globals_.size() + 1);
   globals_.push_back(std::make_unique<Slot[]>(std::max<uint32_t>(1, t->slots)));
+  globalTypes_.push_back(t);
   return globals_.back().get();
+}
+
+void Program::ReleaseGlobals() {
+  for (size_t i = 0; i < globals_.size(); ++i) ClearValue(globalTypes_[i], globals_[i].get());
 }
 
 namespace {

@@ -269,6 +269,12 @@ class Program {
   // program's life (reach it with op::GlobalAddr). What it references goes
   // with the heap.
   Slot* AddGlobal(const TypeDesc* t);
+  // Releases what every global variable references and zeroes them, so
+  // that a program stopped for good (its goroutines ended: StopGoroutines)
+  // gives back the memory only they held before it is destroyed. Holding
+  // the program's lock; code of the program that still runs to its end
+  // finds zero values.
+  void ReleaseGlobals();
 
   // Cancels the running program: it stops at the next call or backward jump
   // with Status::Cancelled. Any thread.
@@ -300,6 +306,7 @@ class Program {
   std::deque<std::string> literals_;
   std::deque<std::string_view> views_;
   std::vector<std::unique_ptr<Slot[]>> globals_;
+  std::vector<const TypeDesc*> globalTypes_;
   Options opts_;
   std::unique_ptr<Sched> sched_;
   std::unique_ptr<Task> task_;

@@ -4,12 +4,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/context/detail/fcontext.hpp>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include "gointerp/runtime/interp.h"
+#include "gointerp/runtime/timers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GOINTERP_ASAN 1
@@ -116,6 +118,20 @@ struct Fiber {
 
   bool Make(Sched* s, Sched::G* owner);
   void Free();
+};
+
+// A timer of the program (AddTimer: its pointer and reference) or a
+// sleeping task's (on its stack).
+struct Sched::Timer final : TimerQueue::Entry {
+  Sched* sched = nullptr;
+  uint64_t id = 0;
+  Task* sleeper = nullptr;  // a sleep's task
+  bool fired = false;       // a sleep's deadline came (under m_)
+  bool queued = false;      // among fired_ (under m_)
+  bool periodic = false;
+  void* addr = nullptr;
+  Object* owner = nullptr;
+  void Fire() override { sched->TimerFired(this); }
 };
 
 struct Sched::G {
@@ -307,7 +323,6 @@ void Sched::HandOffLocked() {
     if ((attn.load(std::memory_order_relaxed) & kAttnExit) == 0) {
       exitText_ = "runtime: failed to create new OS thread\nfatal error: newosproc\n";
       attn.fetch_or(kAttnExit, std::memory_order_relaxed);
-      sleepCv_.notify_all();
     }
   }
   held_ = false;
@@ -464,8 +479,12 @@ void Sched::LeaveRoot() {
 }
 
 void Sched::Park(Task* me) {
-  Carrier* c = Current();
   std::unique_lock l(m_);
+  ParkLocked(l, me);
+}
+
+void Sched::ParkLocked(std::unique_lock<std::mutex>& l, Task* me) {
+  Carrier* c = Current();
   if ((attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0) return;
   me->node.parkedAt = parked_.size();
   parked_.push_back(me);
@@ -488,10 +507,9 @@ void Sched::UnparkLocked(Task* t) {
   PushLocked(t->node.fiber != nullptr ? Runnable{t, nullptr} : Runnable{nullptr, t->node.carrier});
 }
 
-void Sched::Ready(Task* t) {
-  std::lock_guard l(m_);
+bool Sched::ReadyLocked(Task* t) {
   const size_t at = t->node.parkedAt;
-  if (at == SchedNode::kNotParked) return;
+  if (at == SchedNode::kNotParked) return false;
   t->node.parkedAt = SchedNode::kNotParked;
   if (at + 1 != parked_.size()) {
     parked_[at] = parked_.back();
@@ -499,6 +517,12 @@ void Sched::Ready(Task* t) {
   }
   parked_.pop_back();
   UnparkLocked(t);
+  return true;
+}
+
+void Sched::Ready(Task* t) {
+  std::lock_guard l(m_);
+  ReadyLocked(t);
 }
 
 void Sched::CheckDeadlockLocked() {
@@ -511,7 +535,6 @@ void Sched::WakeAllLocked() {
     UnparkLocked(t);
   }
   parked_.clear();
-  sleepCv_.notify_all();
   // Called from a thread without the lock (Cancel, StopAll) while nobody
   // holds it: the first woken task takes it at once.
   if (!held_ && !runq_.empty()) {
@@ -634,6 +657,11 @@ void Sched::StopAll() {
     pool.swap(pool_);
   }
   for (auto& c : pool) c->thread.join();
+  // The timers' references are dropped under the program's lock (a host
+  // call may still be on its way out).
+  const bool locked = Lock(nullptr);
+  DropTimers();
+  if (locked) Unlock();
 }
 
 Sched::Blocking::Blocking(Task* t) : t_(t), unlocked_(t->sched.HeldByMe()) {
@@ -648,48 +676,148 @@ Sched::Blocking::~Blocking() {
   if (unlocked_) t_->sched.Lock(t_);
 }
 
-bool Sched::SleepUntil(std::chrono::steady_clock::time_point until) {
+// ---- timers ----
+
+void Sched::TimerFired(Timer* tm) {
+  std::lock_guard l(m_);
+  Task* wake;
+  if (tm->sleeper != nullptr) {
+    tm->fired = true;
+    --timers_;
+    wake = tm->sleeper;
+  } else {
+    // A ticker whose last tick was not handed over yet drops this one.
+    if (!tm->queued) {
+      tm->queued = true;
+      fired_.push_back(tm);
+    }
+    wake = procTask_;
+  }
+  if (wake == nullptr || !ReadyLocked(wake)) return;
+  // Nobody holds the lock: a thread takes it to run the task.
+  if (!held_) {
+    held_ = true;
+    HandOffLocked();
+  }
+}
+
+void Sched::Sleep(Task* me, int64_t ns) {
+  if (ns <= 0) return;
+  Timer tm;
+  tm.sched = this;
+  tm.sleeper = me;
+  {
+    std::lock_guard l(m_);
+    if ((attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0) return;
+    ++timers_;
+  }
+  TimerQueue& q = TimerQueue::Get();
+  q.Arm(&tm, TimerQueue::After(std::chrono::nanoseconds(ns)));
+  {
+    std::unique_lock l(m_);
+    if (!tm.fired) ParkLocked(l, me);
+  }
+  // Woken early (the program is cancelled or ends): the deadline goes.
+  if (q.Disarm(&tm)) {
+    std::lock_guard l(m_);
+    --timers_;
+  }
+}
+
+uint64_t Sched::AddTimer(int64_t ns, int64_t period, void* addr, Object* owner, bool* startProc) {
+  *startProc = false;
+  auto tm = std::make_unique<Timer>();
+  {
+    std::lock_guard l(m_);
+    if (stopping_ || (attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0) return 0;
+    ++timers_;
+    if (!procAlive_) {
+      procAlive_ = true;
+      *startProc = true;
+    }
+  }
+  Timer* t = tm.get();
+  t->sched = this;
+  t->id = ++nextTimer_;
+  t->periodic = period > 0;
+  t->addr = addr;
+  t->owner = owner;
+  Retain(owner);
+  timerById_.emplace(t->id, std::move(tm));
+  TimerQueue::Get().Arm(t, TimerQueue::After(std::chrono::nanoseconds(ns)),
+                        t->periodic
+                            ? std::chrono::duration_cast<TimerQueue::Clock::duration>(std::chrono::nanoseconds(period))
+                            : TimerQueue::Clock::duration::zero());
+  return t->id;
+}
+
+bool Sched::StopTimer(uint64_t id) {
+  auto it = timerById_.find(id);
+  if (it == timerById_.end()) return false;
+  Timer* t = it->second.get();
+  bool pending = TimerQueue::Get().Disarm(t);
+  {
+    std::lock_guard l(m_);
+    if (t->queued) {
+      fired_.erase(std::find(fired_.begin(), fired_.end(), t));
+      t->queued = false;
+      pending = true;
+    }
+    if (pending || t->periodic) --timers_;
+  }
+  Object* owner = t->owner;
+  timerById_.erase(it);
+  Release(owner);
+  return pending;
+}
+
+bool Sched::NextFired(Task* me, void** addr, Object** owner) {
   std::unique_lock l(m_);
-  return !sleepCv_.wait_until(
-      l, until, [this] { return (attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0; });
+  for (;;) {
+    procTask_ = nullptr;
+    if (stopping_ || (attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0) {
+      procAlive_ = false;
+      return false;
+    }
+    if (!fired_.empty()) {
+      Timer* t = fired_.front();
+      fired_.pop_front();
+      t->queued = false;
+      if (!t->periodic) --timers_;
+      l.unlock();
+      *addr = t->addr;
+      *owner = t->owner;
+      if (t->periodic) {
+        Retain(t->owner);
+      } else {
+        timerById_.erase(t->id);  // its reference goes to the caller
+      }
+      return true;
+    }
+    procTask_ = me;
+    ParkLocked(l, me);
+    if (!l.owns_lock()) l.lock();
+  }
 }
 
-uint64_t Sched::NewSleeper() {
+size_t Sched::PendingTimers() const {
   std::lock_guard l(m_);
-  uint64_t id = ++nextSleeper_;
-  sleepers_.emplace(id, false);
-  return id;
+  return static_cast<size_t>(timers_);
 }
 
-bool Sched::SleepUntil(std::chrono::steady_clock::time_point until, uint64_t sleeper) {
-  std::unique_lock l(m_);
-  auto it = sleepers_.find(sleeper);
-  if (it == sleepers_.end()) return false;
-  bool& woken = it->second;  // stays valid while other sleepers come and go
-  auto ended = [&] { return woken || (attn.load(std::memory_order_relaxed) & (kAttnExit | kAttnCancel)) != 0; };
-  sleepCv_.wait_until(l, until, ended);
-  bool early = ended();
-  woken = false;
-  return !early;
-}
-
-void Sched::WakeSleeper(uint64_t sleeper) {
-  std::lock_guard l(m_);
-  auto it = sleepers_.find(sleeper);
-  if (it == sleepers_.end()) return;
-  it->second = true;
-  sleepCv_.notify_all();
-}
-
-void Sched::DropSleeper(uint64_t sleeper) {
-  std::lock_guard l(m_);
-  sleepers_.erase(sleeper);
-}
-
-void Sched::TimerDone() {
-  std::lock_guard l(m_);
-  --timers_;
-  CheckDeadlockLocked();
+void Sched::DropTimers() {
+  TimerQueue& q = TimerQueue::Get();
+  for (auto& [id, t] : timerById_) q.Disarm(t.get());
+  {
+    std::lock_guard l(m_);
+    fired_.clear();
+    procTask_ = nullptr;
+    procAlive_ = false;
+    timers_ -= static_cast<int>(timerById_.size());  // each counted once
+  }
+  std::unordered_map<uint64_t, std::unique_ptr<Timer>> gone;
+  gone.swap(timerById_);
+  for (auto& [id, t] : gone) Release(t->owner);
 }
 
 }  // namespace gointerp::runtime

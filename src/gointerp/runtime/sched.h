@@ -30,7 +30,13 @@
 // (or is free), and the carrier's own context hands it over: a fiber is
 // never made runnable elsewhere before its context is saved.
 //
-// Blocking native calls (`Blocking`: sleeps, waits for the host, I/O) run
+// Sleeps and timers cost no thread: a sleeping task is parked with a
+// deadline in the process's one timer queue (timers.h), whose thread makes
+// it ready again (handing the lock to a thread when nobody holds it); a
+// timer is an entry there whose firing is handed to one goroutine of the
+// program (NextFired), which runs what the timer does.
+//
+// Blocking native calls (`Blocking`: waits for the host, I/O) run
 // without the lock on the goroutine's carrier, which hands the lock on, so
 // another carrier runs the ready goroutines meanwhile (a goroutine on a
 // borrowed host thread moves to a pool thread first, so the host's own
@@ -45,8 +51,8 @@
 // whole (`Die`) when a goroutine panics or fails, or when every goroutine
 // is blocked on channels while a host call waits for one of them (gc's
 // deadlock); the host calls then end with the failure's text. `StopAll`
-// ends every goroutine (main returned, or the program is destroyed) and
-// joins the pool threads.
+// ends every goroutine (main returned, the program was stopped, or it is
+// destroyed), joins the pool threads and drops the program's timers.
 //
 // Thread safety: every member is for the thread holding the program lock,
 // except where noted.
@@ -153,11 +159,12 @@ class Sched {
   void ResetCancel() { attn.fetch_and(~kAttnCancel); }
 
   // Any thread, not holding the lock: ends every goroutine, waits for their
-  // ends and joins the pool threads.
+  // ends, joins the pool threads and drops the timers. New goroutines and
+  // timers are refused from then on.
   void StopAll();
 
-  // Runs a blocking wait without the lock (a native function's sleep or
-  // wait for its host); the task keeps counting as running.
+  // Runs a blocking wait without the lock (a native function's wait for
+  // its host, I/O); the task keeps counting as running.
   class Blocking {
    public:
     explicit Blocking(Task* t);
@@ -169,32 +176,41 @@ class Sched {
     Task* t_;
     bool unlocked_;
   };
-  // Sleeps (without the lock, inside a Blocking) until `until`, or until the
-  // program is cancelled or ends: false then.
-  bool SleepUntil(std::chrono::steady_clock::time_point until);
-  // Sleepers that another task can wake early (a stopped timer's): a new
-  // one (never 0), a sleep that also ends when the sleeper is woken (false
-  // then), the wake (a sleep that has not begun ends at once; an unknown
-  // or dropped id is ignored) and the drop once its sleeps are over. Any
-  // thread.
-  uint64_t NewSleeper();
-  bool SleepUntil(std::chrono::steady_clock::time_point until, uint64_t sleeper);
-  void WakeSleeper(uint64_t sleeper);
-  void DropSleeper(uint64_t sleeper);
-
-  // Pending timers keep the program from being judged deadlocked.
-  // Any thread.
-  void TimerAdded() {
-    std::lock_guard l(m_);
-    ++timers_;
-  }
-  void TimerDone();
+  // ---- timers ----
+  // The program's timers wait in the process's one timer queue
+  // (timers.h): a pending timer is an entry there and costs no thread and
+  // no goroutine; a fired or stopped one leaves nothing behind. Pending
+  // timers keep the program from being judged deadlocked.
+  //
+  // Parks `me` (holding the lock) for `ns` nanoseconds (returns at once for
+  // ns <= 0); ends early when the program is cancelled or ends.
+  void Sleep(Task* me, int64_t ns);
+  // A timer that fires after `ns` (at once for ns <= 0) and then, with a
+  // positive `period`, every period until stopped. It holds a reference to
+  // `owner` (retained here), the object of the pointer {addr, owner} that
+  // NextFired hands over for each firing. Holding the lock. Returns the
+  // timer's id (never 0), or 0 when the program is ending (no timer made).
+  // `*startProc` is set when no timer goroutine runs: the caller starts
+  // one (a goroutine looping on NextFired).
+  uint64_t AddTimer(int64_t ns, int64_t period, void* addr, Object* owner, bool* startProc);
+  // Stops timer `id` (holding the lock) and drops its reference: true when
+  // it had not fired yet, or its firing was not handed over yet (it then
+  // never is); false for a timer that fired or an unknown id.
+  bool StopTimer(uint64_t id);
+  // For the timer goroutine (holding the lock): parks until a timer fired
+  // and gives its pointer (the reference is the caller's); false when the
+  // program is ending, after which the goroutine ends.
+  bool NextFired(Task* me, void** addr, Object** owner);
+  // Timers of the program in the queue or fired and not handed over, and
+  // sleeps; for tests. Any thread.
+  size_t PendingTimers() const;
 
   // A goroutine's fiber was left for good (right after the switch away
   // from it, on the context switched to).
   void Ended(Fiber* f);
 
-  struct G;  // a goroutine (sched.cpp)
+  struct G;      // a goroutine (sched.cpp)
+  struct Timer;  // a timer in the process's queue (sched.cpp)
 
  private:
   // A ready task: a goroutine to switch to, or a thread waiting for the lock.
@@ -233,12 +249,19 @@ class Sched {
   void CheckDeadlockLocked();
   void ReapLocked();
   void UnparkLocked(Task* t);
+  // Makes `t` runnable when it is parked (false when it is not).
+  bool ReadyLocked(Task* t);
+  // Parks `me` under `l` (see Park); `l` may or may not be held on return.
+  void ParkLocked(std::unique_lock<std::mutex>& l, Task* me);
+  // On the timer thread: `tm` fired.
+  void TimerFired(Timer* tm);
+  // Disarms and drops every timer (the program's tasks have ended).
+  void DropTimers();
 
   friend void FiberMain(void* p);
 
   Program& prog_;
   mutable std::mutex m_;
-  std::condition_variable sleepCv_;
   std::condition_variable doneCv_;  // a goroutine's fiber was left for good
   bool held_ = false;
   std::atomic<std::thread::id> owner_{};
@@ -250,9 +273,15 @@ class Sched {
   std::vector<Carrier*> idle_;
   int running_ = 0;  // tasks not parked: goroutines and roots
   int roots_ = 0;
-  int timers_ = 0;
-  std::unordered_map<uint64_t, bool> sleepers_;  // id -> woken
-  uint64_t nextSleeper_ = 0;
+  int timers_ = 0;  // pending timers and sleeps
+  // The program's timers by id (under the program lock), those fired and
+  // not handed over yet (under m_), the timer goroutine while it is parked
+  // waiting for them and whether one runs (under m_).
+  std::unordered_map<uint64_t, std::unique_ptr<Timer>> timerById_;
+  uint64_t nextTimer_ = 0;
+  std::deque<Timer*> fired_;
+  Task* procTask_ = nullptr;
+  bool procAlive_ = false;
   bool stopping_ = false;
   std::string exitText_;
 };

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/gofmt.h"
+#include "gointerp/runtime/timers.h"
 #include "ingest/config/load.h"
 #include "ingest/entry/entryblock.h"
 #include "ingest/processors/chain_fakes.h"
@@ -1407,6 +1408,174 @@ TEST(GoEngineMisbehaving, TheHostKeepsRunning) {
       EXPECT_NE(closed.Message().find(row.closeErr), std::string::npos) << closed.Message();
     }
   }
+}
+
+// The process's threads; -1 where /proc/self/task is not there.
+int processThreads() {
+  std::error_code ec;
+  fs::directory_iterator it("/proc/self/task", ec);
+  if (ec) return -1;
+  int n = 0;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return -1;
+    ++n;
+  }
+  return n;
+}
+
+// A program stopped for going over its memory limit gives its threads back
+// at once, while the host still holds it: its goroutines (asleep, waiting on
+// timers and tickers, blocked on a channel, spinning) end and the threads
+// that ran them are joined. What stays is the program's main thread, parked
+// in Execute until Close, and the process's one timer thread.
+TEST(GoEngineMemory, StoppedProgramLeavesNoThreadBehind) {
+  if (processThreads() < 0) GTEST_SKIP() << "no /proc/self/task to count threads";
+  constexpr const char* kProgram = R"(package main
+
+import (
+	"time"
+
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+var keep [][]byte
+
+func spin(n int) int { return n + 1 }
+
+func start() error {
+	never := make(chan int)
+	for i := 0; i < 20; i++ {
+		go func() { time.Sleep(time.Hour) }()
+		go func() {
+			select {
+			case <-never:
+			case <-time.After(time.Hour):
+			}
+		}()
+		go func() {
+			for range time.Tick(time.Hour) {
+			}
+		}()
+		go func() { <-never }()
+	}
+	go func() {
+		n := 0
+		for {
+			n = spin(n)
+		}
+	}()
+	return nil
+}
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	if len(ents) > 0 && string(ents[0].Data) == "hog" {
+		for {
+			keep = append(keep, make([]byte, 1<<16))
+		}
+	}
+	return ents, nil
+}
+
+func main() {
+	ostrelix.Execute("stopped", func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil }, start,
+		func() error { return nil }, process, func() []*entry.Entry { return nil })
+}
+)";
+  // The process's threads for deadlines (contexts) and for the
+  // interpreter's timers run before the count is taken.
+  auto [deadline, cancelDeadline] = core::WithTimeout(core::Context::Background(), core::Hour);
+  struct Idle final : gointerp::runtime::TimerQueue::Entry {
+    void Fire() override {}
+  } idle;
+  gointerp::runtime::TimerQueue::Get().Arm(&idle, gointerp::runtime::TimerQueue::After(std::chrono::hours(1)));
+  EXPECT_TRUE(gointerp::runtime::TimerQueue::Get().Disarm(&idle));
+  const int before = processThreads();
+  HostOptions opts;
+  opts.closeGrace = 10 * core::Millisecond;
+  opts.abandonAfter = 120 * core::Second;
+  opts.callTimeout = 120 * core::Second;
+  opts.memoryLimit = size_t{32} << 20;
+  auto pp = PluginProgram::NewPlugin(NewEngine(), {{"main.go", kProgram}}, false, opts);
+  ASSERT_TRUE(pp) << pp.error().Message();
+  ASSERT_OK((*pp)->Run(60 * core::Second));
+  ASSERT_OK((*pp)->Config(testing::section("Type = plugin\n"), std::make_shared<CaseTagger>()));
+  ASSERT_OK((*pp)->Start());
+  auto ok = (*pp)->Process(entriesOf({"a"}));
+  ASSERT_OK(ok.err);
+
+  auto hit = (*pp)->Process(entriesOf({"hog"}));
+  EXPECT_TRUE(IsFaultError(hit.err)) << hit.err.Message();
+  EXPECT_NE(hit.err.Message().find("went over its limit"), std::string::npos) << hit.err.Message();
+  // Main's thread, parked in Execute until Close.
+  int now = 0;
+  EXPECT_TRUE(testsupport::WaitFor(
+      [&] {
+        now = processThreads();
+        return now <= before + 1;
+      },
+      60 * core::Second, 10 * core::Millisecond))
+      << now << " threads, " << before << " before the program";
+  auto later = (*pp)->Process(entriesOf({"b"}));
+  EXPECT_TRUE(IsFaultError(later.err)) << later.err.Message();
+  core::Error closed = (*pp)->Close();
+  EXPECT_FALSE(core::Is(closed, ErrAbandoned)) << closed.Message();
+  cancelDeadline();
+}
+
+// A program stopped by a fault in a callback lets go of its values at once,
+// while the host still holds it: what its global variables and its
+// goroutines held is freed (the heap's objects drop back to what the
+// program held before it filled them).
+TEST(GoEngineMemory, StoppedProgramLetsGoOfItsValues) {
+  auto eng = NewEngine();
+  Running r(*eng, R"(package main
+
+import (
+	"ostrelix"
+	"varnetta/ingest/entry"
+)
+
+var keep [][]byte
+
+func deep(n int) int { return deep(n+1) + 1 }
+
+func process(ents []*entry.Entry) ([]*entry.Entry, error) {
+	switch string(ents[0].Data) {
+	case "fill":
+		for i := 0; i < 200; i++ {
+			keep = append(keep, make([]byte, 1<<12))
+		}
+		go func() {
+			held := make([][]byte, 100)
+			for i := range held {
+				held[i] = make([]byte, 1<<12)
+			}
+			<-make(chan int)
+			_ = held
+		}()
+	case "fault":
+		deep(0)
+	}
+	return ents, nil
+}
+
+func main() {
+	ostrelix.Execute("stops", func(ostrelix.ConfigMap, ostrelix.Tagger) error { return nil },
+		func() error { return nil }, func() error { return nil }, process,
+		func() []*entry.Entry { return nil })
+}
+)");
+  ASSERT_TRUE(r.reg);
+  ASSERT_TRUE(r.reg->process({}, entriesOf({"a"})));
+  const size_t before = HeapObjects(*r.prog);
+  ASSERT_TRUE(r.reg->process({}, entriesOf({"fill"})));
+  EXPECT_GE(HeapObjects(*r.prog), before + 200);
+  auto hit = r.reg->process({}, entriesOf({"fault"}));
+  ASSERT_FALSE(hit);
+  EXPECT_NE(hit.error().value.find("stack overflow"), std::string::npos) << hit.error().value;
+  EXPECT_LE(HeapObjects(*r.prog), before);
+  r.Close();
 }
 
 // Main on its own, without Execute: how its run ends (its error, or the

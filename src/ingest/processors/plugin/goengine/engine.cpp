@@ -123,6 +123,7 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
   std::unique_lock<std::mutex>* runLock_ = nullptr;
   std::thread::id runThread_;
   bool stopped_ = false;  // a fatal end or a stopped call: no further calls
+  bool ended_ = false;    // its goroutines were ended (StopGoroutines)
   Execution ex_;
   EntryLayout layout_;
   SharedLists lists_;
@@ -134,19 +135,34 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
 
 // A host call's hold on the program's lock (sched.h), on the task the
 // callbacks run on: the values it hands in and takes back are made and
-// freed under it, as the program's goroutines run beside it.
+// freed under it, as the program's goroutines run beside it. When the call
+// stopped the program (`stopped`: a fatal error such as its memory limit, a
+// fault, a cancellation), its goroutines end, its threads are joined, its
+// timers dropped and the values its global variables held let go as the
+// hold ends (`ended` is then set), not when the program goes.
 class HostHold {
  public:
-  explicit HostHold(rt::Program& p) : sched_(p.sched()), locked_(sched_.Lock(&p.task())) {}
+  HostHold(rt::Program& p, const bool& stopped, bool& ended)
+      : prog_(p), locked_(p.sched().Lock(&p.task())), stopped_(stopped), ended_(ended) {}
   ~HostHold() {
-    if (locked_) sched_.Unlock();
+    if (!locked_) return;  // an inner call: the outer one ends the hold
+    prog_.sched().Unlock();
+    if (stopped_ && !ended_) {
+      ended_ = true;
+      prog_.StopGoroutines();
+      const bool relocked = prog_.sched().Lock(&prog_.task());
+      prog_.ReleaseGlobals();
+      if (relocked) prog_.sched().Unlock();
+    }
   }
   HostHold(const HostHold&) = delete;
   HostHold& operator=(const HostHold&) = delete;
 
  private:
-  rt::Sched& sched_;
+  rt::Program& prog_;
   bool locked_;
+  const bool& stopped_;
+  bool& ended_;
 };
 
 std::string DiagText(syn::Diagnostics diags) {
@@ -265,6 +281,13 @@ Status State::RunMain(const core::Context& ctx) {
   Status st = prog_.task().Call(unit_->entry(), none, none);
   runLock_ = nullptr;
   stopped_ = true;
+  // As in Go, the program's goroutines end with main; their threads and
+  // timers go with them, and so do the values of its global variables.
+  ended_ = true;
+  prog_.StopGoroutines();
+  const bool relocked = prog_.sched().Lock(&prog_.task());
+  prog_.ReleaseGlobals();
+  if (relocked) prog_.sched().Unlock();
   return st;
 }
 
@@ -350,7 +373,7 @@ Registration State::MakeRegistration(const Execution& ex) {
     reg.configure = [self](const core::Context& ctx, std::shared_ptr<const ConfigMap> cm,
                            std::shared_ptr<Tagger> tg) -> Guarded<core::Error> {
       std::lock_guard<std::mutex> lk(self->task_);
-      HostHold hold(self->prog_);
+      HostHold hold(self->prog_, self->stopped_, self->ended_);
       Slot args[3];
       args[0].p = self->ex_.configure;
       args[1].u = reinterpret_cast<uintptr_t>(cm.get());
@@ -363,7 +386,7 @@ Registration State::MakeRegistration(const Execution& ex) {
   auto plain = [self](rt::Object* fn) {
     return [self, fn](const core::Context& ctx) -> Guarded<core::Error> {
       std::lock_guard<std::mutex> lk(self->task_);
-      HostHold hold(self->prog_);
+      HostHold hold(self->prog_, self->stopped_, self->ended_);
       Slot args[1];
       args[0].p = fn;
       return self->CallErr(ctx, self->ex_.callStart, args);
@@ -375,7 +398,7 @@ Registration State::MakeRegistration(const Execution& ex) {
     reg.process = [self](const core::Context& ctx,
                          std::vector<EntryPtr> ents) -> Guarded<core::Result<std::vector<EntryPtr>>> {
       std::lock_guard<std::mutex> lk(self->task_);
-      HostHold hold(self->prog_);
+      HostHold hold(self->prog_, self->stopped_, self->ended_);
       BatchIn in(self->prog_.heap(), self->layout_, self->lists_, ents);
       Slot args[5];
       args[0].p = self->ex_.process;
@@ -394,7 +417,7 @@ Registration State::MakeRegistration(const Execution& ex) {
   if (ex.flush != nullptr) {
     reg.flush = [self](const core::Context& ctx) -> Guarded<std::vector<EntryPtr>> {
       std::lock_guard<std::mutex> lk(self->task_);
-      HostHold hold(self->prog_);
+      HostHold hold(self->prog_, self->stopped_, self->ended_);
       Slot args[1];
       args[0].p = self->ex_.flush;
       Slot res[8] = {};
