@@ -16,6 +16,7 @@
 
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/loader/stdsrc.h"
 #include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
@@ -100,6 +101,7 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
     ss.universe = std::make_unique<ty::Universe>(names);
     ss.importer = std::make_unique<ty::SourceImporter>(names, ss.types, *ss.universe);
     gointerp::lib::Std().AddTo(*ss.importer);
+    gointerp::loader::ProvideSources(*ss.importer);
     ss.binder = std::make_unique<gointerp::native::Binder>(gointerp::lib::Std(), *ss.importer);
     ty::Config cfg;
     cfg.importer = ss.binder.get();

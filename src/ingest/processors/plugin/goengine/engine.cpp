@@ -10,6 +10,8 @@
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/fmt_print.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/loader/policy.h"
+#include "gointerp/loader/stdsrc.h"
 #include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
@@ -166,6 +168,9 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
         (void)reg_.Register(*sp);
         continue;
       }
+      // Compiled from Go's own files when first imported.
+      const gointerp::loader::PackagePolicy* pol = gointerp::loader::FindPolicy(p.path);
+      if (pol != nullptr && pol->policy == gointerp::loader::Policy::Source) continue;
     }
     if (p.kind == PackageKind::Own && p.own == "ingest/entry") {
       (void)reg_.Register(EntryPackage());
@@ -177,6 +182,7 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   }
   (void)reg_.Register(OstrelixPackage(this));
   reg_.AddTo(*sources_);
+  gointerp::loader::ProvideSources(*sources_);
   binder_ = std::make_unique<nat::Binder>(reg_, *sources_);
   TableImporter timp(imp, *binder_);
   ty::Config cfg;

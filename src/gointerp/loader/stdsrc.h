@@ -1,0 +1,18 @@
+// gointerp/loader/stdsrc.h: the standard packages' source for the process.
+//
+// `StdSource()` is the process's loader (GoRoot(), the host's build context).
+// `ProvideSources` makes a program's importer compile every package it has
+// not been given (a `Source` package of the policy table, or a package such a
+// package imports) from that loader's files.
+#pragma once
+
+#include "gointerp/loader/loader.h"
+#include "gointerp/types/importer.h"
+
+namespace gointerp::loader {
+
+const Loader& StdSource();
+
+void ProvideSources(types::SourceImporter& imp);
+
+}  // namespace gointerp::loader
