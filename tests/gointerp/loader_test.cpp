@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "gointerp/loader/constraint.h"
 #include "gointerp/loader/loader.h"
 #include "gointerp/loader/policy.h"
+#include "gointerp/stdsrc/stdsrc.h"
 
 namespace gointerp::loader {
 namespace {
@@ -167,6 +171,37 @@ TEST(GointerpLoaderPack, RoundTripAndFaults) {
   ASSERT_NE(files, nullptr);
   EXPECT_EQ(files->size(), 2u);
   EXPECT_EQ(l.Load("d", nullptr), nullptr);
+}
+
+// The pack built into the program holds every source package of the table
+// and Go's licence; a program using them runs the same without the tree.
+TEST(GointerpLoaderPack, BuiltInPackStandsForTheTree) {
+  std::map<std::string, Files, std::less<>> packed;
+  ASSERT_FALSE(ReadPack(StdPack(), packed));
+  if (packed.empty()) GTEST_SKIP() << "built without a Go source tree";
+  ASSERT_TRUE(packed.contains("LICENSE"));
+  EXPECT_NE(packed["LICENSE"][0].source.find("Copyright"), std::string::npos);
+  for (const PackagePolicy& p : Policies()) {
+    if (p.policy == Policy::Source) {
+      EXPECT_TRUE(packed.contains(p.path)) << p.path;
+    }
+  }
+  EXPECT_FALSE(packed.contains("sort"));  // native: imported by container/heap, not packed
+  std::ifstream want("corpus/stdsource/sourced_packages.out");
+  std::stringstream ws;
+  ws << want.rdbuf();
+  std::string expected = ws.str();
+  expected = expected.substr(0, expected.find("-- stderr --"));
+  std::string cmd =
+      std::string("VARNETTA_GOROOT=/nonexistent ") + GOINTERP_TOOL + " run corpus/stdsource/sourced_packages.go 2>&1";
+  FILE* f = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::string got = "-- stdout --\n";
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) got.append(buf, n);
+  EXPECT_EQ(::pclose(f), 0);
+  EXPECT_EQ(got, expected);
 }
 
 TEST(GointerpLoaderPolicy, TableMatchesTheNativePackages) {

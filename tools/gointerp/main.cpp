@@ -16,9 +16,9 @@
 
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
-#include "gointerp/loader/stdsrc.h"
 #include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
+#include "gointerp/stdsrc/stdsrc.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"

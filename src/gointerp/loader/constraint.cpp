@@ -10,17 +10,17 @@ namespace {
 
 // The systems and architectures Go 1.19 knows (go/build's lists).
 constexpr std::array<std::string_view, 17> kOS = {
-    "aix",   "android", "darwin",  "dragonfly", "freebsd", "hurd",  "illumos", "ios",   "js",
-    "linux", "nacl",    "netbsd",  "openbsd",   "plan9",   "solaris", "windows", "zos",
+    "aix",   "android", "darwin", "dragonfly", "freebsd", "hurd",    "illumos", "ios", "js",
+    "linux", "nacl",    "netbsd", "openbsd",   "plan9",   "solaris", "windows", "zos",
 };
 constexpr std::array<std::string_view, 12> kUnixOS = {
-    "aix", "android", "darwin", "dragonfly", "freebsd", "hurd", "illumos", "ios", "linux", "netbsd", "openbsd",
-    "solaris",
+    "aix",     "android", "darwin", "dragonfly", "freebsd", "hurd",
+    "illumos", "ios",     "linux",  "netbsd",    "openbsd", "solaris",
 };
 constexpr std::array<std::string_view, 24> kArch = {
-    "386",   "amd64",  "amd64p32",  "arm",         "armbe", "arm64", "arm64be", "loong64",
-    "mips",  "mipsle", "mips64",    "mips64le",    "mips64p32", "mips64p32le", "ppc", "ppc64",
-    "ppc64le", "riscv", "riscv64", "s390",        "s390x", "sparc", "sparc64", "wasm",
+    "386",     "amd64",  "amd64p32", "arm",      "armbe",     "arm64",       "arm64be", "loong64",
+    "mips",    "mipsle", "mips64",   "mips64le", "mips64p32", "mips64p32le", "ppc",     "ppc64",
+    "ppc64le", "riscv",  "riscv64",  "s390",     "s390x",     "sparc",       "sparc64", "wasm",
 };
 
 template <size_t N>
@@ -134,9 +134,7 @@ BuildContext BuildContext::Host() {
   return c;
 }
 
-std::optional<bool> EvalBuildExpr(std::string_view expr, const BuildContext& ctx) {
-  return Parser(expr, ctx).Parse();
-}
+std::optional<bool> EvalBuildExpr(std::string_view expr, const BuildContext& ctx) { return Parser(expr, ctx).Parse(); }
 
 bool MatchFileName(std::string_view name, const BuildContext& ctx) {
   if (!name.ends_with(".go")) return false;

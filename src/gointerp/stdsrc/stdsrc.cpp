@@ -1,9 +1,16 @@
-#include "gointerp/loader/stdsrc.h"
+#include "gointerp/stdsrc/stdsrc.h"
+
+extern "C" const char gointerp_stdpack_begin[];
+extern "C" const char gointerp_stdpack_end[];
 
 namespace gointerp::loader {
 
+std::string_view StdPack() {
+  return {gointerp_stdpack_begin, static_cast<size_t>(gointerp_stdpack_end - gointerp_stdpack_begin)};
+}
+
 const Loader& StdSource() {
-  static const Loader l(GoRoot(), std::string(), BuildContext::Host());
+  static const Loader l(GoRoot(), std::string(StdPack()), BuildContext::Host());
   return l;
 }
 
