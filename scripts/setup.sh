@@ -28,6 +28,10 @@ PACKAGES=(
   libjemalloc-dev
   # The Go interpreter's goroutine context switches (fcontext).
   libboost-context-dev
+  # Go 1.19's own source tree: the standard packages the Go interpreter
+  # compiles from source are packed from it at build time (its `go` gives
+  # the tree's place).
+  golang-1.19-go golang-1.19-src
   # The thread-safety analysis and clang-tidy run of the test command
   # (scripts/clangcheck.py), and the formatter (scripts/format.sh).
   clang-tidy-16 clang-format-16

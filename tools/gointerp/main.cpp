@@ -18,6 +18,7 @@
 #include "gointerp/lib/std.h"
 #include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
+#include "gointerp/stdsrc/stdsrc.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"
@@ -100,6 +101,7 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
     ss.universe = std::make_unique<ty::Universe>(names);
     ss.importer = std::make_unique<ty::SourceImporter>(names, ss.types, *ss.universe);
     gointerp::lib::Std().AddTo(*ss.importer);
+    gointerp::loader::ProvideSources(*ss.importer);
     ss.binder = std::make_unique<gointerp::native::Binder>(gointerp::lib::Std(), *ss.importer);
     ty::Config cfg;
     cfg.importer = ss.binder.get();

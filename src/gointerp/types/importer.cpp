@@ -13,16 +13,27 @@ SourceImporter::~SourceImporter() = default;
 
 void SourceImporter::Add(std::string path, std::string source) {
   std::erase_if(imported_, [&](const Imported& i) { return i.path == path; });
+  std::string name = path + ".go";
+  AddFiles(std::move(path), {File{std::move(name), std::move(source)}});
+}
+
+void SourceImporter::AddFiles(std::string path, std::vector<File> files) {
+  std::erase_if(imported_, [&](const Imported& i) { return i.path == path; });
   Entry& e = entries_[std::move(path)];
   e = Entry{};
-  e.source = std::move(source);
+  e.files = std::move(files);
 }
 
 const Package* SourceImporter::Import(std::string_view path, std::string* err) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    if (err != nullptr) *err = "file not found";
-    return nullptr;
+    std::vector<File> files;
+    if (!provider_ || !provider_(path, files) || files.empty()) {
+      if (err != nullptr) *err = "file not found";
+      return nullptr;
+    }
+    it = entries_.emplace(std::string(path), Entry{}).first;
+    it->second.files = std::move(files);
   }
   Entry& e = it->second;
   if (e.pkg != nullptr) return e.pkg.get();
@@ -36,23 +47,25 @@ const Package* SourceImporter::Import(std::string_view path, std::string* err) {
   }
   e.busy = true;
   size_t before = diags_.size();
-  std::string filename = std::string(path) + ".go";
-  syntax::File* f = syntax::ParseFile(filename, e.source, arena_, names_, diags_);
-  if (f == nullptr) {
-    e.busy = false;
-    e.failed = true;
-    if (err != nullptr) *err = "the package has errors";
-    return nullptr;
+  std::vector<syntax::File*> files;
+  for (const File& src : e.files) {
+    syntax::File* f = syntax::ParseFile(src.name, src.source, arena_, names_, diags_);
+    if (f == nullptr) {
+      e.busy = false;
+      e.failed = true;
+      if (err != nullptr) *err = "the package has errors";
+      return nullptr;
+    }
+    files.push_back(f);
   }
   auto pkg = std::make_unique<Package>();
   pkg->path = std::string(path);
-  pkg->name = std::string(f->pkg_name->name->text);
+  pkg->name = std::string(files.front()->pkg_name->name->text);
   Config cfg;
   cfg.importer = outer_ != nullptr ? outer_ : this;
   cfg.universe = &universe_;
   cfg.qualifier = pkg->name;
   e.checker = std::make_unique<Checker>(names_, types_, diags_, cfg);
-  syntax::File* const files[] = {f};
   e.checker->CheckPackage(files);
   e.busy = false;
   if (diags_.size() != before) {
@@ -65,8 +78,7 @@ const Package* SourceImporter::Import(std::string_view path, std::string* err) {
     pkg->scope.Insert(obj);
   }
   e.pkg = std::move(pkg);
-  e.file = f;
-  imported_.push_back(Imported{it->first, e.pkg.get(), {f}, &e.checker->info()});
+  imported_.push_back(Imported{it->first, e.pkg.get(), std::move(files), &e.checker->info()});
   return e.pkg.get();
 }
 

@@ -13,6 +13,7 @@
 // Thread safety: one importer is used by one thread.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,8 +32,19 @@ class SourceImporter final : public Importer {
   SourceImporter(syntax::Interner& names, TypeTable& types, const Universe& universe);
   ~SourceImporter() override;
 
+  // One file of a package: its name (shown in positions) and its text.
+  struct File {
+    std::string name;
+    std::string source;
+  };
   // Offers the package at `path`, made from `source` (one file).
   void Add(std::string path, std::string source);
+  // Offers the package at `path`, made from several files.
+  void AddFiles(std::string path, std::vector<File> files);
+  // Asked for the files of a path nothing was added at (on its first
+  // import): true with `files` filled when it has the package.
+  using Provider = std::function<bool(std::string_view path, std::vector<File>& files)>;
+  void SetProvider(Provider p) { provider_ = std::move(p); }
 
   const Package* Import(std::string_view path, std::string* err) override;
 
@@ -58,10 +70,9 @@ class SourceImporter final : public Importer {
 
  private:
   struct Entry {
-    std::string source;
+    std::vector<File> files;
     std::unique_ptr<Package> pkg;
     std::unique_ptr<Checker> checker;
-    syntax::File* file = nullptr;
     bool busy = false;
     bool failed = false;
   };
@@ -69,6 +80,7 @@ class SourceImporter final : public Importer {
   TypeTable& types_;
   const Universe& universe_;
   Importer* outer_ = nullptr;
+  Provider provider_;
   syntax::Arena arena_;
   syntax::Diagnostics diags_;
   std::map<std::string, Entry, std::less<>> entries_;

@@ -2360,6 +2360,40 @@ TEST(GoEngineRun, AsACommand) {
   }
 }
 
+// Standard packages compiled from Go's own source tree are offered under
+// their paths; the packages they import themselves are not.
+TEST(GoEngineRun, StandardPackagesFromGoSource) {
+  struct Case {
+    const char* name;
+    const char* imports;
+    const char* body;
+    std::string out, err;
+    int status;
+  } cases[] = {
+      {"heap, ring and bits", "\"container/heap\"\n\t\"container/ring\"\n\t\"math/bits\"",
+       "var h heap.Interface\n\tfmt.Println(h == nil, ring.New(4).Len(), bits.Len(255), bits.TrailingZeros16(8))",
+       "true 4 8 3\n", "", 0},
+      {"encodings and hashes", "\"encoding/base32\"\n\t\"encoding/pem\"\n\t\"hash/adler32\"\n\t\"hash/crc64\"",
+       "b := pem.EncodeToMemory(&pem.Block{Type: \"K\", Bytes: []byte(\"hi\")})\n\t"
+       "fmt.Print(string(b), base32.HexEncoding.EncodeToString([]byte(\"f\")), \" \", "
+       "adler32.Checksum([]byte(\"a\")), \" \", crc64.Size, \"\\n\")",
+       "-----BEGIN K-----\naGk=\n-----END K-----\nCO====== 6422626 8\n", "", 0},
+      {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
+       "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Importer imp(Packages(), std::make_shared<HeldBuiltin>());
+    CommandResult got =
+        RunCommand({{"main.go", std::string("package main\n\nimport (\n\t\"fmt\"\n\t") + c.imports +
+                                    "\n)\n\nfunc main() {\n\t" + c.body + "\n}\n\nvar _ = fmt.Sprint\n"}},
+                   imp, core::Context::Background());
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, c.err);
+    EXPECT_EQ(got.status, c.status);
+  }
+}
+
 // ---- The corpus programs that use the entry package ---------------------------------------------
 
 // Every program of the gointerp corpus's entries group runs as a plain

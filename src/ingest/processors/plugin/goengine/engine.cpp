@@ -11,8 +11,10 @@
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/fmt_print.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/loader/policy.h"
 #include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
+#include "gointerp/stdsrc/stdsrc.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"
@@ -196,6 +198,9 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
         (void)reg_.Register(*sp);
         continue;
       }
+      // Compiled from Go's own files when first imported.
+      const gointerp::loader::PackagePolicy* pol = gointerp::loader::FindPolicy(p.path);
+      if (pol != nullptr && pol->policy == gointerp::loader::Policy::Source) continue;
     }
     if (p.kind == PackageKind::Own && p.own == "ingest/entry") {
       (void)reg_.Register(EntryPackage());
@@ -225,6 +230,7 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   (void)reg_.Register(IngestPackage(&ingest_));
   (void)reg_.Register(OstrelixPackage(this));
   reg_.AddTo(*sources_);
+  gointerp::loader::ProvideSources(*sources_);
   binder_ = std::make_unique<nat::Binder>(reg_, *sources_);
   TableImporter timp(imp, *binder_, absent);
   ty::Config cfg;

@@ -1,0 +1,155 @@
+#include "gointerp/loader/loader.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/gofmt.h"
+#include "gointerp/syntax/arena.h"
+#include "gointerp/syntax/ast.h"
+#include "gointerp/syntax/intern.h"
+#include "gointerp/syntax/parser.h"
+
+#ifndef GOINTERP_GOROOT
+#define GOINTERP_GOROOT ""
+#endif
+
+namespace gointerp::loader {
+
+namespace {
+
+bool IsDir(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ReadFile(const std::string& p, std::string& out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = std::move(ss).str();
+  return !in.bad();
+}
+
+// A pack is "gopack 1\n", then per file "PATH NAME SIZE\n" and SIZE bytes.
+constexpr std::string_view kPackMagic = "gopack 1\n";
+
+}  // namespace
+
+std::string GoRoot() {
+  if (const char* env = std::getenv("VARNETTA_GOROOT"); env != nullptr && *env != '\0') {
+    return IsDir(std::string(env) + "/src") ? std::string(env) : std::string();
+  }
+  std::string built = GOINTERP_GOROOT;
+  return !built.empty() && IsDir(built + "/src") ? built : std::string();
+}
+
+Loader::Loader(std::string root, std::string packed, BuildContext ctx) : root_(std::move(root)), ctx_(std::move(ctx)) {
+  if (!packed.empty()) (void)ReadPack(packed, packed_);
+}
+
+core::Error Loader::ReadDir(std::string_view path, Files& out) const {
+  std::string dir = root_ + "/src/" + std::string(path);
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return core::Errorf("package %s is not in the Go source tree %s", path, root_);
+  std::vector<std::string> names;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (MatchFileName(n, ctx_)) names.push_back(std::move(n));
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  for (std::string& n : names) {
+    File f{n, {}};
+    if (!ReadFile(dir + "/" + n, f.source)) return core::Errorf("package %s: cannot read %s", path, n);
+    if (!MatchBuildLine(f.source, ctx_)) continue;
+    // Programs that write code (//go:build ignore) are filtered above; a
+    // file of another package (package main beside a library) is too.
+    out.push_back(std::move(f));
+  }
+  return {};
+}
+
+std::shared_ptr<const Files> Loader::Load(std::string_view path, core::Error* err) const {
+  std::lock_guard lk(mu_);
+  if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+  auto files = std::make_shared<Files>();
+  core::Error e;
+  if (!root_.empty() && IsDir(root_ + "/src/" + std::string(path))) {
+    e = ReadDir(path, *files);
+  } else if (auto it = packed_.find(path); it != packed_.end()) {
+    *files = it->second;
+  } else {
+    e = core::Errorf("package %s is not in the Go source tree", path);
+  }
+  if (!e && files->empty()) e = core::Errorf("package %s has no Go files for %s/%s", path, ctx_.goos, ctx_.goarch);
+  if (e) {
+    if (err != nullptr) *err = std::move(e);
+    return nullptr;
+  }
+  std::shared_ptr<const Files> done = std::move(files);
+  cache_.emplace(std::string(path), done);
+  return done;
+}
+
+std::vector<std::string> Loader::Imports(const Files& files) {
+  std::set<std::string> paths;
+  syntax::Arena arena;
+  syntax::Interner names;
+  for (const File& f : files) {
+    syntax::Diagnostics diags;
+    syntax::File* tree = syntax::ParseFile(f.name, f.source, arena, names, diags);
+    if (tree == nullptr) continue;
+    for (const syntax::Node* d : tree->decls) {
+      if (d->kind != syntax::Kind::ImportDecl) continue;
+      const auto* imp = static_cast<const syntax::ImportDecl*>(d);
+      if (imp->path == nullptr) continue;
+      std::string_view lit = imp->path->value;
+      if (lit.size() >= 2) paths.emplace(lit.substr(1, lit.size() - 2));
+    }
+  }
+  return {paths.begin(), paths.end()};
+}
+
+std::string WritePack(const std::map<std::string, Files, std::less<>>& pkgs) {
+  std::string out(kPackMagic);
+  for (const auto& [path, files] : pkgs) {
+    for (const File& f : files) {
+      out += path + " " + f.name + " " + std::to_string(f.source.size()) + "\n";
+      out += f.source;
+    }
+  }
+  return out;
+}
+
+core::Error ReadPack(std::string_view bytes, std::map<std::string, Files, std::less<>>& pkgs) {
+  if (!bytes.starts_with(kPackMagic)) return core::Error("not a Go source pack");
+  bytes.remove_prefix(kPackMagic.size());
+  while (!bytes.empty()) {
+    size_t nl = bytes.find('\n');
+    if (nl == std::string_view::npos) return core::Error("Go source pack: truncated header");
+    std::string_view head = bytes.substr(0, nl);
+    bytes.remove_prefix(nl + 1);
+    size_t a = head.find(' ');
+    size_t b = a == std::string_view::npos ? a : head.find(' ', a + 1);
+    if (b == std::string_view::npos) return core::Error("Go source pack: malformed header");
+    size_t size = 0;
+    for (char c : head.substr(b + 1)) {
+      if (c < '0' || c > '9' || size > bytes.size()) return core::Error("Go source pack: malformed size");
+      size = size * 10 + static_cast<size_t>(c - '0');
+    }
+    if (size > bytes.size()) return core::Error("Go source pack: truncated file");
+    pkgs[std::string(head.substr(0, a))].push_back(
+        File{std::string(head.substr(a + 1, b - a - 1)), std::string(bytes.substr(0, size))});
+    bytes.remove_prefix(size);
+  }
+  return {};
+}
+
+}  // namespace gointerp::loader

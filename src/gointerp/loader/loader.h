@@ -1,0 +1,72 @@
+// gointerp/loader/loader.h: the standard packages' Go source, read from Go's
+// own source tree or from a pack of it.
+//
+// `Loader::Load` gives the files of a package (import path "container/heap"
+// -> GOROOT/src/container/heap/*.go) that are built for the loader's
+// `BuildContext` (constraint.h), each with its text. The tree is the GOROOT
+// the build was configured with (the `VARNETTA_GOROOT` CMake setting,
+// `go env GOROOT` by default), or the one named by the environment variable
+// VARNETTA_GOROOT at run time. A pack (`WritePack`/`ReadPack`) holds the
+// selected files of some packages, so a host without Go's sources runs the
+// same packages (gointerp/stdsrc holds the process's loader, over the pack
+// built into the program).
+//
+// Thread safety: a Loader is safe to share; it keeps each package's files
+// once read.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/error.h"
+#include "gointerp/loader/constraint.h"
+
+namespace gointerp::loader {
+
+struct File {
+  std::string name;  // "heap.go"
+  std::string source;
+};
+
+using Files = std::vector<File>;
+
+class Loader {
+ public:
+  // Reads packages from GOROOT `root` (empty: none) and, for packages not
+  // found there, from the pack `packed` (the bytes of a pack; empty: none).
+  Loader(std::string root, std::string packed, BuildContext ctx);
+
+  // The package's built files, sorted by name (shared, never changed).
+  // An error names the path when the package is in neither place or has no
+  // file built for the context.
+  std::shared_ptr<const Files> Load(std::string_view path, core::Error* err) const;
+
+  // The import paths the files import (sorted, each once).
+  static std::vector<std::string> Imports(const Files& files);
+
+  const std::string& root() const noexcept { return root_; }
+  const BuildContext& context() const noexcept { return ctx_; }
+
+ private:
+  core::Error ReadDir(std::string_view path, Files& out) const;
+
+  std::string root_;
+  std::map<std::string, Files, std::less<>> packed_;
+  BuildContext ctx_;
+  mutable std::mutex mu_;
+  mutable std::map<std::string, std::shared_ptr<const Files>, std::less<>> cache_;
+};
+
+// The GOROOT in force: $VARNETTA_GOROOT when set, else the build's setting
+// (empty when neither names a folder holding src/).
+std::string GoRoot();
+
+// A pack: the files of each package, by import path.
+std::string WritePack(const std::map<std::string, Files, std::less<>>& pkgs);
+core::Error ReadPack(std::string_view bytes, std::map<std::string, Files, std::less<>>& pkgs);
+
+}  // namespace gointerp::loader

@@ -1,0 +1,87 @@
+#include "gointerp/loader/policy.h"
+
+#include <algorithm>
+
+namespace gointerp::loader {
+
+namespace {
+
+constexpr Policy N = Policy::Native;
+constexpr Policy S = Policy::Source;
+
+// Sorted by path.
+constexpr PackagePolicy kTable[] = {
+    {"bufio", N},
+    {"bytes", N},
+    {"compress/bzip2", S},
+    {"compress/flate", S},
+    {"compress/gzip", S},
+    {"compress/lzw", S},
+    {"compress/zlib", S},
+    {"container/heap", S},
+    {"container/list", N},
+    {"container/ring", S},
+    {"context", N},
+    {"crypto/hmac", N},
+    {"crypto/md5", N},
+    {"crypto/sha1", N},
+    {"crypto/sha256", N},
+    {"encoding", S},
+    {"encoding/ascii85", S},
+    {"encoding/base32", S},
+    {"encoding/base64", N},
+    {"encoding/binary", N},
+    {"encoding/csv", N},
+    {"encoding/hex", N},
+    {"encoding/json", N},
+    {"encoding/pem", S},
+    {"errors", N},
+    {"fmt", N},
+    {"hash", N},
+    {"hash/adler32", S},
+    {"hash/crc32", N},
+    {"hash/crc64", S},
+    {"hash/fnv", N},
+    {"html", N},
+    {"image", S},
+    {"image/color", S},
+    {"image/color/palette", S},
+    {"image/draw", S},
+    {"index/suffixarray", S},
+    {"io", N},
+    {"io/ioutil", N},
+    {"math", N},
+    {"math/bits", S},
+    {"math/cmplx", N},
+    {"math/rand", N},
+    {"net", N},
+    {"net/url", N},
+    {"os", N},
+    {"path", N},
+    {"path/filepath", N},
+    {"regexp", N},
+    {"runtime", N},
+    {"sort", N},
+    {"strconv", N},
+    {"strings", N},
+    {"sync", N},
+    {"sync/atomic", N},
+    {"text/scanner", S},
+    {"text/tabwriter", S},
+    {"time", N},
+    {"unicode", N},
+    {"unicode/utf16", N},
+    {"unicode/utf8", N},
+};
+
+}  // namespace
+
+std::span<const PackagePolicy> Policies() { return kTable; }
+
+const PackagePolicy* FindPolicy(std::string_view path) {
+  auto it = std::lower_bound(std::begin(kTable), std::end(kTable), path,
+                             [](const PackagePolicy& p, std::string_view s) { return p.path < s; });
+  return it != std::end(kTable) && it->path == path ? it : nullptr;
+}
+
+}  // namespace gointerp::loader

@@ -1,0 +1,220 @@
+// The standard packages' source loader: build constraints, file selection in
+// Go's own source tree (skipped when it is absent), packs and the policy
+// table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gointerp/lib/std.h"
+#include "gointerp/loader/constraint.h"
+#include "gointerp/loader/loader.h"
+#include "gointerp/loader/policy.h"
+#include "gointerp/stdsrc/stdsrc.h"
+
+namespace gointerp::loader {
+namespace {
+
+BuildContext LinuxAmd64() {
+  BuildContext c;
+  c.goos = "linux";
+  c.goarch = "amd64";
+  c.tags = {"purego", "math_big_pure_go", "compiler_bootstrap"};
+  return c;
+}
+
+TEST(GointerpLoaderConstraint, Expressions) {
+  struct Case {
+    const char* expr;
+    std::optional<bool> want;
+  };
+  const Case cases[] = {
+      {"linux", true},
+      {"darwin", false},
+      {"amd64", true},
+      {"unix", true},
+      {"purego", true},
+      {"!purego", false},
+      {"gc", false},
+      {"!gc", true},
+      {"cgo", false},
+      {"linux && amd64", true},
+      {"linux && arm64", false},
+      {"darwin || linux", true},
+      {"!linux || amd64", true},
+      {"(darwin || linux) && !arm64", true},
+      {"darwin || linux && arm64", false},     // && binds tighter
+      {"!(darwin || windows)", true},
+      {"!!linux", true},
+      {"  linux  &&  ( amd64 )  ", true},
+      {"go1.19", false},
+      {"", std::nullopt},
+      {"linux &&", std::nullopt},
+      {"(linux", std::nullopt},
+      {"linux)", std::nullopt},
+      {"linux amd64", std::nullopt},
+      {"linux & amd64", std::nullopt},
+      {"||", std::nullopt},
+  };
+  BuildContext ctx = LinuxAmd64();
+  for (const Case& c : cases) EXPECT_EQ(EvalBuildExpr(c.expr, ctx), c.want) << c.expr;
+  BuildContext ios{"ios", "arm64", {}};
+  EXPECT_EQ(EvalBuildExpr("darwin && unix", ios), true);
+  BuildContext win{"windows", "amd64", {}};
+  EXPECT_EQ(EvalBuildExpr("unix", win), false);
+}
+
+TEST(GointerpLoaderConstraint, FileNames) {
+  struct Case {
+    const char* name;
+    bool want;
+  };
+  const Case cases[] = {
+      {"heap.go", true},
+      {"heap_test.go", false},
+      {"export_linux_test.go", false},
+      {"file_linux.go", true},
+      {"file_darwin.go", false},
+      {"file_amd64.go", true},
+      {"file_arm64.go", false},
+      {"file_linux_amd64.go", true},
+      {"file_linux_arm64.go", false},
+      {"file_darwin_amd64.go", false},
+      {"sys_unix.go", true},  // "unix" is no system name: only a build tag
+      {"bits_errors_bootstrap.go", true},
+      {"x_y_linux.go", true},
+      {"linux.go", true},  // a suffix needs an underscore
+      {"_linux.go", false},
+      {".hidden.go", false},
+      {"notes.txt", false},
+      {"asm_amd64.s", false},
+  };
+  BuildContext ctx = LinuxAmd64();
+  for (const Case& c : cases) EXPECT_EQ(MatchFileName(c.name, ctx), c.want) << c.name;
+}
+
+TEST(GointerpLoaderConstraint, BuildLineInHeaderOnly) {
+  struct Case {
+    const char* source;
+    bool want;
+  };
+  const Case cases[] = {
+      {"package p\n", true},
+      {"//go:build ignore\n\npackage main\n", false},
+      {"// Copyright\n\n//go:build !purego\n\npackage p\n", false},
+      {"/* block\ncomment */\n//go:build linux\npackage p\n", true},
+      {"/* block\n//go:build windows\n*/\npackage p\n", true},
+      {"package p\n\n//go:build windows\n", true},  // after the package clause: no constraint
+      {"//go:builder x\npackage p\n", true},
+      {"//go:build linux &&\npackage p\n", false},  // malformed: not built
+      {"\r\n//go:build amd64\r\npackage p\r\n", true},
+  };
+  BuildContext ctx = LinuxAmd64();
+  for (const Case& c : cases) EXPECT_EQ(MatchBuildLine(c.source, ctx), c.want) << c.source;
+}
+
+std::vector<std::string> Names(const Files& files) {
+  std::vector<std::string> out;
+  for (const File& f : files) out.push_back(f.name);
+  return out;
+}
+
+TEST(GointerpLoaderSelect, RealPackages) {
+  std::string root = GoRoot();
+  if (root.empty()) GTEST_SKIP() << "no Go source tree";
+  Loader l(root, "", LinuxAmd64());
+  core::Error err;
+  auto bits = l.Load("math/bits", &err);
+  ASSERT_NE(bits, nullptr) << err.Message();
+  // The bootstrap form of the errors (no linkname into runtime); the table
+  // generators (//go:build ignore) left out.
+  EXPECT_EQ(Names(*bits), (std::vector<std::string>{"bits.go", "bits_errors_bootstrap.go", "bits_tables.go"}));
+  auto crc = l.Load("hash/crc32", &err);
+  ASSERT_NE(crc, nullptr) << err.Message();
+  std::vector<std::string> names = Names(*crc);
+  EXPECT_NE(std::find(names.begin(), names.end(), "crc32_amd64.go"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "crc32_otherarch.go"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "crc32_arm64.go"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "crc32_test.go"), names.end());
+  EXPECT_EQ(Loader::Imports(*bits), std::vector<std::string>{});
+  auto pem = l.Load("encoding/pem", &err);
+  ASSERT_NE(pem, nullptr);
+  EXPECT_EQ(Loader::Imports(*pem),
+            (std::vector<std::string>{"bytes", "encoding/base64", "errors", "io", "sort", "strings"}));
+  EXPECT_EQ(l.Load("no/such/package", &err), nullptr);
+  EXPECT_NE(err.Message().find("no/such/package"), std::string::npos);
+  // Read once: the second load is the same files.
+  EXPECT_EQ(l.Load("math/bits", nullptr), bits);
+}
+
+TEST(GointerpLoaderPack, RoundTripAndFaults) {
+  std::map<std::string, Files, std::less<>> pkgs;
+  pkgs["a/b"] = {{"x.go", "package b\n"}, {"y.go", std::string("package b\n// \0 bytes\n", 21)}};
+  pkgs["c"] = {{"c.go", ""}};
+  std::string packed = WritePack(pkgs);
+  std::map<std::string, Files, std::less<>> back;
+  ASSERT_FALSE(ReadPack(packed, back));
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back["a/b"][1].source, pkgs["a/b"][1].source);
+  EXPECT_EQ(back["c"][0].name, "c.go");
+  for (size_t cut : {size_t{3}, packed.size() - 1, size_t{15}}) {
+    std::map<std::string, Files, std::less<>> part;
+    EXPECT_TRUE(ReadPack(packed.substr(0, cut), part)) << cut;
+  }
+  // A loader without a tree reads the pack.
+  Loader l("", packed, LinuxAmd64());
+  auto files = l.Load("a/b", nullptr);
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->size(), 2u);
+  EXPECT_EQ(l.Load("d", nullptr), nullptr);
+}
+
+// The pack built into the program holds every source package of the table
+// and Go's licence; a program using them runs the same without the tree.
+TEST(GointerpLoaderPack, BuiltInPackStandsForTheTree) {
+  std::map<std::string, Files, std::less<>> packed;
+  ASSERT_FALSE(ReadPack(StdPack(), packed));
+  if (packed.empty()) GTEST_SKIP() << "built without a Go source tree";
+  ASSERT_TRUE(packed.contains("LICENSE"));
+  EXPECT_NE(packed["LICENSE"][0].source.find("Copyright"), std::string::npos);
+  for (const PackagePolicy& p : Policies()) {
+    if (p.policy == Policy::Source) {
+      EXPECT_TRUE(packed.contains(p.path)) << p.path;
+    }
+  }
+  EXPECT_FALSE(packed.contains("sort"));  // native: imported by container/heap, not packed
+  std::ifstream want("corpus/stdsource/sourced_packages.out");
+  std::stringstream ws;
+  ws << want.rdbuf();
+  std::string expected = ws.str();
+  expected = expected.substr(0, expected.find("-- stderr --"));
+  std::string cmd =
+      std::string("VARNETTA_GOROOT=/nonexistent ") + GOINTERP_TOOL + " run corpus/stdsource/sourced_packages.go 2>&1";
+  FILE* f = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::string got = "-- stdout --\n";
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) got.append(buf, n);
+  EXPECT_EQ(::pclose(f), 0);
+  EXPECT_EQ(got, expected);
+}
+
+TEST(GointerpLoaderPolicy, TableMatchesTheNativePackages) {
+  auto table = Policies();
+  EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
+                             [](const PackagePolicy& a, const PackagePolicy& b) { return a.path < b.path; }));
+  for (const PackagePolicy& p : table) {
+    EXPECT_EQ(FindPolicy(p.path), &p);
+    bool native = lib::Std().Find(p.path) != nullptr;
+    EXPECT_EQ(native, p.policy == Policy::Native) << p.path;
+  }
+  EXPECT_EQ(FindPolicy("reflect"), nullptr);
+}
+
+}  // namespace
+}  // namespace gointerp::loader
