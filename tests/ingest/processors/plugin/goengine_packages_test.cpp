@@ -24,13 +24,6 @@ namespace {
 const std::set<std::string> kNotOfferedYet = {
     "archive/tar",
     "archive/zip",
-    "compress/bzip2",
-    "compress/flate",
-    "compress/gzip",
-    "compress/lzw",
-    "compress/zlib",
-    "container/heap",
-    "container/ring",
     "crypto",
     "crypto/aes",
     "crypto/cipher",
@@ -46,12 +39,8 @@ const std::set<std::string> kNotOfferedYet = {
     "crypto/tls",
     "crypto/x509",
     "crypto/x509/pkix",
-    "encoding",
-    "encoding/ascii85",
     "encoding/asn1",
-    "encoding/base32",
     "encoding/gob",
-    "encoding/pem",
     "encoding/xml",
     "expvar",
     "flag",
@@ -66,23 +55,15 @@ const std::set<std::string> kNotOfferedYet = {
     "go/scanner",
     "go/token",
     "go/types",
-    "hash/adler32",
-    "hash/crc64",
     "hash/maphash",
     "html/template",
-    "image",
-    "image/color",
-    "image/color/palette",
-    "image/draw",
     "image/gif",
     "image/jpeg",
     "image/png",
-    "index/suffixarray",
     "io/fs",
     "log",
     "log/syslog",
     "math/big",
-    "math/bits",
     "mime",
     "mime/multipart",
     "mime/quotedprintable",
@@ -104,13 +85,8 @@ const std::set<std::string> kNotOfferedYet = {
     "reflect",
     "regexp/syntax",
     "runtime/debug",
-    "text/scanner",
-    "text/tabwriter",
     "text/template",
     "text/template/parse",
-    "varnetta/ingest",
-    "varnetta/ingest/config",
-    "varnetta/ipfix",
     "varnetta/lib/atomicfile",
     "varnetta/lib/compressibility",
     "varnetta/lib/dns",
@@ -125,6 +101,29 @@ const std::set<std::string> kNotOfferedYet = {
     "varnetta/lib/uuid",
 };
 
+// Declarations of the system's own offered packages that are not offered
+// yet, as PATH.NAME: a program that uses one fails to compile ("undefined").
+// This list may only shrink.
+const std::set<std::string> kOwnDeclsNotOfferedYet = {
+    // They fill a record the program declares, which needs reflection.
+    "varnetta/ingest/config.LoadConfigBytes",
+    "varnetta/ingest/config.LoadConfigFile",
+    "varnetta/ingest/config.LoadConfigOverlays",
+    // They read and write a program's own net.Conn, which the interpreter's
+    // net package does not have yet.
+    "varnetta/ingest.EnableKeepAlive",
+    "varnetta/ingest.EntryReader",
+    "varnetta/ingest.EntryReaderWriterConfig",
+    "varnetta/ingest.EntryWriter",
+    "varnetta/ingest.NewEntryReader",
+    "varnetta/ingest.NewEntryReaderEx",
+    "varnetta/ingest.NewEntryWriter",
+    "varnetta/ingest.NewEntryWriterEx",
+    // Constants whose values nothing defines.
+    "varnetta/ingest.DEFAULT_PIPE_PATH",
+    "varnetta/ingest.MIN_REMOTE_KEYSIZE",
+};
+
 // A use of the first exported top-level name a package's Go source
 // declares (empty when there is none).
 std::string exportedUse(std::string_view pkg, const std::string& source) {
@@ -135,13 +134,18 @@ std::string exportedUse(std::string_view pkg, const std::string& source) {
   return m[1] == "type" ? "\tvar _ " + name + "\n" : "\t_ = " + name + "\n";
 }
 
-// A use of each declaration: values and functions as operands, types in
+// A use of one declaration: values and functions as operands, types in
 // declarations.
+std::string useOfDecl(const Package& p, const Decl& d) {
+  const std::string name = std::string(p.name) + "." + std::string(d.name);
+  return d.kind == DeclKind::Type ? "\tvar _ " + name + "\n" : "\t_ = " + name + "\n";
+}
+
+// A use of each declaration offered.
 std::string useOf(const Package& p) {
   std::string body;
   for (const Decl& d : p.decls) {
-    const std::string name = std::string(p.name) + "." + std::string(d.name);
-    body += d.kind == DeclKind::Type ? "\tvar _ " + name + "\n" : "\t_ = " + name + "\n";
+    if (!kOwnDeclsNotOfferedYet.contains(std::string(p.path) + "." + std::string(d.name))) body += useOfDecl(p, d);
   }
   return body;
 }
@@ -173,6 +177,26 @@ TEST(GoEnginePackages, EveryPathOffersWhatTheTableLists) {
     EXPECT_TRUE(res->has_value()) << path << ": " << (res->has_value() ? "" : res->error().Message());
   }
   EXPECT_EQ(notOffered, kNotOfferedYet) << "the list names paths the table does not hold";
+}
+
+TEST(GoEnginePackages, OwnDeclarationsNotOfferedYetAreUndefined) {
+  auto eng = NewEngine();
+  std::set<std::string> seen;
+  for (const Package& p : Packages().All()) {
+    if (p.kind != PackageKind::Own) continue;
+    for (const Decl& d : p.decls) {
+      const std::string full = std::string(p.path) + "." + std::string(d.name);
+      if (!kOwnDeclsNotOfferedYet.contains(full)) continue;
+      seen.insert(full);
+      const std::string src = "package main\n\nimport \"" + std::string(p.path) + "\"\n\nfunc main() {\n" +
+                              useOfDecl(p, d) + "}\n";
+      Importer imp(Packages(), nullptr);
+      auto res = eng->Compile({{"main.go", src}}, imp);
+      ASSERT_TRUE(res.has_value()) << res.error().value;
+      EXPECT_FALSE(res->has_value()) << full << " is offered now: take it off the list";
+    }
+  }
+  EXPECT_EQ(seen, kOwnDeclsNotOfferedYet) << "the list names declarations the table does not hold";
 }
 
 // The glob package: what the C++ matcher gives, from a program.

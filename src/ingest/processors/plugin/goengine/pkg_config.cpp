@@ -775,7 +775,7 @@ void ValidateFormats(Task* t, Slot* a, Slot* r, const void*) {
 
 gointerp::native::Package ConfigPackage(std::string_view path) {
   return {std::string(path),
-          std::string(kSource),
+          std::string(config_natives::kSource),
           {
               {"AppendDefaultPort", config_natives::AppendDefaultPort, 4, 3},
               {"parseBool", config_natives::ParseBool, 3, 5},

@@ -1213,7 +1213,7 @@ void Walk(Task* t, Slot* a, Slot* r, const void*) {
 
 gointerp::native::Package IpfixPackage(std::string_view path) {
   return {std::string(path),
-          std::string(kSource),
+          std::string(ipfix_natives::kSource),
           {
               {"fieldTypeList", ipfix_natives::FieldTypeList, 0, 8},
               {"newSession", ipfix_natives::NewSession, 1, 4},
