@@ -462,9 +462,9 @@ func p2_id_float32(x float32) float32 { return x }
 func p2_id_int(x int) int { return x }
 func p2_id_int16(x int16) int16 { return x }
 func p2_id_int32(x int32) int32 { return x }
+func p2_id_int64(x int64) int64 { return x }
 func p2_id_int8(x int8) int8 { return x }
 func p2_id_p2_N0(x p2_N0) p2_N0 { return x }
-func p2_id_string(x string) string { return x }
 func p2_id_uint(x uint) uint { return x }
 func p2_id_uint16(x uint16) uint16 { return x }
 func p2_id_uint32(x uint32) uint32 { return x }
@@ -718,35 +718,41 @@ func p2_main() {
 		default:
 			fmt.Println("default")
 		}
-		v71 := ((+v56[v55]) / int(int16(p2_id_uint32(10))))
+		var v71 int
 		_ = v71
-		switch func() int8 {
-			if ("true" == p2_id_string("x\x00y")) {
-				return 127
+		if (true == (err59 != nil)) {
+			cnt73 := 0
+			fn72 := func(d int) int {
+				cnt73 += d
+				return cnt73
 			}
-			return (-7)
-		}() {
-		case 127:
-			v71 = v60
-			fmt.Println("case", "héllo")
-			fallthrough
-		case 3:
-			v56 = [1]int{}
-			fmt.Println("case", "hello")
-		default:
-			fmt.Println("default")
+			a74 := fn72(1)
+			a75 := fn72(-3)
+			fmt.Println("closure", a74, a75, cnt73)
+			switch 7 {
+			case 10:
+				v76 := [2]uint16{2, 0}
+				_ = v76
+				fmt.Println(v53)
+				fmt.Println("case", "Go")
+			case (-2), (-1):
+				fmt.Println("case", "")
+			default:
+				fmt.Println("default")
+			}
+			v77 := p2_S0{F0: [3]uint8{254, 0, 0}, p2_N0: p2_N0(9223372036854775806)}
+			_ = v77
 		}
-		switch x72 := any57.(type) {
-		case error:
-			fmt.Println("is error", x72)
-		case *p2_S2:
-			fmt.Println("is *p2_S2", x72)
-		case p2_N0:
-			fmt.Println("is p2_N0", x72)
-		default:
-			fmt.Printf("other %T\n", x72)
+		cnt79 := 0
+		fn78 := func(d int) int {
+			cnt79 += d
+			return cnt79
 		}
-		fmt.Printf("%v %v\n", v56, any57)
+		a80 := fn78(1)
+		a81 := fn78(2)
+		fmt.Println("closure", a80, a81, cnt79)
+		v82 := p2_N0(int16(func() uint8 { v, _ := any57.(uint8); return v }()))
+		_ = v82
 	})
 }
 
@@ -1377,153 +1383,203 @@ func p5_f0(a0 int) uint8 {
 func p5_f1(a0 error, a1 string) int16 {
 	v2 := [3]uint{}
 	_ = v2
-	return ((((-7) + p5_id_int16(5)) % int16(p5_id_int8(1))) / ((p5_id_int16((-7)) << 68) ^ (+p5_id_int16((-1)))))
+	return (-32768)
 }
-func p5_f2(a0 string, a1 []uint64) uint32 {
+func p5_f2() [3]uint32 {
 	v3 := (((0 % p5_id_uint64(0)) &^ (-p5_id_uint64(18446744073709551614))) * 1)
 	_ = v3
 	v4 := ((1 * (0 - p5_id_uint(0))) ^ (-(18446744073709551614 &^ p5_id_uint(5))))
 	_ = v4
 	var v5 p5_S0
 	_ = v5
-	return 0
+	return [3]uint32{0, 0, 1227195072}
 }
-func p5_f3() [4]uint32 {
-	v6 := p5_Getter(func() *p5_N0 { v := p5_N0(146); return &v }())
+func p5_f3() int64 {
+	v6 := fmt.Sprintf("%#v", fmt.Sprintf("%#v", p5_S0{F0: 18446744073709551614, F1: 1e-7}))
 	_ = v6
-	return [4]uint32{5, 0, 0, 10}
+	var v7 [3]p5_N0
+	_ = v7
+	return ((-1) * p5_id_int64((-7)))
 }
-func p5_g0(a0 [4]float64, a1 map[uint16]uint8, a2 map[uint16]int16) (int, error) {
-	a1[7] = (^(100 * p5_id_uint8(0)))
-	cnt8 := 0
-	fn7 := func(d int) int {
-		cnt8 += d
-		return cnt8
+func p5_g0(a0 p5_N1, a1 p5_Summer, a2 []float32) (error, error) {
+	a0 ^= ((a0 / p5_N1(1)) % a0)
+	switch x8 := a1.(type) {
+	case p5_SumSetter:
+		fmt.Println("is p5_SumSetter", x8)
+	case *p5_S1:
+		fmt.Println("is *p5_S1", x8)
+	default:
+		fmt.Printf("other %T\n", x8)
 	}
-	a9 := fn7(1)
-	a10 := fn7(0)
-	fmt.Println("closure", a9, a10, cnt8)
-	var v11 map[string]p5_S0 = map[string]p5_S0(nil)
-	_ = v11
-	if ("hello" >= p5_id_string("héllo")) {
-		return int(0), p5_Err{7, "bad"}
+	v9 := any(func() bool {
+		if false {
+			return (a2 != nil)
+		}
+		return false
+	}())
+	_ = v9
+	defer func() {
+		if r := recover(); r != nil {
+			fmt.Println("recover:", r)
+		}
+	}()
+	if (false || false) {
+		return nil, p5_Err{8, "bad"}
 	}
-	return 2, nil
+	return error(p5_Err{Code: 1, Msg: "true"}), nil
 }
+func p5_g1(a0 int64, a1 []bool, a2 map[uint16]uint32) (map[int8]int8, error) {
+	if a1[p5_id_int(3462716785928939396)] {
+		panic(errors.New("日本語"))
+	}
+	var v10 []uint16
+	_ = v10
+	fmt.Println(int(9223372036854775806))
+	if true {
+		return map[int8]int8(nil), p5_Err{8, "bad"}
+	}
+	return func() map[int8]int8 {
+	if (true && false) {
+		return map[int8]int8{}
+	}
+	return map[int8]int8(nil)
+}(), nil
+}
+func p5_g2(a0 [1]int, a1 int8, a2 map[string]float32) {
+	if false {
+		var v11 uint = 0
+		_ = v11
+	}
+	fmt.Printf("%T %x %v\n", a0, a1, a2)
+}
+func p5_id_float64(x float64) float64 { return x }
+func p5_id_int(x int) int { return x }
 func p5_id_int16(x int16) int16 { return x }
 func p5_id_int64(x int64) int64 { return x }
 func p5_id_int8(x int8) int8 { return x }
-func p5_id_p5_N0(x p5_N0) p5_N0 { return x }
-func p5_id_p5_N1(x p5_N1) p5_N1 { return x }
 func p5_id_string(x string) string { return x }
 func p5_id_uint(x uint) uint { return x }
-func p5_id_uint16(x uint16) uint16 { return x }
+func p5_id_uint32(x uint32) uint32 { return x }
 func p5_id_uint64(x uint64) uint64 { return x }
 func p5_id_uint8(x uint8) uint8 { return x }
 func p5_main() {
 	p5_run("t0", func() {
-		v12 := string(make([]int32, 4, 6)[2:4])
+		var v12 p5_N1 = ((+p5_N1(p5_id_uint64(1))) * p5_N1(2))
 		_ = v12
-		v13 := func() uint16 {
-			if !true {
-				return (-(1 + p5_id_uint16(1)))
-			}
-			return (-(5 &^ p5_id_uint16(3)))
-		}()
+		var v13 int = int(((-1) * p5_id_int16(5)))
 		_ = v13
-		var any14 any = any(append([]int64{10, 1}, (-2)))
-		_ = any14
-		ok15 := false
-		_ = ok15
-		var err16 error
-		_ = err16
-		_, _ = p5_g0([4]float64{}, make(map[uint16]uint8), map[uint16]int16{0: 100, 1: (-7), 3: (-32767)})
-		switch (127 * int8(p5_id_int64(7))) {
-		case 126:
-			if (any14 == any(p5_N1(9223372036854775807))) {
-				v17 := map[uint16]int8{100: 3, 7: 0, 0: 127}
-				_ = v17
-			}
-			fmt.Println("case", "\xff\xfe")
-		case 1, 7:
-			fmt.Println("case", "ab cd ef")
+		var v14 int64 = p5_f3()
+		_ = v14
+		v15 := v13
+		_ = v15
+		var any16 any = any((p5_id_uint32(10) << 67))
+		_ = any16
+		ok17 := false
+		_ = ok17
+		var err18 error
+		_ = err18
+		fmt.Print(v12, "\n")
+		v13 = (v13 ^ strings.Count("héllo", ""))
+		fmt.Println((((-1) / p5_id_int8((-128))) * (-97)))
+		fmt.Println(map[uint16]int32(nil))
+		switch x19 := any16.(type) {
+		case p5_N0:
+			fmt.Println("is p5_N0", x19)
+		case *p5_S1:
+			fmt.Println("is *p5_S1", x19)
 		default:
-			fmt.Println("default")
-		}
-		ok15 = func() bool {
-			if ok15 {
-				return (any14 != nil)
-			}
-			return true
-		}()
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
-		}
-		if false {
-			panic(p5_N0(0))
-		}
-		fmt.Printf("%x %+v %#v\n", v12, v12, ok15)
-		if (p5_S1{F0: true, p5_N0: p5_N0(0)} == p5_S1{}) {
-			fmt.Println(any14, ok15)
-		}
-		_, _ = p5_g0([4]float64{float64(-0.5), float64(0.0), 1e-7, float64(1e-7)}, map[uint16]uint8{0: 1, 100: 1, 65535: 10}, map[uint16]int16{65535: (-14), 0: (-2), 50179: 1})
-		if ((any14 == any14) || (any14 == any(uint16(10)))) {
-			v18 := string([]int32{(-7), 10, 2, 2147483646})
-			_ = v18
-			v18 += fmt.Sprintf("%T", [1]int64{})
-			v19, ok20 := any14.(p5_SumSetter)
-			fmt.Println("assert", ok20)
-			fmt.Println(v19)
-			_ = v19
+			fmt.Printf("other %T\n", x19)
 		}
 	})
 	p5_run("t1", func() {
-		v21 := map[int]uint{}
+		v20 := map[uint16][]uint(nil)
+		_ = v20
+		v21 := p5_S1{F0: false}
 		_ = v21
-		v22 := fmt.Sprintf("%#v", [1]int16{100})
-		_ = v22
-		var v23 p5_N0 = p5_N0(0)
-		_ = v23
-		var v24 int16 = 3
-		_ = v24
-		var v25 uint8
-		_ = v25
-		var any26 any = any(p5_N1(7))
-		_ = any26
-		var iv27 p5_SumSetter = p5_SumSetter(&p5_S0{F0: 5, F1: float64(1.5), p5_N0: p5_N0(0)})
-		_ = iv27
-		ok28 := false
-		_ = ok28
-		var err29 error
-		_ = err29
-		v21[1], v21[(-7)] = v21[(-7)], v21[1]
-		var v30 string = ("12" + v22)
-		_ = v30
-		v23 &= p5_N0(3)
-		fmt.Println(ok28, err29)
-		println(v22, v24, v30)
+		var any22 any = any(int8(p5_id_uint(2)))
+		_ = any22
+		var iv23 p5_Summer = p5_Summer(&p5_S1{p5_N0: p5_N0(1)})
+		_ = iv23
+		ok24 := false
+		_ = ok24
+		var err25 error
+		_ = err25
+		switch fmt.Sprint(map[string]uint8(nil)) {
+		case "12", `raw\n`:
+			if false {
+				err25 = error(p5_Err{Code: 2, Msg: "12"})
+				fmt.Println(any22)
+			} else {
+				v21.Set(3)
+			}
+			n28 := 0
+			for range v20 {
+				n28++
+			}
+			fmt.Println("len", n28)
+			for k26 := range v20 {
+				_ = k26
+			}
+			fmt.Println("case", "true")
+			fallthrough
+		default:
+			fmt.Println("default")
+		}
+		v21.F0, ok24 = ok24, v21.F0
+		for i29 := 0; i29 < 4; i29++ {
+			delete(v20, 0)
+			var v30 p5_S0
+			_ = v30
+			n33 := 0
+			for range v20 {
+				n33++
+			}
+			fmt.Println("len", n33)
+			for k31 := range v20 {
+				_ = k31
+			}
+			fmt.Println(i29, err25, any22)
+		}
+		v34 := map[int8][2]bool{}
+		_ = v34
 	})
 	p5_run("t2", func() {
-		var v31 [2]int8 = [2]int8{}
-		_ = v31
-		var v32 p5_N0
-		_ = v32
-		var any33 any = any((p5_N1(1) & p5_id_p5_N1(p5_N1((-1)))))
-		_ = any33
-		ok34 := false
-		_ = ok34
-		var err35 error
-		_ = err35
-		fmt.Printf("%T\n", any33)
-		if func() bool { v, _ := any33.(bool); return v }() {
-			panic(42)
-		}
-		fmt.Println((p5_id_p5_N1(p5_N1((-9223372036854775807))) >> int(p5_id_int8(2))))
-		ok34 = (any33 == any([]bool{}))
-		err35 = error(p5_Err{Code: 5, Msg: "hello"})
-		fmt.Println(v32, v32)
-		v36 := (p5_N1(10) + p5_N1((0 & p5_id_uint8(2))))
+		v35 := ((2757 * ((-32767) | p5_id_int16(5))) | (10 % p5_id_int16(25250)))
+		_ = v35
+		v36 := ((float64(-0.5) + (-p5_id_float64(0.0))) / float64(p5_id_uint32(2)))
 		_ = v36
+		var v37 int = 0
+		_ = v37
+		v38 := (2759224330627109208 - (p5_id_uint(2) >> (3 % p5_id_uint32(1610564740))))
+		_ = v38
+		var any39 any = any(p5_f3())
+		_ = any39
+		ok40 := false
+		_ = ok40
+		var err41 error
+		_ = err41
+		ok40 = (func() uint64 { v, _ := any39.(uint64); return v }() == 0)
+		fmt.Println(string([]int32{2, 2}))
+		var v42 map[int8]uint32
+		_ = v42
+		v42 = v42
+		for c43 := 1; ; c43-- {
+			if c43 <= 0 {
+				break
+			}
+			if (ok40 && (any39 == any39)) {
+				cnt45 := 0
+				fn44 := func(d int) int {
+					cnt45 += d
+					return cnt45
+				}
+				a46 := fn44(1)
+				a47 := fn44(-3)
+				fmt.Println("closure", a46, a47, cnt45)
+			}
+			var v48 [3]p5_S0 = [3]p5_S0{p5_S0{F0: 0, F1: float64(-0.5), F2: map[uint16]uint16{2: 2, 8: 10, 7: 0, 65534: 35105}, p5_N0: p5_N0(100)}, p5_S0{F2: map[uint16]uint16(nil), p5_N0: p5_N0(0)}}
+			_ = v48
+		}
 	})
 }
 
@@ -2697,209 +2753,219 @@ func p9_g2(a0 p9_S0, a1 uint, a2 int) (p9_N1, error) {
 func p9_id_int(x int) int { return x }
 func p9_id_int16(x int16) int16 { return x }
 func p9_id_int32(x int32) int32 { return x }
+func p9_id_int64(x int64) int64 { return x }
 func p9_id_int8(x int8) int8 { return x }
 func p9_id_p9_N0(x p9_N0) p9_N0 { return x }
-func p9_id_string(x string) string { return x }
-func p9_id_uint16(x uint16) uint16 { return x }
+func p9_id_p9_N1(x p9_N1) p9_N1 { return x }
 func p9_id_uint32(x uint32) uint32 { return x }
-func p9_id_uint64(x uint64) uint64 { return x }
+func p9_id_uint8(x uint8) uint8 { return x }
 func p9_main() {
 	p9_run("t0", func() {
 		var v5 [2]int32
 		_ = v5
 		v6 := p9_S0{F0: 0.1, F2: (-4)}
 		_ = v6
-		var v7 uint32 = (((0 / p9_id_uint32(0)) % (2 & p9_id_uint32(1))) - (0 | p9_id_uint32(2)))
+		var v7 uint32
 		_ = v7
-		var v8 bool
+		var v8 int32 = int32(((0 * p9_id_uint8(7)) + (10 - p9_id_uint8(0))))
 		_ = v8
-		var v9 []uint16 = []uint16(nil)[1:4]
+		v9 := (p9_N1(1) & p9_id_p9_N1(p9_N1(7)))
 		_ = v9
-		var any10 any = any(string("日本語"))
+		var any10 any = any((1 * p9_id_int32((-2147483648))))
 		_ = any10
-		var iv11 p9_SumSetter = p9_SumSetter(nil)
-		_ = iv11
-		ok12 := false
-		_ = ok12
-		var err13 error
-		_ = err13
-		for c14 := 1; ; c14-- {
-			if c14 <= 0 {
+		ok11 := false
+		_ = ok11
+		var err12 error
+		_ = err12
+		if func() bool { v, _ := any10.(bool); return v }() {
+			panic(true)
+		}
+		cnt14 := 0
+		fn13 := func(d int) int {
+			cnt14 += d
+			return cnt14
+		}
+		a15 := fn13(1)
+		a16 := fn13(-3)
+		fmt.Println("closure", a15, a16, cnt14)
+		if func() bool { v, _ := any10.(bool); return v }() {
+			panic(true)
+		}
+		v8 = v8
+		cnt18 := 0
+		fn17 := func(d int) int {
+			cnt18 += d
+			return cnt18
+		}
+		a19 := fn17(1)
+		a20 := fn17(-2)
+		fmt.Println("closure", a19, a20, cnt18)
+		v21 := func() [2][]int64 {
+			if any10.(bool) {
+				return [2][]int64{[]int64{5}}
+			}
+			return [2][]int64{}
+		}()
+		_ = v21
+		fmt.Println(v21, err12)
+		L22:
+		for c23 := 2; ; c23-- {
+			if c23 <= 0 {
 				break
 			}
-			fmt.Println(any10, err13)
-			v9[p9_id_int(1)] = ((0 &^ p9_id_uint16(100)) - 1)
-			_, _ = p9_g0()
-		}
-		if strings.Contains(string([]int32{1}), "l") {
-			fmt.Println(ok12, iv11)
-			for k15, e16 := range v5 {
-				_, _ = k15, e16
-				if func() bool { v, _ := any10.(bool); return v }() {
-					panic(true)
+			fmt.Printf("%x %v\n", v9, c23)
+			for c24 := 0; ; c24-- {
+				if c24 <= 0 {
+					break
 				}
+				v9.Inc((-9223372036854775808))
 			}
-		} else {
-			_, _ = p9_g2(func() p9_S0 {
-				if true {
-					return p9_S0{F1: p9_N0(1), F2: (-32767)}
-				}
-				return v6
-			}(), 5, ((-9223372036854775808) | strings.Count("", "")))
-		}
-		switch x17 := err13.(type) {
-		case p9_Summer:
-			fmt.Println("is p9_Summer", x17)
-		case p9_Err:
-			fmt.Println("is p9_Err", x17)
-		case p9_Getter:
-			fmt.Println("is p9_Getter")
-			_ = x17
-		case nil:
-			fmt.Println("nil", x17)
-		default:
-			fmt.Printf("other %T\n", x17)
-		}
-		switch x18 := iv11.(type) {
-		case p9_Getter:
-			fmt.Println("is p9_Getter")
-			_ = x18
-		case *p9_S1:
-			fmt.Println("is *p9_S1", x18)
-		case *p9_S0:
-			fmt.Println("is *p9_S0", x18)
-		case nil:
-			fmt.Println("nil", x18)
-		default:
-			fmt.Printf("other %T\n", x18)
-		}
-		for i19 := 0; i19 < 2; i19++ {
-			if true {
-				v6.Set(2)
-			} else {
-				v6.Set((+i19))
-				fmt.Println(i19, v6)
+			if false {
+				continue L22
 			}
-			cnt21 := 0
-			fn20 := func(d int) int {
-				cnt21 += d
-				return cnt21
-			}
-			a22 := fn20(1)
-			a23 := fn20(-1)
-			fmt.Println("closure", a22, a23, cnt21)
-			v6.F0 = func() float32 {
-				if !ok12 {
-					return float32(p9_id_int8((-128)))
-				}
-				return -0.5
-			}()
 		}
-		switch x24 := any10.(type) {
-		case p9_Summer:
-			fmt.Println("is p9_Summer", x24)
-		default:
-			fmt.Printf("other %T\n", x24)
-		}
-		v8 = ok12
-		v9[p9_id_int(3)] = 0
-		v25, err26 := p9_g0()
-		if err26 != nil {
-			fmt.Println("error:", err26)
-		}
-		_ = v25
+		fmt.Printf("%o\n", cnt18)
 	})
 	p9_run("t1", func() {
-		v27 := ((((-1366952639) * p9_id_int32((-7))) &^ (^p9_id_int32(2))) * func() (r rune) {
-			for _, c := range fmt.Sprint(int64(3640452142325456730)) {
-				r += c
-			}
-			return
-		}())
+		var v25 p9_Getter = p9_Getter(p9_S1{F0: 12, p9_N0: p9_N0((-9223372036854775807))})
+		_ = v25
+		v26 := (int(((-7) & p9_id_int32(2))) & v25.Get())
+		_ = v26
+		var v27 float64 = float64(1e10)
 		_ = v27
-		var v28 uint64 = (((p9_id_uint64(1) >> 5) >> (4294967295 - p9_id_uint32(100))) << (2 / p9_id_uint64(0)))
+		var v28 p9_N0 = p9_N0((-1))
 		_ = v28
-		var v29 int16
+		var v29 map[int]p9_N1
 		_ = v29
-		var any30 any = any(int16(p9_id_int(1)))
+		var any30 any = any((p9_N1(5) * p9_id_p9_N1(p9_N1(250))))
 		_ = any30
-		var iv31 p9_SumSetter = p9_SumSetter(&p9_S0{})
-		_ = iv31
-		ok32 := false
-		_ = ok32
-		var err33 error
-		_ = err33
-		switch (^p9_f0([1]uint8{}, []int{3, 3, 9223372036854775807}, map[int8]bool{5: true, 1: false, 126: false, 7: false})) {
-		case 100:
-			var v34 string
-			_ = v34
-			fmt.Println("case", "hello")
-		default:
-			fmt.Println("default")
+		ok31 := false
+		_ = ok31
+		var err32 error
+		_ = err32
+		v33, err34 := p9_g2(p9_S0{}, uint(p9_id_uint32(1)), strings.Count(("€" + "€"), "l"))
+		if err34 != nil {
+			fmt.Println("error:", err34)
 		}
-		v28++
-		iv31.Set(iv31.Sum())
-		fmt.Println("sum", iv31.Sum())
+		_ = v33
+		err32 = error(p9_Err{Msg: "ab cd ef"})
+		fmt.Println(map[int8]int32{10: 10, (-127): (-1)})
+		v25 = p9_Getter((v28 ^ p9_N0(100)))
+		_, _ = p9_g0()
+		var v35 int
+		_ = v35
 		if true {
-			cnt36 := 0
-			fn35 := func(d int) int {
-				cnt36 += d
-				return cnt36
+			if (any30 == any([1]uint8{10})) {
+				if true {
+					panic("€")
+				}
+				v36 := map[string][3]int32{"日本語": [3]int32{}, "a": [3]int32{0, 0}}
+				_ = v36
+				fmt.Printf("%x %v\n", v33, err34)
 			}
-			a37 := fn35(1)
-			a38 := fn35(2)
-			fmt.Println("closure", a37, a38, cnt36)
-			fmt.Printf("%+v %+v\n", ok32, err33)
+			if (!ok31 || (ok31 && ok31)) {
+				v33.Inc((v26 % v26))
+				ok31 = any30.(bool)
+			}
+			delete(v29, (-9223372036854775808))
 		}
-		iv31 = p9_SumSetter(&p9_S0{F0: 1e10, F1: p9_N0((-7)), F2: (-32768)})
+		L37:
+		for i38 := 0; i38 < 3; i38++ {
+			v39 := (1 | (100 + p9_id_uint32(1)))
+			_ = v39
+			fmt.Println(v29, err32, v39)
+			n42 := 0
+			for range v29 {
+				n42++
+			}
+			fmt.Println("len", n42)
+			for k40 := range v29 {
+				_ = k40
+			}
+			if false {
+				continue L37
+			}
+		}
+		var v43 int32 = 2
+		_ = v43
+		v44, err45 := p9_g0()
+		if err45 != nil {
+			fmt.Println("error:", err45)
+		}
+		_ = v44
+		cnt47 := 0
+		fn46 := func(d int) int {
+			cnt47 += d
+			return cnt47
+		}
+		a48 := fn46(1)
+		a49 := fn46(-1)
+		fmt.Println("closure", a48, a49, cnt47)
 	})
 	p9_run("t2", func() {
-		v39 := [1][4]uint8{}
-		_ = v39
-		var v40 p9_Summer
-		_ = v40
-		var v41 int = 100
-		_ = v41
-		var any42 any = any([]bool(nil))
-		_ = any42
-		ok43 := false
-		_ = ok43
-		var err44 error
-		_ = err44
-		var v45 [2]map[uint16]string
-		_ = v45
-		v45 = v45
-		ok43, ok43 = ok43, ok43
-		fmt.Print(v39, "\n")
-		v46, err47 := p9_g0()
-		if err47 != nil {
-			fmt.Println("error:", err47)
-		}
-		_ = v46
-		if ((p9_N0(1) + v46) < func() p9_N0 { v, _ := any42.(p9_N0); return v }()) {
-			cnt49 := 0
-			fn48 := func(d int) int {
-				cnt49 += d
-				return cnt49
+		v50 := (func() string {
+			if (true || false) {
+				return string([]uint8(nil))
 			}
-			a50 := fn48(1)
-			a51 := fn48(1)
-			fmt.Println("closure", a50, a51, cnt49)
-			cnt53 := 0
-			fn52 := func(d int) int {
-				cnt53 += d
-				return cnt53
+			return "-3"
+		}() + func() string {
+			if true {
+				return ("\u00e9t\u00e9" + "\u00e9t\u00e9")
 			}
-			a54 := fn52(1)
-			a55 := fn52(2)
-			fmt.Println("closure", a54, a55, cnt53)
-			var v56 uint16 = 0
-			_ = v56
-		}
-		v57 := p9_Getter(func() *p9_N1 { v := p9_N1(2); return &v }())
-		_ = v57
-		v58 := p9_S1{}
+			return ("日本語" + "")
+		}())
+		_ = v50
+		var v51 float32 = -0.5
+		_ = v51
+		var v52 int32 = int32(p9_id_int64((-9223372036854775808)))
+		_ = v52
+		v53 := [1]uint64{}
+		_ = v53
+		var v54 uint64 = 0
+		_ = v54
+		var any55 any = any(bool(false))
+		_ = any55
+		ok56 := false
+		_ = ok56
+		var err57 error
+		_ = err57
+		v58 := p9_S0{}
 		_ = v58
+		var v59 int8 = ((^func() int8 { v, _ := any55.(int8); return v }()) << 3)
+		_ = v59
+		mv60 := v58.Sum
+		fmt.Println("method value", mv60())
+		if (ok56 && ok56) {
+			panic(p9_Err{1, ""})
+		}
+		L61:
+		for i62 := 0; i62 < 1; i62++ {
+			var v63 error = error(p9_Err{})
+			_ = v63
+			if true {
+				continue L61
+			}
+		}
+		v64, err65 := p9_g0()
+		if err65 != nil {
+			fmt.Println("error:", err65)
+		}
+		_ = v64
+		v59 = (+(p9_id_int8(0) << 30))
+		me66 := p9_S0.Sum
+		fmt.Println("method expr", me66(v58))
+		var v67 [3]int64
+		_ = v67
+		switch x68 := err57.(type) {
+		case p9_SumSetter:
+			fmt.Println("is p9_SumSetter", x68)
+		case error:
+			fmt.Println("is error", x68)
+		case p9_Summer:
+			fmt.Println("is p9_Summer", x68)
+		default:
+			fmt.Printf("other %T\n", x68)
+		}
 	})
 }
 
@@ -2991,8 +3057,6 @@ func p10_g0(a0 bool, a1 p10_Summer, a2 uint) (uint8, error) {
 	}
 	return ((0 ^ p10_id_uint8(254)) >> int(p10_id_int64(9223372036854775807))), nil
 }
-func p10_id_bool(x bool) bool { return x }
-func p10_id_float32(x float32) float32 { return x }
 func p10_id_float64(x float64) float64 { return x }
 func p10_id_int(x int) int { return x }
 func p10_id_int16(x int16) int16 { return x }
@@ -3250,61 +3314,53 @@ func p10_main() {
 		_ = v70
 		v65[1] = 2147483647
 		if true {
-			var v71 int
+			v71 := int(p10_id_uint8(2))
 			_ = v71
+		} else {
+			v70 &= int(v70)
+			iv67 = func() p10_Getter { v, _ := any66.(p10_Getter); return v }()
 		}
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
-			}
-		}()
-		v72 := v64
-		_ = v72
-		var v73 p10_N0 = p10_N0(`raw\n`)
-		_ = v73
+		fmt.Println(v65)
+		switch "hello" {
+		case "12", "hello":
+			fmt.Println("case", `raw\n`)
+		default:
+			fmt.Println("default")
+		}
 	})
 	p10_run("t4", func() {
-		v74 := float64(func() float32 {
-			if strings.Contains("12", "l") {
-				return float32(p10_id_uint32(0))
-			}
-			return (float32(-2.25) + p10_id_float32(float32(-0.5)))
-		}())
+		v72 := strings.Repeat((fmt.Sprint(uint32(4294967294)) + strings.TrimSpace("\xff\xfe")), 2)
+		_ = v72
+		v73 := p10_S3{F0: make([]uint16, 2, 2), F1: false}
+		_ = v73
+		var v74 p10_N0
 		_ = v74
-		v75 := p10_S3{F0: []uint16(nil), p10_N0: p10_N0(`raw\n`)}
+		var v75 uint32 = ((7 | (p10_id_uint32(0) << 31)) >> (+(^p10_id_int64(100))))
 		_ = v75
-		var v76 map[int8]uint64 = map[int8]uint64{2: 18446744073709551614, 127: 7, (-7): 0}
+		v76 := p10_S1{p10_N0: p10_N0("true")}
 		_ = v76
-		var v77 map[uint16][2]int = map[uint16][2]int{0: [2]int{(-1)}, 65534: [2]int{}}
-		_ = v77
-		var v78 uint16 = func() uint16 {
-			if !(false == p10_id_bool(false)) {
-				return 0
+		var any77 any = any([]uint32{v75, 0, v75})
+		_ = any77
+		var iv78 p10_SumSetter = p10_SumSetter(&p10_S3{F1: true, p10_N0: p10_N0(`raw\n`)})
+		_ = iv78
+		ok79 := false
+		_ = ok79
+		var err80 error
+		_ = err80
+		v73.F1 = strings.Contains("", "l")
+		v76 = func() p10_S1 {
+			if ok79 {
+				return func() p10_S1 { v, _ := any77.(p10_S1); return v }()
 			}
-			return (0 | p10_id_uint16(0))
+			return p10_S1{F0: 1e-7, p10_N0: p10_N0(`raw\n`)}
 		}()
-		_ = v78
-		var any79 any = any(int8(127))
-		_ = any79
-		ok80 := false
-		_ = ok80
-		var err81 error
-		_ = err81
-		cnt83 := 0
-		fn82 := func(d int) int {
-			cnt83 += d
-			return cnt83
+		for i81 := 0; i81 < 0; i81++ {
+			if (5 < p10_id_int8(100)) {
+				break 
+			}
 		}
-		a84 := fn82(1)
-		a85 := fn82(-3)
-		fmt.Println("closure", a84, a85, cnt83)
-		var v86 p10_N0 = p10_N0("12")
-		_ = v86
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
-			}
-		}()
+		v82 := any(v75)
+		_ = v82
 	})
 }
 

@@ -104,14 +104,15 @@ func p11_g0(a0 p11_Getter, a1 map[bool]bool, a2 int) {
 	_ = v6
 }
 func p11_id_float32(x float32) float32 { return x }
+func p11_id_float64(x float64) float64 { return x }
 func p11_id_int(x int) int { return x }
 func p11_id_int16(x int16) int16 { return x }
 func p11_id_int32(x int32) int32 { return x }
+func p11_id_int64(x int64) int64 { return x }
 func p11_id_int8(x int8) int8 { return x }
 func p11_id_string(x string) string { return x }
 func p11_id_uint(x uint) uint { return x }
 func p11_id_uint16(x uint16) uint16 { return x }
-func p11_id_uint8(x uint8) uint8 { return x }
 func p11_main() {
 	p11_run("t0", func() {
 		var v7 int32 = (((1742561005 + p11_id_int32(10)) + func() (r rune) {
@@ -183,73 +184,45 @@ func p11_main() {
 			return (p11_id_int16((-7995)) << (p11_id_uint(3) >> 17))
 		}()
 		_ = v23
-		v24 := (((-9223372036854775808) * (7 / p11_id_int(10))) / (((-1) & p11_id_int(9223372036854775807)) & (-p11_id_int(0))))
+		var v24 int = int((^(p11_id_int64(1) << 49)))
 		_ = v24
-		var v25 [3]float32 = [3]float32{float32(1e10)}
+		var v25 float64
 		_ = v25
-		var any26 any = any(v25[p11_id_int(7)])
+		var any26 any = any((v24 / 1))
 		_ = any26
-		ok27 := false
-		_ = ok27
-		var err28 error
-		_ = err28
-		L29:
-		for c30 := 3; ; c30-- {
-			if c30 <= 0 {
-				break
+		var iv27 p11_Getter = p11_Getter(func() *p11_N1 { v := p11_N1("日本語"); return &v }())
+		_ = iv27
+		ok28 := false
+		_ = ok28
+		var err29 error
+		_ = err29
+		fmt.Println(err29, any26, v25)
+		if strings.Contains(("ab cd ef" + "\u00e9t\u00e9"), "l") {
+			for range "x\x00y" {
 			}
-			if !(ok27 && ok27) {
-				fmt.Println(c30)
-			}
-			p11_g0(p11_Getter(func() *p11_N0 { v := p11_N0(9223372036854775806); return &v }()), make(map[bool]bool), (v24 ^ int(p11_id_uint(100))))
-			v31, ok32 := err28.(error)
-			fmt.Println("assert", ok32)
-			fmt.Println(v31)
-			_ = v31
-			if false {
-				continue L29
+			for i30 := 0; i30 < 1; i30++ {
+				if (v25 >= v25) {
+					break 
+				}
 			}
 		}
-		any26 = any(p11_S1{F0: 10})
-		v33 := v24
-		_ = v33
-		v34 := (any26.(uint) >> 56)
-		_ = v34
-		fmt.Println(func() string {
-			if (any26 != nil) {
-				return p11_id_string("€")[0:]
+		fmt.Println(v25)
+		fmt.Printf("%b\n", v23)
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
 			}
-			return string(rune(p11_id_int32(2)))
-		}())
-		v34 = (+(v34 * v34))
-		if (p11_S3{F0: p11_N1(`raw\n`)} != p11_S3{F0: p11_N1("\u00e9t\u00e9"), p11_N0: p11_N0((-9223372036854775808))}) {
-			panic(fmt.Errorf("wrapped: %w", p11_Err{1, "x"}))
-		}
-		var wg36 sync.WaitGroup
-		var mu37 sync.Mutex
-		acc38 := 0
-		for i := 0; i < 1; i++ {
-			wg36.Add(1)
-			go func(k int) {
-				defer wg36.Done()
-				mu37.Lock()
-				acc38 += k * k
-				mu37.Unlock()
-			}(i)
-		}
-		wg36.Wait()
-		fmt.Println("acc", acc38)
-		res39 := make(chan int, 1)
-		go func() { res39 <- v24 }()
-		select {
-		case v := <-res39:
-			fmt.Println("select", v)
-		}
-		var v40 uint64 = uint64(p11_id_uint8(2))
-		_ = v40
-		v34 = ((0 - v34) - v34)
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		}()
+		any26 = any(any26.(int64))
+		ch31 := make(chan string)
+		go func() {
+			defer close(ch31)
+			for i := 0; i < 3; i++ {
+				ch31 <- string([]int32(nil))
+			}
+		}()
+		for x32 := range ch31 {
+			fmt.Println("recv", x32)
 		}
 	})
 }
@@ -654,8 +627,8 @@ func p13_id_p13_N0(x p13_N0) p13_N0 { return x }
 func p13_id_p13_N1(x p13_N1) p13_N1 { return x }
 func p13_id_string(x string) string { return x }
 func p13_id_uint(x uint) uint { return x }
-func p13_id_uint16(x uint16) uint16 { return x }
 func p13_id_uint32(x uint32) uint32 { return x }
+func p13_id_uint64(x uint64) uint64 { return x }
 func p13_main() {
 	p13_run("t0", func() {
 		var v7 p13_SumSetter = p13_SumSetter(&p13_S0{F0: [2]uint8{}, F1: [1]int{}, F2: 1, p13_N1: p13_N1(1)})
@@ -744,47 +717,117 @@ func p13_main() {
 	p13_run("t2", func() {
 		var v33 int16
 		_ = v33
-		var v34 []float32 = make([]float32, 2, 5)
-		_ = v34
-		var v35 uint16 = func() uint16 {
-			if true {
-				return (0 &^ p13_id_uint16(2))
+		v34 := func() uint {
+			if strings.HasPrefix(("€" + `raw\n`), "a") {
+				return (2 &^ p13_id_uint(12823967935752736385))
 			}
-			return 0
+			return 17365459662717192113
+		}()
+		_ = v34
+		v35 := func() int64 {
+			if (p13_S0{F0: [2]uint8{}, F1: [1]int{}, p13_N1: p13_N1(5)} != p13_S0{}) {
+				return int64((0 & p13_id_uint64(0)))
+			}
+			return (int64(v34) + (-1))
 		}()
 		_ = v35
-		var any36 any = any((9223372036854775806 &^ p13_id_int(7)))
+		var any36 any = any(float32(p13_id_int((-9223372036854775807))))
 		_ = any36
-		ok37 := false
-		_ = ok37
-		var err38 error
-		_ = err38
-		cnt40 := 0
-		fn39 := func(d int) int {
-			cnt40 += d
-			return cnt40
+		var iv37 p13_SumSetter = p13_SumSetter(&p13_S1{})
+		_ = iv37
+		ok38 := false
+		_ = ok38
+		var err39 error
+		_ = err39
+		cnt41 := 0
+		fn40 := func(d int) int {
+			cnt41 += d
+			return cnt41
 		}
-		a41 := fn39(1)
-		a42 := fn39(3)
-		fmt.Println("closure", a41, a42, cnt40)
-		fmt.Printf("%d %T %#v\n", v33, cnt40, v34)
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
+		a42 := fn40(1)
+		a43 := fn40(2)
+		fmt.Println("closure", a42, a43, cnt41)
+		switch func() int8 {
+			if (10 <= p13_id_int8((-7))) {
+				return (3 ^ p13_id_int8(3))
 			}
-		}()
-		if (ok37 || ok37) {
-			panic(p13_Err{4, "a"})
+			return (1 &^ p13_id_int8((-127)))
+		}() {
+		case 10, 1:
+			var v44 map[string]int32 = func() map[string]int32 {
+				if true {
+					return func() map[string]int32 {
+				if ok38 {
+					return map[string]int32{}
+				}
+				return map[string]int32{"x\x00y": 1, "ab cd ef": 1, "日本語": 2, "hello": (-1060825734)}
+			}()
+				}
+				return map[string]int32{"日本語": 3, "-3": 1, "true": 1}
+			}()
+			_ = v44
+			fmt.Println("case", "true")
+		case (-1), 5:
+			any36 = any(int(100))
+			fmt.Println("case", "")
+		case 7, (-4):
+			fmt.Println("case", "日本語")
+		case 3:
+			v35, v35 = v35, v35
+			if !any36.(bool) {
+				fmt.Printf("%-4d|\n", v33)
+				v45 := ((func() float64 { v, _ := any36.(float64); return v }() - float64(0.1)) - (-2.25 - p13_id_float64(float64(-0.5))))
+				_ = v45
+				ok38 = (strings.Contains("-3", "l") && strings.Contains("ab cd ef", "l"))
+			} else {
+				iv37.Set(strings.Count("true", "é"))
+				fmt.Println("sum", iv37.Sum())
+			}
+			fmt.Println("case", "日本語")
+		default:
+			fmt.Println("default")
 		}
-		cnt44 := 0
-		fn43 := func(d int) int {
-			cnt44 += d
-			return cnt44
+		for c46 := 3; ; c46-- {
+			if c46 <= 0 {
+				break
+			}
+			fmt.Println(iv37, any36)
+			v47, err48 := p13_g1()
+			if err48 != nil {
+				fmt.Println("error:", err48)
+			}
+			_ = v47
 		}
-		a45 := fn43(1)
-		a46 := fn43(1)
-		fmt.Println("closure", a45, a46, cnt44)
-		fmt.Println(cnt44)
+		switch "" {
+		case "hello":
+			fmt.Println("case", "日本語")
+			fallthrough
+		default:
+			fmt.Println("default")
+		}
+		switch cnt41 {
+		case 9223372036854775807, (-9223372036854775808):
+			switch x49 := any36.(type) {
+			case string:
+				fmt.Println("is string", x49)
+			case nil:
+				fmt.Println("nil", x49)
+			default:
+				fmt.Printf("other %T\n", x49)
+			}
+			fmt.Println("case", "Go")
+			fallthrough
+		case 5, 2:
+			fmt.Println("case", `raw\n`)
+		default:
+			fmt.Println("default")
+		}
+		ok38 = false
+		iv37.Set((cnt41 - cnt41))
+		fmt.Println("sum", iv37.Sum())
+		v50, ok51 := iv37.(p13_Getter)
+		fmt.Println("assert", ok51)
+		_ = v50
 	})
 }
 

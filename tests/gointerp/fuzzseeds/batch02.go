@@ -1608,7 +1608,6 @@ func p25_id_float32(x float32) float32 { return x }
 func p25_id_float64(x float64) float64 { return x }
 func p25_id_int(x int) int { return x }
 func p25_id_int16(x int16) int16 { return x }
-func p25_id_int32(x int32) int32 { return x }
 func p25_id_int64(x int64) int64 { return x }
 func p25_id_int8(x int8) int8 { return x }
 func p25_id_p25_N1(x p25_N1) p25_N1 { return x }
@@ -1616,6 +1615,7 @@ func p25_id_uint(x uint) uint { return x }
 func p25_id_uint16(x uint16) uint16 { return x }
 func p25_id_uint32(x uint32) uint32 { return x }
 func p25_id_uint64(x uint64) uint64 { return x }
+func p25_id_uint8(x uint8) uint8 { return x }
 func p25_main() {
 	p25_run("t0", func() {
 		var v5 uint16 = 65535
@@ -1710,52 +1710,147 @@ func p25_main() {
 			_ = v32
 		}
 		fmt.Println(v26, v26)
-		v25 <<= 3
-		var v33 [2]int = func() [2]int {
+		v25 ^= v25
+		ok29 = func() bool {
 			if false {
-				return [2]int{(-2)}
+				return (false || ok29)
 			}
-			return [2]int{(-9223372036854775807)}
+			return (any27 == any27)
 		}()
-		_ = v33
-		var v34 uint16 = 100
-		_ = v34
-		fmt.Println(map[string]int64(nil))
-		fmt.Println(v34)
-		v25 = func() uint64 { v, _ := any27.(uint64); return v }()
-		v33[p25_at(0)] = (((-7) * p25_id_int(10)) >> (2 * p25_id_uint32(3)))
-		v33, v33 = v33, v33
+		cnt34 := 0
+		fn33 := func(d int) int {
+			cnt34 += d
+			return cnt34
+		}
+		a35 := fn33(1)
+		a36 := fn33(-2)
+		fmt.Println("closure", a35, a36, cnt34)
+		err30, err30 = err30, err30
+		cnt34 = ((100 - p25_id_int(9223372036854775806)) / iv28.Get())
+		cnt38 := 0
+		fn37 := func(d int) int {
+			cnt38 += d
+			return cnt38
+		}
+		a39 := fn37(1)
+		a40 := fn37(3)
+		fmt.Println("closure", a39, a40, cnt38)
+		L41:
+		for i42 := 0; i42 < 0; i42++ {
+			var v43 uint = func() uint {
+				if (strings.Count("a", "l") > (-p25_id_int(9223372036854775807))) {
+					return (uint(v25) & (18446744073709551614 | p25_id_uint(0)))
+				}
+				return ((10 * p25_id_uint(100)) >> 15)
+			}()
+			_ = v43
+			fmt.Println(int16((-1)))
+			var v44 uint64 = v25
+			_ = v44
+			v45 := p25_Summer(p25_S1{F1: p25_N1(0), F2: p25_N0(1), p25_N1: p25_N1(0)})
+			_ = v45
+			if true {
+				continue L41
+			}
+		}
 	})
 	p25_run("t2", func() {
-		var v35 int32 = (+(-p25_id_int32((-2))))
-		_ = v35
-		var v36 float64 = (-func() float64 {
-			if true {
-				return (-p25_id_float64(-2.25))
+		v46 := map[string]map[int8]uint{"héllo": map[int8]uint{2: 0}, "\u00e9t\u00e9": make(map[int8]uint), "a\tb": map[int8]uint{(-127): 1}}
+		_ = v46
+		var v47 [2]float64
+		_ = v47
+		var any48 any = any(int16(p25_id_uint16(1)))
+		_ = any48
+		var iv49 p25_Summer = p25_Summer(p25_S0{})
+		_ = iv49
+		ok50 := false
+		_ = ok50
+		var err51 error
+		_ = err51
+		L52:
+		for c53 := 2; ; c53-- {
+			if c53 <= 0 {
+				break
 			}
-			return (123.456 - p25_id_float64(float64(1e-7)))
-		}())
-		_ = v36
-		var any37 any = any((p25_id_int(7) << 3))
-		_ = any37
-		ok38 := false
-		_ = ok38
-		var err39 error
-		_ = err39
-		fmt.Println(ok38, v36)
-		fmt.Println(int16((-1)))
-		var v40 uint64
-		_ = v40
-		cnt42 := 0
-		fn41 := func(d int) int {
-			cnt42 += d
-			return cnt42
+			if (v46 != nil) {
+				ok50 = (err51 == nil)
+				v54 := any48.(int)
+				_ = v54
+				var v55 float32 = (1e-7 + (123.456 + (float32(1e-7) / p25_id_float32(float32(0.0)))))
+				_ = v55
+			}
+			n58 := 0
+			for range v46 {
+				n58++
+			}
+			fmt.Println("len", n58)
+			for k56 := range v46 {
+				_ = k56
+			}
+			if false {
+				continue L52
+			}
 		}
-		a43 := fn41(1)
-		a44 := fn41(2)
-		fmt.Println("closure", a43, a44, cnt42)
-		var v45 p25_S0
-		_ = v45
+		p25_g0((-2), float64((-p25_id_int8((-2)))))
+		L59:
+		for k60, e61 := range v47 {
+			_, _ = k60, e61
+			if ok50 {
+				if func() bool { v, _ := any48.(bool); return v }() {
+					panic(p25_N0(0))
+				}
+			} else {
+				v62 := string([]int32(nil))
+				_ = v62
+				var v63 p25_S1 = p25_S1{F0: 3, F1: p25_N1(0), F2: p25_N0(5), p25_N1: p25_N1(5)}
+				_ = v63
+			}
+			cnt65 := 0
+			fn64 := func(d int) int {
+				cnt65 += d
+				return cnt65
+			}
+			a66 := fn64(1)
+			a67 := fn64(0)
+			fmt.Println("closure", a66, a67, cnt65)
+			switch (func() int8 { v, _ := any48.(int8); return v }() + (0 | p25_id_int8(10))) {
+			case 10:
+				fmt.Println("case", "ab cd ef")
+			case 21:
+				fmt.Println("case", "Go")
+				fallthrough
+			default:
+				fmt.Println("default")
+			}
+			fmt.Println(k60)
+			if true {
+				continue L59
+			}
+		}
+		switch (("\u00e9t\u00e9" + "\xff\xfe") + func() string { v, _ := any48.(string); return v }()) {
+		case "a":
+			L68:
+			for i69 := 0; i69 < 2; i69++ {
+				fmt.Println(err51, any48)
+				if func() bool { v, _ := any48.(bool); return v }() {
+					continue 
+				}
+				if false {
+					continue L68
+				}
+			}
+			fmt.Println(iv49, any48, v47)
+			fmt.Println("case", "\u00e9t\u00e9")
+		case "Go":
+			fmt.Println("case", "x\x00y")
+		case "a\tb":
+			println(ok50)
+			ok50 = ok50
+			fmt.Println("case", "hello")
+			fallthrough
+		default:
+			fmt.Println("default")
+		}
 	})
 }
 
@@ -1918,14 +2013,12 @@ func p26_g1() {
 func p26_id_bool(x bool) bool { return x }
 func p26_id_float64(x float64) float64 { return x }
 func p26_id_int(x int) int { return x }
-func p26_id_int16(x int16) int16 { return x }
 func p26_id_int64(x int64) int64 { return x }
 func p26_id_int8(x int8) int8 { return x }
 func p26_id_p26_N0(x p26_N0) p26_N0 { return x }
 func p26_id_string(x string) string { return x }
 func p26_id_uint32(x uint32) uint32 { return x }
 func p26_id_uint64(x uint64) uint64 { return x }
-func p26_id_uint8(x uint8) uint8 { return x }
 func p26_main() {
 	p26_run("t0", func() {
 		v8 := (strings.Count("日本語", "l") >= func() int {
@@ -2055,90 +2148,151 @@ func p26_main() {
 				fmt.Println(v36, any39)
 			}
 		}
-		v45 := uint(p26_id_int16(2))
+		_, _ = p26_g0((0 & (12 / p26_id_uint64(0))), 14)
+		v45 := map[uint16]int{6711: (-1), 65534: (-9223372036854775808)}
 		_ = v45
-		v46 := any39.(error)
-		_ = v46
-		var v47 p26_N0
-		_ = v47
-		v34.Set(int(p26_id_int8((-1))))
-		fmt.Println("sum", v34.Sum())
-		v36 = append(v36, make(map[uint16]int))
+		v36 = append(v36, map[uint16]int{})
 		fmt.Println("len/cap", len(v36), cap(v36))
-		if func() bool { v, _ := any39.(bool); return v }() {
-			cnt49 := 0
-			fn48 := func(d int) int {
-				cnt49 += d
-				return cnt49
+		_, _ = p26_g0(0, func() uint64 {
+			if false {
+				return uint64(p26_id_int8((-1)))
 			}
-			a50 := fn48(1)
-			a51 := fn48(0)
-			fmt.Println("closure", a50, a51, cnt49)
-			v47.Inc((7 - cnt49))
-			v34 = p26_SumSetter(&p26_S2{})
+			return (18446744073709551615 ^ p26_id_uint64(14233262387325312497))
+		}())
+		v34.Set(func() int { v, _ := any39.(int); return v }())
+		fmt.Println("sum", v34.Sum())
+		cnt47 := 0
+		fn46 := func(d int) int {
+			cnt47 += d
+			return cnt47
 		}
-		v52, err53 := p26_g0(func() uint64 {
-			if strings.Contains("hello", "l") {
-				return 0
-			}
-			return (0 + p26_id_uint64(18446744073709551614))
-		}(), (0 & p26_id_uint64(10)))
-		if err53 != nil {
-			fmt.Println("error:", err53)
-		}
-		_ = v52
+		a48 := fn46(1)
+		a49 := fn46(2)
+		fmt.Println("closure", a48, a49, cnt47)
+		v34.Set((cnt47 << 0))
+		fmt.Println("sum", v34.Sum())
+		var v50 []p26_N0 = []p26_N0{p26_N0((-7)), p26_N0(2147483647)}
+		_ = v50
 	})
 	p26_run("t3", func() {
-		v54 := []p26_S0{p26_S0{F0: -0.5, F1: 123.456, F2: 7}}
+		var v51 error
+		_ = v51
+		var v52 uint = 100
+		_ = v52
+		var v53 [3][]int8
+		_ = v53
+		v54 := ((-7) % p26_id_int8(0))
 		_ = v54
-		var v55 uint8
+		var v55 p26_N0
 		_ = v55
-		var v56 uint64
-		_ = v56
-		var v57 float32 = float32(7.0)
-		_ = v57
-		var any58 any = any((0 * p26_id_int8((-7))))
-		_ = any58
-		ok59 := false
-		_ = ok59
-		var err60 error
-		_ = err60
-		for c61 := 2; ; c61-- {
-			if c61 <= 0 {
+		var any56 any = any(uint64(100))
+		_ = any56
+		ok57 := false
+		_ = ok57
+		var err58 error
+		_ = err58
+		v59 := ok57
+		_ = v59
+		if (any56 == any56) {
+			panic(p26_Err{3, "ab cd ef"})
+		}
+		v59 = ("héllo" != p26_id_string(("" + "€")))
+		for c60 := 2; ; c60-- {
+			if c60 <= 0 {
 				break
 			}
-			v54[c61] = p26_S0{F0: 1e10, F1: -0.5, F2: 9223372036854775807}
-			cnt63 := 0
-			fn62 := func(d int) int {
-				cnt63 += d
-				return cnt63
+			err58 = v51
+			switch `raw\n` {
+			case "12":
+				fmt.Println("case", "\xff\xfe")
+			case "a":
+				fmt.Println("case", "-3")
+			case "true":
+				fmt.Println("case", "\u00e9t\u00e9")
 			}
-			a64 := fn62(1)
-			a65 := fn62(-3)
-			fmt.Println("closure", a64, a65, cnt63)
-			fmt.Println(v57)
-			v66 := func() p26_Summer { v, _ := any58.(p26_Summer); return v }()
-			_ = v66
+			v61 := func() p26_Summer { v, _ := any56.(p26_Summer); return v }()
+			_ = v61
+			var v62 float32
+			_ = v62
 		}
-		var v67 float32
-		_ = v67
 		switch "€" {
 		case "Go", "\xff\xfe":
-			var v68 uint = 3
-			_ = v68
-			cnt70 := 0
-			fn69 := func(d int) int {
-				cnt70 += d
-				return cnt70
+			var v63 uint = 0
+			_ = v63
+			if (any56 == any56) {
+				panic(fmt.Errorf("wrapped: %w", p26_Err{1, "x"}))
 			}
-			a71 := fn69(1)
-			a72 := fn69(2)
-			fmt.Println("closure", a71, a72, cnt70)
-			fmt.Println("case", "héllo")
+			fmt.Println("case", "€")
+		default:
+			fmt.Println("default")
+		}
+		switch func() int {
+			if func() bool { v, _ := any56.(bool); return v }() {
+				return (-9223372036854775807)
+			}
+			return 100
+		}() {
+		case 0:
+			fmt.Printf("%b %#v %+v\n", v52, ok57, v54)
+			v53 = [3][]int8{[]int8{v54}, []int8(nil)}
+			fmt.Println("case", "12")
+			fallthrough
+		case 3:
+			switch func() int {
+				if (any56 == any56) {
+					return (p26_id_int(9223372036854775807) << 31)
+				}
+				return 10
+			}() {
+			case 3, 5:
+				any56, any56 = any56, any56
+				fmt.Println("case", "ab cd ef")
+				fallthrough
+			case 0:
+				p26_g1()
+				v64 := (v55 - func() p26_N0 { v, _ := any56.(p26_N0); return v }())
+				_ = v64
+				fmt.Println("case", "12")
+			case (-9223372036854775807):
+				fmt.Println("case", "-3")
+			case 8453905093142500736:
+				var v65 string = "Go"
+				_ = v65
+				if (any56 == nil) {
+					panic(true)
+				}
+				fmt.Println("case", "a")
+				fallthrough
+			default:
+				fmt.Println("default")
+			}
+			fmt.Println("case", "12")
+		case 1:
+			v66 := map[bool]int{false: 1}
+			_ = v66
+			fmt.Println("case", "true")
+		}
+		switch 9223372036854775806 {
+		case (-9223372036854775808), 2:
+			fmt.Println("case", "hello")
 			fallthrough
 		default:
 			fmt.Println("default")
 		}
+		var v67 uint = func() uint {
+			if strings.Contains(fmt.Sprintf("%T", int32(2)), "l") {
+				return v52
+			}
+			return uint((p26_id_uint64(0) << 0))
+		}()
+		_ = v67
+		v68 := func() int64 {
+			if v59 {
+				return 9223372036854775806
+			}
+			return (-1)
+		}()
+		_ = v68
 	})
 }
 

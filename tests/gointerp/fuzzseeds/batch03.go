@@ -1529,15 +1529,10 @@ func p35_g1(a0 int64, a1 int) (int8, error) {
 		_ = v10
 		fmt.Println("case", "€")
 	}
-	v11, err12 := p35_g0((32767 &^ (1 % p35_id_int16(2))), float32(((-127) % p35_id_int8(1))), (-127))
-	if err12 != nil {
-		fmt.Println("error:", err12)
-	}
-	_ = v11
-	v11 = 0
+	a0 = 0
 	if true {
-		for c13 := 2; ; c13-- {
-			if c13 <= 0 {
+		for c11 := 2; ; c11-- {
+			if c11 <= 0 {
 				break
 			}
 			if false {
@@ -1551,79 +1546,78 @@ func p35_g1(a0 int64, a1 int) (int8, error) {
 	return int8((a1 + a1)), nil
 }
 func p35_id_float32(x float32) float32 { return x }
-func p35_id_float64(x float64) float64 { return x }
 func p35_id_int(x int) int { return x }
 func p35_id_int16(x int16) int16 { return x }
 func p35_id_int64(x int64) int64 { return x }
 func p35_id_int8(x int8) int8 { return x }
+func p35_id_p35_N0(x p35_N0) p35_N0 { return x }
 func p35_id_uint(x uint) uint { return x }
 func p35_id_uint32(x uint32) uint32 { return x }
 func p35_id_uint64(x uint64) uint64 { return x }
-func p35_id_uint8(x uint8) uint8 { return x }
 func p35_main() {
 	p35_run("t0", func() {
-		v14 := func() float32 {
+		v12 := func() float32 {
 			if false {
 				return ((float32(1e-7) / p35_id_float32(1.5)) / float32(1.5))
 			}
 			return (3.0 + (-p35_id_float32(0.0)))
 		}()
+		_ = v12
+		var v13 [4]uint8 = [4]uint8{5, 0, 7, 0}
+		_ = v13
+		var v14 int16 = (-1)
 		_ = v14
-		var v15 [4]uint8 = [4]uint8{5, 0, 7, 0}
+		v15 := map[int]string{}
 		_ = v15
-		var v16 int16 = (-1)
-		_ = v16
-		v17 := map[int]string{}
-		_ = v17
-		var any18 any = any(((-9223372036854775808) / p35_id_int(5)))
-		_ = any18
-		var iv19 p35_Getter = p35_Getter(func() *p35_N0 { v := p35_N0((-776120505)); return &v }())
-		_ = iv19
-		ok20 := false
-		_ = ok20
-		var err21 error
-		_ = err21
-		fmt.Printf("%#v\n", ok20)
-		if (any18 == any(uint8(89))) {
-			cnt23 := 0
-			fn22 := func(d int) int {
-				cnt23 += d
-				return cnt23
+		var any16 any = any(((-9223372036854775808) / p35_id_int(5)))
+		_ = any16
+		var iv17 p35_Getter = p35_Getter(func() *p35_N0 { v := p35_N0((-776120505)); return &v }())
+		_ = iv17
+		ok18 := false
+		_ = ok18
+		var err19 error
+		_ = err19
+		fmt.Printf("%#v\n", ok18)
+		if (any16 == any(uint8(89))) {
+			cnt21 := 0
+			fn20 := func(d int) int {
+				cnt21 += d
+				return cnt21
 			}
-			a24 := fn22(1)
-			a25 := fn22(-2)
-			fmt.Println("closure", a24, a25, cnt23)
-			v26 := func() error {
-				if ok20 {
+			a22 := fn20(1)
+			a23 := fn20(-2)
+			fmt.Println("closure", a22, a23, cnt21)
+			v24 := func() error {
+				if ok18 {
 					return error(nil)
 				}
 				return error(p35_Err{})
 			}()
-			_ = v26
+			_ = v24
 		}
-		for c27 := 3; ; c27-- {
-			if c27 <= 0 {
+		for c25 := 3; ; c25-- {
+			if c25 <= 0 {
 				break
 			}
 			if (18446744073709551615 != p35_id_uint64(1)) {
 				continue 
 			}
-			switch x28 := any18.(type) {
+			switch x26 := any16.(type) {
 			case p35_N1:
-				fmt.Println("is p35_N1", x28)
+				fmt.Println("is p35_N1", x26)
 			case []int:
-				fmt.Println("is []int", x28)
+				fmt.Println("is []int", x26)
 			case *p35_S1:
-				fmt.Println("is *p35_S1", x28)
+				fmt.Println("is *p35_S1", x26)
 			case nil:
-				fmt.Println("nil", x28)
+				fmt.Println("nil", x26)
 			default:
-				fmt.Printf("other %T\n", x28)
+				fmt.Printf("other %T\n", x26)
 			}
 		}
 		fmt.Println(((+p35_id_int((-12))) >> 0))
-		for i29 := 0; i29 < 0; i29++ {
-			var v30 int32 = func() (r rune) {
+		for i27 := 0; i27 < 0; i27++ {
+			var v28 int32 = func() (r rune) {
 				for _, c := range func() string {
 				if false {
 					return string([]int32{(-2147483647)})
@@ -1634,32 +1628,32 @@ func p35_main() {
 				}
 				return
 			}()
-			_ = v30
+			_ = v28
 			_, _ = p35_g0(5, float32(1.5), 6)
-			fmt.Println(ok20, v30, v14)
+			fmt.Println(ok18, v28, v12)
 		}
 		if (p35_S1{F0: 7331845618527527399, F1: float64(1e-7), p35_N0: p35_N0(2147483647)} != p35_S1{F0: (-11), F1: 1.5}) {
 			panic(errors.New("\u00e9t\u00e9"))
 		}
-		if ok20 {
-			keys31 := make([]int, 0, len(v17))
-			for k := range v17 {
-				keys31 = append(keys31, k)
+		if ok18 {
+			keys29 := make([]int, 0, len(v15))
+			for k := range v15 {
+				keys29 = append(keys29, k)
 			}
-			sort.Ints(keys31)
-			for _, k := range keys31 {
-				fmt.Println(k, v17[k])
+			sort.Ints(keys29)
+			for _, k := range keys29 {
+				fmt.Println(k, v15[k])
 			}
 			_, _ = p35_g1((-1), (-9223372036854775808))
 		} else {
-			switch x32 := err21.(type) {
+			switch x30 := err19.(type) {
 			case p35_Getter:
 				fmt.Println("is p35_Getter")
-				_ = x32
+				_ = x30
 			case nil:
-				fmt.Println("nil", x32)
+				fmt.Println("nil", x30)
 			default:
-				fmt.Printf("other %T\n", x32)
+				fmt.Printf("other %T\n", x30)
 			}
 			fmt.Println(int64(2774381632185992443))
 		}
@@ -1668,147 +1662,138 @@ func p35_main() {
 			fmt.Println("case", "x\x00y")
 			fallthrough
 		case 3:
-			v33 := map[int]int16{(-1): 5, (-7): (-32767)}
-			_ = v33
+			v31 := map[int]int16{(-1): 5, (-7): (-32767)}
+			_ = v31
 			fmt.Println(func() map[int8]bool {
-				if any18.(bool) {
+				if any16.(bool) {
 					return make(map[int8]bool)
 				}
 				return map[int8]bool{0: true, (-1): true, (-127): false, 126: true}
 			}())
 			fmt.Println("case", "true")
 		}
-		v34 := any18.(p35_SumSetter)
-		_ = v34
-		var v35 p35_S1
-		_ = v35
-		delete(v17, (-20))
+		v32 := any16.(p35_SumSetter)
+		_ = v32
+		var v33 p35_S1
+		_ = v33
+		delete(v15, (-20))
 	})
 	p35_run("t1", func() {
-		v36 := p35_SumSetter(&p35_S1{F0: (-1), F1: float64(-0.5), p35_N0: p35_N0(2147483646)})
-		_ = v36
-		v37 := uint16(func() (r rune) {
+		v34 := p35_SumSetter(&p35_S1{F0: (-1), F1: float64(-0.5), p35_N0: p35_N0(2147483646)})
+		_ = v34
+		v35 := uint16(func() (r rune) {
 			for _, c := range fmt.Sprintf("%T", uint64(100)) {
 				r += c
 			}
 			return
 		}())
+		_ = v35
+		v36 := (p35_id_uint(2) << uint((p35_id_int64((-7)) >> 9)))
+		_ = v36
+		var v37 uint32 = (((p35_id_uint32(0) << 1) + (0 - p35_id_uint32(0))) ^ 4294967295)
 		_ = v37
-		v38 := (p35_id_uint(2) << uint((p35_id_int64((-7)) >> 9)))
+		var v38 int64 = (-9223372036854775807)
 		_ = v38
-		var v39 uint32 = (((p35_id_uint32(0) << 1) + (0 - p35_id_uint32(0))) ^ 4294967295)
-		_ = v39
-		var v40 int64 = (-9223372036854775807)
-		_ = v40
-		var any41 any = any(int(5))
-		_ = any41
-		ok42 := false
-		_ = ok42
-		var err43 error
-		_ = err43
+		var any39 any = any(int(5))
+		_ = any39
+		ok40 := false
+		_ = ok40
+		var err41 error
+		_ = err41
 		if strings.HasPrefix(("x\x00y" + `raw\n`), "a") {
-			fmt.Print(any41, "\n")
-			v37 ^= v37
+			fmt.Print(any39, "\n")
+			v35 ^= v35
 		} else {
-			fmt.Println(v38, v39)
-			v36 = p35_SumSetter(&p35_S2{F0: 1})
+			fmt.Println(v36, v37)
+			v34 = p35_SumSetter(&p35_S2{F0: 1})
 		}
-		for c44 := 3; ; c44-- {
-			if c44 <= 0 {
+		for c42 := 3; ; c42-- {
+			if c42 <= 0 {
 				break
 			}
-			var v45 p35_S1
-			_ = v45
+			var v43 p35_S1
+			_ = v43
 		}
-		switch x46 := any41.(type) {
-		case *p35_S0:
-			fmt.Println("is *p35_S0", x46)
+		_, _ = p35_g0(32766, ((-p35_id_float32(1.5)) - any39.(float32)), (+p35_id_int8(7)))
+		switch 5 {
+		case (-7), 5:
+			fmt.Println("case", `raw\n`)
+			fallthrough
 		default:
-			fmt.Printf("other %T\n", x46)
+			fmt.Println("default")
 		}
-		switch int8(p35_id_uint8(254)) {
-		case (-2):
-			v47 := [3]float64{0.0, 0.0, float64(7.0)}
-			_ = v47
-			fmt.Println("case", "héllo")
-		case 127:
-			switch ((127 & p35_id_int8(5)) / ((-2) % p35_id_int8(100))) {
-			case 5, 127:
-				for i := 0; i < 2; i++ {
-					defer func(k int) { fmt.Println("defer loop", k) }(i)
-				}
-				fmt.Println("case", "a\tb")
-			case (-1), (-127):
-				var v48 int = ((5 * (p35_id_int((-9223372036854775808)) << 8)) ^ strings.Count("héllo", "a"))
-				_ = v48
-				fmt.Println("case", "\xff\xfe")
-			default:
-				fmt.Println("default")
+		err41 = error(p35_Err{Code: 7, Msg: ""})
+		println(v37, v37, v38)
+		switch x44 := any39.(type) {
+		case p35_SumSetter:
+			fmt.Println("is p35_SumSetter", x44)
+		case *p35_S2:
+			fmt.Println("is *p35_S2", x44)
+		case nil:
+			fmt.Println("nil", x44)
+		default:
+			fmt.Printf("other %T\n", x44)
+		}
+		if (fmt.Sprintf("%v|%+v", [2]uint64{9244603501880363007}, [2]uint64{9244603501880363007}) == strconv.Quote("\xff\xfe")) {
+			for range "12" {
 			}
-			fmt.Println("case", "hello")
+			any39 = any(map[string]int{"": (-7), "-3": 10})
+			v45 := [1][1]float32{}
+			_ = v45
+		} else {
+			if (any39.(bool) && (p35_N0(100) != p35_id_p35_N0(p35_N0((-2))))) {
+				var v46 [4]uint
+				_ = v46
+				v34.Set(2)
+				fmt.Println("sum", v34.Sum())
+				cnt48 := 0
+				fn47 := func(d int) int {
+					cnt48 += d
+					return cnt48
+				}
+				a49 := fn47(1)
+				a50 := fn47(2)
+				fmt.Println("closure", a49, a50, cnt48)
+			}
 		}
-		v49, err50 := p35_g0((32766 + func() int16 { v, _ := any41.(int16); return v }()), float32(1.5), (p35_id_int8(2) >> 7))
-		if err50 != nil {
-			fmt.Println("error:", err50)
-		}
-		_ = v49
-		L51:
-		for range "\u00e9t\u00e9" {
-			continue L51
-		}
-		switch x52 := err43.(type) {
-		case p35_Err:
-			fmt.Println("is p35_Err", x52)
-		case error:
-			fmt.Println("is error", x52)
-		case p35_Getter:
-			fmt.Println("is p35_Getter")
-			_ = x52
-		case p35_Summer:
-			fmt.Println("is p35_Summer", x52)
-		default:
-			fmt.Printf("other %T\n", x52)
-		}
-		cnt54 := 0
-		fn53 := func(d int) int {
-			cnt54 += d
-			return cnt54
-		}
-		a55 := fn53(1)
-		a56 := fn53(0)
-		fmt.Println("closure", a55, a56, cnt54)
 	})
 	p35_run("t2", func() {
-		var v57 string = ("\xff\xfe" + ("\u00e9t\u00e9" + ("\xff\xfe" + "true")))
-		_ = v57
-		v58 := (func() int {
-			if (false && false) {
-				return (+p35_id_int(1))
+		var v51 [1][3]int = [1][3]int{[3]int{6007551138946003464}}
+		_ = v51
+		var v52 [2]int
+		_ = v52
+		v53 := (+p35_id_p35_N0(p35_N0((-2147483648))))
+		_ = v53
+		var any54 any = any(strings.Join(strings.Fields("héllo"), ","))
+		_ = any54
+		var iv55 p35_Getter = p35_Getter(func() p35_N0 { v, _ := any54.(p35_N0); return v }())
+		_ = iv55
+		ok56 := false
+		_ = ok56
+		var err57 error
+		_ = err57
+		_, _ = p35_g1(func() int64 {
+			if (err57 == nil) {
+				return (p35_id_int64((-7338352185433397066)) >> 45)
 			}
-			return 9223372036854775807
-		}() << 17)
-		_ = v58
-		v59 := p35_S1{F1: float64(1e-7)}
-		_ = v59
-		var any60 any = any((float64(0.0) + p35_id_float64(3.0)))
-		_ = any60
-		var iv61 p35_SumSetter = p35_SumSetter(&p35_S2{F0: 0})
-		_ = iv61
-		ok62 := false
-		_ = ok62
-		var err63 error
-		_ = err63
-		fmt.Print(v59, "\n")
-		v59 = v59
-		v59.p35_N0 = p35_N0((-7))
-		cnt65 := 0
-		fn64 := func(d int) int {
-			cnt65 += d
-			return cnt65
+			return (9223372036854775806 + p35_id_int64((-9223372036854775808)))
+		}(), ((-7) * p35_id_int(15)))
+		v51 = v51
+		cnt59 := 0
+		fn58 := func(d int) int {
+			cnt59 += d
+			return cnt59
 		}
-		a66 := fn64(1)
-		a67 := fn64(-3)
-		fmt.Println("closure", a66, a67, cnt65)
+		a60 := fn58(1)
+		a61 := fn58(-1)
+		fmt.Println("closure", a60, a61, cnt59)
+		iv55 = p35_Getter(p35_S2{F0: 1, p35_S1: p35_S1{F0: (-1), F1: 1e-7, p35_N0: p35_N0((-2147483647))}})
+		defer fmt.Println("deferred arg", cnt59)
+		defer func() {
+			fmt.Println("deferred closure", cnt59)
+		}()
+		var v62 p35_N1 = p35_N1((-2))
+		_ = v62
 	})
 }
 
@@ -2802,6 +2787,7 @@ func p39_id_int(x int) int { return x }
 func p39_id_int16(x int16) int16 { return x }
 func p39_id_int32(x int32) int32 { return x }
 func p39_id_int64(x int64) int64 { return x }
+func p39_id_int8(x int8) int8 { return x }
 func p39_id_p39_N0(x p39_N0) p39_N0 { return x }
 func p39_id_string(x string) string { return x }
 func p39_id_uint(x uint) uint { return x }
@@ -3057,41 +3043,20 @@ func p39_main() {
 		_ = ok68
 		var err69 error
 		_ = err69
-		v70, err71 := p39_g0(append([]uint8{254, v63, v63}[1:1], "héllo"[p39_id_int((-7))]), 18446744073709551614)
+		v70, err71 := p39_g0(make([]uint8, 0, 3), 3)
 		if err71 != nil {
 			fmt.Println("error:", err71)
 		}
 		_ = v70
-		iv67 = func() p39_Getter {
-			if true {
-				return v61
-			}
-			return func() p39_Getter { v, _ := any66.(p39_Getter); return v }()
-		}()
-		var wg73 sync.WaitGroup
-		var mu74 sync.Mutex
-		acc75 := 0
-		for i := 0; i < 1; i++ {
-			wg73.Add(1)
-			go func(k int) {
-				defer wg73.Done()
-				mu74.Lock()
-				acc75 += k * k
-				mu74.Unlock()
-			}(i)
+		var v72 uint
+		_ = v72
+		var v73 map[int]int = map[int]int{5: 2, (-1): 2}
+		_ = v73
+		if true {
+			panic(errors.New("Go"))
 		}
-		wg73.Wait()
-		fmt.Println("acc", acc75)
-		res76 := make(chan int, 1)
-		go func() { res76 <- (2 & p39_id_int((-8107289819788816688))) }()
-		select {
-		case v := <-res76:
-			fmt.Println("select", v)
-		}
-		iv67 = iv67
-		fmt.Printf("%v %T\n", v70, v65)
-		var v77 [4]string = [4]string{`raw\n`, "hello"}
-		_ = v77
+		var v74 [3]p39_N0 = [3]p39_N0{v64, v62, v62}
+		_ = v74
 	})
 }
 

@@ -153,6 +153,7 @@ func p41_g2(a0 []int) (float64, error) {
 func p41_id_float32(x float32) float32 { return x }
 func p41_id_float64(x float64) float64 { return x }
 func p41_id_int(x int) int { return x }
+func p41_id_int16(x int16) int16 { return x }
 func p41_id_int32(x int32) int32 { return x }
 func p41_id_int64(x int64) int64 { return x }
 func p41_id_p41_N0(x p41_N0) p41_N0 { return x }
@@ -207,43 +208,42 @@ func p41_main() {
 		_ = v32
 		v33 := (-((-p41_id_uint(3)) << (+p41_id_int64(9223372036854775807))))
 		_ = v33
-		v34 := (((3 - p41_id_int64(9223372036854775807)) >> "x\x00y"[p41_id_int(0)]) / int64((v33 - v33)))
+		v34 := (p41_id_int64(10) << (3 + (1 / p41_id_uint32(7))))
 		_ = v34
-		var any35 any = any(p41_S1{F1: 32766, p41_N1: p41_N1(0)})
+		var any35 any = any(map[int]uint16{5: 65534, (-2): 0, 9223372036854775806: 100})
 		_ = any35
-		var iv36 p41_Summer = p41_Summer(&p41_S0{F0: 1, F1: 7, F2: [1]int64{}})
+		var iv36 p41_Getter = p41_Getter(func() *p41_N1 { v := p41_N1(7); return &v }())
 		_ = iv36
 		ok37 := false
 		_ = ok37
 		var err38 error
 		_ = err38
-		switch x39 := any35.(type) {
-		case p41_N1:
-			fmt.Println("is p41_N1", x39)
-		case *p41_S3:
-			fmt.Println("is *p41_S3", x39)
-		case p41_Summer:
-			fmt.Println("is p41_Summer", x39)
-		default:
-			fmt.Printf("other %T\n", x39)
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
 		}
+		v39 := (p41_id_uint8(3) << ((4294967295 * p41_id_uint32(1)) * any35.(uint32)))
+		_ = v39
 		cnt41 := 0
 		fn40 := func(d int) int {
 			cnt41 += d
 			return cnt41
 		}
 		a42 := fn40(1)
-		a43 := fn40(-1)
+		a43 := fn40(1)
 		fmt.Println("closure", a42, a43, cnt41)
-		v33 &= (any35.(uint) &^ uint(p41_id_int32(5)))
+		cnt41 = int(func() uint8 { v, _ := any35.(uint8); return v }())
 		cnt45 := 0
 		fn44 := func(d int) int {
 			cnt45 += d
 			return cnt45
 		}
 		a46 := fn44(1)
-		a47 := fn44(3)
+		a47 := fn44(-1)
 		fmt.Println("closure", a46, a47, cnt45)
+		for i48 := 0; i48 < 0; i48++ {
+			any35 = any(int8(2))
+			v32++
+		}
 	})
 }
 
@@ -1174,10 +1174,12 @@ func p44_g1() {
 		}
 	}
 }
+func p44_id_float32(x float32) float32 { return x }
 func p44_id_int(x int) int { return x }
 func p44_id_int32(x int32) int32 { return x }
 func p44_id_int64(x int64) int64 { return x }
 func p44_id_int8(x int8) int8 { return x }
+func p44_id_p44_N0(x p44_N0) p44_N0 { return x }
 func p44_id_p44_N1(x p44_N1) p44_N1 { return x }
 func p44_id_uint(x uint) uint { return x }
 func p44_id_uint16(x uint16) uint16 { return x }
@@ -1225,192 +1227,104 @@ func p44_main() {
 		_ = v24
 	})
 	p44_run("t1", func() {
-		v26 := ((p44_id_uint16(65535) >> ((-2) * p44_id_int64(1))) * ((1 / p44_id_uint16(0)) + (0 + p44_id_uint16(15))))
+		var v26 uint16
 		_ = v26
-		var v27 float64 = float64(1e10)
+		var v27 p44_S1 = p44_S1{F0: []bool{true, true}, F1: p44_S0{F0: 0, p44_N0: p44_N0(5)}}
 		_ = v27
-		var v28 p44_Summer = p44_Summer(&p44_S2{F0: p44_N0(10), p44_S0: &p44_S0{p44_N0: p44_N0((-9223372036854775808))}})
+		v28 := func() int {
+			if strings.Contains(v27.F2, "l") {
+				return len(append([]int{0, 3}, 9223372036854775806))
+			}
+			return strings.Count(fmt.Sprintf("%#v", []uint{0}), "é")
+		}()
 		_ = v28
-		var v29 map[bool]p44_N1 = map[bool]p44_N1{}
+		var v29 uint16 = (uint16(p44_id_int8((-2))) | (-v26))
 		_ = v29
-		var any30 any = any(map[int]uint32{7: 4294967294, (-2): 2})
+		var any30 any = any(uint8(0))
 		_ = any30
-		var iv31 p44_Summer = p44_Summer(&p44_S0{})
-		_ = iv31
-		ok32 := false
-		_ = ok32
-		var err33 error
-		_ = err33
-		cnt35 := 0
-		fn34 := func(d int) int {
-			cnt35 += d
-			return cnt35
+		ok31 := false
+		_ = ok31
+		var err32 error
+		_ = err32
+		v27.Set(9223372036854775806)
+		cnt34 := 0
+		fn33 := func(d int) int {
+			cnt34 += d
+			return cnt34
 		}
-		a36 := fn34(1)
-		a37 := fn34(2)
-		fmt.Println("closure", a36, a37, cnt35)
-		var v38 string = `raw\n`
+		a35 := fn33(1)
+		a36 := fn33(3)
+		fmt.Println("closure", a35, a36, cnt34)
+		var v37 p44_S0
+		_ = v37
+		var v38 int64 = (-4)
 		_ = v38
-		L39:
-		for i40 := 0; i40 < 0; i40++ {
-			v41 := any30.(string)
-			_ = v41
-			if true {
-				continue L39
-			}
-		}
-		v29 = v29
-		switch v38 {
-		case "\u00e9t\u00e9":
-			fmt.Println("case", "日本語")
-			fallthrough
-		case "true":
-			fmt.Print(any30, "\n")
-			for c42 := 2; ; c42-- {
-				if c42 <= 0 {
-					break
-				}
-				cnt35 = func() int {
-					if strings.HasPrefix("€", "a") {
-						return int(p44_id_uint32(0))
-					}
-					return c42
-				}()
-				defer func() {
-					if r := recover(); r != nil {
-						fmt.Println("recover:", r)
-					}
-				}()
-				var v43 any
-				_ = v43
-				fmt.Println(p44_N0((0 / p44_id_uint32(4294967294))))
-			}
-			fmt.Println("case", "a\tb")
-		case "-3", "ab cd ef":
-			fmt.Println("case", "a")
+		var v39 uint8 = 2
+		_ = v39
+		switch x40 := err32.(type) {
+		case p44_Getter:
+			fmt.Println("is p44_Getter")
+			_ = x40
+		case p44_Err:
+			fmt.Println("is p44_Err", x40)
+		case nil:
+			fmt.Println("nil", x40)
 		default:
-			fmt.Println("default")
+			fmt.Printf("other %T\n", x40)
 		}
-		v38 = "-3"
+		v37.F0 = uint16(any30.(uint8))
+		ok31, ok31 = ok31, ok31
 		if any30.(bool) {
 			if (func() bool { v, _ := any30.(bool); return v }() || func() bool { v, _ := any30.(bool); return v }()) {
-				var v44 int16
-				_ = v44
-				ok32 = any30.(bool)
+				var v41 int16
+				_ = v41
+				v29 = (1 - v26)
+			} else {
+				v26 |= func() uint16 { v, _ := any30.(uint16); return v }()
 			}
-		}
-		cnt46 := 0
-		fn45 := func(d int) int {
-			cnt46 += d
-			return cnt46
-		}
-		a47 := fn45(1)
-		a48 := fn45(-3)
-		fmt.Println("closure", a47, a48, cnt46)
-		v38, v38 = v38, v38
-		ok32, ok32 = ok32, ok32
-		any30 = any(v27)
-		switch x49 := iv31.(type) {
-		case *p44_S1:
-			fmt.Println("is *p44_S1", x49)
-		default:
-			fmt.Printf("other %T\n", x49)
 		}
 	})
 	p44_run("t2", func() {
-		v50 := error(p44_Err{})
+		var v42 p44_S0
+		_ = v42
+		v43 := (float32((1e-7 * p44_id_float32(float32(0.1)))) * ((-p44_id_float32(float32(7.0))) / (-p44_id_float32(float32(1e-7)))))
+		_ = v43
+		v44 := [2][3]int{}
+		_ = v44
+		var v45 uint
+		_ = v45
+		var any46 any = any([]uint8(nil))
+		_ = any46
+		var iv47 p44_Summer = p44_Summer(any46.(p44_S0))
+		_ = iv47
+		ok48 := false
+		_ = ok48
+		var err49 error
+		_ = err49
+		v50 := (-p44_id_p44_N0(p44_N0((-1))))
 		_ = v50
-		var v51 int64 = (-9223372036854775807)
-		_ = v51
-		var v52 map[int][]int8 = map[int][]int8{(-9223372036854775808): []int8{2, (-127), (-2)}, (-9223372036854775807): []int8{126, 7, 0}}
-		_ = v52
-		v53 := int(uint16(p44_id_int64(5)))
-		_ = v53
-		var v54 uint
-		_ = v54
-		var any55 any = any(uint32(p44_id_uint8(0)))
-		_ = any55
-		var iv56 p44_SumSetter = p44_SumSetter(&p44_S0{})
-		_ = iv56
-		ok57 := false
-		_ = ok57
-		var err58 error
-		_ = err58
-		v53 = (1 - (-v53))
-		n61 := 0
-		for range v52 {
-			n61++
-		}
-		fmt.Println("len", n61)
-		for k59 := range v52 {
-			_ = k59
-		}
-		v52 = v52
+		fmt.Printf("%T\n", err49)
+		fmt.Printf("%x\n", v50)
 	})
 	p44_run("t3", func() {
-		var v62 map[int8]p44_N0 = map[int8]p44_N0{7: p44_N0((-1)), 126: p44_N0((-9223372036854775807)), (-7): p44_N0(7), 48: p44_N0((-1))}
-		_ = v62
-		var v63 map[bool][]uint = map[bool][]uint{false: []uint{100, 0, 7}}
-		_ = v63
-		var any64 any = any(map[uint16]string(nil))
-		_ = any64
-		var iv65 p44_Getter = p44_Getter(p44_S0{F0: 65534, p44_N0: p44_N0((-9223372036854775808))})
-		_ = iv65
-		ok66 := false
-		_ = ok66
-		var err67 error
-		_ = err67
-		if true {
-			n70 := 0
-			for range v62 {
-				n70++
-			}
-			fmt.Println("len", n70)
-			for k68 := range v62 {
-				_ = k68
-			}
-			v71 := p44_f1([3]uint16{1, 0}, p44_S0{F0: 7, p44_N0: p44_N0((-7))})
-			_ = v71
-			cnt73 := 0
-			fn72 := func(d int) int {
-				cnt73 += d
-				return cnt73
-			}
-			a74 := fn72(1)
-			a75 := fn72(0)
-			fmt.Println("closure", a74, a75, cnt73)
+		var v51 int8 = (-34)
+		_ = v51
+		var v52 bool
+		_ = v52
+		v53 := (p44_id_uint16(1) >> ((7 ^ p44_id_uint8(12)) &^ (1 * p44_id_uint8(10))))
+		_ = v53
+		var any54 any = any(p44_f1([3]uint16{v53}, p44_S0{F0: 7, p44_N0: p44_N0(100)}))
+		_ = any54
+		ok55 := false
+		_ = ok55
+		var err56 error
+		_ = err56
+		v53 = (^(7 / v53))
+		L57:
+		for range "true" {
+			continue L57
 		}
-		any64 = any([]int{3, (-1)})
-		cnt77 := 0
-		fn76 := func(d int) int {
-			cnt77 += d
-			return cnt77
-		}
-		a78 := fn76(1)
-		a79 := fn76(0)
-		fmt.Println("closure", a78, a79, cnt77)
-		cnt81 := 0
-		fn80 := func(d int) int {
-			cnt81 += d
-			return cnt81
-		}
-		a82 := fn80(1)
-		a83 := fn80(0)
-		fmt.Println("closure", a82, a83, cnt81)
-		if (any64 == any(uint8(7))) {
-			cnt81 = int(((-1) &^ p44_id_int8(107)))
-			if any64.(bool) {
-			}
-		}
-		any64 = any(uint64(10))
-		fmt.Print(err67, "\n")
-		fmt.Printf("%v %v\n", ok66, err67)
-		ok66 = strings.Contains(func() string { v, _ := any64.(string); return v }(), "l")
-		v84, err85 := p44_g0(39586, 0)
-		if err85 != nil {
-			fmt.Println("error:", err85)
-		}
-		_ = v84
+		fmt.Println((func() p44_N0 { v, _ := any54.(p44_N0); return v }() * (p44_N0((-6156664746960878081)) + p44_id_p44_N0(p44_N0((-9223372036854775807))))))
 	})
 }
 
@@ -2104,238 +2018,146 @@ func p47_f2() p47_N1 {
 	_ = v6
 	return func() p47_N1 {
 	if (p47_S0{} != p47_S0{F0: true, F1: 0}) {
-		return ((p47_N1(3) % p47_id_p47_N1(p47_N1(7))) / (p47_N1(9223372036854775807) * p47_id_p47_N1(p47_N1(100))))
+		return ((p47_N1((-7)) / p47_id_p47_N1(p47_N1(10))) - (p47_N1(9223372036854775806) | p47_id_p47_N1(p47_N1(5))))
 	}
-	return ((p47_N1((-7)) / p47_id_p47_N1(p47_N1(10))) - (p47_N1(9223372036854775806) | p47_id_p47_N1(p47_N1(5))))
+	return p47_N1(p47_id_int8(0))
 }()
 }
-func p47_f3(a0 [1]uint64) int {
-	v7 := (1 & ((p47_id_uint8(34) << 37) + 10))
+func p47_f3(a0 uint8, a1 p47_S2) p47_Summer {
+	var v7 int8 = (-2)
 	_ = v7
-	var v8 p47_N0
+	return p47_Summer(&p47_S3{F0: [3]uint8{a0, 2, 2}, p47_N0: p47_N0(10)})
+}
+func p47_g0(a0 p47_N0, a1 int32, a2 p47_S0) (string, error) {
+	a2.F0 = strings.HasPrefix(("\u00e9t\u00e9" + "héllo"), "a")
+	var v8 float32 = (float32(p47_id_int8(127)) + (float32(p47_id_int(2)) + (-p47_id_float32(-0.5))))
 	_ = v8
-	return 9223372036854775806
-}
-func p47_g0(a0 bool) (any, error) {
-	for i9 := 0; i9 < 4; i9++ {
-		var v10 int32 = 1
-		_ = v10
+	v8--
+	if a2.F0 {
+		return "", p47_Err{2, "bad"}
 	}
-	for range "日本語" {
-	}
-	v11 := (func() int8 {
-		if (p47_S0{F1: 100} != p47_S0{F0: false}) {
-			return 100
-		}
-		return (p47_id_int8(10) << 9)
-	}() * ((-p47_id_int8(3)) * 127))
-	_ = v11
-	if a0 {
-		return nil, p47_Err{7, "bad"}
-	}
-	return func() any {
-	if (a0 && a0) {
-		return any(p47_S2{F0: p47_S0{}, F1: 1e10, p47_N1: p47_N1((-1))})
-	}
-	return any(make([]float64, 4, 5))
-}(), nil
-}
-func p47_g1(a0 uint16) (p47_S3, error) {
-	a0 = a0
-	switch int8(a0) {
-	case (-127):
-		fmt.Println("case", "")
-	case (-7):
-		a0 = a0
-		fmt.Println("case", "€")
-	case 7:
-		fmt.Println("case", "true")
-		fallthrough
-	default:
-		fmt.Println("default")
-	}
-	fmt.Println(a0, a0, a0)
-	if (true && false) {
-		return p47_S3{}, p47_Err{5, "bad"}
-	}
-	return p47_S3{p47_N0: p47_N0(2)}, nil
-}
-func p47_g2() (p47_S0, error) {
-	var v12 int = strings.Count((fmt.Sprintf("%T", [4]uint16{0, 58766, 100}) + ("true" + "Go")), "é")
-	_ = v12
-	if strings.Contains(strings.Repeat("日本語", 2), "l") {
-		v12 *= strings.Count("Go", "")
-	}
-	var v13 int8
-	_ = v13
-	if false {
-		return p47_S0{}, p47_Err{3, "bad"}
-	}
-	return p47_S0{}, nil
+	return p47_id_string(`raw\n`)[3:], nil
 }
 func p47_id_float32(x float32) float32 { return x }
 func p47_id_float64(x float64) float64 { return x }
 func p47_id_int(x int) int { return x }
 func p47_id_int32(x int32) int32 { return x }
-func p47_id_int64(x int64) int64 { return x }
 func p47_id_int8(x int8) int8 { return x }
 func p47_id_p47_N0(x p47_N0) p47_N0 { return x }
 func p47_id_p47_N1(x p47_N1) p47_N1 { return x }
 func p47_id_string(x string) string { return x }
 func p47_id_uint(x uint) uint { return x }
-func p47_id_uint16(x uint16) uint16 { return x }
+func p47_id_uint32(x uint32) uint32 { return x }
 func p47_id_uint8(x uint8) uint8 { return x }
 func p47_main() {
 	p47_run("t0", func() {
-		v14 := [2]p47_S2{p47_S2{F0: p47_S0{F0: false}, F1: float32(0.1), p47_N1: p47_N1(7)}}
-		_ = v14
-		var v15 bool = strings.Contains((p47_id_string("ab cd ef")[1:] + string([]uint8{2, 16, 100, 7})), "l")
-		_ = v15
-		var v16 p47_Getter = p47_Getter(p47_S3{F0: [3]uint8{}, p47_N0: p47_N0(1)})
+		v9 := make(map[bool]int)
+		_ = v9
+		v10 := error(p47_Err{Code: 3, Msg: "ab cd ef"})
+		_ = v10
+		var v11 map[string]p47_N1 = map[string]p47_N1{"": p47_N1(9223372036854775806)}
+		_ = v11
+		var any12 any = any(p47_S2{F0: p47_S0{F0: false, F1: 1}, F1: 0.1, p47_N1: p47_N1((-1))})
+		_ = any12
+		var iv13 p47_SumSetter = p47_SumSetter(&p47_S3{F0: [3]uint8{3, 100}, p47_N0: p47_N0((-11))})
+		_ = iv13
+		ok14 := false
+		_ = ok14
+		var err15 error
+		_ = err15
+		v16 := (100 + ((18446744073709551615 + p47_id_uint(2)) | func() uint { v, _ := any12.(uint); return v }()))
 		_ = v16
-		var any17 any = any(p47_S2{F0: p47_S0{F0: true}, F1: float32(1.5), p47_N1: p47_N1(10)})
-		_ = any17
-		ok18 := false
-		_ = ok18
-		var err19 error
-		_ = err19
-		fmt.Printf("%+v\n", any17)
-		cnt21 := 0
-		fn20 := func(d int) int {
-			cnt21 += d
-			return cnt21
+		cnt18 := 0
+		fn17 := func(d int) int {
+			cnt18 += d
+			return cnt18
 		}
-		a22 := fn20(1)
-		a23 := fn20(-3)
-		fmt.Println("closure", a22, a23, cnt21)
-		var v24 uint32 = 3875678896
-		_ = v24
-		for k25, e26 := range v14 {
-			_, _ = k25, e26
-			cnt21 = ((-9223372036854775807) & strings.Count("12", "é"))
-			fmt.Printf("%+v %+v\n", err19, e26)
-			fmt.Printf("%T\n", ok18)
+		a19 := fn17(1)
+		a20 := fn17(1)
+		fmt.Println("closure", a19, a20, cnt18)
+		switch p47_f1() {
+		case (-9223372036854775808), (-1):
+			switch strconv.Itoa((cnt18 - cnt18)) {
+			case "hello", `raw\n`:
+				fmt.Println("case", "x\x00y")
+			case "日本語":
+				cnt18 += (v9[ok14] & int(p47_id_uint32(4294967295)))
+				var v21 p47_N0
+				_ = v21
+				fmt.Println("case", "-3")
+			case "12":
+				cnt18 = int(func() int64 { v, _ := any12.(int64); return v }())
+				fmt.Println("case", "12")
+				fallthrough
+			case "\xff\xfe":
+				fmt.Println(v10)
+				v9[false] += cnt18
+				fmt.Println("case", "ab cd ef")
+			}
+			v11["\xff\xfe"] = (p47_N1(p47_id_uint8(255)) - (-p47_id_p47_N1(p47_N1(7))))
+			fmt.Println("case", "\xff\xfe")
 		}
+		v11 = map[string]p47_N1{"Go": p47_N1(3), "\xff\xfe": p47_N1(1), "日本語": p47_N1(3)}
+		v9 = v9
+		delete(v9, false)
+		v22 := any12.(int16)
+		_ = v22
+		iv13.Set(len(p47_id_string("\xff\xfe")))
+		fmt.Println("sum", iv13.Sum())
 	})
 	p47_run("t1", func() {
-		v27 := map[int8]p47_N1{100: p47_N1((-8229629155577743614)), 127: p47_N1((-9223372036854775808)), (-7): p47_N1((-9223372036854775808)), 5: p47_N1(1)}
-		_ = v27
-		var v28 []string = []string{"日本語"}
-		_ = v28
-		var any29 any = any(uint(5))
-		_ = any29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		cnt33 := 0
-		fn32 := func(d int) int {
-			cnt33 += d
-			return cnt33
-		}
-		a34 := fn32(1)
-		a35 := fn32(0)
-		fmt.Println("closure", a34, a35, cnt33)
-		sub36 := v28[0:0:3]
-		fmt.Println("sub", len(sub36), cap(sub36))
-		_ = sub36
-		v37 := p47_S2{F1: 3.0, p47_N1: p47_N1((-7))}
-		_ = v37
-		var v38 [1]p47_S1 = [1]p47_S1{}
-		_ = v38
-		v37.Set(int(p47_id_int32(5)))
-	})
-	p47_run("t2", func() {
-		var v39 uint8
-		_ = v39
-		var v40 uint32
-		_ = v40
-		var v41 p47_S3 = p47_S3{F0: [3]uint8{v39, v39, v39}, F1: 3}
-		_ = v41
-		var any42 any = any((float32(123.456) * p47_id_float32(float32(-2.25))))
-		_ = any42
-		ok43 := false
-		_ = ok43
-		var err44 error
-		_ = err44
-		if func() bool {
-			if false {
-				return ok43
-			}
-			return strings.HasPrefix("héllo", "a")
-		}() {
-			var v45 bool = false
-			_ = v45
-		} else {
-			v41 = v41
-		}
-		var v46 map[int]uint16 = map[int]uint16{10: 1, (-2): 0, (-1): 7, (-9223372036854775807): 65534}
-		_ = v46
-		mv47 := v41.Sum
-		fmt.Println("method value", mv47())
-		n51 := 0
-		for range v46 {
-			n51++
-		}
-		fmt.Println("len", n51)
-		L48:
-		for k49 := range v46 {
-			_ = k49
-			continue L48
-		}
-		v46[(-1)] -= ((2 + p47_id_uint16(1)) * (1 - p47_id_uint16(0)))
-		mv52 := v41.Sum
-		fmt.Println("method value", mv52())
-		if true {
-			var v53 any
-			_ = v53
-		} else {
-			switch 0 {
-			case 2:
-				v41.Set(5)
-				fmt.Println("case", `raw\n`)
-			case 126:
-				fmt.Println("case", "héllo")
-				fallthrough
-			case (-127):
-				v41.p47_N0 |= p47_N0(any42.(uint8))
-				fmt.Println("case", "\u00e9t\u00e9")
-			case 127:
-				v54 := p47_S0{F0: true, F1: (-19)}
-				_ = v54
-				cnt56 := 0
-				fn55 := func(d int) int {
-					cnt56 += d
-					return cnt56
-				}
-				a57 := fn55(1)
-				a58 := fn55(2)
-				fmt.Println("closure", a57, a58, cnt56)
-				fmt.Println("case", "€")
-			}
-		}
-		me59 := p47_S3.Sum
-		fmt.Println("method expr", me59(v41))
-		var wg61 sync.WaitGroup
-		var mu62 sync.Mutex
-		acc63 := 0
-		for i := 0; i < 4; i++ {
-			wg61.Add(1)
+		var v23 int = ((p47_f1() * 1) / 2)
+		_ = v23
+		var v24 float64
+		_ = v24
+		v25 := p47_f1()
+		_ = v25
+		v26 := p47_Getter(p47_S2{F0: p47_S0{F0: false, F1: 32767}, F1: float32(1.5), p47_N1: p47_N1((-1))})
+		_ = v26
+		var any27 any = any(string([]uint8(nil)))
+		_ = any27
+		var iv28 p47_Getter = p47_Getter(p47_N1((-9223372036854775808)))
+		_ = iv28
+		ok29 := false
+		_ = ok29
+		var err30 error
+		_ = err30
+		var wg32 sync.WaitGroup
+		var mu33 sync.Mutex
+		acc34 := 0
+		for i := 0; i < 2; i++ {
+			wg32.Add(1)
 			go func(k int) {
-				defer wg61.Done()
-				mu62.Lock()
-				acc63 += k * k
-				mu62.Unlock()
+				defer wg32.Done()
+				mu33.Lock()
+				acc34 += k * k
+				mu33.Unlock()
 			}(i)
 		}
-		wg61.Wait()
-		fmt.Println("acc", acc63)
-		res64 := make(chan int, 1)
-		go func() { res64 <- v41.Get() }()
-		select {
-		case v := <-res64:
-			fmt.Println("select", v)
+		wg32.Wait()
+		fmt.Println("acc", acc34)
+		v24 = func() float64 {
+			if func() bool { v, _ := any27.(bool); return v }() {
+				return -2.25
+			}
+			return v24
+		}()
+		v24, v24 = v24, v24
+		v26 = p47_Getter(p47_N1((-1)))
+		var wg36 sync.WaitGroup
+		var mu37 sync.Mutex
+		acc38 := 0
+		for i := 0; i < 2; i++ {
+			wg36.Add(1)
+			go func(k int) {
+				defer wg36.Done()
+				mu37.Lock()
+				acc38 += k * k
+				mu37.Unlock()
+			}(i)
 		}
+		wg36.Wait()
+		fmt.Println("acc", acc38)
 	})
 }
 
@@ -2533,6 +2355,7 @@ func p48_id_p48_N1(x p48_N1) p48_N1 { return x }
 func p48_id_string(x string) string { return x }
 func p48_id_uint(x uint) uint { return x }
 func p48_id_uint16(x uint16) uint16 { return x }
+func p48_id_uint32(x uint32) uint32 { return x }
 func p48_id_uint64(x uint64) uint64 { return x }
 func p48_id_uint8(x uint8) uint8 { return x }
 func p48_main() {
@@ -2736,58 +2559,43 @@ func p48_main() {
 		_ = v76
 		var v77 p48_SumSetter
 		_ = v77
-		var v78 uint8
+		var v78 uint8 = 7
 		_ = v78
-		v79 := ((5 ^ (p48_id_uint(11) << 5)) * 7)
+		v79 := func() uint16 {
+			if (v77 != nil) {
+				return uint16(v76)
+			}
+			return 0
+		}()
 		_ = v79
-		v80 := p48_S1{F0: p48_S0{F0: [4]int32{10, 2147483646, (-15)}}, F1: p48_N0(1708171431)}
+		v80 := []p48_S2{p48_S2{}, p48_S2{F0: p48_N1((-7)), F1: []uint16{v79, v79}, F2: 5}, p48_S2{F2: 7}, p48_S2{F0: p48_N1(0), F1: []uint16{v79, v79}, F2: (-9223372036854775807)}}
 		_ = v80
-		var any81 any = any(v77.Sum())
+		var any81 any = any(map[uint16]int{5: 4, 0: (-9223372036854775808), 10: 7})
 		_ = any81
-		var iv82 p48_Summer = p48_Summer(&p48_S2{F0: p48_N1(0), F1: make([]uint16, 0, 3)})
-		_ = iv82
-		ok83 := false
-		_ = ok83
-		var err84 error
-		_ = err84
-		if (err84 == nil) {
-			v85, err86 := p48_g1(((v78 & v78) + (p48_id_uint8(5) << v79)))
-			if err86 != nil {
-				fmt.Println("error:", err86)
-			}
-			_ = v85
+		ok82 := false
+		_ = ok82
+		var err83 error
+		_ = err83
+		cnt85 := 0
+		fn84 := func(d int) int {
+			cnt85 += d
+			return cnt85
 		}
-		v80.F2++
-		fmt.Printf("%v %#v\n", v76, v79)
-		if (!true || (ok83 && ok83)) {
-			cnt88 := 0
-			fn87 := func(d int) int {
-				cnt88 += d
-				return cnt88
-			}
-			a89 := fn87(1)
-			a90 := fn87(2)
-			fmt.Println("closure", a89, a90, cnt88)
-			v91, err92 := p48_g1(2)
-			if err92 != nil {
-				fmt.Println("error:", err92)
-			}
-			_ = v91
-		} else {
-			switch x93 := iv82.(type) {
-			case p48_S2:
-				fmt.Println("is p48_S2", x93)
-			case error:
-				fmt.Println("is error", x93)
-			case *p48_S1:
-				fmt.Println("is *p48_S1")
-				_ = x93
-			default:
-				fmt.Printf("other %T\n", x93)
-			}
+		a86 := fn84(1)
+		a87 := fn84(-2)
+		fmt.Println("closure", a86, a87, cnt85)
+		v88 := len(string(rune(p48_id_int32(2147483647))))
+		_ = v88
+		v80[v88] = p48_S2{F0: p48_N1(100), F1: []uint16(nil)}
+		fmt.Println(((0 * p48_id_uint32(2248319699)) - (1 & p48_id_uint32(0))))
+		v80 = v80
+		if true {
+			sub89 := v80[0:2:3]
+			fmt.Println("sub", len(sub89), cap(sub89))
+			_ = sub89
 		}
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		if (ok82 || ok82) {
+			panic(true)
 		}
 	})
 }

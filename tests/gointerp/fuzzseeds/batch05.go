@@ -103,316 +103,191 @@ func p51_g1(a0 p51_N0, a1 string, a2 map[int8]uint) ([3]int, error) {
 	return [3]int{}, nil
 }
 func p51_g2(a0 uint64) {
-	a0 ^= ((7 / p51_id_uint64(18446744073709551615)) >> (7 % p51_id_int8(3)))
-	a0 <<= 9
+	a0 = (18446744073709551614 ^ (a0 - 0))
+	a0 = a0
 }
-func p51_id_bool(x bool) bool { return x }
-func p51_id_float64(x float64) float64 { return x }
 func p51_id_int(x int) int { return x }
-func p51_id_int16(x int16) int16 { return x }
-func p51_id_int64(x int64) int64 { return x }
 func p51_id_int8(x int8) int8 { return x }
 func p51_id_p51_N0(x p51_N0) p51_N0 { return x }
 func p51_id_string(x string) string { return x }
+func p51_id_uint(x uint) uint { return x }
 func p51_id_uint16(x uint16) uint16 { return x }
 func p51_id_uint32(x uint32) uint32 { return x }
 func p51_id_uint64(x uint64) uint64 { return x }
 func p51_main() {
 	p51_run("t0", func() {
-		v4 := p51_S0{}
-		_ = v4
-		var v5 map[string][]int
-		_ = v5
-		v6 := ((p51_N0((-7)) / p51_id_p51_N0(p51_N0(3))) % (p51_N0(3) + p51_N0(p51_id_uint32(10))))
-		_ = v6
-		var any7 any = any(v6)
-		_ = any7
-		var iv8 p51_Summer = p51_Summer(&p51_S0{F0: make(map[string]uint32)})
-		_ = iv8
-		ok9 := false
-		_ = ok9
-		var err10 error
-		_ = err10
-		var v11 uint16 = (+p51_id_uint16(3))
-		_ = v11
-		iv8 = p51_Summer(p51_S1{F0: [3]string{"", "Go"}, p51_N0: p51_N0(1)})
-		switch x12 := any7.(type) {
-		case p51_SumSetter:
-			fmt.Println("is p51_SumSetter", x12)
-		case nil:
-			fmt.Println("nil", x12)
-		default:
-			fmt.Printf("other %T\n", x12)
-		}
-		cnt14 := 0
-		fn13 := func(d int) int {
-			cnt14 += d
-			return cnt14
-		}
-		a15 := fn13(1)
-		a16 := fn13(-1)
-		fmt.Println("closure", a15, a16, cnt14)
-		v17 := (^((v6 + p51_N0(10)) + p51_N0((-2))))
-		_ = v17
-		switch (("12" + "") + p51_id_string("ab cd ef")[2:]) {
-		case "Go", "12":
-			switch x18 := iv8.(type) {
-			case p51_S1:
-				fmt.Println("is p51_S1", x18)
-			case p51_Getter:
-				fmt.Println("is p51_Getter")
-				_ = x18
-			case error:
-				fmt.Println("is error", x18)
-			case *p51_S0:
-				fmt.Println("is *p51_S0", x18)
-			case nil:
-				fmt.Println("nil", x18)
-			default:
-				fmt.Printf("other %T\n", x18)
+		v4 := func() map[string]int {
+			if strings.HasPrefix(("\xff\xfe" + "Go"), "a") {
+				return map[string]int{"a": (-9223372036854775808), "ab cd ef": 100, "hello": (-7)}
 			}
-			delete(v5, "x\x00y")
-			fmt.Println("case", "日本語")
-			fallthrough
+			return func() map[string]int {
+			if ("\xff\xfe" > p51_id_string("héllo")) {
+				return map[string]int{"a\tb": 10, "true": (-8)}
+			}
+			return map[string]int{"日本語": 2}
+		}()
+		}()
+		_ = v4
+		var v5 p51_S1 = p51_S1{F0: [3]string{"a\tb", "€", "héllo"}, F1: 1, p51_N0: p51_N0(0)}
+		_ = v5
+		var v6 int8
+		_ = v6
+		v7 := error(nil)
+		_ = v7
+		var v8 [3]uint32 = [3]uint32{7, 5}
+		_ = v8
+		var any9 any = any(map[string]uint8{`raw\n`: 0, "héllo": 0, "": 254, "hello": 2})
+		_ = any9
+		ok10 := false
+		_ = ok10
+		var err11 error
+		_ = err11
+		var v12 string = "Go"
+		_ = v12
+		keys13 := make([]string, 0, len(v4))
+		for k := range v4 {
+			keys13 = append(keys13, k)
+		}
+		sort.Strings(keys13)
+		for _, k := range keys13 {
+			fmt.Println(k, v4[k])
+		}
+		fmt.Println(v8)
+		var v14 [1]uint8 = [1]uint8{}
+		_ = v14
+		var v15 p51_N0 = (p51_N0(100) & p51_id_p51_N0(p51_N0(0)))
+		_ = v15
+		for i16 := 0; i16 < 0; i16++ {
+			if !ok10 {
+				panic(p51_N0(0))
+			}
+		}
+		v17, err18 := p51_g1(p51_N0(10), "12", map[int8]uint{(-1): 0, 10: 0})
+		if err18 != nil {
+			fmt.Println("error:", err18)
+		}
+		_ = v17
+		for i19 := 0; i19 < 4; i19++ {
+			v5 = func() p51_S1 { v, _ := any9.(p51_S1); return v }()
+			v4["hello"] = i19
+		}
+		defer fmt.Println("deferred arg", err11)
+		defer func() {
+			fmt.Println("deferred closure", err11)
+		}()
+		v12 += "ab cd ef"
+		switch len((v12 + v12)) {
+		case (-1):
+			fmt.Println("case", "héllo")
 		default:
 			fmt.Println("default")
 		}
-		v19 := map[int8]map[int8]uint{(-2): map[int8]uint{3: 2, (-2): 3, 126: 0}}
-		_ = v19
-		fmt.Println(int(0))
-		L20:
-		for i21 := 0; i21 < 3; i21++ {
-			keys22 := make([]string, 0, len(v5))
-			for k := range v5 {
-				keys22 = append(keys22, k)
-			}
-			sort.Strings(keys22)
-			for _, k := range keys22 {
-				fmt.Println(k, v5[k])
-			}
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
-			}
-			if true {
-				continue L20
-			}
-		}
-		var v23 uint32 = (^func() uint32 {
-			if ok9 {
-				return (4294967294 - p51_id_uint32(10))
-			}
-			return 3
-		}())
-		_ = v23
-		err10 = error(p51_Err{})
-		v24, err25 := p51_g1(((v6 &^ v6) &^ p51_N0(2)), func() string {
-			if (p51_S1{F1: 0, p51_N0: p51_N0((-4117439365980427603))} == p51_S1{F1: 0, p51_N0: p51_N0(2)}) {
-				return "\xff\xfe"
-			}
-			return string(make([]uint8, 4, 6))
-		}(), func() map[int8]uint {
-			if func() bool { v, _ := any7.(bool); return v }() {
-				return make(map[int8]uint)
-			}
-			return v19[10]
-		}())
-		if err25 != nil {
-			fmt.Println("error:", err25)
-		}
-		_ = v24
 	})
 	p51_run("t1", func() {
-		var v26 float64
-		_ = v26
-		var v27 uint32 = 3
+		var v20 p51_S1 = p51_S1{}
+		_ = v20
+		v21 := p51_S0{}
+		_ = v21
+		var any22 any = any(v21)
+		_ = any22
+		var iv23 p51_Summer = p51_Summer(&p51_S0{F0: make(map[string]uint32)})
+		_ = iv23
+		ok24 := false
+		_ = ok24
+		var err25 error
+		_ = err25
+		if (v20 != v20) {
+			panic("\u00e9t\u00e9")
+		}
+		switch x26 := iv23.(type) {
+		case p51_SumSetter:
+			fmt.Println("is p51_SumSetter", x26)
+		case p51_S0:
+			fmt.Println("is p51_S0", x26)
+		default:
+			fmt.Printf("other %T\n", x26)
+		}
+		fmt.Println(iv23)
+	})
+	p51_run("t2", func() {
+		var v27 [3]p51_S0
 		_ = v27
-		var v28 string = "Go"
+		var v28 uint
 		_ = v28
-		var v29 p51_N0 = p51_N0((-9223372036854775808))
+		var v29 int
 		_ = v29
-		var v30 float64
+		var v30 int32 = func() int32 {
+			if ((p51_id_int(1) >> 16) == 9223372036854775806) {
+				return (-2147483648)
+			}
+			return func() (r rune) {
+			for _, c := range ("héllo" + "日本語") {
+				r += c
+			}
+			return
+		}()
+		}()
 		_ = v30
-		var any31 any = any((false != p51_id_bool(true)))
+		var any31 any = any(strconv.Quote("hello"))
 		_ = any31
-		var iv32 p51_Getter = p51_Getter((p51_id_p51_N0(p51_N0((-9223372036854775808))) << 37))
+		var iv32 p51_SumSetter = p51_SumSetter(&p51_S1{F0: [3]string{"€", "a\tb"}})
 		_ = iv32
 		ok33 := false
 		_ = ok33
 		var err34 error
 		_ = err34
-		v26 *= v26
-		v35 := make(map[uint16]int)
+		fmt.Println(v27, iv32)
+		v35 := [3]p51_S1{p51_S1{}, p51_S1{F0: [3]string{}, F1: 10}, p51_S1{p51_N0: p51_N0((-2))}}
 		_ = v35
-		p51_g2(any31.(uint64))
-		fmt.Printf("%v %q %10s|\n", v29, v28, v28)
-		var v36 string = v28
-		_ = v36
-		v36 = "hello"
-		fmt.Println(any31, err34)
-		switch v35[(1 + p51_id_uint16(0))] {
-		case (-5144065446204490299), 9223372036854775807:
-			v29.Inc(v35[1])
-			fmt.Println("case", "x\x00y")
+		_, _ = p51_g1(p51_N0(9223372036854775807), (string([]int32{}) + string([]int32{v30, v30})), map[int8]uint{(-18): 5, 100: 18446744073709551615})
+		v27 = [3]p51_S0{p51_S0{F0: map[string]uint32{"ab cd ef": 100, "hello": 2}}}
+		switch x36 := any31.(type) {
+		case p51_Err:
+			fmt.Println("is p51_Err", x36)
+		case nil:
+			fmt.Println("nil", x36)
+		default:
+			fmt.Printf("other %T\n", x36)
 		}
-		v26 -= ((v30 / v26) * (v26 + float64(0.1)))
-	})
-	p51_run("t2", func() {
-		v37 := p51_SumSetter(&p51_S1{F0: [3]string{"ab cd ef", "Go"}, F1: 1, p51_N0: p51_N0(100)})
+		var v37 int = func() int { v, _ := any31.(int); return v }()
 		_ = v37
-		var v38 [3]p51_N0
+		iv32.Set((v37 << 10))
+		fmt.Println("sum", iv32.Sum())
+		v38 := int((^(5 * p51_id_uint32(10))))
 		_ = v38
-		var v39 int8 = 100
-		_ = v39
-		var v40 p51_S1 = p51_S1{F1: 3861888913, p51_N0: p51_N0(10)}
-		_ = v40
-		var v41 int16 = 15
-		_ = v41
-		var any42 any = any(p51_N0((-1)))
-		_ = any42
-		ok43 := false
-		_ = ok43
-		var err44 error
-		_ = err44
-		ch45 := make(chan int)
-		go func() {
-			defer close(ch45)
-			for i := 0; i < 3; i++ {
-				ch45 <- len(map[string]int{"ab cd ef": (-2)})
-			}
-		}()
-		for x46 := range ch45 {
-			fmt.Println("recv", x46)
-		}
-		fmt.Println(int16(p51_id_int64((-10))))
 	})
 	p51_run("t3", func() {
-		v47 := make(map[string]int)
+		var v39 p51_S0 = p51_S0{F0: map[string]uint32{}}
+		_ = v39
+		v40 := any(int8((-10)))
+		_ = v40
+		v41 := func() p51_N0 { v, _ := v40.(p51_N0); return v }()
+		_ = v41
+		var v42 map[string][]int8 = map[string][]int8{}
+		_ = v42
+		var any43 any = any(int(5))
+		_ = any43
+		var iv44 p51_Getter = p51_Getter(v41)
+		_ = iv44
+		ok45 := false
+		_ = ok45
+		var err46 error
+		_ = err46
+		var v47 [1]p51_S0 = [1]p51_S0{}
 		_ = v47
-		var v48 int = strings.Count((strings.TrimSpace("€") + ("-3" + "a")), "l")
-		_ = v48
-		v49 := (len(v47) - func() int {
-			if true {
-				return strings.Count("ab cd ef", "")
-			}
-			return (v48 ^ v48)
-		}())
-		_ = v49
-		var v50 [2][2]int32 = [2][2]int32{[2]int32{}, [2]int32{(-2147483647), (-7)}}
-		_ = v50
-		var any51 any = any(p51_S1{F0: [3]string{"12", "x\x00y", `raw\n`}, F1: 1})
-		_ = any51
-		ok52 := false
-		_ = ok52
-		var err53 error
-		_ = err53
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
-		}
-		switch x54 := err53.(type) {
-		case error:
-			fmt.Println("is error", x54)
-		case nil:
-			fmt.Println("nil", x54)
-		default:
-			fmt.Printf("other %T\n", x54)
-		}
-		var v55 uint8 = 7
-		_ = v55
-		switch (^((-115) + p51_id_int8((-1)))) {
-		case (-128):
-			switch x56 := err53.(type) {
-			case p51_Err:
-				fmt.Println("is p51_Err", x56)
-			default:
-				fmt.Printf("other %T\n", x56)
-			}
-			fmt.Println("case", "ab cd ef")
-			fallthrough
-		case (-127):
-			err53 = error(nil)
-			fmt.Println("case", "x\x00y")
-		default:
-			fmt.Println("default")
-		}
-		if false {
-			panic(errors.New("x\x00y"))
-		}
-		for i57 := 0; i57 < 1; i57++ {
-			v47["12"] |= (len(make([]int, 4, 5)) * (i57 & v49))
-			fmt.Print(any51, "\n")
-		}
-		switch x58 := err53.(type) {
-		case p51_Getter:
-			fmt.Println("is p51_Getter")
-			_ = x58
+		switch x48 := any43.(type) {
 		case p51_Summer:
-			fmt.Println("is p51_Summer", x58)
+			fmt.Println("is p51_Summer", x48)
 		default:
-			fmt.Printf("other %T\n", x58)
+			fmt.Printf("other %T\n", x48)
 		}
-	})
-	p51_run("t4", func() {
-		var v59 p51_S0 = p51_S0{}
-		_ = v59
-		v60 := (13682067881209080568 / func() uint64 {
-			if (p51_N0((-2)) > p51_id_p51_N0(p51_N0(10))) {
-				return 1
+		v42 = func() map[string][]int8 {
+			if (p51_S1{F1: 100} == p51_S1{F0: [3]string{}, F1: 0, p51_N0: p51_N0((-7))}) {
+				return v42
 			}
-			return (0 % p51_id_uint64(0))
-		}())
-		_ = v60
-		var any61 any = any(int16((-2)))
-		_ = any61
-		var iv62 p51_Getter = p51_Getter(p51_S1{F0: [3]string{"", "\xff\xfe"}, F1: 0, p51_N0: p51_N0(10)})
-		_ = iv62
-		ok63 := false
-		_ = ok63
-		var err64 error
-		_ = err64
-		ok63 = func() bool {
-			if any61.(bool) {
-				return true
-			}
-			return true
+			return v42
 		}()
-		for c65 := 3; ; c65-- {
-			if c65 <= 0 {
-				break
-			}
-			cnt67 := 0
-			fn66 := func(d int) int {
-				cnt67 += d
-				return cnt67
-			}
-			a68 := fn66(1)
-			a69 := fn66(-1)
-			fmt.Println("closure", a68, a69, cnt67)
-			v70 := []int{}
-			_ = v70
-			if func() bool {
-				if (7.0 >= p51_id_float64(float64(-2.25))) {
-					return true
-				}
-				return (ok63 && ok63)
-			}() {
-				fmt.Println(map[string]int{"12": 7})
-				sub71 := v70[0:0:3]
-				fmt.Println("sub", len(sub71), cap(sub71))
-				_ = sub71
-				v72 := v59
-				_ = v72
-			} else {
-				v73 := (func() p51_N0 {
-					if ok63 {
-						return (p51_id_p51_N0(p51_N0(100)) >> 8)
-					}
-					return p51_N0(9223372036854775807)
-				}() - p51_N0(9223372036854775807))
-				_ = v73
-			}
-		}
-		v74 := any61.(int16)
-		_ = v74
+		fmt.Printf("%T %#v\n", v40, ok45)
 	})
 }
 
@@ -767,14 +642,13 @@ func p53_g0(a0 int, a1 bool) (bool, error) {
 	return strings.HasPrefix(string(rune(p53_id_int32(2147483647))), "a"), nil
 }
 func p53_id_float32(x float32) float32 { return x }
-func p53_id_float64(x float64) float64 { return x }
 func p53_id_int(x int) int { return x }
 func p53_id_int32(x int32) int32 { return x }
 func p53_id_int64(x int64) int64 { return x }
 func p53_id_int8(x int8) int8 { return x }
-func p53_id_p53_N0(x p53_N0) p53_N0 { return x }
 func p53_id_string(x string) string { return x }
-func p53_id_uint(x uint) uint { return x }
+func p53_id_uint16(x uint16) uint16 { return x }
+func p53_id_uint32(x uint32) uint32 { return x }
 func p53_id_uint8(x uint8) uint8 { return x }
 func p53_main() {
 	p53_run("t0", func() {
@@ -870,97 +744,98 @@ func p53_main() {
 		iv11 = p53_Summer(&p53_S1{})
 		v14 = v14
 		sub15 = append([]p53_S0(nil), p53_S0{F1: (-7821381767184915748)})
-		v40 := ((""[p53_id_int(3)] + (255 &^ p53_id_uint8(0))) % (4 * p53_id_uint8(0)))
+		v40 := (((0 + p53_id_uint8(0)) | 2) << 54)
 		_ = v40
-		for i41 := 0; i41 < 3; i41++ {
-			v42 := map[bool]int16{true: 1}
-			_ = v42
-			cnt44 := 0
-			fn43 := func(d int) int {
-				cnt44 += d
-				return cnt44
-			}
-			a45 := fn43(1)
-			a46 := fn43(3)
-			fmt.Println("closure", a45, a46, cnt44)
+		if ok12 {
+			fmt.Println(v7, v6)
+			sub15 = make([]p53_S0, 4, 6)[2:2]
+			v40 = v40
 		}
-		if func() bool {
-			if true {
-				return ok12
-			}
-			return ok12
-		}() {
-			switch int((3 & p53_id_uint(3))) {
-			case 0:
-				_, _ = p53_g0((-7), (any10 == any(uint64(18446744073709551615))))
-				fmt.Println("case", "€")
-			case 7:
-				fmt.Println("case", "a\tb")
-			case (-9223372036854775807):
-				v6.Inc(cnt37)
-				fmt.Println("case", "12")
-			default:
-				fmt.Println("default")
-			}
+		v6 += (p53_N0("a\tb") + (p53_N0("€") + p53_N0("true")))
+		cnt42 := 0
+		fn41 := func(d int) int {
+			cnt42 += d
+			return cnt42
 		}
-		var wg48 sync.WaitGroup
-		var mu49 sync.Mutex
-		acc50 := 0
-		for i := 0; i < 2; i++ {
-			wg48.Add(1)
-			go func(k int) {
-				defer wg48.Done()
-				mu49.Lock()
-				acc50 += k * k
-				mu49.Unlock()
-			}(i)
-		}
-		wg48.Wait()
-		fmt.Println("acc", acc50)
+		a43 := fn41(1)
+		a44 := fn41(-3)
+		fmt.Println("closure", a43, a44, cnt42)
 	})
 	p53_run("t1", func() {
-		var v51 bool = false
-		_ = v51
-		var v52 float32 = (-func() float32 {
-			if strings.HasPrefix(`raw\n`, "a") {
-				return (-p53_id_float32(float32(3.0)))
+		v45 := fmt.Sprint(func() [1]int {
+			if ("日本語" < p53_id_string("true")) {
+				return [1]int{9223372036854775806}
 			}
-			return -0.5
+			return [1]int{}
 		}())
+		_ = v45
+		v46 := (9223372036854775807 + p53_id_int(1))
+		_ = v46
+		var v47 bool = false
+		_ = v47
+		var v48 uint8
+		_ = v48
+		var any49 any = any((0 ^ p53_id_uint32(0)))
+		_ = any49
+		ok50 := false
+		_ = ok50
+		var err51 error
+		_ = err51
+		v48, v48 = v48, v48
+		any49 = any49.(any)
+		v52 := p53_S3{F1: 10, F2: 2, p53_S0: p53_S0{}}
 		_ = v52
-		var v53 p53_N0 = func() p53_N0 {
-			if strings.HasPrefix(("a" + "ab cd ef"), "a") {
-				return p53_N0(string([]int32{}))
-			}
-			return p53_N0("a")
-		}()
+		v46 <<= 5
+		v52.F1, v52.F1 = v52.F1, v52.F1
+		var v53 uint16 = ((3 &^ (p53_id_uint16(0) >> 5)) + any49.(uint16))
 		_ = v53
-		var v54 p53_N0 = p53_N0("héllo")
-		_ = v54
-		v55 := (^(v53.Get() >> (2 & p53_id_uint(100))))
-		_ = v55
-		var any56 any = any(bool(true))
-		_ = any56
-		ok57 := false
-		_ = ok57
-		var err58 error
-		_ = err58
-		v59 := [1]float32{v52}
-		_ = v59
-		v59, v59 = v59, v59
-		var v60 any = any(uint(1))
-		_ = v60
-		_, _ = p53_g0((len([]int(nil)) >> func() int8 { v, _ := any56.(int8); return v }()), (p53_N0(`raw\n`) == p53_id_p53_N0(p53_N0("-3"))))
-		if func() bool { v, _ := any56.(bool); return v }() {
-			panic(true)
+		if (any49 == any(int(10))) {
+			var v54 float32
+			_ = v54
+			me55 := p53_S3.Sum
+			fmt.Println("method expr", me55(v52))
+		} else {
+			L56:
+			for i57 := 0; i57 < 3; i57++ {
+				err51 = func() error {
+					if (ok50 && true) {
+						return func() error { v, _ := any49.(error); return v }()
+					}
+					return error(p53_Err{Msg: "hello"})
+				}()
+				if false {
+					continue L56
+				}
+			}
+			var v58 map[string]uint16 = map[string]uint16{"héllo": 0, "\u00e9t\u00e9": 0}
+			_ = v58
 		}
-		v61, err62 := p53_g0(3, ((float64(1.5) >= p53_id_float64(float64(1e-7))) && v60.(bool)))
-		if err62 != nil {
-			fmt.Println("error:", err62)
+		cnt60 := 0
+		fn59 := func(d int) int {
+			cnt60 += d
+			return cnt60
 		}
-		_ = v61
-		me63 := p53_N0.Get
-		fmt.Println("method expr", me63(v54))
+		a61 := fn59(1)
+		a62 := fn59(3)
+		fmt.Println("closure", a61, a62, cnt60)
+		for c63 := 0; ; c63-- {
+			if c63 <= 0 {
+				break
+			}
+			cnt65 := 0
+			fn64 := func(d int) int {
+				cnt65 += d
+				return cnt65
+			}
+			a66 := fn64(1)
+			a67 := fn64(-1)
+			fmt.Println("closure", a66, a67, cnt65)
+		}
+		if (v47 && (any49 == any49)) {
+			fmt.Println(any49, v47)
+			fmt.Println(v48, v53)
+			v52.F0 = (-2)
+		}
 	})
 }
 
@@ -1443,12 +1318,12 @@ func p55_g2(a0 uint64, a1 p55_S1) (p55_S2, error) {
 	return p55_S2{p55_N0: p55_N0((-1))}
 }(), nil
 }
+func p55_id_float32(x float32) float32 { return x }
 func p55_id_float64(x float64) float64 { return x }
 func p55_id_int(x int) int { return x }
 func p55_id_int16(x int16) int16 { return x }
 func p55_id_int32(x int32) int32 { return x }
 func p55_id_int64(x int64) int64 { return x }
-func p55_id_int8(x int8) int8 { return x }
 func p55_id_p55_N0(x p55_N0) p55_N0 { return x }
 func p55_id_string(x string) string { return x }
 func p55_id_uint(x uint) uint { return x }
@@ -1642,75 +1517,119 @@ func p55_main() {
 			fmt.Println("default")
 		}
 		any59, any59 = any59, any59
-		v67, err68 := p55_g2(((3 ^ p55_id_uint64(0)) ^ any59.(uint64)), p55_S1{F1: p55_S0{F0: map[string]int16{"x\x00y": 3, "日本語": (-7), "true": (-1)}, F1: float64(-0.5), p55_N0: p55_N0(7)}})
-		if err68 != nil {
-			fmt.Println("error:", err68)
+		v57[p55_at(3)] = []uint64{1, 3}
+		delete(v58, "x\x00y")
+		cnt68 := 0
+		fn67 := func(d int) int {
+			cnt68 += d
+			return cnt68
 		}
-		_ = v67
-		switch strings.Count(fmt.Sprint(map[bool]float32{true: float32(-0.5), false: 1e10}), "a") {
-		case 9223372036854775807, 3:
-			switch x69 := any59.(type) {
-			case p55_Getter:
-				fmt.Println("is p55_Getter")
-				_ = x69
-			default:
-				fmt.Printf("other %T\n", x69)
-			}
-			v70, err71 := p55_g1(p55_N0(10), p55_N0((1 * p55_id_uint64(3))), true)
-			if err71 != nil {
-				fmt.Println("error:", err71)
-			}
-			_ = v70
-			fmt.Println("case", "héllo")
-		case (-2), (-7):
-			fmt.Println("case", "")
-		case 5:
-			fmt.Println("case", "x\x00y")
-		}
-		var v72 int
-		_ = v72
+		a69 := fn67(1)
+		a70 := fn67(-1)
+		fmt.Println("closure", a69, a70, cnt68)
+		fmt.Println(uint8(1))
 	})
 	p55_run("t4", func() {
-		v73 := map[string]int32{}
+		var v71 uint8 = 255
+		_ = v71
+		v72 := (func() float64 {
+			if false {
+				return (3.0 / p55_id_float64(0.0))
+			}
+			return (-p55_id_float64(1.5))
+		}() / float64((float32(-0.5) - p55_id_float32(float32(7.0)))))
+		_ = v72
+		var v73 int32 = int32((3 &^ (+p55_id_uint64(1))))
 		_ = v73
-		v74 := (((-32768) % (^p55_id_int16(5))) * (+p55_id_int16(32767)))
-		_ = v74
-		var any75 any = any(uint8(226))
-		_ = any75
-		ok76 := false
-		_ = ok76
-		var err77 error
-		_ = err77
+		var any74 any = any(uint(0))
+		_ = any74
+		ok75 := false
+		_ = ok75
+		var err76 error
+		_ = err76
+		v73 = (any74.(int32) * (v73 | v73))
+		for i77 := 0; i77 < 1; i77++ {
+			var v78 p55_S3 = p55_S3{F0: [2]uint8{v71, v71}, F1: 18446744073709551615, F2: 100, p55_S2: &p55_S2{F0: p55_S0{F0: make(map[string]int16), p55_N0: p55_N0((-1))}, p55_N0: p55_N0((-2147483647))}}
+			_ = v78
+		}
+		switch (3 | any74.(int)) {
+		case 7441612026232888246:
+			fmt.Println("case", `raw\n`)
+			fallthrough
+		case (-1), (-9020871254487505582):
+			if ok75 {
+				panic("hello")
+			}
+			fmt.Println("case", "日本語")
+		case 9223372036854775807:
+			fmt.Println(v72, v72, any74)
+			fmt.Println("case", "日本語")
+		default:
+			fmt.Println("default")
+		}
+		p55_g0()
+		v72 = float64(any74.(int64))
+		println(v71, v71)
 		if !!true {
-			v78 := func() p55_N0 {
-				if (any75 == any(uint(0))) {
+			v79 := func() p55_N0 {
+				if (any74 == any(uint(0))) {
 					return ((p55_N0(2) * p55_id_p55_N0(p55_N0((-7)))) % p55_N0(2))
 				}
 				return (^p55_id_p55_N0(p55_N0(3)))
 			}()
-			_ = v78
-			ok76 = func() bool {
-				if (any75 == any75) {
-					return ok76
+			_ = v79
+			ok75 = func() bool {
+				if (any74 == any74) {
+					return ok75
 				}
 				return false
 			}()
-			fmt.Println(any75.(int16))
+			fmt.Println(any74.(int16))
 		}
-		err77, err77 = err77, err77
-		for c79 := 1; ; c79-- {
-			if c79 <= 0 {
+		err76, err76 = err76, err76
+		for c80 := 1; ; c80-- {
+			if c80 <= 0 {
 				break
 			}
-			cnt81 := 0
-			fn80 := func(d int) int {
-				cnt81 += d
-				return cnt81
+			cnt82 := 0
+			fn81 := func(d int) int {
+				cnt82 += d
+				return cnt82
 			}
-			a82 := fn80(1)
-			a83 := fn80(0)
-			fmt.Println("closure", a82, a83, cnt81)
+			a83 := fn81(1)
+			a84 := fn81(0)
+			fmt.Println("closure", a83, a84, cnt82)
 		}
+		switch func() int8 { v, _ := any74.(int8); return v }() {
+		case 10:
+			fmt.Println("case", "héllo")
+			fallthrough
+		case (-128):
+			switch x85 := err76.(type) {
+			case p55_Getter:
+				fmt.Println("is p55_Getter")
+				_ = x85
+			case p55_Summer:
+				fmt.Println("is p55_Summer")
+				_ = x85
+			case nil:
+				fmt.Println("nil", x85)
+			default:
+				fmt.Printf("other %T\n", x85)
+			}
+			err76 = error(any74.(p55_Err))
+			fmt.Println("case", "-3")
+			fallthrough
+		case 5:
+			fmt.Println("case", "Go")
+		default:
+			fmt.Println("default")
+		}
+		v86, err87 := p55_g1(p55_N0(3), (p55_N0((-2147483648)) * (^p55_id_p55_N0(p55_N0(0)))), true)
+		if err87 != nil {
+			fmt.Println("error:", err87)
+		}
+		_ = v86
 	})
 }
 

@@ -1586,21 +1586,61 @@ func p65_main() {
 			fmt.Printf("%T %5d\n", v89, v87)
 			any90 = any((0 &^ p65_id_uint32(0)))
 		}
-		v100 := (((0 / p65_id_uint(0)) >> (p65_id_int(9223372036854775806) >> 13)) &^ 0)
+		v100 := (((0 | p65_id_uint(7)) + 5) &^ ((p65_id_uint(0) << v86) % 1))
 		_ = v100
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		v88[p65_id_int(2)] = 7
+		L101:
+		for i102 := 0; i102 < 4; i102++ {
+			L103:
+			for k104, e105 := range v88 {
+				_, _ = k104, e105
+				cnt107 := 0
+				fn106 := func(d int) int {
+					cnt107 += d
+					return cnt107
+				}
+				a108 := fn106(1)
+				a109 := fn106(0)
+				fmt.Println("closure", a108, a109, cnt107)
+				me110 := p65_N0.Get
+				fmt.Println("method expr", me110(v87))
+				var v111 p65_N1 = func() p65_N1 {
+					if func() bool {
+					if (10 < p65_id_uint64(1)) {
+						return (any90 == any90)
+					}
+					return true
+				}() {
+						return (p65_N1((-9223372036854775807)) - (p65_N1(7) ^ p65_id_p65_N1(p65_N1(1))))
+					}
+					return (p65_N1(7) + p65_id_p65_N1(p65_N1(5565550968409498004)))
+				}()
+				_ = v111
+				if false {
+					continue L103
+				}
+			}
+			if false {
+				continue L101
+			}
 		}
-		var v101 [4]bool = [4]bool{ok91}
-		_ = v101
-		var v102 [4]uint32
-		_ = v102
-		v85 = v85[0:4]
-		defer fmt.Println("deferred arg", v87)
-		defer func() {
-			fmt.Println("deferred closure", v87)
-		}()
-		fmt.Println(v101, v85)
+		v112, err113 := p65_g0(p65_S1{}, p65_S0{F0: p65_N1(10), F1: map[uint16]int16(nil)})
+		if err113 != nil {
+			fmt.Println("error:", err113)
+		}
+		_ = v112
+		v114 := any90.(string)
+		_ = v114
+		var v115 uint32
+		_ = v115
+		cnt117 := 0
+		fn116 := func(d int) int {
+			cnt117 += d
+			return cnt117
+		}
+		a118 := fn116(1)
+		a119 := fn116(-3)
+		fmt.Println("closure", a118, a119, cnt117)
 	})
 }
 

@@ -86,304 +86,354 @@ func p81_f0(a0 [1]int, a1 []uint) p81_Summer {
 func p81_f1() int16 {
 	v4 := (^(uint8(p81_id_uint8(0)) / (^p81_id_uint8(255))))
 	_ = v4
-	return ((-((-32768) % p81_id_int16(100))) - ((p81_id_int16((-1)) << v4) / (2 ^ p81_id_int16(2))))
+	return (p81_id_int16(5) << uint8(p81_id_uint32(0)))
 }
-func p81_f2() p81_S0 {
-	var v5 int64
-	_ = v5
-	var v6 int64
-	_ = v6
-	return p81_S0{p81_N0: p81_N0(254)}
+func p81_f2(a0 string) float64 {
+	return (-p81_id_float64(float64(7.0)))
 }
-func p81_g0() {
-	fmt.Println((2 - p81_id_int(0)))
-	fmt.Println(map[string]bool{})
-	fmt.Println(((255 * p81_id_uint8(3)) + (p81_id_uint8(3) << 5)))
-	var v7 uint64
-	_ = v7
-	var v8 p81_S2
+func p81_g0(a0 uint, a1 int16, a2 int) {
+	L5:
+	for range "\xff\xfe" {
+		continue L5
+	}
+	switch ((a2 + a2) &^ strings.Count("a", "a")) {
+	case (-7), 9223372036854775806:
+		fmt.Println("case", "a\tb")
+	case (-2):
+		var v6 p81_N0 = p81_N0(10)
+		_ = v6
+		var v7 []uint16 = []uint16{2, 65535, 3, 10}
+		_ = v7
+		fmt.Println("case", "x\x00y")
+		fallthrough
+	case (-9223372036854775808):
+		a2 = ((a2 + a2) - (a2 / a2))
+		fmt.Printf("%5d %o\n", a2, a0)
+		fmt.Println("case", "Go")
+	case (-9223372036854775807), 10:
+		fmt.Println("case", "Go")
+		fallthrough
+	default:
+		fmt.Println("default")
+	}
+	switch 127 {
+	case 126, (-2):
+		fmt.Println("case", "a")
+	case 5:
+		a0 = a0
+		fmt.Println("case", "x\x00y")
+	case (-128):
+		println(a1, a1, a0)
+		fmt.Println("case", "hello")
+	case 0:
+		a1--
+		fmt.Println("case", "€")
+		fallthrough
+	default:
+		fmt.Println("default")
+	}
+	var v8 []p81_S2 = func() []p81_S2 {
+		if (p81_S0{F0: 10, p81_N0: p81_N0(2)} == p81_S0{}) {
+			return []p81_S2{p81_S2{F0: "a\tb", F1: 0, F2: []int{a2, a2}, p81_S1: &p81_S1{F0: [2]int64{1}, p81_N1: p81_N1((-7))}}, p81_S2{F0: "", F1: 0, p81_S1: &p81_S1{}}, p81_S2{F1: 0, F2: []int{}}, p81_S2{F0: "", F2: make([]int, 0, 1), p81_S1: &p81_S1{F0: [2]int64{9223372036854775806, 1}, F1: p81_S0{}, p81_N1: p81_N1((-9223372036854775808))}}}
+		}
+		return make([]p81_S2, 3, 3)
+	}()
 	_ = v8
 }
-func p81_g1(a0 map[int]bool, a1 int) {
-	ch9 := make(chan int)
-	go func() {
-		defer close(ch9)
-		for i := 0; i < 3; i++ {
-			ch9 <- 2
+func p81_g1(a0 bool, a1 uint16) {
+	fmt.Println(int16(5))
+}
+func p81_g2(a0 []int, a1 int, a2 map[bool]uint) ([1]int, error) {
+	a1 |= func() int {
+		if (a2 != nil) {
+			return len(make([]int, 2, 5))
 		}
+		return (a1 + 9223372036854775806)
 	}()
-	for x10 := range ch9 {
-		fmt.Println("recv", x10)
+	if (a2 == nil) {
+		panic(errors.New(`raw\n`))
 	}
-	p81_g0()
-	p81_g0()
-	var wg12 sync.WaitGroup
-	var mu13 sync.Mutex
-	acc14 := 0
-	for i := 0; i < 3; i++ {
-		wg12.Add(1)
-		go func(k int) {
-			defer wg12.Done()
-			mu13.Lock()
-			acc14 += k * k
-			mu13.Unlock()
-		}(i)
+	if false {
+		panic(fmt.Errorf("wrapped: %w", p81_Err{1, "x"}))
 	}
-	wg12.Wait()
-	fmt.Println("acc", acc14)
-	switch (a1 + (^p81_id_int(1))) {
-	case (-7):
-		if (true && false) {
-			panic(fmt.Errorf("wrapped: %w", p81_Err{1, "x"}))
-		}
-		fmt.Println("case", "true")
-	case (-9223372036854775808), (-2):
-		var v15 int = int(p81_f1())
-		_ = v15
-		v16 := string([]uint8{3, 255, 0})
-		_ = v16
-		fmt.Println("case", `raw\n`)
-	case 0:
-		fmt.Println("case", "héllo")
+	if ("\xff\xfe" < p81_id_string("x\x00y")) {
+		return [1]int{}, p81_Err{9, "bad"}
 	}
-	defer func() {
-		if r := recover(); r != nil {
-			fmt.Println("recover:", r)
-		}
-	}()
+	return [1]int{}, nil
 }
 func p81_id_float64(x float64) float64 { return x }
 func p81_id_int(x int) int { return x }
 func p81_id_int16(x int16) int16 { return x }
-func p81_id_int32(x int32) int32 { return x }
 func p81_id_int64(x int64) int64 { return x }
 func p81_id_int8(x int8) int8 { return x }
-func p81_id_p81_N0(x p81_N0) p81_N0 { return x }
 func p81_id_p81_N1(x p81_N1) p81_N1 { return x }
+func p81_id_string(x string) string { return x }
 func p81_id_uint(x uint) uint { return x }
+func p81_id_uint32(x uint32) uint32 { return x }
 func p81_id_uint64(x uint64) uint64 { return x }
 func p81_id_uint8(x uint8) uint8 { return x }
 func p81_main() {
 	p81_run("t0", func() {
-		var v17 map[string]p81_N1
-		_ = v17
-		v18 := (((2147483646 % p81_id_int32(1507823895)) + (10 + p81_id_int32(2147483647))) &^ ((-p81_id_int32(10)) & (2147483647 + p81_id_int32(2147483647))))
-		_ = v18
-		var v19 string = (fmt.Sprintf("%T", [4]int16{}) + (fmt.Sprint([]int{}) + fmt.Sprintf("%v|%+v", map[int8]int32{(-2): (-1), 3: (-829682421)}, map[int8]int32{(-2): (-1), 3: (-829682421)})))
-		_ = v19
-		var any20 any = any(p81_N0(0))
-		_ = any20
-		var iv21 p81_SumSetter = p81_SumSetter(&p81_S1{})
-		_ = iv21
-		ok22 := false
-		_ = ok22
-		var err23 error
-		_ = err23
-		v24, ok25 := v17["héllo"]
-		fmt.Println("comma-ok", ok25)
-		_ = v24
-		v17 = map[string]p81_N1{"\u00e9t\u00e9": p81_N1((-9223372036854775808)), "a\tb": p81_N1((-9223372036854775808))}
-		fmt.Println(v18, any20)
-	})
-	p81_run("t1", func() {
-		var v26 uint8
-		_ = v26
-		var v27 uint8 = 0
-		_ = v27
-		var any28 any = any([1]uint64{})
-		_ = any28
-		var iv29 p81_SumSetter = p81_SumSetter(&p81_S1{F0: [2]int64{}, p81_N1: p81_N1(9223372036854775806)})
-		_ = iv29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		if (iv29.Sum() >= (-p81_id_int(0))) {
-			switch x32 := any28.(type) {
-			case error:
-				fmt.Println("is error", x32)
-			case p81_S2:
-				fmt.Println("is p81_S2")
-				_ = x32
-			case p81_S1:
-				fmt.Println("is p81_S1", x32)
-			default:
-				fmt.Printf("other %T\n", x32)
+		var v9 float64
+		_ = v9
+		var v10 int64 = func() int64 {
+			if false {
+				return (^(10 % p81_id_int64(1)))
 			}
-		} else {
-			any28, any28 = any28, any28
-		}
-		defer fmt.Println("deferred arg", v27)
-		defer func() {
-			fmt.Println("deferred closure", v27)
+			return int64(p81_id_uint(0))
 		}()
-		var v33 int = func() int {
-			if func() bool { v, _ := any28.(bool); return v }() {
-				return strings.Count(func() string { v, _ := any28.(string); return v }(), "")
+		_ = v10
+		var any11 any = any(bool(!true))
+		_ = any11
+		var iv12 p81_SumSetter = p81_SumSetter(&p81_S0{F0: 2912388766968883931})
+		_ = iv12
+		ok13 := false
+		_ = ok13
+		var err14 error
+		_ = err14
+		err14 = error(p81_Err{})
+		v10 <<= 3
+		v15 := any11.(int64)
+		_ = v15
+		v9 = ((float64(0.1) - v9) * float64(p81_id_int(0)))
+		if ok13 {
+			panic(errors.New("\xff\xfe"))
+		}
+		iv12 = iv12
+		cnt17 := 0
+		fn16 := func(d int) int {
+			cnt17 += d
+			return cnt17
+		}
+		a18 := fn16(1)
+		a19 := fn16(-3)
+		fmt.Println("closure", a18, a19, cnt17)
+		defer fmt.Println("deferred arg", cnt17)
+		defer func() {
+			fmt.Println("deferred closure", cnt17)
+		}()
+		var v20 int = func() int {
+			if func() bool { v, _ := any11.(bool); return v }() {
+				return strings.Count(func() string { v, _ := any11.(string); return v }(), "")
 			}
 			return (^strings.Count(`raw\n`, "a"))
 		}()
-		_ = v33
-		iv29.Set(v33)
-		fmt.Println("sum", iv29.Sum())
-		for range "日本語" {
+		_ = v20
+		iv12.Set(v20)
+		fmt.Println("sum", iv12.Sum())
+	})
+	p81_run("t1", func() {
+		v21 := map[uint16]int16{53773: (-15), 1: (-2), 2: 32766}
+		_ = v21
+		var v22 map[string]uint8
+		_ = v22
+		var v23 [4]uint
+		_ = v23
+		v24 := [3]p81_N1{p81_N1(0), p81_N1((-9223372036854775808)), p81_N1((-2))}
+		_ = v24
+		var any25 any = any((^p81_id_int16(32766)))
+		_ = any25
+		ok26 := false
+		_ = ok26
+		var err27 error
+		_ = err27
+		if any25.(bool) {
+			panic("hello")
 		}
-		if (float64(p81_id_int64((-15))) < (7.0 - p81_id_float64(1.5))) {
-			iv29.Set((v33 >> 1))
-			fmt.Println("sum", iv29.Sum())
-			if (127 != (^p81_id_int8(2))) {
-				var v34 bool = (err31 == nil)
-				_ = v34
-			} else {
-				v35 := (p81_N0(p81_id_uint(18446744073709551615)) * func() p81_N0 {
-					if true {
-						return p81_N0(3)
-					}
-					return p81_N0(p81_id_uint(0))
-				}())
-				_ = v35
-			}
-		} else {
-			if ((p81_N0(222) * p81_id_p81_N0(p81_N0(255))) >= (p81_N0(1) - p81_id_p81_N0(p81_N0(1)))) {
-				iv29.Set(100)
-				fmt.Println("sum", iv29.Sum())
-				v33 = ((5 & p81_id_int(2)) / strings.Count("hello", "a"))
-			}
+		n31 := 0
+		for range v22 {
+			n31++
 		}
-		L36:
-		for i37 := 0; i37 < 4; i37++ {
-			var v38 uint32 = 7
-			_ = v38
-			cnt40 := 0
-			fn39 := func(d int) int {
-				cnt40 += d
-				return cnt40
-			}
-			a41 := fn39(1)
-			a42 := fn39(0)
-			fmt.Println("closure", a41, a42, cnt40)
-			if ok30 {
-				iv29.Set(func() int { v, _ := any28.(int); return v }())
-				fmt.Println("sum", iv29.Sum())
-			}
-			if false {
-				continue L36
-			}
+		fmt.Println("len", n31)
+		L28:
+		for k29 := range v22 {
+			_ = k29
+			continue L28
 		}
-		fmt.Print(ok30, "\n")
-		cnt44 := 0
-		fn43 := func(d int) int {
-			cnt44 += d
-			return cnt44
-		}
-		a45 := fn43(1)
-		a46 := fn43(-3)
-		fmt.Println("closure", a45, a46, cnt44)
-		switch x47 := any28.(type) {
-		case p81_S1:
-			fmt.Println("is p81_S1", x47)
-		case p81_S2:
-			fmt.Println("is p81_S2")
-			_ = x47
-		case *p81_S0:
-			fmt.Println("is *p81_S0", x47)
-		case p81_N1:
-			fmt.Println("is p81_N1", x47)
-		case nil:
-			fmt.Println("nil", x47)
+		v22 = v22
+		fmt.Println(ok26)
+		v21 = v21
+		fmt.Println(err27)
+		delete(v22, "日本語")
+		switch x32 := err27.(type) {
+		case error:
+			fmt.Println("is error", x32)
+		case p81_Summer:
+			fmt.Println("is p81_Summer")
+			_ = x32
+		case p81_Err:
+			fmt.Println("is p81_Err", x32)
 		default:
-			fmt.Printf("other %T\n", x47)
+			fmt.Printf("other %T\n", x32)
 		}
-		var v48 p81_S2 = p81_S2{F0: "-3", F2: []int(nil)}
-		_ = v48
-		fmt.Printf("%+v\n", err31)
+		if (638429208834882056 != p81_id_int((-1))) {
+			panic(fmt.Errorf("wrapped: %w", p81_Err{1, "x"}))
+		}
+		var v33 uint = (^((18446744073709551615 - p81_id_uint(5)) % (7 ^ p81_id_uint(0))))
+		_ = v33
 	})
 	p81_run("t2", func() {
-		var v49 uint64 = 9361455398142767875
-		_ = v49
-		v50 := func() int64 {
-			if ((p81_N1(1) &^ p81_id_p81_N1(p81_N1(9223372036854775806))) == (p81_N1(9223372036854775807) + p81_id_p81_N1(p81_N1(2)))) {
-				return ((-p81_id_int64(0)) - 5)
+		var v34 int = strings.Count(fmt.Sprintf("%#v", (1 - p81_id_uint64(0))), "")
+		_ = v34
+		v35 := map[string]p81_S1{}
+		_ = v35
+		var v36 int32
+		_ = v36
+		var v37 int64 = 1
+		_ = v37
+		var any38 any = any((^v36))
+		_ = any38
+		var iv39 p81_Summer = p81_Summer(&p81_S2{F0: "true", F1: 0, F2: []int{v34, v34, 100, v34}})
+		_ = iv39
+		ok40 := false
+		_ = ok40
+		var err41 error
+		_ = err41
+		ch42 := make(chan int)
+		go func() {
+			defer close(ch42)
+			for i := 0; i < 2; i++ {
+				ch42 <- (-9223372036854775807)
 			}
-			return (-2)
 		}()
+		for x43 := range ch42 {
+			fmt.Println("recv", x43)
+		}
+		ok40 = (any38 == any(v34))
+		var v44 p81_N1
+		_ = v44
+		v35["hello"] = p81_S1{F0: [2]int64{(-7), (-7)}, F1: p81_S0{F0: 3, p81_N0: p81_N0(0)}, p81_N1: p81_N1(0)}
+		fmt.Println(v37, ok40, any38)
+		fmt.Println(v35, ok40)
+		v45 := func() int {
+			if true {
+				return v34
+			}
+			return (strings.Count("x\x00y", "é") - (v34 & 15))
+		}()
+		_ = v45
+		fmt.Print(v36, "\n")
+		cnt47 := 0
+		fn46 := func(d int) int {
+			cnt47 += d
+			return cnt47
+		}
+		a48 := fn46(1)
+		a49 := fn46(-2)
+		fmt.Println("closure", a48, a49, cnt47)
+	})
+	p81_run("t3", func() {
+		var v50 int = 1
 		_ = v50
-		var any51 any = any([2]uint16{})
-		_ = any51
-		ok52 := false
-		_ = ok52
-		var err53 error
-		_ = err53
-		p81_g0()
-		switch ("Go" + ("12" + "true")) {
-		case "ab cd ef":
-			var v54 float32 = float32(3.0)
-			_ = v54
-			fmt.Println("case", "true")
-		case "日本語", "12":
-			v49 = (^func() uint64 { v, _ := any51.(uint64); return v }())
-			fmt.Println("case", "x\x00y")
+		var v51 p81_S0
+		_ = v51
+		v52 := func() p81_S0 {
+			if strings.HasPrefix(strings.TrimSpace("a\tb"), "a") {
+				return func() p81_S0 {
+			if strings.Contains("\u00e9t\u00e9", "l") {
+				return v51
+			}
+			return p81_S0{p81_N0: p81_N0(1)}
+		}()
+			}
+			return v51
+		}()
+		_ = v52
+		var any53 any = any(p81_S1{F0: [2]int64{}, F1: p81_S0{F0: (-1), p81_N0: p81_N0(0)}, p81_N1: p81_N1(5)})
+		_ = any53
+		ok54 := false
+		_ = ok54
+		var err55 error
+		_ = err55
+		cnt57 := 0
+		fn56 := func(d int) int {
+			cnt57 += d
+			return cnt57
+		}
+		a58 := fn56(1)
+		a59 := fn56(1)
+		fmt.Println("closure", a58, a59, cnt57)
+		switch x60 := any53.(type) {
+		case int:
+			fmt.Println("is int", x60)
+		case []int:
+			fmt.Println("is []int", x60)
+		default:
+			fmt.Printf("other %T\n", x60)
+		}
+		any53 = any(p81_N0(254))
+		v61, err62 := p81_g2([]int{3, 19}, v51.F0, func() map[bool]uint {
+			if (p81_S1{} != p81_S1{F0: [2]int64{}, F1: p81_S0{p81_N0: p81_N0(2)}, p81_N1: p81_N1((-9223372036854775808))}) {
+				return map[bool]uint(nil)
+			}
+			return map[bool]uint{true: 0, false: 18446744073709551615}
+		}())
+		if err62 != nil {
+			fmt.Println("error:", err62)
+		}
+		_ = v61
+		fmt.Println([2]int64{})
+		switch int((0 % p81_id_uint(0))) {
+		case 10, (-2):
+			fmt.Println("case", "Go")
 			fallthrough
-		case "-3", "\xff\xfe":
-			fmt.Println("case", "12")
+		case 5:
+			for k63, e64 := range v61 {
+				_, _ = k63, e64
+				v52.p81_N0 <<= 2
+			}
+			switch (func() int8 { v, _ := any53.(int8); return v }() &^ (126 + p81_id_int8((-1)))) {
+			case (-2), (-123):
+				fmt.Println("case", "hello")
+				fallthrough
+			default:
+				fmt.Println("default")
+			}
+			fmt.Println("case", "\u00e9t\u00e9")
+			fallthrough
+		case 100:
+			v51.F0++
+			v51 = func() p81_S0 {
+				if (p81_S1{} != p81_S1{F0: [2]int64{5}, F1: p81_S0{F0: 6}, p81_N1: p81_N1(2)}) {
+					return p81_S0{}
+				}
+				return func() p81_S0 { v, _ := any53.(p81_S0); return v }()
+			}()
+			fmt.Println("case", "a")
 		default:
 			fmt.Println("default")
 		}
-		ok52 = func() bool { v, _ := any51.(bool); return v }()
-		cnt56 := 0
-		fn55 := func(d int) int {
-			cnt56 += d
-			return cnt56
+		var v65 p81_N1 = (p81_N1((-9223372036854775808)) &^ (func() p81_N1 { v, _ := any53.(p81_N1); return v }() * (p81_N1((-7)) + p81_id_p81_N1(p81_N1(9223372036854775806)))))
+		_ = v65
+		cnt67 := 0
+		fn66 := func(d int) int {
+			cnt67 += d
+			return cnt67
 		}
-		a57 := fn55(1)
-		a58 := fn55(1)
-		fmt.Println("closure", a57, a58, cnt56)
-		ok52 = (any51 == nil)
-		for range "héllo" {
+		a68 := fn66(1)
+		a69 := fn66(2)
+		fmt.Println("closure", a68, a69, cnt67)
+		var v70 uint32
+		_ = v70
+		fmt.Printf("%-4d| %+v %t\n", v50, err62, ok54)
+		L71:
+		for i72 := 0; i72 < 4; i72++ {
+			fmt.Printf("%-4d| %T\n", v65, err62)
+			v73, err74 := p81_g2(func() []int {
+				if true {
+					return []int{cnt67}
+				}
+				return []int{v50, 0, 1}
+			}(), (-8403586944996309884), map[bool]uint{true: 2})
+			if err74 != nil {
+				fmt.Println("error:", err74)
+			}
+			_ = v73
+			fmt.Println(any53, cnt57, err62)
+			if true {
+				continue L71
+			}
 		}
-		switch x59 := any51.(type) {
-		case *p81_S1:
-			fmt.Println("is *p81_S1", x59)
-		case p81_S0:
-			fmt.Println("is p81_S0", x59)
-		case *p81_S2:
-			fmt.Println("is *p81_S2")
-			_ = x59
-		case *p81_S0:
-			fmt.Println("is *p81_S0", x59)
-		case nil:
-			fmt.Println("nil", x59)
-		default:
-			fmt.Printf("other %T\n", x59)
-		}
-		if (any51 == any([1]int{cnt56})) {
-			v60 := err53
-			_ = v60
-			err53 = error(p81_Err{Code: 1})
-		} else {
-			v50 = func() int64 { v, _ := any51.(int64); return v }()
-		}
-		switch x61 := err53.(type) {
-		case p81_Getter:
-			fmt.Println("is p81_Getter")
-			_ = x61
-		case p81_Err:
-			fmt.Println("is p81_Err", x61)
-		case nil:
-			fmt.Println("nil", x61)
-		default:
-			fmt.Printf("other %T\n", x61)
-		}
-		cnt63 := 0
-		fn62 := func(d int) int {
-			cnt63 += d
-			return cnt63
-		}
-		a64 := fn62(1)
-		a65 := fn62(-3)
-		fmt.Println("closure", a64, a65, cnt63)
-		cnt56 = ((100 | p81_id_int(100)) &^ (-1))
-		v50 |= int64(func() uint { v, _ := any51.(uint); return v }())
 	})
 }
 
@@ -1050,12 +1100,10 @@ func p84_g0(a0 p84_N0, a1 p84_S0) {
 		a1.p84_N1 = (p84_N1((-2)) & p84_id_p84_N1(p84_N1((-7))))
 	}
 }
-func p84_id_float32(x float32) float32 { return x }
 func p84_id_float64(x float64) float64 { return x }
 func p84_id_int(x int) int { return x }
 func p84_id_int16(x int16) int16 { return x }
 func p84_id_int32(x int32) int32 { return x }
-func p84_id_int8(x int8) int8 { return x }
 func p84_id_p84_N0(x p84_N0) p84_N0 { return x }
 func p84_id_p84_N1(x p84_N1) p84_N1 { return x }
 func p84_id_string(x string) string { return x }
@@ -1189,91 +1237,46 @@ func p84_main() {
 			for _, k := range keys33 {
 				fmt.Println(k, v18[k])
 			}
-			var v34 int = strings.Count(("ab cd ef" + "\xff\xfe"), "é")
-			_ = v34
-			fmt.Println("case", "ab cd ef")
-			fallthrough
-		case 2:
-			defer fmt.Println("deferred arg", any23)
-			defer func() {
-				fmt.Println("deferred closure", any23)
+			var v34 int = func() int {
+				if (any23 == any(int64((-9223372036854775808)))) {
+					return v31
+				}
+				return v31
 			}()
-			cnt36 := 0
-			fn35 := func(d int) int {
-				cnt36 += d
-				return cnt36
-			}
-			a37 := fn35(1)
-			a38 := fn35(-3)
-			fmt.Println("closure", a37, a38, cnt36)
-			fmt.Println("case", "日本語")
-			fallthrough
+			_ = v34
+			fmt.Println("case", "true")
+		case 2:
+			p84_g0(p84_N0(any23.(uint32)), p84_S0{})
+			fmt.Println("case", "\xff\xfe")
 		case 14, (-2):
-			var v39 float32 = (1e-7 - ((float32(1.5) + p84_id_float32(3.0)) - float32(7.0)))
-			_ = v39
-			var v40 [1]p84_N1
-			_ = v40
+			if (p84_N1(5) <= p84_id_p84_N1(p84_N1((-3)))) {
+				panic(fmt.Errorf("wrapped: %w", p84_Err{1, "x"}))
+			}
 			fmt.Println("case", "€")
 		default:
 			fmt.Println("default")
 		}
 	})
 	p84_run("t2", func() {
-		v41 := ("hello" + func() string {
-			if (p84_N1(0) > p84_id_p84_N1(p84_N1(100))) {
-				return "a"
-			}
-			return string(rune(p84_id_int32(1)))
-		}())
-		_ = v41
-		v42 := v41
+		var v35 int16 = 5
+		_ = v35
+		v36 := p84_S0{F0: map[uint16]string(nil), p84_N1: p84_N1((-20))}
+		_ = v36
+		var v37 bool
+		_ = v37
+		var any38 any = any(map[uint16]int(nil))
+		_ = any38
+		var iv39 p84_Summer = p84_Summer(&p84_S1{})
+		_ = iv39
+		ok40 := false
+		_ = ok40
+		var err41 error
+		_ = err41
+		any38 = any(p84_S2{F0: p84_N0((-7)), F1: (-1), p84_N0: p84_N0((-9223372036854775808))})
+		var v42 int
 		_ = v42
-		var v43 p84_N1
-		_ = v43
-		var any44 any = any(v41)
-		_ = any44
-		ok45 := false
-		_ = ok45
-		var err46 error
-		_ = err46
-		if ((-1) != p84_id_int8(0)) {
-			panic(true)
-		}
-		var v47 map[bool]p84_SumSetter
-		_ = v47
-		v42, v42 = v42, v42
-		ok45 = func() bool {
-			if (any44 != nil) {
-				return true
-			}
-			return any44.(bool)
-		}()
-		v48, ok49 := v47[false]
-		fmt.Println("comma-ok", ok49)
-		_ = v48
-		fmt.Printf("%T\n", v48)
-		fmt.Println(any44, v41)
-		v48.Set((7 + p84_id_int((-9223372036854775808))))
-		fmt.Println("sum", v48.Sum())
-		switch (-128) {
-		case (-7):
-			fmt.Println(v42)
-			v47[false] = v48
-			fmt.Println("case", "€")
-			fallthrough
-		default:
-			fmt.Println("default")
-		}
-		cnt51 := 0
-		fn50 := func(d int) int {
-			cnt51 += d
-			return cnt51
-		}
-		a52 := fn50(1)
-		a53 := fn50(-2)
-		fmt.Println("closure", a52, a53, cnt51)
-		fmt.Println(any44, v41, v41)
-		delete(v47, false)
+		v42 = ((v42 + v42) % (-v42))
+		err41 = error(p84_Err{})
 	})
 }
 
@@ -1377,8 +1380,9 @@ func p85_id_float64(x float64) float64 { return x }
 func p85_id_int(x int) int { return x }
 func p85_id_int32(x int32) int32 { return x }
 func p85_id_int64(x int64) int64 { return x }
+func p85_id_int8(x int8) int8 { return x }
 func p85_id_p85_N0(x p85_N0) p85_N0 { return x }
-func p85_id_uint(x uint) uint { return x }
+func p85_id_string(x string) string { return x }
 func p85_id_uint16(x uint16) uint16 { return x }
 func p85_id_uint32(x uint32) uint32 { return x }
 func p85_id_uint8(x uint8) uint8 { return x }
@@ -1388,117 +1392,156 @@ func p85_main() {
 		_ = v11
 		var v12 uint8 = 7
 		_ = v12
-		var v13 uint8
+		var v13 uint8 = (func() uint8 {
+			if false {
+				return 254
+			}
+			return (p85_id_uint8(2) << 6)
+		}() &^ (v11 ^ (v11 << 4)))
 		_ = v13
-		v14 := p85_SumSetter(nil)
+		v14 := error(p85_Err{Code: 9223372036854775807, Msg: "héllo"})
 		_ = v14
-		var any15 any = any((p85_N0((-9223372036854775807)) ^ p85_id_p85_N0(p85_N0(9223372036854775806))))
+		var any15 any = any((20297 * p85_id_uint16(0)))
 		_ = any15
-		var iv16 p85_Getter = p85_Getter(func() p85_S1 { v, _ := any15.(p85_S1); return v }())
-		_ = iv16
-		ok17 := false
-		_ = ok17
-		var err18 error
-		_ = err18
-		if (ok17 && ok17) {
-			panic(14)
-		}
-		v19 := float32(p85_id_uint32(0))
-		_ = v19
-		switch x20 := err18.(type) {
+		ok16 := false
+		_ = ok16
+		var err17 error
+		_ = err17
+		switch x18 := err17.(type) {
 		case p85_Err:
-			fmt.Println("is p85_Err", x20)
-		case p85_Getter:
-			fmt.Println("is p85_Getter")
-			_ = x20
-		case nil:
-			fmt.Println("nil", x20)
-		default:
-			fmt.Printf("other %T\n", x20)
-		}
-		switch x21 := err18.(type) {
+			fmt.Println("is p85_Err", x18)
+		case p85_Summer:
+			fmt.Println("is p85_Summer", x18)
 		case p85_SumSetter:
-			fmt.Println("is p85_SumSetter", x21)
+			fmt.Println("is p85_SumSetter", x18)
+		case nil:
+			fmt.Println("nil", x18)
 		default:
-			fmt.Printf("other %T\n", x21)
+			fmt.Printf("other %T\n", x18)
 		}
-		fmt.Println(v19, v13, err18)
-		switch x22 := v14.(type) {
-		case error:
-			fmt.Println("is error", x22)
-		case *p85_S0:
-			fmt.Println("is *p85_S0", x22)
-		case *p85_S2:
-			fmt.Println("is *p85_S2", x22)
-		default:
-			fmt.Printf("other %T\n", x22)
+		v19, err20 := p85_g0(5, any(uint32(3)))
+		if err20 != nil {
+			fmt.Println("error:", err20)
 		}
+		_ = v19
+		for i21 := 0; i21 < 0; i21++ {
+			var v22 int16 = (-1)
+			_ = v22
+			var v23 p85_N0 = p85_N0(0)
+			_ = v23
+			err20 = err20
+		}
+		v24 := p85_S1{F0: 18, F1: p85_S0{}, F2: 32767}
+		_ = v24
 	})
 	p85_run("t1", func() {
-		v23 := (float64(-0.5) - ((-p85_id_float64(float64(1.5))) / (1e10 * p85_id_float64(float64(1.5)))))
-		_ = v23
-		var v24 int32 = (func() (r rune) {
-			for _, c := range string([]int32(nil)) {
-				r += c
-			}
-			return
-		}() - (((-7) - p85_id_int32(7)) + (-7)))
-		_ = v24
-		v25 := (func() bool {
-			if strings.HasPrefix("Go", "a") {
-				return (false || false)
-			}
-			return (p85_S2{F0: p85_S0{F0: "\u00e9t\u00e9", p85_N0: p85_N0(0)}} != p85_S2{F0: p85_S0{F0: "-3", p85_N0: p85_N0((-9223372036854775807))}})
-		}() && !(true && false))
+		v25 := [3]p85_S2{p85_S2{F0: p85_S0{F0: "ab cd ef", p85_N0: p85_N0(0)}}, p85_S2{F0: p85_S0{F0: "x\x00y", p85_N0: p85_N0(7)}}}
 		_ = v25
-		var v26 int = strings.Count((fmt.Sprintf("%T", uint32(0)) + ("true" + "x\x00y")), "a")
+		var v26 int
 		_ = v26
-		var v27 uint = (15397971473694030450 * p85_id_uint(1))
-		_ = v27
-		var any28 any = any((v27 &^ v27))
-		_ = any28
-		ok29 := false
-		_ = ok29
-		var err30 error
-		_ = err30
-		if false {
-			for c31 := 1; ; c31-- {
-				if c31 <= 0 {
-					break
-				}
-				var v32 []uint = append(append([]uint{5777544690561088958}[0:0], v27), (uint(p85_id_int64((-7))) + 10))
-				_ = v32
-				if false {
-					panic("true")
-				}
+		v27 := func() [1]p85_S1 {
+			if strings.HasPrefix("x\x00y", "a") {
+				return func() [1]p85_S1 {
+			if (true || true) {
+				return [1]p85_S1{p85_S1{F0: 7, F1: p85_S0{F0: "héllo", p85_N0: p85_N0(0)}, F2: (-20), p85_S0: p85_S0{F0: "héllo", p85_N0: p85_N0(696531315199874301)}}}
 			}
-			ok29 = func() bool {
-				if (false != v25) {
-					return ok29
+			return [1]p85_S1{}
+		}()
+			}
+			return [1]p85_S1{p85_S1{F0: 3838372829476896615, F1: p85_S0{F0: "x\x00y"}, p85_S0: p85_S0{F0: "a\tb", p85_N0: p85_N0(7)}}}
+		}()
+		_ = v27
+		var any28 any = any(p85_S2{F0: p85_S0{F0: "x\x00y", p85_N0: p85_N0((-1))}, p85_S1: p85_S1{F0: (-7), p85_S0: p85_S0{p85_N0: p85_N0(2)}}})
+		_ = any28
+		var iv29 p85_SumSetter = p85_SumSetter(&p85_S0{p85_N0: p85_N0(9223372036854775807)})
+		_ = iv29
+		ok30 := false
+		_ = ok30
+		var err31 error
+		_ = err31
+		for i32 := 0; i32 < 0; i32++ {
+			err31 = error(p85_Err{Code: 7, Msg: `raw\n`})
+		}
+		v25[p85_id_int(3)] = p85_S2{F0: p85_S0{F0: "a\tb", p85_N0: p85_N0(5)}}
+		if (ok30 && false) {
+			if strings.Contains("x\x00y", "l") {
+				panic(p85_Err{1, "a\tb"})
+			}
+			for k33, e34 := range v25 {
+				_, _ = k33, e34
+				iv29.Set(int(p85_id_int(9223372036854775806)))
+				fmt.Println("sum", iv29.Sum())
+			}
+		} else {
+			for i35 := 0; i35 < 3; i35++ {
+				iv29.Set(iv29.Sum())
+				fmt.Println("sum", iv29.Sum())
+				cnt37 := 0
+				fn36 := func(d int) int {
+					cnt37 += d
+					return cnt37
 				}
-				return strings.HasPrefix("hello", "a")
-			}()
-			var v33 []int8
-			_ = v33
+				a38 := fn36(1)
+				a39 := fn36(3)
+				fmt.Println("closure", a38, a39, cnt37)
+				iv29.Set(((-2) | p85_id_int((-7))))
+				fmt.Println("sum", iv29.Sum())
+				var v40 int16 = 1
+				_ = v40
+			}
+			switch (v26 - func() int { v, _ := any28.(int); return v }()) {
+			case 2, 5:
+				v26 = (len(p85_id_string("hello")) >> int64(p85_id_int8((-7))))
+				fmt.Println("case", "-3")
+			case (-2), (-9223372036854775807):
+				fmt.Println("case", "hello")
+			default:
+				fmt.Println("default")
+			}
 		}
-		switch x34 := any28.(type) {
-		case int:
-			fmt.Println("is int", x34)
-		case p85_N0:
-			fmt.Println("is p85_N0", x34)
+		var v41 uint32 = func() uint32 {
+			if strings.Contains(func() string { v, _ := any28.(string); return v }(), "l") {
+				return (7 ^ (0 - p85_id_uint32(4294967295)))
+			}
+			return ((4294967295 - p85_id_uint32(0)) * func() uint32 { v, _ := any28.(uint32); return v }())
+		}()
+		_ = v41
+		switch strconv.Itoa(1) {
+		case "-3", `raw\n`:
+			fmt.Println("case", "\u00e9t\u00e9")
+		case "a\tb":
+			fmt.Println("case", "\xff\xfe")
+		case "€", "a":
+			v25, v25 = v25, v25
+			v26 = (2586391019114747396 - int(p85_id_uint8(1)))
+			fmt.Println("case", `raw\n`)
+			fallthrough
 		default:
-			fmt.Printf("other %T\n", x34)
+			fmt.Println("default")
 		}
-		switch x35 := err30.(type) {
-		case error:
-			fmt.Println("is error", x35)
-		case p85_SumSetter:
-			fmt.Println("is p85_SumSetter", x35)
-		case p85_Summer:
-			fmt.Println("is p85_Summer", x35)
-		default:
-			fmt.Printf("other %T\n", x35)
+		for k42, e43 := range v25 {
+			_, _ = k42, e43
+			_, _ = p85_g0(func() int {
+				if ok30 {
+					return v26
+				}
+				return (-1)
+			}(), func() any { v, _ := any28.(any); return v }())
+			for i := 0; i < 2; i++ {
+				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			}
 		}
+		if ((p85_S2{F0: p85_S0{F0: "hello", p85_N0: p85_N0((-9223372036854775807))}} != p85_S2{p85_S1: p85_S1{}}) != (10 <= p85_id_int8(100))) {
+			fmt.Println(v27, v25)
+			v41 >>= 6
+			for i := 0; i < 2; i++ {
+				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			}
+		}
+		v26--
+		fmt.Println([]uint16{}[1:3])
+		iv29.Set(strings.Count("€", "é"))
+		fmt.Println("sum", iv29.Sum())
 	})
 }
 
@@ -1643,8 +1686,8 @@ func p86_id_int(x int) int { return x }
 func p86_id_int16(x int16) int16 { return x }
 func p86_id_int32(x int32) int32 { return x }
 func p86_id_int64(x int64) int64 { return x }
-func p86_id_int8(x int8) int8 { return x }
 func p86_id_p86_N0(x p86_N0) p86_N0 { return x }
+func p86_id_uint(x uint) uint { return x }
 func p86_id_uint16(x uint16) uint16 { return x }
 func p86_id_uint32(x uint32) uint32 { return x }
 func p86_id_uint64(x uint64) uint64 { return x }
@@ -1673,170 +1716,89 @@ func p86_main() {
 	p86_run("t1", func() {
 		var v19 p86_N0 = ((^p86_id_p86_N0(p86_N0(0))) % p86_N0((3 + p86_id_uint16(10))))
 		_ = v19
-		v20 := float32(((5 % p86_id_uint32(0)) / (-p86_id_uint32(1))))
+		var v20 float32
 		_ = v20
-		v21 := error(p86_Err{Code: 1, Msg: "12"})
+		var v21 string = fmt.Sprintf("%T", (p86_id_int16((-32768)) << (1 | p86_id_uint(1))))
 		_ = v21
-		var v22 [2][]uint64 = func() [2][]uint64 {
-			if ((v21 != nil) && true) {
-				return [2][]uint64{[]uint64{3, 0, 1, 1}, []uint64{0, 18446744073709551614, 8, 0}}
-			}
-			return func() [2][]uint64 {
-			if (v21 == nil) {
-				return [2][]uint64{[]uint64{0, 13, 18446744073709551614, 0}}
-			}
-			return [2][]uint64{}
-		}()
-		}()
+		v22 := (v20 * ((-v20) / (-v20)))
 		_ = v22
-		var v23 uint = 0
+		var v23 uint8 = (uint8((3 * p86_id_uint16(3))) ^ (+(0 + p86_id_uint8(0))))
 		_ = v23
-		var any24 any = any((v23 &^ 0))
+		var any24 any = any((4294967295 - p86_id_uint32(311479095)))
 		_ = any24
-		ok25 := false
-		_ = ok25
-		var err26 error
-		_ = err26
-		switch x27 := v21.(type) {
-		case p86_Getter:
-			fmt.Println("is p86_Getter")
-			_ = x27
-		case p86_SumSetter:
-			fmt.Println("is p86_SumSetter")
-			_ = x27
-		default:
-			fmt.Printf("other %T\n", x27)
-		}
-		if true {
-			switch x28 := v21.(type) {
-			case p86_Err:
-				fmt.Println("is p86_Err", x28)
-			case p86_Summer:
-				fmt.Println("is p86_Summer")
-				_ = x28
-			case p86_Getter:
-				fmt.Println("is p86_Getter")
-				_ = x28
+		var iv25 p86_SumSetter = p86_SumSetter(nil)
+		_ = iv25
+		ok26 := false
+		_ = ok26
+		var err27 error
+		_ = err27
+		fmt.Printf("%+v\n", any24)
+		for c28 := 3; ; c28-- {
+			if c28 <= 0 {
+				break
+			}
+			var v29 uint32 = (((p86_id_uint32(0) << 1) ^ 0) >> (18446744073709551615 + p86_id_uint(0)))
+			_ = v29
+			switch x30 := err27.(type) {
+			case p86_SumSetter:
+				fmt.Println("is p86_SumSetter")
+				_ = x30
+			case nil:
+				fmt.Println("nil", x30)
 			default:
-				fmt.Printf("other %T\n", x28)
+				fmt.Printf("other %T\n", x30)
 			}
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			_, _ = p86_g0(map[string]int8{"\xff\xfe": 7, "x\x00y": 7}, (-2))
+			if any24.(bool) {
+				panic("\xff\xfe")
 			}
-		} else {
 		}
-		fmt.Println(v23, v19)
-		ch29 := make(chan int)
-		go func() {
-			defer close(ch29)
-			for i := 0; i < 2; i++ {
-				ch29 <- len(map[string]int{"\u00e9t\u00e9": 7, "true": 2, "x\x00y": (-1), "a\tb": 9223372036854775806})
-			}
-		}()
-		for x30 := range ch29 {
-			fmt.Println("recv", x30)
-		}
-		v22, v22 = v22, v22
 		var v31 p86_N0
 		_ = v31
 		var v32 int = 1939826383415535972
 		_ = v32
-		v33, ok34 := err26.(p86_Err)
-		fmt.Println("assert", ok34)
-		fmt.Println(v33)
-		_ = v33
-		var v35 string = fmt.Sprint(map[string]bool{"a\tb": false})
-		_ = v35
-		v33 = p86_Err{Msg: "a\tb"}
-		var wg37 sync.WaitGroup
-		var mu38 sync.Mutex
-		acc39 := 0
-		for i := 0; i < 1; i++ {
-			wg37.Add(1)
-			go func(k int) {
-				defer wg37.Done()
-				mu38.Lock()
-				acc39 += k * k
-				mu38.Unlock()
-			}(i)
-		}
-		wg37.Wait()
-		fmt.Println("acc", acc39)
-		res40 := make(chan string, 1)
-		go func() { res40 <- p86_f2(map[string]float64{"ab cd ef": float64(1.5), "12": float64(3.0), "": 1e-7}, 9223372036854775807) }()
-		select {
-		case v := <-res40:
-			fmt.Println("select", v)
-		}
-		v31 *= p86_N0(9223372036854775807)
 	})
 	p86_run("t2", func() {
-		v41 := uint8(p86_id_int8((-127)))
-		_ = v41
-		var v42 int = 5
-		_ = v42
-		v43 := p86_N0(func() int {
-			if (p86_S3{F1: 3} != p86_S3{}) {
-				return int(p86_id_uint32(3))
+		var v33 p86_N0 = ((p86_N0(9223372036854775806) | p86_id_p86_N0(p86_N0(10))) + func() p86_N0 {
+			if false {
+				return (p86_N0(7) * p86_id_p86_N0(p86_N0(9223372036854775806)))
 			}
-			return (v42 * (-7))
+			return (^p86_id_p86_N0(p86_N0(0)))
 		}())
-		_ = v43
-		v44 := p86_S2{F0: (-32767), p86_S0: &p86_S0{F0: [3]bool{}, p86_N0: p86_N0((-2))}}
-		_ = v44
-		var v45 int16 = (p86_id_int16(10) << 1)
-		_ = v45
-		var any46 any = any(v44.F1)
-		_ = any46
-		ok47 := false
-		_ = ok47
-		var err48 error
-		_ = err48
+		_ = v33
+		v34 := []map[string]int{map[string]int(nil), map[string]int{"": (-1)}, map[string]int(nil), map[string]int{"a": 2, "true": (-2)}}
+		_ = v34
+		var v35 uint16 = 0
+		_ = v35
+		var v36 int = (-2)
+		_ = v36
+		var v37 int64
+		_ = v37
+		var any38 any = any(string([]int32{10, 2147483647, 3, 3}))
+		_ = any38
+		var iv39 p86_Summer = p86_Summer(p86_S1{F0: p86_N0(9170550758184124347), F1: 10})
+		_ = iv39
+		ok40 := false
+		_ = ok40
+		var err41 error
+		_ = err41
+		fmt.Println(v36)
+		v35 = (uint16(p86_id_int16(17)) % 2)
+		L42:
+		for i43 := 0; i43 < 1; i43++ {
+			v33, v33 = v33, v33
+			var v44 p86_N0 = any38.(p86_N0)
+			_ = v44
+			if false {
+				continue L42
+			}
+		}
 		if true {
 			panic(p86_Err{2, "héllo"})
 		}
-		v44.p86_S0 = &p86_S0{}
-		err48 = error(p86_Err{Msg: "ab cd ef"})
-		cnt50 := 0
-		fn49 := func(d int) int {
-			cnt50 += d
-			return cnt50
-		}
-		a51 := fn49(1)
-		a52 := fn49(-1)
-		fmt.Println("closure", a51, a52, cnt50)
-		fmt.Println(((cnt50 + cnt50) % strings.Count("true", "l")))
-		for i53 := 0; i53 < 3; i53++ {
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
-			}
-			v54, err55 := p86_g1(p86_Summer(v44), func() error {
-				if true {
-					return error(p86_Err{Code: (-9223372036854775807)})
-				}
-				return err48
-			}(), ((+v41) >> (p86_id_uint32(100) << 1)))
-			if err55 != nil {
-				fmt.Println("error:", err55)
-			}
-			_ = v54
-		}
-		if (any46 != nil) {
-			fmt.Println(cnt50, v41)
-			if (p86_S3{} == p86_S3{F0: true, F1: (-32767)}) {
-				v44.p86_S0 = &p86_S0{F0: [3]bool{}, p86_N0: p86_N0(9223372036854775806)}
-				if ok47 {
-					panic("\u00e9t\u00e9")
-				}
-				v44.Set(v44.Sum())
-			} else {
-				fmt.Println(err48, cnt50)
-			}
-			v56 := (-(v44.F0 ^ int16(p86_id_uint16(7))))
-			_ = v56
-		}
-		v57 := func() p86_S0 { v, _ := any46.(p86_S0); return v }()
-		_ = v57
+		any38 = any(func() uint32 { v, _ := any38.(uint32); return v }())
+		v45 := uint16(((1 - p86_id_uint8(142)) - (255 & p86_id_uint8(5))))
+		_ = v45
 	})
 }
 
@@ -2238,21 +2200,56 @@ func p88_f1() p88_SumSetter {
 func p88_g0(a0 [3]float64, a1 uint32, a2 [2]uint16) (p88_N1, error) {
 	var v7 float64
 	_ = v7
-	if strings.Contains("ab cd ef", "l") {
-		return p88_N1(0), p88_Err{5, "bad"}
+	switch func() int8 {
+		if strings.HasPrefix("ab cd ef", "a") {
+			return ((-1) | p88_id_int8(1))
+		}
+		return (-p88_id_int8(127))
+	}() {
+	case (-128):
+		a2 = func() [2]uint16 {
+			if true {
+				return a2
+			}
+			return [2]uint16{}
+		}()
+		v8 := uint8(((0 % p88_id_uint8(0)) << 1))
+		_ = v8
+		fmt.Println("case", "héllo")
+		fallthrough
+	case (-127), 100:
+		a2[p88_id_int(2)] = 2
+		fmt.Printf("%T %8.2f %+v\n", a0, v7, a1)
+		fmt.Println("case", "\xff\xfe")
 	}
-	return func() p88_N1 {
-	if (1e10 != p88_id_float64(float64(7.0))) {
-		return (p88_N1(7) * p88_id_p88_N1(p88_N1(1)))
+	if !true {
+		return p88_N1(0), p88_Err{9, "bad"}
 	}
-	return (+p88_id_p88_N1(p88_N1(7)))
-}(), nil
+	return p88_N1((-18)), nil
 }
-func p88_g1() (int, error) {
-	if (p88_S1{p88_N0: p88_N0(0)} == p88_S1{p88_N0: p88_N0(14)}) {
-		return int(0), p88_Err{1, "bad"}
+func p88_g1(a0 map[int8]int, a1 int32) (p88_N0, error) {
+	n12 := 0
+	for range a0 {
+		n12++
 	}
-	return 5, nil
+	fmt.Println("len", n12)
+	L9:
+	for k10 := range a0 {
+		_ = k10
+		continue L9
+	}
+	cnt14 := 0
+	fn13 := func(d int) int {
+		cnt14 += d
+		return cnt14
+	}
+	a15 := fn13(1)
+	a16 := fn13(3)
+	fmt.Println("closure", a15, a16, cnt14)
+	if !false {
+		return p88_N0(0), p88_Err{7, "bad"}
+	}
+	return ((p88_id_p88_N0(p88_N0((-2147483647))) << 9) ^ (p88_N0(0) * p88_id_p88_N0(p88_N0((-2147483648))))), nil
 }
 func p88_id_float32(x float32) float32 { return x }
 func p88_id_float64(x float64) float64 { return x }
@@ -2261,257 +2258,263 @@ func p88_id_int16(x int16) int16 { return x }
 func p88_id_int32(x int32) int32 { return x }
 func p88_id_int64(x int64) int64 { return x }
 func p88_id_int8(x int8) int8 { return x }
+func p88_id_p88_N0(x p88_N0) p88_N0 { return x }
 func p88_id_p88_N1(x p88_N1) p88_N1 { return x }
 func p88_id_string(x string) string { return x }
 func p88_id_uint(x uint) uint { return x }
 func p88_id_uint16(x uint16) uint16 { return x }
-func p88_id_uint32(x uint32) uint32 { return x }
 func p88_id_uint64(x uint64) uint64 { return x }
 func p88_id_uint8(x uint8) uint8 { return x }
 func p88_main() {
 	p88_run("t0", func() {
-		v8 := p88_N1((7 &^ (+p88_id_int8((-128)))))
-		_ = v8
-		var v9 int16 = (int16((100 - p88_id_int64((-7)))) | ((-20) * ((-1) - p88_id_int16((-2)))))
-		_ = v9
-		var any10 any = any(int16(p88_id_uint16(0)))
-		_ = any10
-		var iv11 p88_SumSetter = p88_SumSetter(&p88_S2{})
-		_ = iv11
-		ok12 := false
-		_ = ok12
-		var err13 error
-		_ = err13
-		L14:
-		for range "" {
-			continue L14
-		}
-		if false {
-			panic(fmt.Errorf("wrapped: %w", p88_Err{1, "x"}))
-		}
-		ch15 := make(chan string)
-		go func() {
-			defer close(ch15)
-			for i := 0; i < 2; i++ {
-				ch15 <- ""
-			}
-		}()
-		for x16 := range ch15 {
-			fmt.Println("recv", x16)
-		}
-		v17 := iv11.Sum()
+		v17 := int(p88_id_int8((-7)))
 		_ = v17
-		switch x18 := iv11.(type) {
-		case p88_SumSetter:
-			fmt.Println("is p88_SumSetter")
-			_ = x18
-		case p88_Summer:
-			fmt.Println("is p88_Summer")
-			_ = x18
-		case error:
-			fmt.Println("is error", x18)
-		case p88_Getter:
-			fmt.Println("is p88_Getter")
-			_ = x18
-		default:
-			fmt.Printf("other %T\n", x18)
+		var v18 [4]string = [4]string{"Go", "12", `raw\n`, "12"}
+		_ = v18
+		v19 := ((p88_N1(1) - p88_id_p88_N1(p88_N1(100))) << 30)
+		_ = v19
+		var v20 map[bool][1]uint32 = map[bool][1]uint32{false: [1]uint32{4294967294}}
+		_ = v20
+		var any21 any = any([]uint64{})
+		_ = any21
+		ok22 := false
+		_ = ok22
+		var err23 error
+		_ = err23
+		switch strconv.Itoa(5) {
+		case "-3":
+			fmt.Println("case", "true")
+		case "true", `raw\n`:
+			v24 := p88_S0{F1: []int32{5, (-7), 2147483647, (-1130080275)}, F2: []int{7, v17}, p88_N1: p88_N1(10)}
+			_ = v24
+			fmt.Println(ok22, ok22, v24)
+			fmt.Println("case", `raw\n`)
+		case "€", "\u00e9t\u00e9":
+			delete(v20, false)
+			fmt.Println("case", "true")
+		case "a":
+			var v25 uint64 = 0
+			_ = v25
+			fmt.Printf("%T\n", err23)
+			fmt.Println("case", "a")
 		}
-		switch x19 := err13.(type) {
-		case error:
-			fmt.Println("is error", x19)
-		case p88_SumSetter:
-			fmt.Println("is p88_SumSetter")
-			_ = x19
-		case p88_Err:
-			fmt.Println("is p88_Err", x19)
-		case nil:
-			fmt.Println("nil", x19)
-		default:
-			fmt.Printf("other %T\n", x19)
-		}
-		switch len(map[string]int{"\u00e9t\u00e9": 14, "\xff\xfe": (-9223372036854775808)}) {
-		case (-1):
-			fmt.Println(v9, err13, any10)
-			fmt.Println("case", "Go")
-			fallthrough
-		case 1:
-			fmt.Println(err13, v17)
-			fmt.Println("case", "héllo")
-		}
+		v19.Inc((v17 & v17))
+		fmt.Println((0 &^ p88_id_uint64(1844333043406587345)))
+		var v26 string = (strings.ToUpper(strings.Repeat("", 2)) + (fmt.Sprintf("%#v", v17) + ("héllo" + "héllo")))
+		_ = v26
+		v20[false] = [1]uint32{}
+		fmt.Println(v26, v17, v17)
 	})
 	p88_run("t1", func() {
-		var v20 p88_N0 = p88_N0(7)
-		_ = v20
-		var v21 uint
-		_ = v21
-		var v22 uint8 = (((5 * p88_id_uint8(5)) ^ 2) + 0)
-		_ = v22
-		v23 := [3][]int{[]int(nil), []int{9223372036854775806, (-9223372036854775808), (-7)}, make([]int, 4, 7)}
-		_ = v23
-		var any24 any = any(string("héllo"))
-		_ = any24
-		ok25 := false
-		_ = ok25
-		var err26 error
-		_ = err26
-		fmt.Println((0 &^ p88_id_uint64(1844333043406587345)))
-		var v27 string
+		v27 := (uint((^p88_id_uint16(0))) + ((100 - p88_id_uint(18446744073709551614)) &^ 7))
 		_ = v27
-		fmt.Println(v27, v20, v20)
-		var wg29 sync.WaitGroup
-		var mu30 sync.Mutex
-		acc31 := 0
-		for i := 0; i < 5; i++ {
-			wg29.Add(1)
-			go func(k int) {
-				defer wg29.Done()
-				mu30.Lock()
-				acc31 += k * k
-				mu30.Unlock()
-			}(i)
-		}
-		wg29.Wait()
-		fmt.Println("acc", acc31)
-		v20 = p88_N0(100)
-		v27 = v27
-		var v32 uint = (func() uint { v, _ := any24.(uint); return v }() * ((v21 - v21) + (5 * p88_id_uint(7))))
-		_ = v32
-		var v33 p88_S3 = p88_S3{F0: p88_N1(2), p88_S1: &p88_S1{p88_N0: p88_N0(9)}}
+		v28 := int(func() (r rune) {
+			for _, c := range p88_id_string("x\x00y")[0:] {
+				r += c
+			}
+			return
+		}())
+		_ = v28
+		var any29 any = any((5 * p88_id_uint(7)))
+		_ = any29
+		var iv30 p88_Getter = p88_Getter(func() *p88_N0 { v := p88_N0(10); return &v }())
+		_ = iv30
+		ok31 := false
+		_ = ok31
+		var err32 error
+		_ = err32
+		var v33 int16 = 32766
 		_ = v33
-		var v34 p88_N1
+		fmt.Println(p88_N1((-7)))
+		var v34 int = 1
 		_ = v34
+		if (p88_S2{F0: (-9223372036854775808)} == p88_S2{F0: (-7)}) {
+			panic("hello")
+		}
+		var v35 string = "a\tb"
+		_ = v35
+		_, _ = p88_g1(make(map[int8]int), ((100 % p88_id_int32((-10))) + (-7)))
+		L36:
+		for i37 := 0; i37 < 3; i37++ {
+			v28 &= (-7)
+			v38 := ((100 ^ uint64(p88_id_uint64(0))) * (0 | func() uint64 { v, _ := any29.(uint64); return v }()))
+			_ = v38
+			if true {
+				continue L36
+			}
+		}
+		v39 := v35
+		_ = v39
+		switch x40 := iv30.(type) {
+		case *p88_N1:
+			fmt.Println("is *p88_N1")
+			_ = x40
+		case p88_N1:
+			fmt.Println("is p88_N1", x40)
+		default:
+			fmt.Printf("other %T\n", x40)
+		}
+		v33 = (7 | p88_id_int16((-1)))
+		v33--
+		fmt.Printf("%T\n", any29)
 	})
 	p88_run("t2", func() {
-		var v35 int = 1
-		_ = v35
-		var v36 error
-		_ = v36
-		var any37 any = any((p88_N1((-2147483647)) | p88_id_p88_N1(p88_N1((-2)))))
-		_ = any37
-		ok38 := false
-		_ = ok38
-		var err39 error
-		_ = err39
-		cnt41 := 0
-		fn40 := func(d int) int {
-			cnt41 += d
-			return cnt41
-		}
-		a42 := fn40(1)
-		a43 := fn40(0)
-		fmt.Println("closure", a42, a43, cnt41)
-		any37 = any(func() uint64 { v, _ := any37.(uint64); return v }())
-		var v44 p88_N1
+		v41 := (1 % int16(p88_id_uint64(0)))
+		_ = v41
+		v42 := p88_S2{F0: 10}
+		_ = v42
+		var v43 int64 = (+((9223372036854775807 ^ p88_id_int64((-3))) * (p88_id_int64((-9223372036854775808)) >> 43)))
+		_ = v43
+		v44 := (strings.Contains(p88_id_string("12")[2:], "l") && (p88_S3{} != p88_S3{F0: p88_N1(0), F1: [1]bool{true}, F2: p88_N1(2), p88_S1: &p88_S1{F0: "\u00e9t\u00e9", p88_N0: p88_N0(100)}}))
 		_ = v44
-	})
-	p88_run("t3", func() {
-		var v45 uint = ((^p88_id_uint(13130148949212230509)) - ((-p88_id_uint(0)) | (100 * p88_id_uint(0))))
+		var v45 p88_N1
 		_ = v45
-		v46 := strings.Contains("-3", "l")
-		_ = v46
-		v47 := [3]string{}
-		_ = v47
-		var v48 uint = (((v45 * v45) >> 7) / func() uint {
-			if strings.Contains("a\tb", "l") {
-				return (100 & v45)
+		var any46 any = any([]int{2, (-5)}[2:4])
+		_ = any46
+		ok47 := false
+		_ = ok47
+		var err48 error
+		_ = err48
+		_, _ = p88_g1(map[int8]int{(-2): (-9223372036854775807), 3: 3}, func() int32 {
+			if (any46 == any(int((-9223372036854775807)))) {
+				return (7 + p88_id_int32(2147483646))
 			}
-			return 18446744073709551614
+			return 7
 		}())
-		_ = v48
-		var any49 any = any([2]float32{3.0, float32(1e10)})
-		_ = any49
-		var iv50 p88_Summer = p88_Summer(&p88_S2{F0: 0})
-		_ = iv50
-		ok51 := false
-		_ = ok51
-		var err52 error
-		_ = err52
-		cnt54 := 0
-		fn53 := func(d int) int {
-			cnt54 += d
-			return cnt54
-		}
-		a55 := fn53(1)
-		a56 := fn53(-1)
-		fmt.Println("closure", a55, a56, cnt54)
-		v46 = (ok51 && v46)
-		v57, err58 := p88_g0([3]float64{float64(0.1), 1e10}, ((0 % p88_id_uint32(3)) ^ (0 * p88_id_uint32(100))), [2]uint16{})
-		if err58 != nil {
-			fmt.Println("error:", err58)
-		}
-		_ = v57
-		_, _ = p88_g1()
-		if func() bool {
-			if v46 {
-				return any49.(bool)
+		L49:
+		for i50 := 0; i50 < 1; i50++ {
+			v42.Set(1)
+			cnt52 := 0
+			fn51 := func(d int) int {
+				cnt52 += d
+				return cnt52
 			}
-			return (p88_N1(0) == p88_id_p88_N1(p88_N1(14)))
-		}() {
-			switch fmt.Sprintf("%#v", [4]int8{(-82), 5}) {
-			case "":
-				fmt.Println("case", "\u00e9t\u00e9")
-			case "€":
-				v59 := func() []int {
-					if false {
-						return []int{cnt54, cnt54, 2788927390836298368, cnt54}
-					}
-					return []int{(-2), cnt54, 0, cnt54}
-				}()
-				_ = v59
-				fmt.Println("case", "\u00e9t\u00e9")
-				fallthrough
-			case "12":
-				v60, err61 := p88_g0([3]float64{float64(-0.5), 0.1, 123.456}, uint32(p88_id_int32((-2147483648))), func() [2]uint16 { v, _ := any49.([2]uint16); return v }())
-				if err61 != nil {
-					fmt.Println("error:", err61)
+			a53 := fn51(1)
+			a54 := fn51(-1)
+			fmt.Println("closure", a53, a54, cnt52)
+			switch (-7) {
+			case 5, (-1):
+				fmt.Println("case", "a\tb")
+			case (-9223372036854775807):
+				me55 := p88_S2.Sum
+				fmt.Println("method expr", me55(v42))
+				fmt.Println("case", "true")
+			case 1861343159033395923, 100:
+				v56, err57 := p88_g1(map[int8]int{(-2): 0}, (-2))
+				if err57 != nil {
+					fmt.Println("error:", err57)
 				}
-				_ = v60
-				fmt.Println("case", "Go")
-				fallthrough
-			case "true":
-				mv62 := v57.Get
-				fmt.Println("method value", mv62())
-				err52 = func() error { v, _ := any49.(error); return v }()
-				fmt.Println("case", `raw\n`)
-				fallthrough
+				_ = v56
+				fmt.Println("case", "€")
 			default:
 				fmt.Println("default")
 			}
-		} else {
-			var v63 uint32
-			_ = v63
-			for k64, e65 := range v47 {
-				_, _ = k64, e65
-				var v66 p88_N1 = p88_N1((-2147483647))
-				_ = v66
-				if (123.456 > p88_id_float64(float64(1e-7))) {
-					panic(p88_N1(7))
-				}
-				v66.Inc(2)
+			if false {
+				continue L49
 			}
 		}
-		err58 = error(any49.(p88_Err))
-		cnt68 := 0
-		fn67 := func(d int) int {
-			cnt68 += d
-			return cnt68
+		any46 = any46
+		switch ("hello" + ("x\x00y" + "-3")) {
+		case "\xff\xfe":
+			if (v45 <= (v45 << 9)) {
+				me58 := p88_N1.Get
+				fmt.Println("method expr", me58(v45))
+			} else {
+				var v59 int = (((0 - p88_id_int((-9223372036854775808))) + strings.Count("\xff\xfe", "l")) - (-1))
+				_ = v59
+				mv60 := v45.Get
+				fmt.Println("method value", mv60())
+			}
+			fmt.Println("case", "x\x00y")
+			fallthrough
+		case "€", "日本語":
+			fmt.Println("case", `raw\n`)
 		}
-		a69 := fn67(1)
-		a70 := fn67(-3)
-		fmt.Println("closure", a69, a70, cnt68)
-		v47 = v47
-		cnt72 := 0
-		fn71 := func(d int) int {
-			cnt72 += d
-			return cnt72
-		}
-		a73 := fn71(1)
-		a74 := fn71(-1)
-		fmt.Println("closure", a73, a74, cnt72)
-		defer fmt.Println("deferred arg", cnt68)
-		defer func() {
-			fmt.Println("deferred closure", cnt68)
+		v44 = func() bool {
+			if (true || v44) {
+				return any46.(bool)
+			}
+			return (p88_S1{F0: "12", p88_N0: p88_N0(10)} == p88_S1{F0: "€", p88_N0: p88_N0(7)})
 		}()
+		v44 = (err48 == nil)
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
+			}
+		}()
+		if (ok47 && false) {
+			panic(`raw\n`)
+		}
+		var v61 int32 = ((-2147483647) &^ (^p88_id_int32((-2147483647))))
+		_ = v61
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
+			}
+		}()
+		if strings.HasPrefix("hello", "a") {
+			panic(p88_Err{0, "hello"})
+		}
+	})
+	p88_run("t3", func() {
+		var v62 [3][]int8 = [3][]int8{[]int8{(-45)}, []int8{(-127), 0}}
+		_ = v62
+		v63 := func() int {
+			if ((float64(0.0) / p88_id_float64(1e10)) > (float64(7.0) * p88_id_float64(float64(-2.25)))) {
+				return func() int {
+			if false {
+				return ((-14) * p88_id_int(1))
+			}
+			return (9223372036854775807 / p88_id_int(0))
+		}()
+			}
+			return int(p88_id_int((-9223372036854775808)))
+		}()
+		_ = v63
+		v64 := p88_S0{F0: "a\tb", p88_N1: p88_N1(2147483647)}
+		_ = v64
+		v65 := uint16(p88_id_uint(0))
+		_ = v65
+		var any66 any = any(bool(true))
+		_ = any66
+		ok67 := false
+		_ = ok67
+		var err68 error
+		_ = err68
+		fmt.Println(v62)
+		ok67 = any66.(bool)
+		var wg70 sync.WaitGroup
+		var mu71 sync.Mutex
+		acc72 := 0
+		for i := 0; i < 1; i++ {
+			wg70.Add(1)
+			go func(k int) {
+				defer wg70.Done()
+				mu71.Lock()
+				acc72 += k * k
+				mu71.Unlock()
+			}(i)
+		}
+		wg70.Wait()
+		fmt.Println("acc", acc72)
+		res73 := make(chan string, 1)
+		go func() { res73 <- func() string { v, _ := any66.(string); return v }() }()
+		select {
+		case v := <-res73:
+			fmt.Println("select", v)
+		}
+		switch "" {
+		case "":
+			var v74 int32
+			_ = v74
+			switch v64.Get() {
+			case (-9223372036854775808):
+				fmt.Println("case", "ab cd ef")
+			}
+			fmt.Println("case", "-3")
+		default:
+			fmt.Println("default")
+		}
 	})
 }
 

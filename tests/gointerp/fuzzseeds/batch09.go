@@ -115,9 +115,8 @@ func p91_g0() (map[int]int16, error) {
 	}
 	return map[int]int16{(-1): 1, (-2): 5, 7: 32767}, nil
 }
-func p91_id_float32(x float32) float32 { return x }
+func p91_id_bool(x bool) bool { return x }
 func p91_id_int(x int) int { return x }
-func p91_id_int32(x int32) int32 { return x }
 func p91_id_int8(x int8) int8 { return x }
 func p91_id_p91_N0(x p91_N0) p91_N0 { return x }
 func p91_id_string(x string) string { return x }
@@ -240,79 +239,89 @@ func p91_main() {
 		for i := 0; i < 2; i++ {
 			defer func(k int) { fmt.Println("defer loop", k) }(i)
 		}
-		v42 := (p91_id_uint16(0) >> func() uint8 {
-			if (p91_S2{F1: "\xff\xfe", F2: 10, p91_N0: p91_N0((-8))} != p91_S2{F0: 1, F1: "\xff\xfe"}) {
-				return v36[p91_id_int(3)]
-			}
-			return (8 % p91_id_uint8(5))
-		}())
+		var v42 uint16 = (p91_id_uint16(0) >> ((254 % p91_id_uint8(1)) % 1))
 		_ = v42
+		v36 = append(v36, 7)
+		fmt.Println("len/cap", len(v36), cap(v36))
+		fmt.Print(err41, "\n")
+		if ok40 {
+			v37[2]--
+		}
+		fmt.Println(func() p91_N0 {
+			if (any38 == any38) {
+				return p91_N0((-7))
+			}
+			return (p91_N0(9223372036854775806) &^ p91_id_p91_N0(p91_N0((-2))))
+		}())
+		switch x43 := err41.(type) {
+		case p91_Summer:
+			fmt.Println("is p91_Summer", x43)
+		case error:
+			fmt.Println("is error", x43)
+		case nil:
+			fmt.Println("nil", x43)
+		default:
+			fmt.Printf("other %T\n", x43)
+		}
+		var v44 int
+		_ = v44
+		var v45 []error = []error{}
+		_ = v45
+		dst46 := make([]uint8, 2)
+		fmt.Println("copied", copy(dst46, v36))
+		_ = dst46
+	})
+	p91_run("t4", func() {
+		var v47 []p91_S1 = func() []p91_S1 {
+			if (p91_S1{F0: (-17)} != p91_S1{}) {
+				return []p91_S1(nil)
+			}
+			return func() []p91_S1 {
+			if (false != p91_id_bool(false)) {
+				return []p91_S1{p91_S1{F0: 32766}}
+			}
+			return []p91_S1(nil)
+		}()
+		}()
+		_ = v47
+		var v48 [3]int64 = [3]int64{}
+		_ = v48
+		var v49 p91_N0 = ((p91_N0(p91_id_uint8(1)) & (+p91_id_p91_N0(p91_N0(1)))) * ((p91_N0(11) * p91_id_p91_N0(p91_N0(0))) >> (0 ^ p91_id_uint32(0))))
+		_ = v49
+		var v50 p91_S1 = p91_S1{F0: 1}
+		_ = v50
+		var any51 any = any([2]string{})
+		_ = any51
+		ok52 := false
+		_ = ok52
+		var err53 error
+		_ = err53
+		var v54 [4]int8 = [4]int8{(-128), (-71)}
+		_ = v54
 		defer func() {
 			if r := recover(); r != nil {
 				fmt.Println("recover:", r)
 			}
 		}()
-		v37[126] *= (-127)
-		cnt44 := 0
-		fn43 := func(d int) int {
-			cnt44 += d
-			return cnt44
-		}
-		a45 := fn43(1)
-		a46 := fn43(0)
-		fmt.Println("closure", a45, a46, cnt44)
-		v37 = map[int8]int8(nil)
-		v36 = append(v36[2:3], uint8(cnt44))
-		ch47 := make(chan int)
-		go func() {
-			defer close(ch47)
-			for i := 0; i < 1; i++ {
-				ch47 <- cnt44
-			}
-		}()
-		for x48 := range ch47 {
-			fmt.Println("recv", x48)
-		}
-		v49 := make(map[int8]bool)
-		_ = v49
-		var v50 [1]string = [1]string{"\u00e9t\u00e9"}
-		_ = v50
-	})
-	p91_run("t4", func() {
-		v51 := ((-(-p91_id_float32(float32(1e10)))) + (-(float32(7.0) * p91_id_float32(float32(0.0)))))
-		_ = v51
-		var v52 int32 = ((-2147483648) - p91_id_int32(10))
-		_ = v52
-		var any53 any = any(p91_N0(p91_id_uint64(18446744073709551615)))
-		_ = any53
-		ok54 := false
-		_ = ok54
-		var err55 error
-		_ = err55
-		cnt57 := 0
-		fn56 := func(d int) int {
-			cnt57 += d
-			return cnt57
-		}
-		a58 := fn56(1)
-		a59 := fn56(2)
-		fmt.Println("closure", a58, a59, cnt57)
+		fmt.Println(v54, err53, ok52)
 		_, _ = p91_g0()
-		var v60 float64 = float64(any53.(uint32))
-		_ = v60
-		defer fmt.Println("deferred arg", v51)
-		defer func() {
-			fmt.Println("deferred closure", v51)
-		}()
-		var v61 uint8 = func() uint8 {
-			if any53.(bool) {
-				return uint8((p91_id_uint32(0) << 4))
-			}
-			return 2
-		}()
-		_ = v61
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		if (("12" + `raw\n`) != string([]int32{(-2147483647), 10, 100, (-7)})) {
+			v55 := [4]uint64{}
+			_ = v55
+			var v56 p91_N0 = p91_N0(100)
+			_ = v56
+		} else {
+			mv57 := v49.Get
+			fmt.Println("method value", mv57())
+		}
+		mv58 := v50.Sum
+		fmt.Println("method value", mv58())
+		v48 = [3]int64{(-19)}
+		v50 = p91_S1{F0: (-32768)}
+		me59 := p91_N0.Get
+		fmt.Println("method expr", me59(v49))
+		if (127 >= p91_id_int8((-102))) {
+			panic(true)
 		}
 	})
 }
@@ -2685,9 +2694,12 @@ func p98_id_int(x int) int { return x }
 func p98_id_int16(x int16) int16 { return x }
 func p98_id_int32(x int32) int32 { return x }
 func p98_id_int64(x int64) int64 { return x }
+func p98_id_int8(x int8) int8 { return x }
+func p98_id_p98_N1(x p98_N1) p98_N1 { return x }
 func p98_id_string(x string) string { return x }
 func p98_id_uint(x uint) uint { return x }
 func p98_id_uint16(x uint16) uint16 { return x }
+func p98_id_uint64(x uint64) uint64 { return x }
 func p98_id_uint8(x uint8) uint8 { return x }
 func p98_main() {
 	p98_run("t0", func() {
@@ -2821,7 +2833,7 @@ func p98_main() {
 			for k42, e43 := range v26 {
 				_, _ = k42, e43
 				fmt.Printf("%v %#v\n", v37, k42)
-				fmt.Println(((2 % p98_id_uint(0)) | v25[k39]))
+				fmt.Println((^p98_id_uint(0)))
 				if false {
 					continue L41
 				}
@@ -2829,77 +2841,98 @@ func p98_main() {
 		}
 	})
 	p98_run("t2", func() {
-		v44 := (func() uint16 {
-			if strings.Contains("ab cd ef", "l") {
-				return (10 &^ p98_id_uint16(0))
-			}
-			return 0
-		}() &^ 65534)
+		var v44 uint64 = 0
 		_ = v44
-		v45 := p98_SumSetter(&p98_S1{F0: float64(1.5), F1: 10, p98_S0: p98_S0{}})
+		var v45 uint16 = 100
 		_ = v45
-		var v46 [3]p98_N1 = [3]p98_N1{p98_N1(254), p98_N1(2)}
-		_ = v46
-		v47 := (len(map[string]int(nil)) &^ (-9223372036854775807))
-		_ = v47
-		var any48 any = any(p98_S1{F0: 0.0, F1: 17621321682343243087, p98_S0: p98_S0{F0: 7, F1: [2]string{}}})
-		_ = any48
-		ok49 := false
-		_ = ok49
-		var err50 error
-		_ = err50
-		v47 = v47
-		switch (("héllo" + "\u00e9t\u00e9") + strings.Join(strings.Fields("Go"), ",")) {
-		case "Go":
-			fmt.Println("case", "hello")
+		var any46 any = any(int16(p98_id_uint8(254)))
+		_ = any46
+		var iv47 p98_Summer = p98_Summer(&p98_S1{F0: 1e-7, F1: 3, p98_S0: p98_S0{F0: (-1), F1: [2]string{"Go"}, p98_N0: p98_N0(100)}})
+		_ = iv47
+		ok48 := false
+		_ = ok48
+		var err49 error
+		_ = err49
+		var v50 p98_S1
+		_ = v50
+		v45, v45 = v45, v45
+		fmt.Printf("%#v %T %v\n", v45, iv47, v45)
+		switch (-9223372036854775808) {
+		case 9223372036854775806:
+			cnt52 := 0
+			fn51 := func(d int) int {
+				cnt52 += d
+				return cnt52
+			}
+			a53 := fn51(1)
+			a54 := fn51(3)
+			fmt.Println("closure", a53, a54, cnt52)
+			fmt.Printf("%o %+v\n", v44, iv47)
+			fmt.Println("case", "日本語")
 			fallthrough
-		case "€", "\xff\xfe":
-			v45, v45 = v45, v45
-			fmt.Println("case", "Go")
-		default:
-			fmt.Println("default")
+		case 1, 5:
+			fmt.Println("case", "€")
+		case 7, 10:
+			fmt.Println("case", "héllo")
 		}
-		if ok49 {
-			any48 = any([4]int32{10, 7, 2147483647})
-			v46 = v46
-		} else {
-			var v51 uint16
-			_ = v51
-			fmt.Println(ok49, v47, v45)
+		ch55 := make(chan string)
+		go func() {
+			defer close(ch55)
+			for i := 0; i < 1; i++ {
+				ch55 <- ("a" + "日本語")
+			}
+		}()
+		for x56 := range ch55 {
+			fmt.Println("recv", x56)
+		}
+		v44 = any46.(uint64)
+		switch x57 := any46.(type) {
+		case p98_S1:
+			fmt.Println("is p98_S1", x57)
+		case *p98_S0:
+			fmt.Println("is *p98_S0", x57)
+		case p98_Summer:
+			fmt.Println("is p98_Summer", x57)
+		case p98_N0:
+			fmt.Println("is p98_N0", x57)
+		case nil:
+			fmt.Println("nil", x57)
+		default:
+			fmt.Printf("other %T\n", x57)
 		}
 	})
 	p98_run("t3", func() {
-		v52 := [][]float32{[]float32{}, []float32{1.5}}
-		_ = v52
-		var v53 []uint64
-		_ = v53
-		var any54 any = any(p98_S0{F1: [2]string{}, p98_N0: p98_N0((-1))})
-		_ = any54
-		var iv55 p98_Summer = p98_Summer(&p98_S1{})
-		_ = iv55
-		ok56 := false
-		_ = ok56
-		var err57 error
-		_ = err57
-		v58, err59 := p98_g0(map[string]int64{}, ((p98_id_uint8(5) << 4) * 0), 2)
-		if err59 != nil {
-			fmt.Println("error:", err59)
-		}
+		var v58 int32 = (int32(int8(p98_id_int64((-7)))) &^ func() (r rune) {
+			for _, c := range "ab cd ef" {
+				r += c
+			}
+			return
+		}())
 		_ = v58
-		fmt.Println(ok56, any54, err59)
-		err59 = error(p98_Err{Code: 0, Msg: "\xff\xfe"})
-		v58[true] |= 0
-		switch x60 := iv55.(type) {
-		case *p98_S1:
-			fmt.Println("is *p98_S1", x60)
-		case p98_Summer:
-			fmt.Println("is p98_Summer", x60)
-		case p98_Getter:
-			fmt.Println("is p98_Getter")
-			_ = x60
-		default:
-			fmt.Printf("other %T\n", x60)
+		var v59 uint
+		_ = v59
+		v60 := (3 * (p98_id_int8((-1)) << (^p98_id_uint64(0))))
+		_ = v60
+		var any61 any = any((^p98_id_int((-2))))
+		_ = any61
+		ok62 := false
+		_ = ok62
+		var err63 error
+		_ = err63
+		ch64 := make(chan string)
+		go func() {
+			defer close(ch64)
+			for i := 0; i < 1; i++ {
+				ch64 <- ("hello" + "12")
+			}
+		}()
+		for x65 := range ch64 {
+			fmt.Println("recv", x65)
 		}
+		ok62, ok62 = ok62, ok62
+		fmt.Println(any61, v60, err63)
+		var v66 []map[string]int
+		_ = v66
 	})
 }
 

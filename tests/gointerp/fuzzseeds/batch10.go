@@ -2041,6 +2041,7 @@ func p107_id_int8(x int8) int8 { return x }
 func p107_id_p107_N0(x p107_N0) p107_N0 { return x }
 func p107_id_string(x string) string { return x }
 func p107_id_uint(x uint) uint { return x }
+func p107_id_uint16(x uint16) uint16 { return x }
 func p107_id_uint64(x uint64) uint64 { return x }
 func p107_id_uint8(x uint8) uint8 { return x }
 func p107_main() {
@@ -2131,143 +2132,176 @@ func p107_main() {
 	p107_run("t2", func() {
 		var v31 bool = strings.HasPrefix(strings.Join(strings.Fields(fmt.Sprintf("%#v", uint8(0))), ","), "a")
 		_ = v31
-		var v32 string
+		v32 := func() string {
+			if ((-2) >= p107_id_int8((-2))) {
+				return strings.ToUpper(string([]int32(nil)))
+			}
+			return ("hello" + "a")
+		}()
 		_ = v32
-		v33 := (9223372036854775806 * p107_id_int(10))
+		v33 := map[int8]p107_S2{}
 		_ = v33
-		var any34 any = any(p107_N0((-1)))
+		var any34 any = any(p107_N0(3))
 		_ = any34
 		ok35 := false
 		_ = ok35
 		var err36 error
 		_ = err36
-		v37 := map[bool]int32{}
-		_ = v37
-		v37[true] = 0
-		if ((16109593753163947523 * p107_id_uint64(0)) != 0) {
-			v31 = ((-p107_id_float64(float64(0.1))) <= float64(1e-7))
-			if (any34 == any34) {
-				fmt.Printf("%q\n", v32)
-				println(v32)
-			}
+		cnt38 := 0
+		fn37 := func(d int) int {
+			cnt38 += d
+			return cnt38
 		}
-		if ok35 {
-			v38, ok39 := any34.(p107_SumSetter)
-			fmt.Println("assert", ok39)
-			_ = v38
+		a39 := fn37(1)
+		a40 := fn37(-1)
+		fmt.Println("closure", a39, a40, cnt38)
+		switch x41 := any34.(type) {
+		case p107_Summer:
+			fmt.Println("is p107_Summer")
+			_ = x41
+		case p107_S2:
+			fmt.Println("is p107_S2")
+			_ = x41
+		case string:
+			fmt.Println("is string", x41)
+		default:
+			fmt.Printf("other %T\n", x41)
 		}
+		n44 := 0
+		for range v33 {
+			n44++
+		}
+		fmt.Println("len", n44)
+		for k42 := range v33 {
+			_ = k42
+		}
+		v32 = (fmt.Sprintf("%#v", [3]int16{3}) + string(rune(p107_id_int32(2))))
+		var v45 bool
+		_ = v45
 	})
 	p107_run("t3", func() {
-		v40 := p107_S1{F1: 5, p107_N0: p107_N0(10)}
-		_ = v40
-		var v41 string
-		_ = v41
-		var v42 uint8 = 2
-		_ = v42
-		var any43 any = any(string("ab cd ef"))
-		_ = any43
-		var iv44 p107_Getter = p107_Getter(v40)
-		_ = iv44
-		ok45 := false
-		_ = ok45
-		var err46 error
-		_ = err46
-		err46 = error(p107_Err{Code: (-9223372036854775807), Msg: "-3"})
-		var v47 bool
+		v46 := p107_S0{}
+		_ = v46
+		var v47 p107_N0
 		_ = v47
-		cnt49 := 0
-		fn48 := func(d int) int {
-			cnt49 += d
-			return cnt49
+		var v48 int64 = (-7)
+		_ = v48
+		var any49 any = any((-p107_id_int((-9223372036854775808))))
+		_ = any49
+		var iv50 p107_SumSetter = p107_SumSetter(&p107_S1{F0: map[string]uint8(nil), F1: 7, p107_N0: p107_N0(1)})
+		_ = iv50
+		ok51 := false
+		_ = ok51
+		var err52 error
+		_ = err52
+		any49 = any(float32(float32(1e-7)))
+		v46.p107_N0 = p107_N0(12)
+		switch x53 := any49.(type) {
+		case []int:
+			fmt.Println("is []int", x53)
+		case p107_N0:
+			fmt.Println("is p107_N0", x53)
+		case nil:
+			fmt.Println("nil", x53)
+		default:
+			fmt.Printf("other %T\n", x53)
 		}
-		a50 := fn48(1)
-		a51 := fn48(1)
-		fmt.Println("closure", a50, a51, cnt49)
-		var v52 float64 = float64(p107_id_int64(5))
-		_ = v52
-		fmt.Println(v52, cnt49)
+		switch (-1) {
+		case (-2), (-1):
+			for c54 := 0; ; c54-- {
+				if c54 <= 0 {
+					break
+				}
+				var v55 int8 = 126
+				_ = v55
+			}
+			var v56 int = (-6176141371685098450)
+			_ = v56
+			fmt.Println("case", "日本語")
+			fallthrough
+		case 127, 0:
+			fmt.Println("case", "\u00e9t\u00e9")
+		case 126:
+			ok51 = ((v47 << 34) != (v47 - v47))
+			v47, v46.p107_N0 = v46.p107_N0, v47
+			fmt.Println("case", "12")
+		}
+		switch x57 := iv50.(type) {
+		case *p107_S1:
+			fmt.Println("is *p107_S1", x57)
+		case *p107_S0:
+			fmt.Println("is *p107_S0", x57)
+		default:
+			fmt.Printf("other %T\n", x57)
+		}
+		var v58 p107_N0
+		_ = v58
+		_, _ = p107_g1()
 	})
 	p107_run("t4", func() {
-		v53 := func() [2][]float32 {
-			if strings.Contains("a", "l") {
-				return [2][]float32{[]float32(nil)}
+		var v59 p107_S0 = p107_S0{F0: 100, F1: (-2), p107_N0: p107_N0((-9223372036854775807))}
+		_ = v59
+		v60 := (((p107_N0((-16)) ^ p107_id_p107_N0(p107_N0((-9223372036854775808)))) * v59.p107_N0) / func() p107_N0 {
+			if strings.Contains("ab cd ef", "l") {
+				return (p107_N0((-1)) & p107_id_p107_N0(p107_N0(7)))
 			}
-			return [2][]float32{[]float32{1.5, float32(1e10), float32(7.0)}}
-		}()
-		_ = v53
-		var v54 p107_N0 = func() p107_N0 {
-			if (strconv.Itoa(5) <= (`raw\n` + "日本語")) {
-				return p107_N0((-2))
+			return p107_N0(9223372036854775807)
+		}())
+		_ = v60
+		var v61 p107_Getter = p107_Getter(func() p107_N0 {
+			if (false || true) {
+				return v59.p107_N0
 			}
-			return func() p107_N0 {
-			if (false && false) {
-				return (p107_N0((-1)) * p107_id_p107_N0(p107_N0(3)))
+			return (v60 - p107_N0((-9223372036854775808)))
+		}())
+		_ = v61
+		var v62 int32
+		_ = v62
+		var any63 any = any(p107_N0(14))
+		_ = any63
+		ok64 := false
+		_ = ok64
+		var err65 error
+		_ = err65
+		me66 := p107_S0.Sum
+		fmt.Println("method expr", me66(v59))
+		ok64 = (v61 == nil)
+		switch p107_f3(p107_N0(3), (9223372036854775806 + p107_id_int(9223372036854775807)), 3) {
+		case 0, 10:
+			fmt.Println(v62)
+			cnt68 := 0
+			fn67 := func(d int) int {
+				cnt68 += d
+				return cnt68
 			}
-			return (-p107_id_p107_N0(p107_N0((-9223372036854775808))))
-		}()
-		}()
-		_ = v54
-		var any55 any = any((5 - p107_id_int32((-1))))
-		_ = any55
-		ok56 := false
-		_ = ok56
-		var err57 error
-		_ = err57
-		v54.Inc(v54.Get())
-		fmt.Println(float32(float32(7.0)))
-		if false {
-			v53 = v53
-			v58 := func() int16 {
-				if strings.HasPrefix(func() string { v, _ := any55.(string); return v }(), "a") {
-					return (-32768)
-				}
-				return int16((-p107_id_uint(18446744073709551614)))
-			}()
-			_ = v58
-		} else {
-			switch p107_f3(p107_N0(3), (9223372036854775806 + p107_id_int(9223372036854775807)), 3) {
-			case 0, 10:
-				fmt.Println(any55)
-				cnt60 := 0
-				fn59 := func(d int) int {
-					cnt60 += d
-					return cnt60
-				}
-				a61 := fn59(1)
-				a62 := fn59(1)
-				fmt.Println("closure", a61, a62, cnt60)
-				fmt.Println("case", "\u00e9t\u00e9")
-				fallthrough
-			case 8, 127:
-				fmt.Println("case", "Go")
-				fallthrough
-			case (-127):
-				fmt.Println(v54, ok56)
-				fmt.Println("case", "héllo")
-			}
+			a69 := fn67(1)
+			a70 := fn67(1)
+			fmt.Println("closure", a69, a70, cnt68)
+			fmt.Println("case", "\u00e9t\u00e9")
+			fallthrough
+		case 8, 127:
+			fmt.Println("case", "Go")
+			fallthrough
+		case (-127):
+			fmt.Println(v60, any63)
+			fmt.Println("case", "héllo")
 		}
-		switch x63 := err57.(type) {
+		switch x71 := err65.(type) {
+		case error:
+			fmt.Println("is error", x71)
+		case p107_Err:
+			fmt.Println("is p107_Err", x71)
 		case p107_SumSetter:
 			fmt.Println("is p107_SumSetter")
-			_ = x63
+			_ = x71
 		case nil:
-			fmt.Println("nil", x63)
+			fmt.Println("nil", x71)
 		default:
-			fmt.Printf("other %T\n", x63)
+			fmt.Printf("other %T\n", x71)
 		}
-		for k64, e65 := range v53 {
-			_, _ = k64, e65
+		for range "true" {
 		}
-		if ((0 == p107_id_uint64(10)) && (any55 == any(int16((-2))))) {
-			cnt67 := 0
-			fn66 := func(d int) int {
-				cnt67 += d
-				return cnt67
-			}
-			a68 := fn66(1)
-			a69 := fn66(0)
-			fmt.Println("closure", a68, a69, cnt67)
-		}
+		v59.F1, v59.F1 = v59.F1, v59.F1
 	})
 }
 

@@ -998,169 +998,260 @@ func p114_f1(a0 p114_S1, a1 string, a2 int16) bool {
 	_ = v3
 	var v4 []float32 = []float32{1e-7, 7.0, 3.0, float32(7.0)}
 	_ = v4
-	return (((p114_id_int(100) << 47) / len([]int{(-1), 100, 9223372036854775807})) < len(make([]int, 1, 4)[2:2]))
-}
-func p114_f2() int {
-	return strings.Count(`raw\n`, "é")
-}
-func p114_g0() (map[bool]string, error) {
-	fmt.Println(((504415381 % p114_id_int32(0)) + (3 / p114_id_int32(3))))
-	if true {
-		return map[bool]string(nil), p114_Err{6, "bad"}
+	return ((float64(1.5) + (123.456 + p114_id_float64(0.1))) != func() float64 {
+	if (false || true) {
+		return (1e-7 - p114_id_float64(float64(7.0)))
 	}
-	return map[bool]string{false: "€", true: `raw\n`}, nil
+	return float64(v3)
+}())
 }
-func p114_id_float32(x float32) float32 { return x }
+func p114_f2(a0 p114_N0) uint {
+	var v5 string
+	_ = v5
+	var v6 p114_N0 = (((p114_N0(10) + p114_id_p114_N0(p114_N0(16))) - (a0 * a0)) * func() p114_N0 {
+		if !true {
+			return a0
+		}
+		return p114_N0(p114_id_int8(127))
+	}())
+	_ = v6
+	return (17 | p114_id_uint(100))
+}
+func p114_g0() (uint8, error) {
+	fmt.Println(func() p114_N0 {
+		if ("\xff\xfe" == p114_id_string("ab cd ef")) {
+			return (p114_N0(3) % p114_id_p114_N0(p114_N0(1)))
+		}
+		return p114_N0(5)
+	}())
+	ch7 := make(chan string)
+	go func() {
+		defer close(ch7)
+		for i := 0; i < 2; i++ {
+			ch7 <- "true"
+		}
+	}()
+	for x8 := range ch7 {
+		fmt.Println("recv", x8)
+	}
+	for i9 := 0; i9 < 2; i9++ {
+		var v10 uint8 = 7
+		_ = v10
+	}
+	var v11 [3]int
+	_ = v11
+	v11[p114_id_int(2)] = (-9223372036854775807)
+	if ((-127) < p114_id_int8((-7))) {
+		return uint8(0), p114_Err{5, "bad"}
+	}
+	return ((^p114_id_uint8(255)) >> (^p114_id_int64(3))), nil
+}
+func p114_g1(a0 uint) (string, error) {
+	a0 = p114_f2(p114_N0(2))
+	L12:
+	for range "héllo" {
+		continue L12
+	}
+	L13:
+	for i14 := 0; i14 < 1; i14++ {
+		a0 = ((+a0) / 3)
+		if false {
+			continue L13
+		}
+	}
+	v15 := [1]map[uint16]int8{}
+	_ = v15
+	if ("" <= p114_id_string("hello")) {
+		return "", p114_Err{6, "bad"}
+	}
+	return func() string {
+	if ((-127) <= p114_id_int8((-127))) {
+		return fmt.Sprintf("%v|%+v", p114_S0{F1: float32(3.0)}, p114_S0{F1: float32(3.0)})
+	}
+	return "true"
+}(), nil
+}
 func p114_id_float64(x float64) float64 { return x }
 func p114_id_int(x int) int { return x }
 func p114_id_int32(x int32) int32 { return x }
+func p114_id_int64(x int64) int64 { return x }
+func p114_id_int8(x int8) int8 { return x }
 func p114_id_p114_N0(x p114_N0) p114_N0 { return x }
+func p114_id_string(x string) string { return x }
 func p114_id_uint(x uint) uint { return x }
-func p114_id_uint16(x uint16) uint16 { return x }
 func p114_id_uint8(x uint8) uint8 { return x }
 func p114_main() {
 	p114_run("t0", func() {
-		var v5 [][]int8
-		_ = v5
-		var v6 []bool = make([]bool, 4, 4)
-		_ = v6
-		var v7 uint8 = (0 | (uint8(p114_id_uint16(100)) % (254 &^ p114_id_uint8(3))))
-		_ = v7
-		var any8 any = any(uint64(10))
-		_ = any8
-		ok9 := false
-		_ = ok9
-		var err10 error
-		_ = err10
-		var v11 int = 9223372036854775806
-		_ = v11
-		ok9 = ok9
-		var v12 uint8
-		_ = v12
-	})
-	p114_run("t1", func() {
-		var v13 p114_S2 = p114_S2{F0: []int{(-9223372036854775808), 2, 100, 7}, F1: 0, F2: 32767}
-		_ = v13
-		v14 := ((-(float32(-2.25) / p114_id_float32(7.0))) * 1e-7)
-		_ = v14
-		v15 := func() string {
-			if p114_f1(p114_S1{F0: map[int]int(nil), p114_S0: p114_S0{F0: 7, F1: 0.1, F2: []int16(nil)}}, string(rune(p114_id_int32((-2)))), (-7)) {
-				return fmt.Sprint((+p114_id_uint8(0)))
+		v16 := (-p114_id_float64(float64(-0.5)))
+		_ = v16
+		v17 := func() map[string]bool {
+			if !strings.Contains("a", "l") {
+				return map[string]bool{"€": true}
 			}
-			return string(rune(((-2) &^ p114_id_int32(0))))
+			return map[string]bool{}
 		}()
-		_ = v15
-		var any16 any = any((p114_id_p114_N0(p114_N0(9223372036854775806)) >> 36))
-		_ = any16
-		var iv17 p114_SumSetter = p114_SumSetter(&p114_S1{F0: map[int]int{9223372036854775806: 11, (-6668608240302885122): 5}, p114_S0: p114_S0{F2: make([]int16, 3, 6)}})
-		_ = iv17
-		ok18 := false
-		_ = ok18
-		var err19 error
-		_ = err19
-		v20, err21 := p114_g0()
-		if err21 != nil {
-			fmt.Println("error:", err21)
-		}
+		_ = v17
+		var v18 p114_Getter
+		_ = v18
+		var v19 bool = true
+		_ = v19
+		v20 := (strconv.Itoa((0 - p114_id_int((-9223372036854775807)))) + "Go")
 		_ = v20
-		switch x22 := err19.(type) {
-		case p114_Summer:
-			fmt.Println("is p114_Summer", x22)
-		case error:
-			fmt.Println("is error", x22)
-		default:
-			fmt.Printf("other %T\n", x22)
-		}
-		v23 := (func() float32 {
-			if (1e-7 == p114_id_float64(float64(1.5))) {
-				return v14
+		var any21 any = any(append([]uint64(nil), 2))
+		_ = any21
+		var iv22 p114_Summer = p114_Summer(p114_S0{F0: 15, F1: 3.0, F2: []int16{10, 1, (-32768), 1}, p114_N0: p114_N0(5)})
+		_ = iv22
+		ok23 := false
+		_ = ok23
+		var err24 error
+		_ = err24
+		v25 := func() int16 {
+			if (any21 == any(v19)) {
+				return 5
 			}
-			return func() float32 { v, _ := any16.(float32); return v }()
-		}() * v14)
-		_ = v23
-		switch v20[ok18][3:] {
-		case "a":
-			v24 := [1]string{}
-			_ = v24
-			fmt.Println("case", "hello")
-		default:
-			fmt.Println("default")
-		}
-		v20[false] += func() string {
-			if !ok18 {
-				return string(rune(p114_id_int32((-2147483647))))
-			}
-			return "\u00e9t\u00e9"
-		}()
-	})
-	p114_run("t2", func() {
-		v25 := func() [4]p114_S2 {
-			if false {
-				return func() [4]p114_S2 {
-			if strings.HasPrefix("a", "a") {
-				return [4]p114_S2{p114_S2{F1: 6911, F2: (-32767)}, p114_S2{F0: []int{0, 2, (-9223372036854775807), (-2)}, F1: 5}, p114_S2{F0: []int{5, 2, (-9223372036854775807), (-9223372036854775808)}, F1: 5, F2: 5}, p114_S2{}}
-			}
-			return [4]p114_S2{}
-		}()
-			}
-			return [4]p114_S2{p114_S2{}, p114_S2{}, p114_S2{}}
+			return 5
 		}()
 		_ = v25
-		v26 := func() uint8 {
-			if (p114_f1(p114_S1{F0: map[int]int{}, p114_S0: p114_S0{F0: (-1), F1: float32(-0.5), p114_N0: p114_N0(5)}}, "true", (-1)) || false) {
-				return uint8(p114_id_uint16(3))
-			}
-			return func() uint8 {
-			if (false && true) {
-				return 0
-			}
-			return 7
-		}()
-		}()
+		var v26 int8 = 1
 		_ = v26
-		v27 := func() [3][2]uint32 {
-			if func() bool {
-			if strings.Contains("€", "l") {
-				return strings.HasPrefix("hello", "a")
+		ch27 := make(chan int)
+		go func() {
+			defer close(ch27)
+			for i := 0; i < 3; i++ {
+				ch27 <- (-1)
 			}
-			return !true
-		}() {
-				return [3][2]uint32{}
-			}
-			return func() [3][2]uint32 {
-			if (true && true) {
-				return [3][2]uint32{[2]uint32{5}, [2]uint32{100, 3}}
-			}
-			return [3][2]uint32{[2]uint32{4294967295}, [2]uint32{}, [2]uint32{1, 0}}
 		}()
-		}()
-		_ = v27
-		var any28 any = any((5386065420612633568 * p114_id_uint(0)))
-		_ = any28
-		var iv29 p114_Getter = p114_Getter(p114_S1{F0: map[int]int{5: 0, (-4338921089345922938): 1, 9223372036854775806: 5}, p114_S0: p114_S0{F0: 32767, F2: []int16{100, (-2), (-7), 32767}}})
-		_ = iv29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		iv29 = p114_Getter(func() *p114_N0 { v := p114_N0((-9223372036854775808)); return &v }())
+		for x28 := range ch27 {
+			fmt.Println("recv", x28)
+		}
+		fmt.Println(err24, any21)
+		var v29 map[int]bool = map[int]bool{15: true}
+		_ = v29
+		var v30 int64 = 1115969044090981865
+		_ = v30
+		var v31 int = (+func() int {
+			if strings.Contains(v20, "l") {
+				return int(p114_id_int((-2)))
+			}
+			return 5
+		}())
+		_ = v31
+		v19 = (any21 == any(int((-10))))
 		cnt33 := 0
 		fn32 := func(d int) int {
 			cnt33 += d
 			return cnt33
 		}
 		a34 := fn32(1)
-		a35 := fn32(-1)
+		a35 := fn32(0)
 		fmt.Println("closure", a34, a35, cnt33)
-		if (any28 != nil) {
-			var v36 p114_S0 = p114_S0{F0: 32767, F1: float32(123.456), F2: []int16{7, 5}}
+		switch strconv.Itoa((cnt33 >> v30)) {
+		case "héllo":
+			switch iv22.Sum() {
+			case 7:
+				v17["\xff\xfe"] = ((err24 != nil) && (err24 == nil))
+				v25, v25 = v25, v25
+				fmt.Println("case", `raw\n`)
+				fallthrough
+			case 3, 9223372036854775807:
+				v17["\xff\xfe"] = (v29[v31] || (v17 == nil))
+				v30 -= (-2)
+				fmt.Println("case", "12")
+			case 100, 9223372036854775806:
+				fmt.Println((9223372036854775807 * (v30 * v30)))
+				fmt.Println("case", "\u00e9t\u00e9")
+			case 0:
+				v17 = map[string]bool(nil)
+				fmt.Println(v25)
+				fmt.Println("case", `raw\n`)
+			default:
+				fmt.Println("default")
+			}
+			var v36 any = any(p114_S1{})
 			_ = v36
-			v37 := p114_S1{}
-			_ = v37
+			fmt.Println("case", "Go")
+		case "x\x00y", "€":
+			delete(v17, "")
+			fmt.Println("case", "hello")
+		}
+		if true {
+			v29[(-9223372036854775808)] = (any21 == any(int32((-7))))
+			v26 *= func() int8 { v, _ := any21.(int8); return v }()
 		} else {
-			_, _ = p114_g0()
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			v17["\xff\xfe"], v29[2] = v29[2], v17["\xff\xfe"]
+		}
+	})
+	p114_run("t1", func() {
+		var v37 bool = strings.HasPrefix(string(rune(p114_id_int32(1)))[0:], "a")
+		_ = v37
+		v38 := string(rune(p114_id_int32(5)))
+		_ = v38
+		var v39 p114_SumSetter = p114_SumSetter(&p114_S0{F0: 7, F1: float32(7.0), F2: []int16{5, (-1)}, p114_N0: p114_N0(5)})
+		_ = v39
+		v40 := ((-((-2) - p114_id_int((-1)))) - 7)
+		_ = v40
+		v41 := []int{2}
+		_ = v41
+		var any42 any = any([]bool{v37, v37})
+		_ = any42
+		var iv43 p114_Summer = p114_Summer(p114_S1{F0: make(map[int]int), p114_S0: p114_S0{F0: 3, F1: -0.5}})
+		_ = iv43
+		ok44 := false
+		_ = ok44
+		var err45 error
+		_ = err45
+		v46, ok47 := iv43.(p114_S2)
+		fmt.Println("assert", ok47)
+		fmt.Println(v46)
+		_ = v46
+		var v48 p114_N0
+		_ = v48
+		L49:
+		for i50 := 0; i50 < 1; i50++ {
+			v48.Inc((i50 >> 5))
+			fmt.Println(p114_S1{p114_S0: p114_S0{F0: 32766, F1: float32(1e-7), F2: []int16(nil), p114_N0: p114_N0((-9223372036854775807))}})
+			v48 = p114_N0((10 &^ p114_id_int8((-7))))
+			if false {
+				continue L49
+			}
+		}
+		var wg52 sync.WaitGroup
+		var mu53 sync.Mutex
+		acc54 := 0
+		for i := 0; i < 5; i++ {
+			wg52.Add(1)
+			go func(k int) {
+				defer wg52.Done()
+				mu53.Lock()
+				acc54 += k * k
+				mu53.Unlock()
+			}(i)
+		}
+		wg52.Wait()
+		fmt.Println("acc", acc54)
+		L55:
+		for i56 := 0; i56 < 1; i56++ {
+			cnt58 := 0
+			fn57 := func(d int) int {
+				cnt58 += d
+				return cnt58
+			}
+			a59 := fn57(1)
+			a60 := fn57(2)
+			fmt.Println("closure", a59, a60, cnt58)
+			switch x61 := v39.(type) {
+			case p114_Getter:
+				fmt.Println("is p114_Getter")
+				_ = x61
+			case nil:
+				fmt.Println("nil", x61)
+			default:
+				fmt.Printf("other %T\n", x61)
+			}
+			var v62 []p114_S0 = []p114_S0{p114_S0{}, p114_S0{F0: (-7), F1: -0.5, F2: []int16{(-2), (-32767), (-32768)}}}
+			_ = v62
+			if true {
+				continue L55
 			}
 		}
 	})
@@ -2088,131 +2179,211 @@ func p117_g1(a0 [4]int8) (p117_N0, error) {
 			return true
 		}() {
 		}
-		fmt.Println("case", "")
+		fmt.Println("case", "x\x00y")
 	case "a":
-		v2 = any([]uint8{254})
-		fmt.Println("case", "-3")
+		switch x4 := v2.(type) {
+		case p117_Getter:
+			fmt.Println("is p117_Getter")
+			_ = x4
+		case nil:
+			fmt.Println("nil", x4)
+		default:
+			fmt.Printf("other %T\n", x4)
+		}
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		}
+		fmt.Println("case", "12")
 	default:
 		fmt.Println("default")
 	}
-	if strings.HasPrefix("\xff\xfe", "a") {
+	if (true || false) {
 		return p117_N0(0), p117_Err{5, "bad"}
 	}
-	return (p117_N0(2147483646) &^ (p117_id_p117_N0(p117_N0(0)) << 17)), nil
+	return ((p117_N0(2) | p117_id_p117_N0(p117_N0((-2147483647)))) * p117_N0(p117_id_int16((-7)))), nil
 }
-func p117_g2(a0 int64, a1 map[bool]bool, a2 int16) {
-	v4 := map[uint16]p117_S1(nil)
-	_ = v4
-	a1 = make(map[bool]bool)
+func p117_g2(a0 map[bool]bool) {
+	var v5 int64
+	_ = v5
+	v5--
+	cnt7 := 0
+	fn6 := func(d int) int {
+		cnt7 += d
+		return cnt7
+	}
+	a8 := fn6(1)
+	a9 := fn6(2)
+	fmt.Println("closure", a8, a9, cnt7)
+	a0[true] = true
+	a0[true] = strings.Contains(("hello" + "a\tb"), "l")
 }
+func p117_id_float32(x float32) float32 { return x }
+func p117_id_float64(x float64) float64 { return x }
+func p117_id_int(x int) int { return x }
 func p117_id_int16(x int16) int16 { return x }
 func p117_id_int32(x int32) int32 { return x }
+func p117_id_int64(x int64) int64 { return x }
 func p117_id_int8(x int8) int8 { return x }
 func p117_id_p117_N0(x p117_N0) p117_N0 { return x }
-func p117_id_uint(x uint) uint { return x }
+func p117_id_uint32(x uint32) uint32 { return x }
 func p117_id_uint64(x uint64) uint64 { return x }
+func p117_id_uint8(x uint8) uint8 { return x }
 func p117_main() {
 	p117_run("t0", func() {
-		v5 := [1]map[bool]int8{}
-		_ = v5
-		v6 := map[string]int{"12": 9223372036854775806, "\xff\xfe": (-1), "\u00e9t\u00e9": (-2)}
-		_ = v6
-		var any7 any = any([4]int32{10, 2})
-		_ = any7
-		ok8 := false
-		_ = ok8
-		var err9 error
-		_ = err9
-		v10 := append(append([]uint64{13496610710666118504, 1}, any7.(uint64)), (2 & p117_id_uint64(18446744073709551615)))
+		var v10 float64
 		_ = v10
-		cnt12 := 0
-		fn11 := func(d int) int {
-			cnt12 += d
-			return cnt12
-		}
-		a13 := fn11(1)
-		a14 := fn11(-3)
-		fmt.Println("closure", a13, a14, cnt12)
+		var v11 p117_S0
+		_ = v11
+		var any12 any = any((2 * p117_id_int16(32767)))
+		_ = any12
+		ok13 := false
+		_ = ok13
+		var err14 error
+		_ = err14
+		v11.p117_N0, v11.p117_N0 = v11.p117_N0, v11.p117_N0
 		for i15 := 0; i15 < 2; i15++ {
-			v16 := ((cnt12 << func() uint { v, _ := any7.(uint); return v }()) | 9223372036854775806)
+			v16 := ((i15 << func() uint { v, _ := any12.(uint); return v }()) | 9223372036854775806)
 			_ = v16
-			v10 = append(v10, uint64(p117_id_uint(17)))
-			fmt.Println("len/cap", len(v10), cap(v10))
 		}
-		var v17 float64
-		_ = v17
-		switch x18 := any7.(type) {
-		case p117_N0:
-			fmt.Println("is p117_N0", x18)
-		case p117_Err:
-			fmt.Println("is p117_Err", x18)
-		default:
-			fmt.Printf("other %T\n", x18)
-		}
-		var v19 int8 = any7.(int8)
-		_ = v19
-		ch20 := make(chan string)
-		go func() {
-			defer close(ch20)
-			for i := 0; i < 2; i++ {
-				ch20 <- string(rune(p117_id_int32(10)))
-			}
-		}()
-		for x21 := range ch20 {
-			fmt.Println("recv", x21)
-		}
-		v6["hello"] <<= 8
-		v22 := (7 / p117_id_int32(2147483647))
-		_ = v22
 	})
 	p117_run("t1", func() {
-		v23 := p117_S0{p117_N0: p117_N0(2)}
-		_ = v23
-		var v24 int32 = func() int32 {
-			if strings.HasPrefix(fmt.Sprintf("%v|%+v", p117_S0{p117_N0: p117_N0((-1))}, p117_S0{p117_N0: p117_N0((-1))}), "a") {
-				return ((2 ^ p117_id_int32(7)) >> (0 + p117_id_uint(100)))
+		var v17 p117_S0 = func() p117_S0 {
+			if true {
+				return p117_S0{F1: (-7)}
 			}
-			return 7
+			return p117_S0{F1: (-32767), p117_N0: p117_N0((-2))}
 		}()
-		_ = v24
-		v25 := []string{"x\x00y"}
-		_ = v25
-		var any26 any = any(map[uint16]uint32{9780: 0, 3: 100})
-		_ = any26
-		var iv27 p117_Getter = p117_Getter((p117_id_p117_N0(p117_N0(2147483646)) << 0))
-		_ = iv27
-		ok28 := false
-		_ = ok28
-		var err29 error
-		_ = err29
-		var v30 int = (-2)
+		_ = v17
+		var v18 string = "héllo"
+		_ = v18
+		v19 := map[int8]int64{}
+		_ = v19
+		var v20 float32
+		_ = v20
+		v21 := (+((^p117_id_uint32(20)) / (p117_id_uint32(3) >> 7)))
+		_ = v21
+		var any22 any = any([2]uint64{})
+		_ = any22
+		var iv23 p117_Summer = p117_Summer(&p117_S0{F0: map[bool]int32{true: 2}, p117_N0: p117_N0(10)})
+		_ = iv23
+		ok24 := false
+		_ = ok24
+		var err25 error
+		_ = err25
+		_, _ = p117_g0(p117_S1{F0: (-9223372036854775808), p117_N0: p117_N0(3)}, v17, func() string {
+			if (ok24 != ok24) {
+				return (v18 + v18)
+			}
+			return string([]uint8{154, 0})
+		}())
+		v19[7] = v19[(-7)]
+		fmt.Println(((-2) % p117_id_int64(10)))
+		for i26 := 0; i26 < 4; i26++ {
+			fmt.Println(v17, err25, iv23)
+			v17.Set(iv23.Sum())
+		}
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		}
+		var v27 map[bool]int16 = make(map[bool]int16)
+		_ = v27
+		delete(v27, true)
+		v28 := any(string(""))
+		_ = v28
+		if strings.HasPrefix((v18 + v18), "a") {
+			var v29 int64
+			_ = v29
+		}
+		iv23, iv23 = iv23, iv23
+		fmt.Printf("%+v %+v %T\n", v20, v19, v28)
+	})
+	p117_run("t2", func() {
+		v30 := [4]float32{1.5, 0.0, -2.25}
 		_ = v30
-		fmt.Println(any26)
-		_, _ = p117_g0(p117_S1{F0: 7}, v23, (fmt.Sprint(int8(0)) + fmt.Sprintf("%T", uint32(10))))
-		v23.F1 -= (p117_id_int16((-1)) >> func() uint64 { v, _ := any26.(uint64); return v }())
-		switch x31 := any26.(type) {
-		case p117_SumSetter:
-			fmt.Println("is p117_SumSetter", x31)
-		case *p117_S1:
-			fmt.Println("is *p117_S1", x31)
-		case p117_N0:
-			fmt.Println("is p117_N0", x31)
-		default:
-			fmt.Printf("other %T\n", x31)
+		v31 := func() int16 {
+			if func() bool {
+			if strings.Contains("12", "l") {
+				return true
+			}
+			return true
+		}() {
+				return ((10 + p117_id_int16(0)) + ((-7) | p117_id_int16(7)))
+			}
+			return ((+p117_id_int16((-2))) << (p117_id_uint8(255) >> 5))
+		}()
+		_ = v31
+		var v32 p117_N0 = p117_N0(10)
+		_ = v32
+		var v33 int32
+		_ = v33
+		var any34 any = any((18446744073709551614 ^ p117_id_uint64(2)))
+		_ = any34
+		ok35 := false
+		_ = ok35
+		var err36 error
+		_ = err36
+		v31 = int16(((-9223372036854775808) & p117_id_int64(5)))
+		if strings.Contains(("x\x00y" + ""), "l") {
+			v37, err38 := p117_g0(p117_S1{F0: 3, p117_N0: p117_N0(0)}, p117_S0{F1: 100, p117_N0: p117_N0(100)}, fmt.Sprint(map[int8]uint(nil)))
+			if err38 != nil {
+				fmt.Println("error:", err38)
+			}
+			_ = v37
+			if false {
+				var v39 p117_S0
+				_ = v39
+			} else {
+				v37.Inc((100 * p117_id_int(3)))
+			}
+		} else {
 		}
-		v25, v25 = v25, v25
-		cnt33 := 0
-		fn32 := func(d int) int {
-			cnt33 += d
-			return cnt33
+		v32.Inc(p117_f1(map[int8]uint8{2: 10, 1: 254}, 100))
+		any34 = any(int16(2))
+		mv40 := v32.Get
+		fmt.Println("method value", mv40())
+		cnt42 := 0
+		fn41 := func(d int) int {
+			cnt42 += d
+			return cnt42
 		}
-		a34 := fn32(1)
-		a35 := fn32(2)
-		fmt.Println("closure", a34, a35, cnt33)
-		var v36 [1][4]uint
-		_ = v36
-		var v37 [4]int
-		_ = v37
+		a43 := fn41(1)
+		a44 := fn41(-3)
+		fmt.Println("closure", a43, a44, cnt42)
+		fmt.Println(ok35)
+		var v45 float64
+		_ = v45
+		if false {
+			cnt47 := 0
+			fn46 := func(d int) int {
+				cnt47 += d
+				return cnt47
+			}
+			a48 := fn46(1)
+			a49 := fn46(-1)
+			fmt.Println("closure", a48, a49, cnt47)
+		}
+		defer fmt.Println("deferred arg", v45)
+		defer func() {
+			fmt.Println("deferred closure", v45)
+		}()
+		for k50, e51 := range v30 {
+			_, _ = k50, e51
+			switch k50 {
+			case (-5632359497994743073):
+				fmt.Printf("%T %o\n", ok35, cnt42)
+				fmt.Println("case", "a")
+			case (-2):
+				fmt.Println(fmt.Sprintf("%#v", uint(0)))
+				var v52 p117_N0 = p117_N0(2)
+				_ = v52
+				fmt.Println("case", "\u00e9t\u00e9")
+				fallthrough
+			default:
+				fmt.Println("default")
+			}
+			fmt.Println(any34)
+			_, _ = p117_g1([4]int8{7, 100})
+		}
 	})
 }
 

@@ -810,9 +810,7 @@ func p123_id_int32(x int32) int32 { return x }
 func p123_id_int64(x int64) int64 { return x }
 func p123_id_int8(x int8) int8 { return x }
 func p123_id_p123_N0(x p123_N0) p123_N0 { return x }
-func p123_id_uint(x uint) uint { return x }
 func p123_id_uint16(x uint16) uint16 { return x }
-func p123_id_uint32(x uint32) uint32 { return x }
 func p123_id_uint64(x uint64) uint64 { return x }
 func p123_main() {
 	p123_run("t0", func() {
@@ -921,115 +919,64 @@ func p123_main() {
 			return (10 &^ p123_id_uint64(10))
 		}() * uint64((+p123_id_uint16(2))))
 		_ = v35
-		var v36 p123_N0
+		v36 := (func() p123_N0 {
+			if strings.HasPrefix("a", "a") {
+				return p123_N0(p123_id_uint16(100))
+			}
+			return (p123_N0(255) &^ p123_id_p123_N0(p123_N0(5)))
+		}() << 1)
 		_ = v36
-		var v37 p123_S0 = p123_S0{F0: (-2), F1: "日本語", p123_N0: p123_N0(204)}
+		var v37 int32
 		_ = v37
-		v38 := (((5 / p123_id_uint(0)) ^ (100 + p123_id_uint(0))) + (5 ^ (0 * p123_id_uint(18446744073709551615))))
+		v38 := v36
 		_ = v38
-		var v39 string = (string(rune(func() (r rune) {
-			for _, c := range "a\tb" {
-				r += c
-			}
-			return
-		}())) + (string([]int32(nil)) + "12"))
+		v39 := [3]float64{float64(0.1), 1e10}
 		_ = v39
-		var any40 any = any((p123_id_p123_N0(p123_N0(100)) >> v38))
+		var any40 any = any(((-7) ^ p123_id_int(100)))
 		_ = any40
-		var iv41 p123_Getter = p123_Getter(p123_S2{F0: "x\x00y", p123_N0: p123_N0(0)})
-		_ = iv41
-		ok42 := false
-		_ = ok42
-		var err43 error
-		_ = err43
-		if any40.(bool) {
-			cnt45 := 0
-			fn44 := func(d int) int {
-				cnt45 += d
-				return cnt45
-			}
-			a46 := fn44(1)
-			a47 := fn44(2)
-			fmt.Println("closure", a46, a47, cnt45)
-		} else {
-			var v48 int8
-			_ = v48
-			L49:
-			for k50, e51 := range v39 {
-				_, _ = k50, e51
-				v36.Inc((p123_id_int((-7)) << 45))
-				v37.F0++
-				v36.Inc(strings.Count("-3", "a"))
-				v52 := func() p123_N0 {
-					if ok42 {
-						return ((v36 | v36) << (v35 &^ 100))
-					}
-					return v36
-				}()
-				_ = v52
-				if true {
-					continue L49
-				}
-			}
+		ok41 := false
+		_ = ok41
+		var err42 error
+		_ = err42
+		fmt.Println(strings.ToUpper(func() string { v, _ := any40.(string); return v }()))
+		switch x43 := any40.(type) {
+		case p123_S2:
+			fmt.Println("is p123_S2", x43)
+		case []int:
+			fmt.Println("is []int", x43)
+		case *p123_S2:
+			fmt.Println("is *p123_S2", x43)
+		case nil:
+			fmt.Println("nil", x43)
+		default:
+			fmt.Printf("other %T\n", x43)
 		}
-		v37.F1 += v39
-		switch (+p123_id_int8(10)) {
-		case 1, (-73):
-			v39, v37.F1 = v37.F1, v39
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
-			}
-			fmt.Println("case", "ab cd ef")
-		case 13, 10:
-			if (any40 == any([4]int16{(-2)})) {
-				panic(p123_Err{8, "Go"})
-			}
-			switch int8(p123_id_uint32(2933403162)) {
-			case (-1):
-				var v53 map[string]uint8 = map[string]uint8{"ab cd ef": 7}
-				_ = v53
-				fmt.Printf("%v %5d\n", ok42, v36)
-				fmt.Println("case", "")
-			case 3:
-				fmt.Println("case", "-3")
-			case (-7), 2:
-				v35 -= (5 ^ (5 * v35))
-				fmt.Println("case", "\xff\xfe")
-			case 127:
-				v37.Set(v37.Get())
-				fmt.Println("case", "héllo")
-				fallthrough
-			default:
-				fmt.Println("default")
-			}
-			fmt.Println("case", "Go")
-			fallthrough
-		case 7, 2:
-			fmt.Printf("%x %#v %+v\n", v35, v37, v37)
-			v54, ok55 := any40.(p123_S2)
-			fmt.Println("assert", ok55)
-			fmt.Println(v54)
-			_ = v54
-			fmt.Println("case", "true")
-		case (-1), 126:
-			fmt.Println(v36)
-			me56 := p123_S0.Sum
-			fmt.Println("method expr", me56(v37))
-			fmt.Println("case", "hello")
+		switch x44 := err42.(type) {
+		case p123_SumSetter:
+			fmt.Println("is p123_SumSetter", x44)
+		case nil:
+			fmt.Println("nil", x44)
+		default:
+			fmt.Printf("other %T\n", x44)
 		}
-		if any40.(bool) {
-			panic(fmt.Errorf("wrapped: %w", p123_Err{1, "x"}))
+		cnt46 := 0
+		fn45 := func(d int) int {
+			cnt46 += d
+			return cnt46
 		}
-		cnt58 := 0
-		fn57 := func(d int) int {
-			cnt58 += d
-			return cnt58
-		}
-		a59 := fn57(1)
-		a60 := fn57(0)
-		fmt.Println("closure", a59, a60, cnt58)
-		v61 := map[string]map[bool]float64{`raw\n`: map[bool]float64{true: float64(123.456)}, "x\x00y": map[bool]float64{true: float64(123.456)}, "Go": make(map[bool]float64), "€": map[bool]float64{false: 1e-7, true: -2.25}}
-		_ = v61
+		a47 := fn45(1)
+		a48 := fn45(-3)
+		fmt.Println("closure", a47, a48, cnt46)
+		v38 *= v38
+		v36 &= p123_N0(141)
+		v39 = v39
+		v35 = (+(v35 | v35))
+		any40 = func() any {
+			if (ok41 || true) {
+				return any([1]int8{7})
+			}
+			return any(map[int8]uint16{(-1): 3, (-127): 2})
+		}()
 	})
 }
 
@@ -2509,35 +2456,52 @@ func p127_main() {
 		v69 = p127_S0{p127_N0: p127_N0((-9223372036854775808))}
 	})
 	p127_run("t4", func() {
-		var v78 uint32 = ((0 * (499434726 / p127_id_uint32(16))) >> (int64(p127_id_int16(7)) + (-1)))
+		v78 := (0 & (4294967295 + p127_id_uint32(4294967294)))
 		_ = v78
-		var v79 int64 = 7
+		v79 := p127_S0{F0: 5, p127_N0: p127_N0(100)}
 		_ = v79
-		var v80 p127_S1 = p127_S1{}
+		var v80 [1]string
 		_ = v80
-		var any81 any = any([]uint32{4294967294, v78, 0})
+		var any81 any = any((1 + p127_id_int8(2)))
 		_ = any81
-		var iv82 p127_Summer = p127_Summer(&p127_S0{})
-		_ = iv82
-		ok83 := false
-		_ = ok83
-		var err84 error
-		_ = err84
-		var v85 int8
-		_ = v85
-		v86 := func() map[string][1]int16 {
-			if ok83 {
-				return func() map[string][1]int16 {
+		ok82 := false
+		_ = ok82
+		var err83 error
+		_ = err83
+		fmt.Println(func() p127_S1 {
 			if true {
-				return map[string][1]int16{}
+				return func() p127_S1 { v, _ := any81.(p127_S1); return v }()
 			}
-			return map[string][1]int16{"hello": [1]int16{}}
-		}()
+			return func() p127_S1 { v, _ := any81.(p127_S1); return v }()
+		}())
+		v79 = p127_S0{F0: 0}
+		var wg85 sync.WaitGroup
+		var mu86 sync.Mutex
+		acc87 := 0
+		for i := 0; i < 2; i++ {
+			wg85.Add(1)
+			go func(k int) {
+				defer wg85.Done()
+				mu86.Lock()
+				acc87 += k * k
+				mu86.Unlock()
+			}(i)
+		}
+		wg85.Wait()
+		fmt.Println("acc", acc87)
+		if strings.HasPrefix(fmt.Sprintf("%T", [3]uint8{0, 2, 7}), "a") {
+			if false {
+				panic(errors.New("Go"))
 			}
-			return map[string][1]int16{"Go": [1]int16{2}, "日本語": [1]int16{}}
-		}()
-		_ = v86
-		fmt.Println((any81 == any([3]uint8{0, 2, 7})))
+			cnt89 := 0
+			fn88 := func(d int) int {
+				cnt89 += d
+				return cnt89
+			}
+			a90 := fn88(1)
+			a91 := fn88(-2)
+			fmt.Println("closure", a90, a91, cnt89)
+		}
 	})
 }
 

@@ -703,242 +703,432 @@ func p134_f2(a0 []int8, a1 int8, a2 uint) uint16 {
 	_ = v2
 	v3 := ((10 * strings.Count("a\tb", "é")) - (-9223372036854775808))
 	_ = v3
-	return ((1 / uint16(p134_id_uint64(18446744073709551614))) >> a1)
+	return (-p134_id_uint16(5))
 }
-func p134_g0(a0 map[int]int16) (uint8, error) {
-	v4 := [3]int16{}
-	_ = v4
-	fmt.Println(make(map[int8]int))
-	if strings.HasPrefix(("ab cd ef" + "\xff\xfe"), "a") {
-		fmt.Println(a0, v4)
-		keys5 := make([]int, 0, len(a0))
-		for k := range a0 {
-			keys5 = append(keys5, k)
+func p134_g0(a0 map[string]float64, a1 p134_N1, a2 int16) (p134_S0, error) {
+	if true {
+		cnt5 := 0
+		fn4 := func(d int) int {
+			cnt5 += d
+			return cnt5
 		}
-		sort.Ints(keys5)
-		for _, k := range keys5 {
-			fmt.Println(k, a0[k])
+		a6 := fn4(1)
+		a7 := fn4(1)
+		fmt.Println("closure", a6, a7, cnt5)
+		switch string([]uint8{0, 207}) {
+		case "\xff\xfe", "a":
+			cnt5 <<= 0
+			a1 = a1
+			fmt.Println("case", "€")
+			fallthrough
+		case "€", "ab cd ef":
+			fmt.Println("case", "true")
+		case "a\tb":
+			cnt9 := 0
+			fn8 := func(d int) int {
+				cnt9 += d
+				return cnt9
+			}
+			a10 := fn8(1)
+			a11 := fn8(3)
+			fmt.Println("closure", a10, a11, cnt9)
+			fmt.Println("case", "true")
+		default:
+			fmt.Println("default")
 		}
-		switch fmt.Sprint(int8(126)) {
-		case "a\tb", "hello":
-			fmt.Println("case", "\xff\xfe")
-		case "true", "Go":
-			fmt.Println("case", "ab cd ef")
+		switch ((cnt5 | 3) + (100 + p134_id_int(100))) {
+		case 100:
+			fmt.Printf("%d %o\n", a2, a1)
+			fmt.Println("case", "true")
+		case (-7), 9223372036854775807:
+			var v12 int
+			_ = v12
+			a1 *= p134_N1((-9223372036854775807))
+			fmt.Println("case", "x\x00y")
+		case (-2):
+			fmt.Print(a1, "\n")
+			me13 := p134_N1.Get
+			fmt.Println("method expr", me13(a1))
+			fmt.Println("case", "12")
+			fallthrough
+		case (-9223372036854775807):
+			a1.Inc((-p134_id_int((-1))))
+			fmt.Println("case", "日本語")
 		default:
 			fmt.Println("default")
 		}
 	} else {
-		keys6 := make([]int, 0, len(a0))
-		for k := range a0 {
-			keys6 = append(keys6, k)
+		a1 = func() p134_N1 {
+			if true {
+				return p134_N1(a2)
+			}
+			return (p134_N1((-1)) & a1)
+		}()
+		defer fmt.Println("deferred arg", a2)
+		defer func() {
+			fmt.Println("deferred closure", a2)
+		}()
+	}
+	defer func() {
+		if r := recover(); r != nil {
+			fmt.Println("recover:", r)
 		}
-		sort.Ints(keys6)
-		for _, k := range keys6 {
-			fmt.Println(k, a0[k])
-		}
+	}()
+	a1, a1 = a1, a1
+	var wg15 sync.WaitGroup
+	var mu16 sync.Mutex
+	acc17 := 0
+	for i := 0; i < 4; i++ {
+		wg15.Add(1)
+		go func(k int) {
+			defer wg15.Done()
+			mu16.Lock()
+			acc17 += k * k
+			mu16.Unlock()
+		}(i)
 	}
-	v7 := (-float64((4294967295 - p134_id_uint32(5))))
-	_ = v7
-	v8 := p134_S1{F0: [3]bool{true}}
-	_ = v8
-	if false {
-		panic("\xff\xfe")
+	wg15.Wait()
+	fmt.Println("acc", acc17)
+	if (false || false) {
+		return p134_S0{}, p134_Err{6, "bad"}
 	}
-	if (p134_N1((-2)) != p134_id_p134_N1(p134_N1((-7)))) {
-		return uint8(0), p134_Err{1, "bad"}
-	}
-	return 0, nil
+	return p134_S0{}, nil
 }
+func p134_g1() (map[int]float64, error) {
+	cnt19 := 0
+	fn18 := func(d int) int {
+		cnt19 += d
+		return cnt19
+	}
+	a20 := fn18(1)
+	a21 := fn18(0)
+	fmt.Println("closure", a20, a21, cnt19)
+	switch string([]int32{(-2), 3, 10, (-2147483648)}[2:2]) {
+	case "a\tb":
+		var v22 []float64
+		_ = v22
+		fmt.Printf("%v %+v\n", v22, v22)
+		fmt.Println("case", "日本語")
+	}
+	cnt19 = cnt19
+	v23 := map[bool]p134_N1{false: p134_N1(100), true: p134_N1(9223372036854775807)}
+	_ = v23
+	var v24 string
+	_ = v24
+	if ("-3" != p134_id_string("true")) {
+		return map[int]float64(nil), p134_Err{9, "bad"}
+	}
+	return map[int]float64{}, nil
+}
+func p134_g2() (float32, error) {
+	var v25 int = (func() int {
+		if ("true" > p134_id_string("x\x00y")) {
+			return (10 * p134_id_int(3))
+		}
+		return 0
+	}() - ((10 & p134_id_int((-10))) & 13))
+	_ = v25
+	switch string([]int32{7, 100}) {
+	case "true":
+		var v26 map[int8]bool
+		_ = v26
+		v26 = v26
+		fmt.Println("case", "a")
+	case "a", "hello":
+		fmt.Println(v25, v25, v25)
+		v25 = (5 ^ (v25 & v25))
+		fmt.Println("case", "a")
+	default:
+		fmt.Println("default")
+	}
+	v25, v25 = v25, v25
+	if (1e10 < p134_id_float64(1e10)) {
+		return float32(0), p134_Err{4, "bad"}
+	}
+	return ((0.1 - p134_id_float32(3.0)) / float32(1e10)), nil
+}
+func p134_id_float32(x float32) float32 { return x }
 func p134_id_float64(x float64) float64 { return x }
 func p134_id_int(x int) int { return x }
 func p134_id_int16(x int16) int16 { return x }
+func p134_id_int32(x int32) int32 { return x }
 func p134_id_int64(x int64) int64 { return x }
-func p134_id_int8(x int8) int8 { return x }
 func p134_id_p134_N0(x p134_N0) p134_N0 { return x }
-func p134_id_p134_N1(x p134_N1) p134_N1 { return x }
+func p134_id_string(x string) string { return x }
 func p134_id_uint16(x uint16) uint16 { return x }
 func p134_id_uint32(x uint32) uint32 { return x }
 func p134_id_uint64(x uint64) uint64 { return x }
-func p134_id_uint8(x uint8) uint8 { return x }
 func p134_main() {
 	p134_run("t0", func() {
-		var v9 uint64 = 0
-		_ = v9
-		var v10 int
-		_ = v10
-		v11 := []p134_N1{p134_N1((-9223372036854775807)), p134_N1(1), p134_N1(0)}
-		_ = v11
-		var v12 map[int]uint64
-		_ = v12
-		var any13 any = any((p134_N0((-9223372036854775807)) & p134_id_p134_N0(p134_N0(9223372036854775806))))
-		_ = any13
-		ok14 := false
-		_ = ok14
-		var err15 error
-		_ = err15
-		if (10 == p134_id_int8(2)) {
-			panic(errors.New("-3"))
-		}
-		_, _ = p134_g0(map[int]int16{5: (-32767), (-9223372036854775807): 100})
-		ok14 = (func() bool { v, _ := any13.(bool); return v }() || strings.Contains("true", "l"))
-		var v16 int = int((((-20) &^ p134_id_int64((-2))) - (+p134_id_int64(3))))
-		_ = v16
-		err15 = error(func() p134_Err { v, _ := any13.(p134_Err); return v }())
-		var v17 float32 = 0.0
-		_ = v17
-		v17, v17 = v17, v17
-		v18 := map[int]p134_N1{(-4365434313491752001): p134_N1((-9223372036854775808)), 9: p134_N1(0), (-7): p134_N1(9223372036854775806), 3: p134_N1(2)}
-		_ = v18
-		if func() bool {
-			if ok14 {
-				return false
+		var v27 map[bool]float32
+		_ = v27
+		v28 := func() uint64 {
+			if true {
+				return func() uint64 {
+			if false {
+				return uint64(p134_id_uint32(1))
 			}
-			return (any13 == nil)
-		}() {
-			v19 := [4]int8{}
-			_ = v19
-		} else {
-			var v20 uint32
-			_ = v20
-			v18[7147653285766931391] = p134_N1(9223372036854775807)
+			return 18446744073709551615
+		}()
+			}
+			return 18446744073709551614
+		}()
+		_ = v28
+		var v29 bool = true
+		_ = v29
+		v30 := map[string][]int16{"日本語": []int16{(-32767), 10, 5}, "héllo": []int16{(-2), (-7)}, "hello": []int16{28914}, "\u00e9t\u00e9": make([]int16, 2, 4)}
+		_ = v30
+		v31 := func() [1]uint8 {
+			if v29 {
+				return [1]uint8{0}
+			}
+			return func() [1]uint8 {
+			if (p134_N0((-4)) < p134_id_p134_N0(p134_N0(100))) {
+				return [1]uint8{100}
+			}
+			return [1]uint8{}
+		}()
+		}()
+		_ = v31
+		var any32 any = any(int(1))
+		_ = any32
+		var iv33 p134_SumSetter = p134_SumSetter(&p134_S0{F0: [1]uint16{}, F1: p134_N0(9223372036854775806), F2: []int{}, p134_N1: p134_N1(9223372036854775807)})
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		v31 = v31
+		var v36 map[uint16]uint8 = map[uint16]uint8{}
+		_ = v36
+		v27 = map[bool]float32(nil)
+		fmt.Println(map[bool]uint32(nil))
+		switch x37 := any32.(type) {
+		case p134_S1:
+			fmt.Println("is p134_S1", x37)
+		case *p134_S0:
+			fmt.Println("is *p134_S0", x37)
+		default:
+			fmt.Printf("other %T\n", x37)
 		}
-		var v21 uint16 = 0
-		_ = v21
+		v28 = (100 + v28)
 	})
 	p134_run("t1", func() {
-		var v22 [1]int = func() [1]int {
-			if (p134_N0(626283241852721021) < p134_id_p134_N0(p134_N0(5))) {
-				return [1]int{100}
-			}
-			return func() [1]int {
-			if (true || false) {
-				return [1]int{9223372036854775806}
-			}
-			return [1]int{}
-		}()
-		}()
-		_ = v22
-		var v23 p134_Getter = func() p134_Getter {
-			if ((^p134_id_int(3)) > strings.Count("x\x00y", "é")) {
-				return p134_Getter(p134_S0{F0: [1]uint16{}, p134_N1: p134_N1(100)})
-			}
-			return p134_Getter(func() *p134_N0 { v := p134_N0((-10)); return &v }())
-		}()
-		_ = v23
-		var v24 map[uint16]int
-		_ = v24
-		var any25 any = any([]int64{5, (-1), 100})
-		_ = any25
-		var iv26 p134_SumSetter = p134_SumSetter(&p134_S1{F0: [3]bool{}, p134_N1: p134_N1(2)})
-		_ = iv26
-		ok27 := false
-		_ = ok27
-		var err28 error
-		_ = err28
-		v24 = func() map[uint16]int {
-			if (100 <= p134_id_int(9223372036854775807)) {
-				return v24
-			}
-			return v24
-		}()
-		v24[2], v24[0] = v24[0], v24[2]
-		v23 = v23
-		L29:
-		for i30 := 0; i30 < 0; i30++ {
-			v31 := [4]uint64{100, 2, 10}
-			_ = v31
-			iv26.Set(i30)
-			fmt.Println("sum", iv26.Sum())
-			v32 := float64(p134_id_float64(float64(7.0)))
-			_ = v32
-			v31 = v31
-			if true {
-				continue L29
-			}
+		var v38 []bool = []bool{false, false}
+		_ = v38
+		v39 := make([]string, 2, 5)
+		_ = v39
+		var v40 p134_N0
+		_ = v40
+		var any41 any = any(int64(100))
+		_ = any41
+		ok42 := false
+		_ = ok42
+		var err43 error
+		_ = err43
+		me44 := p134_N0.Get
+		fmt.Println("method expr", me44(v40))
+		v40 |= (func() p134_N0 { v, _ := any41.(p134_N0); return v }() - (v40 + v40))
+		switch x45 := any41.(type) {
+		case *p134_S1:
+			fmt.Println("is *p134_S1", x45)
+		case nil:
+			fmt.Println("nil", x45)
+		default:
+			fmt.Printf("other %T\n", x45)
 		}
-		if any25.(bool) {
-			panic(fmt.Errorf("wrapped: %w", p134_Err{1, "x"}))
+		var v46 uint64 = func() uint64 {
+			if ok42 {
+				return (5 | p134_id_uint64(10))
+			}
+			return (uint64(p134_id_uint16(2)) * uint64(p134_id_int16(32767)))
+		}()
+		_ = v46
+		if ok42 {
+			panic(true)
 		}
-		var v33 map[uint16]uint8 = map[uint16]uint8{}
-		_ = v33
-		v22 = [1]int{}
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		fmt.Println(p134_S1{})
+		var v47 int
+		_ = v47
+		sub48 := v39[0:0:3]
+		fmt.Println("sub", len(sub48), cap(sub48))
+		_ = sub48
+		v46, v46 = v46, v46
+		cnt50 := 0
+		fn49 := func(d int) int {
+			cnt50 += d
+			return cnt50
 		}
+		a51 := fn49(1)
+		a52 := fn49(-3)
+		fmt.Println("closure", a51, a52, cnt50)
 	})
 	p134_run("t2", func() {
-		var v34 p134_Getter
-		_ = v34
-		var v35 int = v34.Get()
-		_ = v35
-		var v36 p134_N1 = p134_N1(9223372036854775806)
-		_ = v36
-		v37 := make([]string, 2, 5)
-		_ = v37
-		var any38 any = any((p134_N0(9223372036854775807) / p134_id_p134_N0(p134_N0(9223372036854775806))))
-		_ = any38
-		var iv39 p134_Getter = p134_Getter(p134_N1((-9223372036854775808)))
-		_ = iv39
-		ok40 := false
-		_ = ok40
-		var err41 error
-		_ = err41
-		fmt.Println(any38, v35)
-		L42:
-		for i43 := 0; i43 < 1; i43++ {
-			for c44 := 3; ; c44-- {
-				if c44 <= 0 {
-					break
-				}
-				v45 := p134_S1{F0: [3]bool{}, p134_N1: p134_N1((-1))}
-				_ = v45
-				v46 := [3]uint16{7}
-				_ = v46
+		var v53 [2]map[uint16]string = [2]map[uint16]string{map[uint16]string{0: "hello", 5: "日本語"}}
+		_ = v53
+		v54 := func() int32 {
+			if !strings.HasPrefix("12", "a") {
+				return int32((100 - p134_id_int32(100)))
 			}
-			fmt.Printf("%-4d|\n", v36)
-			switch x47 := any38.(type) {
-			case *p134_S1:
-				fmt.Println("is *p134_S1", x47)
-			case nil:
-				fmt.Println("nil", x47)
-			default:
-				fmt.Printf("other %T\n", x47)
-			}
-			var v48 uint64 = func() uint64 {
-				if ok40 {
-					return (5 | p134_id_uint64(10))
-				}
-				return (uint64(p134_id_uint16(2)) * uint64(p134_id_int16(32767)))
-			}()
-			_ = v48
-			if true {
-				continue L42
-			}
-		}
-		fmt.Println(any38, err41)
-		var v49 p134_S1
-		_ = v49
-		var v50 int32
-		_ = v50
-		v49, v49 = v49, v49
-		cnt52 := 0
-		fn51 := func(d int) int {
-			cnt52 += d
-			return cnt52
-		}
-		a53 := fn51(1)
-		a54 := fn51(-3)
-		fmt.Println("closure", a53, a54, cnt52)
-		v35 = (+len([]int{v35}))
-		v50 *= int32(any38.(uint8))
-		v55 := func() any {
-			if strings.HasPrefix(("\u00e9t\u00e9" + "12"), "a") {
-				return any(strings.Count("ab cd ef", ""))
-			}
-			return any(map[uint16]uint32{100: 100, 0: 0, 65534: 0})
+			return int32(p134_id_uint64(0))
 		}()
-		_ = v55
-		v37 = []string{"ab cd ef", "ab cd ef", "a\tb", "12"}
+		_ = v54
+		var any55 any = any((+p134_id_p134_N0(p134_N0((-7)))))
+		_ = any55
+		var iv56 p134_Summer = p134_Summer(&p134_S1{F0: [3]bool{false}, p134_N1: p134_N1(9223372036854775806)})
+		_ = iv56
+		ok57 := false
+		_ = ok57
+		var err58 error
+		_ = err58
+		v59, err60 := p134_g2()
+		if err60 != nil {
+			fmt.Println("error:", err60)
+		}
+		_ = v59
+		fmt.Println(((p134_id_uint64(2) << 47) | func() uint64 { v, _ := any55.(uint64); return v }()))
+		var v61 int64 = (^p134_id_int64((-7)))
+		_ = v61
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
+			}
+		}()
+		cnt63 := 0
+		fn62 := func(d int) int {
+			cnt63 += d
+			return cnt63
+		}
+		a64 := fn62(1)
+		a65 := fn62(-3)
+		fmt.Println("closure", a64, a65, cnt63)
+		cnt67 := 0
+		fn66 := func(d int) int {
+			cnt67 += d
+			return cnt67
+		}
+		a68 := fn66(1)
+		a69 := fn66(1)
+		fmt.Println("closure", a68, a69, cnt67)
+		var v70 [2][2]int = [2][2]int{}
+		_ = v70
+	})
+	p134_run("t3", func() {
+		var v71 [4]p134_N1 = [4]p134_N1{}
+		_ = v71
+		var v72 int = (^len(map[string]int{"a\tb": 100, "x\x00y": (-9223372036854775808), "Go": 9223372036854775806, "日本語": 100}))
+		_ = v72
+		var any73 any = any(p134_S1{F0: [3]bool{true}, p134_N1: p134_N1(100)})
+		_ = any73
+		var iv74 p134_Summer = p134_Summer(&p134_S0{F0: [1]uint16{}, F1: p134_N0((-9223372036854775807)), F2: make([]int, 4, 7), p134_N1: p134_N1(9223372036854775807)})
+		_ = iv74
+		ok75 := false
+		_ = ok75
+		var err76 error
+		_ = err76
+		v77, err78 := p134_g2()
+		if err78 != nil {
+			fmt.Println("error:", err78)
+		}
+		_ = v77
+		ch79 := make(chan string)
+		go func() {
+			defer close(ch79)
+			for i := 0; i < 3; i++ {
+				ch79 <- ("日本語" + "€")
+			}
+		}()
+		for x80 := range ch79 {
+			fmt.Println("recv", x80)
+		}
+		switch (strings.Repeat(`raw\n`, 2) + strconv.Itoa(v72)) {
+		case "-3", "12":
+			cnt82 := 0
+			fn81 := func(d int) int {
+				cnt82 += d
+				return cnt82
+			}
+			a83 := fn81(1)
+			a84 := fn81(-3)
+			fmt.Println("closure", a83, a84, cnt82)
+			cnt86 := 0
+			fn85 := func(d int) int {
+				cnt86 += d
+				return cnt86
+			}
+			a87 := fn85(1)
+			a88 := fn85(-3)
+			fmt.Println("closure", a87, a88, cnt86)
+			fmt.Println("case", "-3")
+			fallthrough
+		case "a\tb", "Go":
+			if (any73 == any73) {
+				panic("\xff\xfe")
+			}
+			fmt.Printf("%+v %#v\n", v71, v72)
+			fmt.Println("case", "a")
+		case "true":
+			switch ("€" + func() string { v, _ := any73.(string); return v }()) {
+			case `raw\n`, "\xff\xfe":
+				fmt.Println("case", "")
+				fallthrough
+			case "Go":
+				v77 = any73.(float32)
+				fmt.Println("case", "true")
+				fallthrough
+			default:
+				fmt.Println("default")
+			}
+			cnt90 := 0
+			fn89 := func(d int) int {
+				cnt90 += d
+				return cnt90
+			}
+			a91 := fn89(1)
+			a92 := fn89(2)
+			fmt.Println("closure", a91, a92, cnt90)
+			fmt.Println("case", "Go")
+		}
+		err78 = error(p134_Err{Code: 7, Msg: "Go"})
+		fmt.Println(ok75, err76, err78)
+		if any73.(bool) {
+			panic(errors.New("12"))
+		}
+		switch x93 := err76.(type) {
+		case p134_Err:
+			fmt.Println("is p134_Err", x93)
+		default:
+			fmt.Printf("other %T\n", x93)
+		}
+	})
+	p134_run("t4", func() {
+		v94 := strings.Count((string(rune(p134_id_int32((-2)))) + fmt.Sprintf("%v|%+v", string("a\tb"), string("a\tb"))), "é")
+		_ = v94
+		var v95 p134_N1 = p134_N1((-7))
+		_ = v95
+		v96 := map[uint16]uint16{1: 5, 0: 7, 100: 19}
+		_ = v96
+		v97 := p134_S1{F0: [3]bool{false}}
+		_ = v97
+		var any98 any = any((float32(1e10) / p134_id_float32(float32(7.0))))
+		_ = any98
+		ok99 := false
+		_ = ok99
+		var err100 error
+		_ = err100
+		v97.F0 = [3]bool{}
+		n103 := 0
+		for range v96 {
+			n103++
+		}
+		fmt.Println("len", n103)
+		for k101 := range v96 {
+			_ = k101
+		}
+		fmt.Println(any98)
+		var v104 int32 = (-7)
+		_ = v104
+		v104 = (-1)
 	})
 }
 
@@ -1041,241 +1231,164 @@ func p135_g0(a0 int, a1 uint8) {
 	}
 	v4 := (^(uint(p135_id_uint32(4294967294)) - 0))
 	_ = v4
-	a1 -= ((a1 / a1) << (126 - p135_id_int8((-2))))
-	v4 *= (1 + (v4 | 6471415181977878771))
+	a1 = (5 - (a1 - a1))
+	if false {
+		panic("a")
+	}
 }
 func p135_id_float64(x float64) float64 { return x }
-func p135_id_int(x int) int { return x }
-func p135_id_int16(x int16) int16 { return x }
 func p135_id_int32(x int32) int32 { return x }
 func p135_id_int8(x int8) int8 { return x }
 func p135_id_p135_N0(x p135_N0) p135_N0 { return x }
 func p135_id_p135_N1(x p135_N1) p135_N1 { return x }
 func p135_id_uint(x uint) uint { return x }
-func p135_id_uint16(x uint16) uint16 { return x }
 func p135_id_uint32(x uint32) uint32 { return x }
 func p135_id_uint64(x uint64) uint64 { return x }
 func p135_id_uint8(x uint8) uint8 { return x }
 func p135_main() {
 	p135_run("t0", func() {
-		v5 := (func() int {
-			if true {
-				return 5
-			}
-			return 5
-		}() * (^(-p135_id_int(0))))
+		var v5 uint
 		_ = v5
-		v6 := map[string]map[string]uint32{"a": make(map[string]uint32), "\xff\xfe": map[string]uint32{"\u00e9t\u00e9": 1781508172, "\xff\xfe": 4294967295}, "a\tb": map[string]uint32{`raw\n`: 100, "-3": 0}, "-3": map[string]uint32{"": 10, "héllo": 0, "€": 0}}
+		v6 := map[int8]int16{(-5): 7, 3: (-14), 5: (-11), 126: 10}
 		_ = v6
-		var v7 map[bool]float64
+		var v7 []string
 		_ = v7
-		v8 := (func() int16 {
-			if false {
-				return int16(p135_id_uint64(0))
-			}
-			return (3 | p135_id_int16(3))
-		}() + ((32767 - p135_id_int16(32767)) % (-7)))
+		var v8 [4]uint32
 		_ = v8
-		v9 := strings.Count(strings.Repeat(("\xff\xfe" + "\u00e9t\u00e9"), 2), "é")
+		var v9 float64 = float64(-0.5)
 		_ = v9
-		var any10 any = any(v5)
+		var any10 any = any((p135_id_p135_N0(p135_N0(7)) >> 64))
 		_ = any10
-		var iv11 p135_Summer = p135_Summer(&p135_S0{F0: p135_N0(9223372036854775807)})
+		var iv11 p135_Getter = p135_Getter(func() *p135_N1 { v := p135_N1("\xff\xfe"); return &v }())
 		_ = iv11
 		ok12 := false
 		_ = ok12
 		var err13 error
 		_ = err13
-		if func() bool { v, _ := any10.(bool); return v }() {
-			cnt15 := 0
-			fn14 := func(d int) int {
-				cnt15 += d
-				return cnt15
-			}
-			a16 := fn14(1)
-			a17 := fn14(2)
-			fmt.Println("closure", a16, a17, cnt15)
-		} else {
-			v18, ok19 := any10.(p135_S2)
-			fmt.Println("assert", ok19)
-			fmt.Println(v18)
-			_ = v18
-			if func() bool { v, _ := any10.(bool); return v }() {
-				ok12 = ok12
-				mv20 := v18.Sum
-				fmt.Println("method value", mv20())
-				var v21 uint16
-				_ = v21
-			} else {
-				v18.Set(any10.(int))
-				var v22 p135_S0
-				_ = v22
-			}
-		}
-		if ((p135_N1("") + p135_N1("12")) > p135_id_p135_N1(p135_N1("x\x00y"))) {
-			if !func() bool { v, _ := any10.(bool); return v }() {
-				iv11 = iv11
-			}
-		} else {
-			cnt24 := 0
-			fn23 := func(d int) int {
-				cnt24 += d
-				return cnt24
-			}
-			a25 := fn23(1)
-			a26 := fn23(-2)
-			fmt.Println("closure", a25, a26, cnt24)
-		}
-		if ((10 / p135_id_uint64(5)) > 3) {
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
-			}
-			fmt.Printf("%#v %+v\n", v8, any10)
-		}
-		v27 := iv11.Sum()
-		_ = v27
-		v6, v6 = v6, v6
-		any10 = any(map[string]int8{"日本語": (-127), `raw\n`: (-7), "Go": 2, "ab cd ef": (-7)})
-	})
-	p135_run("t1", func() {
-		var v28 int
-		_ = v28
-		var v29 p135_N1 = p135_N1(`raw\n`)
-		_ = v29
-		v30 := (""[(v28 * (-2))] << 17)
-		_ = v30
-		var v31 uint16 = 0
-		_ = v31
-		var any32 any = any(uint32(p135_id_int32((-7))))
-		_ = any32
-		var iv33 p135_Getter = p135_Getter(func() *p135_N0 { v := p135_N0(1); return &v }())
-		_ = iv33
-		ok34 := false
-		_ = ok34
-		var err35 error
-		_ = err35
-		cnt37 := 0
-		fn36 := func(d int) int {
-			cnt37 += d
-			return cnt37
-		}
-		a38 := fn36(1)
-		a39 := fn36(1)
-		fmt.Println("closure", a38, a39, cnt37)
-		v28 &= (v28 & (v28 ^ v28))
-		var v40 [2][4]uint64 = [2][4]uint64{}
-		_ = v40
-		var v41 int16
-		_ = v41
-		fmt.Println(err35, v30, ok34)
-	})
-	p135_run("t2", func() {
-		v42 := map[uint16]int32(nil)
-		_ = v42
-		v43 := p135_S0{}
-		_ = v43
-		var any44 any = any((^p135_id_uint(0)))
-		_ = any44
-		ok45 := false
-		_ = ok45
-		var err46 error
-		_ = err46
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
-			}
-		}()
-		v43.p135_N0 *= (p135_id_p135_N0(p135_N0(19)) >> ((-64) &^ p135_id_int8(1)))
-		cnt48 := 0
-		fn47 := func(d int) int {
-			cnt48 += d
-			return cnt48
-		}
-		a49 := fn47(1)
-		a50 := fn47(3)
-		fmt.Println("closure", a49, a50, cnt48)
-	})
-	p135_run("t3", func() {
-		var v51 map[string]p135_SumSetter = map[string]p135_SumSetter{"a\tb": p135_SumSetter(&p135_S3{F0: "-3", p135_N0: p135_N0(3)}), "héllo": p135_SumSetter(&p135_S1{}), "-3": p135_SumSetter(&p135_S3{F0: "Go"})}
-		_ = v51
-		var v52 int
-		_ = v52
-		var v53 map[bool]uint16
-		_ = v53
-		var v54 float64 = float64(1e10)
-		_ = v54
-		var any55 any = any(p135_S0{F0: p135_N0((-1)), p135_N0: p135_N0(3)})
-		_ = any55
-		var iv56 p135_SumSetter = p135_SumSetter(&p135_S0{})
-		_ = iv56
-		ok57 := false
-		_ = ok57
-		var err58 error
-		_ = err58
-		cnt60 := 0
-		fn59 := func(d int) int {
-			cnt60 += d
-			return cnt60
-		}
-		a61 := fn59(1)
-		a62 := fn59(-2)
-		fmt.Println("closure", a61, a62, cnt60)
-		err58 = error(p135_Err{Code: (-9223372036854775808), Msg: "12"})
-		n65 := 0
-		for range v51 {
-			n65++
-		}
-		fmt.Println("len", n65)
-		for k63 := range v51 {
-			_ = k63
-		}
-		cnt60 ^= func() int {
-			if strings.Contains("a\tb", "l") {
-				return 100
-			}
-			return v52
-		}()
-		fmt.Println(cnt60, cnt60)
-		fmt.Println(any55, ok57, cnt60)
-		cnt67 := 0
-		fn66 := func(d int) int {
-			cnt67 += d
-			return cnt67
-		}
-		a68 := fn66(1)
-		a69 := fn66(2)
-		fmt.Println("closure", a68, a69, cnt67)
-		defer fmt.Println("deferred arg", v52)
-		defer func() {
-			fmt.Println("deferred closure", v52)
-		}()
-		switch func() int8 {
-			if ok57 {
-				return 121
-			}
-			return 5
-		}() {
-		case 5:
-			var v70 uint = 10
-			_ = v70
-			fmt.Println("case", "true")
-		case 124, (-127):
-			var v71 string = any55.(string)
-			_ = v71
-			fmt.Print(v54, "\n")
-			fmt.Println("case", "")
+		switch int8(func() int8 { v, _ := any10.(int8); return v }()) {
+		case 2, 3:
+			fmt.Println("case", "hello")
 			fallthrough
-		case 126, (-11):
-			p135_g0(int(p135_id_uint8(1)), 10)
-			v72 := ((func() float64 { v, _ := any55.(float64); return v }() / v54) * v54)
-			_ = v72
-			fmt.Println("case", "a")
-			fallthrough
+		case (-7), 127:
+			fmt.Println(uint32(4294967295))
+			for c14 := 2; ; c14-- {
+				if c14 <= 0 {
+					break
+				}
+				cnt16 := 0
+				fn15 := func(d int) int {
+					cnt16 += d
+					return cnt16
+				}
+				a17 := fn15(1)
+				a18 := fn15(-1)
+				fmt.Println("closure", a17, a18, cnt16)
+				cnt20 := 0
+				fn19 := func(d int) int {
+					cnt20 += d
+					return cnt20
+				}
+				a21 := fn19(1)
+				a22 := fn19(0)
+				fmt.Println("closure", a21, a22, cnt20)
+			}
+			fmt.Println("case", `raw\n`)
+		case 75, (-128):
+			fmt.Println("case", "héllo")
 		default:
 			fmt.Println("default")
 		}
-		var v73 map[int]int16
-		_ = v73
+		p135_g0(len([]int{5}), func() uint8 {
+			if (ok12 && ok12) {
+				return (p135_id_uint8(100) << 6)
+			}
+			return uint8(p135_id_int32(2))
+		}())
+		if (ok12 && ok12) {
+			panic(p135_Err{4, "12"})
+		}
+		L23:
+		for c24 := 3; ; c24-- {
+			if c24 <= 0 {
+				break
+			}
+			v25, ok26 := any10.(p135_S2)
+			fmt.Println("assert", ok26)
+			fmt.Println(v25)
+			_ = v25
+			if func() bool { v, _ := any10.(bool); return v }() {
+				iv11 = iv11
+				mv27 := v25.Sum
+				fmt.Println("method value", mv27())
+				var v28 uint16
+				_ = v28
+			} else {
+				v25.Set(any10.(int))
+				var v29 p135_S0
+				_ = v29
+			}
+			if ((p135_N1("") + p135_N1("12")) > p135_id_p135_N1(p135_N1("x\x00y"))) {
+				me30 := p135_S2.Sum
+				fmt.Println("method expr", me30(v25))
+				mv31 := v25.Sum
+				fmt.Println("method value", mv31())
+			} else {
+				fmt.Println(c24, v5, v7)
+			}
+			v32 := append([][4]int8(nil), [4]int8{(-7), 33, 3, 126})[2:3]
+			_ = v32
+			if true {
+				continue L23
+			}
+		}
+		if (p135_S2{} == p135_S2{F0: 1}) {
+			panic("a\tb")
+		}
+		v7 = append(v7, ("a\tb" + "\xff\xfe"))
+		fmt.Println("len/cap", len(v7), cap(v7))
+		if (any10 == any(int(2))) {
+			panic("héllo")
+		}
+		err13 = error(p135_Err{})
+		fmt.Println(v5, v6, v7)
+		fmt.Printf("%+v %#v %+v\n", v8, v6, v8)
+	})
+	p135_run("t1", func() {
+		var v33 map[bool]bool = map[bool]bool(nil)
+		_ = v33
+		var v34 int = int(p135_id_uint(5))
+		_ = v34
+		v35 := p135_S1{}
+		_ = v35
+		var v36 error = error(p135_Err{Code: 100})
+		_ = v36
+		var any37 any = any(strings.Count("", "l"))
+		_ = any37
+		var iv38 p135_SumSetter = p135_SumSetter(&p135_S3{})
+		_ = iv38
+		ok39 := false
+		_ = ok39
+		var err40 error
+		_ = err40
+		v41 := (+uint64((3 * p135_id_uint32(3))))
+		_ = v41
+		cnt43 := 0
+		fn42 := func(d int) int {
+			cnt43 += d
+			return cnt43
+		}
+		a44 := fn42(1)
+		a45 := fn42(-1)
+		fmt.Println("closure", a44, a45, cnt43)
+		if (any37 == any(make([]string, 2, 3))) {
+			var v46 map[int]uint = map[int]uint{(-9223372036854775808): 1, (-9223372036854775807): 3}
+			_ = v46
+		}
+		if (p135_S3{} != p135_S3{}) {
+			panic(true)
+		}
+		v47 := p135_S0{p135_N0: p135_N0(3)}
+		_ = v47
 	})
 }
 
@@ -2736,200 +2849,178 @@ type p140_SumSetter interface {
 	Set(int)
 }
 func p140_f0(a0 int8, a1 [2]uint, a2 []int32) []float64 {
-	v1 := ((9223372036854775807 / (9223372036854775806 | p140_id_int64(7))) % ((-1) ^ ((-9223372036854775808) - p140_id_int64(9223372036854775807))))
+	v1 := (5 + func() int64 {
+		if (a2 != nil) {
+			return (-1)
+		}
+		return ((-2) &^ p140_id_int64(2))
+	}())
 	_ = v1
-	return []float64(nil)
+	return []float64{7.0, 1e10}
 }
-func p140_f1(a0 int64, a1 uint8, a2 uint64) int32 {
-	return 0
-}
-func p140_f2(a0 []int, a1 p140_N0) bool {
-	v2 := map[uint16][]int64{10: []int64{1, 100, (-9223372036854775808), 5}}
+func p140_f1(a0 int16, a1 int16) []uint16 {
+	var v2 p140_S0 = p140_S0{}
 	_ = v2
-	var v3 p140_N0 = p140_N0(uint32((0 - p140_id_uint(2))))
+	return []uint16{3, 0, 65535, 1}
+}
+func p140_f2(a0 uint, a1 map[uint16]uint16) float32 {
+	v3 := strconv.Itoa((((-8232291448981872184) - p140_id_int((-7))) % len(map[string]int{"ab cd ef": 100})))
 	_ = v3
-	return func() bool {
-	if func() bool {
-	if ("a\tb" == p140_id_string("a")) {
-		return false
-	}
-	return (false && true)
-}() {
-		return true
-	}
-	return false
-}()
-}
-func p140_f3(a0 p140_N0, a1 any) p140_N0 {
-	var v4 int8 = 10
+	v4 := p140_SumSetter(&p140_S1{F0: []int{7, (-8081148305053796975), (-8374769391118108741), (-9223372036854775808)}})
 	_ = v4
-	v5 := []p140_S1{}
+	v5 := p140_N0(p140_id_int32((-19)))
 	_ = v5
-	return a1.(p140_N0)
+	return (-0.5 / (float32(0.1) + (1.5 + p140_id_float32(float32(0.0)))))
 }
-func p140_g0() ([4]float32, error) {
-	cnt7 := 0
-	fn6 := func(d int) int {
-		cnt7 += d
-		return cnt7
+func p140_f3(a0 float64) map[bool]uint {
+	return map[bool]uint{true: 1, false: 0}
+}
+func p140_g0(a0 string) (p140_S0, error) {
+	var v6 p140_S0 = p140_S0{F0: [2]uint8{}, F1: false, F2: 5}
+	_ = v6
+	var v7 string = a0
+	_ = v7
+	v8 := (p140_id_p140_N0(p140_N0(0)) >> 52)
+	_ = v8
+	if strings.HasPrefix(a0, "a") {
+		return p140_S0{}, p140_Err{3, "bad"}
 	}
-	a8 := fn6(1)
-	a9 := fn6(1)
-	fmt.Println("closure", a8, a9, cnt7)
-	var v10 float64
+	return p140_S0{F0: [2]uint8{}, F2: 100}, nil
+}
+func p140_g1(a0 p140_S0, a1 int64, a2 p140_S1) {
+	mv9 := a2.Sum
+	fmt.Println("method value", mv9())
+	var v10 p140_N0 = p140_N0(3)
 	_ = v10
-	if false {
-		return [4]float32{}, p140_Err{4, "bad"}
+	a0.F0 = [2]uint8{15, 7}
+	var v11 [1]int64 = [1]int64{}
+	_ = v11
+	fmt.Println(int8(1))
+	a0.F0 = [2]uint8{255}
+}
+func p140_g2(a0 p140_N0, a1 float32) {
+	v12 := ((-7) - func() int64 {
+		if ("a\tb" == p140_id_string("ab cd ef")) {
+			return 9223372036854775806
+		}
+		return ((-9223372036854775807) % p140_id_int64((-1)))
+	}())
+	_ = v12
+	ch13 := make(chan int)
+	go func() {
+		defer close(ch13)
+		for i := 0; i < 1; i++ {
+			ch13 <- ((-9223372036854775808) & p140_id_int(10))
+		}
+	}()
+	for x14 := range ch13 {
+		fmt.Println("recv", x14)
 	}
-	return [4]float32{float32(-2.25)}, nil
 }
 func p140_id_float32(x float32) float32 { return x }
-func p140_id_float64(x float64) float64 { return x }
 func p140_id_int(x int) int { return x }
 func p140_id_int32(x int32) int32 { return x }
 func p140_id_int64(x int64) int64 { return x }
-func p140_id_int8(x int8) int8 { return x }
 func p140_id_p140_N0(x p140_N0) p140_N0 { return x }
 func p140_id_string(x string) string { return x }
 func p140_id_uint(x uint) uint { return x }
-func p140_id_uint64(x uint64) uint64 { return x }
+func p140_id_uint16(x uint16) uint16 { return x }
 func p140_main() {
 	p140_run("t0", func() {
-		v11 := func() p140_S0 {
-			if true {
-				return p140_S0{F0: [2]uint8{10, 2}, F1: false, F2: 3}
-			}
-			return func() p140_S0 {
-			if (p140_S0{F0: [2]uint8{0}, F2: (-1)} == p140_S0{F0: [2]uint8{255, 2}, F1: false, F2: 5}) {
-				return p140_S0{F0: [2]uint8{}, F1: true}
-			}
-			return p140_S0{F0: [2]uint8{}, F1: false}
-		}()
-		}()
-		_ = v11
-		v12 := map[string][4]int8(nil)
-		_ = v12
-		var any13 any = any((-p140_id_int8(1)))
-		_ = any13
-		var iv14 p140_SumSetter = p140_SumSetter(&p140_S0{})
-		_ = iv14
-		ok15 := false
-		_ = ok15
-		var err16 error
-		_ = err16
-		var v17 any
+		var v15 uint
+		_ = v15
+		var v16 map[bool]uint32 = map[bool]uint32(nil)
+		_ = v16
+		var v17 uint = 2
 		_ = v17
-		iv14 = p140_SumSetter(&p140_S1{})
-		if (18446744073709551614 < p140_id_uint64(0)) {
-			panic(errors.New("a"))
+		v18 := p140_S0{}
+		_ = v18
+		var any19 any = any(map[int]string{71053324641575419: "-3", 0: "héllo"})
+		_ = any19
+		ok20 := false
+		_ = ok20
+		var err21 error
+		_ = err21
+		cnt23 := 0
+		fn22 := func(d int) int {
+			cnt23 += d
+			return cnt23
 		}
-		cnt19 := 0
-		fn18 := func(d int) int {
-			cnt19 += d
-			return cnt19
+		a24 := fn22(1)
+		a25 := fn22(-2)
+		fmt.Println("closure", a24, a25, cnt23)
+		if func() bool {
+			if !ok20 {
+				return false
+			}
+			return false
+		}() {
+			if ("12" >= fmt.Sprintf("%v|%+v", map[int8]uint32{(-2): 100}, map[int8]uint32{(-2): 100})) {
+				v18.F1 = ("true" > p140_id_string("\u00e9t\u00e9"))
+				if any19.(bool) {
+					panic(errors.New("a"))
+				}
+			}
+			cnt23 = cnt23
 		}
-		a20 := fn18(1)
-		a21 := fn18(-1)
-		fmt.Println("closure", a20, a21, cnt19)
-		iv14.Set((cnt19 - (-1)))
-		fmt.Println("sum", iv14.Sum())
-		fmt.Println(v17, v11, err16)
+		var v26 string = "a\tb"
+		_ = v26
+		fmt.Printf("%v %v %d\n", v16, err21, v15)
+		cnt28 := 0
+		fn27 := func(d int) int {
+			cnt28 += d
+			return cnt28
+		}
+		a29 := fn27(1)
+		a30 := fn27(-1)
+		fmt.Println("closure", a29, a30, cnt28)
+		ok20 = (any19 == any(int64(0)))
 	})
 	p140_run("t1", func() {
-		var v22 int64 = (-2)
-		_ = v22
-		var v23 map[string]int64 = map[string]int64{}
-		_ = v23
-		var v24 uint8 = string(make([]int32, 2, 5))[int((-p140_id_int32(16)))]
-		_ = v24
-		var any25 any = any((p140_N0(2) - p140_id_p140_N0(p140_N0(1))))
-		_ = any25
-		ok26 := false
-		_ = ok26
-		var err27 error
-		_ = err27
-		for c28 := 2; ; c28-- {
-			if c28 <= 0 {
-				break
-			}
-			var v29 uint64 = 18446744073709551614
-			_ = v29
-			v30 := string([]uint8{})
-			_ = v30
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
-			}
-			v23 = map[string]int64{"a\tb": 100, "Go": 100, "a": 7, "": 100}
-		}
-		ok26 = ((any25 == any25) != (p140_N0(0) > p140_id_p140_N0(p140_N0((-7)))))
-		var v31 int8 = 3
+		var v31 uint32 = 0
 		_ = v31
-		v23 = func() map[string]int64 {
-			if (any25 == any([2]uint32{4294967294})) {
-				return map[string]int64(nil)
-			}
-			return v23
-		}()
-		v24 = (0 - any25.(uint8))
-		v31 <<= 2
-		if func() bool { v, _ := any25.(bool); return v }() {
-			v32 := func() string {
-				if true {
-					return "true"
-				}
-				return func() string {
-				if ok26 {
-					return ""
-				}
-				return fmt.Sprintf("%T", uint32(0))
-			}()
-			}()
-			_ = v32
-		}
-		v33 := (1e10 / p140_id_float32(123.456))
+		var v32 map[int]float32
+		_ = v32
+		var v33 uint64 = 18446744073709551615
 		_ = v33
-		v34 := p140_S1{}
+		var v34 p140_S0
 		_ = v34
-	})
-	p140_run("t2", func() {
-		var v35 [3][]uint
+		v35 := p140_S1{F0: []int(nil)}
 		_ = v35
-		v36 := p140_N0(p140_id_int64(9223372036854775807))
-		_ = v36
-		var v37 p140_S0
-		_ = v37
-		v38 := p140_S1{F0: []int(nil)}
-		_ = v38
-		var v39 int32 = (-1)
-		_ = v39
-		var any40 any = any((^p140_id_p140_N0(p140_N0((-9223372036854775808)))))
-		_ = any40
-		ok41 := false
-		_ = ok41
-		var err42 error
-		_ = err42
-		ok41 = v37.F1
-		var v43 float64 = (float64(-2.25) + (-p140_id_float64(1e-7)))
-		_ = v43
-	})
-	p140_run("t3", func() {
-		var v44 p140_N0 = (-(p140_N0((-1)) - p140_id_p140_N0(p140_N0((-1)))))
+		var any36 any = any(int32((-1)))
+		_ = any36
+		var iv37 p140_SumSetter = p140_SumSetter(&p140_S1{F0: []int{}})
+		_ = iv37
+		ok38 := false
+		_ = ok38
+		var err39 error
+		_ = err39
+		if v34.F1 {
+			panic(`raw\n`)
+		}
+		v34.Set(0)
+		delete(v32, 2)
+		fmt.Print(iv37, "\n")
+		v32[9223372036854775807] = (-any36.(float32))
+		cnt41 := 0
+		fn40 := func(d int) int {
+			cnt41 += d
+			return cnt41
+		}
+		a42 := fn40(1)
+		a43 := fn40(-3)
+		fmt.Println("closure", a42, a43, cnt41)
+		v34.F1 = (any36 != nil)
+		var v44 uint = 100
 		_ = v44
-		v45 := (4134837416744225381 + p140_id_int((-1)))
+		v45 := map[bool]uint32{true: 0, false: 7}
 		_ = v45
-		var any46 any = any(string(""))
-		_ = any46
-		ok47 := false
-		_ = ok47
-		var err48 error
-		_ = err48
-		fmt.Println(v45, v44, v44)
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
+		fmt.Println(func() [1]int32 {
+			if v34.F1 {
+				return [1]int32{2147483646}
 			}
-		}()
-		any46 = any46.(any)
+			return [1]int32{}
+		}())
 	})
 }
 

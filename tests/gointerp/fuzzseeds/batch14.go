@@ -88,305 +88,216 @@ func p141_f0(a0 p141_N0, a1 p141_N0, a2 uint16) [1]float64 {
 		return 0
 	}() - 100)
 	_ = v2
-	v3 := func() int16 {
-		if false {
-			return int16((7 % p141_id_int64(19)))
-		}
-		return (int16(p141_id_uint(7)) * ((-12837) % p141_id_int16(2)))
-	}()
+	v3 := ((5 / (-p141_id_int16(10))) + 2)
 	_ = v3
-	return [1]float64{}
+	return [1]float64{float64(7.0)}
 }
-func p141_f1(a0 int32, a1 p141_SumSetter, a2 []uint32) [4]uint8 {
-	var v4 int = 100
+func p141_f1(a0 p141_Getter) p141_N0 {
+	var v4 uint = uint((5 | p141_id_int((-9223372036854775808))))
 	_ = v4
-	return [4]uint8{5, 5}
-}
-func p141_f2(a0 p141_S1, a1 p141_S0, a2 int) p141_N0 {
-	var v5 map[int]string = map[int]string{10: `raw\n`}
+	var v5 int = strings.Count(fmt.Sprintf("%v|%+v", int8(15), int8(15)), "")
 	_ = v5
-	v6 := func() p141_S1 {
-		if !strings.Contains("\u00e9t\u00e9", "l") {
-			return a0
-		}
-		return a0
-	}()
-	_ = v6
-	v7 := [3]p141_N0{p141_N0(0), p141_N0((-9223372036854775808))}
-	_ = v7
-	return func() p141_N0 {
-	if (7201729949389679362 != p141_id_uint64(10)) {
-		return (p141_N0(100) & p141_id_p141_N0(p141_N0((-9223372036854775807))))
-	}
-	return func() p141_N0 {
-	if !true {
-		return p141_N0(10)
-	}
-	return p141_N0(20)
-}()
-}()
+	return p141_N0((-9223372036854775808))
 }
-func p141_g0(a0 [2]int8, a1 p141_N0) {
-	fmt.Println(a1, a1)
-	v8 := []int{5, (-9223372036854775807), (-2), 1}
+func p141_f2(a0 map[string]int64) uint16 {
+	v6 := (1 - p141_id_uint32(0))
+	_ = v6
+	v7 := error(p141_Err{Code: 0, Msg: "ab cd ef"})
+	_ = v7
+	v8 := p141_S1{F0: "-3", p141_N0: p141_N0(9223372036854775806)}
 	_ = v8
+	return (0 % func() uint16 {
+	if true {
+		return (0 + p141_id_uint16(36922))
+	}
+	return (51171 / p141_id_uint16(0))
+}())
+}
+func p141_g0(a0 uint8, a1 uint64) {
+	v9 := p141_S1{F0: "日本語"}
+	_ = v9
+	fmt.Print(a1, "\n")
+	v9.F0 = strings.Repeat(("x\x00y" + "-3"), 2)
+	for i10 := 0; i10 < 4; i10++ {
+		mv11 := v9.Sum
+		fmt.Println("method value", mv11())
+		cnt13 := 0
+		fn12 := func(d int) int {
+			cnt13 += d
+			return cnt13
+		}
+		a14 := fn12(1)
+		a15 := fn12(1)
+		fmt.Println("closure", a14, a15, cnt13)
+	}
+	for c16 := 3; ; c16-- {
+		if c16 <= 0 {
+			break
+		}
+		me17 := p141_S1.Sum
+		fmt.Println("method expr", me17(v9))
+		fmt.Printf("%d %T %-4d|\n", c16, v9, c16)
+		fmt.Printf("%v %+v\n", v9, v9)
+	}
+	v9 = p141_S1{p141_N0: p141_N0((-2))}
 }
 func p141_id_int(x int) int { return x }
 func p141_id_int16(x int16) int16 { return x }
 func p141_id_int64(x int64) int64 { return x }
+func p141_id_int8(x int8) int8 { return x }
 func p141_id_p141_N0(x p141_N0) p141_N0 { return x }
 func p141_id_uint(x uint) uint { return x }
 func p141_id_uint16(x uint16) uint16 { return x }
 func p141_id_uint32(x uint32) uint32 { return x }
 func p141_id_uint64(x uint64) uint64 { return x }
+func p141_id_uint8(x uint8) uint8 { return x }
 func p141_main() {
 	p141_run("t0", func() {
-		var v9 int = func() int {
-			if strings.Contains(("€" + `raw\n`), "l") {
-				return (p141_id_int((-125447609056882951)) << 7)
-			}
-			return (int(p141_id_uint32(1)) + int(p141_id_int16(5)))
-		}()
-		_ = v9
-		var v10 uint64 = 18446744073709551614
-		_ = v10
-		v11 := func() [2]map[uint16]int {
+		v18 := map[int8][3]int8{1: [3]int8{(-2), (-127), (-97)}, 33: [3]int8{8, 2, (-15)}, 3: [3]int8{(-2), 5, (-2)}, 126: [3]int8{}}
+		_ = v18
+		v19 := func() map[uint16]int {
 			if false {
-				return func() [2]map[uint16]int {
+				return func() map[uint16]int {
 			if strings.HasPrefix("héllo", "a") {
-				return [2]map[uint16]int{map[uint16]int{5: 0, 10: 100}, map[uint16]int{0: 9223372036854775806}}
+				return map[uint16]int{2: 9223372036854775807, 65535: 3, 5: (-7)}
 			}
-			return [2]map[uint16]int{make(map[uint16]int), map[uint16]int{0: 3}}
+			return map[uint16]int(nil)
 		}()
 			}
-			return [2]map[uint16]int{}
+			return func() map[uint16]int {
+			if (10 < p141_id_int8(2)) {
+				return map[uint16]int{0: 3, 1: 1}
+			}
+			return make(map[uint16]int)
 		}()
-		_ = v11
-		var v12 []float64
-		_ = v12
-		var any13 any = any(map[uint16]uint64(nil))
-		_ = any13
-		ok14 := false
-		_ = ok14
-		var err15 error
-		_ = err15
-		if ((v10 / v10) <= v10) {
-			switch x16 := err15.(type) {
-			case p141_Summer:
-				fmt.Println("is p141_Summer", x16)
-			default:
-				fmt.Printf("other %T\n", x16)
+		}()
+		_ = v19
+		var v20 int = (-10)
+		_ = v20
+		v21 := (func() uint64 {
+			if true {
+				return (p141_id_uint64(0) << v20)
 			}
-			any13 = any(map[bool]uint{})
-			cnt18 := 0
-			fn17 := func(d int) int {
-				cnt18 += d
-				return cnt18
-			}
-			a19 := fn17(1)
-			a20 := fn17(-2)
-			fmt.Println("closure", a19, a20, cnt18)
-		} else {
-			fmt.Print(ok14, "\n")
+			return (1 &^ p141_id_uint64(100))
+		}() + 100)
+		_ = v21
+		var any22 any = any(p141_S1{F0: "€"})
+		_ = any22
+		ok23 := false
+		_ = ok23
+		var err24 error
+		_ = err24
+		switch (func() int8 { v, _ := any22.(int8); return v }() - func() int8 { v, _ := any22.(int8); return v }()) {
+		case (-127):
+			fmt.Println("case", "-3")
+			fallthrough
+		default:
+			fmt.Println("default")
 		}
-		fmt.Println(any13, v12)
-		fmt.Printf("%T %-4d|\n", ok14, v10)
-		cnt22 := 0
-		fn21 := func(d int) int {
-			cnt22 += d
-			return cnt22
+		cnt26 := 0
+		fn25 := func(d int) int {
+			cnt26 += d
+			return cnt26
 		}
-		a23 := fn21(1)
-		a24 := fn21(3)
-		fmt.Println("closure", a23, a24, cnt22)
-		v25 := []map[int]int16{map[int]int16{}, map[int]int16{3: 0, (-2): (-25287), (-9223372036854775807): 3}, map[int]int16{7: (-7)}}
-		_ = v25
-		for k26, e27 := range v11 {
-			_, _ = k26, e27
-			cnt29 := 0
-			fn28 := func(d int) int {
-				cnt29 += d
-				return cnt29
-			}
-			a30 := fn28(1)
-			a31 := fn28(0)
-			fmt.Println("closure", a30, a31, cnt29)
-			if (ok14 && ok14) {
-				continue 
-			}
-			switch x32 := any13.(type) {
-			case p141_Summer:
-				fmt.Println("is p141_Summer", x32)
-			case p141_S0:
-				fmt.Println("is p141_S0", x32)
-			case p141_N0:
-				fmt.Println("is p141_N0", x32)
-			case nil:
-				fmt.Println("nil", x32)
-			default:
-				fmt.Printf("other %T\n", x32)
-			}
-			any13 = any13
+		a27 := fn25(1)
+		a28 := fn25(0)
+		fmt.Println("closure", a27, a28, cnt26)
+		v19[11] = ((v20 << 7) | strings.Count("Go", "é"))
+		v19 = v19
+		if (any22 == any(int32(5))) {
+			panic(true)
 		}
 	})
 	p141_run("t1", func() {
-		var v33 string = fmt.Sprintf("%#v", p141_S0{F0: []uint32{2, 0}, F2: 1, p141_N0: p141_N0(10)})
-		_ = v33
-		var v34 p141_N0
-		_ = v34
-		v35 := func() p141_N0 {
-			if true {
-				return func() p141_N0 {
-			if (p141_S1{p141_N0: p141_N0(5)} != p141_S1{p141_N0: p141_N0(1)}) {
-				return p141_f2(p141_S1{F0: "-3"}, p141_S0{F0: []uint32{5, 3, 100}, F2: 0}, 2)
-			}
-			return (v34 ^ p141_N0(9223372036854775807))
-		}()
-			}
-			return func() p141_N0 {
-			if !true {
-				return p141_f2(p141_S1{F0: "ab cd ef", p141_N0: p141_N0(1)}, p141_S0{F0: []uint32{}, F1: []string{v33, v33, v33}, p141_N0: p141_N0(5)}, 9223372036854775806)
-			}
-			return p141_N0(p141_id_uint16(10))
-		}()
-		}()
-		_ = v35
-		var v36 uint32 = uint32(func() int64 {
-			if true {
-				return (-7)
-			}
-			return 9223372036854775807
-		}())
-		_ = v36
-		var v37 [2]uint8 = [2]uint8{213}
-		_ = v37
-		var any38 any = any(p141_S0{F0: []uint32{}, F1: []string{"true", v33}, F2: 1})
-		_ = any38
-		var iv39 p141_SumSetter = p141_SumSetter(&p141_S0{F0: []uint32{v36, v36}, F1: make([]string, 4, 5), F2: 7})
-		_ = iv39
-		ok40 := false
-		_ = ok40
-		var err41 error
-		_ = err41
-		switch (4864059018430864082 - v34.Get()) {
-		case 7, 9223372036854775806:
-			fmt.Println(iv39, v34)
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
-			}
-			fmt.Println("case", "\u00e9t\u00e9")
-		case (-15), (-2):
-			fmt.Println("case", "Go")
-			fallthrough
-		case 5, 2:
-			err41 = func() error { v, _ := any38.(error); return v }()
-			v34 ^= (func() p141_N0 { v, _ := any38.(p141_N0); return v }() &^ v34)
-			fmt.Println("case", "-3")
+		var v29 uint16 = 1
+		_ = v29
+		var v30 p141_S1 = p141_S1{F0: "日本語", p141_N0: p141_N0((-9223372036854775807))}
+		_ = v30
+		var v31 [1]int
+		_ = v31
+		var any32 any = any(map[int]uint8{5: 0, (-9223372036854775808): 2})
+		_ = any32
+		var iv33 p141_SumSetter = p141_SumSetter(nil)
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		fmt.Println(err35, iv33, iv33)
+		cnt37 := 0
+		fn36 := func(d int) int {
+			cnt37 += d
+			return cnt37
 		}
-		var v42 p141_S1 = p141_S1{p141_N0: p141_N0((-4581161589635105036))}
-		_ = v42
-		v43 := func() float32 {
-			if ok40 {
-				return float32(-0.5)
-			}
-			return func() float32 { v, _ := any38.(float32); return v }()
-		}()
-		_ = v43
-	})
-	p141_run("t2", func() {
-		var v44 uint8 = "12"[(-int(p141_id_uint16(0)))]
-		_ = v44
-		var v45 uint8
-		_ = v45
-		v46 := p141_S1{F0: "\u00e9t\u00e9", p141_N0: p141_N0((-2))}
-		_ = v46
-		var v47 uint32
-		_ = v47
-		var any48 any = any([4]int{})
-		_ = any48
-		ok49 := false
-		_ = ok49
-		var err50 error
-		_ = err50
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
-		}
-		fmt.Println(v47, v45)
-		fmt.Println(strings.Count("€", "a"))
-		any48 = any((v47 * 0))
-		switch int(p141_id_uint16(0)) {
-		case (-9223372036854775807), 9223372036854775807:
-			v51 := func() map[uint16]int {
-				if ok49 {
-					return map[uint16]int{0: (-7)}
-				}
-				return map[uint16]int{0: 5, 7: (-9223372036854775808), 1: 9223372036854775807}
-			}()
-			_ = v51
-			if (any48 == any48) {
-				cnt53 := 0
-				fn52 := func(d int) int {
-					cnt53 += d
-					return cnt53
-				}
-				a54 := fn52(1)
-				a55 := fn52(0)
-				fmt.Println("closure", a54, a55, cnt53)
-				fmt.Println(v45, v47, v46)
-			}
-			fmt.Println("case", "12")
-		case 3:
-			v46.Set((p141_id_int(9223372036854775806) >> 8))
-			fmt.Println("case", "ab cd ef")
-		}
-		v47 = uint32(v47)
-		err50 = error(p141_Err{Code: 7, Msg: "\u00e9t\u00e9"})
-		switch func() int {
-			if true {
-				return (5 * p141_id_int(1))
-			}
-			return any48.(int)
-		}() {
-		case (-9223372036854775808):
-			p141_g0([2]int8{}, (v46.p141_N0 &^ (p141_N0(9223372036854775807) ^ p141_id_p141_N0(p141_N0((-9))))))
-			fmt.Println("case", "-3")
-			fallthrough
-		case 1:
-			switch (-9223372036854775807) {
-			case (-7):
-				me56 := p141_S1.Sum
-				fmt.Println("method expr", me56(v46))
-				me57 := p141_S1.Sum
-				fmt.Println("method expr", me57(v46))
-				fmt.Println("case", "日本語")
+		a38 := fn36(1)
+		a39 := fn36(3)
+		fmt.Println("closure", a38, a39, cnt37)
+		fmt.Println(iv33)
+		if false {
+			err35 = error(any32.(p141_Err))
+			p141_g0((^(100 + p141_id_uint8(10))), (any32.(uint64) >> 20))
+			switch 5 {
+			case 2:
+				fmt.Println("case", "a")
 				fallthrough
-			case (-16):
-				v46.Set(int(p141_id_int64(2)))
-				fmt.Println("case", "-3")
-			case 9223372036854775806:
+			case 5:
+				fmt.Println("case", "日本語")
+			case 127:
 				fmt.Println("case", "ab cd ef")
+			case 7, (-127):
+				p141_g0(2, 0)
+				fmt.Println("case", "Go")
+				fallthrough
 			default:
 				fmt.Println("default")
 			}
-			if (p141_N0(2) != p141_id_p141_N0(p141_N0(7))) {
-				fmt.Println(v45, v47, v46)
-				cnt59 := 0
-				fn58 := func(d int) int {
-					cnt59 += d
-					return cnt59
-				}
-				a60 := fn58(1)
-				a61 := fn58(0)
-				fmt.Println("closure", a60, a61, cnt59)
-				me62 := p141_S1.Sum
-				fmt.Println("method expr", me62(v46))
-			} else {
-				var v63 bool
-				_ = v63
-				v46.Set(int(p141_id_uint16(3)))
-			}
-			fmt.Println("case", `raw\n`)
 		}
+		v31[p141_at(0)] = int(uint64(v29))
+	})
+	p141_run("t2", func() {
+		var v40 int
+		_ = v40
+		var v41 int32
+		_ = v41
+		var v42 map[string]string = map[string]string{"日本語": "x\x00y", "": "a\tb", "-3": "hello", "héllo": "héllo"}
+		_ = v42
+		v43 := (^uint((1 * p141_id_uint8(0))))
+		_ = v43
+		var v44 error
+		_ = v44
+		var any45 any = any(uint64(10))
+		_ = any45
+		ok46 := false
+		_ = ok46
+		var err47 error
+		_ = err47
+		v48 := p141_S1{F0: "hello", p141_N0: p141_N0(9223372036854775807)}
+		_ = v48
+		fmt.Printf("%T\n", v44)
+		v48.p141_N0 += (p141_N0(9223372036854775807) / p141_N0(p141_id_uint8(254)))
+		fmt.Printf("%+v\n", v42)
+		switch (any45.(int8) &^ (-128)) {
+		case (-127), (-2):
+			fmt.Println("case", "hello")
+			fallthrough
+		case 2:
+			v49 := (+p141_id_uint32(16))
+			_ = v49
+			ok46, ok46 = ok46, ok46
+			fmt.Println("case", "日本語")
+		}
+		delete(v42, "Go")
+		keys50 := make([]string, 0, len(v42))
+		for k := range v42 {
+			keys50 = append(keys50, k)
+		}
+		sort.Strings(keys50)
+		for _, k := range keys50 {
+			fmt.Println(k, v42[k])
+		}
+		fmt.Println(err47)
+		me51 := p141_S1.Sum
+		fmt.Println("method expr", me51(v48))
 	})
 }
 
@@ -1305,8 +1216,6 @@ func p144_g2() (int32, error) {
 	}
 	return 5, nil
 }
-func p144_id_float32(x float32) float32 { return x }
-func p144_id_float64(x float64) float64 { return x }
 func p144_id_int(x int) int { return x }
 func p144_id_int16(x int16) int16 { return x }
 func p144_id_int32(x int32) int32 { return x }
@@ -1315,229 +1224,291 @@ func p144_id_int8(x int8) int8 { return x }
 func p144_id_p144_N0(x p144_N0) p144_N0 { return x }
 func p144_id_p144_N1(x p144_N1) p144_N1 { return x }
 func p144_id_string(x string) string { return x }
+func p144_id_uint(x uint) uint { return x }
 func p144_id_uint16(x uint16) uint16 { return x }
+func p144_id_uint32(x uint32) uint32 { return x }
+func p144_id_uint64(x uint64) uint64 { return x }
 func p144_main() {
 	p144_run("t0", func() {
 		var v16 map[string][1]float64
 		_ = v16
-		v17 := func() string {
+		var v17 string = func() string {
 			if (!false && !false) {
-				return (p144_id_string("12")[1:] + p144_id_string("\xff\xfe")[0:])
+				return ""
 			}
-			return ""
+			return fmt.Sprintf("%v|%+v", [3]float32{float32(-0.5)}, [3]float32{float32(-0.5)})
 		}()
 		_ = v17
-		var v18 [2][3]float32 = func() [2][3]float32 {
-			if true {
-				return [2][3]float32{[3]float32{float32(1.5)}}
-			}
-			return [2][3]float32{}
-		}()
+		var v18 string = strings.Repeat((p144_f1() + strconv.Quote("true")), 2)
 		_ = v18
-		var v19 string
+		var v19 uint64
 		_ = v19
-		var v20 uint16
+		v20 := int8(uint16((v19 / 1)))
 		_ = v20
-		var any21 any = any((127 - p144_id_int8(2)))
+		var any21 any = any(int16(p144_id_uint(0)))
 		_ = any21
-		ok22 := false
-		_ = ok22
-		var err23 error
-		_ = err23
-		fmt.Println(((-p144_id_float64(float64(-0.5))) * (float64(1e10) + p144_id_float64(float64(1e10)))))
-		if (func() p144_S2 { v, _ := any21.(p144_S2); return v }() == p144_S2{F1: 32766, F2: p144_N0(14), p144_S1: p144_S1{F0: p144_N0(10)}}) {
-			fmt.Printf("%o\n", v20)
-			if (ok22 || ok22) {
-				panic(errors.New(""))
+		var iv22 p144_Summer = p144_Summer(p144_S0{})
+		_ = iv22
+		ok23 := false
+		_ = ok23
+		var err24 error
+		_ = err24
+		if ok23 {
+			_, _ = p144_g1([2]int16{(-9219)})
+		} else {
+			if ((p144_N1(3) % p144_id_p144_N1(p144_N1(14))) <= (p144_N1(5) + p144_id_p144_N1(p144_N1((-1))))) {
+				delete(v16, "a")
+				delete(v16, "Go")
+			} else {
+				cnt26 := 0
+				fn25 := func(d int) int {
+					cnt26 += d
+					return cnt26
+				}
+				a27 := fn25(1)
+				a28 := fn25(-1)
+				fmt.Println("closure", a27, a28, cnt26)
 			}
+			v29 := func() float32 { v, _ := any21.(float32); return v }()
+			_ = v29
 		}
-		println(ok22)
+		var v30 map[int]float64 = map[int]float64{(-7): 1.5}
+		_ = v30
+		fmt.Printf("%+v %T\n", v18, any21)
+		v31, err32 := p144_g2()
+		if err32 != nil {
+			fmt.Println("error:", err32)
+		}
+		_ = v31
+		switch x33 := err24.(type) {
+		case error:
+			fmt.Println("is error", x33)
+		case p144_Err:
+			fmt.Println("is p144_Err", x33)
+		case nil:
+			fmt.Println("nil", x33)
+		default:
+			fmt.Printf("other %T\n", x33)
+		}
+		v31, v31 = v31, v31
+		for i34 := 0; i34 < 0; i34++ {
+			v18 += "12"
+			fmt.Println(v30, i34)
+			v17 = (`raw\n` + v18)
+			defer func() {
+				if r := recover(); r != nil {
+					fmt.Println("recover:", r)
+				}
+			}()
+		}
+		keys35 := make([]string, 0, len(v16))
+		for k := range v16 {
+			keys35 = append(keys35, k)
+		}
+		sort.Strings(keys35)
+		for _, k := range keys35 {
+			fmt.Println(k, v16[k])
+		}
 	})
 	p144_run("t1", func() {
-		var v24 int32 = 2147483647
-		_ = v24
-		var v25 int32
-		_ = v25
-		var v26 uint = uint(((^p144_id_int64(2)) - (9223372036854775807 / p144_id_int64(9223372036854775807))))
-		_ = v26
-		var any27 any = any(p144_S1{})
-		_ = any27
-		var iv28 p144_Getter = p144_Getter(nil)
-		_ = iv28
-		ok29 := false
-		_ = ok29
-		var err30 error
-		_ = err30
-		switch len(fmt.Sprintf("%T", uint32(1))) {
-		case 10:
-			fmt.Println("case", "x\x00y")
-			fallthrough
-		case 0:
-			iv28 = p144_Getter(nil)
-			err30 = error(p144_Err{})
-			fmt.Println("case", "日本語")
-			fallthrough
-		case 9223372036854775806:
-			v25++
-			fmt.Println("case", "héllo")
-		}
-		if ("héllo" == p144_id_string("Go")) {
-			panic(27)
-		}
-		var v31 uint32
-		_ = v31
-		ch32 := make(chan string)
-		go func() {
-			defer close(ch32)
-			for i := 0; i < 2; i++ {
-				ch32 <- "hello"
-			}
-		}()
-		for x33 := range ch32 {
-			fmt.Println("recv", x33)
-		}
-		v31++
+		var v36 string = strings.Repeat(string([]uint8(nil)), 2)
+		_ = v36
+		v37 := p144_S2{F0: 2, F1: 32766, F2: p144_N0(2)}
+		_ = v37
+		var v38 uint8 = 3
+		_ = v38
+		var any39 any = any([1]float32{})
+		_ = any39
+		ok40 := false
+		_ = ok40
+		var err41 error
+		_ = err41
+		v37.F0 = ((10 - p144_id_int16(10)) << 8)
+		_, _ = p144_g2()
+		v42 := []uint32{0, 2351141016, 0}
+		_ = v42
 	})
 	p144_run("t2", func() {
-		v34 := map[string]p144_S1(nil)
-		_ = v34
-		var v35 []map[string]int = []map[string]int(nil)[2:4]
-		_ = v35
-		var any36 any = any(string("-3"))
-		_ = any36
-		ok37 := false
-		_ = ok37
-		var err38 error
-		_ = err38
-		if ok37 {
-			panic(p144_Err{6, ""})
-		}
-		for c39 := 2; ; c39-- {
-			if c39 <= 0 {
+		var v43 p144_S1
+		_ = v43
+		v44 := p144_S0{}
+		_ = v44
+		v45 := p144_S1{}
+		_ = v45
+		var any46 any = any(p144_S2{F0: 2, F1: (-32768), F2: p144_N0(5), p144_S1: p144_S1{F0: p144_N0(100)}})
+		_ = any46
+		var iv47 p144_SumSetter = p144_SumSetter(&p144_S1{F0: p144_N0(0)})
+		_ = iv47
+		ok48 := false
+		_ = ok48
+		var err49 error
+		_ = err49
+		v44.Set((-9223372036854775807))
+		ok48 = (any46 == any(int(1)))
+		v43.F0 = (v43.F0 * (p144_N0(1) + p144_id_p144_N0(p144_N0((-9223372036854775808)))))
+		fmt.Println(v45, v44)
+		fmt.Println(any46, any46)
+		L50:
+		for c51 := 2; ; c51-- {
+			if c51 <= 0 {
 				break
 			}
-			v40 := p144_Summer(p144_S0{F0: []uint16{100, 1, 0}, p144_N0: p144_N0(9223372036854775807)})
-			_ = v40
-		}
-		var v41 p144_S1 = p144_S1{F0: p144_N0((-9223372036854775807))}
-		_ = v41
-		for k42, e43 := range v35 {
-			_, _ = k42, e43
-			v44, err45 := p144_g2()
-			if err45 != nil {
-				fmt.Println("error:", err45)
+			fmt.Println(float64(p144_id_int64(100)))
+			if true {
+				continue L50
 			}
-			_ = v44
-			cnt47 := 0
-			fn46 := func(d int) int {
-				cnt47 += d
-				return cnt47
-			}
-			a48 := fn46(1)
-			a49 := fn46(-2)
-			fmt.Println("closure", a48, a49, cnt47)
 		}
-		v35, v35 = v35, v35
+		var wg53 sync.WaitGroup
+		var mu54 sync.Mutex
+		acc55 := 0
+		for i := 0; i < 5; i++ {
+			wg53.Add(1)
+			go func(k int) {
+				defer wg53.Done()
+				mu54.Lock()
+				acc55 += k * k
+				mu54.Unlock()
+			}(i)
+		}
+		wg53.Wait()
+		fmt.Println("acc", acc55)
+		if ok48 {
+		} else {
+			var v56 uint32
+			_ = v56
+		}
 	})
 	p144_run("t3", func() {
-		var v50 p144_N1 = ((p144_N1(3) & p144_id_p144_N1(p144_N1((-8571431137042664377)))) * p144_N1((-9223372036854775807)))
-		_ = v50
-		v51 := p144_id_string(`raw\n`)[2:]
-		_ = v51
-		var any52 any = any((24532 ^ p144_id_int16(5)))
-		_ = any52
-		ok53 := false
-		_ = ok53
-		var err54 error
-		_ = err54
-		any52 = any(float64(p144_id_int64(9223372036854775806)))
-		cnt56 := 0
-		fn55 := func(d int) int {
-			cnt56 += d
-			return cnt56
-		}
-		a57 := fn55(1)
-		a58 := fn55(3)
-		fmt.Println("closure", a57, a58, cnt56)
-		fmt.Println(map[string]float64{"\xff\xfe": 1.5, "-3": float64(0.1)})
-		cnt60 := 0
-		fn59 := func(d int) int {
-			cnt60 += d
-			return cnt60
-		}
-		a61 := fn59(1)
-		a62 := fn59(1)
-		fmt.Println("closure", a61, a62, cnt60)
-		switch strings.Count(p144_f1(), "é") {
-		case 9223372036854775807, 9223372036854775806:
-			cnt64 := 0
-			fn63 := func(d int) int {
-				cnt64 += d
-				return cnt64
+		v57 := func() p144_N0 {
+			if true {
+				return p144_N0((-9223372036854775808))
 			}
-			a65 := fn63(1)
-			a66 := fn63(3)
-			fmt.Println("closure", a65, a66, cnt64)
-			fmt.Println(v50)
-			fmt.Println("case", "Go")
-		case 3:
-			fmt.Println("case", "ab cd ef")
-		case 7:
-			fmt.Println("case", "日本語")
+			return ((p144_N0(7) &^ p144_id_p144_N0(p144_N0(1))) | (-p144_id_p144_N0(p144_N0(1))))
+		}()
+		_ = v57
+		v58 := []string{"\xff\xfe", "a\tb"}
+		_ = v58
+		var any59 any = any(p144_N1(5))
+		_ = any59
+		ok60 := false
+		_ = ok60
+		var err61 error
+		_ = err61
+		var v62 [3]map[string]uint
+		_ = v62
+		switch 0 {
+		case 100:
+			fmt.Println("case", "-3")
+		case 2:
+			v63 := [4]p144_N0{v57, v57, v57, v57}
+			_ = v63
+			fmt.Println("case", "12")
+		case 127:
+			if (any59 == any([1]bool{ok60})) {
+				var v64 p144_N0 = p144_N0(0)
+				_ = v64
+				fmt.Println(make([]uint32, 2, 2))
+			}
+			fmt.Println("case", "-3")
 			fallthrough
-		case 100, 7404541571698010403:
-			fmt.Println("case", `raw\n`)
+		default:
+			fmt.Println("default")
 		}
-		fmt.Printf("%b\n", cnt60)
+		switch x65 := err61.(type) {
+		case p144_Summer:
+			fmt.Println("is p144_Summer", x65)
+		case p144_Err:
+			fmt.Println("is p144_Err", x65)
+		case error:
+			fmt.Println("is error", x65)
+		default:
+			fmt.Printf("other %T\n", x65)
+		}
+		fmt.Println(any59.(p144_N1))
+		v57 &= ((-v57) * any59.(p144_N0))
+		fmt.Println(ok60, ok60)
+		var v66 p144_N1 = p144_N1(2)
+		_ = v66
+		if func() bool { v, _ := any59.(bool); return v }() {
+			v62 = [3]map[string]uint{map[string]uint{"\xff\xfe": 0, "a\tb": 7, "true": 1}, map[string]uint{"hello": 1, `raw\n`: 2}}
+		}
 	})
 	p144_run("t4", func() {
-		v67 := func() float32 {
-			if strings.HasPrefix("12", "a") {
-				return float32(-2.25)
-			}
-			return (0.0 + p144_id_float32(float32(1e-7)))
-		}()
+		var v67 uint32 = 5
 		_ = v67
-		var v68 map[string]p144_N0 = make(map[string]p144_N0)
+		var v68 p144_N1 = p144_N1(100)
 		_ = v68
-		var v69 bool = true
+		v69 := [3]map[int8]int{map[int8]int{}}
 		_ = v69
-		v70 := string(rune(func() (r rune) {
-			for _, c := range "a\tb" {
-				r += c
-			}
-			return
-		}()))
+		v70 := [3]float32{7.0, float32(-2.25)}
 		_ = v70
-		var any71 any = any(int8(5))
-		_ = any71
-		var iv72 p144_SumSetter = p144_SumSetter(&p144_S2{F0: 18, F1: 10, F2: p144_N0((-2)), p144_S1: p144_S1{F0: p144_N0((-7))}})
-		_ = iv72
-		ok73 := false
-		_ = ok73
-		var err74 error
-		_ = err74
-		fmt.Printf("%T %#v %T\n", ok73, v68, iv72)
-		fmt.Println(ok73, ok73, iv72)
-		var v75 p144_N0
-		_ = v75
-		ok73 = func() bool {
-			if !ok73 {
-				return (err74 == nil)
-			}
-			return v69
+		var v71 int16
+		_ = v71
+		var any72 any = any((7 ^ p144_id_int64(2929585486846547461)))
+		_ = any72
+		var iv73 p144_Getter = p144_Getter((p144_N0(9223372036854775807) & p144_id_p144_N0(p144_N0(10))))
+		_ = iv73
+		ok74 := false
+		_ = ok74
+		var err75 error
+		_ = err75
+		defer fmt.Println("deferred arg", v68)
+		defer func() {
+			fmt.Println("deferred closure", v68)
 		}()
-		var v76 uint64
-		_ = v76
-		if !any71.(bool) {
-			fmt.Println(iv72, v75, v69)
-			any71 = any((0 &^ p144_id_int8((-1))))
-			v77 := (5 % (^p144_id_int16((-32768))))
-			_ = v77
+		if (any72.(int8) != (100 + p144_id_int8(9))) {
+		} else {
+			ok74 = func() bool { v, _ := any72.(bool); return v }()
 		}
-		if true {
-			panic(p144_N1(9223372036854775806))
+		v69[p144_id_int(3)] = make(map[int8]int)
+		fmt.Println(map[uint16]uint{65535: 10, 0: 2, 100: 2, 7: 0})
+		switch int8(p144_id_uint32(0)) {
+		case 0:
+			fmt.Println(v71, v67, any72)
+			fmt.Println("case", "")
+		case (-1):
+			fmt.Println("case", "hello")
+			fallthrough
+		case (-7):
+			switch int((v67 & 100)) {
+			case 2:
+				_, _ = p144_g2()
+				v70 = v70
+				fmt.Println("case", "€")
+			case 7, (-1):
+				for i := 0; i < 2; i++ {
+					defer func(k int) { fmt.Println("defer loop", k) }(i)
+				}
+				fmt.Println("case", "x\x00y")
+			case 1, (-9223372036854775807):
+				fmt.Println("case", "\xff\xfe")
+			case 9223372036854775806:
+				fmt.Println("case", "")
+			}
+			fmt.Println("case", "ab cd ef")
+		case 126, 3:
+			fmt.Println("case", "Go")
 		}
+		if func() bool { v, _ := any72.(bool); return v }() {
+			panic(fmt.Errorf("wrapped: %w", p144_Err{1, "x"}))
+		}
+		if strings.Contains(`raw\n`, "l") {
+			v70 = [3]float32{float32(-0.5), 0.1}
+			println(ok74, ok74)
+			var v76 int16 = 3571
+			_ = v76
+		} else {
+			v68 <<= 5
+		}
+		p144_g0([2]uint8{0, 1}, any(uint64(p144_id_uint16(29219))))
+		var v77 uint = 0
+		_ = v77
+		var v78 float32
+		_ = v78
+		defer fmt.Println("deferred arg", v77)
+		defer func() {
+			fmt.Println("deferred closure", v77)
+		}()
 	})
 }
 
@@ -2996,331 +2967,238 @@ func p150_g0(a0 p150_N0, a1 uint32, a2 p150_S0) {
 	}
 }
 func p150_g1(a0 p150_S0) (p150_N0, error) {
-	v4 := (uint32(uint16(p150_id_uint8(0))) + 4212785309)
+	var v4 uint32
 	_ = v4
-	if func() bool {
-		if true {
-			return true
-		}
-		return strings.HasPrefix("€", "a")
-	}() {
-		var v5 int
-		_ = v5
-		fmt.Printf("%T %b %v\n", a0, v4, a0)
-	} else {
-		fmt.Println(a0)
-		v4 = (v4 - (0 * p150_id_uint32(0)))
-	}
-	v4 = ((v4 / 1) - uint32(p150_id_uint64(10)))
-	if !true {
-		return p150_N0(""), p150_Err{3, "bad"}
+	me5 := p150_S0.Sum
+	fmt.Println("method expr", me5(a0))
+	if strings.HasPrefix("12", "a") {
+		return p150_N0(""), p150_Err{1, "bad"}
 	}
 	return func() p150_N0 {
-	if strings.Contains("12", "l") {
-		return (p150_N0("€") + p150_N0("12"))
+	if true {
+		return p150_N0("\u00e9t\u00e9")
 	}
 	return p150_N0("ab cd ef")
 }(), nil
 }
 func p150_id_bool(x bool) bool { return x }
 func p150_id_float32(x float32) float32 { return x }
-func p150_id_float64(x float64) float64 { return x }
 func p150_id_int(x int) int { return x }
 func p150_id_int32(x int32) int32 { return x }
 func p150_id_int64(x int64) int64 { return x }
 func p150_id_int8(x int8) int8 { return x }
+func p150_id_p150_N1(x p150_N1) p150_N1 { return x }
 func p150_id_string(x string) string { return x }
+func p150_id_uint16(x uint16) uint16 { return x }
 func p150_id_uint32(x uint32) uint32 { return x }
 func p150_id_uint64(x uint64) uint64 { return x }
 func p150_id_uint8(x uint8) uint8 { return x }
 func p150_main() {
 	p150_run("t0", func() {
-		v6 := (((true == p150_id_bool(false)) || strings.HasPrefix("日本語", "a")) && (("a" + "\xff\xfe") != p150_id_string("Go")))
+		v6 := [1]uint64{0}
 		_ = v6
-		var v7 float32 = (1.5 + (-(3.0 + p150_id_float32(-0.5))))
+		v7 := [4][]int{[]int{(-9223372036854775807), (-9223372036854775807), 7}, []int{(-1), 7}, []int{0, (-9223372036854775807), 9223372036854775806}}
 		_ = v7
-		v8 := [1]int32{(-9)}
+		v8 := (+uint32((4294967294 | p150_id_uint32(0))))
 		_ = v8
-		v9 := [3]string{}
+		v9 := p150_SumSetter(&p150_S2{F0: 9043956384977274862, p150_N0: p150_N0("ab cd ef")})
 		_ = v9
-		var v10 string
+		v10 := (((true == p150_id_bool(false)) || strings.HasPrefix("日本語", "a")) && (("a" + "\xff\xfe") != p150_id_string("Go")))
 		_ = v10
-		var any11 any = any(uint16(5))
+		var any11 any = any((1.5 + p150_id_float32(1e10)))
 		_ = any11
-		ok12 := false
-		_ = ok12
-		var err13 error
-		_ = err13
-		fmt.Println(v10, v8)
-		var v14 map[uint16]uint = map[uint16]uint{}
-		_ = v14
-		v15 := map[bool]int32{true: (-2147483648)}
+		var iv12 p150_SumSetter = p150_SumSetter(&p150_S0{})
+		_ = iv12
+		ok13 := false
+		_ = ok13
+		var err14 error
+		_ = err14
+		v10 = func() bool {
+			if true {
+				return (any11 == any(map[int]uint8{}))
+			}
+			return ("a\tb" <= p150_id_string("Go"))
+		}()
+		if any11.(bool) {
+			panic("héllo")
+		}
+		v15, err16 := p150_g1(p150_S0{})
+		if err16 != nil {
+			fmt.Println("error:", err16)
+		}
 		_ = v15
-		v8 = v8
-		n18 := 0
-		for range v14 {
-			n18++
-		}
-		fmt.Println("len", n18)
-		for k16 := range v14 {
-			_ = k16
-		}
-		switch func() int8 {
-			if func() bool { v, _ := any11.(bool); return v }() {
-				return int8(p150_id_int32((-9)))
-			}
-			return 100
-		}() {
-		case 14, (-1):
-			fmt.Println(v6)
-			fmt.Println("case", `raw\n`)
-		case 127:
-			cnt20 := 0
-			fn19 := func(d int) int {
-				cnt20 += d
-				return cnt20
-			}
-			a21 := fn19(1)
-			a22 := fn19(-2)
-			fmt.Println("closure", a21, a22, cnt20)
-			fmt.Println("case", "x\x00y")
-		}
-		fmt.Printf("%v %t %+v\n", v9, v6, v8)
 	})
 	p150_run("t1", func() {
-		var v23 map[bool]int
-		_ = v23
-		var v24 int16
-		_ = v24
-		var any25 any = any([]uint8{1, 0})
-		_ = any25
-		var iv26 p150_Summer = p150_Summer(&p150_S2{F0: 1, F1: p150_N0("\xff\xfe")})
-		_ = iv26
-		ok27 := false
-		_ = ok27
-		var err28 error
-		_ = err28
-		v29, err30 := p150_g1(p150_S0{})
-		if err30 != nil {
-			fmt.Println("error:", err30)
-		}
-		_ = v29
-		fmt.Printf("%s %+v %-4d|\n", v29, any25, v24)
-		cnt32 := 0
-		fn31 := func(d int) int {
-			cnt32 += d
-			return cnt32
-		}
-		a33 := fn31(1)
-		a34 := fn31(3)
-		fmt.Println("closure", a33, a34, cnt32)
-		cnt36 := 0
-		fn35 := func(d int) int {
-			cnt36 += d
-			return cnt36
-		}
-		a37 := fn35(1)
-		a38 := fn35(-2)
-		fmt.Println("closure", a37, a38, cnt36)
-		v39, err40 := p150_g1(p150_S0{F0: 5})
-		if err40 != nil {
-			fmt.Println("error:", err40)
-		}
-		_ = v39
-		if func() bool {
-			if (ok27 || false) {
-				return (ok27 || true)
+		var v17 int16 = 3
+		_ = v17
+		v18 := (((p150_N1(7) &^ p150_id_p150_N1(p150_N1(2))) + p150_N1(v17)) * p150_N1((-p150_id_int32((-9)))))
+		_ = v18
+		var v19 p150_N0 = p150_N0(`raw\n`)
+		_ = v19
+		var v20 map[uint16]p150_N0 = func() map[uint16]p150_N0 {
+			if strings.Contains(("€" + "a"), "l") {
+				return map[uint16]p150_N0{52417: p150_N0("a\tb")}
 			}
-			return (ok27 && ok27)
-		}() {
-			me41 := p150_N0.Get
-			fmt.Println("method expr", me41(v29))
+			return map[uint16]p150_N0{3: p150_N0("€"), 10: p150_N0("hello")}
+		}()
+		_ = v20
+		var v21 p150_S1
+		_ = v21
+		var any22 any = any((-p150_id_int(10)))
+		_ = any22
+		var iv23 p150_Getter = p150_Getter(v19)
+		_ = iv23
+		ok24 := false
+		_ = ok24
+		var err25 error
+		_ = err25
+		me26 := p150_S1.Sum
+		fmt.Println("method expr", me26(v21))
+		any22 = any22
+		v18 = v18
+		cnt28 := 0
+		fn27 := func(d int) int {
+			cnt28 += d
+			return cnt28
 		}
-	})
-	p150_run("t2", func() {
-		var v42 [2]uint8 = [2]uint8{}
-		_ = v42
-		v43 := p150_N0(fmt.Sprintf("%v|%+v", int(8814934186061823035), int(8814934186061823035)))
-		_ = v43
-		var v44 p150_N0
-		_ = v44
-		var v45 bool
-		_ = v45
-		var any46 any = any((-p150_id_float32(123.456)))
-		_ = any46
-		var iv47 p150_SumSetter = p150_SumSetter(&p150_S0{F0: 3})
-		_ = iv47
-		ok48 := false
-		_ = ok48
-		var err49 error
-		_ = err49
-		switch any46.(string) {
-		case `raw\n`:
-			_, _ = p150_g1(p150_S0{})
-			fmt.Println("case", "€")
-			fallthrough
-		case "\xff\xfe":
-			switch int((-p150_id_int32(2147483647))) {
-			case (-7):
-				v42 = v42
-				iv47 = p150_SumSetter(&p150_S1{F0: [4]bool{}, F1: 2237374519969057903})
-				fmt.Println("case", "Go")
+		a29 := fn27(1)
+		a30 := fn27(0)
+		fmt.Println("closure", a29, a30, cnt28)
+		if (ok24 || (any22 == any22)) {
+			v21.Set(5)
+			v31, err32 := p150_g1(p150_S0{F0: 5})
+			if err32 != nil {
+				fmt.Println("error:", err32)
+			}
+			_ = v31
+		}
+		v21 = v21
+		var v33 map[int8][4]float64 = map[int8][4]float64{}
+		_ = v33
+		fmt.Println(float32(p150_id_int8(5)))
+		switch func() string {
+			if (ok24 && ok24) {
+				return string(rune(p150_id_int32((-1888377346))))
+			}
+			return strings.Join(strings.Fields("x\x00y"), ",")
+		}() {
+		case "a\tb":
+			if ok24 {
+				panic(errors.New(""))
+			}
+			if strings.HasPrefix(("\xff\xfe" + "\u00e9t\u00e9"), "a") {
+				fmt.Printf("%T %x %#v\n", v33, v17, v20)
+				mv34 := v21.Sum
+				fmt.Println("method value", mv34())
+			} else {
+				fmt.Println(v21, err25, ok24)
 			}
 			fmt.Println("case", "a")
 			fallthrough
+		case "12":
+			fmt.Println("case", "héllo")
 		default:
 			fmt.Println("default")
 		}
-		if (true && false) {
-			v50 := [4]uint64{7, 0, 0}
-			_ = v50
-		} else {
-			fmt.Printf("%v\n", iv47)
-		}
-		if any46.(bool) {
-			var v51 uint32
-			_ = v51
-		}
-		switch x52 := iv47.(type) {
-		case *p150_S2:
-			fmt.Println("is *p150_S2", x52)
-		case error:
-			fmt.Println("is error", x52)
-		case p150_Getter:
-			fmt.Println("is p150_Getter")
-			_ = x52
-		case nil:
-			fmt.Println("nil", x52)
-		default:
-			fmt.Printf("other %T\n", x52)
-		}
-		var v53 []uint32
-		_ = v53
-		for i54 := 0; i54 < 2; i54++ {
-			cnt56 := 0
-			fn55 := func(d int) int {
-				cnt56 += d
-				return cnt56
+		switch ((3 * p150_id_int(9223372036854775807)) * (10 + cnt28)) {
+		case 10:
+			switch ((-1) | cnt28) {
+			case (-7), 3:
+				fmt.Println("case", "true")
+			case 0:
+				fmt.Println("case", "")
+			case 7:
+				fmt.Println("case", "")
+			case 9223372036854775807:
+				var v35 string = "12"
+				_ = v35
+				fmt.Println("case", "x\x00y")
+				fallthrough
+			default:
+				fmt.Println("default")
 			}
-			a57 := fn55(1)
-			a58 := fn55(0)
-			fmt.Println("closure", a57, a58, cnt56)
-		}
-		switch (-1) {
-		case 9223372036854775807:
-			sub59 := v53[0:1:4]
-			fmt.Println("sub", len(sub59), cap(sub59))
-			_ = sub59
-			fmt.Println("case", "")
-		case 7, 100:
-			var v60 int8 = ((int8(p150_id_int32(685476248)) * (-127)) >> func() uint64 { v, _ := any46.(uint64); return v }())
-			_ = v60
-			fmt.Println("case", "héllo")
-		case 5:
-			fmt.Println("case", "-3")
+			fmt.Println("case", "€")
 			fallthrough
 		default:
 			fmt.Println("default")
 		}
+		v36 := ((cnt28 - (cnt28 / 2)) < ((-1) ^ (cnt28 ^ 5)))
+		_ = v36
+		for i37 := 0; i37 < 3; i37++ {
+			var v38 error = error(p150_Err{Code: 9223372036854775807, Msg: "\u00e9t\u00e9"})
+			_ = v38
+			fmt.Printf("%v\n", any22)
+		}
 	})
-	p150_run("t3", func() {
-		var v61 error
-		_ = v61
-		v62 := func() [1]int8 {
-			if ((1.5 < p150_id_float64(float64(3.0))) != (v61 != nil)) {
-				return [1]int8{100}
+	p150_run("t2", func() {
+		v39 := map[bool]map[uint16]string(nil)
+		_ = v39
+		v40 := [1]p150_SumSetter{p150_SumSetter(nil)}
+		_ = v40
+		var v41 map[uint16]map[string]int8 = func() map[uint16]map[string]int8 {
+			if false {
+				return map[uint16]map[string]int8(nil)
 			}
-			return [1]int8{126}
+			return map[uint16]map[string]int8{}
 		}()
-		_ = v62
-		var any63 any = any(map[string]int16{"ab cd ef": 3})
-		_ = any63
-		var iv64 p150_SumSetter = p150_SumSetter(&p150_S2{F0: 7, p150_N0: p150_N0("12")})
-		_ = iv64
-		ok65 := false
-		_ = ok65
-		var err66 error
-		_ = err66
-		v67 := map[uint16][4]int{}
-		_ = v67
-		v67, v67 = v67, v67
-		delete(v67, 65534)
-		v67 = v67
-		if false {
-			iv64 = p150_SumSetter(&p150_S2{F0: 100, F1: p150_N0("€")})
-			v68 := ("true" + p150_f1())
-			_ = v68
+		_ = v41
+		v42 := p150_S1{F1: 7}
+		_ = v42
+		v43 := p150_Getter(p150_N1(8))
+		_ = v43
+		var any44 any = any(map[string]string{"x\x00y": "x\x00y"})
+		_ = any44
+		ok45 := false
+		_ = ok45
+		var err46 error
+		_ = err46
+		v39 = v39
+		var wg48 sync.WaitGroup
+		var mu49 sync.Mutex
+		acc50 := 0
+		for i := 0; i < 1; i++ {
+			wg48.Add(1)
+			go func(k int) {
+				defer wg48.Done()
+				mu49.Lock()
+				acc50 += k * k
+				mu49.Unlock()
+			}(i)
+		}
+		wg48.Wait()
+		fmt.Println("acc", acc50)
+		switch (-127) {
+		case (-109):
+			fmt.Println(any44.(int))
+			fmt.Println("case", "\xff\xfe")
+		case (-127):
+			if !ok45 {
+				panic(p150_N0("Go"))
+			}
+			fmt.Println("case", "a")
+		default:
+			fmt.Println("default")
+		}
+		if true {
+			fmt.Printf("%T %+v %T\n", any44, err46, v39)
 		} else {
-			var v69 map[string]int = map[string]int{"Go": 10, "true": 0, "hello": 9223372036854775806}
-			_ = v69
-			switch x70 := iv64.(type) {
-			case p150_SumSetter:
-				fmt.Println("is p150_SumSetter", x70)
-			case error:
-				fmt.Println("is error", x70)
-			case nil:
-				fmt.Println("nil", x70)
-			default:
-				fmt.Printf("other %T\n", x70)
-			}
+			p150_g0(func() p150_N0 {
+				if func() bool { v, _ := any44.(bool); return v }() {
+					return (p150_N0("") + p150_N0("\xff\xfe"))
+				}
+				return p150_N0("true")
+			}(), ((293394400 - p150_id_uint32(1)) + uint32(p150_id_uint64(1))), p150_S0{})
 		}
-		for i71 := 0; i71 < 2; i71++ {
-			switch string(append([]int32{2147483647, (-2)}, 5)) {
-			case "true", "日本語":
-				fmt.Println("case", `raw\n`)
-			case `raw\n`:
-				v61 = error(func() p150_Err { v, _ := any63.(p150_Err); return v }())
-				var v72 p150_Getter = p150_Getter((func() p150_N1 { v, _ := any63.(p150_N1); return v }() ^ p150_N1(1)))
-				_ = v72
-				fmt.Println("case", "\xff\xfe")
-			case "\xff\xfe":
-				cnt74 := 0
-				fn73 := func(d int) int {
-					cnt74 += d
-					return cnt74
-				}
-				a75 := fn73(1)
-				a76 := fn73(-1)
-				fmt.Println("closure", a75, a76, cnt74)
-				fmt.Println("case", "x\x00y")
-				fallthrough
-			case "":
-				if (p150_S0{F0: 3} == p150_S0{F0: 0}) {
-					panic(errors.New("€"))
-				}
-				fmt.Println("case", "ab cd ef")
-			default:
-				fmt.Println("default")
-			}
-			fmt.Println(func() int32 {
-				if (true || true) {
-					return ((-1) * p150_id_int32((-2)))
-				}
-				return 3
-			}())
-			iv64 = iv64
-			switch strings.Count(strconv.Quote("12"), "") {
-			case 0, 10:
-				fmt.Println((p150_N0("日本語") + any63.(p150_N0)))
-				delete(v67, 2)
-				fmt.Println("case", "a")
-			case 9223372036854775806:
-				fmt.Println("case", "true")
-			case (-9223372036854775807), 7:
-				v61 = error(p150_Err{Code: (-7), Msg: "a\tb"})
-				ok65 = (any63 == any(int64(2)))
-				fmt.Println("case", "Go")
-			default:
-				fmt.Println("default")
-			}
+		mv51 := v42.Sum
+		fmt.Println("method value", mv51())
+		switch int8(p150_id_uint8(7)) {
+		case 100:
+			fmt.Println("case", "a")
+		case (-113):
+			fmt.Println("case", "日本語")
+		default:
+			fmt.Println("default")
 		}
-		v77 := float64((-(0.1 - p150_id_float64(1e10))))
-		_ = v77
-		var v78 p150_N0
-		_ = v78
-		v79 := any63.(bool)
-		_ = v79
-		p150_g0(p150_N0(fmt.Sprintf("%#v", p150_S2{F0: 18446744073709551615, F1: p150_N0("hello"), p150_N0: p150_N0("hello")})), uint32(p150_id_int8(63)), p150_S0{F0: (-1)})
 	})
 }
 

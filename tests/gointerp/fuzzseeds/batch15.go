@@ -125,336 +125,218 @@ func p151_g1(a0 map[int8]int32) {
 		default:
 			fmt.Println("default")
 		}
-		v4 := uint8(((957788451712114612 % p151_id_int(8324521919498356221)) / (100 & p151_id_int(10))))
+		v4 := uint8((int(p151_id_uint32(13)) & 5))
 		_ = v4
-		a0 = func() map[int8]int32 {
-			if strings.HasPrefix("\xff\xfe", "a") {
-				return a0
+		for i5 := 0; i5 < 1; i5++ {
+			fmt.Println(func() [4]int {
+				if strings.HasPrefix("x\x00y", "a") {
+					return [4]int{i5, i5}
+				}
+				return [4]int{0, i5}
+			}())
+			v6 := [3]string{"€", "hello"}
+			_ = v6
+			cnt8 := 0
+			fn7 := func(d int) int {
+				cnt8 += d
+				return cnt8
 			}
-			return a0
-		}()
+			a9 := fn7(1)
+			a10 := fn7(1)
+			fmt.Println("closure", a9, a10, cnt8)
+		}
+	} else {
+		cnt12 := 0
+		fn11 := func(d int) int {
+			cnt12 += d
+			return cnt12
+		}
+		a13 := fn11(1)
+		a14 := fn11(-1)
+		fmt.Println("closure", a13, a14, cnt12)
+		fmt.Println(map[uint16]float64{100: 1e-7, 0: 7.0})
 	}
-	a0 = a0
+	a0 = func() map[int8]int32 {
+		if (p151_S1{F0: "a"} != p151_S1{F0: "a", F1: p151_S0{F0: p151_N0((-1)), p151_N1: p151_N1(255)}, F2: 18446744073709551614}) {
+			return map[int8]int32{}
+		}
+		return map[int8]int32(nil)
+	}()
 }
 func p151_id_int(x int) int { return x }
-func p151_id_int32(x int32) int32 { return x }
+func p151_id_int16(x int16) int16 { return x }
+func p151_id_int64(x int64) int64 { return x }
+func p151_id_p151_N0(x p151_N0) p151_N0 { return x }
 func p151_id_p151_N1(x p151_N1) p151_N1 { return x }
+func p151_id_uint(x uint) uint { return x }
 func p151_id_uint16(x uint16) uint16 { return x }
 func p151_id_uint32(x uint32) uint32 { return x }
-func p151_id_uint64(x uint64) uint64 { return x }
 func p151_id_uint8(x uint8) uint8 { return x }
 func p151_main() {
 	p151_run("t0", func() {
-		v5 := (((100 &^ p151_id_int((-17))) & ((-7) & p151_id_int(9223372036854775807))) &^ 0)
-		_ = v5
-		var v6 int = 100
-		_ = v6
-		var any7 any = any([]uint64{7})
-		_ = any7
-		var iv8 p151_Getter = p151_Getter(func() *p151_N0 { v := p151_N0(5); return &v }())
-		_ = iv8
-		ok9 := false
-		_ = ok9
-		var err10 error
-		_ = err10
-		ok9 = true
-		fmt.Println(v5, err10, any7)
-		any7 = any(map[uint16]float32{0: 1e10, 1: float32(1.5)})
-		switch x11 := iv8.(type) {
-		case error:
-			fmt.Println("is error", x11)
-		case *p151_N1:
-			fmt.Println("is *p151_N1")
-			_ = x11
-		case p151_S0:
-			fmt.Println("is p151_S0", x11)
-		default:
-			fmt.Printf("other %T\n", x11)
+		var v15 [1][4]uint8 = func() [1][4]uint8 {
+			if !strings.HasPrefix("日本語", "a") {
+				return [1][4]uint8{[4]uint8{0, 5, 3, 3}}
+			}
+			return [1][4]uint8{[4]uint8{254, 10}}
+		}()
+		_ = v15
+		v16 := error(p151_Err{Code: (-7), Msg: "12"})
+		_ = v16
+		var v17 map[string]uint32 = map[string]uint32{"hello": 0, "ab cd ef": 1, "日本語": 0}
+		_ = v17
+		var v18 int32 = int32(func() int {
+			if (true || false) {
+				return (3265507831766963160 ^ p151_id_int((-7)))
+			}
+			return (9223372036854775806 / p151_id_int((-7)))
+		}())
+		_ = v18
+		var any19 any = any(int(p151_id_int16(10)))
+		_ = any19
+		var iv20 p151_Summer = p151_Summer(p151_S1{})
+		_ = iv20
+		ok21 := false
+		_ = ok21
+		var err22 error
+		_ = err22
+		v16 = error(p151_Err{Code: (-9223372036854775807), Msg: "ab cd ef"})
+		fmt.Println(append([]int{5}[2:3], ((-7) + p151_id_int(0))))
+		v23 := [1]int{(-9223372036854775808)}
+		_ = v23
+		p151_g0(func() [4]string { v, _ := any19.([4]string); return v }())
+		if (any19 == any19) {
+			panic(true)
 		}
-		fmt.Println(v6, any7, err10)
-		v12 := map[int8]float32{(-7): float32(1e-7), 3: float32(-0.5)}
-		_ = v12
-		if any7.(bool) {
-			p151_g0([4]string{"€", "12", "x\x00y"})
+		fmt.Println(ok21, err22)
+		p151_g0([4]string{"a\tb"})
+		if func() bool { v, _ := any19.(bool); return v }() {
+			v18 -= v18
+			p151_g0([4]string{"true", "héllo", "日本語", "ab cd ef"})
+		} else {
+			defer fmt.Println("deferred arg", v17)
+			defer func() {
+				fmt.Println("deferred closure", v17)
+			}()
+			for k24, e25 := range v23 {
+				_, _ = k24, e25
+				var v26 []int = []int{(-2), k24, k24, e25}
+				_ = v26
+				if (true && ok21) {
+					panic("x\x00y")
+				}
+			}
 		}
 	})
 	p151_run("t1", func() {
-		v13 := func() map[uint16]uint64 {
-			if (strings.Contains("true", "l") && !false) {
-				return map[uint16]uint64{1: 0, 0: 5}
-			}
-			return map[uint16]uint64{}
-		}()
-		_ = v13
-		v14 := [1]float32{float32(-0.5)}
-		_ = v14
-		var any15 any = any(int32(5))
-		_ = any15
-		var iv16 p151_Summer = p151_Summer(&p151_S2{F0: "\u00e9t\u00e9", F1: p151_N0((-2147483647)), p151_S0: &p151_S0{F0: p151_N0(2147483646)}})
-		_ = iv16
-		ok17 := false
-		_ = ok17
-		var err18 error
-		_ = err18
-		iv16 = func() p151_Summer {
-			if strings.HasPrefix("\xff\xfe", "a") {
-				return p151_Summer(p151_S0{F0: p151_N0(2147483647)})
-			}
-			return p151_Summer(p151_S1{})
-		}()
-		if ok17 {
-			v13[16] |= ((3 | p151_id_uint64(3)) ^ 1)
-		} else {
-			cnt20 := 0
-			fn19 := func(d int) int {
-				cnt20 += d
-				return cnt20
-			}
-			a21 := fn19(1)
-			a22 := fn19(-2)
-			fmt.Println("closure", a21, a22, cnt20)
-		}
-		switch 3 {
-		case (-127):
-			if any15.(bool) {
-				panic(p151_Err{5, `raw\n`})
-			}
-			defer func() {
-				if r := recover(); r != nil {
-					fmt.Println("recover:", r)
-				}
-			}()
-			fmt.Println("case", "-3")
-		case 126:
-			v14 = [1]float32{7.0}
-			fmt.Println("case", "-3")
-		case 1:
-			var v23 uint8
-			_ = v23
-			fmt.Println("case", "-3")
-		case 3, 100:
-			delete(v13, 0)
-			fmt.Println("case", "a\tb")
-		default:
-			fmt.Println("default")
-		}
-	})
-	p151_run("t2", func() {
-		var v24 [4]p151_S3 = [4]p151_S3{}
-		_ = v24
-		v25 := [4]string{"hello", "Go"}
-		_ = v25
-		v26 := error(p151_Err{Msg: "x\x00y"})
-		_ = v26
-		v27 := [4]string{"-3"}
+		v27 := string(append(append([]uint8{254, 10}, 1), 5))
 		_ = v27
-		var v28 uint64
+		var v28 int64 = 1
 		_ = v28
-		var any29 any = any([]int8{3, 126, (-127), 3}[0:2])
-		_ = any29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		switch strconv.Itoa(any29.(int)) {
-		case "x\x00y":
-			if true {
-				panic(-2)
+		var v29 map[string]uint8
+		_ = v29
+		v30 := [3]map[string]bool{map[string]bool{"a": false, "true": true, "-3": true, "héllo": false}}
+		_ = v30
+		var v31 p151_N1 = p151_N1(0)
+		_ = v31
+		var any32 any = any(p151_N1(p151_id_uint(0)))
+		_ = any32
+		var iv33 p151_SumSetter = p151_SumSetter(&p151_S2{})
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		fmt.Printf("%T %t\n", v30, ok34)
+		v29["a\tb"] = v29[func() string { v, _ := any32.(string); return v }()]
+		defer fmt.Println("deferred arg", v30)
+		defer func() {
+			fmt.Println("deferred closure", v30)
+		}()
+		if (p151_S0{F0: p151_N0((-7)), p151_N1: p151_N1(10)} == p151_S0{p151_N1: p151_N1(2)}) {
+			me36 := p151_N1.Get
+			fmt.Println("method expr", me36(v31))
+			for c37 := 2; ; c37-- {
+				if c37 <= 0 {
+					break
+				}
+				v30 = v30
+				err35 = error(p151_Err{Code: (-2), Msg: "€"})
+				iv33.Set((^p151_id_int(100)))
+				fmt.Println("sum", iv33.Sum())
+				cnt39 := 0
+				fn38 := func(d int) int {
+					cnt39 += d
+					return cnt39
+				}
+				a40 := fn38(1)
+				a41 := fn38(-2)
+				fmt.Println("closure", a40, a41, cnt39)
 			}
+			n45 := 0
+			for range v29 {
+				n45++
+			}
+			fmt.Println("len", n45)
+			L42:
+			for k43 := range v29 {
+				_ = k43
+				continue L42
+			}
+		}
+		cnt47 := 0
+		fn46 := func(d int) int {
+			cnt47 += d
+			return cnt47
+		}
+		a48 := fn46(1)
+		a49 := fn46(0)
+		fmt.Println("closure", a48, a49, cnt47)
+		n52 := 0
+		for range v29 {
+			n52++
+		}
+		fmt.Println("len", n52)
+		for k50 := range v29 {
+			_ = k50
+		}
+		if func() bool {
+			if (ok34 == ok34) {
+				return any32.(bool)
+			}
+			return (err35 != nil)
+		}() {
 			if false {
-				v26, err31 = err31, v26
-				v25 = v27
+				panic("héllo")
+			}
+			v31 = func() p151_N1 { v, _ := any32.(p151_N1); return v }()
+			iv33 = p151_SumSetter(&p151_S0{F0: p151_N0(0), p151_N1: p151_N1(10)})
+		}
+		var v53 float32 = -0.5
+		_ = v53
+		if ((p151_N0(2147483647) <= p151_id_p151_N0(p151_N0(2147483647))) || ok34) {
+			if (iv33 == nil) {
+				panic(27)
+			}
+			if true {
+				var v54 map[int]uint32 = func() map[int]uint32 {
+					if func() bool {
+					if ok34 {
+						return strings.Contains(v27, "l")
+					}
+					return false
+				}() {
+						return map[int]uint32(nil)
+					}
+					return map[int]uint32{7: 3, 5: 0}
+				}()
+				_ = v54
+				println(v27, v28)
 			} else {
 			}
-			fmt.Println("case", "€")
-			fallthrough
-		case "12":
-			cnt33 := 0
-			fn32 := func(d int) int {
-				cnt33 += d
-				return cnt33
-			}
-			a34 := fn32(1)
-			a35 := fn32(2)
-			fmt.Println("closure", a34, a35, cnt33)
-			fmt.Println("case", "ab cd ef")
-			fallthrough
-		case "-3":
-			v36, ok37 := any29.(p151_N0)
-			fmt.Println("assert", ok37)
-			fmt.Println(v36)
-			_ = v36
-			if strings.Contains("12", "l") {
-				panic(3.0)
-			}
-			fmt.Println("case", "héllo")
-		case "true", "\xff\xfe":
-			switch ((p151_id_int((-9223372036854775807)) >> 62) * func() int { v, _ := any29.(int); return v }()) {
-			case 100, 5:
-				err31, v26 = v26, err31
-				fmt.Println("case", "")
-			default:
-				fmt.Println("default")
-			}
-			fmt.Print(v27, "\n")
-			fmt.Println("case", "12")
 		}
-		v38 := [3]map[string]bool{map[string]bool{"a": false, "true": true, "-3": true, "héllo": false}}
-		_ = v38
-		if ((p151_S2{F0: "€", F1: p151_N0((-2147483647)), p151_S0: &p151_S0{p151_N1: p151_N1(100)}} != p151_S2{F0: "\xff\xfe", p151_S0: &p151_S0{F0: p151_N0(10), p151_N1: p151_N1(0)}}) || strings.Contains("", "l")) {
-			if ok30 {
-				panic(`raw\n`)
-			}
-			v26 = func() error {
-				if func() bool { v, _ := any29.(bool); return v }() {
-					return error(p151_Err{Code: 0, Msg: "a\tb"})
-				}
-				return func() error { v, _ := any29.(error); return v }()
-			}()
-		} else {
-			for c39 := 2; ; c39-- {
-				if c39 <= 0 {
-					break
-				}
-				defer fmt.Println("deferred arg", v38)
-				defer func() {
-					fmt.Println("deferred closure", v38)
-				}()
-			}
-			for c40 := 0; ; c40-- {
-				if c40 <= 0 {
-					break
-				}
-				cnt42 := 0
-				fn41 := func(d int) int {
-					cnt42 += d
-					return cnt42
-				}
-				a43 := fn41(1)
-				a44 := fn41(-1)
-				fmt.Println("closure", a43, a44, cnt42)
-			}
-		}
-		p151_g0(func() [4]string {
-			if (p151_N1(3) < p151_id_p151_N1(p151_N1(10))) {
-				return func() [4]string { v, _ := any29.([4]string); return v }()
-			}
-			return v27
-		}())
-		ok30, ok30 = ok30, ok30
-		v45 := [1][2]uint{}
-		_ = v45
-		switch x46 := err31.(type) {
-		case p151_SumSetter:
-			fmt.Println("is p151_SumSetter")
-			_ = x46
-		case error:
-			fmt.Println("is error", x46)
-		case p151_Summer:
-			fmt.Println("is p151_Summer")
-			_ = x46
-		default:
-			fmt.Printf("other %T\n", x46)
-		}
-		var v47 p151_N1 = p151_N1(0)
-		_ = v47
-		fmt.Print(v28, "\n")
-	})
-	p151_run("t3", func() {
-		var v48 int16
-		_ = v48
-		v49 := [4]int{9223372036854775807, 10, 100, 7}
-		_ = v49
-		var v50 float32 = -0.5
-		_ = v50
-		var any51 any = any(make([]int8, 0, 3))
-		_ = any51
-		var iv52 p151_Getter = p151_Getter(func() *p151_N1 { v := p151_N1(1); return &v }())
-		_ = iv52
-		ok53 := false
-		_ = ok53
-		var err54 error
-		_ = err54
-		fmt.Printf("%v %T\n", v49, err54)
-		p151_g0([4]string{"x\x00y", "€", "a\tb", ""})
-		var v55 p151_S2
-		_ = v55
-		fmt.Printf("%+v %#v %T\n", v49, v50, any51)
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
-			}
-		}()
-		v48 = (^(v48 >> 1))
-		v55.p151_S0 = &p151_S0{}
-		var v56 uint8
-		_ = v56
-		fmt.Printf("%#v %e %d\n", v56, v50, v48)
-		fmt.Println(strings.TrimSpace(func() string { v, _ := any51.(string); return v }()))
-		v56 &= (0 - (v56 ^ 0))
-	})
-	p151_run("t4", func() {
-		v57 := [1]uint{0}
-		_ = v57
-		v58 := map[string]p151_Getter{"12": p151_Getter(p151_S0{F0: p151_N0(100)}), "hello": p151_Getter(p151_S0{F0: p151_N0(9)})}
-		_ = v58
-		var any59 any = any(string(rune(p151_id_int32(2147483647))))
-		_ = any59
-		var iv60 p151_Summer = p151_Summer(p151_S1{F0: "true", F2: 1})
-		_ = iv60
-		ok61 := false
-		_ = ok61
-		var err62 error
-		_ = err62
-		switch ("日本語" + ("Go" + "")) {
-		case `raw\n`, "\u00e9t\u00e9":
-			keys63 := make([]string, 0, len(v58))
-			for k := range v58 {
-				keys63 = append(keys63, k)
-			}
-			sort.Strings(keys63)
-			for _, k := range keys63 {
-				fmt.Println(k, "?")
-			}
-			fmt.Println("case", "\xff\xfe")
-		default:
-			fmt.Println("default")
-		}
-		p151_g0([4]string{"\xff\xfe", "-3", "hello"})
-		v64, ok65 := any59.(p151_SumSetter)
-		fmt.Println("assert", ok65)
-		_ = v64
-		ok61 = (func() p151_N1 { v, _ := any59.(p151_N1); return v }() >= p151_N1(p151_id_uint8(10)))
-		v64.Set(iv60.Sum())
-		fmt.Println("sum", v64.Sum())
-		switch x66 := err62.(type) {
-		case p151_Getter:
-			fmt.Println("is p151_Getter")
-			_ = x66
-		case p151_Err:
-			fmt.Println("is p151_Err", x66)
-		default:
-			fmt.Printf("other %T\n", x66)
-		}
-		v67 := func() p151_Summer { v, _ := any59.(p151_Summer); return v }()
-		_ = v67
-		fmt.Println(func() [1]int32 {
-			if (ok61 != false) {
-				return [1]int32{(-2)}
-			}
-			return [1]int32{}
-		}())
-		v58 = map[string]p151_Getter{"\u00e9t\u00e9": p151_Getter(func() *p151_N0 { v := p151_N0(100); return &v }()), "true": p151_Getter(func() *p151_N1 { v := p151_N1(247); return &v }())}
-		cnt69 := 0
-		fn68 := func(d int) int {
-			cnt69 += d
-			return cnt69
-		}
-		a70 := fn68(1)
-		a71 := fn68(-3)
-		fmt.Println("closure", a70, a71, cnt69)
-		cnt69 = (+v67.Sum())
-		v57 = [1]uint{0}
+		v29 = map[string]uint8(nil)
+		v29["héllo"] = (170 & (2 + p151_id_uint8(100)))
 	})
 }
 
@@ -981,10 +863,10 @@ func p153_id_float32(x float32) float32 { return x }
 func p153_id_float64(x float64) float64 { return x }
 func p153_id_int16(x int16) int16 { return x }
 func p153_id_int64(x int64) int64 { return x }
-func p153_id_int8(x int8) int8 { return x }
 func p153_id_p153_N0(x p153_N0) p153_N0 { return x }
 func p153_id_p153_N1(x p153_N1) p153_N1 { return x }
 func p153_id_string(x string) string { return x }
+func p153_id_uint64(x uint64) uint64 { return x }
 func p153_id_uint8(x uint8) uint8 { return x }
 func p153_main() {
 	p153_run("t0", func() {
@@ -1065,88 +947,64 @@ func p153_main() {
 		case "hello":
 			fmt.Println("case", "true")
 		case "a\tb", "日本語":
-			v28 := string(func() []int32 {
-				if (any22 == any22) {
-					return []int32{(-2147483647), 0, (-14), (-2147483647)}[1:1]
-				}
-				return []int32(nil)
-			}())
+			var v28 string
 			_ = v28
-			switch ((-127) % p153_id_int8(100)) {
-			case 0:
-				me29 := p153_N0.Get
-				fmt.Println("method expr", me29(v20))
-				fmt.Println("case", "a\tb")
+			switch x29 := err24.(type) {
+			case p153_Summer:
+				fmt.Println("is p153_Summer", x29)
 			default:
-				fmt.Println("default")
+				fmt.Printf("other %T\n", x29)
 			}
-			fmt.Println("case", "ab cd ef")
-			fallthrough
+			fmt.Println("case", "héllo")
 		case "\xff\xfe", "\u00e9t\u00e9":
-			switch x30 := any22.(type) {
-			case *p153_S3:
-				fmt.Println("is *p153_S3", x30)
-			default:
-				fmt.Printf("other %T\n", x30)
-			}
-			fmt.Println("case", "ab cd ef")
+			fmt.Println("case", "-3")
 		default:
 			fmt.Println("default")
 		}
-		for range "日本語" {
-		}
-		cnt32 := 0
-		fn31 := func(d int) int {
-			cnt32 += d
-			return cnt32
-		}
-		a33 := fn31(1)
-		a34 := fn31(1)
-		fmt.Println("closure", a33, a34, cnt32)
-		any22 = any(map[string]int{"a\tb": 9223372036854775807, "a": 16, "\u00e9t\u00e9": (-9223372036854775807)})
-		if (p153_S2{F1: false, F2: 0} == p153_S2{F2: 5}) {
-			cnt36 := 0
-			fn35 := func(d int) int {
-				cnt36 += d
-				return cnt36
-			}
-			a37 := fn35(1)
-			a38 := fn35(1)
-			fmt.Println("closure", a37, a38, cnt36)
-			v39 := func() [2][3]int {
-				if (true || (any22 == any22)) {
-					return [2][3]int{}
+		v20 = v20
+		for i30 := 0; i30 < 0; i30++ {
+			v31 := func() []int32 {
+				if (any22 == any([1]float64{})) {
+					return []int32{2147483647, 2147483646, 480133330, 5}
 				}
-				return [2][3]int{}
+				return []int32{0, 10}
 			}()
-			_ = v39
-		} else {
-			fmt.Printf("%v\n", ok23)
+			_ = v31
+			for i32 := 0; i32 < 0; i32++ {
+				fmt.Printf("%#v %v\n", v20, i30)
+				var v33 uint64
+				_ = v33
+				cnt35 := 0
+				fn34 := func(d int) int {
+					cnt35 += d
+					return cnt35
+				}
+				a36 := fn34(1)
+				a37 := fn34(-2)
+				fmt.Println("closure", a36, a37, cnt35)
+				v33 = (v33 | v33)
+			}
+			if (any22.(int) == 100) {
+				sub38 := v31[0:2:3]
+				fmt.Println("sub", len(sub38), cap(sub38))
+				_ = sub38
+				v20--
+			}
+			v31 = append(v31, (-16))
+			fmt.Println("len/cap", len(v31), cap(v31))
 		}
-		var v40 float64
-		_ = v40
-		var wg42 sync.WaitGroup
-		var mu43 sync.Mutex
-		acc44 := 0
-		for i := 0; i < 1; i++ {
-			wg42.Add(1)
-			go func(k int) {
-				defer wg42.Done()
-				mu43.Lock()
-				acc44 += k * k
-				mu43.Unlock()
-			}(i)
+		cnt40 := 0
+		fn39 := func(d int) int {
+			cnt40 += d
+			return cnt40
 		}
-		wg42.Wait()
-		fmt.Println("acc", acc44)
-		switch x45 := any22.(type) {
-		case p153_S0:
-			fmt.Println("is p153_S0", x45)
-		case p153_S3:
-			fmt.Println("is p153_S3", x45)
-		default:
-			fmt.Printf("other %T\n", x45)
-		}
+		a41 := fn39(1)
+		a42 := fn39(-2)
+		fmt.Println("closure", a41, a42, cnt40)
+		cnt40 <<= 6
+		p153_g0((float32(p153_id_float64(float64(0.1))) / (-p153_id_float32(float32(0.1)))))
+		any22 = any(map[uint16]int64{100: 2, 3: 10})
+		fmt.Println(v21, any22, any22)
 	})
 }
 
@@ -1323,86 +1181,52 @@ func p154_main() {
 		_ = v33
 		var v34 p154_N0 = p154_N0("hello")
 		_ = v34
-		v35 := (p154_id_int(3) << func() uint32 {
-			if true {
-				return (100 % p154_id_uint32(4294967295))
-			}
-			return (7 / p154_id_uint32(0))
-		}())
+		v35 := (p154_id_int(3) >> 30)
 		_ = v35
-		var any36 any = any(string("a"))
+		var any36 any = any([]int8(nil)[0:2])
 		_ = any36
 		ok37 := false
 		_ = ok37
 		var err38 error
 		_ = err38
-		switch x39 := any36.(type) {
-		case int:
-			fmt.Println("is int", x39)
-		case p154_N0:
-			fmt.Println("is p154_N0", x39)
-		case *p154_S1:
-			fmt.Println("is *p154_S1", x39)
-		default:
-			fmt.Printf("other %T\n", x39)
-		}
-		if (any36 != nil) {
-			switch "12" {
-			case "a\tb":
-				v40 := p154_S0{}
-				_ = v40
-				fmt.Println("case", "x\x00y")
-			default:
-				fmt.Println("default")
-			}
-		}
-		mv41 := v31.Get
-		fmt.Println("method value", mv41())
-		L42:
-		for k43, e44 := range v34 {
-			_, _ = k43, e44
+		v32 = p154_f2(p154_N0("a\tb"), any36.(uint8), len(make(map[string]int)))
+		mv39 := v31.Get
+		fmt.Println("method value", mv39())
+		L40:
+		for k41, e42 := range v34 {
+			_, _ = k41, e42
 			if ok37 {
-				e44 -= 3
+				e42 -= 3
 				v31 = v34
 				v32 = (int32(p154_id_uint16(65535)) >> 29)
 			}
 			if false {
-				continue L42
+				continue L40
 			}
 		}
 		fmt.Printf("%+v %t %s\n", v33, ok37, v31)
-		v45 := p154_f1(make(map[bool]int64), []int(nil), (v35 * v34.Get()))
-		_ = v45
+		v43 := p154_f1(make(map[bool]int64), []int(nil), (v35 * v34.Get()))
+		_ = v43
 		switch (p154_id_string("Go")[2:] + ("12" + "\u00e9t\u00e9")) {
 		case `raw\n`:
 			ok37, ok37 = ok37, ok37
-			println(v45, v35)
+			println(v43, v35)
 			fmt.Println("case", "x\x00y")
 		case "\xff\xfe":
 			if !ok37 {
 			}
-			cnt47 := 0
-			fn46 := func(d int) int {
-				cnt47 += d
-				return cnt47
+			cnt45 := 0
+			fn44 := func(d int) int {
+				cnt45 += d
+				return cnt45
 			}
-			a48 := fn46(1)
-			a49 := fn46(-3)
-			fmt.Println("closure", a48, a49, cnt47)
+			a46 := fn44(1)
+			a47 := fn44(-3)
+			fmt.Println("closure", a46, a47, cnt45)
 			fmt.Println("case", "ab cd ef")
 		}
 		p154_g0(map[uint16]int8{}, any36.([2]uint16))
 		fmt.Println(v33)
-		ch50 := make(chan string)
-		go func() {
-			defer close(ch50)
-			for i := 0; i < 1; i++ {
-				ch50 <- "日本語"
-			}
-		}()
-		for x51 := range ch50 {
-			fmt.Println("recv", x51)
-		}
 	})
 }
 
@@ -3552,7 +3376,6 @@ func p160_id_int64(x int64) int64 { return x }
 func p160_id_int8(x int8) int8 { return x }
 func p160_id_p160_N0(x p160_N0) p160_N0 { return x }
 func p160_id_uint(x uint) uint { return x }
-func p160_id_uint16(x uint16) uint16 { return x }
 func p160_id_uint32(x uint32) uint32 { return x }
 func p160_id_uint64(x uint64) uint64 { return x }
 func p160_id_uint8(x uint8) uint8 { return x }
@@ -3710,7 +3533,17 @@ func p160_main() {
 		_ = v62
 	})
 	p160_run("t4", func() {
-		v63 := p160_N0((uint64(p160_id_uint16(5)) - 10))
+		v63 := func() p160_N0 {
+			if strings.Contains(("" + "x\x00y"), "l") {
+				return func() p160_N0 {
+			if strings.HasPrefix("\xff\xfe", "a") {
+				return (p160_id_p160_N0(p160_N0((-1))) >> 23)
+			}
+			return p160_N0(0)
+		}()
+			}
+			return p160_N0((18446744073709551614 - p160_id_uint64(10)))
+		}()
 		_ = v63
 		var v64 string = fmt.Sprint(map[string]int{"héllo": 6, "hello": 9223372036854775807})
 		_ = v64

@@ -1196,141 +1196,188 @@ func p164_g1(a0 int32, a1 int, a2 map[int]int64) ([1]int8, error) {
 }
 func p164_g2(a0 uint8, a1 float64, a2 p164_N0) ([]uint32, error) {
 	a1 -= ((a1 * 1.5) / (-2.25 - a1))
-	if (false || false) {
-		return []uint32(nil), p164_Err{4, "bad"}
+	if (true || true) {
+		return []uint32(nil), p164_Err{3, "bad"}
 	}
-	return append([]uint32(nil)[2:2], (2 / p164_id_uint32(4294967295))), nil
+	return append([]uint32{0, 100, 0, 0}, 10)[2:2], nil
 }
 func p164_id_float64(x float64) float64 { return x }
+func p164_id_int(x int) int { return x }
 func p164_id_int16(x int16) int16 { return x }
+func p164_id_int32(x int32) int32 { return x }
 func p164_id_int64(x int64) int64 { return x }
+func p164_id_p164_N0(x p164_N0) p164_N0 { return x }
+func p164_id_string(x string) string { return x }
 func p164_id_uint(x uint) uint { return x }
 func p164_id_uint16(x uint16) uint16 { return x }
 func p164_id_uint32(x uint32) uint32 { return x }
+func p164_id_uint64(x uint64) uint64 { return x }
 func p164_id_uint8(x uint8) uint8 { return x }
 func p164_main() {
 	p164_run("t0", func() {
-		v29 := (-p164_id_int16(7))
+		v29 := (float64(0.0) / (-(float64(7.0) * p164_id_float64(float64(0.0)))))
 		_ = v29
-		var v30 uint32 = (0 * func() uint32 {
-			if false {
-				return (5 - p164_id_uint32(10))
-			}
-			return 0
-		}())
+		v30 := (int32(p164_id_int32(3)) & ((^p164_id_int32((-20))) >> 2))
 		_ = v30
-		v31 := p164_S2{F0: (-1), p164_N0: p164_N0(226)}
-		_ = v31
-		var v32 [1]int
-		_ = v32
-		var any33 any = any(string("Go"))
-		_ = any33
-		var iv34 p164_Getter = p164_Getter(p164_S0{F0: make([]int, 1, 3), F1: 0})
-		_ = iv34
-		ok35 := false
-		_ = ok35
-		var err36 error
-		_ = err36
-		var v37 uint16
-		_ = v37
-		iv34 = p164_Getter(p164_S0{})
-		v31.p164_N0 &= v31.p164_N0
-		_, _ = p164_g2(func() uint8 { v, _ := any33.(uint8); return v }(), (float64(p164_id_float64(float64(7.0))) * float64(1.5)), (p164_N0(205) | v31.p164_N0))
-		cnt39 := 0
-		fn38 := func(d int) int {
-			cnt39 += d
-			return cnt39
-		}
-		a40 := fn38(1)
-		a41 := fn38(2)
-		fmt.Println("closure", a40, a41, cnt39)
-		var v42 [2]string = [2]string{}
-		_ = v42
-		L43:
-		for k44, e45 := range v32 {
-			_, _ = k44, e45
-			cnt47 := 0
-			fn46 := func(d int) int {
-				cnt47 += d
-				return cnt47
+		var v31 p164_N0 = func() p164_N0 {
+			if ((2374084482701787524 &^ p164_id_int(3)) >= (0 - p164_id_int(3))) {
+				return p164_N0(10)
 			}
-			a48 := fn46(1)
-			a49 := fn46(3)
-			fmt.Println("closure", a48, a49, cnt47)
-			if false {
-				continue L43
-			}
-			any33 = any(uint(0))
-			if false {
-				continue L43
-			}
-		}
-		defer fmt.Println("deferred arg", any33)
-		defer func() {
-			fmt.Println("deferred closure", any33)
+			return p164_N0(0)
 		}()
-		var v50 int32 = (-2147483648)
-		_ = v50
+		_ = v31
+		var any32 any = any((+p164_id_int(5)))
+		_ = any32
+		var iv33 p164_SumSetter = p164_SumSetter(&p164_S1{F0: make(map[bool]int32)})
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		cnt37 := 0
+		fn36 := func(d int) int {
+			cnt37 += d
+			return cnt37
+		}
+		a38 := fn36(1)
+		a39 := fn36(-2)
+		fmt.Println("closure", a38, a39, cnt37)
+		if ((ok34 == ok34) || func() bool { v, _ := any32.(bool); return v }()) {
+			switch x40 := any32.(type) {
+			case *p164_S2:
+				fmt.Println("is *p164_S2", x40)
+			case p164_Getter:
+				fmt.Println("is p164_Getter")
+				_ = x40
+			case int:
+				fmt.Println("is int", x40)
+			case nil:
+				fmt.Println("nil", x40)
+			default:
+				fmt.Printf("other %T\n", x40)
+			}
+			iv33.Set(len(p164_id_string(`raw\n`)))
+			fmt.Println("sum", iv33.Sum())
+		}
+		if func() bool {
+			if (false || ok34) {
+				return func() bool { v, _ := any32.(bool); return v }()
+			}
+			return !true
+		}() {
+			defer fmt.Println("deferred arg", err35)
+			defer func() {
+				fmt.Println("deferred closure", err35)
+			}()
+			cnt37 = ((cnt37 >> 2) | (cnt37 + cnt37))
+			if false {
+				fmt.Println(v31, cnt37)
+			} else {
+			}
+		}
+		fmt.Print(iv33, "\n")
+		cnt42 := 0
+		fn41 := func(d int) int {
+			cnt42 += d
+			return cnt42
+		}
+		a43 := fn41(1)
+		a44 := fn41(3)
+		fmt.Println("closure", a43, a44, cnt42)
+		for range "€" {
+		}
 	})
 	p164_run("t1", func() {
-		var v51 p164_S1
-		_ = v51
-		v52 := map[int8]p164_S2{7: p164_S2{F0: (-7), p164_N0: p164_N0(0)}, (-128): p164_S2{F0: (-1), p164_N0: p164_N0(255)}, (-2): p164_S2{F0: 0, p164_N0: p164_N0(1)}, 3: p164_S2{F0: 5, p164_N0: p164_N0(0)}}
+		var v45 map[uint16]map[int8]bool = map[uint16]map[int8]bool{7: map[int8]bool{14: true, 7: true}, 100: map[int8]bool{126: true, 10: true, (-11): true}}
+		_ = v45
+		var v46 p164_S0
+		_ = v46
+		var v47 string
+		_ = v47
+		var any48 any = any((0 & p164_id_uint32(10)))
+		_ = any48
+		var iv49 p164_Summer = p164_Summer(func() p164_S2 { v, _ := any48.(p164_S2); return v }())
+		_ = iv49
+		ok50 := false
+		_ = ok50
+		var err51 error
+		_ = err51
+		v46.p164_N0 = (p164_N0(0) / v46.p164_N0)
+		var v52 bool
 		_ = v52
-		var v53 uint16
-		_ = v53
-		var any54 any = any((4294967294 / p164_id_uint32(1)))
-		_ = any54
-		ok55 := false
-		_ = ok55
-		var err56 error
-		_ = err56
-		v52[1] = func() p164_S2 {
-			if ok55 {
-				return p164_S2{F0: 7}
+		v45 = map[uint16]map[int8]bool{0: map[int8]bool(nil)}
+		switch any48.(int8) {
+		case 2, 100:
+			fmt.Println("case", "12")
+		case 14:
+			for c53 := 2; ; c53-- {
+				if c53 <= 0 {
+					break
+				}
+				delete(v45, 100)
+				fmt.Println(p164_S0{F0: make([]int, 0, 2), p164_N0: p164_N0(255)})
 			}
-			return p164_S2{F0: 7, p164_N0: p164_N0(100)}
-		}()
-		fmt.Println(v53, any54)
-		v57 := p164_S2{F0: 100, p164_N0: p164_N0(10)}
+			fmt.Println("case", "Go")
+		case (-127):
+			fmt.Println(make(map[bool]string))
+			fmt.Println("case", `raw\n`)
+			fallthrough
+		default:
+			fmt.Println("default")
+		}
+		ok50, ok50 = ok50, ok50
+		for i54 := 0; i54 < 3; i54++ {
+			var v55 p164_N0 = p164_N0(7)
+			_ = v55
+			me56 := p164_S0.Sum
+			fmt.Println("method expr", me56(v46))
+		}
+		fmt.Println(v47, iv49)
+		v45[0] = map[int8]bool{10: true, 127: true}
+	})
+	p164_run("t2", func() {
+		v57 := ((-(p164_N0(0) & p164_id_p164_N0(p164_N0(254)))) + p164_N0(0))
 		_ = v57
-		v58 := func() p164_S0 {
-			if false {
-				return p164_S0{F0: []int(nil), F1: 2, p164_N0: p164_N0(2)}
-			}
-			return p164_S0{F0: []int{(-1), (-5)}, F1: 0, p164_N0: p164_N0(20)}
-		}()
+		var v58 p164_S1 = p164_S1{F0: map[bool]int32{false: 1006094691}}
 		_ = v58
-		v51 = p164_S1{F0: map[bool]int32{false: 3, true: 3}}
-		if (any54 != nil) {
-			fmt.Printf("%+v %T\n", err56, v57)
-			switch x59 := any54.(type) {
-			case int:
-				fmt.Println("is int", x59)
-			case nil:
-				fmt.Println("nil", x59)
-			default:
-				fmt.Printf("other %T\n", x59)
+		var v59 p164_S2
+		_ = v59
+		var v60 int32 = 5
+		_ = v60
+		var any61 any = any(strings.Count("a", "l"))
+		_ = any61
+		var iv62 p164_Getter = p164_Getter(nil)
+		_ = iv62
+		ok63 := false
+		_ = ok63
+		var err64 error
+		_ = err64
+		v65 := (func() int32 { v, _ := any61.(int32); return v }() + func() (r rune) {
+			for _, c := range func() string { v, _ := any61.(string); return v }() {
+				r += c
 			}
-		} else {
-			for i60 := 0; i60 < 1; i60++ {
-				v61, ok62 := any54.(p164_S1)
-				fmt.Println("assert", ok62)
-				fmt.Println(v61)
-				_ = v61
-				v58.Set((-1))
-			}
-			if (any54 == any54) {
-				panic("true")
-			}
+			return
+		}())
+		_ = v65
+		for i66 := 0; i66 < 2; i66++ {
+			fmt.Print(i66, "\n")
+			v67 := fmt.Sprintf("%#v", ok63)
+			_ = v67
+			defer func() {
+				if r := recover(); r != nil {
+					fmt.Println("recover:", r)
+				}
+			}()
 		}
-		if (p164_S2{F0: 2} == p164_S2{F0: 2, p164_N0: p164_N0(2)}) {
-			err56 = error(p164_Err{Code: (-7), Msg: "x\x00y"})
-		} else {
-			var v63 int64 = (1 | p164_id_int64(10))
-			_ = v63
-			v51.Set(v57.Get())
-		}
+		_, _ = p164_g2((uint8(p164_id_uint16(0)) << (0 | p164_id_uint8(0))), func() float64 {
+			if (true || ok63) {
+				return 1e10
+			}
+			return 7.0
+		}(), (func() p164_N0 { v, _ := any61.(p164_N0); return v }() * (p164_N0(1) * p164_id_p164_N0(p164_N0(1)))))
+		v59.F0--
+		var v68 p164_S2
+		_ = v68
 	})
 }
 
@@ -1900,335 +1947,392 @@ func p166_f1(a0 bool, a1 int8, a2 [4]int8) uint64 {
 	_ = v3
 	v4 := [1]uint64{}
 	_ = v4
-	return ((+v4[p166_id_int(10)]) / uint64(p166_id_uint(5)))
+	return 7
 }
-func p166_f2() []string {
-	var v5 p166_N0 = (((p166_N0(9223372036854775807) * p166_id_p166_N0(p166_N0(10))) | (p166_N0(7) & p166_id_p166_N0(p166_N0((-5141833978115200320))))) * (p166_N0(1) % p166_id_p166_N0(p166_N0((-16)))))
+func p166_f2(a0 int, a1 p166_Getter, a2 int) p166_N0 {
+	v5 := map[uint16]int16{25526: 32766, 0: 0, 41169: (-32768)}
 	_ = v5
-	var v6 p166_S1 = p166_S1{}
+	v6 := func() float64 {
+		if (p166_S1{p166_N0: p166_N0(0)} != p166_S1{F0: (-9223372036854775808), p166_N0: p166_N0(1762382384542436919)}) {
+			return ((1e10 + p166_id_float64(1e10)) - (-p166_id_float64(1e-7)))
+		}
+		return float64(int(p166_id_uint32(0)))
+	}()
 	_ = v6
-	var v7 uint16 = 1
+	v7 := make([][1]uint, 2, 5)
 	_ = v7
-	return []string{"hello"}
+	return func() p166_N0 {
+	if (p166_N0((-9223372036854775807)) == p166_N0(p166_id_uint(5))) {
+		return p166_N0(p166_id_int16((-20309)))
+	}
+	return (p166_N0(7) + p166_id_p166_N0(p166_N0(10)))
+}()
 }
-func p166_g0(a0 float64, a1 string) {
-	v8 := [4][]int{[]int{}, []int{}, []int{(-9223372036854775808)}, []int{}}
-	_ = v8
-	fmt.Printf("%#v %v %v\n", a0, a0, v8)
+func p166_g0(a0 [3]float32) (uint16, error) {
+	if (46 < p166_id_int8((-7))) {
+		return uint16(0), p166_Err{6, "bad"}
+	}
+	return uint16(p166_id_uint64(0)), nil
 }
-func p166_g1(a0 uint16) {
-	a0 = 1
+func p166_g1(a0 uint8, a1 string, a2 p166_Summer) ([]int32, error) {
+	fmt.Println(a0, a1, a0)
+	if false {
+		return []int32(nil), p166_Err{2, "bad"}
+	}
+	return func() []int32 {
+	if (a2 == nil) {
+		return []int32{10, (-2147483647)}
+	}
+	return []int32{}
+}(), nil
 }
+func p166_g2(a0 p166_N0) {
+	L8:
+	for i9 := 0; i9 < 4; i9++ {
+		mv10 := a0.Get
+		fmt.Println("method value", mv10())
+		fmt.Printf("%#v %#v %d\n", i9, i9, a0)
+		v11 := ((strconv.Itoa(i9) + ("12" + "x\x00y")) + string([]uint8{59, 0, 224, 5}))
+		_ = v11
+		if false {
+			continue L8
+		}
+	}
+}
+func p166_id_float32(x float32) float32 { return x }
 func p166_id_float64(x float64) float64 { return x }
 func p166_id_int(x int) int { return x }
 func p166_id_int16(x int16) int16 { return x }
 func p166_id_int32(x int32) int32 { return x }
-func p166_id_int64(x int64) int64 { return x }
 func p166_id_int8(x int8) int8 { return x }
 func p166_id_p166_N0(x p166_N0) p166_N0 { return x }
 func p166_id_uint(x uint) uint { return x }
 func p166_id_uint16(x uint16) uint16 { return x }
+func p166_id_uint32(x uint32) uint32 { return x }
 func p166_id_uint64(x uint64) uint64 { return x }
+func p166_id_uint8(x uint8) uint8 { return x }
 func p166_main() {
 	p166_run("t0", func() {
-		var v9 uint = 10
-		_ = v9
-		var v10 [3]float32 = [3]float32{0.0, 7.0}
-		_ = v10
-		var v11 uint16 = (((-p166_id_uint16(0)) * uint16(p166_id_int16((-32767)))) - 7)
-		_ = v11
-		v12 := int8(p166_f1(!false, (^p166_id_int8((-7))), [4]int8{(-128), 2}))
+		v12 := func() float64 {
+			if true {
+				return func() float64 {
+			if (0 >= p166_id_uint64(0)) {
+				return -0.5
+			}
+			return (-p166_id_float64(float64(1.5)))
+		}()
+			}
+			return ((0.0 - p166_id_float64(1e-7)) + (float64(7.0) + p166_id_float64(0.0)))
+		}()
 		_ = v12
-		var v13 int32 = ((((-1) * p166_id_int32(2147483647)) - (p166_id_int32(2147483646) << 7)) - (2147483646 % (p166_id_int32((-2)) >> 0)))
+		v13 := map[string]map[int]string(nil)
 		_ = v13
-		var any14 any = any(p166_N0(p166_id_int16(32767)))
+		var any14 any = any(uint(100))
 		_ = any14
-		var iv15 p166_Summer = p166_Summer(&p166_S0{F0: 0, p166_N0: p166_N0((-7061311774775575116))})
+		var iv15 p166_SumSetter = p166_SumSetter(&p166_S0{F0: 10, p166_N0: p166_N0(10)})
 		_ = iv15
 		ok16 := false
 		_ = ok16
 		var err17 error
 		_ = err17
-		var v18 map[bool]int16 = map[bool]int16{true: 3}
+		var v18 p166_S2 = p166_S2{}
 		_ = v18
-		v19, ok20 := any14.(p166_S2)
-		fmt.Println("assert", ok20)
-		_ = v19
-		p166_g0(func() float64 {
-			if func() bool { v, _ := any14.(bool); return v }() {
-				return (0.0 - p166_id_float64(float64(-0.5)))
+		cnt20 := 0
+		fn19 := func(d int) int {
+			cnt20 += d
+			return cnt20
+		}
+		a21 := fn19(1)
+		a22 := fn19(2)
+		fmt.Println("closure", a21, a22, cnt20)
+		switch 127 {
+		case 2:
+			iv15.Set(7)
+			fmt.Println("sum", iv15.Sum())
+			fmt.Println("case", "hello")
+		case 5:
+			if strings.HasPrefix("a", "a") {
+				panic(true)
 			}
-			return (-p166_id_float64(float64(1.5)))
-		}(), (fmt.Sprintf("%v|%+v", int64((-3349661513314558313)), int64((-3349661513314558313))) + "a"))
-		if func() bool {
-			if (0 != p166_id_uint64(0)) {
-				return ((-2) == p166_id_int(3))
-			}
-			return !ok16
-		}() {
-			var v21 bool = false
-			_ = v21
-			var v22 int64 = 2
-			_ = v22
-			v18 = map[bool]int16{true: 2, false: 0}
-		} else {
-			delete(v18, true)
-		}
-		fmt.Println(p166_S1{F0: (-7), p166_N0: p166_N0((-16))})
-	})
-	p166_run("t1", func() {
-		v23 := fmt.Sprint((p166_N0(p166_id_int32(156212498)) + p166_N0(10)))
-		_ = v23
-		var v24 [1]p166_N0
-		_ = v24
-		var any25 any = any([]int{(-1), (-9223372036854775807)})
-		_ = any25
-		ok26 := false
-		_ = ok26
-		var err27 error
-		_ = err27
-		ok26 = (any25 == any(uint8(7)))
-		cnt29 := 0
-		fn28 := func(d int) int {
-			cnt29 += d
-			return cnt29
-		}
-		a30 := fn28(1)
-		a31 := fn28(-1)
-		fmt.Println("closure", a30, a31, cnt29)
-		p166_g1(0)
-		fmt.Print(v23, "\n")
-		switch x32 := err27.(type) {
-		case error:
-			fmt.Println("is error", x32)
-		case p166_Getter:
-			fmt.Println("is p166_Getter")
-			_ = x32
-		case p166_SumSetter:
-			fmt.Println("is p166_SumSetter")
-			_ = x32
-		case p166_Summer:
-			fmt.Println("is p166_Summer")
-			_ = x32
-		default:
-			fmt.Printf("other %T\n", x32)
-		}
-		fmt.Println(err27, ok26)
-		p166_g0(func() float64 {
-			if (any25 == any25) {
-				return 3.0
-			}
-			return (1e-7 / p166_id_float64(1.5))
-		}(), "héllo")
-	})
-	p166_run("t2", func() {
-		v33 := p166_S1{p166_N0: p166_N0((-7))}
-		_ = v33
-		var v34 map[string]uint8
-		_ = v34
-		var any35 any = any(fmt.Sprintf("%#v", v33))
-		_ = any35
-		var iv36 p166_SumSetter = p166_SumSetter(&p166_S1{})
-		_ = iv36
-		ok37 := false
-		_ = ok37
-		var err38 error
-		_ = err38
-		var v39 p166_Getter = p166_Getter(v33)
-		_ = v39
-		v33.Set(int(p166_id_uint16(7)))
-		switch x40 := v39.(type) {
-		case p166_S1:
-			fmt.Println("is p166_S1", x40)
-		case p166_SumSetter:
-			fmt.Println("is p166_SumSetter")
-			_ = x40
-		case p166_N0:
-			fmt.Println("is p166_N0", x40)
-		case p166_Getter:
-			fmt.Println("is p166_Getter")
-			_ = x40
-		case nil:
-			fmt.Println("nil", x40)
-		default:
-			fmt.Printf("other %T\n", x40)
-		}
-		iv36.Set(10)
-		fmt.Println("sum", iv36.Sum())
-		var v41 [1][4]uint
-		_ = v41
-		var v42 p166_S2
-		_ = v42
-		var v43 int64 = (-7)
-		_ = v43
-		p166_g1(65535)
-		v34 = map[string]uint8(nil)
-		fmt.Println(ok37, err38, any35)
-	})
-	p166_run("t3", func() {
-		v44 := (p166_N0(9223372036854775806) + p166_id_p166_N0(p166_N0(3)))
-		_ = v44
-		var v45 p166_S0 = p166_S0{F0: 10, p166_N0: p166_N0(9223372036854775807)}
-		_ = v45
-		var v46 map[int8]int
-		_ = v46
-		var v47 uint8
-		_ = v47
-		var v48 uint8
-		_ = v48
-		var any49 any = any(v44)
-		_ = any49
-		ok50 := false
-		_ = ok50
-		var err51 error
-		_ = err51
-		if ok50 {
-			panic(12)
-		}
-		v45.p166_N0++
-		if (false || ok50) {
-			panic(true)
-		}
-		for i52 := 0; i52 < 4; i52++ {
-			delete(v46, 0)
-		}
-		v53 := ((p166_id_p166_N0(p166_N0(9223372036854775807)) >> 7) * func() p166_N0 { v, _ := any49.(p166_N0); return v }())
-		_ = v53
-		switch v45.Sum() {
-		case 7, 10:
-			var v54 uint64 = uint64(((1 / p166_id_uint(100)) << (v47 | v47)))
-			_ = v54
-			v44.Inc(v45.Sum())
-			fmt.Println("case", "日本語")
-		case (-1), 3:
-			fmt.Println("case", "\xff\xfe")
+			any14 = any14
+			fmt.Println("case", "a")
+			fallthrough
 		default:
 			fmt.Println("default")
 		}
-		for c55 := 1; ; c55-- {
-			if c55 <= 0 {
-				break
+		switch func() int {
+			if (ok16 && ok16) {
+				return (cnt20 << 66)
 			}
-			cnt57 := 0
-			fn56 := func(d int) int {
-				cnt57 += d
-				return cnt57
-			}
-			a58 := fn56(1)
-			a59 := fn56(-2)
-			fmt.Println("closure", a58, a59, cnt57)
-			v60 := []error{err51, err51}
-			_ = v60
-		}
-		err51, err51 = err51, err51
-		switch x61 := any49.(type) {
-		case p166_SumSetter:
-			fmt.Println("is p166_SumSetter")
-			_ = x61
-		case *p166_S2:
-			fmt.Println("is *p166_S2")
-			_ = x61
-		case float64:
-			fmt.Println("is float64", x61)
-		case error:
-			fmt.Println("is error", x61)
-		case nil:
-			fmt.Println("nil", x61)
-		default:
-			fmt.Printf("other %T\n", x61)
-		}
-		if !(ok50 == false) {
-			me62 := p166_N0.Get
-			fmt.Println("method expr", me62(v53))
-			cnt64 := 0
-			fn63 := func(d int) int {
-				cnt64 += d
-				return cnt64
-			}
-			a65 := fn63(1)
-			a66 := fn63(3)
-			fmt.Println("closure", a65, a66, cnt64)
-			var v67 string = string([]int32{2, (-2147483647), 2})
-			_ = v67
-		} else {
-			v68 := func() uint16 {
-				if func() bool {
-				if ok50 {
-					return (any49 == any49)
-				}
-				return (any49 == any49)
-			}() {
-					return 100
-				}
-				return (48902 - (20418 &^ p166_id_uint16(0)))
-			}()
-			_ = v68
-		}
-		cnt70 := 0
-		fn69 := func(d int) int {
-			cnt70 += d
-			return cnt70
-		}
-		a71 := fn69(1)
-		a72 := fn69(-3)
-		fmt.Println("closure", a71, a72, cnt70)
-	})
-	p166_run("t4", func() {
-		var v73 bool = false
-		_ = v73
-		var v74 uint
-		_ = v74
-		var v75 string = "12"
-		_ = v75
-		v76 := func() map[int8]p166_S0 {
-			if strings.HasPrefix(v75, "a") {
-				return func() map[int8]p166_S0 {
-			if (v73 && v73) {
-				return map[int8]p166_S0{(-1): p166_S0{F0: (-32768), p166_N0: p166_N0(9223372036854775807)}}
-			}
-			return map[int8]p166_S0{}
-		}()
-			}
-			return map[int8]p166_S0{(-2): p166_S0{F0: 10, p166_N0: p166_N0(10)}}
-		}()
-		_ = v76
-		var v77 [][]uint16 = [][]uint16{}
-		_ = v77
-		var any78 any = any(append([]float64{1e10, float64(-0.5), 123.456, 0.0}, 3.0))
-		_ = any78
-		var iv79 p166_Summer = p166_Summer(&p166_S0{p166_N0: p166_N0(0)})
-		_ = iv79
-		ok80 := false
-		_ = ok80
-		var err81 error
-		_ = err81
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
-		}
-		fmt.Printf("%d %T\n", v74, err81)
-		defer fmt.Println("deferred arg", v73)
-		defer func() {
-			fmt.Println("deferred closure", v73)
-		}()
-		var v82 int = (p166_id_int(1) >> (-p166_id_int64((-9223372036854775807))))
-		_ = v82
-		defer fmt.Println("deferred arg", v77)
-		defer func() {
-			fmt.Println("deferred closure", v77)
-		}()
-		switch int8(func() int32 { v, _ := any78.(int32); return v }()) {
-		case 2:
-			v77 = append(v77, v77[v82])
-			fmt.Println("len/cap", len(v77), cap(v77))
+			return v18.Sum()
+		}() {
+		case (-3835126668845734631):
+			var v23 []int = []int{9223372036854775807, (-9223372036854775808)}
+			_ = v23
+			fmt.Println("case", "ab cd ef")
+		case 670927573864168984:
+			iv15.Set(7)
+			fmt.Println("sum", iv15.Sum())
+			fmt.Println("case", "-3")
+		case 10, 1:
+			v18.F2 = p166_S0{F0: (-7), p166_N0: p166_N0(678159908217098527)}
 			fmt.Println("case", "12")
 		default:
 			fmt.Println("default")
 		}
-		v83 := fmt.Sprintf("%T", (strings.HasPrefix(v75, "a") != (ok80 || ok80)))
-		_ = v83
-		v84 := ((2 + p166_id_uint16(1)) * 100)
-		_ = v84
-		delete(v76, (-2))
+		fmt.Printf("%+v %d\n", any14, cnt20)
+		_, _ = p166_g0(func() [3]float32 {
+			if (any14 == any14) {
+				return [3]float32{7.0}
+			}
+			return [3]float32{1e10}
+		}())
+		for i24 := 0; i24 < 0; i24++ {
+			v25 := p166_S1{p166_N0: p166_N0((-7))}
+			_ = v25
+		}
+		if (1 > p166_id_uint64(10)) {
+			panic(p166_Err{9, "€"})
+		}
+		v13 = v13
+	})
+	p166_run("t1", func() {
+		v26 := (int(int64(p166_id_uint32(0))) * len(map[string]int{}))
+		_ = v26
+		var v27 p166_S0
+		_ = v27
+		var v28 [1][4]uint = func() [1][4]uint {
+			if ((true && false) || true) {
+				return [1][4]uint{}
+			}
+			return [1][4]uint{[4]uint{10, 5}}
+		}()
+		_ = v28
+		var v29 float32
+		_ = v29
+		var v30 string = fmt.Sprintf("%#v", map[int]bool{1: false, 0: true, 3463904186610036005: true, 9223372036854775807: true})
+		_ = v30
+		var any31 any = any([1]int{v26})
+		_ = any31
+		ok32 := false
+		_ = ok32
+		var err33 error
+		_ = err33
+		err33 = func() error { v, _ := any31.(error); return v }()
+		fmt.Print(err33, "\n")
+		ok32 = strings.HasPrefix("Go", "a")
+	})
+	p166_run("t2", func() {
+		var v34 p166_Summer = p166_Summer(&p166_S1{F0: 0})
+		_ = v34
+		v35 := map[string]p166_S0{}
+		_ = v35
+		v36 := (((-2) | v34.Sum()) >> ((+p166_id_uint8(0)) * 10))
+		_ = v36
+		v37 := (^func() int {
+			if false {
+				return (-2)
+			}
+			return (v36 & 7)
+		}())
+		_ = v37
+		var v38 []uint = make([]uint, 1, 3)
+		_ = v38
+		var any39 any = any(make(map[string]int64))
+		_ = any39
+		var iv40 p166_Summer = p166_Summer(&p166_S0{F0: 3, p166_N0: p166_N0(10)})
+		_ = iv40
+		ok41 := false
+		_ = ok41
+		var err42 error
+		_ = err42
+		for k43, e44 := range v38 {
+			_, _ = k43, e44
+			v38 = v38
+			v45 := [2]p166_S2{p166_S2{}}
+			_ = v45
+			fmt.Println((func() uint { v, _ := any39.(uint); return v }() + (-e44)))
+		}
+		switch x46 := iv40.(type) {
+		case p166_S1:
+			fmt.Println("is p166_S1", x46)
+		case p166_S0:
+			fmt.Println("is p166_S0", x46)
+		case nil:
+			fmt.Println("nil", x46)
+		default:
+			fmt.Printf("other %T\n", x46)
+		}
+		if (p166_S1{} == p166_S1{F0: 9223372036854775807, p166_N0: p166_N0((-2))}) {
+			v47 := p166_S2{F1: 1, F2: p166_S0{F0: (-32768), p166_N0: p166_N0(100)}, p166_S1: &p166_S1{F0: 3}}
+			_ = v47
+		}
+		switch (func() string { v, _ := any39.(string); return v }() + fmt.Sprintf("%#v", [2]int32{1})) {
+		case "ab cd ef", "€":
+			fmt.Println("case", "-3")
+		case `raw\n`:
+			v37, v36 = v36, v37
+			fmt.Println("case", `raw\n`)
+		default:
+			fmt.Println("default")
+		}
+		println(v37, v37)
+		if !(ok41 == false) {
+			v48 := (func() p166_N0 {
+				if (p166_S1{F0: (-2), p166_N0: p166_N0(2)} == p166_S1{F0: 10}) {
+					return p166_f2(v37, p166_Getter(p166_S0{}), 7)
+				}
+				return (p166_N0((-9223372036854775807)) + p166_id_p166_N0(p166_N0((-9223372036854775808))))
+			}() * ((p166_N0((-7)) &^ p166_id_p166_N0(p166_N0(9223372036854775807))) << (100 * p166_id_uint64(18446744073709551614))))
+			_ = v48
+			fmt.Println(v37, v48)
+		}
+		v49 := func() p166_Getter {
+			if (v35 != nil) {
+				return p166_Getter(v35["true"])
+			}
+			return p166_Getter(p166_S1{F0: 9223372036854775807})
+		}()
+		_ = v49
+		cnt51 := 0
+		fn50 := func(d int) int {
+			cnt51 += d
+			return cnt51
+		}
+		a52 := fn50(1)
+		a53 := fn50(-2)
+		fmt.Println("closure", a52, a53, cnt51)
+		for k54, e55 := range v38 {
+			_, _ = k54, e55
+			for i56 := 0; i56 < 3; i56++ {
+				any39 = any((float64(123.456) - p166_id_float64(1e10)))
+			}
+			v57 := func() map[uint16]p166_N0 {
+				if any39.(bool) {
+					return map[uint16]p166_N0{0: p166_N0((-9223372036854775807)), 100: p166_N0(9223372036854775807)}
+				}
+				return map[uint16]p166_N0{1: p166_N0(5), 65534: p166_N0(1), 22066: p166_N0((-9223372036854775807)), 18: p166_N0((-7))}
+			}()
+			_ = v57
+		}
+		L58:
+		for i59 := 0; i59 < 3; i59++ {
+			cnt61 := 0
+			fn60 := func(d int) int {
+				cnt61 += d
+				return cnt61
+			}
+			a62 := fn60(1)
+			a63 := fn60(2)
+			fmt.Println("closure", a62, a63, cnt61)
+			v64 := (-((2 + p166_id_int16(32767)) * int16(p166_id_uint64(0))))
+			_ = v64
+			if false {
+				continue L58
+			}
+		}
+		switch func() string {
+			if (v34 == nil) {
+				return "12"
+			}
+			return ("-3" + "\xff\xfe")
+		}() {
+		case "":
+			switch 100 {
+			case 1, (-19):
+				fmt.Println("case", "true")
+			default:
+				fmt.Println("default")
+			}
+			fmt.Println("case", "日本語")
+		}
+		fmt.Printf("%T\n", err42)
+	})
+	p166_run("t3", func() {
+		var v65 p166_S0 = p166_S0{p166_N0: p166_N0((-9223372036854775808))}
+		_ = v65
+		v66 := (10 / v65.Sum())
+		_ = v66
+		var v67 []p166_S1
+		_ = v67
+		v68 := p166_S0{F0: 1, p166_N0: p166_N0(734191558310006735)}
+		_ = v68
+		var v69 string = "a\tb"
+		_ = v69
+		var any70 any = any(p166_N0((-9223372036854775807)))
+		_ = any70
+		var iv71 p166_Getter = p166_Getter(p166_S0{})
+		_ = iv71
+		ok72 := false
+		_ = ok72
+		var err73 error
+		_ = err73
+		err73 = error(any70.(p166_Err))
+		for i74 := 0; i74 < 2; i74++ {
+			v65.F0 *= func() int16 {
+				if (p166_N0(9223372036854775806) < p166_id_p166_N0(p166_N0((-9223372036854775807)))) {
+					return v65.F0
+				}
+				return (-1)
+			}()
+			v68 = p166_S0{p166_N0: p166_N0(10)}
+			fmt.Println(ok72)
+		}
+		if true {
+			switch x75 := err73.(type) {
+			case p166_Err:
+				fmt.Println("is p166_Err", x75)
+			case nil:
+				fmt.Println("nil", x75)
+			default:
+				fmt.Printf("other %T\n", x75)
+			}
+			fmt.Println(v67)
+		} else {
+			fmt.Println(map[int8]float32{(-7): float32(1.5), 10: float32(1e-7)})
+		}
+		switch x76 := any70.(type) {
+		case p166_S1:
+			fmt.Println("is p166_S1", x76)
+		case nil:
+			fmt.Println("nil", x76)
+		default:
+			fmt.Printf("other %T\n", x76)
+		}
+		err73 = error(p166_Err{Code: 7, Msg: "-3"})
+		var v77 map[bool]p166_S2
+		_ = v77
+		v65.F0 >>= 0
+		v65.p166_N0 -= p166_N0(9223372036854775807)
+	})
+	p166_run("t4", func() {
+		v78 := []string{"a", "Go", "\u00e9t\u00e9", "x\x00y"}
+		_ = v78
+		v79 := !!strings.HasPrefix("a", "a")
+		_ = v79
+		var v80 string = (strings.TrimSpace(("true" + "Go")) + fmt.Sprintf("%v|%+v", (2147483646 & p166_id_int32((-2147483648))), (2147483646 & p166_id_int32((-2147483648)))))
+		_ = v80
+		var any81 any = any(float32(p166_id_int(1)))
+		_ = any81
+		ok82 := false
+		_ = ok82
+		var err83 error
+		_ = err83
+		cnt85 := 0
+		fn84 := func(d int) int {
+			cnt85 += d
+			return cnt85
+		}
+		a86 := fn84(1)
+		a87 := fn84(-2)
+		fmt.Println("closure", a86, a87, cnt85)
+		var v88 string
+		_ = v88
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		}
+		fmt.Printf("%v %T %x\n", v78, v79, v80)
+		v79 = ok82
 	})
 }
 
@@ -2333,13 +2437,10 @@ func p167_g0() {
 func p167_id_float32(x float32) float32 { return x }
 func p167_id_float64(x float64) float64 { return x }
 func p167_id_int(x int) int { return x }
-func p167_id_int32(x int32) int32 { return x }
 func p167_id_int64(x int64) int64 { return x }
-func p167_id_int8(x int8) int8 { return x }
 func p167_id_p167_N0(x p167_N0) p167_N0 { return x }
+func p167_id_string(x string) string { return x }
 func p167_id_uint(x uint) uint { return x }
-func p167_id_uint32(x uint32) uint32 { return x }
-func p167_id_uint8(x uint8) uint8 { return x }
 func p167_main() {
 	p167_run("t0", func() {
 		v7 := (int((+p167_id_int64(0))) - p167_f0())
@@ -2381,107 +2482,121 @@ func p167_main() {
 	p167_run("t1", func() {
 		v17 := map[int]string{(-7): "12", 2: "\xff\xfe"}
 		_ = v17
-		var v18 uint
+		var v18 uint = uint(p167_id_int(20))
 		_ = v18
-		var v19 p167_N0 = p167_N0((100 % ((-1) * p167_id_int32(10))))
-		_ = v19
-		var v20 map[uint16]uint32 = map[uint16]uint32{65534: 0, 1: 1, 100: 3}
-		_ = v20
-		v21 := func() string {
-			if ((-2.25 < p167_id_float64(1.5)) != strings.Contains("hello", "l")) {
-				return strconv.Itoa(strings.Count("x\x00y", "a"))
+		v19 := func() int64 {
+			if ("12" <= p167_id_string("-3")) {
+				return (2 + p167_id_int64((-9223372036854775807)))
 			}
-			return v17[(-9223372036854775807)]
+			return ((+p167_id_int64((-9223372036854775808))) % 9)
 		}()
+		_ = v19
+		v20 := map[int8][1]float32{(-128): [1]float32{}}
+		_ = v20
+		var v21 int = (-9223372036854775808)
 		_ = v21
-		var any22 any = any((^p167_id_uint32(0)))
+		var any22 any = any([2]uint{v18, v18})
 		_ = any22
-		ok23 := false
-		_ = ok23
-		var err24 error
-		_ = err24
-		if (func() float64 { v, _ := any22.(float64); return v }() <= (float64(123.456) - p167_id_float64(float64(-2.25)))) {
-			ok23 = ((p167_id_int(7) << 66) <= (-1))
-			fmt.Printf("%T %T\n", any22, ok23)
+		var iv23 p167_Summer = p167_Summer(&p167_S2{})
+		_ = iv23
+		ok24 := false
+		_ = ok24
+		var err25 error
+		_ = err25
+		if true {
+			for i26 := 0; i26 < 2; i26++ {
+				cnt28 := 0
+				fn27 := func(d int) int {
+					cnt28 += d
+					return cnt28
+				}
+				a29 := fn27(1)
+				a30 := fn27(2)
+				fmt.Println("closure", a29, a30, cnt28)
+				cnt32 := 0
+				fn31 := func(d int) int {
+					cnt32 += d
+					return cnt32
+				}
+				a33 := fn31(1)
+				a34 := fn31(0)
+				fmt.Println("closure", a33, a34, cnt32)
+				if ok24 {
+					continue 
+				}
+				v20 = map[int8][1]float32(nil)
+			}
+			cnt36 := 0
+			fn35 := func(d int) int {
+				cnt36 += d
+				return cnt36
+			}
+			a37 := fn35(1)
+			a38 := fn35(1)
+			fmt.Println("closure", a37, a38, cnt36)
+		} else {
+			delete(v20, 5)
+			cnt40 := 0
+			fn39 := func(d int) int {
+				cnt40 += d
+				return cnt40
+			}
+			a41 := fn39(1)
+			a42 := fn39(0)
+			fmt.Println("closure", a41, a42, cnt40)
 		}
-		defer fmt.Println("deferred arg", ok23)
-		defer func() {
-			fmt.Println("deferred closure", ok23)
+		cnt44 := 0
+		fn43 := func(d int) int {
+			cnt44 += d
+			return cnt44
+		}
+		a45 := fn43(1)
+		a46 := fn43(-2)
+		fmt.Println("closure", a45, a46, cnt44)
+		var v47 int = 7
+		_ = v47
+		v48 := iv23.Sum()
+		_ = v48
+		any22 = func() any { v, _ := any22.(any); return v }()
+		fmt.Println(v20, v18)
+		if (v47 <= v21) {
+			panic(fmt.Errorf("wrapped: %w", p167_Err{1, "x"}))
+		}
+		cnt50 := 0
+		fn49 := func(d int) int {
+			cnt50 += d
+			return cnt50
+		}
+		a51 := fn49(1)
+		a52 := fn49(0)
+		fmt.Println("closure", a51, a52, cnt50)
+		v17 = func() map[int]string {
+			if ok24 {
+				return v17
+			}
+			return v17
 		}()
-		fmt.Printf("%+v %T\n", any22, ok23)
-		cnt26 := 0
-		fn25 := func(d int) int {
-			cnt26 += d
-			return cnt26
-		}
-		a27 := fn25(1)
-		a28 := fn25(-3)
-		fmt.Println("closure", a27, a28, cnt26)
-		v29 := [3]p167_S2{p167_S2{}, p167_S2{}}
-		_ = v29
-		cnt31 := 0
-		fn30 := func(d int) int {
-			cnt31 += d
-			return cnt31
-		}
-		a32 := fn30(1)
-		a33 := fn30(0)
-		fmt.Println("closure", a32, a33, cnt31)
-		cnt35 := 0
-		fn34 := func(d int) int {
-			cnt35 += d
-			return cnt35
-		}
-		a36 := fn34(1)
-		a37 := fn34(-2)
-		fmt.Println("closure", a36, a37, cnt35)
-		var v38 int = 7
-		_ = v38
+		v18 *= 3
+		v48 = ((-9223372036854775808) % cnt50)
 	})
 	p167_run("t2", func() {
-		var v39 int16
-		_ = v39
-		v40 := append([]error{error(p167_Err{}), error(p167_Err{Code: (-9223372036854775807), Msg: "-3"})}, error(p167_Err{}))
-		_ = v40
-		var v41 uint8
-		_ = v41
-		var any42 any = any(float64(p167_id_int8((-7))))
-		_ = any42
-		var iv43 p167_Getter = p167_Getter(p167_N0(100))
-		_ = iv43
-		ok44 := false
-		_ = ok44
-		var err45 error
-		_ = err45
-		switch (-7) {
-		case 100, 10:
-			fmt.Println("case", "ab cd ef")
-		case (-2), 4989857606881732587:
-			if (true && strings.HasPrefix("héllo", "a")) {
-				fmt.Printf("%T %T\n", any42, ok44)
-			}
-			cnt47 := 0
-			fn46 := func(d int) int {
-				cnt47 += d
-				return cnt47
-			}
-			a48 := fn46(1)
-			a49 := fn46(1)
-			fmt.Println("closure", a48, a49, cnt47)
-			fmt.Println("case", "x\x00y")
-		case (-9), (-9223372036854775807):
-			fmt.Printf("%v\n", ok44)
-			fmt.Println("case", "a\tb")
-		}
-		ok44 = strings.Contains(func() string { v, _ := any42.(string); return v }(), "l")
-		cnt51 := 0
-		fn50 := func(d int) int {
-			cnt51 += d
-			return cnt51
-		}
-		a52 := fn50(1)
-		a53 := fn50(1)
-		fmt.Println("closure", a52, a53, cnt51)
+		var v53 uint64 = 0
+		_ = v53
+		var v54 float64 = (1e10 - p167_id_float64(float64(7.0)))
+		_ = v54
+		var v55 p167_Summer
+		_ = v55
+		var v56 [4][3]uint16
+		_ = v56
+		var any57 any = any([1]uint{0})
+		_ = any57
+		ok58 := false
+		_ = ok58
+		var err59 error
+		_ = err59
+		any57, any57 = any57, any57
+		err59 = error(p167_Err{Msg: "Go"})
+		fmt.Printf("%#v %T %+v\n", v56, v56, any57)
 	})
 }
 

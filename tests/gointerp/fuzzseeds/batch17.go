@@ -778,7 +778,6 @@ func p173_g2(a0 string, a1 int) (int, error) {
 	return 9223372036854775806, nil
 }
 func p173_id_float32(x float32) float32 { return x }
-func p173_id_int(x int) int { return x }
 func p173_id_int16(x int16) int16 { return x }
 func p173_id_int32(x int32) int32 { return x }
 func p173_id_int64(x int64) int64 { return x }
@@ -786,7 +785,6 @@ func p173_id_int8(x int8) int8 { return x }
 func p173_id_string(x string) string { return x }
 func p173_id_uint(x uint) uint { return x }
 func p173_id_uint16(x uint16) uint16 { return x }
-func p173_id_uint32(x uint32) uint32 { return x }
 func p173_id_uint64(x uint64) uint64 { return x }
 func p173_id_uint8(x uint8) uint8 { return x }
 func p173_main() {
@@ -824,15 +822,8 @@ func p173_main() {
 				fmt.Println("error:", err23)
 			}
 			_ = v22
-			var v24 uint64
+			var v24 uint64 = 2
 			_ = v24
-		}
-		switch x25 := iv17.(type) {
-		case *p173_N0:
-			fmt.Println("is *p173_N0")
-			_ = x25
-		default:
-			fmt.Printf("other %T\n", x25)
 		}
 		v12[p173_at(1)] = 0
 		v12, v12 = v12, v12
@@ -850,11 +841,11 @@ func p173_main() {
 			fmt.Println("default")
 		}
 		fmt.Println(uint(p173_id_uint(0)))
-		L26:
-		for k27, e28 := range v12 {
-			_, _ = k27, e28
+		L25:
+		for k26, e27 := range v12 {
+			_, _ = k26, e27
 			if !true {
-				v12 = append(v12, (k27 - e28))
+				v12 = append(v12, (k26 - e27))
 				fmt.Println("len/cap", len(v12), cap(v12))
 			}
 			any16 = func() any {
@@ -868,148 +859,159 @@ func p173_main() {
 			}
 			v13 *= (-4927607753547374190)
 			if false {
-				continue L26
+				continue L25
 			}
 		}
+		var v28 [3]int = [3]int{10, 100}
+		_ = v28
 	})
 	p173_run("t1", func() {
-		var v29 p173_S1 = func() p173_S1 {
-			if ((10 > p173_id_int(3)) == true) {
-				return p173_S1{F0: []int16{}, F1: p173_S0{F0: [1]int{}, F1: 100}, F2: p173_N0("x\x00y"), p173_N0: p173_N0("\xff\xfe")}
-			}
-			return p173_S1{F0: []int16{32767}, F1: p173_S0{F0: [1]int{100}, F1: 3}, F2: p173_N0("x\x00y"), p173_N0: p173_N0("hello")}
-		}()
+		var v29 p173_N1 = p173_N1(100)
 		_ = v29
-		v30 := (-func() int32 {
-			if strings.Contains("\xff\xfe", "l") {
-				return ((-2147483648) & p173_id_int32(0))
-			}
-			return func() (r rune) {
-			for _, c := range "hello" {
-				r += c
-			}
-			return
-		}()
-		}())
+		var v30 p173_N0 = p173_N0(fmt.Sprint(int64(9223372036854775807)))
 		_ = v30
-		var v31 string = fmt.Sprintf("%#v", p173_N0("Go"))
+		var v31 p173_S0 = func() p173_S0 {
+			if false {
+				return p173_S0{F0: [1]int{9223372036854775807}, F1: 2}
+			}
+			return p173_S0{F0: [1]int{(-2)}, F1: (-7)}
+		}()
 		_ = v31
-		var any32 any = any([3]uint64{})
+		var any32 any = any(fmt.Sprintf("%v|%+v", string("ab cd ef"), string("ab cd ef")))
 		_ = any32
-		ok33 := false
-		_ = ok33
-		var err34 error
-		_ = err34
-		cnt36 := 0
-		fn35 := func(d int) int {
-			cnt36 += d
-			return cnt36
+		var iv33 p173_SumSetter = p173_SumSetter(nil)
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		mv36 := v29.Get
+		fmt.Println("method value", mv36())
+		cnt38 := 0
+		fn37 := func(d int) int {
+			cnt38 += d
+			return cnt38
 		}
-		a37 := fn35(1)
-		a38 := fn35(3)
-		fmt.Println("closure", a37, a38, cnt36)
-		var v39 uint32 = 0
-		_ = v39
-		v29.F0 = []int16{(-1)}
-		v29.F1 = p173_S0{}
-		v40 := strconv.Quote(string([]int32(nil)))
-		_ = v40
+		a39 := fn37(1)
+		a40 := fn37(-1)
+		fmt.Println("closure", a39, a40, cnt38)
+		v41, err42 := p173_g2("Go", (+strings.Count("ab cd ef", "l")))
+		if err42 != nil {
+			fmt.Println("error:", err42)
+		}
+		_ = v41
+		me43 := p173_N1.Get
+		fmt.Println("method expr", me43(v29))
+		var v44 int16
+		_ = v44
+		_, _ = p173_g2(string(append([]int32{(-3)}, 10)), ((10 % cnt38) | v31.F1))
+		cnt46 := 0
+		fn45 := func(d int) int {
+			cnt46 += d
+			return cnt46
+		}
+		a47 := fn45(1)
+		a48 := fn45(-3)
+		fmt.Println("closure", a47, a48, cnt46)
+		L49:
+		for i50 := 0; i50 < 4; i50++ {
+			switch x51 := iv33.(type) {
+			case *p173_S0:
+				fmt.Println("is *p173_S0", x51)
+			case p173_Summer:
+				fmt.Println("is p173_Summer", x51)
+			case p173_Getter:
+				fmt.Println("is p173_Getter")
+				_ = x51
+			default:
+				fmt.Printf("other %T\n", x51)
+			}
+			var v52 string
+			_ = v52
+			if false {
+				continue L49
+			}
+		}
+		var v53 float32 = func() float32 { v, _ := any32.(float32); return v }()
+		_ = v53
+		switch x54 := err42.(type) {
+		case p173_Getter:
+			fmt.Println("is p173_Getter")
+			_ = x54
+		case p173_Err:
+			fmt.Println("is p173_Err", x54)
+		case error:
+			fmt.Println("is error", x54)
+		case nil:
+			fmt.Println("nil", x54)
+		default:
+			fmt.Printf("other %T\n", x54)
+		}
 	})
 	p173_run("t2", func() {
-		var v41 int8
-		_ = v41
-		var v42 string = func() string {
-			if false {
-				return ""
-			}
-			return fmt.Sprint((p173_id_int((-9223372036854775807)) >> 51))
+		var v55 p173_N1 = p173_N1(9223372036854775807)
+		_ = v55
+		v56 := (^int(p173_id_uint(0)))
+		_ = v56
+		var v57 [1]uint
+		_ = v57
+		var v58 uint8 = 1
+		_ = v58
+		var v59 map[int]error
+		_ = v59
+		var any60 any = any([3]uint32{15, 0, 1})
+		_ = any60
+		ok61 := false
+		_ = ok61
+		var err62 error
+		_ = err62
+		defer fmt.Println("deferred arg", v57)
+		defer func() {
+			fmt.Println("deferred closure", v57)
 		}()
-		_ = v42
-		v43 := []p173_S1{p173_S1{F0: []int16{5, (-32768), 32767, 8}, F1: p173_S0{F0: [1]int{}, F1: (-9223372036854775808)}}, p173_S1{F1: p173_S0{F0: [1]int{}, F1: 0}, F2: p173_N0("hello"), p173_N0: p173_N0("hello")}, p173_S1{}}
-		_ = v43
-		var v44 p173_N1 = p173_N1(0)
-		_ = v44
-		var any45 any = any(bool((false && true)))
-		_ = any45
-		ok46 := false
-		_ = ok46
-		var err47 error
-		_ = err47
-		cnt49 := 0
-		fn48 := func(d int) int {
-			cnt49 += d
-			return cnt49
+		if ("true" < p173_id_string("\u00e9t\u00e9")) {
+			panic("a\tb")
 		}
-		a50 := fn48(1)
-		a51 := fn48(1)
-		fmt.Println("closure", a50, a51, cnt49)
-		fmt.Println(cnt49, v44, v42)
-		fmt.Println(ok46, ok46)
-		switch (v44.Get() - int(v41)) {
-		case (-9223372036854775808), 0:
-			v43 = v43[0:2]
-			fmt.Println("case", "\u00e9t\u00e9")
-		case 1, 15:
-			p173_g1((p173_N0("true") + func() p173_N0 { v, _ := any45.(p173_N0); return v }()), "a\tb", p173_N0("€"))
-			fmt.Println("case", "x\x00y")
-			fallthrough
+		v63 := ((^p173_id_uint16(1)) ^ (any60.(uint16) & 100))
+		_ = v63
+		v59 = v59
+		switch x64 := any60.(type) {
+		case p173_S1:
+			fmt.Println("is p173_S1", x64)
+		case p173_N0:
+			fmt.Println("is p173_N0", x64)
+		case p173_SumSetter:
+			fmt.Println("is p173_SumSetter", x64)
+		case nil:
+			fmt.Println("nil", x64)
 		default:
-			fmt.Println("default")
+			fmt.Printf("other %T\n", x64)
 		}
 	})
 	p173_run("t3", func() {
-		v52 := (float64(0.0) + float64((0 ^ p173_id_uint32(0))))
-		_ = v52
-		var v53 uint8 = (p173_id_uint8(1) << 8)
-		_ = v53
-		var any54 any = any(float64(p173_id_uint32(100)))
-		_ = any54
-		ok55 := false
-		_ = ok55
-		var err56 error
-		_ = err56
-		_, _ = p173_g2((string(rune(p173_id_int32((-2147483648)))) + fmt.Sprintf("%#v", [4]int64{9223372036854775806, (-7), (-1)})), func() int {
-			if (3 >= p173_id_int8(3)) {
-				return int(p173_id_int64((-9223372036854775808)))
-			}
-			return strings.Count("12", "a")
-		}())
-		v53--
-		v52 = (-v52)
-		if (err56 == nil) {
-			cnt58 := 0
-			fn57 := func(d int) int {
-				cnt58 += d
-				return cnt58
-			}
-			a59 := fn57(1)
-			a60 := fn57(3)
-			fmt.Println("closure", a59, a60, cnt58)
-		} else {
-			ok55 = func() bool { v, _ := any54.(bool); return v }()
-		}
-		if ok55 {
-			panic(true)
-		}
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
-		}
-		L61:
-		for c62 := 3; ; c62-- {
-			if c62 <= 0 {
-				break
-			}
-			if func() bool {
-				if (p173_S0{F0: [1]int{c62}} != p173_S0{F0: [1]int{0}, F1: 100}) {
-					return func() bool { v, _ := any54.(bool); return v }()
-				}
-				return (err56 != nil)
-			}() {
-			}
+		v65 := (int64(p173_id_int64(9223372036854775806)) * (-1))
+		_ = v65
+		var v66 int = int(func() uint8 {
 			if false {
-				continue L61
+				return uint8(p173_id_uint64(1))
 			}
+			return (p173_id_uint8(255) >> 33)
+		}())
+		_ = v66
+		var any67 any = any(p173_N0("\u00e9t\u00e9"))
+		_ = any67
+		ok68 := false
+		_ = ok68
+		var err69 error
+		_ = err69
+		if any67.(bool) {
+			var v70 [3]p173_S0 = [3]p173_S0{}
+			_ = v70
 		}
+		var v71 uint8 = 0
+		_ = v71
+		_, _ = p173_g2(strconv.Quote(("héllo" + "x\x00y")), (-9223372036854775807))
+		println(v71)
 	})
 }
 
@@ -1855,341 +1857,134 @@ func p177_g0(a0 p177_Summer, a1 int) (error, error) {
 	a0 = p177_Summer(p177_S0{})
 	v4 := map[string]map[bool]uint8{"ab cd ef": map[bool]uint8(nil), "a": make(map[bool]uint8)}
 	_ = v4
-	v5 := ((p177_id_uint8(0) << (5 - p177_id_int64(9223372036854775807))) >> uint8((126 / p177_id_int8(0))))
+	var v5 uint8 = (p177_id_uint8(255) << 22)
 	_ = v5
-	cnt7 := 0
-	fn6 := func(d int) int {
-		cnt7 += d
-		return cnt7
+	v6, ok7 := v4["x\x00y"]
+	fmt.Println("comma-ok", ok7)
+	_ = v6
+	v4 = map[string]map[bool]uint8{"Go": map[bool]uint8{false: 1, true: 7}}
+	v4 = v4
+	if (a0 == nil) {
+		return nil, p177_Err{9, "bad"}
 	}
-	a8 := fn6(1)
-	a9 := fn6(3)
-	fmt.Println("closure", a8, a9, cnt7)
-	cnt7 = a1
-	cnt11 := 0
-	fn10 := func(d int) int {
-		cnt11 += d
-		return cnt11
-	}
-	a12 := fn10(1)
-	a13 := fn10(2)
-	fmt.Println("closure", a12, a13, cnt11)
-	if (p177_S0{F0: [4]uint64{}} == p177_S0{F0: [4]uint64{0, 0, 10}}) {
-		return nil, p177_Err{7, "bad"}
-	}
-	return error(p177_Err{Msg: "true"}), nil
+	return error(nil), nil
 }
 func p177_id_float64(x float64) float64 { return x }
 func p177_id_int(x int) int { return x }
-func p177_id_int16(x int16) int16 { return x }
+func p177_id_int32(x int32) int32 { return x }
 func p177_id_int64(x int64) int64 { return x }
 func p177_id_int8(x int8) int8 { return x }
+func p177_id_string(x string) string { return x }
 func p177_id_uint(x uint) uint { return x }
 func p177_id_uint16(x uint16) uint16 { return x }
-func p177_id_uint32(x uint32) uint32 { return x }
-func p177_id_uint64(x uint64) uint64 { return x }
 func p177_id_uint8(x uint8) uint8 { return x }
 func p177_main() {
 	p177_run("t0", func() {
-		var v14 p177_N0 = (p177_N0(("x\x00y" + "a")) + (p177_N0("€") + p177_N0("\u00e9t\u00e9")))
-		_ = v14
-		var v15 string = "Go"
-		_ = v15
-		var any16 any = any(v14.Get())
-		_ = any16
-		var iv17 p177_Getter = p177_Getter(p177_S2{F2: 2147483646, p177_N0: p177_N0("\xff\xfe")})
-		_ = iv17
-		ok18 := false
-		_ = ok18
-		var err19 error
-		_ = err19
-		if true {
-			panic(errors.New("a"))
+		var v8 uint8 = (0 ^ p177_id_uint8(0))
+		_ = v8
+		v9 := [3]uint32{2, 0, 4294967294}
+		_ = v9
+		v10 := (7 * ((0 * p177_id_uint16(7)) >> (127 * p177_id_int8(7))))
+		_ = v10
+		var v11 p177_N0 = p177_N0("ab cd ef")
+		_ = v11
+		var any12 any = any(p177_N0("x\x00y"))
+		_ = any12
+		var iv13 p177_Summer = p177_Summer(func() p177_S3 { v, _ := any12.(p177_S3); return v }())
+		_ = iv13
+		ok14 := false
+		_ = ok14
+		var err15 error
+		_ = err15
+		me16 := p177_N0.Get
+		fmt.Println("method expr", me16(v11))
+		me17 := p177_N0.Get
+		fmt.Println("method expr", me17(v11))
+		ch18 := make(chan string)
+		go func() {
+			defer close(ch18)
+			for i := 0; i < 3; i++ {
+				ch18 <- fmt.Sprintf("%#v", uint32(2167954073))
+			}
+		}()
+		for x19 := range ch18 {
+			fmt.Println("recv", x19)
 		}
-		ok18 = strings.Contains(v15, "l")
-		fmt.Printf("%#v %T %#v\n", v15, err19, v15)
-		cnt21 := 0
-		fn20 := func(d int) int {
-			cnt21 += d
-			return cnt21
+		v20, err21 := p177_g0(p177_Summer(&p177_S1{}), len(p177_id_string("héllo")[2:]))
+		if err21 != nil {
+			fmt.Println("error:", err21)
 		}
-		a22 := fn20(1)
-		a23 := fn20(1)
-		fmt.Println("closure", a22, a23, cnt21)
-		fmt.Println(ok18)
-		switch (-1) {
-		case (-15):
-			fmt.Println("case", "€")
-		case (-128), 10:
-			any16 = any([2]uint32{3857544458, 10})
-			fmt.Println(any16)
-			fmt.Println("case", "ab cd ef")
-		case 7:
-			fmt.Println("case", "-3")
-			fallthrough
-		case 127, (-2):
-			v14 = p177_N0("12")
-			fmt.Println("case", "héllo")
-		}
+		_ = v20
 	})
 	p177_run("t1", func() {
-		v24 := map[uint16]int8(nil)
+		var v22 uint16 = 15
+		_ = v22
+		v23 := [1]map[uint16]int8{}
+		_ = v23
+		var v24 p177_S3 = func() p177_S3 {
+			if strings.Contains(string(rune(p177_id_int32(10))), "l") {
+				return p177_S3{F1: [2]string{"x\x00y"}, p177_S2: &p177_S2{F0: p177_N0(""), F1: (-7), p177_N0: p177_N0("\xff\xfe")}}
+			}
+			return p177_S3{F0: (-8), p177_S2: &p177_S2{F0: p177_N0(""), F2: (-7), p177_N0: p177_N0("x\x00y")}}
+		}()
 		_ = v24
-		v25 := func() bool {
-			if (v24 == nil) {
-				return (float64(0.1) > (7.0 / p177_id_float64(float64(0.1))))
-			}
-			return (strings.HasPrefix("hello", "a") || (3.0 < p177_id_float64(123.456)))
-		}()
+		var v25 uint64 = 1
 		_ = v25
-		var any26 any = any(int16(7))
-		_ = any26
-		var iv27 p177_Getter = p177_Getter(func() *p177_N0 { v := p177_N0("ab cd ef"); return &v }())
-		_ = iv27
-		ok28 := false
-		_ = ok28
-		var err29 error
-		_ = err29
-		fmt.Printf("%v %t %t\n", any26, v25, ok28)
-		switch x30 := err29.(type) {
-		case error:
-			fmt.Println("is error", x30)
-		case p177_Getter:
-			fmt.Println("is p177_Getter")
-			_ = x30
-		default:
-			fmt.Printf("other %T\n", x30)
+		var v26 map[string]p177_S1 = map[string]p177_S1{"\u00e9t\u00e9": p177_S1{F0: map[int]string{(-9223372036854775807): `raw\n`}}, "true": p177_S1{}, "Go": p177_S1{}}
+		_ = v26
+		var any27 any = any("Go"[p177_id_int((-2))])
+		_ = any27
+		var iv28 p177_Getter = p177_Getter(nil)
+		_ = iv28
+		ok29 := false
+		_ = ok29
+		var err30 error
+		_ = err30
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
 		}
-		cnt32 := 0
-		fn31 := func(d int) int {
-			cnt32 += d
-			return cnt32
+		if ("12" < p177_id_string("x\x00y")) {
+			panic("x\x00y")
 		}
-		a33 := fn31(1)
-		a34 := fn31(-1)
-		fmt.Println("closure", a33, a34, cnt32)
-		v35, ok36 := v24[5]
-		fmt.Println("comma-ok", ok36)
-		_ = v35
-	})
-	p177_run("t2", func() {
-		v37 := [4][4]int16{[4]int16{0, (-32768), 10, 1}, [4]int16{(-2), 0}, [4]int16{}}
-		_ = v37
-		var v38 [3]int32
-		_ = v38
-		var v39 float64
-		_ = v39
-		var v40 p177_S3
-		_ = v40
-		var any41 any = any((p177_N0(`raw\n`) + p177_N0("12")))
-		_ = any41
-		var iv42 p177_Summer = p177_Summer(p177_S1{})
-		_ = iv42
-		ok43 := false
-		_ = ok43
-		var err44 error
-		_ = err44
-		if (p177_S0{} == p177_S0{}) {
-			err44 = error(p177_Err{Msg: `raw\n`})
-			if ((18446744073709551615 * p177_id_uint64(1)) == func() uint64 { v, _ := any41.(uint64); return v }()) {
-				iv42 = p177_Summer(&p177_S0{})
-				v37 = v37
-			} else {
-				cnt46 := 0
-				fn45 := func(d int) int {
-					cnt46 += d
-					return cnt46
-				}
-				a47 := fn45(1)
-				a48 := fn45(-3)
-				fmt.Println("closure", a47, a48, cnt46)
-				_, _ = p177_g0(p177_Summer(&p177_S2{}), (-7))
-			}
-			var v49 p177_S2
-			_ = v49
-		}
-		err44 = func() error {
-			if (ok43 && ok43) {
-				return error(p177_Err{Msg: "a"})
-			}
-			return error(p177_Err{Code: 7, Msg: "日本語"})
-		}()
-		v38 = func() [3]int32 {
-			if func() bool { v, _ := any41.(bool); return v }() {
-				return v38
-			}
-			return v38
-		}()
-		switch x50 := iv42.(type) {
-		case *p177_S1:
-			fmt.Println("is *p177_S1", x50)
-		case *p177_S2:
-			fmt.Println("is *p177_S2", x50)
-		default:
-			fmt.Printf("other %T\n", x50)
-		}
-	})
-	p177_run("t3", func() {
-		v51 := (func() uint16 {
-			if strings.Contains("-3", "l") {
-				return (5 + p177_id_uint16(100))
-			}
-			return 2
-		}() / 7)
-		_ = v51
-		v52 := [4]uint16{v51, v51}
-		_ = v52
-		var v53 p177_N0 = p177_N0("€")
-		_ = v53
-		v54 := map[int8][4]int(nil)
-		_ = v54
-		var v55 uint8
-		_ = v55
-		var any56 any = any(p177_N0("a\tb"))
-		_ = any56
-		var iv57 p177_Summer = p177_Summer(&p177_S3{F1: [2]string{"hello", "€"}, p177_S2: &p177_S2{F0: p177_N0("x\x00y"), F1: 32766, F2: (-1)}})
-		_ = iv57
-		ok58 := false
-		_ = ok58
-		var err59 error
-		_ = err59
-		cnt61 := 0
-		fn60 := func(d int) int {
-			cnt61 += d
-			return cnt61
-		}
-		a62 := fn60(1)
-		a63 := fn60(0)
-		fmt.Println("closure", a62, a63, cnt61)
-		fmt.Printf("%T\n", err59)
-		cnt61 = ((p177_id_int((-9223372036854775807)) >> 4) / (cnt61 ^ cnt61))
-		fmt.Printf("%d %+v %+v\n", v51, v54, ok58)
-		cnt65 := 0
-		fn64 := func(d int) int {
-			cnt65 += d
-			return cnt65
-		}
-		a66 := fn64(1)
-		a67 := fn64(-2)
-		fmt.Println("closure", a66, a67, cnt65)
-		switch fmt.Sprint(v55) {
-		case "Go":
-			fmt.Println("case", `raw\n`)
-		case `raw\n`:
-			fmt.Println("case", "\u00e9t\u00e9")
-		case "\u00e9t\u00e9":
-			if (v54 == nil) {
-				for i := 0; i < 2; i++ {
-					defer func(k int) { fmt.Println("defer loop", k) }(i)
-				}
-				v68 := map[int]p177_S1{2: p177_S1{}, (-2): p177_S1{F0: map[int]string{9223372036854775807: "true", 20: "a", (-9223372036854775808): "\u00e9t\u00e9"}}}
-				_ = v68
-			}
-			fmt.Println("case", "a\tb")
-		default:
-			fmt.Println("default")
-		}
-		switch (-any56.(int)) {
-		case 0:
-			if strings.Contains("日本語", "l") {
-				panic(fmt.Errorf("wrapped: %w", p177_Err{1, "x"}))
-			}
-			fmt.Println("case", "héllo")
-		case 1:
-			fmt.Printf("%#v %5d\n", v55, cnt65)
-			fmt.Println("case", "hello")
-		case 2, 10:
-			v69 := func() uint16 {
-				if ok58 {
-					return (+p177_id_uint16(1))
-				}
-				return v51
-			}()
-			_ = v69
-			fmt.Println("case", "日本語")
-		}
-		delete(v54, 7)
-		if false {
-			cnt61 = strings.Count(("hello" + `raw\n`), "a")
-			v53 += ((v53 + p177_N0("日本語")) + (p177_N0("ab cd ef") + v53))
-			if ok58 {
-				fmt.Println([]int(nil))
-				mv70 := v53.Get
-				fmt.Println("method value", mv70())
-				mv71 := v53.Get
-				fmt.Println("method value", mv71())
-			} else {
-				if false {
-					panic("x\x00y")
-				}
-				defer fmt.Println("deferred arg", v54)
-				defer func() {
-					fmt.Println("deferred closure", v54)
-				}()
-			}
-		}
-		cnt73 := 0
-		fn72 := func(d int) int {
-			cnt73 += d
-			return cnt73
-		}
-		a74 := fn72(1)
-		a75 := fn72(0)
-		fmt.Println("closure", a74, a75, cnt73)
-		v53.Inc(10)
-	})
-	p177_run("t4", func() {
-		v76 := (6 &^ p177_id_int64((-9223372036854775807)))
-		_ = v76
-		v77 := map[string]p177_S2{"€": p177_S2{F0: p177_N0("日本語"), F1: (-32768), p177_N0: p177_N0("€")}, "a\tb": p177_S2{F0: p177_N0("Go"), F1: 3, p177_N0: p177_N0("\u00e9t\u00e9")}, "hello": p177_S2{F2: 1, p177_N0: p177_N0("")}}
-		_ = v77
-		v78 := map[string]p177_S0{"héllo": p177_S0{}}
-		_ = v78
-		var any79 any = any((32766 &^ p177_id_int16(32766)))
-		_ = any79
-		var iv80 p177_Getter = p177_Getter(func() *p177_N0 { v := p177_N0("a"); return &v }())
-		_ = iv80
-		ok81 := false
-		_ = ok81
-		var err82 error
-		_ = err82
-		v78["12"] = p177_S0{F0: [4]uint64{0, 1}}
-		if (any79.(p177_S2) == p177_S2{F0: p177_N0("\u00e9t\u00e9"), F1: 3, p177_N0: p177_N0("a")}) {
-			fmt.Println(ok81, any79)
-			var v83 [3]p177_S3
-			_ = v83
-			v84 := ((any79.(uint8) << 50) / 82)
-			_ = v84
-		} else {
-			v85, err86 := p177_g0(p177_Summer(p177_S2{F1: 32767, p177_N0: p177_N0("\u00e9t\u00e9")}), int((65534 + p177_id_uint16(37761))))
-			if err86 != nil {
-				fmt.Println("error:", err86)
-			}
-			_ = v85
-		}
-		defer fmt.Println("deferred arg", err82)
+		defer fmt.Println("deferred arg", v26)
 		defer func() {
-			fmt.Println("deferred closure", err82)
+			fmt.Println("deferred closure", v26)
 		}()
-		fmt.Println(err82)
-		switch ((-47) * p177_id_int8(127)) {
-		case (-1):
-			if strings.Contains("-3", "l") {
+		switch any27.(int8) {
+		case 7:
+			if (any27 == any27) {
 				panic(true)
 			}
-			fmt.Println("case", "ab cd ef")
-		case 3:
-			fmt.Println("case", "\u00e9t\u00e9")
-			fallthrough
-		case 0:
-			fmt.Println("case", "\xff\xfe")
-		default:
-			fmt.Println("default")
+			fmt.Print(v23, "\n")
+			fmt.Println("case", `raw\n`)
 		}
-		if !ok81 {
-			panic(0)
+		for k31, e32 := range v23 {
+			_, _ = k31, e32
+			ok29 = strings.Contains("héllo", "l")
 		}
-		v78 = v78
+		var wg34 sync.WaitGroup
+		var mu35 sync.Mutex
+		acc36 := 0
+		for i := 0; i < 2; i++ {
+			wg34.Add(1)
+			go func(k int) {
+				defer wg34.Done()
+				mu35.Lock()
+				acc36 += k * k
+				mu35.Unlock()
+			}(i)
+		}
+		wg34.Wait()
+		fmt.Println("acc", acc36)
+		v37 := [2]p177_S1{p177_S1{}}
+		_ = v37
+		ok29 = ok29
+		v24 = func() p177_S3 {
+			if ok29 {
+				return p177_S3{}
+			}
+			return p177_S3{F0: 9223372036854775806, F1: [2]string{"日本語"}, p177_S2: &p177_S2{F1: 10, F2: 2147483647, p177_N0: p177_N0("x\x00y")}}
+		}()
 	})
 }
 
@@ -2837,196 +2632,248 @@ func p180_f1(a0 p180_N0, a1 string) [3]int64 {
 func p180_f2(a0 int32) uint {
 	v5 := [1][]int8{}
 	_ = v5
-	var v6 int
+	v6 := (5 / p180_id_int((-1)))
 	_ = v6
-	return 10
+	return 0
 }
-func p180_f3(a0 p180_S2) p180_S0 {
-	v7 := func() p180_S0 {
-		if (p180_f0(5) == (-7)) {
-			return p180_S0{F1: (-7)}
+func p180_f3() p180_N0 {
+	v7 := func() map[string]int8 {
+		if (((-7) * p180_id_int8(2)) != (-7)) {
+			return map[string]int8{"-3": 127, "": (-2)}
 		}
-		return p180_S0{F0: float32(1e-7), F1: 0, p180_N0: p180_N0(1)}
+		return func() map[string]int8 {
+		if (false && false) {
+			return map[string]int8{"true": (-128), "": 126, "日本語": (-2)}
+		}
+		return map[string]int8{"x\x00y": (-7), "\xff\xfe": 10, "12": 0}
+	}()
 	}()
 	_ = v7
-	return func() p180_S0 {
-	if ((false || false) && false) {
-		return v7
-	}
-	return v7
-}()
+	var v8 int = (-p180_id_int((-16)))
+	_ = v8
+	return p180_N0((-2))
 }
-func p180_g0(a0 any) {
-	switch 5 {
-	case (-15):
-		fmt.Println("case", "hello")
-		fallthrough
-	case 126:
-		var v8 bool = false
-		_ = v8
-		fmt.Println("case", "\xff\xfe")
-	case (-1):
-		a0 = any(func() [4]uint8 { v, _ := a0.([4]uint8); return v }())
-		fmt.Println("case", "a\tb")
-		fallthrough
-	case (-2):
-		fmt.Println("case", "-3")
-	}
-	a0 = any(func() p180_N0 { v, _ := a0.(p180_N0); return v }())
-}
-func p180_g1(a0 uint64, a1 p180_S0) (map[bool]int32, error) {
-	fmt.Printf("%+v %+v %o\n", a1, a1, a0)
-	var v9 p180_N0 = p180_N0(100)
+func p180_g0(a0 map[uint16]bool) {
+	a0 = a0
+	var v9 bool
 	_ = v9
-	if strings.Contains("\u00e9t\u00e9", "l") {
-		return map[bool]int32(nil), p180_Err{9, "bad"}
-	}
-	return map[bool]int32{false: (-2147483648)}, nil
 }
+func p180_g1(a0 p180_Getter, a1 int64, a2 float64) {
+	var wg11 sync.WaitGroup
+	var mu12 sync.Mutex
+	acc13 := 0
+	for i := 0; i < 2; i++ {
+		wg11.Add(1)
+		go func(k int) {
+			defer wg11.Done()
+			mu12.Lock()
+			acc13 += k * k
+			mu12.Unlock()
+		}(i)
+	}
+	wg11.Wait()
+	fmt.Println("acc", acc13)
+	a0 = p180_Getter(func() *p180_N0 { v := p180_N0((-7)); return &v }())
+	a2 *= ((a2 * a2) / (123.456 / a2))
+	for i14 := 0; i14 < 0; i14++ {
+		a2 -= ((a2 + float64(0.1)) - a2)
+		a2 = (float64(1e10) - a2)
+		if (p180_S0{F0: float32(0.1), F1: (-7), p180_N0: p180_N0(3)} == p180_S0{}) {
+			v15 := string(rune(func() int32 {
+				if (false && true) {
+					return (11 * p180_id_int32((-2147483648)))
+				}
+				return ((-7) - p180_id_int32(3))
+			}()))
+			_ = v15
+			cnt17 := 0
+			fn16 := func(d int) int {
+				cnt17 += d
+				return cnt17
+			}
+			a18 := fn16(1)
+			a19 := fn16(3)
+			fmt.Println("closure", a18, a19, cnt17)
+		} else {
+			a0 = p180_Getter(nil)
+			fmt.Println(a1, a1, i14)
+		}
+	}
+}
+func p180_id_float64(x float64) float64 { return x }
 func p180_id_int(x int) int { return x }
 func p180_id_int32(x int32) int32 { return x }
+func p180_id_int8(x int8) int8 { return x }
 func p180_id_p180_N0(x p180_N0) p180_N0 { return x }
 func p180_id_uint(x uint) uint { return x }
-func p180_id_uint16(x uint16) uint16 { return x }
-func p180_id_uint32(x uint32) uint32 { return x }
 func p180_id_uint8(x uint8) uint8 { return x }
 func p180_main() {
 	p180_run("t0", func() {
-		v10 := (p180_N0(17) + (+(^p180_id_p180_N0(p180_N0(5)))))
-		_ = v10
-		var v11 []p180_Getter = []p180_Getter{p180_Getter(p180_S0{F0: float32(-2.25), F1: (-32767)})}
-		_ = v11
-		var v12 uint16
-		_ = v12
-		v13 := string([]int32{(-7), 2147483646, 1})
-		_ = v13
-		var any14 any = any((v10 ^ p180_N0(10)))
-		_ = any14
-		ok15 := false
-		_ = ok15
-		var err16 error
-		_ = err16
-		any14 = any(map[bool]float32{true: float32(123.456), false: float32(1e10)})
-		v11[p180_at(0)] = p180_Getter(func() *p180_N0 { v := p180_N0(7); return &v }())
-		var v17 bool = ok15
-		_ = v17
-	})
-	p180_run("t1", func() {
-		v18 := (((p180_id_p180_N0(p180_N0(0)) >> 5) + (p180_N0(10) & p180_id_p180_N0(p180_N0(9223372036854775806)))) + p180_N0(0))
-		_ = v18
-		var v19 int
-		_ = v19
-		var any20 any = any((4294967295 % p180_id_uint32(7)))
-		_ = any20
-		ok21 := false
-		_ = ok21
-		var err22 error
-		_ = err22
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
-			}
-		}()
-		println(v19, v19, v19)
-		me23 := p180_N0.Get
-		fmt.Println("method expr", me23(v18))
+		var v20 [3]uint16 = [3]uint16{}
+		_ = v20
+		var v21 int = (((-9223372036854775807) % ((-9223372036854775808) * p180_id_int(10))) << 6)
+		_ = v21
+		var any22 any = any((-p180_id_uint8(0)))
+		_ = any22
+		var iv23 p180_SumSetter = p180_SumSetter(&p180_S1{})
+		_ = iv23
+		ok24 := false
+		_ = ok24
+		var err25 error
+		_ = err25
+		v26 := map[uint16]int64{10: 9223372036854775806, 0: (-7)}
+		_ = v26
+		fmt.Println(v20, v20, v20)
+		delete(v26, 0)
 		for i := 0; i < 2; i++ {
 			defer func(k int) { fmt.Println("defer loop", k) }(i)
 		}
-		switch x24 := any20.(type) {
+		switch x27 := any22.(type) {
 		case *p180_S3:
-			fmt.Println("is *p180_S3", x24)
+			fmt.Println("is *p180_S3", x27)
 		case p180_S3:
-			fmt.Println("is p180_S3", x24)
+			fmt.Println("is p180_S3", x27)
 		case nil:
-			fmt.Println("nil", x24)
+			fmt.Println("nil", x27)
 		default:
-			fmt.Printf("other %T\n", x24)
+			fmt.Printf("other %T\n", x27)
 		}
-		v18 = (p180_N0(p180_id_int32(100)) << 5)
+		v26 = v26
+		if any22.(bool) {
+			for i28 := 0; i28 < 4; i28++ {
+				fmt.Println(iv23, v21, err25)
+			}
+			fmt.Println(v26, ok24, iv23)
+			fmt.Println(err25, ok24)
+		}
+		p180_g0(map[uint16]bool(nil))
+		var v29 uint64 = 0
+		_ = v29
+		fmt.Printf("%v %+v %+v\n", iv23, iv23, ok24)
+		fmt.Print(iv23, "\n")
 	})
-	p180_run("t2", func() {
-		v25 := map[uint16]string(nil)
-		_ = v25
-		v26 := [4][4]int8{}
-		_ = v26
-		var v27 uint
-		_ = v27
-		v28 := p180_Summer(&p180_S2{F2: [1]bool{}, p180_S1: p180_S1{}})
-		_ = v28
-		var any29 any = any(p180_S3{F0: 0, F1: p180_S0{F0: 0.1, F1: (-1189), p180_N0: p180_N0((-2))}, F2: 7})
-		_ = any29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		var v32 int = (len(map[string]int(nil)) & p180_f0(3))
-		_ = v32
-		v32++
-		for i33 := 0; i33 < 1; i33++ {
-			fmt.Println(ok30, v26, v25)
-			if any29.(bool) {
-				break 
+	p180_run("t1", func() {
+		v30 := p180_S2{F0: []int32{0, 100}, F1: 3, p180_S1: p180_S1{}}
+		_ = v30
+		var v31 int8
+		_ = v31
+		var any32 any = any((9223372036854775806 & p180_id_int(0)))
+		_ = any32
+		var iv33 p180_SumSetter = p180_SumSetter(&p180_S0{F0: float32(1e-7), F1: 7, p180_N0: p180_N0(100)})
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		switch (int8(p180_id_uint(1)) * any32.(int8)) {
+		case 15:
+			L36:
+			for i37 := 0; i37 < 3; i37++ {
+				iv33.Set(strings.Count(`raw\n`, "é"))
+				fmt.Println("sum", iv33.Sum())
+				err35, err35 = err35, err35
+				iv33.Set(2)
+				fmt.Println("sum", iv33.Sum())
+				if true {
+					continue L36
+				}
 			}
+			v30.F2, v30.F2 = v30.F2, v30.F2
+			fmt.Println("case", "日本語")
+		case 1, 0:
+			iv33 = iv33
+			cnt39 := 0
+			fn38 := func(d int) int {
+				cnt39 += d
+				return cnt39
+			}
+			a40 := fn38(1)
+			a41 := fn38(-1)
+			fmt.Println("closure", a40, a41, cnt39)
+			fmt.Println("case", "a\tb")
+		case 10, 3:
+			switch (-1) {
+			case 3, 5:
+				var v42 [2]map[string]uint8
+				_ = v42
+				v43 := [2]uint8{254, 57}
+				_ = v43
+				fmt.Println("case", "ab cd ef")
+			case 0, (-7):
+				if ok34 {
+					panic(35)
+				}
+				v44 := any32.(uint16)
+				_ = v44
+				fmt.Println("case", "x\x00y")
+				fallthrough
+			case (-9223372036854775808):
+				iv33.Set(any32.(int))
+				fmt.Println("sum", iv33.Sum())
+				fmt.Println("case", "Go")
+			}
+			defer func() {
+				if r := recover(); r != nil {
+					fmt.Println("recover:", r)
+				}
+			}()
+			fmt.Println("case", `raw\n`)
 		}
-	})
-	p180_run("t3", func() {
-		var v34 uint8 = 2
-		_ = v34
-		var v35 [4]int8 = [4]int8{10, 3, 2, 7}
-		_ = v35
-		var v36 int = 7
-		_ = v36
-		var v37 map[string]float64 = map[string]float64{"hello": float64(7.0)}
-		_ = v37
-		var any38 any = any(int64(0))
-		_ = any38
-		var iv39 p180_Summer = p180_Summer(p180_S1{F0: 100})
-		_ = iv39
-		ok40 := false
-		_ = ok40
-		var err41 error
-		_ = err41
-		var v42 [3]p180_S3 = func() [3]p180_S3 { v, _ := any38.([3]p180_S3); return v }()
-		_ = v42
-		fmt.Print(v42, "\n")
-		L43:
-		for k44, e45 := range v42 {
-			_, _ = k44, e45
-			v35 = v35
-			v37 = map[string]float64{}
-			v37["a"] = -2.25
-			if true {
-				continue L43
-			}
-		}
-		v42 = v42
-		switch ((v36 - v36) << (0 - v36)) {
-		case 3, 1:
-			n49 := 0
-			for range v37 {
-				n49++
-			}
-			fmt.Println("len", n49)
-			L46:
-			for k47 := range v37 {
-				_ = k47
-				continue L46
-			}
-			v36, v36 = v36, v36
-			fmt.Println("case", "12")
+		v31++
+		switch v31 {
+		case (-128):
+			fmt.Println("case", "true")
 			fallthrough
+		case 19:
+			v45 := func() uint8 { v, _ := any32.(uint8); return v }()
+			_ = v45
+			fmt.Println("case", "-3")
 		case 7:
-			fmt.Println("case", "12")
-		case 5:
-			fmt.Println("case", "héllo")
+			cnt47 := 0
+			fn46 := func(d int) int {
+				cnt47 += d
+				return cnt47
+			}
+			a48 := fn46(1)
+			a49 := fn46(2)
+			fmt.Println("closure", a48, a49, cnt47)
+			for range "Go" {
+			}
+			fmt.Println("case", "-3")
+		case (-1), 10:
+			me50 := p180_S2.Sum
+			fmt.Println("method expr", me50(v30))
+			v31, v31 = v31, v31
+			fmt.Println("case", `raw\n`)
 		default:
 			fmt.Println("default")
 		}
-		if (p180_S1{F0: 19} != p180_S1{}) {
-			err41 = error(p180_Err{Code: (-1)})
-			v35[p180_id_int(3)] = int8((p180_id_uint16(1) >> 2))
-			fmt.Println(v36)
+		switch x51 := err35.(type) {
+		case p180_Err:
+			fmt.Println("is p180_Err", x51)
+		case nil:
+			fmt.Println("nil", x51)
+		default:
+			fmt.Printf("other %T\n", x51)
+		}
+		if any32.(bool) {
+			panic("-3")
+		}
+		defer fmt.Println("deferred arg", iv33)
+		defer func() {
+			fmt.Println("deferred closure", iv33)
+		}()
+		v30.F2 = [1]bool{ok34}
+		any32 = any((float64(1.5) * p180_id_float64(float64(123.456))))
+		ch52 := make(chan int)
+		go func() {
+			defer close(ch52)
+			for i := 0; i < 2; i++ {
+				ch52 <- (-9223372036854775808)
+			}
+		}()
+		for x53 := range ch52 {
+			fmt.Println("recv", x53)
 		}
 	})
 }

@@ -826,431 +826,249 @@ func p183_g0(a0 p183_S2, a1 uint16) ([4]int, error) {
 		fmt.Println("case", `raw\n`)
 		fallthrough
 	case (-128):
-		v1 := ((-(100 / p183_id_uint8(1))) + string([]int32{})[int(p183_id_uint32(1557263059))])
+		v1 := (+p183_id_uint8(0))
 		_ = v1
-		fmt.Println("case", "日本語")
+		fmt.Println("case", "héllo")
 		fallthrough
 	case 13:
-		switch 9223372036854775807 {
-		case (-2), (-1):
-			fmt.Println("case", "true")
-		case 10, 100:
-			fmt.Println("case", "hello")
-		}
-		fmt.Println("case", "€")
+		fmt.Print(a1, "\n")
+		a0 = a0
+		fmt.Println("case", "x\x00y")
+		fallthrough
 	default:
 		fmt.Println("default")
 	}
-	a0.F1 = []int{2}
-	cnt3 := 0
-	fn2 := func(d int) int {
-		cnt3 += d
-		return cnt3
+	if strings.Contains("Go", "l") {
+		var v2 uint8
+		_ = v2
+		switch strings.Count(string([]int32{}), "a") {
+		case (-9223372036854775807), 9223372036854775806:
+			a0.Set((7 % p183_id_int(7)))
+			a0.Set(int(p183_id_int32((-2147483647))))
+			fmt.Println("case", "€")
+		case 0, 3:
+			fmt.Println("case", "12")
+			fallthrough
+		default:
+			fmt.Println("default")
+		}
 	}
-	a4 := fn2(1)
-	a5 := fn2(-1)
-	fmt.Println("closure", a4, a5, cnt3)
-	fmt.Println(cnt3, a0, a1)
-	if false {
-		return [4]int{}, p183_Err{2, "bad"}
+	v3 := [2]uint{7}
+	_ = v3
+	var v4 uint8
+	_ = v4
+	if true {
+		return [4]int{}, p183_Err{5, "bad"}
 	}
-	return [4]int{(-9223372036854775808)}, nil
+	return [4]int{(-7013589604318819454)}, nil
 }
+func p183_id_bool(x bool) bool { return x }
+func p183_id_float32(x float32) float32 { return x }
 func p183_id_float64(x float64) float64 { return x }
 func p183_id_int(x int) int { return x }
+func p183_id_int16(x int16) int16 { return x }
 func p183_id_int32(x int32) int32 { return x }
 func p183_id_int8(x int8) int8 { return x }
 func p183_id_p183_N0(x p183_N0) p183_N0 { return x }
-func p183_id_string(x string) string { return x }
 func p183_id_uint16(x uint16) uint16 { return x }
 func p183_id_uint32(x uint32) uint32 { return x }
 func p183_id_uint64(x uint64) uint64 { return x }
 func p183_id_uint8(x uint8) uint8 { return x }
 func p183_main() {
 	p183_run("t0", func() {
-		var v6 p183_S1 = p183_S1{}
+		var v5 [4]float32 = [4]float32{float32(1e-7)}
+		_ = v5
+		v6 := [4]uint16{}
 		_ = v6
-		var v7 int64 = (-9223372036854775808)
-		_ = v7
-		v8 := [3]map[int]bool{map[int]bool{(-7): true, 10: false}, map[int]bool{(-14): true, 2: false, (-9223372036854775807): true, 7: false}, map[int]bool{(-1): false}}
-		_ = v8
-		var v9 [1]any
-		_ = v9
-		var v10 p183_N0 = p183_N0(7)
-		_ = v10
-		var any11 any = any((100 + p183_id_int((-7013589604318819454))))
-		_ = any11
-		var iv12 p183_SumSetter = p183_SumSetter(&p183_S1{})
-		_ = iv12
-		ok13 := false
-		_ = ok13
-		var err14 error
-		_ = err14
-		mv15 := v10.Get
-		fmt.Println("method value", mv15())
-		var v16 uint16 = 19
-		_ = v16
-		fmt.Println(make([]int, 0, 2))
-		v9, v9 = v9, v9
-		switch x17 := iv12.(type) {
-		case p183_SumSetter:
-			fmt.Println("is p183_SumSetter", x17)
-		case *p183_S1:
-			fmt.Println("is *p183_S1", x17)
-		case *p183_S0:
-			fmt.Println("is *p183_S0", x17)
-		case error:
-			fmt.Println("is error", x17)
-		default:
-			fmt.Printf("other %T\n", x17)
-		}
-		me18 := p183_S1.Sum
-		fmt.Println("method expr", me18(v6))
-		for i19 := 0; i19 < 0; i19++ {
-			for c20 := 1; ; c20-- {
-				if c20 <= 0 {
-					break
+		var any7 any = any(map[bool]float64{false: float64(-0.5), true: 7.0})
+		_ = any7
+		ok8 := false
+		_ = ok8
+		var err9 error
+		_ = err9
+		L10:
+		for c11 := 2; ; c11-- {
+			if c11 <= 0 {
+				break
+			}
+			switch (+p183_id_int(100)) {
+			case 0:
+				v12, err13 := p183_g0(p183_S2{F1: []int{}}, 5)
+				if err13 != nil {
+					fmt.Println("error:", err13)
 				}
-				cnt22 := 0
-				fn21 := func(d int) int {
-					cnt22 += d
-					return cnt22
+				_ = v12
+				cnt15 := 0
+				fn14 := func(d int) int {
+					cnt15 += d
+					return cnt15
 				}
-				a23 := fn21(1)
-				a24 := fn21(-3)
-				fmt.Println("closure", a23, a24, cnt22)
-				defer fmt.Println("deferred arg", v8)
-				defer func() {
-					fmt.Println("deferred closure", v8)
-				}()
-				var v25 [2]uint8
-				_ = v25
-				_, _ = p183_g0(p183_S2{F0: map[uint16]uint32{3: 100, 8150: 0, 0: 0, 43003: 0}, F1: []int{100}}, (v16 << v10.Get()))
+				a16 := fn14(1)
+				a17 := fn14(1)
+				fmt.Println("closure", a16, a17, cnt15)
+				fmt.Println("case", "a\tb")
+			case 3:
+				v18 := func() int8 { v, _ := any7.(int8); return v }()
+				_ = v18
+				fmt.Println("case", "x\x00y")
 			}
-		}
-		switch (3 / p183_id_int8((-1))) {
-		case 0, 3:
-			iv12.Set(((-1) & p183_id_int(1)))
-			fmt.Println("sum", iv12.Sum())
+			if (p183_N0(0) > (p183_N0(100) + p183_id_p183_N0(p183_N0(3)))) {
+			} else {
+				var v19 p183_S2 = p183_S2{}
+				_ = v19
+				mv20 := v19.Sum
+				fmt.Println("method value", mv20())
+			}
 			if true {
-				panic(p183_Err{3, `raw\n`})
-			}
-			fmt.Println("case", "€")
-		}
-		switch p183_id_string("héllo")[3:][0:] {
-		case "a":
-			var v26 p183_Summer
-			_ = v26
-			ok13 = false
-			fmt.Println("case", "\xff\xfe")
-			fallthrough
-		case "héllo", "\u00e9t\u00e9":
-			fmt.Println("case", "€")
-		case "ab cd ef":
-			fmt.Println("case", `raw\n`)
-		default:
-			fmt.Println("default")
-		}
-		fmt.Println(v7, v8)
-		switch x27 := iv12.(type) {
-		case error:
-			fmt.Println("is error", x27)
-		case *p183_S1:
-			fmt.Println("is *p183_S1", x27)
-		default:
-			fmt.Printf("other %T\n", x27)
-		}
-	})
-	p183_run("t1", func() {
-		var v28 [3]p183_N0
-		_ = v28
-		var v29 [4][1]uint32 = [4][1]uint32{[1]uint32{0}}
-		_ = v29
-		var v30 uint64 = ((0 - (0 % p183_id_uint64(0))) + ((1 + p183_id_uint64(1)) - uint64(p183_id_int32(5))))
-		_ = v30
-		v31 := make(map[int]float64)
-		_ = v31
-		var v32 int8 = 100
-		_ = v32
-		var any33 any = any([1]string{"\xff\xfe"})
-		_ = any33
-		var iv34 p183_Getter = p183_Getter(func() *p183_N0 { v := p183_N0((-7)); return &v }())
-		_ = iv34
-		ok35 := false
-		_ = ok35
-		var err36 error
-		_ = err36
-		v37, ok38 := iv34.(p183_Getter)
-		fmt.Println("assert", ok38)
-		_ = v37
-		L39:
-		for k40, e41 := range v28 {
-			_, _ = k40, e41
-			fmt.Printf("%#v %d\n", ok35, e41)
-			if false {
-				continue L39
+				continue L10
 			}
 		}
-		switch x42 := iv34.(type) {
-		case p183_Getter:
-			fmt.Println("is p183_Getter")
-			_ = x42
-		case p183_S0:
-			fmt.Println("is p183_S0", x42)
-		default:
-			fmt.Printf("other %T\n", x42)
+		ok8 = ok8
+		fmt.Println(p183_N0(1))
+		if (-2.25 == p183_id_float64(3.0)) {
+			panic(p183_Err{3, `raw\n`})
 		}
-	})
-	p183_run("t2", func() {
-		v43 := (func() int {
-			if true {
-				return ((-12) ^ p183_id_int((-2)))
+		v5 = func() [4]float32 { v, _ := any7.([4]float32); return v }()
+		v21 := map[uint16]p183_S1{40888: p183_S1{F0: (-1), F1: 3}}
+		_ = v21
+		var v22 float64 = (-p183_id_float64(float64(1e-7)))
+		_ = v22
+		v23, ok24 := v21[42512]
+		fmt.Println("comma-ok", ok24)
+		_ = v23
+		if func() bool {
+			if (v23 != v23) {
+				return (v21 == nil)
 			}
-			return (5 - p183_id_int(9223372036854775806))
-		}() * (-7))
-		_ = v43
-		v44 := func() float64 {
-			if strings.HasPrefix(string(rune(p183_id_int32((-2147483648)))), "a") {
-				return (-(0.1 + p183_id_float64(-0.5)))
-			}
-			return (-(-p183_id_float64(float64(0.1))))
-		}()
-		_ = v44
-		v45 := func() [3]uint32 {
-			if false {
-				return [3]uint32{}
-			}
-			return [3]uint32{100, 1, 100}
-		}()
-		_ = v45
-		var any46 any = any(map[bool]int16(nil))
-		_ = any46
-		var iv47 p183_Getter = p183_Getter(p183_S0{F1: 100, p183_N0: p183_N0(5)})
-		_ = iv47
-		ok48 := false
-		_ = ok48
-		var err49 error
-		_ = err49
-		var wg51 sync.WaitGroup
-		var mu52 sync.Mutex
-		acc53 := 0
-		for i := 0; i < 3; i++ {
-			wg51.Add(1)
-			go func(k int) {
-				defer wg51.Done()
-				mu52.Lock()
-				acc53 += k * k
-				mu52.Unlock()
-			}(i)
-		}
-		wg51.Wait()
-		fmt.Println("acc", acc53)
-		res54 := make(chan string, 1)
-		go func() { res54 <- fmt.Sprintf("%#v", string("hello")) }()
-		select {
-		case v := <-res54:
-			fmt.Println("select", v)
-		}
-		switch x55 := any46.(type) {
-		case error:
-			fmt.Println("is error", x55)
-		case nil:
-			fmt.Println("nil", x55)
-		default:
-			fmt.Printf("other %T\n", x55)
-		}
-		ok48 = false
-		switch (int8(p183_id_uint64(0)) << (0 * p183_id_uint32(100))) {
-		case (-7):
-			v56 := p183_SumSetter(&p183_S0{})
-			_ = v56
-			var v57 p183_N0 = p183_N0(7)
-			_ = v57
-			fmt.Println("case", "\u00e9t\u00e9")
-		case 10, 1:
-			fmt.Println("case", "Go")
-		default:
-			fmt.Println("default")
-		}
-		fmt.Println(v44, any46, err49)
-		var v58 p183_S1
-		_ = v58
-		v59, err60 := p183_g0(p183_S2{F0: map[uint16]uint32{10: 0}}, (0 ^ p183_id_uint16(1)))
-		if err60 != nil {
-			fmt.Println("error:", err60)
-		}
-		_ = v59
-	})
-	p183_run("t3", func() {
-		var v61 int16 = 5
-		_ = v61
-		var v62 uint = uint(p183_id_uint32(3))
-		_ = v62
-		v63 := ((7 * int64(p183_id_int32((-1)))) - 10)
-		_ = v63
-		var any64 any = any(map[int]int8(nil))
-		_ = any64
-		var iv65 p183_SumSetter = p183_SumSetter(&p183_S1{F0: 3, F2: [4]int64{v63, v63, v63, v63}})
-		_ = iv65
-		ok66 := false
-		_ = ok66
-		var err67 error
-		_ = err67
-		iv65.Set(iv65.Sum())
-		fmt.Println("sum", iv65.Sum())
-		fmt.Printf("%+v\n", ok66)
-		fmt.Println(any64)
-		switch (fmt.Sprint(p183_S1{F0: 5, F1: 7, F2: [4]int64{4, v63}}) + func() string { v, _ := any64.(string); return v }()) {
-		case "-3":
-			iv65.Set((100 + p183_id_int((-2060446410535485086))))
-			fmt.Println("sum", iv65.Sum())
-			var v68 [1]p183_N0
-			_ = v68
-			fmt.Println("case", "日本語")
-		case "Go":
-			err67 = err67
-			switch 0 {
+			return (true == p183_id_bool(false))
+		}() {
+			switch func() int {
+				if (p183_N0(0) < p183_id_p183_N0(p183_N0(0))) {
+					return v23.Sum()
+				}
+				return (-6)
+			}() {
 			case (-1):
-				fmt.Println("case", "-3")
-			case 7:
-				if (any64 == any64) {
-					panic(p183_Err{2, "12"})
-				}
-				cnt70 := 0
-				fn69 := func(d int) int {
-					cnt70 += d
-					return cnt70
-				}
-				a71 := fn69(1)
-				a72 := fn69(1)
-				fmt.Println("closure", a71, a72, cnt70)
-				fmt.Println("case", `raw\n`)
-			case 5, 3:
-				println(v62)
-				fmt.Println("case", "€")
+				fmt.Println("case", "hello")
 				fallthrough
+			case (-9223372036854775807):
+				fmt.Println("case", "-3")
+			case (-9223372036854775808):
+				me25 := p183_S1.Sum
+				fmt.Println("method expr", me25(v23))
+				fmt.Println("case", "12")
+			case (-2), 100:
+				v23.Set(v23.Sum())
+				fmt.Println("case", `raw\n`)
 			default:
 				fmt.Println("default")
 			}
-			fmt.Println("case", "hello")
-		}
-		err67 = error(p183_Err{Code: 3})
-		switch 3 {
-		case 2, 0:
-			var v73 float32 = float32(1.5)
-			_ = v73
-			fmt.Println("case", "")
-			fallthrough
-		case (-127):
-			switch func() int8 {
+			var v26 map[int]int16
+			_ = v26
+			var v27 string = "ab cd ef"
+			_ = v27
+		} else {
+			v23.F0 -= func() int16 {
 				if true {
-					return (100 & p183_id_int8(3))
+					return (-p183_id_int16((-32768)))
 				}
-				return (1 * p183_id_int8(100))
-			}() {
-			case (-21), (-7):
-				fmt.Println("case", "\u00e9t\u00e9")
-			}
-			cnt75 := 0
-			fn74 := func(d int) int {
-				cnt75 += d
-				return cnt75
-			}
-			a76 := fn74(1)
-			a77 := fn74(2)
-			fmt.Println("closure", a76, a77, cnt75)
-			fmt.Println("case", "a")
-			fallthrough
-		case 3:
-			fmt.Println("case", "\u00e9t\u00e9")
-			fallthrough
-		default:
-			fmt.Println("default")
+				return 32767
+			}()
 		}
-		v78 := (3 &^ p183_id_int(9223372036854775806))
-		_ = v78
-		var v79 p183_S2 = p183_S2{F1: []int{v78, 1, v78}}
-		_ = v79
-		v80 := any64.(p183_SumSetter)
-		_ = v80
-		fmt.Printf("%#v %d %T\n", v78, v62, any64)
-		iv65.Set((v78 / v78))
-		fmt.Println("sum", iv65.Sum())
-		iv65.Set((v78 << v62))
-		fmt.Println("sum", iv65.Sum())
+		fmt.Println(float32((float32(0.0) * p183_id_float32(-2.25))))
 	})
-	p183_run("t4", func() {
-		v81 := (((p183_N0((-1)) - p183_id_p183_N0(p183_N0(9223372036854775807))) & (p183_N0(9223372036854775806) - p183_id_p183_N0(p183_N0(9223372036854775807)))) << 9)
-		_ = v81
-		v82 := (float64(p183_id_int8((-7))) + -0.5)
-		_ = v82
-		v83 := p183_Getter(p183_S0{F0: [1]int16{2}, F1: (-32768), p183_N0: p183_N0((-7))})
-		_ = v83
-		var any84 any = any((7 & p183_id_uint64(7)))
-		_ = any84
-		ok85 := false
-		_ = ok85
-		var err86 error
-		_ = err86
-		switch (-7) {
-		case 3, 2:
-			fmt.Println("case", "Go")
-		case 10:
-			if (strings.HasPrefix("-3", "a") != func() bool { v, _ := any84.(bool); return v }()) {
-				v83 = p183_Getter(p183_S0{F0: [1]int16{32766}, F1: 5, p183_N0: p183_N0((-1))})
-				fmt.Printf("%f %+v %v\n", v82, ok85, v81)
-			} else {
-				v87 := p183_N0((func() int64 { v, _ := any84.(int64); return v }() >> uint8(p183_id_int32(2147483646))))
-				_ = v87
-				v88, err89 := p183_g0(p183_S2{}, 10)
-				if err89 != nil {
-					fmt.Println("error:", err89)
-				}
-				_ = v88
+	p183_run("t1", func() {
+		var v28 int32 = func() int32 {
+			if (true && (p183_S1{F0: 32767} == p183_S1{F0: 100, F1: (-12053)})) {
+				return func() (r rune) {
+			for _, c := range "" {
+				r += c
 			}
-			cnt91 := 0
-			fn90 := func(d int) int {
-				cnt91 += d
-				return cnt91
+			return
+		}()
 			}
-			a92 := fn90(1)
-			a93 := fn90(-2)
-			fmt.Println("closure", a92, a93, cnt91)
-			fmt.Println("case", "-3")
+			return 2147483646
+		}()
+		_ = v28
+		var v29 []p183_SumSetter
+		_ = v29
+		var any30 any = any([]int{(-9223372036854775808), (-1)})
+		_ = any30
+		ok31 := false
+		_ = ok31
+		var err32 error
+		_ = err32
+		switch x33 := err32.(type) {
+		case p183_Summer:
+			fmt.Println("is p183_Summer", x33)
+		case p183_Getter:
+			fmt.Println("is p183_Getter")
+			_ = x33
+		default:
+			fmt.Printf("other %T\n", x33)
+		}
+		var v34 uint8 = func() uint8 { v, _ := any30.(uint8); return v }()
+		_ = v34
+		switch x35 := any30.(type) {
+		case p183_N0:
+			fmt.Println("is p183_N0", x35)
+		case *p183_S1:
+			fmt.Println("is *p183_S1", x35)
+		case nil:
+			fmt.Println("nil", x35)
+		default:
+			fmt.Printf("other %T\n", x35)
+		}
+		v36 := []uint16{}
+		_ = v36
+		switch (("a" + "日本語") + any30.(string)) {
+		case "a\tb":
+			var v37 p183_N0 = p183_N0(7)
+			_ = v37
+			println(ok31)
+			fmt.Println("case", "\u00e9t\u00e9")
 		default:
 			fmt.Println("default")
 		}
-		v81.Inc(strings.Count("ab cd ef", "é"))
-		fmt.Println(ok85)
-		var v94 int = (^func() int {
-			if false {
-				return (p183_id_int((-9)) << 47)
+		v38, err39 := p183_g0(p183_S2{F0: map[uint16]uint32(nil)}, 0)
+		if err39 != nil {
+			fmt.Println("error:", err39)
+		}
+		_ = v38
+		v28 = (^int32(p183_id_uint8(5)))
+	})
+	p183_run("t2", func() {
+		var v40 any
+		_ = v40
+		v41 := (p183_N0(p183_id_uint8(1)) >> (-p183_id_uint32(0)))
+		_ = v41
+		var v42 int8 = func() int8 { v, _ := v40.(int8); return v }()
+		_ = v42
+		var any43 any = any(make([]int, 0, 0))
+		_ = any43
+		var iv44 p183_Getter = p183_Getter(p183_S0{})
+		_ = iv44
+		ok45 := false
+		_ = ok45
+		var err46 error
+		_ = err46
+		v40 = any(string(("héllo" + "héllo")))
+		if (true || v40.(bool)) {
+			v47 := (func() int64 { v, _ := any43.(int64); return v }() & (func() int64 { v, _ := any43.(int64); return v }() / (-7)))
+			_ = v47
+			if any43.(bool) {
+			} else {
+				if ((-2) != v42) {
+					panic(true)
+				}
+				var v48 uint64 = 0
+				_ = v48
 			}
-			return v81.Get()
-		}())
-		_ = v94
-		cnt96 := 0
-		fn95 := func(d int) int {
-			cnt96 += d
-			return cnt96
+			if (3 != v42) {
+				panic(errors.New("\u00e9t\u00e9"))
+			}
 		}
-		a97 := fn95(1)
-		a98 := fn95(-2)
-		fmt.Println("closure", a97, a98, cnt96)
-		v99 := [][4]uint16{[4]uint16{}, [4]uint16{2, 3}}
-		_ = v99
-		cnt101 := 0
-		fn100 := func(d int) int {
-			cnt101 += d
-			return cnt101
-		}
-		a102 := fn100(1)
-		a103 := fn100(-2)
-		fmt.Println("closure", a102, a103, cnt101)
-		fmt.Println(cnt101, ok85, v82)
-		fmt.Println([4]float64{v82, v82})
-		v104 := (+((v81 * p183_N0((-9223372036854775807))) & p183_N0(p183_id_uint8(0))))
-		_ = v104
+		err46, err46 = err46, err46
 	})
 }
 
@@ -1387,7 +1205,6 @@ func p184_g2(a0 string, a1 int32) (map[bool]int32, error) {
 	}
 	return map[bool]int32(nil), nil
 }
-func p184_id_float32(x float32) float32 { return x }
 func p184_id_float64(x float64) float64 { return x }
 func p184_id_int(x int) int { return x }
 func p184_id_int16(x int16) int16 { return x }
@@ -1514,35 +1331,42 @@ func p184_main() {
 		_ = v57
 		var v58 p184_N1 = v57
 		_ = v58
-		var v59 int32 = (((-2147483647) + ((-1) % p184_id_int32(3))) ^ (2 % p184_id_int32((-1))))
+		v59 := int32(((18446744073709551614 + p184_id_uint(7)) &^ 0))
 		_ = v59
-		var any60 any = any(make([]float64, 1, 2)[1:1])
+		var any60 any = any(p184_S2{F0: 855764539043829998, F1: p184_N1(100), F2: [3]int{(-1)}, p184_S0: p184_S0{F0: []int{3, (-8694279733574329500), 100, 5}, F1: []float32{float32(-2.25), 1e10, 1.5, float32(123.456)}, F2: 5}})
 		_ = any60
-		ok61 := false
-		_ = ok61
-		var err62 error
-		_ = err62
-		err62, err62 = err62, err62
-		v56 = v56
-		switch (3 ^ (9223372036854775806 &^ p184_id_int(3))) {
-		case 7, 0:
-			fmt.Println("case", "€")
-		case (-9223372036854775808):
-			fmt.Println("case", "ab cd ef")
-		case 9223372036854775807:
-			L63:
-			for i64 := 0; i64 < 2; i64++ {
-				v57.Inc((i64 * (-1)))
-				if true {
-					continue L63
+		var iv61 p184_Getter = p184_Getter(p184_S1{})
+		_ = iv61
+		ok62 := false
+		_ = ok62
+		var err63 error
+		_ = err63
+		cnt65 := 0
+		fn64 := func(d int) int {
+			cnt65 += d
+			return cnt65
+		}
+		a66 := fn64(1)
+		a67 := fn64(0)
+		fmt.Println("closure", a66, a67, cnt65)
+		var v68 int64 = (int64(p184_id_uint16(3)) + (int64(p184_id_int16(32767)) * any60.(int64)))
+		_ = v68
+		if strings.Contains(strconv.Itoa((-1)), "l") {
+			err63 = err63
+			any60 = any([2]int8{0, (-1)})
+			for c69 := 1; ; c69-- {
+				if c69 <= 0 {
+					break
+				}
+				var v70 uint8 = 0
+				_ = v70
+				for i := 0; i < 2; i++ {
+					defer func(k int) { fmt.Println("defer loop", k) }(i)
 				}
 			}
-			fmt.Println("case", "12")
-			fallthrough
-		default:
-			fmt.Println("default")
 		}
-		_, _ = p184_g2("Go", any60.(int32))
+		any60 = any(uint16(0))
+		cnt65 = ((cnt65 / (-9223372036854775808)) * strings.Count("日本語", "a"))
 	})
 }
 
@@ -2516,6 +2340,7 @@ func p188_g0(a0 p188_N0, a1 map[int8]uint8) (any, error) {
 	}
 	return any(bool(false)), nil
 }
+func p188_id_bool(x bool) bool { return x }
 func p188_id_float32(x float32) float32 { return x }
 func p188_id_int(x int) int { return x }
 func p188_id_int16(x int16) int16 { return x }
@@ -2675,104 +2500,88 @@ func p188_main() {
 		v30["\xff\xfe"] = map[int8]int{}
 		var v43 [3]p188_N0
 		_ = v43
-		if func() bool {
-			if (any35 == any35) {
-				return (any35 == any(string("hello")))
+		if ((p188_N0(7) + p188_id_p188_N0(p188_N0(10))) == v43[p188_id_int((-7))]) {
+			switch x44 := any35.(type) {
+			case float64:
+				fmt.Println("is float64", x44)
+			case *p188_S1:
+				fmt.Println("is *p188_S1", x44)
+			case nil:
+				fmt.Println("nil", x44)
+			default:
+				fmt.Printf("other %T\n", x44)
 			}
-			return (v32 && ok36)
-		}() {
-			v44, err45 := p188_g0((v41.p188_N0 + func() p188_N0 { v, _ := any35.(p188_N0); return v }()), make(map[int8]uint8))
-			if err45 != nil {
-				fmt.Println("error:", err45)
-			}
-			_ = v44
+		} else {
+			v31 = v31
 		}
 	})
 	p188_run("t3", func() {
-		var v46 p188_S1 = p188_S1{F0: p188_N0(1), F1: p188_N0(5), p188_N0: p188_N0(0)}
+		var v45 uint16
+		_ = v45
+		v46 := ((float32(1.5) / p188_id_float32(123.456)) - func() float32 {
+			if (false == p188_id_bool(true)) {
+				return float32(1e-7)
+			}
+			return (-p188_id_float32(0.0))
+		}())
 		_ = v46
-		v47 := ((2 - (2 - p188_id_int64(9223372036854775806))) + (((-9223372036854775808) - p188_id_int64(1)) ^ ((-7703362998877172508) + p188_id_int64((-1)))))
-		_ = v47
-		v48 := v46.Sum()
-		_ = v48
-		v49 := strings.Count(string(append(make([]int32, 4, 6), (-2147483647))), "é")
-		_ = v49
-		var any50 any = any(p188_N0(0))
-		_ = any50
-		var iv51 p188_Getter = p188_Getter(func() *p188_N0 { v := p188_N0(0); return &v }())
-		_ = iv51
-		ok52 := false
-		_ = ok52
-		var err53 error
-		_ = err53
-		any50 = any(p188_S0{F0: []string{"héllo", "x\x00y"}, p188_N0: p188_N0(3)})
-		fmt.Println(err53, err53, v47)
-		err53 = error(p188_Err{Code: 9223372036854775806, Msg: "hello"})
-		for i54 := 0; i54 < 0; i54++ {
-			var v55 float32 = float32(1.5)
-			_ = v55
-			cnt57 := 0
-			fn56 := func(d int) int {
-				cnt57 += d
-				return cnt57
-			}
-			a58 := fn56(1)
-			a59 := fn56(-1)
-			fmt.Println("closure", a58, a59, cnt57)
-			if (any50 == any50) {
-				panic("hello")
-			}
-			for i60 := 0; i60 < 1; i60++ {
-				fmt.Print(i60, "\n")
-				cnt57 = cnt57
-			}
+		var any47 any = any(int64(9223372036854775807))
+		_ = any47
+		ok48 := false
+		_ = ok48
+		var err49 error
+		_ = err49
+		cnt51 := 0
+		fn50 := func(d int) int {
+			cnt51 += d
+			return cnt51
 		}
+		a52 := fn50(1)
+		a53 := fn50(-1)
+		fmt.Println("closure", a52, a53, cnt51)
+		fmt.Print(v45, "\n")
+		if (ok48 != !false) {
+			v54, err55 := p188_g0(p188_N0(10), make(map[int8]uint8))
+			if err55 != nil {
+				fmt.Println("error:", err55)
+			}
+			_ = v54
+			err55 = error(p188_Err{Code: (-2), Msg: "héllo"})
+			ok48 = strings.HasPrefix(p188_id_string("true")[2:], "a")
+		}
+		for range "-3" {
+		}
+		var v56 uint8
+		_ = v56
+		any47 = any47
 	})
 	p188_run("t4", func() {
-		var v61 p188_N0
-		_ = v61
-		var v62 p188_N0 = func() p188_N0 {
-			if (strings.HasPrefix("日本語", "a") && !true) {
-				return p188_N0((32767 * p188_id_int16(32766)))
-			}
-			return func() p188_N0 {
-			if !false {
-				return (v61 - v61)
-			}
-			return (p188_id_p188_N0(p188_N0(100)) << 6)
-		}()
-		}()
-		_ = v62
-		var v63 map[int]p188_S1 = func() map[int]p188_S1 {
-			if true {
-				return map[int]p188_S1{(-3): p188_S1{F0: p188_N0(0), F2: 10}, (-9223372036854775808): p188_S1{}, (-2): p188_S1{}, 9223372036854775807: p188_S1{F0: p188_N0(0), F1: p188_N0(2), F2: 32766, p188_N0: p188_N0(7)}}
-			}
-			return map[int]p188_S1{(-7496034135928243445): p188_S1{}, (-1): p188_S1{F0: p188_N0(0), F1: p188_N0(5), F2: 100, p188_N0: p188_N0(2)}}
-		}()
+		v57 := p188_S0{F0: make([]string, 0, 3), p188_N0: p188_N0(0)}
+		_ = v57
+		var v58 uint16 = 65534
+		_ = v58
+		var any59 any = any((3 / p188_id_int16((-1))))
+		_ = any59
+		var iv60 p188_Getter = p188_Getter(func() *p188_N0 { v := p188_N0(3); return &v }())
+		_ = iv60
+		ok61 := false
+		_ = ok61
+		var err62 error
+		_ = err62
+		v63 := ((-2) % (((-2) | p188_id_int64(0)) + int64(v58)))
 		_ = v63
-		var any64 any = any((10 & p188_id_int(3)))
-		_ = any64
-		var iv65 p188_Summer = p188_Summer(&p188_S1{F0: p188_N0(100), F1: p188_N0(0), p188_N0: p188_N0(7)})
-		_ = iv65
-		ok66 := false
-		_ = ok66
-		var err67 error
-		_ = err67
-		switch int8(int32(p188_id_int64(0))) {
-		case 5, (-127):
-			fmt.Println("case", "\u00e9t\u00e9")
+		fmt.Println((15 - (100 &^ p188_id_int(100))))
+		L64:
+		for range "Go" {
+			continue L64
 		}
-		delete(v63, 3)
-		if !false {
-			panic("€")
-		}
-		err67, err67 = err67, err67
-		var v68 string = "a"
-		_ = v68
-		if func() bool { v, _ := any64.(bool); return v }() {
-			panic(p188_Err{7, "-3"})
-		}
-		v61 = p188_N0(255)
+		fmt.Println(v57, v63)
+		v57.p188_N0 = func() p188_N0 {
+			if (true && false) {
+				return p188_N0(2)
+			}
+			return p188_N0(100)
+		}()
 	})
 }
 
@@ -2921,29 +2730,16 @@ func p189_main() {
 	p189_run("t1", func() {
 		v20 := string(rune(p189_id_int32(7)))
 		_ = v20
-		var v21 int32 = ((((-2147483647) ^ p189_id_int32(11)) ^ (0 - p189_id_int32(100))) ^ (((-2) % p189_id_int32(0)) >> int64(p189_id_uint16(10))))
+		v21 := ((((-2147483647) ^ p189_id_int32(11)) ^ (0 - p189_id_int32(100))) ^ (((-2147483648) | p189_id_int32((-2))) * (-2)))
 		_ = v21
-		var any22 any = any([1]float32{float32(-2.25)})
+		var any22 any = any(int8(p189_id_int8(5)))
 		_ = any22
-		var iv23 p189_Getter = p189_Getter(p189_S1{})
+		var iv23 p189_SumSetter = p189_SumSetter(&p189_S1{F0: p189_N0(254)})
 		_ = iv23
 		ok24 := false
 		_ = ok24
 		var err25 error
 		_ = err25
-		defer fmt.Println("deferred arg", v20)
-		defer func() {
-			fmt.Println("deferred closure", v20)
-		}()
-		_, _ = p189_g0(p189_S0{F0: [1]int64{}, F1: 0, p189_N0: p189_N0(1)}, iv23.Get())
-		cnt27 := 0
-		fn26 := func(d int) int {
-			cnt27 += d
-			return cnt27
-		}
-		a28 := fn26(1)
-		a29 := fn26(-2)
-		fmt.Println("closure", a28, a29, cnt27)
 		if func() bool {
 			if (ok24 || ok24) {
 				return (any22 == any22)
@@ -2951,9 +2747,32 @@ func p189_main() {
 			return true
 		}() {
 		}
-		fmt.Println(v20)
-		v30 := p189_N1(p189_id_uint32(2))
-		_ = v30
+		fmt.Println(v21)
+		v26 := p189_N1(p189_id_uint32(2))
+		_ = v26
+		switch x27 := iv23.(type) {
+		case p189_SumSetter:
+			fmt.Println("is p189_SumSetter", x27)
+		case p189_Getter:
+			fmt.Println("is p189_Getter")
+			_ = x27
+		default:
+			fmt.Printf("other %T\n", x27)
+		}
+		var wg29 sync.WaitGroup
+		var mu30 sync.Mutex
+		acc31 := 0
+		for i := 0; i < 5; i++ {
+			wg29.Add(1)
+			go func(k int) {
+				defer wg29.Done()
+				mu30.Lock()
+				acc31 += k * k
+				mu30.Unlock()
+			}(i)
+		}
+		wg29.Wait()
+		fmt.Println("acc", acc31)
 	})
 }
 
@@ -3011,25 +2830,20 @@ type p190_SumSetter interface {
 	Set(int)
 }
 func p190_f0() uint8 {
-	var v1 p190_N0 = ((p190_N0(10) / p190_N0(p190_id_uint16(0))) << uint32((255 % p190_id_uint8(100))))
+	var v1 p190_N0 = p190_N0(2147483646)
 	_ = v1
-	v2 := func() map[int8]p190_N0 {
-		if (true || !true) {
-			return make(map[int8]p190_N0)
-		}
-		return map[int8]p190_N0{100: p190_N0(2147483646), 2: p190_N0(311869906), (-1): p190_N0(2)}
-	}()
+	var v2 int = (p190_id_int((-9223372036854775807)) << 65)
 	_ = v2
-	var v3 float64 = (-((0.1 + p190_id_float64(float64(-2.25))) + (-p190_id_float64(float64(-0.5)))))
+	v3 := map[string]map[string]uint16{"hello": map[string]uint16{"€": 38863, "héllo": 1, "\u00e9t\u00e9": 8276, "Go": 1}, "héllo": map[string]uint16{}, "€": make(map[string]uint16), "日本語": map[string]uint16{"\xff\xfe": 65534, "hello": 0}}
 	_ = v3
-	return uint8(p190_id_uint64(0))
+	return (((207 * p190_id_uint8(254)) * (^p190_id_uint8(5))) | (^uint8(p190_id_uint32(0))))
 }
-func p190_f1(a0 p190_S0, a1 []uint8, a2 bool) float64 {
-	var v4 string = "12"
+func p190_f1(a0 p190_N0) p190_Summer {
+	v4 := make(map[uint16]p190_S1)
 	_ = v4
-	v5 := map[bool]int32{false: 10, true: (-1)}
+	var v5 p190_N0
 	_ = v5
-	return (-float64((10 - p190_id_int(7))))
+	return p190_Summer(p190_S0{F0: true})
 }
 func p190_g0(a0 uint8, a1 float32) ([]uint64, error) {
 	v6 := [2]int{10}
@@ -3056,132 +2870,196 @@ func p190_g0(a0 uint8, a1 float32) ([]uint64, error) {
 	}
 	return append([]uint64{0, 17094671793025623227, 1, 7}, 1), nil
 }
+func p190_g1() {
+	if ((p190_id_int8(1) << 1) > (-p190_id_int8((-65)))) {
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
+			}
+		}()
+	}
+	v11, err12 := p190_g0(uint8((-p190_id_int(5))), func() float32 {
+		if strings.HasPrefix("\xff\xfe", "a") {
+			return (-p190_id_float32(1e-7))
+		}
+		return float32(1e-7)
+	}())
+	if err12 != nil {
+		fmt.Println("error:", err12)
+	}
+	_ = v11
+}
+func p190_g2() (p190_N0, error) {
+	for i13 := 0; i13 < 0; i13++ {
+		_, _ = p190_g0(1, (-(-p190_id_float32(123.456))))
+		if false {
+			break 
+		}
+	}
+	var v14 map[int]uint16 = map[int]uint16{(-7): 0}
+	_ = v14
+	fmt.Println(v14, v14)
+	fmt.Println(p190_N0(int16(p190_id_int8((-7)))))
+	if ("ab cd ef" <= p190_id_string("a")) {
+		return p190_N0(0), p190_Err{2, "bad"}
+	}
+	return p190_N0(p190_id_uint32(0)), nil
+}
 func p190_id_float32(x float32) float32 { return x }
 func p190_id_float64(x float64) float64 { return x }
 func p190_id_int(x int) int { return x }
+func p190_id_int16(x int16) int16 { return x }
 func p190_id_int32(x int32) int32 { return x }
 func p190_id_int8(x int8) int8 { return x }
+func p190_id_p190_N0(x p190_N0) p190_N0 { return x }
+func p190_id_string(x string) string { return x }
 func p190_id_uint16(x uint16) uint16 { return x }
-func p190_id_uint64(x uint64) uint64 { return x }
+func p190_id_uint32(x uint32) uint32 { return x }
 func p190_id_uint8(x uint8) uint8 { return x }
 func p190_main() {
 	p190_run("t0", func() {
-		v11 := p190_Summer(&p190_S0{F0: false})
-		_ = v11
-		var v12 bool = (v11 != nil)
-		_ = v12
-		var v13 map[string][2]float64
-		_ = v13
-		var any14 any = any([4]string{})
-		_ = any14
-		var iv15 p190_Summer = p190_Summer(any14.(p190_S0))
-		_ = iv15
-		ok16 := false
-		_ = ok16
-		var err17 error
-		_ = err17
-		var v18 int8
-		_ = v18
-		switch string([]int32{(-7), 100, (-7), 2147483646}) {
-		case "-3":
-			fmt.Println("case", "\xff\xfe")
-		case "\u00e9t\u00e9", "hello":
-			defer fmt.Println("deferred arg", ok16)
-			defer func() {
-				fmt.Println("deferred closure", ok16)
-			}()
-			switch len(map[string]int{"a": (-1), "x\x00y": 1}) {
-			case 9223372036854775806:
-				fmt.Println("case", `raw\n`)
-			case (-9223372036854775808):
-				var v19 p190_S2
-				_ = v19
-				var v20 p190_SumSetter
-				_ = v20
-				fmt.Println("case", "true")
-			case (-2):
-				fmt.Println("case", "true")
-			default:
-				fmt.Println("default")
+		v15 := int16((1 % (32767 % p190_id_int16((-2)))))
+		_ = v15
+		var v16 p190_Summer
+		_ = v16
+		v17 := (func() int8 {
+			if (7.0 <= p190_id_float64(-2.25)) {
+				return 10
 			}
-			fmt.Println("case", "\xff\xfe")
-		}
-		_, _ = p190_g0(0, ((1.5 + p190_id_float32(float32(123.456))) * (7.0 * p190_id_float32(-2.25))))
-		fmt.Println(v12)
-		v21, err22 := p190_g0(((0 - p190_id_uint8(7)) ^ any14.(uint8)), ((-p190_id_float32(float32(1e-7))) - float32(p190_id_float32(1e10))))
-		if err22 != nil {
-			fmt.Println("error:", err22)
-		}
-		_ = v21
-		v11 = p190_Summer(&p190_S2{F0: 7, F1: map[uint16]uint64{3: 1, 0: 18446744073709551614}})
-		var wg24 sync.WaitGroup
-		var mu25 sync.Mutex
-		acc26 := 0
-		for i := 0; i < 5; i++ {
-			wg24.Add(1)
-			go func(k int) {
-				defer wg24.Done()
-				mu25.Lock()
-				acc26 += k * k
-				mu25.Unlock()
-			}(i)
-		}
-		wg24.Wait()
-		fmt.Println("acc", acc26)
-		var v27 int16
-		_ = v27
-		v27 = func() int16 { v, _ := any14.(int16); return v }()
-	})
-	p190_run("t1", func() {
-		v28 := p190_Summer(p190_S2{F0: 10, p190_S1: &p190_S1{F0: [1]int16{}, F1: p190_N0((-839635635)), F2: 11}})
-		_ = v28
-		v29 := map[string]uint8{}
-		_ = v29
-		var any30 any = any([]uint32{})
-		_ = any30
-		var iv31 p190_SumSetter = p190_SumSetter(&p190_S2{F0: (-2), p190_S1: &p190_S1{}})
-		_ = iv31
-		ok32 := false
-		_ = ok32
-		var err33 error
-		_ = err33
-		fmt.Println(v29, any30, err33)
-		fmt.Println(err33, ok32, ok32)
-		v34 := v28.Sum()
-		_ = v34
-		var v35 int = v28.Sum()
-		_ = v35
-		var v36 string = ((fmt.Sprint(int16(0)) + fmt.Sprintf("%#v", p190_N0(3))) + fmt.Sprintf("%v|%+v", []int8{100, 7}, []int8{100, 7}))
-		_ = v36
-		fmt.Println(func() int32 {
-			if func() bool { v, _ := any30.(bool); return v }() {
-				return (10 & p190_id_int32(10))
+			return 10
+		}() + func() int8 {
+			if ((-9223372036854775808) < p190_id_int(7)) {
+				return ((-7) &^ p190_id_int8((-46)))
 			}
-			return (2147483647 * p190_id_int32(5))
+			return (p190_id_int8((-2)) >> 58)
 		}())
-		for c37 := 0; ; c37-- {
-			if c37 <= 0 {
+		_ = v17
+		v18 := [1]int32{}
+		_ = v18
+		var v19 int8 = func() int8 {
+			if ((p190_S0{} != p190_S0{F0: false}) && true) {
+				return 3
+			}
+			return v17
+		}()
+		_ = v19
+		var any20 any = any(strings.TrimSpace("hello"))
+		_ = any20
+		ok21 := false
+		_ = ok21
+		var err22 error
+		_ = err22
+		cnt24 := 0
+		fn23 := func(d int) int {
+			cnt24 += d
+			return cnt24
+		}
+		a25 := fn23(1)
+		a26 := fn23(-3)
+		fmt.Println("closure", a25, a26, cnt24)
+		for c27 := 2; ; c27-- {
+			if c27 <= 0 {
 				break
 			}
-			for i := 0; i < 2; i++ {
-				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			if (float64(-0.5) >= p190_id_float64(123.456)) {
+				panic(p190_N0((-2147483648)))
 			}
-			fmt.Println(err33, v34)
-			v29 = v29
-			cnt39 := 0
-			fn38 := func(d int) int {
-				cnt39 += d
-				return cnt39
-			}
-			a40 := fn38(1)
-			a41 := fn38(1)
-			fmt.Println("closure", a40, a41, cnt39)
+			var v28 p190_N0 = (p190_N0(19) ^ ((^p190_id_p190_N0(p190_N0((-1)))) >> int8(p190_id_uint32(100))))
+			_ = v28
+			fmt.Printf("%+v %o\n", v17, v17)
 		}
-		var v42 int = (-((p190_id_int((-7)) >> 8) >> v28.Sum()))
+		switch v17 {
+		case (-1), 100:
+			fmt.Println("case", "12")
+		case 23:
+			fmt.Println("case", `raw\n`)
+		case (-127), 3:
+			for k29, e30 := range v18 {
+				_, _ = k29, e30
+				var v31 string = string([]int32{e30, (-1540809821)})
+				_ = v31
+			}
+			var v32 int16 = v15
+			_ = v32
+			fmt.Println("case", "x\x00y")
+		case 2, (-7):
+			for c33 := 3; ; c33-- {
+				if c33 <= 0 {
+					break
+				}
+				p190_g1()
+			}
+			fmt.Println("case", "\u00e9t\u00e9")
+		}
+		_, _ = p190_g0(2, (-p190_id_float32(1e-7)))
+		cnt35 := 0
+		fn34 := func(d int) int {
+			cnt35 += d
+			return cnt35
+		}
+		a36 := fn34(1)
+		a37 := fn34(0)
+		fmt.Println("closure", a36, a37, cnt35)
+		fmt.Println(int32(7))
+		v15 -= int16(p190_id_int((-2131284236617273716)))
+		var v38 int32 = func() int32 {
+			if (any20 != nil) {
+				return (func() int32 { v, _ := any20.(int32); return v }() | ((-7) * p190_id_int32(5)))
+			}
+			return 10
+		}()
+		_ = v38
+		var v39 uint8 = 0
+		_ = v39
+	})
+	p190_run("t1", func() {
+		var v40 p190_N0 = p190_N0(100)
+		_ = v40
+		var v41 int16 = 32766
+		_ = v41
+		v42 := [3]p190_N0{v40, v40}
 		_ = v42
-		fmt.Printf("%-4d| %o\n", v42, v35)
-		fmt.Println(make([]int, 0, 1))
-		fmt.Print(v35, "\n")
+		var any43 any = any(int(p190_id_int(100)))
+		_ = any43
+		var iv44 p190_Summer = p190_Summer(p190_S0{})
+		_ = iv44
+		ok45 := false
+		_ = ok45
+		var err46 error
+		_ = err46
+		any43, any43 = any43, any43
+		switch x47 := err46.(type) {
+		case p190_SumSetter:
+			fmt.Println("is p190_SumSetter")
+			_ = x47
+		case p190_Getter:
+			fmt.Println("is p190_Getter")
+			_ = x47
+		case p190_Err:
+			fmt.Println("is p190_Err", x47)
+		default:
+			fmt.Printf("other %T\n", x47)
+		}
+		fmt.Println(string([]int32(nil))[p190_id_int(9223372036854775807)])
+		var v48 int
+		_ = v48
+		v49, err50 := p190_g0(0, 0.1)
+		if err50 != nil {
+			fmt.Println("error:", err50)
+		}
+		_ = v49
+		v48 = strings.Count(("12" + "12"), "a")
+		mv51 := v40.Get
+		fmt.Println("method value", mv51())
+		switch x52 := err50.(type) {
+		case p190_Getter:
+			fmt.Println("is p190_Getter")
+			_ = x52
+		case p190_Err:
+			fmt.Println("is p190_Err", x52)
+		default:
+			fmt.Printf("other %T\n", x52)
+		}
 	})
 }
 

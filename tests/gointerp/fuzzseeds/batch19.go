@@ -724,6 +724,7 @@ func p193_g2() (p193_S0, error) {
 	}
 	return p193_S0{}, nil
 }
+func p193_id_float32(x float32) float32 { return x }
 func p193_id_float64(x float64) float64 { return x }
 func p193_id_int(x int) int { return x }
 func p193_id_int16(x int16) int16 { return x }
@@ -970,57 +971,48 @@ func p193_main() {
 		}
 	})
 	p193_run("t4", func() {
-		var v94 int = func() int {
-			if false {
-				return len(map[string]int{`raw\n`: 1, "\u00e9t\u00e9": 9223372036854775806, "": 5, "true": 7})
-			}
-			return ((9223372036854775806 % p193_id_int(100)) % ((-2) - p193_id_int(2)))
-		}()
+		var v94 int
 		_ = v94
-		var v95 map[uint16]int32
+		var v95 map[string][]float32 = map[string][]float32{}
 		_ = v95
-		var v96 uint32
+		var v96 map[string]map[bool]uint
 		_ = v96
-		var v97 p193_N1 = p193_N1(2)
+		var v97 uint32 = 1
 		_ = v97
-		var v98 string
+		v98 := func() string {
+			if (float64(v97) != (float64(-0.5) + p193_id_float64(1e10))) {
+				return fmt.Sprintf("%v|%+v", (0.1 - p193_id_float32(1.5)), (0.1 - p193_id_float32(1.5)))
+			}
+			return string([]int32{0, 7, (-9)})
+		}()
 		_ = v98
-		var any99 any = any(uint8(0))
+		var any99 any = any((p193_N1(7) == p193_id_p193_N1(p193_N1((-13)))))
 		_ = any99
 		ok100 := false
 		_ = ok100
 		var err101 error
 		_ = err101
-		var wg103 sync.WaitGroup
-		var mu104 sync.Mutex
-		acc105 := 0
-		for i := 0; i < 1; i++ {
-			wg103.Add(1)
-			go func(k int) {
-				defer wg103.Done()
-				mu104.Lock()
-				acc105 += k * k
-				mu104.Unlock()
-			}(i)
-		}
-		wg103.Wait()
-		fmt.Println("acc", acc105)
-		fmt.Printf("%+v %d\n", v96, v94)
-		err101 = func() error {
-			if func() bool { v, _ := any99.(bool); return v }() {
-				return error(p193_Err{})
-			}
-			return error(p193_Err{Code: 1, Msg: "a"})
-		}()
-		switch x106 := any99.(type) {
-		case p193_S0:
-			fmt.Println("is p193_S0", x106)
+		fmt.Println(v97)
+		switch x102 := err101.(type) {
+		case p193_SumSetter:
+			fmt.Println("is p193_SumSetter")
+			_ = x102
+		case p193_Summer:
+			fmt.Println("is p193_Summer")
+			_ = x102
+		case nil:
+			fmt.Println("nil", x102)
 		default:
-			fmt.Printf("other %T\n", x106)
+			fmt.Printf("other %T\n", x102)
 		}
-		fmt.Println(ok100, any99, v97)
-		var v107 p193_N0 = p193_N0((-2))
-		_ = v107
+		cnt104 := 0
+		fn103 := func(d int) int {
+			cnt104 += d
+			return cnt104
+		}
+		a105 := fn103(1)
+		a106 := fn103(-1)
+		fmt.Println("closure", a105, a106, cnt104)
 	})
 }
 
@@ -2185,12 +2177,11 @@ func p197_g2(a0 float64) {
 	}()
 	_ = v14
 }
-func p197_id_float32(x float32) float32 { return x }
 func p197_id_int(x int) int { return x }
 func p197_id_int16(x int16) int16 { return x }
-func p197_id_int32(x int32) int32 { return x }
 func p197_id_int64(x int64) int64 { return x }
 func p197_id_p197_N0(x p197_N0) p197_N0 { return x }
+func p197_id_uint16(x uint16) uint16 { return x }
 func p197_id_uint32(x uint32) uint32 { return x }
 func p197_id_uint64(x uint64) uint64 { return x }
 func p197_id_uint8(x uint8) uint8 { return x }
@@ -2262,106 +2253,85 @@ func p197_main() {
 			case 9, (-7):
 				fmt.Println("case", "12")
 			case 7:
-				var v31 p197_N0 = ((p197_N0(p197_id_uint8(3)) / (p197_N0((-1)) ^ p197_id_p197_N0(p197_N0(0)))) / ((p197_N0(2147483647) ^ p197_id_p197_N0(p197_N0((-1)))) + (p197_id_p197_N0(p197_N0(2147483646)) << 2)))
+				var v31 p197_N0 = func() p197_N0 {
+					if (any27.(bool) || ok28) {
+						return ((p197_id_p197_N0(p197_N0((-11))) >> 8) % p197_N0(1))
+					}
+					return p197_N0((14377 | p197_id_uint16(65535)))
+				}()
 				_ = v31
-				fmt.Println("case", "€")
+				fmt.Println("case", "héllo")
 			case 5:
-				fmt.Println("case", "\xff\xfe")
+				fmt.Println("case", "-3")
 			case 1, (-9223372036854775807):
-				fmt.Println("case", "12")
+				ok28 = func() bool {
+					if true {
+						return (any27 == any27)
+					}
+					return true
+				}()
+				fmt.Println("case", "日本語")
+				fallthrough
 			default:
 				fmt.Println("default")
 			}
-			fmt.Print(any27, "\n")
+			var v32 p197_S0
+			_ = v32
+		} else {
+			v24 = p197_Summer(&p197_S1{F0: make([]float64, 1, 2), p197_S0: p197_S0{F0: (-2147483648), F1: float64(-0.5), F2: p197_N0(1)}})
+			var v33 p197_S1 = p197_S1{F0: []float64{-0.5, float64(0.0)}, p197_S0: p197_S0{F0: (-2), F1: float64(123.456), F2: p197_N0(100)}}
+			_ = v33
 		}
-		n34 := 0
-		for range v25 {
-			n34++
-		}
-		fmt.Println("len", n34)
-		for k32 := range v25 {
-			_ = k32
-		}
-		defer fmt.Println("deferred arg", err29)
+		defer fmt.Println("deferred arg", ok28)
 		defer func() {
-			fmt.Println("deferred closure", err29)
+			fmt.Println("deferred closure", ok28)
 		}()
-		var v35 string = ((fmt.Sprintf("%#v", [3]int{1, 2}) + v25[ok28]) + `raw\n`)
-		_ = v35
-		for i36 := 0; i36 < 1; i36++ {
-			any27 = any((3.0 + p197_id_float32(1e-7)))
-			switch x37 := v24.(type) {
-			case p197_S1:
-				fmt.Println("is p197_S1", x37)
-			case p197_Getter:
-				fmt.Println("is p197_Getter")
-				_ = x37
-			case p197_S0:
-				fmt.Println("is p197_S0", x37)
-			case p197_Summer:
-				fmt.Println("is p197_Summer", x37)
-			default:
-				fmt.Printf("other %T\n", x37)
-			}
-			L38:
-			for i39 := 0; i39 < 0; i39++ {
-				var v40 p197_N0 = p197_N0((-2147483647))
-				_ = v40
-				mv41 := v40.Get
-				fmt.Println("method value", mv41())
-				if true {
-					continue L38
-				}
-			}
+		v34 := any27.(error)
+		_ = v34
+		v26 = (v26 &^ 1)
+		cnt36 := 0
+		fn35 := func(d int) int {
+			cnt36 += d
+			return cnt36
 		}
-		switch x42 := v24.(type) {
-		case error:
-			fmt.Println("is error", x42)
-		case *p197_S0:
-			fmt.Println("is *p197_S0", x42)
-		default:
-			fmt.Printf("other %T\n", x42)
-		}
-		v43, err44 := p197_g0()
-		if err44 != nil {
-			fmt.Println("error:", err44)
-		}
-		_ = v43
-		v43 = any27.(p197_Summer)
-		L45:
-		for c46 := 1; ; c46-- {
-			if c46 <= 0 {
-				break
+		a37 := fn35(1)
+		a38 := fn35(3)
+		fmt.Println("closure", a37, a38, cnt36)
+		if !ok28 {
+			cnt40 := 0
+			fn39 := func(d int) int {
+				cnt40 += d
+				return cnt40
 			}
-			v25[false] += func() string {
-				if (false || ok28) {
-					return string(rune(p197_id_int32(2147483646)))
-				}
-				return any27.(string)
-			}()
-			cnt48 := 0
-			fn47 := func(d int) int {
-				cnt48 += d
-				return cnt48
+			a41 := fn39(1)
+			a42 := fn39(-3)
+			fmt.Println("closure", a41, a42, cnt40)
+			v43, err44 := p197_g0()
+			if err44 != nil {
+				fmt.Println("error:", err44)
 			}
-			a49 := fn47(1)
-			a50 := fn47(0)
-			fmt.Println("closure", a49, a50, cnt48)
-			v51 := p197_S0{F0: (-1), F1: -0.5, F2: p197_N0((-1062070727))}
-			_ = v51
-			if false {
-				continue L45
-			}
+			_ = v43
+			v34 = error(func() p197_Err { v, _ := any27.(p197_Err); return v }())
 		}
-		v25 = v25
-		cnt53 := 0
-		fn52 := func(d int) int {
-			cnt53 += d
-			return cnt53
+		v25 = map[bool]string{false: "-3", true: "\u00e9t\u00e9"}
+		cnt46 := 0
+		fn45 := func(d int) int {
+			cnt46 += d
+			return cnt46
 		}
-		a54 := fn52(1)
-		a55 := fn52(3)
-		fmt.Println("closure", a54, a55, cnt53)
+		a47 := fn45(1)
+		a48 := fn45(3)
+		fmt.Println("closure", a47, a48, cnt46)
+		cnt50 := 0
+		fn49 := func(d int) int {
+			cnt50 += d
+			return cnt50
+		}
+		a51 := fn49(1)
+		a52 := fn49(2)
+		fmt.Println("closure", a51, a52, cnt50)
+		fmt.Printf("%5d %#v %v\n", cnt50, v26, cnt50)
+		fmt.Print(v25, "\n")
 	})
 }
 
@@ -2473,12 +2443,12 @@ func p198_id_float64(x float64) float64 { return x }
 func p198_id_int(x int) int { return x }
 func p198_id_int16(x int16) int16 { return x }
 func p198_id_int32(x int32) int32 { return x }
+func p198_id_int64(x int64) int64 { return x }
 func p198_id_int8(x int8) int8 { return x }
 func p198_id_p198_N0(x p198_N0) p198_N0 { return x }
 func p198_id_string(x string) string { return x }
 func p198_id_uint16(x uint16) uint16 { return x }
 func p198_id_uint64(x uint64) uint64 { return x }
-func p198_id_uint8(x uint8) uint8 { return x }
 func p198_main() {
 	p198_run("t0", func() {
 		var v8 p198_N0 = p198_N0((-7))
@@ -2546,8 +2516,16 @@ func p198_main() {
 			panic(p198_N0(100))
 		}
 		v21 = v21
-		v19++
-		v19 *= func() int16 { v, _ := any22.(int16); return v }()
+		v19 = any22.(int16)
+		fmt.Println(v20, err24)
+		cnt26 := 0
+		fn25 := func(d int) int {
+			cnt26 += d
+			return cnt26
+		}
+		a27 := fn25(1)
+		a28 := fn25(-2)
+		fmt.Println("closure", a27, a28, cnt26)
 		switch func() string {
 			if !ok23 {
 				return ("" + "x\x00y")
@@ -2561,109 +2539,52 @@ func p198_main() {
 			fmt.Println(func() p198_S0 { v, _ := any22.(p198_S0); return v }())
 			fmt.Println("case", "12")
 		case "\u00e9t\u00e9":
-			v25 := float64((-func() float32 { v, _ := any22.(float32); return v }()))
-			_ = v25
+			v29 := float64((-func() float32 { v, _ := any22.(float32); return v }()))
+			_ = v29
 			delete(v20, "a")
 			fmt.Println("case", "hello")
 		}
-		if ((p198_N0(7901924835226073850) + p198_id_p198_N0(p198_N0((-1)))) > p198_f0(0)) {
-			cnt27 := 0
-			fn26 := func(d int) int {
-				cnt27 += d
-				return cnt27
-			}
-			a28 := fn26(1)
-			a29 := fn26(0)
-			fmt.Println("closure", a28, a29, cnt27)
-			if func() bool { v, _ := any22.(bool); return v }() {
-				v30 := uint64(((0 + p198_id_uint8(3)) ^ 0))
-				_ = v30
-			} else {
-				var v31 any = any(func() p198_S0 { v, _ := any22.(p198_S0); return v }())
-				_ = v31
-				cnt33 := 0
-				fn32 := func(d int) int {
-					cnt33 += d
-					return cnt33
-				}
-				a34 := fn32(1)
-				a35 := fn32(0)
-				fmt.Println("closure", a34, a35, cnt33)
-			}
-			var v36 int64 = 100
-			_ = v36
-		} else {
-			for k37, e38 := range v21 {
-				_, _ = k37, e38
-				v39, ok40 := e38[true]
-				fmt.Println("comma-ok", ok40)
-				_ = v39
-				delete(e38, true)
-			}
-			switch 90 {
-			case 5:
-				delete(v20, "a")
-				cnt42 := 0
-				fn41 := func(d int) int {
-					cnt42 += d
-					return cnt42
-				}
-				a43 := fn41(1)
-				a44 := fn41(-1)
-				fmt.Println("closure", a43, a44, cnt42)
-				fmt.Println("case", "-3")
-				fallthrough
-			case (-1):
-				delete(v20, `raw\n`)
-				var v45 p198_N0
-				_ = v45
-				fmt.Println("case", "Go")
-				fallthrough
-			case 126:
-				fmt.Println("case", `raw\n`)
-			default:
-				fmt.Println("default")
-			}
-		}
 	})
 	p198_run("t2", func() {
-		v46 := p198_S0{F0: [4]float32{}, F2: false}
-		_ = v46
-		v47 := map[int8]float64{(-127): float64(1.5), (-2): 0.0}
-		_ = v47
-		v48 := (float64(0.0) == (float64(7.0) / (-2.25 / p198_id_float64(1e-7))))
-		_ = v48
-		v49 := (((p198_id_p198_N0(p198_N0(1)) << 1) - (p198_N0(100) - p198_id_p198_N0(p198_N0((-9223372036854775808))))) + ((p198_N0(0) & p198_id_p198_N0(p198_N0(0))) ^ (p198_N0(3) - p198_id_p198_N0(p198_N0((-2))))))
-		_ = v49
-		var any50 any = any((p198_id_uint64(18446744073709551615) >> 5))
-		_ = any50
-		var iv51 p198_SumSetter = p198_SumSetter(&p198_S0{F0: [4]float32{float32(3.0)}, F2: true})
-		_ = iv51
-		ok52 := false
-		_ = ok52
-		var err53 error
-		_ = err53
-		cnt55 := 0
-		fn54 := func(d int) int {
-			cnt55 += d
-			return cnt55
+		v30 := fmt.Sprint((float64(1e10) + float64(p198_id_int64(0))))
+		_ = v30
+		v31 := [2]p198_Getter{p198_Getter(func() *p198_N0 { v := p198_N0((-9223372036854775807)); return &v }()), p198_Getter(p198_N0(9223372036854775806))}
+		_ = v31
+		var any32 any = any(p198_S0{F0: [4]float32{1e-7, float32(-2.25), 3.0}})
+		_ = any32
+		var iv33 p198_SumSetter = p198_SumSetter(&p198_S0{F0: [4]float32{float32(1e10), float32(1e10), float32(0.0)}, F2: true})
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		for k36, e37 := range v30 {
+			_, _ = k36, e37
+			switch x38 := iv33.(type) {
+			case p198_SumSetter:
+				fmt.Println("is p198_SumSetter", x38)
+			case error:
+				fmt.Println("is error", x38)
+			default:
+				fmt.Printf("other %T\n", x38)
+			}
+			var v39 int16 = 100
+			_ = v39
+			any32 = func() any {
+				if strings.Contains(v30, "l") {
+					return any(float64(-0.5))
+				}
+				return any32
+			}()
+			err35 = func() error {
+				if (p198_S1{F0: p198_N0(9083531185394865964), p198_N0: p198_N0((-7498295471850523751))} != p198_S1{F0: p198_N0((-9223372036854775807)), F1: 65535, p198_N0: p198_N0(100)}) {
+					return error(p198_Err{Msg: "€"})
+				}
+				return err35
+			}()
 		}
-		a56 := fn54(1)
-		a57 := fn54(-1)
-		fmt.Println("closure", a56, a57, cnt55)
-		ok52 = true
-		v58 := map[string]p198_S1{}
-		_ = v58
-		cnt60 := 0
-		fn59 := func(d int) int {
-			cnt60 += d
-			return cnt60
-		}
-		a61 := fn59(1)
-		a62 := fn59(3)
-		fmt.Println("closure", a61, a62, cnt60)
-		v48 = strings.HasPrefix("-3", "a")
-		fmt.Println(v58)
+		fmt.Println(uint(18446744073709551615))
+		fmt.Println(iv33, v30, err35)
 	})
 }
 

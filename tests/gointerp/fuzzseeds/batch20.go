@@ -1174,259 +1174,229 @@ func p204_g0(a0 uint, a1 int32, a2 [3]uint8) ([2]int, error) {
 	}
 	for i13 := 0; i13 < 3; i13++ {
 	}
-	v14 := append([]p204_N0{p204_N0(5), p204_N0((-9223372036854775807)), p204_N0(7)}[2:3], (p204_N0(7) + (p204_N0(1) % p204_id_p204_N0(p204_N0(9223372036854775806)))))
+	var v14 []p204_N0 = []p204_N0(nil)
 	_ = v14
-	L15:
-	for k16, e17 := range a2 {
-		_, _ = k16, e17
-		sub18 := v14[0:2:3]
-		fmt.Println("sub", len(sub18), cap(sub18))
-		_ = sub18
-		if false {
-			continue L15
-		}
-	}
-	if !true {
+	if strings.HasPrefix("ab cd ef", "a") {
 		return [2]int{}, p204_Err{9, "bad"}
 	}
-	return [2]int{}, nil
+	return [2]int{(-1), (-10)}, nil
 }
 func p204_id_bool(x bool) bool { return x }
 func p204_id_float32(x float32) float32 { return x }
-func p204_id_float64(x float64) float64 { return x }
 func p204_id_int(x int) int { return x }
 func p204_id_int16(x int16) int16 { return x }
 func p204_id_int32(x int32) int32 { return x }
-func p204_id_int64(x int64) int64 { return x }
 func p204_id_int8(x int8) int8 { return x }
 func p204_id_p204_N0(x p204_N0) p204_N0 { return x }
 func p204_id_uint(x uint) uint { return x }
-func p204_id_uint16(x uint16) uint16 { return x }
 func p204_id_uint32(x uint32) uint32 { return x }
 func p204_id_uint64(x uint64) uint64 { return x }
 func p204_id_uint8(x uint8) uint8 { return x }
 func p204_main() {
 	p204_run("t0", func() {
-		v19 := func() p204_N0 {
-			if ((true && false) || strings.Contains("hello", "l")) {
-				return (-p204_id_p204_N0(p204_N0((-9223372036854775808))))
+		var v15 bool = true
+		_ = v15
+		v16 := p204_S0{F0: 18446744073709551615, p204_N0: p204_N0(1)}
+		_ = v16
+		v17 := map[bool][4]int(nil)
+		_ = v17
+		var v18 string = string(rune(int32(p204_id_uint64(0))))[1:]
+		_ = v18
+		var any19 any = any(v18)
+		_ = any19
+		ok20 := false
+		_ = ok20
+		var err21 error
+		_ = err21
+		v22 := func() int {
+			if ((126 >= p204_id_int8((-128))) || func() bool { v, _ := any19.(bool); return v }()) {
+				return int(func() int16 { v, _ := any19.(int16); return v }())
 			}
-			return p204_N0(9223372036854775807)
+			return (2 + p204_id_int(5))
 		}()
-		_ = v19
-		v20 := (func() int {
-			if (p204_S0{F0: 0, F1: 7, p204_N0: p204_N0(5)} == p204_S0{F1: (-9223372036854775807), p204_N0: p204_N0(9223372036854775806)}) {
-				return int(p204_id_uint32(3999317693))
-			}
-			return strings.Count("hello", "é")
-		}() ^ (2 + p204_id_int(5)))
-		_ = v20
-		var v21 string = "€"
-		_ = v21
-		var any22 any = any(uint8(0))
-		_ = any22
-		var iv23 p204_Summer = p204_Summer(nil)
-		_ = iv23
-		ok24 := false
-		_ = ok24
-		var err25 error
-		_ = err25
-		for i26 := 0; i26 < 3; i26++ {
-			var v27 uint16
-			_ = v27
-			v28 := map[int]map[bool]int8{(-17): map[bool]int8{true: (-13)}, (-2): map[bool]int8{false: (-17)}, 1: map[bool]int8{true: 2}, (-6500803705067839950): map[bool]int8{false: 100, true: (-1)}}
-			_ = v28
-			switch x29 := err25.(type) {
-			case p204_SumSetter:
-				fmt.Println("is p204_SumSetter", x29)
-			case p204_Summer:
-				fmt.Println("is p204_Summer", x29)
-			case nil:
-				fmt.Println("nil", x29)
-			default:
-				fmt.Printf("other %T\n", x29)
-			}
-			cnt31 := 0
-			fn30 := func(d int) int {
-				cnt31 += d
-				return cnt31
-			}
-			a32 := fn30(1)
-			a33 := fn30(-1)
-			fmt.Println("closure", a32, a33, cnt31)
+		_ = v22
+		v23 := any19.([2]int16)
+		_ = v23
+		if any19.(bool) {
+			panic("a")
 		}
-		defer fmt.Println("deferred arg", any22)
-		defer func() {
-			fmt.Println("deferred closure", any22)
-		}()
-		var v34 int = int(p204_id_uint32(3))
-		_ = v34
+		for i24 := 0; i24 < 3; i24++ {
+			var v25 uint16
+			_ = v25
+			v26 := map[int]map[bool]int8{(-17): map[bool]int8{true: (-13)}, (-2): map[bool]int8{false: (-17)}, 1: map[bool]int8{true: 2}, (-6500803705067839950): map[bool]int8{false: 100, true: (-1)}}
+			_ = v26
+			switch x27 := any19.(type) {
+			case *p204_S0:
+				fmt.Println("is *p204_S0", x27)
+			case string:
+				fmt.Println("is string", x27)
+			case int:
+				fmt.Println("is int", x27)
+			case []int:
+				fmt.Println("is []int", x27)
+			case nil:
+				fmt.Println("nil", x27)
+			default:
+				fmt.Printf("other %T\n", x27)
+			}
+			v17[true] = [4]int{v22, 9223372036854775806, v22}
+		}
+		fmt.Printf("%T\n", ok20)
+		for i28 := 0; i28 < 1; i28++ {
+			if strings.Contains(v18, "l") {
+				panic(errors.New("-3"))
+			}
+			v23 = v23
+		}
+		v16.F0 -= (uint(p204_id_uint32(3)) + func() uint { v, _ := any19.(uint); return v }())
+		ok20, v15 = v15, ok20
+		for k29, e30 := range v23 {
+			_, _ = k29, e30
+			v31 := uint32(((-p204_id_uint8(1)) << (254 + p204_id_uint8(0))))
+			_ = v31
+		}
+		v16.Set((v22 % v22))
+		fmt.Printf("%T %+v %T\n", err21, v15, any19)
 	})
 	p204_run("t1", func() {
-		v35 := map[uint16]uint16{7: 2}
-		_ = v35
-		v36 := []int(nil)
-		_ = v36
-		var v37 [3]uint8 = [3]uint8{1, 10, 0}
-		_ = v37
-		var v38 int32 = (((-2147483648) - (-p204_id_int32(10))) / (((-546505539) / p204_id_int32(2)) + int32(p204_id_uint(0))))
-		_ = v38
-		var any39 any = any(uint32(1))
-		_ = any39
-		var iv40 p204_SumSetter = p204_SumSetter(&p204_S0{F0: 0, F1: 3, p204_N0: p204_N0(10)})
-		_ = iv40
-		ok41 := false
-		_ = ok41
-		var err42 error
-		_ = err42
-		if !ok41 {
-			panic(p204_Err{6, `raw\n`})
-		}
-		if (any39 == any(uint(18446744073709551614))) {
-			iv40.Set(0)
-			fmt.Println("sum", iv40.Sum())
-			iv40 = p204_SumSetter(&p204_S2{F0: (-32768), F1: [2]int{(-2)}, F2: "hello"})
-		}
-		any39 = any39
-		switch strconv.Quote(func() string { v, _ := any39.(string); return v }()) {
-		case "-3":
-			fmt.Println("case", "")
-			fallthrough
-		default:
-			fmt.Println("default")
-		}
-		v36 = []int{(-7), (-9223372036854775807), (-7)}
-		v43 := p204_Getter(p204_N1((-2147483647)))
-		_ = v43
-		ok41 = ok41
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
-		}
-		switch x44 := v43.(type) {
-		case p204_Summer:
-			fmt.Println("is p204_Summer", x44)
-		case *p204_N1:
-			fmt.Println("is *p204_N1")
-			_ = x44
-		case nil:
-			fmt.Println("nil", x44)
-		default:
-			fmt.Printf("other %T\n", x44)
-		}
-		iv40 = p204_SumSetter(nil)
-		v43 = func() p204_Getter {
-			if true {
-				return p204_Getter(p204_S1{F1: 0, F2: 18446744073709551614})
+		v32 := float32(func() float32 {
+			if (p204_N0(0) <= p204_id_p204_N0(p204_N0(9223372036854775806))) {
+				return (1e10 / p204_id_float32(float32(0.0)))
 			}
-			return p204_Getter(nil)
+			return float32(0.0)
+		}())
+		_ = v32
+		var v33 p204_N0 = p204_N0(8)
+		_ = v33
+		v34 := (p204_N0((-7)) & p204_id_p204_N0(p204_N0(7)))
+		_ = v34
+		var v35 int64 = 10
+		_ = v35
+		var v36 p204_Summer = p204_Summer(p204_S2{F0: 100, F1: [2]int{0, (-9223372036854775807)}, F2: "hello"})
+		_ = v36
+		var any37 any = any(p204_N1((-2147483647)))
+		_ = any37
+		var iv38 p204_Summer = p204_Summer(&p204_S0{})
+		_ = iv38
+		ok39 := false
+		_ = ok39
+		var err40 error
+		_ = err40
+		me41 := p204_N0.Get
+		fmt.Println("method expr", me41(v34))
+		for c42 := 3; ; c42-- {
+			if c42 <= 0 {
+				break
+			}
+			cnt44 := 0
+			fn43 := func(d int) int {
+				cnt44 += d
+				return cnt44
+			}
+			a45 := fn43(1)
+			a46 := fn43(-3)
+			fmt.Println("closure", a45, a46, cnt44)
+			switch x47 := v36.(type) {
+			case p204_S1:
+				fmt.Println("is p204_S1", x47)
+			case *p204_S0:
+				fmt.Println("is *p204_S0", x47)
+			case p204_SumSetter:
+				fmt.Println("is p204_SumSetter", x47)
+			case *p204_S2:
+				fmt.Println("is *p204_S2", x47)
+			case nil:
+				fmt.Println("nil", x47)
+			default:
+				fmt.Printf("other %T\n", x47)
+			}
+		}
+		fmt.Println(err40)
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
+			}
 		}()
-		v38 *= (any39.(int32) >> 27)
+		_, _ = p204_g0((100 + p204_id_uint(7)), (func() int32 { v, _ := any37.(int32); return v }() * int32(p204_id_int(100))), func() [3]uint8 {
+			if !ok39 {
+				return [3]uint8{7, 236}
+			}
+			return [3]uint8{3, 0}
+		}())
+		fmt.Println(err40, iv38, v33)
+		var v48 p204_N1
+		_ = v48
+		v49, err50 := p204_g0(0, (+p204_id_int32(7)), [3]uint8{})
+		if err50 != nil {
+			fmt.Println("error:", err50)
+		}
+		_ = v49
 	})
 	p204_run("t2", func() {
-		var v45 p204_S1
-		_ = v45
-		v46 := [2]uint16{}
-		_ = v46
-		v47 := func() int16 {
-			if strings.Contains(strings.Repeat("-3", 2), "l") {
-				return (-p204_id_int16(0))
-			}
-			return int16(p204_id_uint8(3))
-		}()
-		_ = v47
-		v48 := ((float32(p204_id_int8(100)) / float32(1.5)) + func() float32 {
-			if (1 < p204_id_int8(0)) {
-				return float32(p204_id_int64(7))
-			}
-			return (1e10 + p204_id_float32(1e10))
-		}())
-		_ = v48
-		v49 := (v45.F1 >> (int8(p204_id_uint(1)) ^ ((-7) * p204_id_int8(2))))
-		_ = v49
-		var any50 any = any(string("日本語"))
-		_ = any50
-		var iv51 p204_Summer = p204_Summer(&p204_S1{F0: map[string]uint16(nil), F1: 100, F2: 2, p204_N0: p204_N0(100)})
-		_ = iv51
-		ok52 := false
-		_ = ok52
-		var err53 error
-		_ = err53
-		v45.F0 = map[string]uint16{"日本語": 0, "hello": 0, "€": 0, "12": 65534}
-		fmt.Println(v46, v47, any50)
-		fmt.Println(err53)
-		v54, ok55 := any50.(p204_S0)
-		fmt.Println("assert", ok55)
-		fmt.Println(v54)
+		v51 := []uint64{5, 0, 3, 7}
+		_ = v51
+		var v52 []string = []string{}
+		_ = v52
+		var v53 uint16
+		_ = v53
+		var v54 [4]int32
 		_ = v54
-		if func() bool { v, _ := any50.(bool); return v }() {
-			if !func() bool { v, _ := any50.(bool); return v }() {
-				ok52 = false
-			}
-			v54 = p204_S0{F0: 2, F1: 7, p204_N0: p204_N0((-1))}
-		} else {
-			fmt.Println(string(("€" + "12")))
-			v56, err57 := p204_g0(func() uint {
-				if any50.(bool) {
-					return 12208284580197781617
-				}
-				return v54.F0
-			}(), ((+p204_id_int32((-1873068122))) | ((-7) - p204_id_int32(7))), [3]uint8{254, 0})
-			if err57 != nil {
-				fmt.Println("error:", err57)
-			}
-			_ = v56
-		}
-		var v58 uint16 = ((p204_id_uint16(3) >> v45.F2) << (func() int64 { v, _ := any50.(int64); return v }() + 5))
-		_ = v58
-		if ok52 {
-			panic(true)
-		}
-	})
-	p204_run("t3", func() {
-		v59 := p204_Summer(&p204_S2{F0: 32766, F2: "true"})
-		_ = v59
-		var v60 float64 = func() float64 {
-			if (v59 != nil) {
-				return float64(0.1)
-			}
-			return (float64(0.1) / (-2.25 - p204_id_float64(1.5)))
+		var v55 error
+		_ = v55
+		var any56 any = any(p204_S2{F0: 2, F2: "\u00e9t\u00e9"})
+		_ = any56
+		var iv57 p204_Summer = p204_Summer(p204_S2{})
+		_ = iv57
+		ok58 := false
+		_ = ok58
+		var err59 error
+		_ = err59
+		defer fmt.Println("deferred arg", any56)
+		defer func() {
+			fmt.Println("deferred closure", any56)
 		}()
-		_ = v60
-		var v61 int
-		_ = v61
-		v62 := [2]int{}
-		_ = v62
-		var any63 any = any(uint32(p204_id_uint8(247)))
-		_ = any63
-		var iv64 p204_Summer = p204_Summer(p204_S2{F0: 32767, F1: [2]int{v61}, F2: "日本語"})
-		_ = iv64
-		ok65 := false
-		_ = ok65
-		var err66 error
-		_ = err66
-		var v67 map[string]uint64
-		_ = v67
-		fmt.Print(v67, "\n")
-		if (p204_S2{F0: (-32767), F1: [2]int{}} == func() p204_S2 { v, _ := any63.(p204_S2); return v }()) {
-			var v68 [3]uint = [3]uint{18446744073709551615}
-			_ = v68
-			var v69 float64 = v60
-			_ = v69
-			switch x70 := any63.(type) {
-			case p204_N1:
-				fmt.Println("is p204_N1", x70)
-			case p204_N0:
-				fmt.Println("is p204_N0", x70)
+		fmt.Print(any56, "\n")
+		if func() bool {
+			if (p204_N0(9223372036854775807) != p204_id_p204_N0(p204_N0(0))) {
+				return !ok58
+			}
+			return ok58
+		}() {
+			if (ok58 || false) {
+				panic(p204_Err{4, "日本語"})
+			}
+		} else {
+			var v60 string = ("€" + "12")
+			_ = v60
+			switch x61 := iv57.(type) {
+			case p204_S0:
+				fmt.Println("is p204_S0", x61)
 			case p204_S2:
-				fmt.Println("is p204_S2", x70)
+				fmt.Println("is p204_S2", x61)
+			case p204_Summer:
+				fmt.Println("is p204_Summer", x61)
 			default:
-				fmt.Printf("other %T\n", x70)
+				fmt.Printf("other %T\n", x61)
 			}
 		}
-		println(v61)
-		var v71 uint32
-		_ = v71
-		v67 = v67
+		var v62 map[string]int16 = make(map[string]int16)
+		_ = v62
+		cnt64 := 0
+		fn63 := func(d int) int {
+			cnt64 += d
+			return cnt64
+		}
+		a65 := fn63(1)
+		a66 := fn63(-3)
+		fmt.Println("closure", a65, a66, cnt64)
+		var v67 error
+		_ = v67
+		_, _ = p204_g0(uint((-v53)), (-v54[cnt64]), [3]uint8{100, 0})
+		for i68 := 0; i68 < 1; i68++ {
+			v62["12"] = (+p204_id_int16((-2)))
+			v51 = append(v51, 3)
+			fmt.Println("len/cap", len(v51), cap(v51))
+		}
 	})
 }
 

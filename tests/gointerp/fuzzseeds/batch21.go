@@ -1423,7 +1423,6 @@ func p215_id_int64(x int64) int64 { return x }
 func p215_id_int8(x int8) int8 { return x }
 func p215_id_p215_N0(x p215_N0) p215_N0 { return x }
 func p215_id_string(x string) string { return x }
-func p215_id_uint(x uint) uint { return x }
 func p215_id_uint32(x uint32) uint32 { return x }
 func p215_id_uint64(x uint64) uint64 { return x }
 func p215_id_uint8(x uint8) uint8 { return x }
@@ -1440,136 +1439,283 @@ func p215_main() {
 		var err14 error
 		_ = err14
 		for i15 := 0; i15 < 4; i15++ {
-			var v16 p215_N0 = (p215_N0((3207687457 * p215_id_uint32(5))) + ((v10 % v10) << (i15 ^ i15)))
+			var v16 p215_N0 = (p215_N0((3207687457 * p215_id_uint32(5))) + p215_N0(3))
 			_ = v16
-			v11 = v11
-			v17 := ((int(p215_id_int(4)) - any12.(int)) << 8)
+			fmt.Println(v11)
+			var v17 p215_N0 = v10
 			_ = v17
 		}
-		if (-2.25 >= p215_id_float64(-0.5)) {
-			panic(p215_Err{2, "a"})
-		}
-		if (any12 == any12) {
-			switch x18 := any12.(type) {
-			case *p215_S1:
-				fmt.Println("is *p215_S1", x18)
-			case []int:
-				fmt.Println("is []int", x18)
-			case nil:
-				fmt.Println("nil", x18)
-			default:
-				fmt.Printf("other %T\n", x18)
+		v18 := (func() uint8 {
+			if (any12 == any12) {
+				return uint8(p215_id_uint32(4294967294))
 			}
-			any12 = any(strings.Count("\u00e9t\u00e9", "a"))
+			return 10
+		}() ^ 0)
+		_ = v18
+		if ok13 {
+			var v19 p215_S2 = p215_S2{}
+			_ = v19
+			v19.Set((3 + p215_id_int((-9223372036854775808))))
 		} else {
-			v10 = p215_N0((1 &^ p215_id_int((-8641662649911815451))))
-		}
-		v19 := func() [3]int16 {
-			if (false || ("" < p215_id_string("12"))) {
-				return [3]int16{(-2)}
+			if true {
+				v10 ^= (p215_id_p215_N0(p215_N0(0)) >> (1 | p215_id_int8((-7))))
+				if (2 <= v11) {
+					panic(true)
+				}
 			}
-			return [3]int16{(-2)}
-		}()
-		_ = v19
-		err14 = error(p215_Err{Code: (-7), Msg: "hello"})
-		defer fmt.Println("deferred arg", v19)
-		defer func() {
-			fmt.Println("deferred closure", v19)
-		}()
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
 		}
-		fmt.Printf("%t %t\n", ok13, ok13)
-		if (any12 == any([]int(nil))) {
-			panic(fmt.Errorf("wrapped: %w", p215_Err{1, "x"}))
+		for range "true" {
+		}
+		v20 := func() uint8 {
+			if ok13 {
+				return v18
+			}
+			return (-(v18 & 3))
+		}()
+		_ = v20
+		cnt22 := 0
+		fn21 := func(d int) int {
+			cnt22 += d
+			return cnt22
+		}
+		a23 := fn21(1)
+		a24 := fn21(-1)
+		fmt.Println("closure", a23, a24, cnt22)
+		v20 = func() uint8 {
+			if (ok13 || true) {
+				return (0 - p215_id_uint8(5))
+			}
+			return v18
+		}()
+		var v25 p215_SumSetter = p215_SumSetter(&p215_S0{})
+		_ = v25
+		switch x26 := err14.(type) {
+		case error:
+			fmt.Println("is error", x26)
+		case p215_SumSetter:
+			fmt.Println("is p215_SumSetter", x26)
+		default:
+			fmt.Printf("other %T\n", x26)
 		}
 	})
 	p215_run("t1", func() {
-		var v20 []uint
-		_ = v20
-		var v21 int64 = int64((uint32(p215_id_uint(9371102919056105623)) | uint32(p215_id_int16((-32768)))))
-		_ = v21
-		var any22 any = any(append(make([]int, 4, 5), (-9223372036854775807)))
-		_ = any22
-		ok23 := false
-		_ = ok23
-		var err24 error
-		_ = err24
-		fmt.Println(make(map[uint16]uint32))
-		fmt.Printf("%+v %T\n", err24, err24)
-		v21 = 100
-		v25, err26 := p215_g1(make(map[uint16]uint))
-		if err26 != nil {
-			fmt.Println("error:", err26)
+		var v27 bool = true
+		_ = v27
+		var v28 map[uint16]map[bool]uint32
+		_ = v28
+		v29 := p215_S2{F0: map[uint16]int(nil), F1: p215_S1{F0: p215_S0{F0: 100, p215_N0: p215_N0(0)}, p215_N0: p215_N0(0)}, p215_N0: p215_N0(3)}
+		_ = v29
+		v30 := [3]p215_N0{p215_N0(0)}
+		_ = v30
+		var any31 any = any(string("héllo"))
+		_ = any31
+		var iv32 p215_SumSetter = p215_SumSetter(&p215_S0{})
+		_ = iv32
+		ok33 := false
+		_ = ok33
+		var err34 error
+		_ = err34
+		var v35 []uint16 = []uint16(nil)
+		_ = v35
+		var v36 []int8
+		_ = v36
+		v37 := v29.F1
+		_ = v37
+		for k38, e39 := range v30 {
+			_, _ = k38, e39
+			cnt41 := 0
+			fn40 := func(d int) int {
+				cnt41 += d
+				return cnt41
+			}
+			a42 := fn40(1)
+			a43 := fn40(-1)
+			fmt.Println("closure", a42, a43, cnt41)
+			_, _ = p215_g1(map[uint16]uint(nil))
+			if v27 {
+				panic(true)
+			}
 		}
-		_ = v25
-		p215_g0(1)
-		err24 = error(nil)
+		v44, err45 := p215_g2(v29.p215_N0)
+		if err45 != nil {
+			fmt.Println("error:", err45)
+		}
+		_ = v44
+		v28 = v28
+		cnt47 := 0
+		fn46 := func(d int) int {
+			cnt47 += d
+			return cnt47
+		}
+		a48 := fn46(1)
+		a49 := fn46(2)
+		fmt.Println("closure", a48, a49, cnt47)
+		for c50 := 0; ; c50-- {
+			if c50 <= 0 {
+				break
+			}
+			v51 := (0 + p215_id_uint64(7))
+			_ = v51
+			switch x52 := err34.(type) {
+			case p215_Summer:
+				fmt.Println("is p215_Summer", x52)
+			case p215_SumSetter:
+				fmt.Println("is p215_SumSetter", x52)
+			case nil:
+				fmt.Println("nil", x52)
+			default:
+				fmt.Printf("other %T\n", x52)
+			}
+		}
+		L53:
+		for i54 := 0; i54 < 3; i54++ {
+			v55 := (1 * func() int16 {
+				if (v36 != nil) {
+					return int16(p215_id_uint64(5))
+				}
+				return (p215_id_int16((-32768)) << 37)
+			}())
+			_ = v55
+			if true {
+				continue L53
+			}
+		}
+		p215_g0(v29.Get())
+		L56:
+		for c57 := 3; ; c57-- {
+			if c57 <= 0 {
+				break
+			}
+			for i := 0; i < 2; i++ {
+				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			}
+			v58 := p215_S0{F0: 2, p215_N0: p215_N0(5)}
+			_ = v58
+			switch (0 * (^p215_id_int8(100))) {
+			case 126:
+				fmt.Println("case", "-3")
+				fallthrough
+			case 14, 127:
+				me59 := p215_S1.Sum
+				fmt.Println("method expr", me59(v37))
+				cnt61 := 0
+				fn60 := func(d int) int {
+					cnt61 += d
+					return cnt61
+				}
+				a62 := fn60(1)
+				a63 := fn60(-2)
+				fmt.Println("closure", a62, a63, cnt61)
+				fmt.Println("case", "true")
+				fallthrough
+			case (-1):
+				cnt65 := 0
+				fn64 := func(d int) int {
+					cnt65 += d
+					return cnt65
+				}
+				a66 := fn64(1)
+				a67 := fn64(2)
+				fmt.Println("closure", a66, a67, cnt65)
+				if (err45 != nil) {
+					panic("\xff\xfe")
+				}
+				fmt.Println("case", "a")
+			}
+			if true {
+				continue L56
+			}
+		}
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		}
 	})
 	p215_run("t2", func() {
-		var v27 int = 10
-		_ = v27
-		var v28 p215_S1
-		_ = v28
-		var any29 any = any(make(map[int]int32))
-		_ = any29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		fmt.Printf("%+v\n", any29)
-		fmt.Println(any29, any29, v28)
-		switch x32 := any29.(type) {
-		case p215_S0:
-			fmt.Println("is p215_S0", x32)
-		case nil:
-			fmt.Println("nil", x32)
-		default:
-			fmt.Printf("other %T\n", x32)
+		var v68 p215_N0 = p215_N0(uint16(p215_id_int8(1)))
+		_ = v68
+		var v69 any = any(map[string]int{"\xff\xfe": (-7), "12": 9223372036854775806, "€": 7, "true": 9223372036854775806})
+		_ = v69
+		var any70 any = any(p215_S2{F0: make(map[uint16]int), F1: p215_S1{F0: p215_S0{F0: (-1), p215_N0: p215_N0(2)}, p215_N0: p215_N0(0)}})
+		_ = any70
+		var iv71 p215_Getter = p215_Getter(p215_S0{F0: 5, p215_N0: p215_N0(0)})
+		_ = iv71
+		ok72 := false
+		_ = ok72
+		var err73 error
+		_ = err73
+		v74 := ((1 - (9223372036854775806 & p215_id_int64(5))) ^ 9223372036854775806)
+		_ = v74
+		if (any70 == any70) {
+			panic(-1)
 		}
-		fmt.Println(v28, v27)
-		v27 += v27
-		err31 = error(p215_Err{Code: 17, Msg: ""})
-		v33 := (1 * func() int16 {
-			if (any29 != nil) {
-				return int16(p215_id_uint64(5))
+		switch x75 := iv71.(type) {
+		case p215_S1:
+			fmt.Println("is p215_S1", x75)
+		case p215_Getter:
+			fmt.Println("is p215_Getter")
+			_ = x75
+		default:
+			fmt.Printf("other %T\n", x75)
+		}
+		cnt77 := 0
+		fn76 := func(d int) int {
+			cnt77 += d
+			return cnt77
+		}
+		a78 := fn76(1)
+		a79 := fn76(-3)
+		fmt.Println("closure", a78, a79, cnt77)
+		fmt.Println(err73, v68, v69)
+		v69 = func() any {
+			if (18 < p215_id_int8(100)) {
+				return any(p215_S1{p215_N0: p215_N0(254)})
 			}
-			return (p215_id_int16((-32768)) << 37)
-		}())
-		_ = v33
-		mv34 := v28.Sum
-		fmt.Println("method value", mv34())
-		v28 = v28
+			return any(uint8(3))
+		}()
 	})
 	p215_run("t3", func() {
-		var v35 uint = 100
-		_ = v35
-		var v36 p215_N0
-		_ = v36
-		var any37 any = any(p215_S2{F0: map[uint16]int{65534: 14}, F1: p215_S1{F0: p215_S0{F0: 100, p215_N0: p215_N0(89)}}, p215_N0: p215_N0(0)})
-		_ = any37
-		ok38 := false
-		_ = ok38
-		var err39 error
-		_ = err39
-		var wg41 sync.WaitGroup
-		var mu42 sync.Mutex
-		acc43 := 0
-		for i := 0; i < 1; i++ {
-			wg41.Add(1)
-			go func(k int) {
-				defer wg41.Done()
-				mu42.Lock()
-				acc43 += k * k
-				mu42.Unlock()
-			}(i)
+		v80 := p215_S2{F0: map[uint16]int{65534: 100}, F1: p215_S1{F0: p215_S0{}}, p215_N0: p215_N0(5)}
+		_ = v80
+		v81 := p215_S2{F0: map[uint16]int{1: (-7)}, F1: p215_S1{F0: p215_S0{F0: (-32768), p215_N0: p215_N0(0)}}}
+		_ = v81
+		var any82 any = any((p215_id_p215_N0(p215_N0(255)) << 8))
+		_ = any82
+		var iv83 p215_SumSetter = p215_SumSetter(&p215_S2{F1: p215_S1{F0: p215_S0{p215_N0: p215_N0(254)}, p215_N0: p215_N0(5)}, p215_N0: p215_N0(100)})
+		_ = iv83
+		ok84 := false
+		_ = ok84
+		var err85 error
+		_ = err85
+		for range "ab cd ef" {
 		}
-		wg41.Wait()
-		fmt.Println("acc", acc43)
-		v35 = (-v35)
-		if !ok38 {
-			panic(p215_Err{0, "a\tb"})
+		iv83 = p215_SumSetter(&p215_S1{p215_N0: p215_N0(1)})
+		var v86 float32 = float32(-2.25)
+		_ = v86
+		switch x87 := err85.(type) {
+		case error:
+			fmt.Println("is error", x87)
+		case nil:
+			fmt.Println("nil", x87)
+		default:
+			fmt.Printf("other %T\n", x87)
 		}
+		v80.F0 = map[uint16]int{0: 10, 5: 9223372036854775806, 7: 100}
+		fmt.Printf("%T\n", iv83)
+		ch88 := make(chan int)
+		go func() {
+			defer close(ch88)
+			for i := 0; i < 1; i++ {
+				ch88 <- (-9223372036854775807)
+			}
+		}()
+		for x89 := range ch88 {
+			fmt.Println("recv", x89)
+		}
+		fmt.Println(any82, v80)
+		me90 := p215_S2.Sum
+		fmt.Println("method expr", me90(v81))
+		v80.F1 = p215_S1{F0: p215_S0{p215_N0: p215_N0(1)}, p215_N0: p215_N0(7)}
+		v80.F1, v80.F1 = v80.F1, v80.F1
 	})
 }
 
@@ -1777,98 +1923,109 @@ func p216_main() {
 				v33 := func() uint64 { v, _ := any26.(uint64); return v }()
 				_ = v33
 				fmt.Println(i32, v24, ok27)
-				var v34 p216_N0 = (((p216_N0(10) / p216_id_p216_N0(p216_N0(10))) / p216_N0(p216_id_int16(3))) - (p216_N0((-2147483647)) - p216_N0(v33)))
+				var v34 p216_N0
 				_ = v34
-				any26 = any((-p216_id_float32(float32(123.456))))
+				fmt.Println(v33, v25, i32)
 				if true {
 					continue L31
 				}
 			}
 		}
-		switch x35 := any26.(type) {
-		case p216_Getter:
-			fmt.Println("is p216_Getter")
-			_ = x35
-		case int:
-			fmt.Println("is int", x35)
-		case nil:
-			fmt.Println("nil", x35)
-		default:
-			fmt.Printf("other %T\n", x35)
-		}
-		var v36 map[string]float32 = map[string]float32{"true": 1e10}
-		_ = v36
-		if (ok27 && ok27) {
-			panic("hello")
-		}
-		var v37 uint
-		_ = v37
-		v38, ok39 := any26.(p216_SumSetter)
-		fmt.Println("assert", ok39)
-		fmt.Println(v38)
-		_ = v38
-		keys40 := make([]string, 0, len(v36))
-		for k := range v36 {
-			keys40 = append(keys40, k)
-		}
-		sort.Strings(keys40)
-		for _, k := range keys40 {
-			fmt.Println(k, v36[k])
-		}
-		cnt42 := 0
-		fn41 := func(d int) int {
-			cnt42 += d
-			return cnt42
-		}
-		a43 := fn41(1)
-		a44 := fn41(-3)
-		fmt.Println("closure", a43, a44, cnt42)
-		v36["ab cd ef"] = func() float32 {
-			if (p216_S1{F0: 100, F1: p216_N0((-2147483647)), p216_S0: p216_S0{F0: (-9223372036854775807), p216_N0: p216_N0((-2147483648))}} == p216_S1{F0: 10, p216_S0: p216_S0{F0: 10, p216_N0: p216_N0(5)}}) {
-				return float32(3.0)
+		delete(v25, 7)
+		for k35, e36 := range v24 {
+			_, _ = k35, e36
+			_, _ = p216_g2(map[string]uint64{"true": 10, "a\tb": 0}, p216_S2{F0: float32(0.0), F1: 0, F2: false}, v29)
+			e36 <<= 1
+			if (any26 == any(uint8(7))) {
+				fmt.Println(ok27)
+				v25 = v25
+			} else {
+				v25[3] >>= 2
 			}
-			return float32(p216_id_float32(123.456))
+		}
+		n39 := 0
+		for range v25 {
+			n39++
+		}
+		fmt.Println("len", n39)
+		for k37 := range v25 {
+			_ = k37
+		}
+		fmt.Println((uint64(p216_id_uint8(255)) > (5 | p216_id_uint64(18446744073709551614))))
+		ok27 = ((-p216_id_float64(float64(0.1))) <= float64(p216_id_int64((-7))))
+		ch40 := make(chan string)
+		go func() {
+			defer close(ch40)
+			for i := 0; i < 3; i++ {
+				ch40 <- (v24 + v24)
+			}
 		}()
+		for x41 := range ch40 {
+			fmt.Println("recv", x41)
+		}
+		v24 += string([]int32(nil))
+		if (err28 == nil) {
+			fmt.Printf("%+v %+v %t\n", v29, v23, ok27)
+			v42, err43 := p216_g0((7.0 + (1e10 / p216_id_float32(7.0))), func() string {
+				if (any26 == any26) {
+					return string([]int32{1})
+				}
+				return (v24 + "Go")
+			}())
+			if err43 != nil {
+				fmt.Println("error:", err43)
+			}
+			_ = v42
+		} else {
+			println(v29)
+			fmt.Println(v23)
+		}
 	})
 	p216_run("t3", func() {
-		v45 := ((-(3.0 * p216_id_float32(float32(0.1)))) / (0.1 - (float32(123.456) - p216_id_float32(float32(-0.5)))))
+		var v44 string = "ab cd ef"
+		_ = v44
+		v45 := func() string {
+			if strings.Contains(`raw\n`, "l") {
+				return fmt.Sprintf("%T", (0.1 / p216_id_float32(float32(-2.25))))
+			}
+			return ""
+		}()
 		_ = v45
-		var v46 p216_N0 = p216_N0(100)
+		v46 := p216_S2{F0: float32(123.456), F1: 3, F2: true}
 		_ = v46
-		var v47 p216_N0
+		var v47 uint32 = 3
 		_ = v47
-		var v48 [1]map[uint16]uint32
+		var v48 map[uint16]map[string]int8
 		_ = v48
-		var any49 any = any([3]uint32{})
+		var any49 any = any((3 + p216_id_int32(0)))
 		_ = any49
-		var iv50 p216_Summer = p216_Summer(p216_S2{F0: float32(1e10), F1: 2})
-		_ = iv50
-		ok51 := false
-		_ = ok51
-		var err52 error
-		_ = err52
-		fmt.Println(iv50, v46, err52)
-		cnt54 := 0
-		fn53 := func(d int) int {
-			cnt54 += d
-			return cnt54
+		ok50 := false
+		_ = ok50
+		var err51 error
+		_ = err51
+		v48[100] = func() map[string]int8 {
+			if false {
+				return map[string]int8{"Go": (-7), "a": 1}
+			}
+			return map[string]int8{"Go": 0}
+		}()
+		v52 := map[string][2]string{"12": [2]string{}}
+		_ = v52
+		switch x53 := err51.(type) {
+		case p216_Err:
+			fmt.Println("is p216_Err", x53)
+		case error:
+			fmt.Println("is error", x53)
+		case p216_SumSetter:
+			fmt.Println("is p216_SumSetter", x53)
+		default:
+			fmt.Printf("other %T\n", x53)
 		}
-		a55 := fn53(1)
-		a56 := fn53(1)
-		fmt.Println("closure", a55, a56, cnt54)
-		cnt58 := 0
-		fn57 := func(d int) int {
-			cnt58 += d
-			return cnt58
-		}
-		a59 := fn57(1)
-		a60 := fn57(-2)
-		fmt.Println("closure", a59, a60, cnt58)
-		v45 = (float32(p216_id_float64(7.0)) + 123.456)
-		v61, ok62 := any49.(*p216_S1)
-		fmt.Println("assert", ok62)
-		fmt.Println(v61)
-		_ = v61
+		var v54 int
+		_ = v54
+		v55, ok56 := v52["ab cd ef"]
+		fmt.Println("comma-ok", ok56)
+		_ = v55
 	})
 }
 

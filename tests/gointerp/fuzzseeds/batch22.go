@@ -198,15 +198,12 @@ func p221_g2(a0 map[int]int16) {
 		panic(p221_Err{3, `raw\n`})
 	}
 }
-func p221_id_float32(x float32) float32 { return x }
 func p221_id_float64(x float64) float64 { return x }
 func p221_id_int(x int) int { return x }
 func p221_id_int16(x int16) int16 { return x }
-func p221_id_int32(x int32) int32 { return x }
 func p221_id_int8(x int8) int8 { return x }
 func p221_id_string(x string) string { return x }
 func p221_id_uint(x uint) uint { return x }
-func p221_id_uint16(x uint16) uint16 { return x }
 func p221_id_uint32(x uint32) uint32 { return x }
 func p221_id_uint64(x uint64) uint64 { return x }
 func p221_id_uint8(x uint8) uint8 { return x }
@@ -272,104 +269,143 @@ func p221_main() {
 	p221_run("t1", func() {
 		v40 := len([]int{1, (-9223372036854775807)})
 		_ = v40
-		var v41 int16 = ((^(32766 % p221_id_int16((-7)))) * ((1 & p221_id_int16((-1))) * (1 / p221_id_int16(100))))
+		var v41 int16
 		_ = v41
-		var any42 any = any(p221_S2{p221_S1: p221_S1{F1: p221_N0("\xff\xfe")}})
+		var any42 any = any((p221_N0("\xff\xfe") + p221_N0("\xff\xfe")))
 		_ = any42
-		var iv43 p221_SumSetter = p221_SumSetter(&p221_S0{F0: []string(nil), F1: []int16{v41, v41, v41, v41}, p221_N0: p221_N0("-3")})
-		_ = iv43
-		ok44 := false
-		_ = ok44
-		var err45 error
-		_ = err45
-		err45 = error(nil)
-		iv43.Set((^v40))
-		fmt.Println("sum", iv43.Sum())
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		ok43 := false
+		_ = ok43
+		var err44 error
+		_ = err44
+		switch "" {
+		case "hello":
+			if !ok43 {
+				panic(p221_Err{2, "€"})
+			}
+			p221_g2(map[int]int16{10: 32766, 3: (-7)})
+			fmt.Println("case", "héllo")
 		}
+		p221_g2(func() map[int]int16 {
+			if ok43 {
+				return map[int]int16(nil)
+			}
+			return make(map[int]int16)
+		}())
+		fmt.Println(any42)
+		err44 = error(p221_Err{Msg: "日本語"})
 	})
 	p221_run("t2", func() {
-		v46 := error(p221_Err{Code: 10, Msg: "12"})
+		var v45 string = string(rune(func() (r rune) {
+			for _, c := range fmt.Sprint(bool(true)) {
+				r += c
+			}
+			return
+		}()))
+		_ = v45
+		v46 := p221_N0((v45 + strings.Join(strings.Fields(v45), ",")))
 		_ = v46
-		var v47 int
+		var v47 p221_N0 = (p221_N0("日本語") + p221_N0((v45 + "x\x00y")))
 		_ = v47
-		var v48 map[bool]string = map[bool]string{}
-		_ = v48
-		var v49 uint16 = ((10 | p221_id_uint16(0)) / ((-p221_id_uint16(0)) + (+p221_id_uint16(65534))))
-		_ = v49
-		var any50 any = any(int64((-9223372036854775808)))
-		_ = any50
-		ok51 := false
-		_ = ok51
-		var err52 error
-		_ = err52
-		v49 ^= v49
-		fmt.Println(((0.0 + p221_id_float32(3.0)) - func() float32 { v, _ := any50.(float32); return v }()))
-		fmt.Printf("%v\n", v47)
-		v48[false] += (string(rune(p221_id_int32((-621841959)))) + "-3")
-		if (any50 == any50) {
-			panic(fmt.Errorf("wrapped: %w", p221_Err{1, "x"}))
-		}
-		if func() bool { v, _ := any50.(bool); return v }() {
-			panic("ab cd ef")
-		}
-		v49 = v49
-		err52 = func() error { v, _ := any50.(error); return v }()
-		err52 = error(nil)
-		var v53 [3][3]float32 = [3][3]float32{[3]float32{float32(0.1), 1e10}, [3]float32{float32(7.0), float32(123.456)}}
-		_ = v53
+		var any48 any = any(make([]int, 1, 4)[2:4])
+		_ = any48
+		ok49 := false
+		_ = ok49
+		var err50 error
+		_ = err50
+		ok49 = func() bool {
+			if (0 < p221_id_uint64(0)) {
+				return !ok49
+			}
+			return (any48 == any48)
+		}()
+		var v51 uint64 = 0
+		_ = v51
+		fmt.Printf("%T %x\n", ok49, v45)
+		v47 = p221_N0("a")
 	})
 	p221_run("t3", func() {
-		var v54 int = (-9223372036854775808)
-		_ = v54
-		var v55 int64 = (-9223372036854775807)
-		_ = v55
-		v56 := func() string {
-			if (false || ((-128) > p221_id_int8(100))) {
-				return strconv.Quote(fmt.Sprint(p221_S0{F0: []string(nil), p221_N0: p221_N0("日本語")}))
+		var v52 string
+		_ = v52
+		var v53 uint = 0
+		_ = v53
+		var any54 any = any((p221_N0("a") + p221_N0("")))
+		_ = any54
+		ok55 := false
+		_ = ok55
+		var err56 error
+		_ = err56
+		fmt.Printf("%s\n", v52)
+		if strings.Contains(fmt.Sprint(p221_S0{F0: []string(nil), p221_N0: p221_N0("日本語")}), "l") {
+			L57:
+			for c58 := 1; ; c58-- {
+				if c58 <= 0 {
+					break
+				}
+				err56 = func() error {
+					if func() bool { v, _ := any54.(bool); return v }() {
+						return error(p221_Err{Msg: "hello"})
+					}
+					return func() error { v, _ := any54.(error); return v }()
+				}()
+				if false {
+					continue L57
+				}
 			}
-			return "日本語"
-		}()
-		_ = v56
-		v57 := (((v55 >> 40) & int64(v55)) % (-9223372036854775808))
-		_ = v57
-		var any58 any = any((v54 - v54))
-		_ = any58
-		ok59 := false
-		_ = ok59
-		var err60 error
-		_ = err60
-		switch x61 := any58.(type) {
-		case p221_S2:
-			fmt.Println("is p221_S2", x61)
-		case p221_S1:
-			fmt.Println("is p221_S1", x61)
-		case *p221_S0:
-			fmt.Println("is *p221_S0", x61)
-		default:
-			fmt.Printf("other %T\n", x61)
 		}
-		var v62 p221_N0 = p221_N0("日本語")
-		_ = v62
-		ok59 = ok59
-		var wg64 sync.WaitGroup
-		var mu65 sync.Mutex
-		acc66 := 0
-		for i := 0; i < 3; i++ {
-			wg64.Add(1)
-			go func(k int) {
-				defer wg64.Done()
-				mu65.Lock()
-				acc66 += k * k
-				mu65.Unlock()
-			}(i)
-		}
-		wg64.Wait()
-		fmt.Println("acc", acc66)
-		v54 = (int(p221_id_int(1)) % v62.Get())
 		for i := 0; i < 2; i++ {
 			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		}
+		var v59 p221_N0
+		_ = v59
+		any54 = any(int(100))
+		switch ((^p221_id_int(5)) >> 58) {
+		case (-9223372036854775808), (-2):
+			switch func() int8 {
+				if (3 <= p221_id_uint64(2)) {
+					return (-7)
+				}
+				return 10
+			}() {
+			case 10, 7:
+				cnt61 := 0
+				fn60 := func(d int) int {
+					cnt61 += d
+					return cnt61
+				}
+				a62 := fn60(1)
+				a63 := fn60(2)
+				fmt.Println("closure", a62, a63, cnt61)
+				fmt.Println("case", "日本語")
+				fallthrough
+			default:
+				fmt.Println("default")
+			}
+			var v64 uint8
+			_ = v64
+			fmt.Println("case", "x\x00y")
+		}
+		fmt.Println(err56, err56)
+		v65, ok66 := err56.(p221_Summer)
+		fmt.Println("assert", ok66)
+		fmt.Println(v65)
+		_ = v65
+		ok55 = false
+		switch (127 / p221_id_int8(100)) {
+		case (-1):
+			v67 := []int16(nil)
+			_ = v67
+			fmt.Println("case", "ab cd ef")
+		case (-127), 7:
+			var v68 int = any54.(int)
+			_ = v68
+			fmt.Println("case", "héllo")
+		case 2, 5:
+			v69 := ((any54 == nil) && !!ok55)
+			_ = v69
+			fmt.Println("case", `raw\n`)
+			fallthrough
+		default:
+			fmt.Println("default")
 		}
 	})
 }
@@ -1533,7 +1569,9 @@ func p225_g0() {
 	}()
 	_ = v5
 }
+func p225_id_float32(x float32) float32 { return x }
 func p225_id_int(x int) int { return x }
+func p225_id_int32(x int32) int32 { return x }
 func p225_id_int64(x int64) int64 { return x }
 func p225_id_int8(x int8) int8 { return x }
 func p225_id_p225_N0(x p225_N0) p225_N0 { return x }
@@ -1695,37 +1733,29 @@ func p225_main() {
 		}
 	})
 	p225_run("t2", func() {
-		v53 := func() []int16 {
-			if true {
-				return []int16{11, (-1), (-2)}[1:3]
-			}
-			return []int16{32766}[2:2]
-		}()
+		var v53 []int16 = append([]int16(nil), 11)
 		_ = v53
-		v54 := (5950456880949867420 / ((1 & p225_id_int(9223372036854775807)) >> (p225_id_int64(9223372036854775807) << 0)))
+		v54 := (((7.0 / p225_id_float32(3.0)) / float32(p225_id_int64(9223372036854775806))) - (float32(p225_id_int(5)) + p225_f0(p225_S1{F0: 9223372036854775807, F1: p225_S0{F0: map[string]uint{}, F1: [3]uint8{}, p225_N0: p225_N0(2147483646)}}, 7)))
 		_ = v54
-		var v55 uint8 = 5
+		v55 := (+p225_id_int64(7))
 		_ = v55
-		var v56 p225_S0
+		var v56 int = int(len(make([]int, 3, 5)[0:4]))
 		_ = v56
-		var any57 any = any(p225_N0(3))
+		var any57 any = any((0 * p225_id_int32(2147483646)))
 		_ = any57
 		ok58 := false
 		_ = ok58
 		var err59 error
 		_ = err59
-		any57, any57 = any57, any57
-		v56.F1, v56.F1 = v56.F1, v56.F1
-		me60 := p225_S0.Sum
-		fmt.Println("method expr", me60(v56))
+		fmt.Println(v53, v55)
+		v60 := map[uint16]p225_N0{1: p225_N0((-358104680)), 0: p225_N0(1203549368)}
+		_ = v60
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
+			}
+		}()
 		v53 = v53
-		me61 := p225_S0.Sum
-		fmt.Println("method expr", me61(v56))
-		any57 = any57.(any)
-		if ok58 {
-			panic("true")
-		}
-		v53, v53 = v53, v53
 	})
 }
 

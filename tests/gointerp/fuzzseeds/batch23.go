@@ -1615,13 +1615,13 @@ func p234_id_float64(x float64) float64 { return x }
 func p234_id_int(x int) int { return x }
 func p234_id_int16(x int16) int16 { return x }
 func p234_id_int32(x int32) int32 { return x }
+func p234_id_int64(x int64) int64 { return x }
 func p234_id_int8(x int8) int8 { return x }
 func p234_id_p234_N1(x p234_N1) p234_N1 { return x }
 func p234_id_string(x string) string { return x }
 func p234_id_uint(x uint) uint { return x }
 func p234_id_uint16(x uint16) uint16 { return x }
 func p234_id_uint32(x uint32) uint32 { return x }
-func p234_id_uint64(x uint64) uint64 { return x }
 func p234_id_uint8(x uint8) uint8 { return x }
 func p234_main() {
 	p234_run("t0", func() {
@@ -1854,47 +1854,13 @@ func p234_main() {
 		var v60 int64 = 9223372036854775806
 		_ = v60
 		_, _ = p234_g0(((1.5 - p234_id_float64(1e-7)) / (float64(1e-7) * p234_id_float64(1e10))))
-		switch func() int {
-			if false {
-				return (v51 * 17)
-			}
-			return (10 & v51)
-		}() {
-		case 100:
-			fmt.Println("case", `raw\n`)
-		case 2:
-			v61 := func() uint64 {
-				if (v53 != p234_S3{F0: p234_S1{}}) {
-					return 18446744073709551614
-				}
-				return ((5 * p234_id_uint64(5)) | func() uint64 { v, _ := any55.(uint64); return v }())
-			}()
-			_ = v61
-			fmt.Println("case", "a")
-		case (-2), 3:
+		v54[p234_at(0)] = (5 - int32(p234_id_int64(17)))
+		v54 = func() [1]int32 {
 			if !ok57 {
-				var v62 int8 = (-1)
-				_ = v62
-				cnt64 := 0
-				fn63 := func(d int) int {
-					cnt64 += d
-					return cnt64
-				}
-				a65 := fn63(1)
-				a66 := fn63(-2)
-				fmt.Println("closure", a65, a66, cnt64)
+				return [1]int32{100}
 			}
-			fmt.Println("case", "x\x00y")
-		case (-7608322497303418062):
-			for i67 := 0; i67 < 4; i67++ {
-				me68 := p234_S3.Sum
-				fmt.Println("method expr", me68(v53))
-			}
-			fmt.Println("case", "Go")
-			fallthrough
-		default:
-			fmt.Println("default")
-		}
+			return v54
+		}()
 	})
 }
 
@@ -2396,132 +2362,244 @@ func p236_g1(a0 p236_S0, a1 []bool, a2 p236_N1) (p236_N0, error) {
 }
 func p236_g2(a0 map[int]uint8) {
 	if true {
-		var v10 p236_N1
+		var v10 p236_N1 = p236_N1(2)
 		_ = v10
-	} else {
-		keys11 := make([]int, 0, len(a0))
-		for k := range a0 {
-			keys11 = append(keys11, k)
-		}
-		sort.Ints(keys11)
-		for _, k := range keys11 {
-			fmt.Println(k, a0[k])
-		}
-		a0[(-9223372036854775807)] = a0[len(map[string]int{})]
 	}
-	if (p236_S3{F0: p236_N0("-3"), F2: false} != p236_S3{F0: p236_N0("x\x00y")}) {
-		v12 := p236_S0{}
+	v11 := [2]bool{false}
+	_ = v11
+	switch ((3 / p236_id_int8((-128))) ^ 126) {
+	case (-127), (-1):
+		v11 = func() [2]bool {
+			if (3 != p236_id_int8(100)) {
+				return v11
+			}
+			return [2]bool{false}
+		}()
+		v12, err13 := p236_g1(p236_S0{F0: [3]uint32{4294967294, 0}}, func() []bool {
+			if true {
+				return make([]bool, 3, 6)
+			}
+			return []bool{}
+		}(), p236_N1(6))
+		if err13 != nil {
+			fmt.Println("error:", err13)
+		}
 		_ = v12
+		fmt.Println("case", "€")
+	case 1, 10:
+		for c14 := 1; ; c14-- {
+			if c14 <= 0 {
+				break
+			}
+			fmt.Print(v11, "\n")
+		}
+		fmt.Println("case", "Go")
 	}
-	fmt.Println(a0, a0)
-	a0[1] = 0
-	var v13 float64 = -0.5
-	_ = v13
-	cnt15 := 0
-	fn14 := func(d int) int {
-		cnt15 += d
-		return cnt15
+	for i15 := 0; i15 < 3; i15++ {
+		delete(a0, (-14))
 	}
-	a16 := fn14(1)
-	a17 := fn14(-3)
-	fmt.Println("closure", a16, a17, cnt15)
+	delete(a0, 1)
 }
-func p236_id_float32(x float32) float32 { return x }
 func p236_id_int(x int) int { return x }
 func p236_id_int16(x int16) int16 { return x }
 func p236_id_int32(x int32) int32 { return x }
 func p236_id_int64(x int64) int64 { return x }
+func p236_id_int8(x int8) int8 { return x }
 func p236_id_p236_N1(x p236_N1) p236_N1 { return x }
 func p236_id_uint(x uint) uint { return x }
 func p236_id_uint16(x uint16) uint16 { return x }
+func p236_id_uint32(x uint32) uint32 { return x }
 func p236_id_uint64(x uint64) uint64 { return x }
 func p236_main() {
 	p236_run("t0", func() {
-		var v18 p236_N0 = p236_N0("\xff\xfe")
-		_ = v18
-		var v19 string = strings.TrimSpace(string([]int32{}))
-		_ = v19
-		v20 := [1]string{}
-		_ = v20
-		v21 := func() float32 {
-			if true {
-				return (float32(123.456) - (-p236_id_float32(float32(1.5))))
+		var v16 int = 100
+		_ = v16
+		v17 := (+func() int {
+			if (false && true) {
+				return (p236_id_int(9223372036854775806) >> 9)
 			}
-			return (float32(p236_id_float32(float32(-2.25))) * 0.0)
-		}()
-		_ = v21
-		var v22 [3]p236_S2
-		_ = v22
-		var any23 any = any(p236_S1{F0: []uint8(nil), F1: 5, F2: p236_N0("x\x00y"), p236_N0: p236_N0("\xff\xfe")})
-		_ = any23
-		ok24 := false
-		_ = ok24
-		var err25 error
-		_ = err25
-		cnt27 := 0
-		fn26 := func(d int) int {
-			cnt27 += d
-			return cnt27
+			return ((-12) * v16)
+		}())
+		_ = v17
+		var any18 any = any(string([]int32{(-16), 7}))
+		_ = any18
+		var iv19 p236_Summer = p236_Summer(nil)
+		_ = iv19
+		ok20 := false
+		_ = ok20
+		var err21 error
+		_ = err21
+		switch int((2147483647 + p236_id_int32((-7)))) {
+		case (-8945974431858380565):
+			fmt.Println(any18, v16, err21)
+			fmt.Println("case", "Go")
+		default:
+			fmt.Println("default")
 		}
-		a28 := fn26(1)
-		a29 := fn26(2)
-		fmt.Println("closure", a28, a29, cnt27)
-		fmt.Printf("%T %o\n", err25, cnt27)
-		if !ok24 {
-			panic("x\x00y")
-		}
-		fmt.Println(cnt27)
-	})
-	p236_run("t1", func() {
-		v30 := [1]p236_S2{p236_S2{F0: [1]int16{3}, F1: 1}}
-		_ = v30
-		var v31 int = int(((p236_id_int32((-2147483647)) >> 35) + (2147483647 | p236_id_int32(7))))
-		_ = v31
-		var any32 any = any(int(p236_id_uint16(0)))
-		_ = any32
-		ok33 := false
-		_ = ok33
-		var err34 error
-		_ = err34
-		err34, err34 = err34, err34
-		fmt.Println(p236_S1{F0: []uint8{5, 1, 3, 7}, F1: 9223372036854775806, p236_N0: p236_N0("true")})
-		if (ok33 && !true) {
-			for c35 := 1; ; c35-- {
-				if c35 <= 0 {
-					break
+		for c22 := 1; ; c22-- {
+			if c22 <= 0 {
+				break
+			}
+			switch fmt.Sprintf("%v|%+v", (10 % p236_id_int32(2)), (10 % p236_id_int32(2))) {
+			case "Go", "x\x00y":
+				if (p236_S3{F0: p236_N0(`raw\n`), F1: "héllo"} != p236_S3{}) {
+					panic(47)
 				}
-				fmt.Printf("%+v\n", v31)
+				v23 := any((any18.(p236_N1) >> (0 - p236_id_uint64(0))))
+				_ = v23
+				fmt.Println("case", "")
+			case "ab cd ef":
+				fmt.Println(ok20, ok20)
+				fmt.Println("case", "12")
 			}
-			switch fmt.Sprintf("%v|%+v", float64(123.456), float64(123.456)) {
-			case "日本語":
-				v36 := [1]uint16{0}
-				_ = v36
-				fmt.Println("case", "\u00e9t\u00e9")
-			case "a", "ab cd ef":
-				fmt.Println("case", "ab cd ef")
-			default:
-				fmt.Println("default")
-			}
-		} else {
-			v30 = [1]p236_S2{}
-			ok33 = any32.(bool)
+			v24 := (0 / func() uint8 {
+				if (p236_S0{F0: [3]uint32{0, 0, 0}} != p236_S0{}) {
+					return any18.(uint8)
+				}
+				return 254
+			}())
+			_ = v24
+			err21 = func() error {
+				if func() bool { v, _ := any18.(bool); return v }() {
+					return error(p236_Err{Code: (-9223372036854775807), Msg: "a\tb"})
+				}
+				return func() error { v, _ := any18.(error); return v }()
+			}()
 		}
-		fmt.Println(map[bool]int{true: 7, false: 5})
-		v37 := func() (r rune) {
-			for _, c := range fmt.Sprintf("%v|%+v", []uint8{1, 0, 0}, []uint8{1, 0, 0}) {
-				r += c
-			}
-			return
-		}()
-		_ = v37
+		v25 := p236_N0(fmt.Sprintf("%v|%+v", []uint8{1, 0, 0}, []uint8{1, 0, 0}))
+		_ = v25
 		switch (strings.Count("a\tb", "a") &^ (-7)) {
 		case 5:
 			fmt.Println("case", "\xff\xfe")
 		default:
 			fmt.Println("default")
 		}
-		err34 = error(p236_Err{Code: 9176099673273846032, Msg: "€"})
-		_, _ = p236_g1(p236_S0{F0: [3]uint32{100, 4294967295, 7}}, []bool{ok33, ok33}, (p236_N1(1) / any32.(p236_N1)))
+		err21 = error(p236_Err{Code: 9176099673273846032, Msg: "€"})
+		_, _ = p236_g1(p236_S0{F0: [3]uint32{100, 4294967295, 7}}, []bool{ok20, ok20}, (p236_N1(1) / any18.(p236_N1)))
+	})
+	p236_run("t1", func() {
+		var v26 map[uint16]int32 = map[uint16]int32{}
+		_ = v26
+		v27 := len(strings.ToUpper(fmt.Sprint(p236_N0("ab cd ef"))))
+		_ = v27
+		v28 := ((`raw\n` + strings.Join(strings.Fields("hello"), ",")) + (string([]uint8{0, 100, 2, 0}) + ("héllo" + "a")))
+		_ = v28
+		var any29 any = any(float32(p236_id_uint32(2)))
+		_ = any29
+		ok30 := false
+		_ = ok30
+		var err31 error
+		_ = err31
+		cnt33 := 0
+		fn32 := func(d int) int {
+			cnt33 += d
+			return cnt33
+		}
+		a34 := fn32(1)
+		a35 := fn32(-3)
+		fmt.Println("closure", a34, a35, cnt33)
+		switch x36 := any29.(type) {
+		case p236_S0:
+			fmt.Println("is p236_S0", x36)
+		case p236_SumSetter:
+			fmt.Println("is p236_SumSetter", x36)
+		case []int:
+			fmt.Println("is []int", x36)
+		case nil:
+			fmt.Println("nil", x36)
+		default:
+			fmt.Printf("other %T\n", x36)
+		}
+		v26[65534] = 836069905
+		var v37 uint64 = 0
+		_ = v37
+		v26 = v26
+		v28, v28 = v28, v28
+		v26, v26 = v26, v26
+		v26 = map[uint16]int32{3: 1, 5: 2147483647}
+	})
+	p236_run("t2", func() {
+		v38 := []uint32(nil)
+		_ = v38
+		var v39 int16 = func() int16 {
+			if func() bool {
+			if (false && true) {
+				return (true || false)
+			}
+			return (v38 == nil)
+		}() {
+				return (100 ^ p236_id_int16(3))
+			}
+			return int16(((-2147483648) & p236_id_int32(2147483647)))
+		}()
+		_ = v39
+		var any40 any = any(p236_N0("\xff\xfe"))
+		_ = any40
+		var iv41 p236_Summer = p236_Summer(&p236_S2{})
+		_ = iv41
+		ok42 := false
+		_ = ok42
+		var err43 error
+		_ = err43
+		iv41 = p236_Summer(&p236_S2{F0: [1]int16{v39}, F1: 1, p236_N0: p236_N0("12")})
+		var v44 p236_N0 = p236_N0(string(rune((10 * p236_id_int32(12)))))
+		_ = v44
+		v39++
+		v39 = func() int16 { v, _ := any40.(int16); return v }()
+		v44 += p236_N0(("" + "Go"))
+		var v45 string = "\u00e9t\u00e9"
+		_ = v45
+		v46 := uint((^any40.(uint16)))
+		_ = v46
+		for k47, e48 := range v45 {
+			_, _ = k47, e48
+			L49:
+			for c50 := 1; ; c50-- {
+				if c50 <= 0 {
+					break
+				}
+				err43 = error(p236_Err{Code: (-7), Msg: ""})
+				k47 &= ((^k47) * strings.Count(v45, "é"))
+				if true {
+					continue L49
+				}
+			}
+			var v51 uint64 = any40.(uint64)
+			_ = v51
+			v52 := []int32{}
+			_ = v52
+		}
+		var wg54 sync.WaitGroup
+		var mu55 sync.Mutex
+		acc56 := 0
+		for i := 0; i < 2; i++ {
+			wg54.Add(1)
+			go func(k int) {
+				defer wg54.Done()
+				mu55.Lock()
+				acc56 += k * k
+				mu55.Unlock()
+			}(i)
+		}
+		wg54.Wait()
+		fmt.Println("acc", acc56)
+		res57 := make(chan string, 1)
+		go func() { res57 <- strings.TrimSpace("") }()
+		select {
+		case v := <-res57:
+			fmt.Println("select", v)
+		}
+		v45 = (("\xff\xfe" + "héllo") + string(rune(p236_id_int32((-2)))))
+		if (false && false) {
+			defer fmt.Println("deferred arg", any40)
+			defer func() {
+				fmt.Println("deferred closure", any40)
+			}()
+			ok42 = (any40 == any(float32(float32(123.456))))
+			sub58 := v38[0:0:4]
+			fmt.Println("sub", len(sub58), cap(sub58))
+			_ = sub58
+		}
 	})
 }
 
@@ -2801,235 +2879,316 @@ type p238_SumSetter interface {
 func p238_f0(a0 uint16) int {
 	v1 := [][]int16(nil)
 	_ = v1
-	return (len([]int{0}[0:2]) >> (-(p238_id_int8(0) >> 20)))
+	return (((1 & p238_id_int(7)) * 10) >> 16)
 }
-func p238_f1() int64 {
-	v2 := make(map[int8]int64)
+func p238_f1(a0 map[uint16]int32) map[string]int16 {
+	var v2 int32 = 0
 	_ = v2
-	var v3 bool
+	var v3 map[int8]p238_S0 = map[int8]p238_S0{7: p238_S0{}, 2: p238_S0{}, 0: p238_S0{F0: 32766}}
 	_ = v3
-	return int64(len([]int{9223372036854775807, 3}))
-}
-func p238_g0() {
-	L4:
-	for i5 := 0; i5 < 0; i5++ {
-		var v6 float32 = func() float32 {
-			if !strings.Contains("\xff\xfe", "l") {
-				return float32((i5 & i5))
-			}
-			return float32(p238_id_uint32(0))
-		}()
-		_ = v6
-		if true {
-			continue L4
+	v4 := func() float32 {
+		if !(v3 == nil) {
+			return float32((123.456 * p238_id_float32(1e-7)))
 		}
-	}
+		return func() float32 {
+		if !true {
+			return float32(p238_id_uint32(0))
+		}
+		return float32(p238_id_int64(10))
+	}()
+	}()
+	_ = v4
+	return map[string]int16{"true": 0, "": (-2)}
 }
-func p238_g1(a0 p238_S1, a1 p238_N1, a2 int) (int, error) {
-	switch "a\tb" {
-	case "":
+func p238_g0(a0 []uint64) (int, error) {
+	if ((100 & p238_id_int8(126)) >= 5) {
 		defer fmt.Println("deferred arg", a0)
 		defer func() {
 			fmt.Println("deferred closure", a0)
 		}()
-		fmt.Println(p238_f0((0 / p238_id_uint16(65535))))
-		fmt.Println("case", "\xff\xfe")
-	default:
-		fmt.Println("default")
+		a0 = func() []uint64 {
+			if (false && false) {
+				return append(make([]uint64, 0, 3), 0)
+			}
+			return a0
+		}()
 	}
-	fmt.Println(a1)
-	if (false || true) {
-		return int(0), p238_Err{1, "bad"}
+	var v5 float32 = float32((p238_id_int8(7) >> (1 & p238_id_uint32(1))))
+	_ = v5
+	if !true {
+		return int(0), p238_Err{3, "bad"}
 	}
-	return a1.Get(), nil
+	return (2 - (+p238_id_int(0))), nil
 }
 func p238_id_float32(x float32) float32 { return x }
 func p238_id_float64(x float64) float64 { return x }
 func p238_id_int(x int) int { return x }
-func p238_id_int32(x int32) int32 { return x }
 func p238_id_int64(x int64) int64 { return x }
 func p238_id_int8(x int8) int8 { return x }
-func p238_id_p238_N0(x p238_N0) p238_N0 { return x }
 func p238_id_p238_N1(x p238_N1) p238_N1 { return x }
-func p238_id_uint16(x uint16) uint16 { return x }
+func p238_id_string(x string) string { return x }
 func p238_id_uint32(x uint32) uint32 { return x }
 func p238_main() {
 	p238_run("t0", func() {
-		v7 := (^p238_id_int32(5))
+		var v6 p238_S1 = p238_S1{}
+		_ = v6
+		v7 := (-len([]int{7, (-9223372036854775808), (-9223372036854775808)}[1:2]))
 		_ = v7
-		var v8 bool = (((-p238_id_p238_N1(p238_N1(7))) == (p238_id_p238_N1(p238_N1(2)) >> 21)) || false)
+		v8 := v6.Sum()
 		_ = v8
-		var v9 string
+		var v9 map[uint16]p238_Getter = map[uint16]p238_Getter{0: p238_Getter(p238_N0(1)), 65535: p238_Getter(p238_N1((-9223372036854775808)))}
 		_ = v9
-		var any10 any = any(((-9223372036854775808) | p238_id_int(7)))
-		_ = any10
-		ok11 := false
-		_ = ok11
-		var err12 error
-		_ = err12
-		v13 := (func() string {
-			if ok11 {
-				return string(rune(v7))
-			}
-			return fmt.Sprintf("%v|%+v", p238_N1(7), p238_N1(7))
-		}() + func() string { v, _ := any10.(string); return v }())
-		_ = v13
-		var v14 uint32 = (0 - func() uint32 {
-			if false {
-				return any10.(uint32)
-			}
-			return uint32(p238_id_int32(100))
-		}())
-		_ = v14
-		fmt.Print(ok11, "\n")
-		switch "a" {
-		case `raw\n`, "x\x00y":
-			fmt.Println("case", "日本語")
-		case "-3", "true":
+		var v10 int = v6.Sum()
+		_ = v10
+		var any11 any = any(uint16(10))
+		_ = any11
+		ok12 := false
+		_ = ok12
+		var err13 error
+		_ = err13
+		v9[65535] = p238_Getter(func() *p238_N1 { v := p238_N1(2); return &v }())
+		ok12 = strings.Contains(func() string { v, _ := any11.(string); return v }(), "l")
+		switch (p238_id_int8(127) >> func() int64 { v, _ := any11.(int64); return v }()) {
+		case 20:
+			var v14 map[string]string
+			_ = v14
+			v6.Set(v6.Sum())
+			fmt.Println("case", "true")
+			fallthrough
+		case 93, 2:
 			fmt.Println("case", "a\tb")
-		case "a":
-			fmt.Println("case", "Go")
-		case "12":
-			any10 = any10
-			fmt.Println("case", "\u00e9t\u00e9")
 			fallthrough
 		default:
 			fmt.Println("default")
 		}
-		var v15 int8
-		_ = v15
-		var v16 int
-		_ = v16
-		p238_g0()
-		var v17 p238_N0 = func() p238_N0 {
-			if (any10 == any([4]int32{v7, v7, v7, v7})) {
-				return (+(p238_id_p238_N0(p238_N0((-2))) >> v15))
+		switch v7 {
+		case 9223372036854775806, (-7):
+			if strings.Contains(("x\x00y" + "Go"), "l") {
+				fmt.Println(map[int8]string{5: "€", 7: "hello"})
+				mv15 := v6.Sum
+				fmt.Println("method value", mv15())
+				me16 := p238_S1.Sum
+				fmt.Println("method expr", me16(v6))
+			} else {
+				v17, err18 := p238_g0([]uint64{0, 0})
+				if err18 != nil {
+					fmt.Println("error:", err18)
+				}
+				_ = v17
 			}
-			return p238_N0((-7))
-		}()
-		_ = v17
-		v16 = (-p238_id_int(7))
-		cnt19 := 0
-		fn18 := func(d int) int {
-			cnt19 += d
-			return cnt19
-		}
-		a20 := fn18(1)
-		a21 := fn18(3)
-		fmt.Println("closure", a20, a21, cnt19)
-		switch x22 := err12.(type) {
-		case p238_Summer:
-			fmt.Println("is p238_Summer", x22)
-		case error:
-			fmt.Println("is error", x22)
-		case nil:
-			fmt.Println("nil", x22)
+			for i19 := 0; i19 < 4; i19++ {
+				v7 ^= strings.Count(("hello" + "hello"), "é")
+				var v20 p238_N1 = any11.(p238_N1)
+				_ = v20
+				var v21 [4][4]int8
+				_ = v21
+				var v22 p238_N0 = p238_N0(9223372036854775806)
+				_ = v22
+			}
+			fmt.Println("case", "")
+			fallthrough
+		case 2:
+			var v23 p238_N1 = p238_N1((-4734993676733908834))
+			_ = v23
+			var v24 int
+			_ = v24
+			fmt.Println("case", "a\tb")
+			fallthrough
+		case 7, 3:
+			fmt.Println("case", "x\x00y")
 		default:
-			fmt.Printf("other %T\n", x22)
+			fmt.Println("default")
 		}
+		delete(v9, 0)
+		v25 := p238_SumSetter(&p238_S1{})
+		_ = v25
 	})
 	p238_run("t1", func() {
-		v23 := func() float64 {
-			if ((true || false) || (false || true)) {
-				return ((7.0 / p238_id_float64(float64(7.0))) * (7.0 * p238_id_float64(1e-7)))
-			}
-			return func() float64 {
-			if strings.Contains(`raw\n`, "l") {
-				return (7.0 + p238_id_float64(1.5))
-			}
-			return (float64(-2.25) + p238_id_float64(float64(123.456)))
-		}()
-		}()
-		_ = v23
-		var v24 p238_S1 = p238_S1{}
-		_ = v24
-		var v25 float64
-		_ = v25
-		v26 := map[uint16]p238_N0(nil)
+		var v26 p238_S0 = p238_S0{}
 		_ = v26
-		v27 := (int(p238_id_int64(5)) &^ v24.Sum())
+		var v27 [][2]float64
 		_ = v27
-		var any28 any = any(map[int8]uint16{(-1): 0, 3: 1, 7: 5})
-		_ = any28
-		ok29 := false
-		_ = ok29
-		var err30 error
-		_ = err30
-		cnt32 := 0
-		fn31 := func(d int) int {
-			cnt32 += d
-			return cnt32
+		var v28 float32 = float32(1e-7)
+		_ = v28
+		var any29 any = any(uint32(4294967294))
+		_ = any29
+		var iv30 p238_Summer = p238_Summer(p238_S1{F0: 0})
+		_ = iv30
+		ok31 := false
+		_ = ok31
+		var err32 error
+		_ = err32
+		for i33 := 0; i33 < 0; i33++ {
+			v27 = v27
+			var v34 error = error(p238_Err{})
+			_ = v34
 		}
-		a33 := fn31(1)
-		a34 := fn31(3)
-		fmt.Println("closure", a33, a34, cnt32)
-		v24.F0 = 0
-		cnt36 := 0
-		fn35 := func(d int) int {
-			cnt36 += d
-			return cnt36
+		var wg36 sync.WaitGroup
+		var mu37 sync.Mutex
+		acc38 := 0
+		for i := 0; i < 5; i++ {
+			wg36.Add(1)
+			go func(k int) {
+				defer wg36.Done()
+				mu37.Lock()
+				acc38 += k * k
+				mu37.Unlock()
+			}(i)
 		}
-		a37 := fn35(1)
-		a38 := fn35(1)
-		fmt.Println("closure", a37, a38, cnt36)
-		println(cnt32)
-		v26[0] &= p238_N0((-6808315687210264048))
-		v39 := cnt32
-		_ = v39
+		wg36.Wait()
+		fmt.Println("acc", acc38)
+		fmt.Println(v27, v27)
+		v27 = func() [][2]float64 {
+			if (ok31 || true) {
+				return [][2]float64{[2]float64{1e-7}, [2]float64{-2.25}}
+			}
+			return v27
+		}()
+		cnt40 := 0
+		fn39 := func(d int) int {
+			cnt40 += d
+			return cnt40
+		}
+		a41 := fn39(1)
+		a42 := fn39(1)
+		fmt.Println("closure", a41, a42, cnt40)
+		err32 = error(any29.(p238_Err))
+		switch x43 := iv30.(type) {
+		case error:
+			fmt.Println("is error", x43)
+		case nil:
+			fmt.Println("nil", x43)
+		default:
+			fmt.Printf("other %T\n", x43)
+		}
+		if ok31 {
+			var v44 bool = ok31
+			_ = v44
+		} else {
+			for i := 0; i < 2; i++ {
+				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			}
+		}
 	})
 	p238_run("t2", func() {
-		v40 := (-func() float32 {
-			if true {
-				return (-p238_id_float32(0.1))
-			}
-			return float32(7.0)
-		}())
-		_ = v40
-		var v41 int
-		_ = v41
-		v42 := v40
-		_ = v42
-		var v43 uint32
-		_ = v43
-		var any44 any = any((-v43))
-		_ = any44
-		var iv45 p238_SumSetter = p238_SumSetter(&p238_S1{})
-		_ = iv45
-		ok46 := false
-		_ = ok46
-		var err47 error
-		_ = err47
-		cnt49 := 0
-		fn48 := func(d int) int {
-			cnt49 += d
-			return cnt49
+		var v45 p238_S0
+		_ = v45
+		v46 := p238_S0{F0: 6324, p238_N1: p238_N1(3)}
+		_ = v46
+		var any47 any = any(uint16(0))
+		_ = any47
+		var iv48 p238_Getter = p238_Getter(v46)
+		_ = iv48
+		ok49 := false
+		_ = ok49
+		var err50 error
+		_ = err50
+		cnt52 := 0
+		fn51 := func(d int) int {
+			cnt52 += d
+			return cnt52
 		}
-		a50 := fn48(1)
-		a51 := fn48(3)
-		fmt.Println("closure", a50, a51, cnt49)
-		fmt.Printf("%.3f %5d\n", v40, cnt49)
-		switch x52 := any44.(type) {
-		case p238_N0:
-			fmt.Println("is p238_N0", x52)
+		a53 := fn51(1)
+		a54 := fn51(-1)
+		fmt.Println("closure", a53, a54, cnt52)
+		cnt56 := 0
+		fn55 := func(d int) int {
+			cnt56 += d
+			return cnt56
+		}
+		a57 := fn55(1)
+		a58 := fn55(0)
+		fmt.Println("closure", a57, a58, cnt56)
+		v45 = v45
+		switch x59 := iv48.(type) {
 		case p238_S0:
-			fmt.Println("is p238_S0", x52)
-		case string:
-			fmt.Println("is string", x52)
-		case *p238_S0:
-			fmt.Println("is *p238_S0", x52)
+			fmt.Println("is p238_S0", x59)
 		default:
-			fmt.Printf("other %T\n", x52)
+			fmt.Printf("other %T\n", x59)
 		}
-		if ok46 {
-			cnt54 := 0
-			fn53 := func(d int) int {
-				cnt54 += d
-				return cnt54
+		_, _ = p238_g0([]uint64{})
+		fmt.Println(cnt56, err50)
+		if ok49 {
+			cnt61 := 0
+			fn60 := func(d int) int {
+				cnt61 += d
+				return cnt61
 			}
-			a55 := fn53(1)
-			a56 := fn53(3)
-			fmt.Println("closure", a55, a56, cnt54)
+			a62 := fn60(1)
+			a63 := fn60(-2)
+			fmt.Println("closure", a62, a63, cnt61)
+			fmt.Println(p238_N0(100))
+		} else {
+			fmt.Println(cnt52, cnt56)
 		}
+	})
+	p238_run("t3", func() {
+		var v64 bool = !strings.HasPrefix(strconv.Itoa(10), "a")
+		_ = v64
+		var v65 string = p238_id_string("hello")[2:]
+		_ = v65
+		var v66 p238_N1 = (p238_N1(3) + p238_id_p238_N1(p238_N1(2437959360319795855)))
+		_ = v66
+		v67 := p238_S0{F0: 1, p238_N1: p238_N1(1)}
+		_ = v67
+		var any68 any = any([]int{})
+		_ = any68
+		var iv69 p238_Summer = p238_Summer(&p238_S1{F0: 100})
+		_ = iv69
+		ok70 := false
+		_ = ok70
+		var err71 error
+		_ = err71
+		ch72 := make(chan string)
+		go func() {
+			defer close(ch72)
+			for i := 0; i < 3; i++ {
+				ch72 <- strconv.Itoa(7)
+			}
+		}()
+		for x73 := range ch72 {
+			fmt.Println("recv", x73)
+		}
+		var v74 int8 = ((-128) * func() int8 { v, _ := any68.(int8); return v }())
+		_ = v74
+		v75 := (true && func() bool {
+			if (1e-7 != p238_id_float64(0.1)) {
+				return (ok70 && v64)
+			}
+			return strings.Contains("", "l")
+		}())
+		_ = v75
+		me76 := p238_N1.Get
+		fmt.Println("method expr", me76(v66))
+		v64 = (float64(p238_id_float64(float64(3.0))) <= any68.(float64))
+		switch v65 {
+		case "\xff\xfe":
+			fmt.Println("case", "a")
+			fallthrough
+		case "Go", `raw\n`:
+			fmt.Println("case", "héllo")
+			fallthrough
+		case "héllo", "a\tb":
+			switch x77 := err71.(type) {
+			case error:
+				fmt.Println("is error", x77)
+			default:
+				fmt.Printf("other %T\n", x77)
+			}
+			fmt.Println(v74, v66, ok70)
+			fmt.Println("case", "a")
+			fallthrough
+		case "12":
+			println(v65)
+			fmt.Println("case", "12")
+		}
+		v67.p238_N1 = v66
+		defer fmt.Println("deferred arg", ok70)
+		defer func() {
+			fmt.Println("deferred closure", ok70)
+		}()
+		fmt.Println(v75)
+		v74 ^= int8(uint16(v74))
 	})
 }
 
@@ -3107,12 +3266,13 @@ func p239_g0() {
 	v3 := [1]float64{}
 	_ = v3
 }
-func p239_id_float32(x float32) float32 { return x }
 func p239_id_float64(x float64) float64 { return x }
 func p239_id_int(x int) int { return x }
 func p239_id_int16(x int16) int16 { return x }
+func p239_id_int32(x int32) int32 { return x }
 func p239_id_int8(x int8) int8 { return x }
 func p239_id_p239_N0(x p239_N0) p239_N0 { return x }
+func p239_id_string(x string) string { return x }
 func p239_id_uint16(x uint16) uint16 { return x }
 func p239_id_uint32(x uint32) uint32 { return x }
 func p239_id_uint64(x uint64) uint64 { return x }
@@ -3146,184 +3306,150 @@ func p239_main() {
 	p239_run("t1", func() {
 		var v10 int16 = ((-(5 | p239_id_int16((-2)))) * int16(int32(p239_id_int8((-44)))))
 		_ = v10
-		var v11 int8 = (126 + ((0 % p239_id_int8(103)) / (p239_id_int8(8) << 66)))
+		v11 := (126 + ((3 + p239_id_int8(3)) & (p239_id_int8(0) << 3)))
 		_ = v11
-		var v12 string = ("ab cd ef" + func() string {
-			if (1 == p239_id_uint64(10)) {
-				return "\u00e9t\u00e9"
-			}
-			return strings.Join(strings.Fields(""), ",")
-		}())
+		v12 := p239_S0{}
 		_ = v12
-		var v13 float32 = (float32(float32(p239_id_float64(float64(1e10)))) / (-(float32(0.1) * p239_id_float32(float32(0.1)))))
+		var v13 uint16 = (1 - p239_id_uint16(10))
 		_ = v13
-		var any14 any = any(float32(p239_id_int((-4888381909194273837))))
+		var any14 any = any(bool(true))
 		_ = any14
-		var iv15 p239_Getter = p239_Getter(p239_S1{F0: [1]int16{}, p239_N0: p239_N0(1)})
+		var iv15 p239_Getter = p239_Getter(p239_S1{p239_N0: p239_N0(0)})
 		_ = iv15
 		ok16 := false
 		_ = ok16
 		var err17 error
 		_ = err17
-		var v18 uint64 = 10
-		_ = v18
-		any14 = any14.(any)
-		v10 += 5
+		err17 = error(p239_Err{Code: (-1), Msg: `raw\n`})
+		ch18 := make(chan int)
+		go func() {
+			defer close(ch18)
+			for i := 0; i < 2; i++ {
+				ch18 <- strings.Count("\u00e9t\u00e9", "a")
+			}
+		}()
+		for x19 := range ch18 {
+			fmt.Println("recv", x19)
+		}
+		fmt.Println(v10)
+		fmt.Println(v12, any14, ok16)
+		v20 := p239_S1{p239_N0: p239_N0(1)}
+		_ = v20
+		v21 := v12.Get()
+		_ = v21
+		ch22 := make(chan string)
+		go func() {
+			defer close(ch22)
+			for i := 0; i < 1; i++ {
+				ch22 <- v12.F0
+			}
+		}()
+		for x23 := range ch22 {
+			fmt.Println("recv", x23)
+		}
+		fmt.Println(p239_N0((-8)))
 	})
 	p239_run("t2", func() {
-		var v19 any = any(p239_N0(2147483646))
-		_ = v19
-		var v20 uint32 = 0
-		_ = v20
-		var any21 any = any((p239_N0(10) & p239_id_p239_N0(p239_N0((-7)))))
-		_ = any21
-		var iv22 p239_SumSetter = p239_SumSetter(&p239_S1{p239_N0: p239_N0((-7))})
-		_ = iv22
-		ok23 := false
-		_ = ok23
-		var err24 error
-		_ = err24
-		for range "\u00e9t\u00e9" {
-		}
-		fmt.Println(ok23)
-		v25 := (strings.HasPrefix(("a\tb" + "\xff\xfe"), "a") || ok23)
+		var v24 int = ((1 - (0 + p239_id_int(0))) &^ (-9223372036854775807))
+		_ = v24
+		var v25 p239_N0
 		_ = v25
-		L26:
-		for c27 := 0; ; c27-- {
-			if c27 <= 0 {
-				break
-			}
-			var v28 int64 = (-2)
-			_ = v28
-			if false {
-				continue L26
-			}
-		}
-		fmt.Printf("%+v %T\n", v25, v19)
-		switch (-3122598938147986979) {
-		case 18:
-			if (ok23 || v25) {
-				panic(10)
-			}
-			var v29 [2]int = [2]int{15, 20}
-			_ = v29
-			fmt.Println("case", `raw\n`)
-			fallthrough
+		var v26 string = "\u00e9t\u00e9"
+		_ = v26
+		var v27 p239_N0 = ((p239_N0(100) - (v25 % p239_N0(1))) >> (^(+p239_id_int8(7))))
+		_ = v27
+		var any28 any = any((v27 / p239_N0(2147483646)))
+		_ = any28
+		var iv29 p239_Summer = p239_Summer(&p239_S0{F0: "", p239_N0: p239_N0(0)})
+		_ = iv29
+		ok30 := false
+		_ = ok30
+		var err31 error
+		_ = err31
+		v32 := ((123.456 * (float64(3.0) * p239_id_float64(1.5))) + (float64(123.456) + p239_f0(3, p239_S0{F0: "€", p239_N0: p239_N0(0)}, 1)))
+		_ = v32
+		v33 := p239_S0{p239_N0: p239_N0(1)}
+		_ = v33
+		fmt.Printf("%+v %b\n", any28, v27)
+		println(v32)
+		switch x34 := any28.(type) {
+		case error:
+			fmt.Println("is error", x34)
+		case *p239_S0:
+			fmt.Println("is *p239_S0", x34)
 		default:
-			fmt.Println("default")
+			fmt.Printf("other %T\n", x34)
 		}
-		switch x30 := v19.(type) {
-		case float64:
-			fmt.Println("is float64", x30)
-		case nil:
-			fmt.Println("nil", x30)
-		default:
-			fmt.Printf("other %T\n", x30)
-		}
-		if (any21 == v19) {
-			panic("\u00e9t\u00e9")
-		}
-		v31 := p239_S2{}
-		_ = v31
+		v33 = any28.(p239_S0)
+		fmt.Println(v32, ok30, v26)
+		v26 = "a"
 	})
 	p239_run("t3", func() {
-		var v32 p239_S2 = p239_S2{F0: p239_N0(1)}
-		_ = v32
-		v33 := [4]float64{0.0}
-		_ = v33
-		var any34 any = any((10 - p239_id_int8(126)))
-		_ = any34
-		var iv35 p239_Getter = p239_Getter(p239_S1{})
-		_ = iv35
-		ok36 := false
-		_ = ok36
-		var err37 error
-		_ = err37
-		p239_g0()
-		iv35 = p239_Getter(func() *p239_N0 { v := p239_N0((-7)); return &v }())
-		for i38 := 0; i38 < 0; i38++ {
-			if (ok36 || true) {
-				break 
-			}
+		var v35 p239_N0 = (-p239_f2((10 & p239_id_int(100)), float32(p239_id_int8((-2)))))
+		_ = v35
+		var v36 uint64 = 0
+		_ = v36
+		var v37 float64 = p239_f0(("hello" + "12")[int(p239_id_uint8(2))], p239_S0{}, 32766)
+		_ = v37
+		var v38 int
+		_ = v38
+		var v39 p239_N0 = p239_f1(v35)
+		_ = v39
+		var any40 any = any(p239_f2((-7), float32(123.456)))
+		_ = any40
+		ok41 := false
+		_ = ok41
+		var err42 error
+		_ = err42
+		v39.Inc((v38 - v38))
+		v35 >>= 6
+		ok41 = (p239_S1{F0: [1]int16{32767}, p239_N0: p239_N0(1)} == any40.(p239_S1))
+		cnt44 := 0
+		fn43 := func(d int) int {
+			cnt44 += d
+			return cnt44
 		}
-		fmt.Printf("%T\n", err37)
-		p239_g0()
-		switch x39 := iv35.(type) {
-		case p239_SumSetter:
-			fmt.Println("is p239_SumSetter", x39)
-		case nil:
-			fmt.Println("nil", x39)
-		default:
-			fmt.Printf("other %T\n", x39)
-		}
-		v32.Set(((-9223372036854775808) &^ p239_id_int(5)))
-		ok36 = strings.HasPrefix(fmt.Sprint(float64(-2.25)), "a")
-		fmt.Println(strings.Count(any34.(string), "a"))
-		cnt41 := 0
-		fn40 := func(d int) int {
-			cnt41 += d
-			return cnt41
-		}
-		a42 := fn40(1)
-		a43 := fn40(3)
-		fmt.Println("closure", a42, a43, cnt41)
-		v32.Set(int(p239_id_uint8(254)))
+		a45 := fn43(1)
+		a46 := fn43(-3)
+		fmt.Println("closure", a45, a46, cnt44)
+		var v47 map[string][1]int = map[string][1]int{}
+		_ = v47
 	})
 	p239_run("t4", func() {
-		v44 := map[int][1]uint64{9223372036854775807: [1]uint64{5169811677739231568}, 2: [1]uint64{}}
-		_ = v44
-		var v45 int8 = func() int8 {
-			if (v44 != nil) {
-				return 3
-			}
-			return (int8(p239_id_uint64(8493655946854538247)) + int8(p239_id_uint64(18446744073709551614)))
-		}()
-		_ = v45
-		var v46 bool = !false
-		_ = v46
-		var v47 map[string]string = make(map[string]string)
-		_ = v47
-		var any48 any = any((-p239_id_float64(float64(3.0))))
-		_ = any48
-		var iv49 p239_SumSetter = p239_SumSetter(&p239_S1{F0: [1]int16{}, p239_N0: p239_N0(3)})
-		_ = iv49
-		ok50 := false
-		_ = ok50
-		var err51 error
-		_ = err51
-		for c52 := 1; ; c52-- {
-			if c52 <= 0 {
-				break
-			}
-			v53 := any48.(p239_N0)
-			_ = v53
-			switch int(func() int64 { v, _ := any48.(int64); return v }()) {
-			case 1, 2:
-				me54 := p239_N0.Get
-				fmt.Println("method expr", me54(v53))
-				fmt.Println("case", "true")
-			case (-3791237206578876848):
-				fmt.Println("case", "Go")
-			case (-9223372036854775807):
-				v53.Inc(iv49.Sum())
-				fmt.Println("case", "a")
-				fallthrough
-			case 6327863745222641692, 3:
-				v53.Inc(5)
-				fmt.Println("case", "a")
-			default:
-				fmt.Println("default")
-			}
+		var v48 uint16
+		_ = v48
+		var v49 float64 = ((float64(123.456) - (float64(-2.25) / p239_id_float64(1.5))) / (-p239_id_float64(float64(0.0))))
+		_ = v49
+		v50 := p239_S1{F0: [1]int16{5}, p239_N0: p239_N0((-883557971))}
+		_ = v50
+		v51 := uint32(((^p239_id_uint64(0)) >> 50))
+		_ = v51
+		var v52 p239_N0
+		_ = v52
+		var any53 any = any((126 / p239_id_int8(126)))
+		_ = any53
+		ok54 := false
+		_ = ok54
+		var err55 error
+		_ = err55
+		ok54 = false
+		v49++
+		v52, v52 = v52, v52
+		var wg57 sync.WaitGroup
+		var mu58 sync.Mutex
+		acc59 := 0
+		for i := 0; i < 2; i++ {
+			wg57.Add(1)
+			go func(k int) {
+				defer wg57.Done()
+				mu58.Lock()
+				acc59 += k * k
+				mu58.Unlock()
+			}(i)
 		}
-		fmt.Println(ok50, v44)
-		n57 := 0
-		for range v44 {
-			n57++
-		}
-		fmt.Println("len", n57)
-		for k55 := range v44 {
-			_ = k55
-		}
+		wg57.Wait()
+		fmt.Println("acc", acc59)
+		v50.Set(((-2) | p239_id_int(5)))
 	})
 }
 

@@ -707,7 +707,6 @@ func p243_g1() (p243_S0, error) {
 	}
 	return p243_S0{F0: 0, F1: "-3"}, nil
 }
-func p243_id_float32(x float32) float32 { return x }
 func p243_id_float64(x float64) float64 { return x }
 func p243_id_int(x int) int { return x }
 func p243_id_int16(x int16) int16 { return x }
@@ -715,7 +714,6 @@ func p243_id_int32(x int32) int32 { return x }
 func p243_id_int64(x int64) int64 { return x }
 func p243_id_int8(x int8) int8 { return x }
 func p243_id_p243_N1(x p243_N1) p243_N1 { return x }
-func p243_id_string(x string) string { return x }
 func p243_id_uint16(x uint16) uint16 { return x }
 func p243_id_uint64(x uint64) uint64 { return x }
 func p243_id_uint8(x uint8) uint8 { return x }
@@ -830,192 +828,66 @@ func p243_main() {
 		} else {
 			v44 := p243_S0{F1: "true"}
 			_ = v44
-			v45 := int(((127 / p243_id_int8(2)) % (5 - p243_id_int8((-1)))))
+			var v45 int = int(p243_id_int8((-7)))
 			_ = v45
 		}
-		var v46 uint8 = 5
-		_ = v46
-		if false {
-			L47:
-			for c48 := 1; ; c48-- {
-				if c48 <= 0 {
-					break
-				}
-				v49 := map[bool]int{false: 10}
-				_ = v49
-				cnt51 := 0
-				fn50 := func(d int) int {
-					cnt51 += d
-					return cnt51
-				}
-				a52 := fn50(1)
-				a53 := fn50(-2)
-				fmt.Println("closure", a52, a53, cnt51)
-				if true {
-					continue L47
-				}
-			}
-			var v54 int
-			_ = v54
-		} else {
-			switch int(p243_id_int32((-1882383688))) {
-			case 2, (-9223372036854775808):
-				fmt.Println("case", "\xff\xfe")
-			case 9223372036854775806:
-				fmt.Println("case", "x\x00y")
-			case 10:
-				fmt.Println("case", "Go")
-			case 5:
-				fmt.Println("case", "hello")
-			default:
-				fmt.Println("default")
-			}
-			var v55 p243_S1 = p243_S1{F0: p243_S0{F0: 3}, F1: p243_N1("\u00e9t\u00e9"), F2: p243_S0{F0: (-7), F1: "\u00e9t\u00e9", p243_N0: p243_N0("日本語")}, p243_S0: &p243_S0{F0: (-2147483648), F1: "-3", p243_N0: p243_N0("\xff\xfe")}}
-			_ = v55
+		v38[p243_id_int(1)] = 1
+		cnt47 := 0
+		fn46 := func(d int) int {
+			cnt47 += d
+			return cnt47
 		}
-		switch (v36 - strings.Count("\xff\xfe", "")) {
-		case 3:
-			cnt57 := 0
-			fn56 := func(d int) int {
-				cnt57 += d
-				return cnt57
-			}
-			a58 := fn56(1)
-			a59 := fn56(-2)
-			fmt.Println("closure", a58, a59, cnt57)
-			fmt.Println("case", "-3")
-		case (-2), 100:
-			fmt.Println(err43, ok42)
-			fmt.Println("case", "héllo")
-			fallthrough
-		default:
-			fmt.Println("default")
-		}
-		if (ok42 && ok42) {
-			panic(21)
-		}
+		a48 := fn46(1)
+		a49 := fn46(-2)
+		fmt.Println("closure", a48, a49, cnt47)
+		iv41 = p243_SumSetter(&p243_S0{p243_N0: p243_N0("\xff\xfe")})
+		fmt.Println(cnt47, v38)
+		any40 = any(map[bool]uint16{true: 11245, false: 100})
 	})
 	p243_run("t3", func() {
-		var v60 p243_N0 = p243_N0(p243_id_string(("a" + "\xff\xfe"))[3:])
-		_ = v60
-		var v61 float32
-		_ = v61
-		var v62 int8 = 0
-		_ = v62
-		var v63 int32 = (-7)
-		_ = v63
-		var any64 any = any(fmt.Sprintf("%v|%+v", uint64(0), uint64(0)))
-		_ = any64
-		ok65 := false
-		_ = ok65
-		var err66 error
-		_ = err66
-		cnt68 := 0
-		fn67 := func(d int) int {
-			cnt68 += d
-			return cnt68
-		}
-		a69 := fn67(1)
-		a70 := fn67(3)
-		fmt.Println("closure", a69, a70, cnt68)
-		v71 := make(map[string]p243_S1)
-		_ = v71
-		if ((v60 < v60) == ("\u00e9t\u00e9" <= p243_id_string("€"))) {
-			me72 := p243_N0.Get
-			fmt.Println("method expr", me72(v60))
-			var v73 p243_Summer = p243_Summer(p243_S0{F0: (-2147483647), p243_N0: p243_N0("Go")})
-			_ = v73
-			var v74 map[int8][3]string = map[int8][3]string{(-1): [3]string{"12"}, 7: [3]string{"hello", "\xff\xfe"}, 127: [3]string{"\xff\xfe", "\u00e9t\u00e9"}, 5: [3]string{"\u00e9t\u00e9", "x\x00y"}}
-			_ = v74
-		} else {
-			cnt76 := 0
-			fn75 := func(d int) int {
-				cnt76 += d
-				return cnt76
+		var v50 string = "\u00e9t\u00e9"
+		_ = v50
+		v51 := ((func() (r rune) {
+			for _, c := range "\xff\xfe" {
+				r += c
 			}
-			a77 := fn75(1)
-			a78 := fn75(-3)
-			fmt.Println("closure", a77, a78, cnt76)
-			var v79 p243_Getter
-			_ = v79
-		}
-		v80, ok81 := v71["true"]
-		fmt.Println("comma-ok", ok81)
-		_ = v80
-		fmt.Println(v62, ok65, err66)
-		v82, err83 := p243_g1()
-		if err83 != nil {
-			fmt.Println("error:", err83)
-		}
-		_ = v82
-		cnt85 := 0
-		fn84 := func(d int) int {
-			cnt85 += d
-			return cnt85
-		}
-		a86 := fn84(1)
-		a87 := fn84(-1)
-		fmt.Println("closure", a86, a87, cnt85)
-		if true {
-			var v88 p243_N0 = v82.p243_N0
-			_ = v88
-			defer func() {
-				if r := recover(); r != nil {
-					fmt.Println("recover:", r)
-				}
-			}()
-		} else {
-			if func() bool { v, _ := any64.(bool); return v }() {
-				panic(`raw\n`)
+			return
+		}() + 10) >> 13)
+		_ = v51
+		var any52 any = any(uint(5))
+		_ = any52
+		ok53 := false
+		_ = ok53
+		var err54 error
+		_ = err54
+		var v55 int = (((-9223372036854775808) / p243_id_int(7)) & (-1))
+		_ = v55
+		ch56 := make(chan string)
+		go func() {
+			defer close(ch56)
+			for i := 0; i < 1; i++ {
+				ch56 <- v50
 			}
-			v89 := v80.Sum()
-			_ = v89
+		}()
+		for x57 := range ch56 {
+			fmt.Println("recv", x57)
 		}
-		v71 = map[string]p243_S1{"héllo": p243_S1{p243_S0: &p243_S0{F0: (-7), p243_N0: p243_N0("日本語")}}, "ab cd ef": p243_S1{F0: p243_S0{F1: "a\tb", p243_N0: p243_N0(`raw\n`)}, F1: p243_N1("\xff\xfe"), F2: p243_S0{F0: (-2), F1: "Go", p243_N0: p243_N0("true")}, p243_S0: &p243_S0{F0: (-1)}}, "": p243_S1{F0: p243_S0{F0: 5, p243_N0: p243_N0("true")}, F2: p243_S0{F1: "-3", p243_N0: p243_N0("true")}, p243_S0: &p243_S0{F0: (-14), F1: "12", p243_N0: p243_N0("\u00e9t\u00e9")}}}
-		if ((ok65 || false) && (p243_N1("Go") > p243_id_p243_N1(p243_N1("hello")))) {
-			switch cnt68 {
-			case (-2), (-1):
-				fmt.Println("case", "€")
-			case 9223372036854775806, 5:
-				cnt91 := 0
-				fn90 := func(d int) int {
-					cnt91 += d
-					return cnt91
-				}
-				a92 := fn90(1)
-				a93 := fn90(0)
-				fmt.Println("closure", a92, a93, cnt91)
-				keys94 := make([]string, 0, len(v71))
-				for k := range v71 {
-					keys94 = append(keys94, k)
-				}
-				sort.Strings(keys94)
-				for _, k := range keys94 {
-					fmt.Println(k, "?")
-				}
-				fmt.Println("case", "x\x00y")
-				fallthrough
-			case (-1042105949547174338):
-				cnt96 := 0
-				fn95 := func(d int) int {
-					cnt96 += d
-					return cnt96
-				}
-				a97 := fn95(1)
-				a98 := fn95(1)
-				fmt.Println("closure", a97, a98, cnt96)
-				fmt.Println("case", `raw\n`)
-			case (-2169460986415986107):
-				fmt.Println("case", "-3")
-			default:
-				fmt.Println("default")
-			}
-			if (err83 != nil) {
-				panic("hello")
-			}
+		err54 = error(func() p243_Err { v, _ := any52.(p243_Err); return v }())
+		fmt.Println(v51)
+		var wg59 sync.WaitGroup
+		var mu60 sync.Mutex
+		acc61 := 0
+		for i := 0; i < 2; i++ {
+			wg59.Add(1)
+			go func(k int) {
+				defer wg59.Done()
+				mu60.Lock()
+				acc61 += k * k
+				mu60.Unlock()
+			}(i)
 		}
-		fmt.Print(v82, "\n")
-		v61 = (-v61)
+		wg59.Wait()
+		fmt.Println("acc", acc61)
 	})
 }
 

@@ -2487,221 +2487,184 @@ func p258_f0(a0 uint64, a1 string) int {
 	_ = v2
 	var v3 p258_S2
 	_ = v3
-	return (-((9223372036854775807 % v2) / len(a1)))
+	return (-v2)
 }
-func p258_g0(a0 error, a1 [2]uint16, a2 map[string]string) (float32, error) {
-	keys4 := make([]string, 0, len(a2))
-	for k := range a2 {
-		keys4 = append(keys4, k)
+func p258_g0(a0 [2]string) (float32, error) {
+	if true {
+		return float32(0), p258_Err{8, "bad"}
 	}
-	sort.Strings(keys4)
-	for _, k := range keys4 {
-		fmt.Println(k, a2[k])
-	}
-	if !false {
-		return float32(0), p258_Err{4, "bad"}
-	}
-	return func() float32 {
-	if (p258_S0{} != p258_S0{}) {
-		return (-2.25 - p258_id_float32(float32(1.5)))
-	}
-	return (float32(123.456) / p258_id_float32(float32(0.1)))
-}(), nil
+	return 1.5, nil
 }
-func p258_id_float32(x float32) float32 { return x }
+func p258_g1(a0 int, a1 [3]int64, a2 [2]int64) (map[string]float32, error) {
+	v4 := append(make([]int8, 2, 3), func() int8 {
+		if (p258_S2{F0: 100} == p258_S2{F0: 0}) {
+			return ((-7) & p258_id_int8(100))
+		}
+		return (+p258_id_int8(100))
+	}())
+	_ = v4
+	if (p258_S1{F0: 7, F1: [2]uint8{100}} != p258_S1{F0: 18446744073709551615, F1: [2]uint8{}}) {
+		a2, a2 = a2, a2
+		a1 = a1
+	}
+	fmt.Print(a2, "\n")
+	if (false && false) {
+		return map[string]float32(nil), p258_Err{8, "bad"}
+	}
+	return map[string]float32{"€": float32(7.0), "hello": -0.5}, nil
+}
+func p258_g2(a0 int64, a1 []int32, a2 map[bool]float32) {
+	v5 := ((7 / (1 ^ p258_id_int16(7))) + ((7 & p258_id_int16((-1))) + (-28791)))
+	_ = v5
+	a0 ^= ((a0 ^ (-1)) >> strings.Count("a", "é"))
+	var v6 map[int8]map[bool]int8
+	_ = v6
+}
 func p258_id_float64(x float64) float64 { return x }
 func p258_id_int(x int) int { return x }
 func p258_id_int16(x int16) int16 { return x }
-func p258_id_int32(x int32) int32 { return x }
-func p258_id_int64(x int64) int64 { return x }
 func p258_id_int8(x int8) int8 { return x }
 func p258_id_p258_N0(x p258_N0) p258_N0 { return x }
-func p258_id_uint8(x uint8) uint8 { return x }
+func p258_id_uint64(x uint64) uint64 { return x }
 func p258_main() {
 	p258_run("t0", func() {
-		var v5 uint32 = 0
-		_ = v5
-		v6 := func() map[string]int {
-			if true {
-				return map[string]int{"true": (-1), "€": 3}
-			}
-			return map[string]int{"日本語": (-9223372036854775807), "héllo": 3, "a\tb": (-3330519864754260635), "true": (-4793790425409250793)}
-		}()
-		_ = v6
-		var any7 any = any(int64(p258_id_int32(1)))
-		_ = any7
-		ok8 := false
-		_ = ok8
-		var err9 error
-		_ = err9
-		var wg11 sync.WaitGroup
-		var mu12 sync.Mutex
-		acc13 := 0
-		for i := 0; i < 3; i++ {
-			wg11.Add(1)
-			go func(k int) {
-				defer wg11.Done()
-				mu12.Lock()
-				acc13 += k * k
-				mu12.Unlock()
-			}(i)
+		var v7 float64 = float64(7.0)
+		_ = v7
+		var v8 string = string([]int32{3}[2:4])
+		_ = v8
+		var any9 any = any(uint16(100))
+		_ = any9
+		ok10 := false
+		_ = ok10
+		var err11 error
+		_ = err11
+		v7 = ((1.5 / v7) + any9.(float64))
+		if func() bool { v, _ := any9.(bool); return v }() {
+			panic("12")
 		}
-		wg11.Wait()
-		fmt.Println("acc", acc13)
-		var v14 int16
-		_ = v14
-		fmt.Println(any7)
-		for i15 := 0; i15 < 1; i15++ {
-			cnt17 := 0
-			fn16 := func(d int) int {
-				cnt17 += d
-				return cnt17
-			}
-			a18 := fn16(1)
-			a19 := fn16(1)
-			fmt.Println("closure", a18, a19, cnt17)
-		}
-		var v20 int32
-		_ = v20
-		if (any7.(float64) != (123.456 - p258_id_float64(float64(1e-7)))) {
-			for i21 := 0; i21 < 4; i21++ {
-				v22 := ((strings.Repeat("", 2) + "x\x00y") + (("" + "€") + string(make([]int32, 3, 4))))
-				_ = v22
-				cnt24 := 0
-				fn23 := func(d int) int {
-					cnt24 += d
-					return cnt24
+		any9 = any(any9.(p258_S1))
+		switch strings.Count("\xff\xfe", "l") {
+		case (-7), 100:
+			fmt.Println(any9, v7)
+			L12:
+			for k13, e14 := range v8 {
+				_, _ = k13, e14
+				any9 = func() any { v, _ := any9.(any); return v }()
+				if false {
+					continue L12
 				}
-				a25 := fn23(1)
-				a26 := fn23(-2)
-				fmt.Println("closure", a25, a26, cnt24)
-				v27, ok28 := v6[`raw\n`]
-				fmt.Println("comma-ok", ok28)
-				_ = v27
-				v29, err30 := p258_g0(error(p258_Err{Code: 3, Msg: "a\tb"}), [2]uint16{}, make(map[string]string))
-				if err30 != nil {
-					fmt.Println("error:", err30)
-				}
-				_ = v29
 			}
-			var v31 p258_N0
-			_ = v31
-			fmt.Printf("%5d %x\n", v14, v5)
-		}
-		if ((p258_N0(2147483647) ^ p258_id_p258_N0(p258_N0((-1)))) >= (p258_N0((-2147483648)) * p258_id_p258_N0(p258_N0(1)))) {
-			ok8 = !(any7 == nil)
-		}
-		for i := 0; i < 2; i++ {
-			defer func(k int) { fmt.Println("defer loop", k) }(i)
+			fmt.Println("case", "a")
+		case 4798298224651550733, 7:
+			v7 = (-v7)
+			v15 := func() int { v, _ := any9.(int); return v }()
+			_ = v15
+			fmt.Println("case", "12")
+		default:
+			fmt.Println("default")
 		}
 	})
 	p258_run("t1", func() {
-		var v32 [4]p258_S0
-		_ = v32
-		v33 := (p258_N0((-190458326)) * (p258_N0(p258_id_int16((-32768))) + p258_N0(p258_id_int64(7))))
-		_ = v33
-		var any34 any = any(uint64(18446744073709551615))
-		_ = any34
-		var iv35 p258_Getter = p258_Getter(func() *p258_N0 { v := p258_N0((-3)); return &v }())
-		_ = iv35
-		ok36 := false
-		_ = ok36
-		var err37 error
-		_ = err37
-		for i38 := 0; i38 < 3; i38++ {
-			v39, ok40 := iv35.(p258_N0)
-			fmt.Println("assert", ok40)
-			fmt.Println(v39)
-			_ = v39
-			fmt.Println((p258_id_int16((-11)) >> any34.(int64)))
-			for k41, e42 := range v32 {
-				_, _ = k41, e42
-				v39.Inc(int(p258_id_int16(5)))
-				if any34.(bool) {
-					continue 
+		v16 := [2]p258_N0{p258_N0(2147483646), p258_N0((-2147483648))}
+		_ = v16
+		var v17 [3]uint = [3]uint{0}
+		_ = v17
+		v18 := func() map[string]map[uint16]uint {
+			if (p258_S0{F0: 2} != p258_S0{}) {
+				return map[string]map[uint16]uint{"-3": map[uint16]uint{}, "hello": map[uint16]uint{5: 18446744073709551615, 41372: 0}, "€": map[uint16]uint(nil)}
+			}
+			return map[string]map[uint16]uint{"hello": map[uint16]uint(nil)}
+		}()
+		_ = v18
+		var any19 any = any(map[uint16]string(nil))
+		_ = any19
+		var iv20 p258_Summer = p258_Summer(func() p258_S2 { v, _ := any19.(p258_S2); return v }())
+		_ = iv20
+		ok21 := false
+		_ = ok21
+		var err22 error
+		_ = err22
+		var v23 p258_S2 = p258_S2{F0: 0, p258_S0: p258_S0{}}
+		_ = v23
+		v24 := [3]bool{}
+		_ = v24
+		v25, err26 := p258_g0([2]string{"hello"})
+		if err26 != nil {
+			fmt.Println("error:", err26)
+		}
+		_ = v25
+		v27 := any19.(uint16)
+		_ = v27
+		v18 = v18
+		v17 = [3]uint{1}
+		fmt.Printf("%v %T\n", v16, v18)
+		if ok21 {
+			L28:
+			for i29 := 0; i29 < 2; i29++ {
+				_, _ = p258_g1(p258_f0((1 * p258_id_uint64(5)), fmt.Sprintf("%v|%+v", int64(2), int64(2))), [3]int64{4556483312337942433, (-1), 1}, [2]int64{})
+				v18 = map[string]map[uint16]uint{}
+				v23.Set(p258_f0(0, "hello"))
+				if true {
+					continue L28
 				}
-				v43 := error(func() p258_Err {
-					if true {
-						return p258_Err{Code: 5, Msg: ""}
-					}
-					return p258_Err{Msg: "hello"}
-				}())
-				_ = v43
 			}
-			ok36 = ok36
+		} else {
+			var v30 bool
+			_ = v30
 		}
-		err37 = error(func() p258_Err { v, _ := any34.(p258_Err); return v }())
-		if ok36 {
-			fmt.Println(int16(100))
-			if !true {
-			} else {
-				v32 = [4]p258_S0{p258_S0{}}
-				v44, ok45 := any34.(*p258_S2)
-				fmt.Println("assert", ok45)
-				fmt.Println(v44)
-				_ = v44
-			}
+		fmt.Println(map[string]float32{"-3": 3.0})
+		keys31 := make([]string, 0, len(v18))
+		for k := range v18 {
+			keys31 = append(keys31, k)
 		}
-		v33 = func() p258_N0 { v, _ := any34.(p258_N0); return v }()
-		if (false == ok36) {
-			panic(p258_Err{0, "日本語"})
+		sort.Strings(keys31)
+		for _, k := range keys31 {
+			fmt.Println(k, v18[k])
 		}
 	})
 	p258_run("t2", func() {
-		var v46 bool = true
-		_ = v46
-		var v47 int32 = 0
-		_ = v47
-		var v48 string
-		_ = v48
-		var v49 float32 = 1e10
-		_ = v49
-		var any50 any = any(uint8(p258_id_uint8(100)))
-		_ = any50
-		var iv51 p258_Getter = p258_Getter(func() *p258_N0 { v := p258_N0(1); return &v }())
-		_ = iv51
-		ok52 := false
-		_ = ok52
-		var err53 error
-		_ = err53
-		fmt.Println(v47, v48, v49)
-		v54, err55 := p258_g0(error(p258_Err{Code: 10}), [2]uint16{2}, make(map[string]string))
-		if err55 != nil {
-			fmt.Println("error:", err55)
-		}
-		_ = v54
-		for k56, e57 := range v48 {
-			_, _ = k56, e57
-			err55 = error(p258_Err{Code: (-1), Msg: "-3"})
-			_, _ = p258_g0(err55, [2]uint16{}, map[string]string{"héllo": "hello"})
-		}
-		for c58 := 2; ; c58-- {
-			if c58 <= 0 {
-				break
+		v32 := func() uint16 {
+			if false {
+				return (0 - uint16(p258_id_int16((-32767))))
 			}
-			if (err53 != nil) {
-				break 
-			}
-			switch x59 := err53.(type) {
-			case p258_Err:
-				fmt.Println("is p258_Err", x59)
-			case p258_Getter:
-				fmt.Println("is p258_Getter")
-				_ = x59
-			case error:
-				fmt.Println("is error", x59)
-			case nil:
-				fmt.Println("nil", x59)
-			default:
-				fmt.Printf("other %T\n", x59)
-			}
+			return uint16((10 & p258_id_uint64(0)))
+		}()
+		_ = v32
+		var v33 map[int][]int
+		_ = v33
+		v34 := ((-1) / p258_id_int8(30))
+		_ = v34
+		v35 := ((5 - p258_id_int((-7))) & p258_f0(10, ("-3" + "x\x00y")))
+		_ = v35
+		var any36 any = any((^p258_id_p258_N0(p258_N0(100))))
+		_ = any36
+		var iv37 p258_SumSetter = p258_SumSetter(&p258_S1{})
+		_ = iv37
+		ok38 := false
+		_ = ok38
+		var err39 error
+		_ = err39
+		if (float64(1e-7) > p258_id_float64(float64(123.456))) {
+			panic("12")
 		}
-		var v60 map[bool]uint32
-		_ = v60
-		v61 := [3]p258_N0{p258_N0((-2))}
-		_ = v61
-		v62 := p258_S1{F1: [2]uint8{7, 5}}
-		_ = v62
+		cnt41 := 0
+		fn40 := func(d int) int {
+			cnt41 += d
+			return cnt41
+		}
+		a42 := fn40(1)
+		a43 := fn40(3)
+		fmt.Println("closure", a42, a43, cnt41)
+		iv37 = any36.(p258_SumSetter)
+		if any36.(bool) {
+			panic(1)
+		}
+		switch x44 := iv37.(type) {
+		case p258_SumSetter:
+			fmt.Println("is p258_SumSetter", x44)
+		default:
+			fmt.Printf("other %T\n", x44)
+		}
 	})
 }
 
@@ -3253,166 +3216,337 @@ func p260_f1(a0 [2]uint, a1 string) p260_N0 {
 	_ = v2
 	v3 := append([]p260_N0{p260_N0(3), p260_N0(3), p260_N0(1), p260_N0(2)}, p260_N0(p260_id_int16(32767)))
 	_ = v3
-	return (p260_N0((-9223372036854775807)) & (v3[p260_id_int((-1))] % p260_N0(p260_id_int64(100))))
+	return (p260_N0((-9223372036854775807)) & (p260_N0((-9223372036854775807)) - v3[p260_id_int(5)]))
 }
-func p260_f2(a0 int16) bool {
-	v4 := p260_S2{}
+func p260_f2(a0 map[int]int32) int {
+	var v4 map[int][1]float64 = map[int][1]float64(nil)
 	_ = v4
-	var v5 p260_N0 = (p260_id_p260_N0(p260_N0(3)) >> 30)
+	return (-2)
+}
+func p260_f3(a0 p260_N0) p260_N0 {
+	v5 := (p260_N0((-6)) | p260_N0((2 - p260_id_uint8(1))))
 	_ = v5
-	var v6 string
-	_ = v6
-	return strings.Contains(p260_f0(), "l")
-}
-func p260_f3(a0 float32, a1 map[bool]float64, a2 p260_SumSetter) map[string]int16 {
-	v7 := (p260_N0((-7)) - (+(p260_N0((-7)) + p260_id_p260_N0(p260_N0(1)))))
-	_ = v7
-	return map[string]int16{}
-}
-func p260_g0(a0 int16) (p260_S1, error) {
-	cnt9 := 0
-	fn8 := func(d int) int {
-		cnt9 += d
-		return cnt9
-	}
-	a10 := fn8(1)
-	a11 := fn8(2)
-	fmt.Println("closure", a10, a11, cnt9)
-	L12:
-	for i13 := 0; i13 < 2; i13++ {
+	v6 := func() int {
 		if false {
-			continue L12
+			return a0.Get()
+		}
+		return 0
+	}()
+	_ = v6
+	var v7 int64
+	_ = v7
+	return func() p260_N0 {
+	if true {
+		return ((-v5) * (v5 << 49))
+	}
+	return (p260_N0(2) * p260_f1([2]uint{0, 100}, "日本語"))
+}()
+}
+func p260_g0(a0 [1]bool, a1 float64) (int64, error) {
+	fmt.Println(a0, a1)
+	var v8 string = "true"
+	_ = v8
+	L9:
+	for k10, e11 := range v8 {
+		_, _ = k10, e11
+		fmt.Print(a1, "\n")
+		if true {
+			fmt.Printf("%x %s\n", k10, v8)
+		} else {
+		}
+		v8 = v8
+		if false {
+			continue L9
 		}
 	}
-	if (true || true) {
-		return p260_S1{}, p260_Err{9, "bad"}
+	if false {
+		return int64(0), p260_Err{2, "bad"}
 	}
-	return p260_S1{F0: [3]string{"\u00e9t\u00e9", "Go", "hello"}}, nil
+	return int64((1 &^ p260_id_uint8(0))), nil
 }
+func p260_id_float32(x float32) float32 { return x }
+func p260_id_float64(x float64) float64 { return x }
 func p260_id_int(x int) int { return x }
 func p260_id_int16(x int16) int16 { return x }
 func p260_id_int32(x int32) int32 { return x }
 func p260_id_int64(x int64) int64 { return x }
+func p260_id_int8(x int8) int8 { return x }
 func p260_id_p260_N0(x p260_N0) p260_N0 { return x }
+func p260_id_string(x string) string { return x }
 func p260_id_uint(x uint) uint { return x }
-func p260_id_uint64(x uint64) uint64 { return x }
+func p260_id_uint8(x uint8) uint8 { return x }
 func p260_main() {
 	p260_run("t0", func() {
-		var v14 p260_N0 = ((p260_N0(1) * (p260_N0(9223372036854775807) + p260_id_p260_N0(p260_N0((-7))))) - ((p260_N0(0) &^ p260_id_p260_N0(p260_N0(100))) - (p260_N0(9223372036854775807) - p260_id_p260_N0(p260_N0(7)))))
-		_ = v14
-		v15 := strings.HasPrefix((string(rune(p260_id_int32((-1)))) + strconv.Itoa(3)), "a")
-		_ = v15
-		var v16 [4]map[int8]int16 = func() [4]map[int8]int16 {
-			if strings.HasPrefix(fmt.Sprint(p260_N0((-2))), "a") {
-				return [4]map[int8]int16{map[int8]int16{127: 5, (-127): (-7), 126: 0}, map[int8]int16{}, make(map[int8]int16), make(map[int8]int16)}
-			}
-			return [4]map[int8]int16{make(map[int8]int16), map[int8]int16{}}
-		}()
-		_ = v16
-		var v17 uint32 = 0
-		_ = v17
-		var any18 any = any([3]string{"a"})
-		_ = any18
-		ok19 := false
-		_ = ok19
-		var err20 error
-		_ = err20
-		switch int((18 * p260_id_uint64(0))) {
-		case (-9223372036854775808):
-			for i21 := 0; i21 < 4; i21++ {
-				me22 := p260_N0.Get
-				fmt.Println("method expr", me22(v14))
-				ok19 = (any18 == any18)
-				cnt24 := 0
-				fn23 := func(d int) int {
-					cnt24 += d
-					return cnt24
-				}
-				a25 := fn23(1)
-				a26 := fn23(-2)
-				fmt.Println("closure", a25, a26, cnt24)
-				me27 := p260_N0.Get
-				fmt.Println("method expr", me27(v14))
-			}
-			fmt.Println("case", "true")
-			fallthrough
-		case 7, 100:
-			fmt.Println("case", `raw\n`)
+		v12 := map[int8]int32(nil)
+		_ = v12
+		v13 := []p260_N0{p260_N0(100)}[1:3][2:4]
+		_ = v13
+		var any14 any = any((5 + p260_id_int32(5)))
+		_ = any14
+		ok15 := false
+		_ = ok15
+		var err16 error
+		_ = err16
+		switch x17 := err16.(type) {
+		case p260_SumSetter:
+			fmt.Println("is p260_SumSetter", x17)
+		case error:
+			fmt.Println("is error", x17)
+		case nil:
+			fmt.Println("nil", x17)
 		default:
-			fmt.Println("default")
+			fmt.Printf("other %T\n", x17)
 		}
-		var v28 int = (-7)
-		_ = v28
-		v16 = [4]map[int8]int16{map[int8]int16{1: 2, 5: 5, 100: 10}, map[int8]int16{126: 10, 127: (-2)}, make(map[int8]int16)}
-		defer fmt.Println("deferred arg", v17)
-		defer func() {
-			fmt.Println("deferred closure", v17)
+		if (ok15 || ok15) {
+			panic("a\tb")
+		}
+		var wg19 sync.WaitGroup
+		var mu20 sync.Mutex
+		acc21 := 0
+		for i := 0; i < 1; i++ {
+			wg19.Add(1)
+			go func(k int) {
+				defer wg19.Done()
+				mu20.Lock()
+				acc21 += k * k
+				mu20.Unlock()
+			}(i)
+		}
+		wg19.Wait()
+		fmt.Println("acc", acc21)
+		res22 := make(chan int, 1)
+		go func() { res22 <- 5 }()
+		select {
+		case v := <-res22:
+			fmt.Println("select", v)
+		}
+		if (any14 == any14) {
+			panic("x\x00y")
+		}
+		for k23, e24 := range v13 {
+			_, _ = k23, e24
+			v25, ok26 := v12[0]
+			fmt.Println("comma-ok", ok26)
+			_ = v25
+			var v27 p260_S2 = p260_S2{F0: "x\x00y"}
+			_ = v27
+			n31 := 0
+			for range v12 {
+				n31++
+			}
+			fmt.Println("len", n31)
+			L28:
+			for k29 := range v12 {
+				_ = k29
+				continue L28
+			}
+		}
+		sub32 := v13[0:0:2]
+		fmt.Println("sub", len(sub32), cap(sub32))
+		_ = sub32
+		var v33 float64
+		_ = v33
+		if strings.HasPrefix("x\x00y", "a") {
+			panic(fmt.Errorf("wrapped: %w", p260_Err{1, "x"}))
+		}
+		any14 = any14
+		ch34 := make(chan string)
+		go func() {
+			defer close(ch34)
+			for i := 0; i < 1; i++ {
+				ch34 <- fmt.Sprintf("%v|%+v", uint64(18446744073709551614), uint64(18446744073709551614))
+			}
 		}()
-		err20 = error(p260_Err{Msg: "hello"})
-		v29 := strings.TrimSpace(fmt.Sprintf("%#v", int8(p260_id_uint64(18446744073709551615))))
-		_ = v29
-		v17, v17 = v17, v17
-		v15 = (true && (p260_S2{} != p260_S2{p260_N0: p260_N0(2)}))
+		for x35 := range ch34 {
+			fmt.Println("recv", x35)
+		}
+		var wg37 sync.WaitGroup
+		var mu38 sync.Mutex
+		acc39 := 0
+		for i := 0; i < 2; i++ {
+			wg37.Add(1)
+			go func(k int) {
+				defer wg37.Done()
+				mu38.Lock()
+				acc39 += k * k
+				mu38.Unlock()
+			}(i)
+		}
+		wg37.Wait()
+		fmt.Println("acc", acc39)
+		res40 := make(chan int, 1)
+		go func() { res40 <- (-7) }()
+		select {
+		case v := <-res40:
+			fmt.Println("select", v)
+		}
 	})
 	p260_run("t1", func() {
-		v30 := func() string {
-			if true {
-				return "12"
+		var v41 p260_N0 = p260_f1(func() [2]uint {
+			if (false && true) {
+				return [2]uint{}
 			}
-			return "Go"
-		}()
-		_ = v30
-		v31 := p260_S1{}
-		_ = v31
-		var any32 any = any(map[string]int32{"-3": (-7)})
-		_ = any32
-		ok33 := false
-		_ = ok33
-		var err34 error
-		_ = err34
-		ch35 := make(chan string)
-		go func() {
-			defer close(ch35)
-			for i := 0; i < 2; i++ {
-				ch35 <- strconv.Quote(v30)
-			}
-		}()
-		for x36 := range ch35 {
-			fmt.Println("recv", x36)
+			return [2]uint{4845360273972031178, 18446744073709551614}
+		}(), (fmt.Sprintf("%v|%+v", bool(true), bool(true)) + ("a" + "x\x00y")))
+		_ = v41
+		v42 := p260_S3{F0: [1]int{}, p260_N0: p260_N0(7)}
+		_ = v42
+		var any43 any = any(int(20))
+		_ = any43
+		ok44 := false
+		_ = ok44
+		var err45 error
+		_ = err45
+		ok44 = ok44
+		var v46 []int = []int{(-1)}
+		_ = v46
+		v46 = v46
+		v41.Inc(v42.Get())
+	})
+	p260_run("t2", func() {
+		var v47 int = (-2)
+		_ = v47
+		v48 := map[string]float32{"hello": 1.5}
+		_ = v48
+		v49 := p260_S1{}
+		_ = v49
+		var v50 p260_S2 = p260_S2{F0: "12", F1: [3]uint8{122}, p260_N0: p260_N0(2)}
+		_ = v50
+		var any51 any = any(map[int]uint64{9223372036854775807: 18446744073709551615, (-9223372036854775807): 13699235235087648612})
+		_ = any51
+		var iv52 p260_Summer = p260_Summer(nil)
+		_ = iv52
+		ok53 := false
+		_ = ok53
+		var err54 error
+		_ = err54
+		if (v50 == v50) {
+			v47 = strings.Count(fmt.Sprintf("%#v", p260_N0((-9223372036854775807))), "a")
+			err54 = error(p260_Err{Code: 13, Msg: "héllo"})
+		} else {
+			_, _ = p260_g0([1]bool{false}, (func() float64 { v, _ := any51.(float64); return v }() / float64(p260_id_int8((-127)))))
+			v50.Set(p260_f2(map[int]int32{}))
 		}
-		fmt.Println(err34, v30, any32)
-		for i37 := 0; i37 < 3; i37++ {
-			for i38 := 0; i38 < 2; i38++ {
-			}
-			err34 = error(p260_Err{Msg: "hello"})
-		}
-		if true {
-			for c39 := 1; ; c39-- {
-				if c39 <= 0 {
-					break
-				}
-				v40, ok41 := any32.(*p260_S2)
-				fmt.Println("assert", ok41)
-				fmt.Println(v40)
-				_ = v40
-				if v40 != nil {
-					mv42 := v40.Set
-					mv42(2)
-				}
-				v31, v31 = v31, v31
-				var v43 p260_N0
-				_ = v43
-			}
-			fmt.Println(ok33)
-			fmt.Println(ok33, any32)
-		}
-		var v44 int = func() int {
-			if false {
-				return (-p260_id_int(7))
-			}
-			return strings.Count(v30, "l")
+		defer fmt.Println("deferred arg", v47)
+		defer func() {
+			fmt.Println("deferred closure", v47)
 		}()
-		_ = v44
+		_, _ = p260_g0(any51.([1]bool), 1e10)
+		iv52 = p260_Summer(p260_S0{F0: p260_N0((-9223372036854775807)), F1: []int{v47}, F2: 3})
+		fmt.Println(v49)
+		iv52 = p260_Summer(v49)
+		println(ok53)
+	})
+	p260_run("t3", func() {
+		v55 := append([]uint(nil)[0:4], 3)
+		_ = v55
+		v56 := int16(strings.Count(p260_id_string("ab cd ef")[3:], "a"))
+		_ = v56
+		var v57 p260_S3 = p260_S3{F0: [1]int{2}}
+		_ = v57
+		var v58 float32 = (((-0.5 + p260_id_float32(3.0)) / 0.1) * ((-p260_id_float32(1e-7)) + (0.1 - p260_id_float32(float32(123.456)))))
+		_ = v58
+		var any59 any = any(p260_N0(2))
+		_ = any59
+		var iv60 p260_SumSetter = p260_SumSetter(&p260_S3{})
+		_ = iv60
+		ok61 := false
+		_ = ok61
+		var err62 error
+		_ = err62
+		fmt.Printf("%+v %+v\n", v55, any59)
+		fmt.Printf("%e\n", v58)
+		var v63 uint8 = func() uint8 {
+			if (any59 != nil) {
+				return 7
+			}
+			return ((7 ^ p260_id_uint8(0)) * 3)
+		}()
+		_ = v63
+		if (9223372036854775807 == (100 / p260_id_int(9223372036854775807))) {
+			v56 >>= 6
+			v63, v63 = v63, v63
+			iv60 = p260_SumSetter(&p260_S1{F0: [3]string{"hello"}})
+		}
+		v57.F0 = func() [1]int { v, _ := any59.([1]int); return v }()
+		if any59.(bool) {
+			for i64 := 0; i64 < 2; i64++ {
+				fmt.Print(v56, "\n")
+				fmt.Println(v63, v55, v56)
+				v57 = v57
+			}
+		}
+	})
+	p260_run("t4", func() {
+		v65 := map[uint16]map[uint16]string{}
+		_ = v65
+		var v66 p260_N0 = p260_f1([2]uint{0}, "日本語")
+		_ = v66
+		v67 := ((-2147483647) / func() int32 {
+			if (p260_S2{F0: "hello", F1: [3]uint8{238, 3}, p260_N0: p260_N0(8195868331436918103)} != p260_S2{F0: "héllo", F1: [3]uint8{5, 1, 1}}) {
+				return func() (r rune) {
+			for _, c := range "\xff\xfe" {
+				r += c
+			}
+			return
+		}()
+			}
+			return func() (r rune) {
+			for _, c := range "日本語" {
+				r += c
+			}
+			return
+		}()
+		}())
+		_ = v67
+		var v68 p260_N0 = func() p260_N0 {
+			if (v65 == nil) {
+				return v66
+			}
+			return ((p260_N0(0) + v66) % (v66 ^ v66))
+		}()
+		_ = v68
+		var any69 any = any((p260_N0(9223372036854775807) * v68))
+		_ = any69
+		var iv70 p260_Summer = p260_Summer(nil)
+		_ = iv70
+		ok71 := false
+		_ = ok71
+		var err72 error
+		_ = err72
+		if (v66 > p260_N0(9223372036854775807)) {
+			panic("a")
+		}
+		v68, v68 = v68, v68
+		v65 = map[uint16]map[uint16]string{10: map[uint16]string{0: "\xff\xfe"}, 0: make(map[uint16]string)}
+		if (any69 != nil) {
+			panic(p260_N0((-9223372036854775807)))
+		}
+		cnt74 := 0
+		fn73 := func(d int) int {
+			cnt74 += d
+			return cnt74
+		}
+		a75 := fn73(1)
+		a76 := fn73(-3)
+		fmt.Println("closure", a75, a76, cnt74)
+		defer fmt.Println("deferred arg", ok71)
+		defer func() {
+			fmt.Println("deferred closure", ok71)
+		}()
+		err72 = error(p260_Err{Code: 2912750905136986648, Msg: "-3"})
+		fmt.Printf("%v %v %v\n", iv70, v65, v65)
+		v77, err78 := p260_g0(any69.([1]bool), float64(p260_id_float64(7.0)))
+		if err78 != nil {
+			fmt.Println("error:", err78)
+		}
+		_ = v77
+		_, _ = p260_g0([1]bool{ok71}, float64(any69.(float64)))
+		if (true == (false || ok71)) {
+			fmt.Println(err72, v68, any69)
+			err72 = err72
+			println(ok71)
+		}
 	})
 }
 

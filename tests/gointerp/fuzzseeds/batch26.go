@@ -344,16 +344,15 @@ func p262_g0() {
 
 }
 func p262_id_float32(x float32) float32 { return x }
+func p262_id_float64(x float64) float64 { return x }
 func p262_id_int(x int) int { return x }
 func p262_id_int16(x int16) int16 { return x }
 func p262_id_int32(x int32) int32 { return x }
-func p262_id_int64(x int64) int64 { return x }
-func p262_id_int8(x int8) int8 { return x }
 func p262_id_p262_N0(x p262_N0) p262_N0 { return x }
 func p262_id_uint(x uint) uint { return x }
 func p262_id_uint16(x uint16) uint16 { return x }
+func p262_id_uint32(x uint32) uint32 { return x }
 func p262_id_uint64(x uint64) uint64 { return x }
-func p262_id_uint8(x uint8) uint8 { return x }
 func p262_main() {
 	p262_run("t0", func() {
 		v1 := [4]map[bool]int{map[bool]int{false: 3, true: 1}, make(map[bool]int)}
@@ -405,210 +404,211 @@ func p262_main() {
 		_ = v17
 		var v18 int16
 		_ = v18
-		var v19 int32 = (7 / func() int32 {
-			if true {
-				return (7 | p262_id_int32(5))
+		var v19 int32 = func() int32 {
+			if strings.Contains(("-3" + "-3"), "l") {
+				return (-2147483648)
 			}
-			return 100
-		}())
+			return 10
+		}()
 		_ = v19
-		var any20 any = any(p262_S1{})
+		var any20 any = any([4]uint{v16})
 		_ = any20
-		var iv21 p262_SumSetter = p262_SumSetter(&p262_S2{})
+		var iv21 p262_Getter = p262_Getter(nil)
 		_ = iv21
 		ok22 := false
 		_ = ok22
 		var err23 error
 		_ = err23
-		if ((127 + p262_id_int8(127)) <= (126 * p262_id_int8((-1)))) {
-			v18 |= v18
-		} else {
-			var v24 string = fmt.Sprintf("%T", map[string]string(nil))
-			_ = v24
-		}
-		v17 = p262_N1(strconv.Itoa(5659629784248789997))
-		if (any20 == any([3]int16{})) {
-			fmt.Println((2147483646 - v19))
-			v25 := any20
-			_ = v25
-		}
-		v17 = p262_N1("ab cd ef")
-		if (true || (any20 == any(map[int8]uint16{}))) {
-			fmt.Println(v16)
-			v15 = func() uint { v, _ := any20.(uint); return v }()
-			if false {
-				var v26 p262_S0 = p262_S0{}
-				_ = v26
-				var v27 map[int8]map[string]uint
-				_ = v27
-				fmt.Println((18446744073709551614 + (1 / p262_id_uint64(18446744073709551614))))
-			} else {
-				v28 := map[int8]string(nil)
-				_ = v28
-				v16 = (func() uint { v, _ := any20.(uint); return v }() << 51)
-			}
-		}
-		if strings.Contains("-3", "l") {
-			p262_g0()
-			v29 := (((9223372036854775807 - p262_id_int64((-2))) << int8(p262_id_int64(9223372036854775807))) & (-9223372036854775808))
-			_ = v29
-		}
 		p262_g0()
+		p262_g0()
+		var v24 map[uint16]uint16 = map[uint16]uint16(nil)
+		_ = v24
 	})
 	p262_run("t2", func() {
-		var v30 int16 = (-32768)
-		_ = v30
-		var v31 [2]string = [2]string{"€"}
-		_ = v31
-		var v32 p262_N0 = p262_N0((-(-p262_id_int32(2))))
-		_ = v32
-		var v33 [3][]int
-		_ = v33
-		var any34 any = any(((-1) & p262_id_int64((-1))))
-		_ = any34
-		ok35 := false
-		_ = ok35
-		var err36 error
-		_ = err36
-		v32--
-		v31 = v31
-		fmt.Println(v32, err36)
-		v32 &= any34.(p262_N0)
-		ch37 := make(chan string)
-		go func() {
-			defer close(ch37)
-			for i := 0; i < 1; i++ {
-				ch37 <- ("12" + "x\x00y")
-			}
-		}()
-		for x38 := range ch37 {
-			fmt.Println("recv", x38)
-		}
-		ok35 = func() bool {
-			if ok35 {
-				return func() bool { v, _ := any34.(bool); return v }()
-			}
-			return strings.Contains("hello", "l")
-		}()
-		v31 = v31
-	})
-	p262_run("t3", func() {
-		var v39 int = 1
-		_ = v39
-		var v40 int16
-		_ = v40
-		var v41 p262_S0
-		_ = v41
-		var v42 p262_S1 = p262_S1{F0: 123.456, F1: 3, F2: 0}
-		_ = v42
-		v43 := p262_S2{}
-		_ = v43
-		var any44 any = any(v43)
-		_ = any44
-		ok45 := false
-		_ = ok45
-		var err46 error
-		_ = err46
-		p262_g0()
-		v42.F1 &= v40
-		L47:
-		for i48 := 0; i48 < 3; i48++ {
-			v49 := (func() uint {
-				if ok45 {
-					return func() uint { v, _ := any44.(uint); return v }()
-				}
-				return 13919185552094230473
-			}() * 3)
-			_ = v49
-			if false {
-				continue L47
-			}
-		}
-		if func() bool {
-			if ok45 {
-				return (ok45 != ok45)
-			}
-			return func() bool { v, _ := any44.(bool); return v }()
-		}() {
-			if ok45 {
-				panic(fmt.Errorf("wrapped: %w", p262_Err{1, "x"}))
-			}
-			v50 := append([]map[int8]string{make(map[int8]string), map[int8]string{2: "x\x00y", (-7): "héllo"}, map[int8]string{2: `raw\n`}}, map[int8]string(nil))[2:2]
-			_ = v50
-		} else {
-			fmt.Println(any44, v43, v43)
-			fmt.Println(err46, ok45, v40)
-		}
-		cnt52 := 0
-		fn51 := func(d int) int {
-			cnt52 += d
-			return cnt52
-		}
-		a53 := fn51(1)
-		a54 := fn51(3)
-		fmt.Println("closure", a53, a54, cnt52)
-		v55 := (p262_N0((5 ^ p262_id_uint8(3))) >> cnt52)
-		_ = v55
-		v43.p262_N1, v43.p262_N1 = v43.p262_N1, v43.p262_N1
-	})
-	p262_run("t4", func() {
-		var v56 string = "ab cd ef"
-		_ = v56
-		var v57 uint
-		_ = v57
-		var v58 int = func() int {
-			if (p262_S1{F0: 1e-7, F2: 0} != p262_S1{}) {
-				return int(p262_id_uint(2))
-			}
-			return 100
-		}()
-		_ = v58
-		var v59 []p262_Summer = make([]p262_Summer, 4, 5)
-		_ = v59
-		var v60 p262_S0 = func() p262_S0 {
+		var v25 p262_S1
+		_ = v25
+		var v26 uint16 = func() uint16 {
 			if func() bool {
-			if (v58 <= v58) {
+			if !true {
 				return true
 			}
-			return true
+			return (v25 != v25)
 		}() {
-				return p262_S0{F0: map[int]uint16(nil), F1: [2]uint8{}, p262_N1: p262_N1("")}
+				return func() uint16 {
+			if (true || true) {
+				return (p262_id_uint16(3) << 59)
 			}
-			return p262_S0{}
+			return 0
 		}()
+			}
+			return ((p262_id_uint16(3) << 27) * 0)
+		}()
+		_ = v26
+		v27 := map[int]int32(nil)
+		_ = v27
+		var v28 p262_N1 = p262_N1("日本語")
+		_ = v28
+		var v29 float32
+		_ = v29
+		var any30 any = any([4]int{(-9223372036854775807), 9223372036854775807, 0, (-1)})
+		_ = any30
+		var iv31 p262_Getter = p262_Getter(any30.(p262_N0))
+		_ = iv31
+		ok32 := false
+		_ = ok32
+		var err33 error
+		_ = err33
+		if (false == (p262_N0(10) <= p262_id_p262_N0(p262_N0(9223372036854775806)))) {
+			fmt.Println((("€" + "€") + strings.Repeat("€", 2)))
+		}
+		v29 = float32(len(map[string]int{"-3": 3, "€": 5, "hello": 2}))
+		for i34 := 0; i34 < 4; i34++ {
+			var v35 string = fmt.Sprintf("%v|%+v", p262_S0{p262_N1: p262_N1("héllo")}, p262_S0{p262_N1: p262_N1("héllo")})
+			_ = v35
+			fmt.Println(int((-9223372036854775808)))
+			var v36 uint64 = 7
+			_ = v36
+			switch v35 {
+			case "\xff\xfe":
+				fmt.Println("case", "x\x00y")
+			case "12":
+				v25.Set(int(p262_id_uint32(10)))
+				fmt.Println("case", "\xff\xfe")
+			case "x\x00y":
+				fmt.Println("case", "\u00e9t\u00e9")
+			case "-3", "\u00e9t\u00e9":
+				fmt.Print(any30, "\n")
+				fmt.Println("case", "true")
+			default:
+				fmt.Println("default")
+			}
+		}
+		err33 = func() error { v, _ := any30.(error); return v }()
+		v37 := map[bool]p262_S0{false: p262_S0{}, true: p262_S0{F0: map[int]uint16{(-1): 5, 10: 65313}, F1: [2]uint8{255}, p262_N1: p262_N1("日本語")}}
+		_ = v37
+		v37[true] = p262_S0{F0: map[int]uint16{(-2121335535345608465): 5, 7527327500807877241: 10}, F1: [2]uint8{}, p262_N1: p262_N1("ab cd ef")}
+		v38 := p262_Summer(func() p262_S2 {
+			if ok32 {
+				return p262_S2{F1: map[string]uint64(nil), p262_N1: p262_N1("true")}
+			}
+			return p262_S2{F0: [3]uint8{}, F1: map[string]uint64{"hello": 10}, p262_N1: p262_N1("x\x00y")}
+		}())
+		_ = v38
+		var v39 uint64
+		_ = v39
+		if ((+p262_id_uint64(18446744073709551615)) != v39) {
+			v40 := [3]map[uint16]int32{map[uint16]int32{7: 2, 5: (-7), 8786: 100, 3: 1866260665}, map[uint16]int32{}, map[uint16]int32{10: 2147483646, 0: (-7)}}
+			_ = v40
+			keys41 := make([]int, 0, len(v27))
+			for k := range v27 {
+				keys41 = append(keys41, k)
+			}
+			sort.Ints(keys41)
+			for _, k := range keys41 {
+				fmt.Println(k, v27[k])
+			}
+			fmt.Println(p262_S0{F0: map[int]uint16{7: 65534}, F1: [2]uint8{}})
+		} else {
+			v26 &= v26
+			L42:
+			for i43 := 0; i43 < 3; i43++ {
+				v44 := (func() uint {
+					if ok32 {
+						return func() uint { v, _ := any30.(uint); return v }()
+					}
+					return 13919185552094230473
+				}() * 3)
+				_ = v44
+				if false {
+					continue L42
+				}
+			}
+		}
+	})
+	p262_run("t3", func() {
+		v45 := func() p262_S0 {
+			if strings.Contains(("héllo" + "a\tb"), "l") {
+				return p262_S0{F0: map[int]uint16{(-9223372036854775808): 0}, p262_N1: p262_N1("€")}
+			}
+			return p262_S0{F0: map[int]uint16{(-1): 0, (-2): 65535, (-9223372036854775807): 0, 9223372036854775807: 0}, p262_N1: p262_N1("hello")}
+		}()
+		_ = v45
+		v46 := [1][3]float32{}
+		_ = v46
+		var v47 p262_N1 = v45.p262_N1
+		_ = v47
+		var v48 map[int8]uint32 = map[int8]uint32{2: 3, (-2): 7, 127: 4294967294, 7: 10}
+		_ = v48
+		var v49 bool
+		_ = v49
+		var any50 any = any([3]uint8{5, 5})
+		_ = any50
+		ok51 := false
+		_ = ok51
+		var err52 error
+		_ = err52
+		v48 = v48
+		for i53 := 0; i53 < 3; i53++ {
+			fmt.Println(func() int {
+				if (p262_S1{F0: 1e-7, F2: 0} != p262_S1{}) {
+					return int(p262_id_uint(2))
+				}
+				return i53
+			}())
+			var v54 p262_S0 = func() p262_S0 {
+				if true {
+					return v45
+				}
+				return v45
+			}()
+			_ = v54
+			L55:
+			for c56 := 1; ; c56-- {
+				if c56 <= 0 {
+					break
+				}
+				v57 := func() int16 { v, _ := any50.(int16); return v }()
+				_ = v57
+				mv58 := v54.Sum
+				fmt.Println("method value", mv58())
+				if true {
+					continue L55
+				}
+			}
+			v48[2], v48[0] = v48[0], v48[2]
+		}
+		v59 := (+(p262_id_int16((-32767)) >> 70))
+		_ = v59
+	})
+	p262_run("t4", func() {
+		v60 := map[string]uint32{"a\tb": 7}
 		_ = v60
-		var any61 any = any((float32(7.0) + p262_id_float32(float32(-0.5))))
-		_ = any61
-		var iv62 p262_Getter = p262_Getter(func() *p262_N1 { v := p262_N1("\u00e9t\u00e9"); return &v }())
-		_ = iv62
-		ok63 := false
-		_ = ok63
-		var err64 error
-		_ = err64
+		v61 := (p262_S1{F0: float32(3.0), F2: 0} != p262_S1{F0: float32(3.0), F1: 0, F2: 3})
+		_ = v61
+		v62 := append([]string{"\xff\xfe"}, fmt.Sprintf("%#v", (1e10 >= p262_id_float64(1e-7))))
+		_ = v62
+		v63 := [4]map[string]int32{map[string]int32{"-3": 0, "\xff\xfe": 10, "hello": 2147483646}, map[string]int32{"Go": 100, "hello": 2, `raw\n`: (-1996666468)}, map[string]int32{`raw\n`: (-2147483648), "héllo": 100}, map[string]int32{}}
+		_ = v63
+		var v64 p262_N1 = p262_N1("\u00e9t\u00e9")
+		_ = v64
+		var any65 any = any(v64.Get())
+		_ = any65
+		var iv66 p262_SumSetter = p262_SumSetter(&p262_S1{})
+		_ = iv66
+		ok67 := false
+		_ = ok67
+		var err68 error
+		_ = err68
+		switch x69 := iv66.(type) {
+		case p262_SumSetter:
+			fmt.Println("is p262_SumSetter", x69)
+		default:
+			fmt.Printf("other %T\n", x69)
+		}
+		v62, v62 = v62, v62
 		for i := 0; i < 2; i++ {
 			defer func(k int) { fmt.Println("defer loop", k) }(i)
 		}
-		var v65 p262_SumSetter = any61.(p262_SumSetter)
-		_ = v65
-		fmt.Println(v57, v58, ok63)
-		switch func() int8 { v, _ := any61.(int8); return v }() {
-		case 21, (-127):
-			fmt.Println(((-7) % ((-2) - p262_id_int64((-19)))))
-			var v66 [3]float64 = [3]float64{-0.5, 1e-7, float64(123.456)}
-			_ = v66
-			fmt.Println("case", "a")
-		case 126:
-			fmt.Println([2]float64{float64(-0.5), float64(123.456)})
-			fmt.Println("case", `raw\n`)
-		}
-		me67 := p262_S0.Sum
-		fmt.Println("method expr", me67(v60))
-		v68 := p262_Summer(p262_S1{F0: -0.5, F2: 1})
-		_ = v68
-		fmt.Println(v68, v60)
-		var v69 uint16 = 0
-		_ = v69
-		println(v57, v57)
 	})
 }
 
@@ -674,320 +674,182 @@ func p263_f0() int {
 	_ = v1
 	v2 := [4][]int8{}
 	_ = v2
-	v3 := fmt.Sprint(func() map[string]uint32 {
-		if (12 != p263_id_int8(5)) {
-			return map[string]uint32(nil)
+	v3 := func() string {
+		if !false {
+			return fmt.Sprintf("%#v", uint64(3))
 		}
-		return map[string]uint32{"日本語": 100, "Go": 4294967294, "true": 0}
-	}())
+		return fmt.Sprintf("%T", map[string]uint32{`raw\n`: 12})
+	}()
 	_ = v3
-	return ((int(p263_id_int(9223372036854775806)) % len(map[string]int{"a\tb": (-20), "x\x00y": 9223372036854775807, "€": 100})) / ((100 + p263_id_int(1)) &^ (2 & p263_id_int(1))))
+	return (len(strconv.Itoa((-1))) ^ 2)
 }
-func p263_f1(a0 float64, a1 p263_S2) string {
-	v4 := strings.Join(strings.Fields("a\tb"), ",")
+func p263_f1(a0 [3]int32, a1 p263_S1) uint8 {
+	v4 := p263_S0{}
 	_ = v4
-	var v5 int = (-9223372036854775808)
-	_ = v5
-	var v6 uint16
-	_ = v6
-	return string(make([]int32, 4, 6))
+	return uint8(((0 * p263_id_uint8(7)) + "ab cd ef"[p263_id_int(1)]))
 }
-func p263_g0(a0 [3]uint64, a1 uint16) {
-	fmt.Println(map[string]uint64(nil))
+func p263_g0(a0 map[string]uint16, a1 p263_Summer) {
+	delete(a0, "héllo")
+}
+func p263_g1(a0 bool) {
 	fmt.Println(a0, a0)
-	if (100 <= p263_id_uint64(10)) {
-		panic(errors.New("ab cd ef"))
-	}
 }
 func p263_id_float64(x float64) float64 { return x }
 func p263_id_int(x int) int { return x }
 func p263_id_int64(x int64) int64 { return x }
-func p263_id_int8(x int8) int8 { return x }
-func p263_id_p263_N0(x p263_N0) p263_N0 { return x }
 func p263_id_string(x string) string { return x }
 func p263_id_uint16(x uint16) uint16 { return x }
-func p263_id_uint64(x uint64) uint64 { return x }
+func p263_id_uint32(x uint32) uint32 { return x }
 func p263_id_uint8(x uint8) uint8 { return x }
 func p263_main() {
 	p263_run("t0", func() {
-		v7 := [2]int{13}
+		v5 := (-p263_id_float64(0.1))
+		_ = v5
+		v6 := strings.Join(strings.Fields("a\tb"), ",")
+		_ = v6
+		var v7 int = (-9223372036854775808)
 		_ = v7
-		v8 := []string{"\u00e9t\u00e9", "Go"}
+		var v8 uint16
 		_ = v8
-		v9 := [2]int8{}
-		_ = v9
-		var any10 any = any(map[string]int16{"a\tb": 1, "ab cd ef": 32767})
-		_ = any10
-		ok11 := false
-		_ = ok11
-		var err12 error
-		_ = err12
-		switch (5 * (5 ^ p263_id_int8(126))) {
+		var any9 any = any(make([]uint64, 4, 6))
+		_ = any9
+		ok10 := false
+		_ = ok10
+		var err11 error
+		_ = err11
+		ok10 = func() bool {
+			if ok10 {
+				return func() bool { v, _ := any9.(bool); return v }()
+			}
+			return (v7 > 12)
+		}()
+		if !true {
+			panic(errors.New("x\x00y"))
+		}
+		switch x12 := any9.(type) {
+		case p263_SumSetter:
+			fmt.Println("is p263_SumSetter", x12)
+		case *p263_S0:
+			fmt.Println("is *p263_S0", x12)
+		case p263_S2:
+			fmt.Println("is p263_S2", x12)
+		case p263_Getter:
+			fmt.Println("is p263_Getter")
+			_ = x12
+		default:
+			fmt.Printf("other %T\n", x12)
+		}
+		cnt14 := 0
+		fn13 := func(d int) int {
+			cnt14 += d
+			return cnt14
+		}
+		a15 := fn13(1)
+		a16 := fn13(0)
+		fmt.Println("closure", a15, a16, cnt14)
+		var v17 p263_N0 = p263_N0(5)
+		_ = v17
+		p263_g1(((any9 == any9) == (ok10 || true)))
+		v17.Inc(cnt14)
+		p263_g1((any9 == any(int8(127))))
+		me18 := p263_N0.Get
+		fmt.Println("method expr", me18(v17))
+		switch ((cnt14 ^ cnt14) - (p263_id_int(9223372036854775807) << 39)) {
 		case 10, 0:
-			cnt14 := 0
-			fn13 := func(d int) int {
-				cnt14 += d
-				return cnt14
+			v8, v8 = v8, v8
+			fmt.Println("case", "\u00e9t\u00e9")
+		case 1, (-9223372036854775808):
+			if false {
+				v17.Inc(9223372036854775807)
 			}
-			a15 := fn13(1)
-			a16 := fn13(-1)
-			fmt.Println("closure", a15, a16, cnt14)
-			fmt.Println("case", "x\x00y")
-			fallthrough
-		case (-7):
-			if ok11 {
-				var v17 uint8
-				_ = v17
-			} else {
-			}
-			fmt.Println("case", "Go")
-		case (-22):
-			ok11 = func() bool {
-				if !false {
-					return true
-				}
-				return (true && ok11)
-			}()
-			dst18 := make([]string, 4)
-			fmt.Println("copied", copy(dst18, v8))
-			_ = dst18
 			fmt.Println("case", "hello")
 			fallthrough
-		case 7:
-			fmt.Println("case", `raw\n`)
-		}
-		L19:
-		for k20, e21 := range v7 {
-			_, _ = k20, e21
-			cnt23 := 0
-			fn22 := func(d int) int {
-				cnt23 += d
-				return cnt23
-			}
-			a24 := fn22(1)
-			a25 := fn22(0)
-			fmt.Println("closure", a24, a25, cnt23)
-			p263_g0([3]uint64{0}, (uint16(p263_id_uint16(65535)) * 0))
-			if true {
-				continue L19
-			}
-		}
-		switch p263_f0() {
-		case (-7), 1877819151364544165:
-			fmt.Println("case", "a\tb")
-		case (-2):
-			defer func() {
-				if r := recover(); r != nil {
-					fmt.Println("recover:", r)
-				}
-			}()
-			fmt.Println("case", "a\tb")
-		case 10, 9223372036854775807:
-			fmt.Println("case", "ab cd ef")
-		}
-		cnt27 := 0
-		fn26 := func(d int) int {
-			cnt27 += d
-			return cnt27
-		}
-		a28 := fn26(1)
-		a29 := fn26(0)
-		fmt.Println("closure", a28, a29, cnt27)
-		for i30 := 0; i30 < 1; i30++ {
-			for c31 := 2; ; c31-- {
-				if c31 <= 0 {
-					break
-				}
-				v32 := [1]int{i30}
-				_ = v32
-			}
-			fmt.Printf("%v\n", err12)
-		}
-		if (any10 == any10) {
-			panic(p263_N0(0))
-		}
-		cnt34 := 0
-		fn33 := func(d int) int {
-			cnt34 += d
-			return cnt34
-		}
-		a35 := fn33(1)
-		a36 := fn33(-1)
-		fmt.Println("closure", a35, a36, cnt34)
-	})
-	p263_run("t1", func() {
-		var v37 p263_SumSetter = func() p263_SumSetter {
-			if strings.Contains(fmt.Sprintf("%#v", uint(0)), "l") {
-				return p263_SumSetter(&p263_S1{F0: [2]uint64{0, 3}, F1: []uint8(nil), F2: 0})
-			}
-			return p263_SumSetter(&p263_S1{F0: [2]uint64{}, F1: []uint8{254}})
-		}()
-		_ = v37
-		v38 := ((-9223372036854775807) + p263_id_int(1))
-		_ = v38
-		v39 := p263_S0{p263_N1: p263_N1(2)}
-		_ = v39
-		var any40 any = any(bool((false && true)))
-		_ = any40
-		var iv41 p263_Summer = p263_Summer(&p263_S1{F0: [2]uint64{2, 100}, F1: make([]uint8, 1, 2), F2: 0})
-		_ = iv41
-		ok42 := false
-		_ = ok42
-		var err43 error
-		_ = err43
-		p263_g0([3]uint64{10}, (any40.(uint16) | 16))
-		switch x44 := err43.(type) {
-		case p263_Getter:
-			fmt.Println("is p263_Getter")
-			_ = x44
 		default:
-			fmt.Printf("other %T\n", x44)
+			fmt.Println("default")
 		}
-		v45 := (func() int8 {
-			if (any40 == any40) {
-				return (127 + p263_id_int8((-128)))
-			}
-			return (-p263_id_int8((-2)))
-		}() * (-7))
-		_ = v45
-		v46 := [3]int64{2, 0}
-		_ = v46
-		var v47 int16 = 10
-		_ = v47
-		v45--
-		for k48, e49 := range v46 {
-			_, _ = k48, e49
-			fmt.Println(v46, err43, err43)
-			fmt.Println(func() uint32 {
-				if any40.(bool) {
-					return uint32(k48)
-				}
-				return 100
-			}())
-			switch x50 := v37.(type) {
-			case *p263_S1:
-				fmt.Println("is *p263_S1", x50)
-			case p263_SumSetter:
-				fmt.Println("is p263_SumSetter", x50)
-			case *p263_S0:
-				fmt.Println("is *p263_S0", x50)
-			case error:
-				fmt.Println("is error", x50)
-			case nil:
-				fmt.Println("nil", x50)
-			default:
-				fmt.Printf("other %T\n", x50)
-			}
-			p263_g0([3]uint64{0}, (65535 / (65535 &^ p263_id_uint16(3))))
-		}
-		for c51 := 0; ; c51-- {
-			if c51 <= 0 {
+		for c19 := 2; ; c19-- {
+			if c19 <= 0 {
 				break
 			}
-			var v52 p263_N0
-			_ = v52
-			v53 := uint16((any40.(int64) - (p263_id_int64((-1852443406228384075)) << 55)))
-			_ = v53
+			cnt21 := 0
+			fn20 := func(d int) int {
+				cnt21 += d
+				return cnt21
+			}
+			a22 := fn20(1)
+			a23 := fn20(3)
+			fmt.Println("closure", a22, a23, cnt21)
 		}
 	})
-	p263_run("t2", func() {
-		v54 := (((0 + p263_id_uint16(0)) - 5) % 3)
-		_ = v54
-		var v55 float32 = float32(0.0)
-		_ = v55
-		var any56 any = any(int(3))
-		_ = any56
-		ok57 := false
-		_ = ok57
-		var err58 error
-		_ = err58
-		switch x59 := err58.(type) {
-		case p263_Getter:
-			fmt.Println("is p263_Getter")
-			_ = x59
-		case error:
-			fmt.Println("is error", x59)
-		case nil:
-			fmt.Println("nil", x59)
-		default:
-			fmt.Printf("other %T\n", x59)
+	p263_run("t1", func() {
+		var v24 []uint8
+		_ = v24
+		var v25 uint32
+		_ = v25
+		var any26 any = any(map[string]float32(nil))
+		_ = any26
+		var iv27 p263_Getter = p263_Getter(nil)
+		_ = iv27
+		ok28 := false
+		_ = ok28
+		var err29 error
+		_ = err29
+		iv27 = p263_Getter(any26.(p263_N0))
+		v30 := [4]float64{0.0}
+		_ = v30
+		for k31, e32 := range v30 {
+			_, _ = k31, e32
+			fmt.Printf("%o %+v %#v\n", v25, v24, k31)
+			var v33 int64
+			_ = v33
+			sub34 := v24[0:2:4]
+			fmt.Println("sub", len(sub34), cap(sub34))
+			_ = sub34
 		}
-		fmt.Printf("%T %v %+v\n", any56, any56, ok57)
-		var v60 int64 = 5
-		_ = v60
-		ok57 = func() bool {
-			if false {
-				return (3.0 > p263_id_float64(1e-7))
-			}
-			return any56.(bool)
+		if false {
+		} else {
+			fmt.Printf("%v\n", any26)
+		}
+		if (any26 == any26) {
+			panic(p263_N0(0))
+		}
+		cnt36 := 0
+		fn35 := func(d int) int {
+			cnt36 += d
+			return cnt36
+		}
+		a37 := fn35(1)
+		a38 := fn35(-1)
+		fmt.Println("closure", a37, a38, cnt36)
+		fmt.Println(map[uint16]uint64{0: 2, 2: 1, 3: 0})
+		defer fmt.Println("deferred arg", v30)
+		defer func() {
+			fmt.Println("deferred closure", v30)
 		}()
-		switch ((-32) & (5 * p263_id_int8((-7)))) {
-		case 7, 1:
-			var v61 string = "-3"
-			_ = v61
-			var v62 int8
-			_ = v62
-			fmt.Println("case", `raw\n`)
-		case 3, (-13):
-			if !ok57 {
-				panic("x\x00y")
+		for c39 := 0; ; c39-- {
+			if c39 <= 0 {
+				break
 			}
-			fmt.Println("case", "x\x00y")
-		}
-		err58 = error(p263_Err{})
-		cnt64 := 0
-		fn63 := func(d int) int {
-			cnt64 += d
-			return cnt64
-		}
-		a65 := fn63(1)
-		a66 := fn63(2)
-		fmt.Println("closure", a65, a66, cnt64)
-		switch x67 := err58.(type) {
-		case p263_Getter:
-			fmt.Println("is p263_Getter")
-			_ = x67
-		case p263_Err:
-			fmt.Println("is p263_Err", x67)
-		case error:
-			fmt.Println("is error", x67)
-		default:
-			fmt.Printf("other %T\n", x67)
-		}
-		if ok57 {
-			panic(p263_Err{3, "a"})
-		}
-	})
-	p263_run("t3", func() {
-		v68 := (p263_id_uint8(5) << ((7 / p263_id_uint8(1)) % 3))
-		_ = v68
-		var v69 int64
-		_ = v69
-		v70 := (p263_N0(1) - (p263_N0(100) ^ p263_id_p263_N0(p263_N0(5))))
-		_ = v70
-		v71 := strings.HasPrefix(`raw\n`, "a")
-		_ = v71
-		var any72 any = any(float64(-0.5))
-		_ = any72
-		ok73 := false
-		_ = ok73
-		var err74 error
-		_ = err74
-		var v75 int32
-		_ = v75
-		switch x76 := err74.(type) {
-		case p263_Summer:
-			fmt.Println("is p263_Summer", x76)
-		case nil:
-			fmt.Println("nil", x76)
-		default:
-			fmt.Printf("other %T\n", x76)
-		}
-		for range "x\x00y" {
-		}
-		L77:
-		for range "\xff\xfe" {
-			continue L77
+			fmt.Println(c39, v25, ok28)
+			if (float64(-0.5) == (3.0 * p263_id_float64(float64(0.0)))) {
+				fmt.Printf("%v %T\n", err29, err29)
+				cnt41 := 0
+				fn40 := func(d int) int {
+					cnt41 += d
+					return cnt41
+				}
+				a42 := fn40(1)
+				a43 := fn40(1)
+				fmt.Println("closure", a42, a43, cnt41)
+			} else {
+				fmt.Println(p263_N1(100))
+			}
+			v25 = func() uint32 {
+				if ok28 {
+					return v25
+				}
+				return v25
+			}()
 		}
 	})
 }
@@ -1924,13 +1786,14 @@ func p266_g2(a0 int, a1 map[bool]uint64, a2 uint8) {
 	a1[false] ^= (0 - (p266_id_uint64(0) >> 22))
 }
 func p266_id_float32(x float32) float32 { return x }
+func p266_id_float64(x float64) float64 { return x }
 func p266_id_int(x int) int { return x }
 func p266_id_int16(x int16) int16 { return x }
 func p266_id_int32(x int32) int32 { return x }
 func p266_id_int64(x int64) int64 { return x }
 func p266_id_int8(x int8) int8 { return x }
 func p266_id_p266_N0(x p266_N0) p266_N0 { return x }
-func p266_id_uint(x uint) uint { return x }
+func p266_id_string(x string) string { return x }
 func p266_id_uint16(x uint16) uint16 { return x }
 func p266_id_uint32(x uint32) uint32 { return x }
 func p266_id_uint64(x uint64) uint64 { return x }
@@ -2020,169 +1883,165 @@ func p266_main() {
 		a48 := fn46(1)
 		a49 := fn46(2)
 		fmt.Println("closure", a48, a49, cnt47)
-		p266_g2(int(p266_id_int64(9223372036854775807)), map[bool]uint64{true: 7, false: 5}, func() uint8 {
-			if (any43 == any43) {
-				return 0
+		p266_g2(int(p266_id_int64(9223372036854775807)), map[bool]uint64{true: 7, false: 5}, 255)
+		fmt.Println(p266_S0{F0: false, F2: 2147483647, p266_N0: p266_N0(100)})
+		switch func() int {
+			if (`raw\n` != p266_id_string("12")) {
+				return 1
 			}
-			return (p266_id_uint8(10) << cnt47)
-		}())
-		v42[true]++
-		cnt51 := 0
-		fn50 := func(d int) int {
-			cnt51 += d
-			return cnt51
+			return (v39 << 3)
+		}() {
+		case 13:
+			fmt.Print(any43, "\n")
+			fmt.Println(p266_S0{F0: true, p266_N0: p266_N0(9223372036854775807)})
+			fmt.Println("case", "Go")
 		}
-		a52 := fn50(1)
-		a53 := fn50(0)
-		fmt.Println("closure", a52, a53, cnt51)
 	})
 	p266_run("t2", func() {
-		var v54 p266_N0 = p266_N0(7)
-		_ = v54
-		v55 := error(nil)
-		_ = v55
-		var v56 float32
-		_ = v56
-		var v57 int = 7
-		_ = v57
-		v58 := p266_SumSetter(&p266_S2{F0: (-9223372036854775807), F1: []uint64{}, F2: 5})
-		_ = v58
-		var any59 any = any([3]float32{float32(7.0), v56})
-		_ = any59
-		var iv60 p266_SumSetter = p266_SumSetter(&p266_S1{F0: 9223372036854775807, F1: 32767, p266_N0: p266_N0((-7))})
-		_ = iv60
-		ok61 := false
-		_ = ok61
-		var err62 error
-		_ = err62
-		var v63 map[string]uint64
-		_ = v63
-		if !any59.(bool) {
-			cnt65 := 0
-			fn64 := func(d int) int {
-				cnt65 += d
-				return cnt65
+		var v50 int = 0
+		_ = v50
+		var v51 p266_Getter
+		_ = v51
+		var v52 p266_N0 = func() p266_N0 {
+			if (v51 == nil) {
+				return p266_N0(5)
 			}
-			a66 := fn64(1)
-			a67 := fn64(2)
-			fmt.Println("closure", a66, a67, cnt65)
-			v68 := p266_S2{F0: (-7), F2: 5}
-			_ = v68
-			var v69 p266_N0
-			_ = v69
+			return p266_N0((-2))
+		}()
+		_ = v52
+		var v53 p266_S2
+		_ = v53
+		var any54 any = any([3]float32{123.456, float32(0.1), 0.0})
+		_ = any54
+		ok55 := false
+		_ = ok55
+		var err56 error
+		_ = err56
+		if (any54 == any(v52)) {
+			cnt58 := 0
+			fn57 := func(d int) int {
+				cnt58 += d
+				return cnt58
+			}
+			a59 := fn57(1)
+			a60 := fn57(-2)
+			fmt.Println("closure", a59, a60, cnt58)
+			v51 = p266_Getter((v52 &^ v52))
+			v61 := string([]int32{(-140141266), (-2147483647), (-2147483647)})
+			_ = v61
 		} else {
-			fmt.Println(v56)
-			ok61 = (any59 == any(v54))
+			switch x62 := v51.(type) {
+			case p266_S0:
+				fmt.Println("is p266_S0", x62)
+			case p266_N0:
+				fmt.Println("is p266_N0", x62)
+			case p266_S1:
+				fmt.Println("is p266_S1", x62)
+			default:
+				fmt.Printf("other %T\n", x62)
+			}
+			for i := 0; i < 2; i++ {
+				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			}
 		}
-		err62, v55 = v55, err62
+		v52++
+		v63 := ((any54.(uint8) >> (255 & p266_id_uint8(3))) << 64)
+		_ = v63
+		L64:
+		for c65 := 1; ; c65-- {
+			if c65 <= 0 {
+				break
+			}
+			v66 := func() float32 { v, _ := any54.(float32); return v }()
+			_ = v66
+			v67 := p266_S0{}
+			_ = v67
+			cnt69 := 0
+			fn68 := func(d int) int {
+				cnt69 += d
+				return cnt69
+			}
+			a70 := fn68(1)
+			a71 := fn68(1)
+			fmt.Println("closure", a70, a71, cnt69)
+			if true {
+				continue L64
+			}
+		}
 	})
 	p266_run("t3", func() {
-		var v70 int16
-		_ = v70
-		var v71 map[int]map[string]int32
-		_ = v71
-		v72 := (((0 * p266_id_uint8(165)) << (10 + p266_id_uint(0))) << ((0 & p266_id_int(10)) * strings.Count("Go", "l")))
+		var v72 float32
 		_ = v72
-		var v73 int = 7292581905225055047
+		v73 := error(p266_Err{Code: 1, Msg: "-3"})
 		_ = v73
-		var any74 any = any(float32(1.5))
-		_ = any74
-		var iv75 p266_SumSetter = p266_SumSetter(&p266_S1{F0: 5, p266_N0: p266_N0(100)})
-		_ = iv75
-		ok76 := false
-		_ = ok76
-		var err77 error
-		_ = err77
-		switch "\xff\xfe" {
-		case "\xff\xfe", "日本語":
-			fmt.Println("case", "a\tb")
-		case "€":
-			v73 = ((v73 - (-9223372036854775808)) | (v73 - v73))
-			if ok76 {
-				iv75.Set(func() int { v, _ := any74.(int); return v }())
-				fmt.Println("sum", iv75.Sum())
-			} else {
-				iv75.Set(strings.Count("true", "a"))
-				fmt.Println("sum", iv75.Sum())
-				iv75.Set((-9223372036854775808))
-				fmt.Println("sum", iv75.Sum())
+		var v74 p266_N0
+		_ = v74
+		var v75 []bool = append(make([]bool, 4, 4), (v73 != nil))
+		_ = v75
+		v76 := func() [1][4]string {
+			if (v73 == nil) {
+				return [1][4]string{}
 			}
-			fmt.Println("case", "Go")
-		case "12":
-			var v78 bool = true
-			_ = v78
-			fmt.Println("case", "hello")
-		default:
-			fmt.Println("default")
+			return [1][4]string{[4]string{`raw\n`, "true"}}
+		}()
+		_ = v76
+		var any77 any = any((-p266_id_float64(3.0)))
+		_ = any77
+		var iv78 p266_SumSetter = p266_SumSetter(nil)
+		_ = iv78
+		ok79 := false
+		_ = ok79
+		var err80 error
+		_ = err80
+		if (v73 != nil) {
+			for i := 0; i < 2; i++ {
+				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			}
+			fmt.Println(any77)
 		}
-		v79 := map[string]map[bool]bool{"a\tb": map[bool]bool{}, "€": map[bool]bool{}, "日本語": map[bool]bool{true: false}}
-		_ = v79
-		v73, v73 = v73, v73
-		println(ok76, v73)
-		var v80 []p266_N0
-		_ = v80
 		cnt82 := 0
 		fn81 := func(d int) int {
 			cnt82 += d
 			return cnt82
 		}
 		a83 := fn81(1)
-		a84 := fn81(0)
+		a84 := fn81(2)
 		fmt.Println("closure", a83, a84, cnt82)
-		var v85 []map[int8]int64
-		_ = v85
-		if (true == ok76) {
-			panic(p266_Err{7, "true"})
-		}
-		switch func() int8 {
-			if strings.HasPrefix("12", "a") {
-				return (5 * p266_id_int8(126))
-			}
-			return func() int8 { v, _ := any74.(int8); return v }()
-		}() {
-		case (-1), 5:
-			fmt.Println("case", "ab cd ef")
+		switch x85 := err80.(type) {
+		case p266_Err:
+			fmt.Println("is p266_Err", x85)
+		case p266_SumSetter:
+			fmt.Println("is p266_SumSetter", x85)
+		case nil:
+			fmt.Println("nil", x85)
 		default:
-			fmt.Println("default")
+			fmt.Printf("other %T\n", x85)
 		}
-		var wg87 sync.WaitGroup
-		var mu88 sync.Mutex
-		acc89 := 0
-		for i := 0; i < 1; i++ {
-			wg87.Add(1)
-			go func(k int) {
-				defer wg87.Done()
-				mu88.Lock()
-				acc89 += k * k
-				mu88.Unlock()
-			}(i)
-		}
-		wg87.Wait()
-		fmt.Println("acc", acc89)
-		switch "日本語" {
-		case "hello", "ab cd ef":
-			v90 := func() uint16 { v, _ := any74.(uint16); return v }()
-			_ = v90
-			fmt.Println("case", "日本語")
-		case "a\tb":
-			if (v73 != v73) {
-				panic(p266_N0(100))
-			}
-			fmt.Println("case", "")
-		case "12":
-			var v91 int64
-			_ = v91
-			fmt.Println("case", "12")
-		case "\xff\xfe":
-			defer func() {
-				if r := recover(); r != nil {
-					fmt.Println("recover:", r)
-				}
-			}()
-			fmt.Println("case", "Go")
+		switch x86 := any77.(type) {
+		case *p266_S0:
+			fmt.Println("is *p266_S0", x86)
+		case *p266_S1:
+			fmt.Println("is *p266_S1", x86)
+		case []int:
+			fmt.Println("is []int", x86)
 		default:
-			fmt.Println("default")
+			fmt.Printf("other %T\n", x86)
 		}
+		v75 = []bool{false, false}
+		v73 = error(p266_Err{Msg: "12"})
+		cnt88 := 0
+		fn87 := func(d int) int {
+			cnt88 += d
+			return cnt88
+		}
+		a89 := fn87(1)
+		a90 := fn87(3)
+		fmt.Println("closure", a89, a90, cnt88)
+		mv91 := v74.Get
+		fmt.Println("method value", mv91())
+		v74 = v74
+		v75 = append(v75, v75[p266_id_int(1)])
+		fmt.Println("len/cap", len(v75), cap(v75))
 	})
 }
 

@@ -100,97 +100,140 @@ func p281_main() {
 			return make(map[uint16][]uint64)
 		}()
 		_ = v4
-		v5 := uint8(((4294967294 / p281_id_uint32(0)) * (7 / p281_id_uint32(5))))
+		var v5 uint8 = uint8(((1 + p281_id_uint32(0)) | 1))
 		_ = v5
-		var v6 bool
+		var v6 uint16 = 1
 		_ = v6
-		var v7 [1][1]int
+		var v7 int = (-1)
 		_ = v7
-		v8 := int32(int16(p281_id_int64(9223372036854775806)))
+		var v8 p281_SumSetter = p281_SumSetter(&p281_S1{F1: (-1)})
 		_ = v8
-		var any9 any = any(map[string]uint64{"€": 0})
+		var any9 any = any((p281_N0(5) ^ p281_id_p281_N0(p281_N0(0))))
 		_ = any9
-		var iv10 p281_Summer = p281_Summer(nil)
-		_ = iv10
-		ok11 := false
-		_ = ok11
-		var err12 error
-		_ = err12
-		var v13 int = (9223372036854775807 &^ iv10.Sum())
-		_ = v13
-		v7 = [1][1]int{}
-		v4 = func() map[uint16][]uint64 {
-			if (any9 == any9) {
-				return v4
+		ok10 := false
+		_ = ok10
+		var err11 error
+		_ = err11
+		for c12 := 2; ; c12-- {
+			if c12 <= 0 {
+				break
 			}
-			return v4
-		}()
-		switch x14 := iv10.(type) {
-		case *p281_S1:
-			fmt.Println("is *p281_S1", x14)
-		case p281_S1:
-			fmt.Println("is p281_S1", x14)
-		default:
-			fmt.Printf("other %T\n", x14)
+			any9 = any(p281_S0{})
+			v13 := (func() int8 { v, _ := any9.(int8); return v }() <= func() int8 {
+				if (v8 == nil) {
+					return ((-7) + p281_id_int8(7))
+				}
+				return 127
+			}())
+			_ = v13
+			fmt.Println(v5, c12)
 		}
-		v6 = (strings.ToUpper("héllo") > "x\x00y")
-	})
-	p281_run("t1", func() {
-		v15 := func() int {
-			if strings.Contains(fmt.Sprintf("%T", uint8(10)), "l") {
-				return int(int32(p281_id_int((-7))))
+		var v14 int32
+		_ = v14
+		if ok10 {
+			if strings.Contains("日本語", "l") {
+				panic("Go")
 			}
-			return 9223372036854775806
-		}()
+			v8.Set((v7 * v7))
+			fmt.Println("sum", v8.Sum())
+		}
+		var v15 int = (-((9223372036854775807 - v7) >> 61))
 		_ = v15
-		var v16 uint16 = 65535
+		var v16 int = v15
 		_ = v16
-		v17 := p281_SumSetter(&p281_S0{F0: float32(-2.25), F1: make(map[int]uint32), p281_N0: p281_N0(1)})
-		_ = v17
-		v18 := p281_S1{F0: [2]int32{7}, F1: (-1), F2: (-9223372036854775807)}
-		_ = v18
-		var any19 any = any(map[int]string(nil))
-		_ = any19
-		var iv20 p281_SumSetter = p281_SumSetter(&p281_S0{F0: float32(1.5), F1: map[int]uint32{5: 3, 1: 1, 5632214975401702381: 4294967294, (-7): 4294967295}, p281_N0: p281_N0(2)})
-		_ = iv20
-		ok21 := false
-		_ = ok21
-		var err22 error
-		_ = err22
-		v23 := func() []p281_S0 {
-			if strings.Contains("true", "l") {
-				return make([]p281_S0, 1, 4)
+		defer func() {
+			if r := recover(); r != nil {
+				fmt.Println("recover:", r)
 			}
-			return []p281_S0{p281_S0{p281_N0: p281_N0(0)}}
 		}()
-		_ = v23
-		ok21, ok21 = ok21, ok21
-		v18.F0 = [2]int32{(-260731903), 100}
-		var v24 [2]uint64 = [2]uint64{1, 0}
-		_ = v24
-		var wg26 sync.WaitGroup
-		var mu27 sync.Mutex
-		acc28 := 0
-		for i := 0; i < 4; i++ {
-			wg26.Add(1)
+		p281_g0(func() bool {
+			if (ok10 || ok10) {
+				return ok10
+			}
+			return ok10
+		}(), 3, 255)
+		v8 = p281_SumSetter(&p281_S1{F1: 32767, F2: (-9223372036854775808)})
+		fmt.Println(any9)
+		n19 := 0
+		for range v4 {
+			n19++
+		}
+		fmt.Println("len", n19)
+		for k17 := range v4 {
+			_ = k17
+		}
+		var wg21 sync.WaitGroup
+		var mu22 sync.Mutex
+		acc23 := 0
+		for i := 0; i < 2; i++ {
+			wg21.Add(1)
 			go func(k int) {
-				defer wg26.Done()
-				mu27.Lock()
-				acc28 += k * k
-				mu27.Unlock()
+				defer wg21.Done()
+				mu22.Lock()
+				acc23 += k * k
+				mu22.Unlock()
 			}(i)
 		}
-		wg26.Wait()
-		fmt.Println("acc", acc28)
-		res29 := make(chan int, 1)
-		go func() { res29 <- 5 }()
-		select {
-		case v := <-res29:
-			fmt.Println("select", v)
+		wg21.Wait()
+		fmt.Println("acc", acc23)
+	})
+	p281_run("t1", func() {
+		var v24 int64 = 5
+		_ = v24
+		var v25 [1][]int8 = [1][]int8{}
+		_ = v25
+		var any26 any = any((7 <= p281_id_int8(10)))
+		_ = any26
+		var iv27 p281_Getter = p281_Getter(func() *p281_N0 { v := p281_N0(10); return &v }())
+		_ = iv27
+		ok28 := false
+		_ = ok28
+		var err29 error
+		_ = err29
+		if (any26 == any26) {
+			panic(true)
 		}
-		v17 = p281_SumSetter(&p281_S1{F0: [2]int32{}, F1: 7, F2: 10})
-		v18.F1 = v18.F1
-		iv20 = p281_SumSetter(&p281_S0{F0: 1e10})
+		switch "日本語" {
+		case "\xff\xfe", "a":
+			fmt.Println("case", "12")
+		case "hello":
+			defer func() {
+				if r := recover(); r != nil {
+					fmt.Println("recover:", r)
+				}
+			}()
+			fmt.Println("case", "hello")
+		case "-3":
+			fmt.Println("case", "Go")
+		case `raw\n`:
+			fmt.Println("case", "a")
+			fallthrough
+		default:
+			fmt.Println("default")
+		}
+		cnt31 := 0
+		fn30 := func(d int) int {
+			cnt31 += d
+			return cnt31
+		}
+		a32 := fn30(1)
+		a33 := fn30(-2)
+		fmt.Println("closure", a32, a33, cnt31)
+		v25 = [1][]int8{make([]int8, 0, 0)}
+		cnt31 = (int(p281_id_uint16(0)) >> (v24 % 5))
+		fmt.Println(ok28, v24, cnt31)
+		L34:
+		for i35 := 0; i35 < 4; i35++ {
+			if (ok28 || (err29 != nil)) {
+				fmt.Printf("%+v %#v\n", i35, i35)
+			}
+			if true {
+				continue L34
+			}
+		}
+		iv27, iv27 = iv27, iv27
+		var v36 []int64 = append(append([]int64{v24, v24, v24, v24}, v24), (v24 >> cnt31))[1:2]
+		_ = v36
 	})
 }
 
@@ -786,7 +829,6 @@ func p283_g2(a0 int32, a1 int64) {
 }
 func p283_id_float64(x float64) float64 { return x }
 func p283_id_int(x int) int { return x }
-func p283_id_int16(x int16) int16 { return x }
 func p283_id_int32(x int32) int32 { return x }
 func p283_id_int64(x int64) int64 { return x }
 func p283_id_int8(x int8) int8 { return x }
@@ -809,232 +851,202 @@ func p283_main() {
 		_ = v22
 		var v23 string = fmt.Sprintf("%#v", (int(p283_id_int32(3)) % (+p283_id_int(0))))
 		_ = v23
-		var v24 uint32
+		v24 := func() uint32 {
+			if ((p283_N0(2) & p283_id_p283_N0(p283_N0(1))) <= (p283_N0(10) - p283_id_p283_N0(p283_N0(2)))) {
+				return 4294967295
+			}
+			return 2
+		}()
 		_ = v24
-		v25 := map[int8][4]uint{(-106): [4]uint{7, 18446744073709551614}, 2: [4]uint{}, 7: [4]uint{1}}
+		var v25 uint = 16584294584341530936
 		_ = v25
-		var any26 any = any((p283_N0(10) / p283_id_p283_N0(p283_N0((-2147483648)))))
+		var any26 any = any(p283_N0((-10)))
 		_ = any26
-		ok27 := false
-		_ = ok27
-		var err28 error
-		_ = err28
-		var v29 p283_S2 = p283_S2{F0: p283_N0(1), F1: false, p283_N0: p283_N0(3)}
-		_ = v29
-		v25 = func() map[int8][4]uint {
-			if (v21 == nil) {
-				return v25
+		var iv27 p283_Getter = p283_Getter(p283_N0(100))
+		_ = iv27
+		ok28 := false
+		_ = ok28
+		var err29 error
+		_ = err29
+		L30:
+		for c31 := 3; ; c31-- {
+			if c31 <= 0 {
+				break
 			}
-			return v25
-		}()
-		cnt31 := 0
-		fn30 := func(d int) int {
-			cnt31 += d
-			return cnt31
-		}
-		a32 := fn30(1)
-		a33 := fn30(-3)
-		fmt.Println("closure", a32, a33, cnt31)
-		var v34 map[string]int = map[string]int{"hello": 100}
-		_ = v34
-		var v35 uint8 = (p283_id_uint8(2) << 8)
-		_ = v35
-		cnt37 := 0
-		fn36 := func(d int) int {
-			cnt37 += d
-			return cnt37
-		}
-		a38 := fn36(1)
-		a39 := fn36(2)
-		fmt.Println("closure", a38, a39, cnt37)
-		v34["hello"] &= (cnt37 + (5 * p283_id_int(7)))
-		v22 = p283_id_string("a")[0:]
-		if true {
-			panic(fmt.Errorf("wrapped: %w", p283_Err{1, "x"}))
-		}
-		v40 := ((2 % ((-127) | p283_id_int8(5))) + ((100 &^ p283_id_int8(7)) + 0))
-		_ = v40
-		fmt.Printf("%T %+v %v\n", v35, any26, v34)
-		v21 = func() p283_SumSetter {
-			if (v23 < "héllo") {
-				return p283_SumSetter(&p283_S1{})
+			v22 = "x\x00y"
+			switch x32 := v21.(type) {
+			case error:
+				fmt.Println("is error", x32)
+			case *p283_S1:
+				fmt.Println("is *p283_S1", x32)
+			case p283_Summer:
+				fmt.Println("is p283_Summer", x32)
+			case nil:
+				fmt.Println("nil", x32)
+			default:
+				fmt.Printf("other %T\n", x32)
 			}
-			return p283_SumSetter(nil)
-		}()
+			if (any26 == nil) {
+				var v33 p283_Getter = p283_Getter(p283_N0(2147483647))
+				_ = v33
+				v21.Set((c31 << 20))
+				fmt.Println("sum", v21.Sum())
+			} else {
+				v34 := map[string]uint32{"12": 0}
+				_ = v34
+				cnt36 := 0
+				fn35 := func(d int) int {
+					cnt36 += d
+					return cnt36
+				}
+				a37 := fn35(1)
+				a38 := fn35(1)
+				fmt.Println("closure", a37, a38, cnt36)
+			}
+			if true {
+				continue L30
+			}
+		}
+		var v39 int16
+		_ = v39
+		L40:
+		for c41 := 0; ; c41-- {
+			if c41 <= 0 {
+				break
+			}
+			cnt43 := 0
+			fn42 := func(d int) int {
+				cnt43 += d
+				return cnt43
+			}
+			a44 := fn42(1)
+			a45 := fn42(3)
+			fmt.Println("closure", a44, a45, cnt43)
+			if true {
+				continue L40
+			}
+		}
+		switch x46 := v21.(type) {
+		case *p283_S1:
+			fmt.Println("is *p283_S1", x46)
+		case *p283_S0:
+			fmt.Println("is *p283_S0", x46)
+		default:
+			fmt.Printf("other %T\n", x46)
+		}
+		var v47 p283_Getter
+		_ = v47
+		cnt49 := 0
+		fn48 := func(d int) int {
+			cnt49 += d
+			return cnt49
+		}
+		a50 := fn48(1)
+		a51 := fn48(2)
+		fmt.Println("closure", a50, a51, cnt49)
 	})
 	p283_run("t1", func() {
-		var v41 int16 = (^p283_id_int16((-8)))
-		_ = v41
-		var v42 string = "12"
-		_ = v42
-		v43 := int8(uint64((v41 << 32)))
-		_ = v43
-		var any44 any = any(map[string]int{})
-		_ = any44
-		ok45 := false
-		_ = ok45
-		var err46 error
-		_ = err46
-		var v47 int64 = 2
-		_ = v47
-		switch x48 := any44.(type) {
-		case p283_S2:
-			fmt.Println("is p283_S2", x48)
-		default:
-			fmt.Printf("other %T\n", x48)
+		var v52 [1]float32 = [1]float32{0.0}
+		_ = v52
+		v53 := uint8(((1 / p283_id_uint64(0)) ^ (100 * p283_id_uint64(100))))
+		_ = v53
+		var v54 int64
+		_ = v54
+		var v55 p283_N0
+		_ = v55
+		var any56 any = any((-p283_id_uint32(1)))
+		_ = any56
+		ok57 := false
+		_ = ok57
+		var err58 error
+		_ = err58
+		me59 := p283_N0.Get
+		fmt.Println("method expr", me59(v55))
+		cnt61 := 0
+		fn60 := func(d int) int {
+			cnt61 += d
+			return cnt61
 		}
-		v49 := any44.(int16)
-		_ = v49
-		v47 = (v47 - 10)
-		if ((p283_id_uint64(1) >> 9) <= 0) {
-			if any44.(bool) {
-				panic("true")
-			}
-		} else {
-			any44 = any(int64(5))
-		}
+		a62 := fn60(1)
+		a63 := fn60(-3)
+		fmt.Println("closure", a62, a63, cnt61)
+		var v64 [][]int64
+		_ = v64
 	})
 	p283_run("t2", func() {
-		var v50 string = fmt.Sprintf("%v|%+v", p283_S2{F0: p283_N0((-2147483647)), F1: true}, p283_S2{F0: p283_N0((-2147483647)), F1: true})
-		_ = v50
-		v51 := (1 * strings.Count(v50, "é"))
-		_ = v51
-		v52 := p283_S1{}
-		_ = v52
-		var v53 map[int8]p283_N0
-		_ = v53
-		var any54 any = any(v52)
-		_ = any54
-		ok55 := false
-		_ = ok55
-		var err56 error
-		_ = err56
-		var v57 p283_S1 = v52
-		_ = v57
-		v52.p283_S0 = func() p283_S0 {
-			if false {
-				return v57.p283_S0
+		var v65 p283_S1 = p283_S1{F0: p283_S0{F1: 100}, p283_S0: p283_S0{F0: true, F1: 3}}
+		_ = v65
+		var v66 float64 = float64(0.0)
+		_ = v66
+		v67 := [4][4]uint32{[4]uint32{5, 4294967294}, [4]uint32{3, 7, 0, 1}}
+		_ = v67
+		var any68 any = any(int8((-128)))
+		_ = any68
+		var iv69 p283_Getter = p283_Getter(p283_N0(2147483646))
+		_ = iv69
+		ok70 := false
+		_ = ok70
+		var err71 error
+		_ = err71
+		for c72 := 3; ; c72-- {
+			if c72 <= 0 {
+				break
 			}
-			return p283_S0{F0: true, F1: (-9223372036854775807)}
-		}()
-		p283_g2(int32(any54.(uint16)), (-9223372036854775807))
-		ok55 = func() bool {
-			if ok55 {
-				return false
-			}
-			return (false || false)
-		}()
-		_, _ = p283_g1((len(p283_id_string("Go")) - (-9223372036854775807)), map[bool]uint64{}, ((v51 - v51) / (^v51)))
-		if func() bool { v, _ := any54.(bool); return v }() {
-			fmt.Printf("%v %v %v\n", v57, any54, ok55)
-			defer fmt.Println("deferred arg", v52)
-			defer func() {
-				fmt.Println("deferred closure", v52)
-			}()
-			v57.F1 = (+v52.F1)
+			ok70 = strings.HasPrefix(strings.Repeat("a\tb", 2), "a")
 		}
-		v58 := []int{(-7), 9223372036854775807}
-		_ = v58
-		defer func() {
-			if r := recover(); r != nil {
-				fmt.Println("recover:", r)
-			}
-		}()
-		any54 = any(map[string]int{"x\x00y": 7})
-		v53[(-70)] = ((p283_N0((-14)) & p283_id_p283_N0(p283_N0(2147483646))) * (+p283_id_p283_N0(p283_N0(5))))
-		v58 = append(v58, strings.Count("ab cd ef", "l"))
-		fmt.Println("len/cap", len(v58), cap(v58))
+		fmt.Printf("%T %#v %T\n", err71, ok70, v65)
+		v66 += (-func() float64 { v, _ := any68.(float64); return v }())
+		if any68.(bool) {
+			panic("hello")
+		}
+		var v73 p283_N0 = p283_N0(7)
+		_ = v73
+		v65.p283_S0 = p283_S0{F0: false}
 	})
 	p283_run("t3", func() {
-		var v59 float32
-		_ = v59
-		var v60 p283_S1
-		_ = v60
-		v61 := [3][1]uint{[1]uint{0}}
-		_ = v61
-		var any62 any = any(float64(p283_id_int((-17))))
-		_ = any62
-		ok63 := false
-		_ = ok63
-		var err64 error
-		_ = err64
-		var v65 p283_N0 = (func() p283_N0 { v, _ := any62.(p283_N0); return v }() * p283_f0([3]uint8{254}))
-		_ = v65
-		err64 = error(p283_Err{})
-		if (err64 != nil) {
-			for i66 := 0; i66 < 1; i66++ {
-				var v67 uint32 = 4294967295
-				_ = v67
-				err64 = error(p283_Err{Code: (-2), Msg: "héllo"})
-			}
-		} else {
-			v61 = [3][1]uint{[1]uint{}}
+		var v74 []int32
+		_ = v74
+		var v75 map[int8]p283_N0 = map[int8]p283_N0{}
+		_ = v75
+		var v76 p283_N0 = (p283_f0([3]uint8{}) | (v75[(-1)] & p283_N0(7)))
+		_ = v76
+		var any77 any = any([2]float32{float32(7.0)})
+		_ = any77
+		ok78 := false
+		_ = ok78
+		var err79 error
+		_ = err79
+		fmt.Println(p283_S2{F0: p283_N0(2147483647), p283_N0: p283_N0(2147483646)})
+		switch x80 := any77.(type) {
+		case p283_Summer:
+			fmt.Println("is p283_Summer", x80)
+		case float64:
+			fmt.Println("is float64", x80)
+		case p283_S2:
+			fmt.Println("is p283_S2", x80)
+		case nil:
+			fmt.Println("nil", x80)
+		default:
+			fmt.Printf("other %T\n", x80)
 		}
-		ch68 := make(chan string)
-		go func() {
-			defer close(ch68)
-			for i := 0; i < 1; i++ {
-				ch68 <- string(rune(p283_id_int32(5)))
-			}
-		}()
-		for x69 := range ch68 {
-			fmt.Println("recv", x69)
+		switch x81 := err79.(type) {
+		case p283_Summer:
+			fmt.Println("is p283_Summer", x81)
+		case p283_Getter:
+			fmt.Println("is p283_Getter")
+			_ = x81
+		case nil:
+			fmt.Println("nil", x81)
+		default:
+			fmt.Printf("other %T\n", x81)
 		}
-		v70, err71 := p283_g1(v60.Sum(), map[bool]uint64{true: 0}, 0)
-		if err71 != nil {
-			fmt.Println("error:", err71)
+		switch "true" {
+		case "12", "\xff\xfe":
+			if strings.HasPrefix("x\x00y", "a") {
+				panic(p283_Err{2, "ab cd ef"})
+			}
+			fmt.Println("case", "\xff\xfe")
 		}
-		_ = v70
-		v72, ok73 := any62.(p283_Getter)
-		fmt.Println("assert", ok73)
-		_ = v72
-		switch string([]int32{10, 2, (-2147483647), 0}) {
-		case "héllo":
-			v65.Inc(((-1) * p283_id_int((-9223372036854775807))))
-			var v74 float32 = float32(123.456)
-			_ = v74
-			fmt.Println("case", "hello")
-		case "", "日本語":
-			fmt.Println("case", "Go")
-		case "\u00e9t\u00e9", "hello":
-			if (ok63 && ok63) {
-				panic(fmt.Errorf("wrapped: %w", p283_Err{1, "x"}))
-			}
-			fmt.Println("case", "Go")
-			fallthrough
-		case "€":
-			v59 = func() float32 {
-				if !ok63 {
-					return func() float32 { v, _ := any62.(float32); return v }()
-				}
-				return float32(p283_id_uint32(4294967294))
-			}()
-			if any62.(bool) {
-				panic("€")
-			}
-			fmt.Println("case", "x\x00y")
-		}
-		v72 = any62.(p283_Getter)
-		if true {
-			fmt.Println(any62)
-			switch string(rune((+p283_id_int32((-2147483648))))) {
-			case "ab cd ef":
-				fmt.Println("case", "x\x00y")
-			case "héllo":
-				fmt.Println("case", "héllo")
-			}
-			cnt76 := 0
-			fn75 := func(d int) int {
-				cnt76 += d
-				return cnt76
-			}
-			a77 := fn75(1)
-			a78 := fn75(-1)
-			fmt.Println("closure", a77, a78, cnt76)
-		} else {
-			fmt.Println(v60, v59, v60)
-		}
-		v72 = p283_Getter(p283_S2{F0: p283_N0(2147483646), p283_N0: p283_N0(3)})
 	})
 }
 
@@ -1130,301 +1142,324 @@ func p284_g0(a0 uint16) {
 func p284_g1(a0 int8, a1 p284_S1) (uint16, error) {
 	if false {
 		fmt.Print(a0, "\n")
-		v12 := (((-2) / (0 * p284_id_int((-1)))) >> (int(p284_id_uint8(2)) - len(make([]int, 0, 1))))
+		var v12 int
 		_ = v12
-		a1.p284_S0 = &p284_S0{}
+		var v13 bool
+		_ = v13
 	} else {
-		fmt.Printf("%b\n", a0)
-		mv13 := a1.Sum
-		fmt.Println("method value", mv13())
+		a1.p284_S0 = a1.p284_S0
+		p284_g0((65534 % (+p284_id_uint16(65535))))
 	}
-	a1.F0, a1.F0 = a1.F0, a1.F0
-	a0 = (+(a0 | a0))
-	for i14 := 0; i14 < 2; i14++ {
-		cnt16 := 0
-		fn15 := func(d int) int {
-			cnt16 += d
-			return cnt16
-		}
-		a17 := fn15(1)
-		a18 := fn15(2)
-		fmt.Println("closure", a17, a18, cnt16)
-		for i19 := 0; i19 < 0; i19++ {
-			mv20 := a1.Sum
-			fmt.Println("method value", mv20())
-			v21 := func() uint16 {
-				if (strings.HasPrefix("-3", "a") || (true && true)) {
-					return 0
-				}
-				return 1
-			}()
-			_ = v21
-			mv22 := a1.Sum
-			fmt.Println("method value", mv22())
-		}
-		a1.F1 = [2]bool{true, false}
+	a1.F2 += "\xff\xfe"
+	fmt.Println(a0, a0)
+	a0 = (-p284_id_int8(100))
+	a1.p284_S0 = &p284_S0{F0: float32(3.0), p284_N0: p284_N0(255)}
+	if (true || false) {
+		panic("x\x00y")
 	}
-	switch "a" {
-	case "日本語":
-		fmt.Println("case", "\xff\xfe")
-	default:
-		fmt.Println("default")
+	if (false || true) {
+		return uint16(0), p284_Err{7, "bad"}
 	}
-	a0, a0 = a0, a0
-	if (p284_S1{F1: [2]bool{false, true}, p284_S0: &p284_S0{F0: 123.456, F1: map[uint16]int16{}}} != p284_S1{F1: [2]bool{}, F2: "12"}) {
-		return uint16(0), p284_Err{3, "bad"}
-	}
-	return func() uint16 {
-	if strings.HasPrefix("Go", "a") {
-		return (65534 + p284_id_uint16(0))
-	}
-	return (-p284_id_uint16(100))
-}(), nil
+	return uint16(p284_id_uint16(0)), nil
 }
-func p284_g2(a0 p284_N0) {
-	var v23 float32 = ((float32(p284_id_float64(3.0)) / (7.0 / p284_id_float32(float32(123.456)))) * ((-p284_id_float32(float32(123.456))) * 7.0))
-	_ = v23
-	println(a0)
-	for i24 := 0; i24 < 4; i24++ {
-		if (true && false) {
-			break 
-		}
-		fmt.Println(v23, i24, v23)
-		fmt.Println([2]int{(-1), 9223372036854775807})
+func p284_g2() (map[uint16]int8, error) {
+	var v14 map[int8]p284_S1 = map[int8]p284_S1{}
+	_ = v14
+	if strings.HasPrefix("ab cd ef", "a") {
+		return map[uint16]int8(nil), p284_Err{6, "bad"}
 	}
-	for i := 0; i < 2; i++ {
-		defer func(k int) { fmt.Println("defer loop", k) }(i)
-	}
+	return map[uint16]int8{}, nil
 }
-func p284_id_float32(x float32) float32 { return x }
 func p284_id_float64(x float64) float64 { return x }
 func p284_id_int(x int) int { return x }
 func p284_id_int16(x int16) int16 { return x }
 func p284_id_int32(x int32) int32 { return x }
 func p284_id_int64(x int64) int64 { return x }
 func p284_id_int8(x int8) int8 { return x }
+func p284_id_p284_N0(x p284_N0) p284_N0 { return x }
 func p284_id_string(x string) string { return x }
+func p284_id_uint(x uint) uint { return x }
 func p284_id_uint16(x uint16) uint16 { return x }
 func p284_id_uint64(x uint64) uint64 { return x }
 func p284_id_uint8(x uint8) uint8 { return x }
 func p284_main() {
 	p284_run("t0", func() {
-		v25 := p284_S1{F0: [2]float32{}, F1: [2]bool{true}, F2: "a\tb", p284_S0: &p284_S0{F1: make(map[uint16]int16), p284_N0: p284_N0(254)}}
-		_ = v25
-		var v26 bool
-		_ = v26
-		v27 := append(func() []float32 {
-			if (100 < p284_id_uint64(0)) {
-				return []float32(nil)
-			}
-			return append([]float32{float32(3.0), 7.0}, float32(7.0))
-		}(), func() float32 {
-			if v26 {
-				return (float32(123.456) / p284_id_float32(1.5))
-			}
-			return (1e10 + p284_id_float32(float32(-0.5)))
-		}())
-		_ = v27
-		var any28 any = any([]int{(-9219522206512996988), (-9223372036854775807)})
-		_ = any28
-		var iv29 p284_Getter = p284_Getter(func() *p284_N0 { v := p284_N0(5); return &v }())
-		_ = iv29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		v25.Set(((-9223372036854775807) / p284_id_int((-9223372036854775808))))
-		v25.Set(len(p284_id_string("\u00e9t\u00e9")))
-	})
-	p284_run("t1", func() {
-		v32 := (9 ^ (int8(p284_id_int16(7)) * 0))
-		_ = v32
-		v33 := func() p284_S1 {
-			if false {
-				return p284_S1{F0: [2]float32{7.0, float32(1e10)}, F1: [2]bool{true}, F2: "true", p284_S0: &p284_S0{}}
-			}
-			return p284_S1{}
-		}()
-		_ = v33
-		v34 := func() map[string]p284_N0 {
-			if false {
-				return map[string]p284_N0{"€": p284_N0(100), "a\tb": p284_N0(7)}
-			}
-			return map[string]p284_N0{`raw\n`: p284_N0(1), "-3": p284_N0(1), "a": p284_N0(10)}
-		}()
-		_ = v34
-		var v35 uint8
-		_ = v35
-		var v36 p284_N0
-		_ = v36
-		var any37 any = any((+p284_id_uint64(10)))
-		_ = any37
-		ok38 := false
-		_ = ok38
-		var err39 error
-		_ = err39
-		var v40 int32 = 2147483647
-		_ = v40
-		if ok38 {
-			n43 := 0
-			for range v34 {
-				n43++
-			}
-			fmt.Println("len", n43)
-			for k41 := range v34 {
-				_ = k41
-			}
-			v33.F1 = [2]bool{}
-			var v44 [1]int = func() [1]int { v, _ := any37.([1]int); return v }()
-			_ = v44
-		} else {
-			switch (v32 - (+v32)) {
-			case 5, (-128):
-				defer fmt.Println("deferred arg", v34)
-				defer func() {
-					fmt.Println("deferred closure", v34)
-				}()
-				fmt.Println("case", "€")
-			case (-1), 100:
-				fmt.Println("case", "héllo")
-				fallthrough
-			case (-7):
-				fmt.Println([]string{"Go", "\xff\xfe", "hello", "x\x00y"})
-				fmt.Println("case", "日本語")
-			case 1:
-				fmt.Println("case", "€")
-			default:
-				fmt.Println("default")
-			}
-			for i45 := 0; i45 < 1; i45++ {
-				v46, err47 := p284_g1((-v32), v33)
-				if err47 != nil {
-					fmt.Println("error:", err47)
-				}
-				_ = v46
-			}
-		}
-		delete(v34, "日本語")
-		if strings.HasPrefix(("true" + "a\tb"), "a") {
-			n50 := 0
-			for range v34 {
-				n50++
-			}
-			fmt.Println("len", n50)
-			for k48 := range v34 {
-				_ = k48
-			}
-		}
-		v33.F1 = [2]bool{true}
-		if strings.HasPrefix("Go", "a") {
-			panic(p284_Err{8, "\xff\xfe"})
-		}
-		if any37.(bool) {
-			if false {
-				panic(32)
-			}
-		}
-		cnt52 := 0
-		fn51 := func(d int) int {
-			cnt52 += d
-			return cnt52
-		}
-		a53 := fn51(1)
-		a54 := fn51(-3)
-		fmt.Println("closure", a53, a54, cnt52)
-		if ok38 {
+		var v15 []int
+		_ = v15
+		var v16 uint = 18446744073709551615
+		_ = v16
+		var v17 string
+		_ = v17
+		var any18 any = any(append(make([]float32, 1, 4), -0.5))
+		_ = any18
+		var iv19 p284_Summer = p284_Summer(func() p284_S1 { v, _ := any18.(p284_S1); return v }())
+		_ = iv19
+		ok20 := false
+		_ = ok20
+		var err21 error
+		_ = err21
+		var v22 uint64 = 7
+		_ = v22
+		if (3.0 <= p284_id_float64(float64(1e-7))) {
 			panic("true")
 		}
-		if ((v33 != v33) && strings.HasPrefix("12", "a")) {
-			if true {
-				v34 = func() map[string]p284_N0 {
-					if (ok38 || ok38) {
-						return map[string]p284_N0{"Go": p284_N0(0), "ab cd ef": p284_N0(0), "€": p284_N0(254), "-3": p284_N0(0)}
-					}
-					return map[string]p284_N0{"": p284_N0(100), "a\tb": p284_N0(10)}
-				}()
-				v33.F0 = [2]float32{float32(3.0)}
-				cnt56 := 0
-				fn55 := func(d int) int {
-					cnt56 += d
-					return cnt56
-				}
-				a57 := fn55(1)
-				a58 := fn55(-3)
-				fmt.Println("closure", a57, a58, cnt56)
-			} else {
-				v59, err60 := p284_g1((any37.(int8) + (v32 & v32)), v33)
-				if err60 != nil {
-					fmt.Println("error:", err60)
-				}
-				_ = v59
-				me61 := p284_N0.Get
-				fmt.Println("method expr", me61(v36))
+		if ok20 {
+			panic(p284_N0(0))
+		}
+		v22 = v22
+		fmt.Printf("%-4d| %T\n", v16, err21)
+		v15 = []int{2, 100, (-9223372036854775808), (-9223372036854775807)}[1:1]
+		switch (-iv19.Sum()) {
+		case (-1), 5044055793059767683:
+			v23, err24 := p284_g2()
+			if err24 != nil {
+				fmt.Println("error:", err24)
 			}
+			_ = v23
+			fmt.Println("case", "")
+		case 5, 7:
+			v15 = append(v15, (p284_id_int((-9223372036854775808)) << 6))
+			fmt.Println("len/cap", len(v15), cap(v15))
+			switch x25 := err21.(type) {
+			case p284_SumSetter:
+				fmt.Println("is p284_SumSetter")
+				_ = x25
+			case p284_Summer:
+				fmt.Println("is p284_Summer")
+				_ = x25
+			case nil:
+				fmt.Println("nil", x25)
+			default:
+				fmt.Printf("other %T\n", x25)
+			}
+			fmt.Println("case", "\u00e9t\u00e9")
+		}
+		v26 := func() [2][]string {
+			if strings.HasPrefix(strings.Repeat(v17, 2), "a") {
+				return [2][]string{}
+			}
+			return [2][]string{[]string{}}
+		}()
+		_ = v26
+	})
+	p284_run("t1", func() {
+		var v27 [4]p284_N0 = [4]p284_N0{p284_N0(10)}
+		_ = v27
+		v28 := map[string]uint8{"hello": 0, "Go": 0, `raw\n`: 255, "héllo": 1}
+		_ = v28
+		v29 := ("hello" + string(rune(func() (r rune) {
+			for _, c := range "x\x00y" {
+				r += c
+			}
+			return
+		}())))
+		_ = v29
+		var v30 int16 = (p284_id_int16((-32767)) >> func() uint64 {
+			if (7.0 == p284_id_float64(7.0)) {
+				return (2 - p284_id_uint64(18446744073709551614))
+			}
+			return 0
+		}())
+		_ = v30
+		v31 := p284_S0{F0: 1e-7}
+		_ = v31
+		var any32 any = any(int64((-7)))
+		_ = any32
+		var iv33 p284_Getter = p284_Getter(p284_N0(0))
+		_ = iv33
+		ok34 := false
+		_ = ok34
+		var err35 error
+		_ = err35
+		if (iv33 != nil) {
+			fmt.Println(v31, v29)
 		} else {
-			if !ok38 {
-				panic(fmt.Errorf("wrapped: %w", p284_Err{1, "x"}))
+		}
+		switch ((p284_id_int8(1) << 39) & int8(v30)) {
+		case 127, (-128):
+			v36, ok37 := any32.(p284_S1)
+			fmt.Println("assert", ok37)
+			_ = v36
+			fmt.Println("case", "true")
+		case 3, 20:
+			v38, err39 := p284_g1(126, p284_S1{F0: [2]float32{float32(-0.5), -0.5}, F1: [2]bool{}, F2: "€", p284_S0: &p284_S0{F0: float32(0.0), F1: map[uint16]int16{0: (-32768), 40973: 32766}, p284_N0: p284_N0(255)}})
+			if err39 != nil {
+				fmt.Println("error:", err39)
 			}
-			delete(v34, `raw\n`)
+			_ = v38
+			fmt.Println("case", "12")
 		}
-		keys62 := make([]string, 0, len(v34))
-		for k := range v34 {
-			keys62 = append(keys62, k)
+		v40 := [1]uint16{65535}
+		_ = v40
+		n43 := 0
+		for range v28 {
+			n43++
 		}
-		sort.Strings(keys62)
-		for _, k := range keys62 {
-			fmt.Println(k, v34[k])
+		fmt.Println("len", n43)
+		for k41 := range v28 {
+			_ = k41
 		}
+		mv44 := v31.Sum
+		fmt.Println("method value", mv44())
+		mv45 := v31.Sum
+		fmt.Println("method value", mv45())
+		switch x46 := iv33.(type) {
+		case p284_Summer:
+			fmt.Println("is p284_Summer")
+			_ = x46
+		case p284_S0:
+			fmt.Println("is p284_S0", x46)
+		case p284_SumSetter:
+			fmt.Println("is p284_SumSetter")
+			_ = x46
+		default:
+			fmt.Printf("other %T\n", x46)
+		}
+		L47:
+		for c48 := 2; ; c48-- {
+			if c48 <= 0 {
+				break
+			}
+			ok34 = (any32 == any(uint32(100)))
+			for i := 0; i < 2; i++ {
+				defer func(k int) { fmt.Println("defer loop", k) }(i)
+			}
+			for i49 := 0; i49 < 2; i49++ {
+				v50, ok51 := v28[""]
+				fmt.Println("comma-ok", ok51)
+				_ = v50
+				var v52 p284_N0
+				_ = v52
+			}
+			if false {
+				continue L47
+			}
+		}
+		v31.Set((-1))
+		cnt54 := 0
+		fn53 := func(d int) int {
+			cnt54 += d
+			return cnt54
+		}
+		a55 := fn53(1)
+		a56 := fn53(-1)
+		fmt.Println("closure", a55, a56, cnt54)
+		v31.F1 = func() map[uint16]int16 {
+			if (cnt54 <= (-9223372036854775807)) {
+				return make(map[uint16]int16)
+			}
+			return map[uint16]int16{}
+		}()
+		v57, err58 := p284_g1((-1), p284_S1{F0: [2]float32{-2.25}, F2: "12", p284_S0: &p284_S0{F0: 1.5, F1: map[uint16]int16{0: 32767}, p284_N0: p284_N0(0)}})
+		if err58 != nil {
+			fmt.Println("error:", err58)
+		}
+		_ = v57
 	})
 	p284_run("t2", func() {
-		var v63 p284_N0 = p284_N0(254)
-		_ = v63
-		v64 := map[int]int64{0: 17, (-9): 10}
-		_ = v64
-		var v65 []map[uint16]int
-		_ = v65
-		var any66 any = any(p284_S0{F0: 0.0, F1: make(map[uint16]int16), p284_N0: p284_N0(0)})
-		_ = any66
-		ok67 := false
-		_ = ok67
-		var err68 error
-		_ = err68
-		if ((p284_id_int8(5) >> 29) <= int8(p284_id_int64((-9223372036854775807)))) {
-			v65 = v65
-			L69:
-			for i70 := 0; i70 < 2; i70++ {
-				v63.Inc((i70 - i70))
-				p284_g2(func() p284_N0 {
-					if (v64 != nil) {
-						return p284_N0(5)
-					}
-					return p284_N0(p284_id_uint64(0))
-				}())
-				fmt.Println((-(v63 + p284_N0(0))))
-				v63.Inc((i70 / i70))
-				if true {
-					continue L69
-				}
+		var v59 int64 = (-1)
+		_ = v59
+		var v60 int = 7082253915216972106
+		_ = v60
+		var any61 any = any(p284_N0(255))
+		_ = any61
+		var iv62 p284_Summer = p284_Summer(nil)
+		_ = iv62
+		ok63 := false
+		_ = ok63
+		var err64 error
+		_ = err64
+		if (false || (3 == p284_id_int8((-6)))) {
+			fmt.Printf("%#v\n", ok63)
+			defer fmt.Println("deferred arg", err64)
+			defer func() {
+				fmt.Println("deferred closure", err64)
+			}()
+		} else {
+			var v65 p284_N0 = p284_N0(0)
+			_ = v65
+			v59 = func() int64 { v, _ := any61.(int64); return v }()
+		}
+		var v66 uint32 = any61.(uint32)
+		_ = v66
+		v67 := ((-p284_id_uint8(206)) - (255 - (^p284_id_uint8(0))))
+		_ = v67
+		v68, err69 := p284_g2()
+		if err69 != nil {
+			fmt.Println("error:", err69)
+		}
+		_ = v68
+		_, _ = p284_g2()
+		v70, err71 := p284_g1(1, p284_S1{F0: [2]float32{float32(3.0)}, F1: [2]bool{ok63, true}, F2: ""})
+		if err71 != nil {
+			fmt.Println("error:", err71)
+		}
+		_ = v70
+		var v72 float32 = 7.0
+		_ = v72
+	})
+	p284_run("t3", func() {
+		v73 := error(p284_Err{Msg: "日本語"})
+		_ = v73
+		var v74 int
+		_ = v74
+		var any75 any = any((10 <= p284_id_int8(0)))
+		_ = any75
+		ok76 := false
+		_ = ok76
+		var err77 error
+		_ = err77
+		if strings.Contains("Go", "l") {
+			for i78 := 0; i78 < 4; i78++ {
+				v74 ^= (^(v74 | i78))
 			}
 		}
-		fmt.Printf("%T\n", v63)
-		L71:
-		for k72, e73 := range v65 {
-			_, _ = k72, e73
-			var v74 p284_S1 = p284_S1{F1: [2]bool{ok67, ok67}, F2: "€"}
-			_ = v74
-			v75, ok76 := any66.(int)
-			fmt.Println("assert", ok76)
-			fmt.Println(v75)
-			_ = v75
-			v63 += func() p284_N0 { v, _ := any66.(p284_N0); return v }()
-			if false {
-				continue L71
-			}
+		var v79 bool
+		_ = v79
+		var v80 int16
+		_ = v80
+		cnt82 := 0
+		fn81 := func(d int) int {
+			cnt82 += d
+			return cnt82
 		}
-		fmt.Printf("%#v %+v %d\n", ok67, err68, v63)
-		var v77 []map[bool]uint8
-		_ = v77
+		a83 := fn81(1)
+		a84 := fn81(3)
+		fmt.Println("closure", a83, a84, cnt82)
+	})
+	p284_run("t4", func() {
+		var v85 float32 = 123.456
+		_ = v85
+		var v86 int64 = 7
+		_ = v86
+		var v87 uint8
+		_ = v87
+		var v88 []p284_S0 = append([]p284_S0{p284_S0{F0: float32(-0.5), F1: map[uint16]int16{10: (-32768), 1: 32766}, p284_N0: p284_N0(1)}, p284_S0{F0: 1e-7, p284_N0: p284_N0(3)}, p284_S0{}}, func() p284_S0 {
+			if (p284_S1{F0: [2]float32{float32(-2.25), float32(-0.5)}, F1: [2]bool{false, false}, F2: `raw\n`} == p284_S1{}) {
+				return p284_S0{F1: map[uint16]int16{0: (-29346)}}
+			}
+			return p284_S0{F0: 0.1, F1: map[uint16]int16{1: 7, 18: 32766, 10: 5, 2: 7}, p284_N0: p284_N0(7)}
+		}())
+		_ = v88
+		var any89 any = any((p284_id_uint(13816501650428968035) >> 5))
+		_ = any89
+		var iv90 p284_Getter = p284_Getter(p284_S0{p284_N0: p284_N0(0)})
+		_ = iv90
+		ok91 := false
+		_ = ok91
+		var err92 error
+		_ = err92
+		ok91 = func() bool {
+			if (err92 != nil) {
+				return func() bool { v, _ := any89.(bool); return v }()
+			}
+			return strings.HasPrefix("12", "a")
+		}()
+		any89 = any((p284_N0(5) / p284_id_p284_N0(p284_N0(2))))
+		err92 = error(nil)
+		if strings.HasPrefix("a\tb", "a") {
+			v88 = make([]p284_S0, 3, 4)
+		}
 	})
 }
 

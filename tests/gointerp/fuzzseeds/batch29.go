@@ -2596,9 +2596,10 @@ func p298_g2(a0 map[int]int8, a1 [2]uint16) ([]uint16, error) {
 }
 func p298_id_float32(x float32) float32 { return x }
 func p298_id_float64(x float64) float64 { return x }
+func p298_id_int(x int) int { return x }
+func p298_id_int16(x int16) int16 { return x }
 func p298_id_int32(x int32) int32 { return x }
 func p298_id_p298_N0(x p298_N0) p298_N0 { return x }
-func p298_id_string(x string) string { return x }
 func p298_id_uint(x uint) uint { return x }
 func p298_id_uint32(x uint32) uint32 { return x }
 func p298_id_uint64(x uint64) uint64 { return x }
@@ -2622,202 +2623,119 @@ func p298_main() {
 		_ = v18
 		var v19 string = fmt.Sprintf("%T", v13)
 		_ = v19
-		var v20 []map[bool]uint16 = make([]map[bool]uint16, 1, 2)[2:2]
+		var v20 []map[bool]uint16 = func() []map[bool]uint16 {
+			if strings.HasPrefix(string(rune(p298_id_int32(1))), "a") {
+				return func() []map[bool]uint16 {
+			if false {
+				return []map[bool]uint16(nil)
+			}
+			return []map[bool]uint16{}
+		}()
+			}
+			return append([]map[bool]uint16{make(map[bool]uint16), map[bool]uint16{false: 0, true: 1}}, map[bool]uint16{})
+		}()
 		_ = v20
-		for c21 := 3; ; c21-- {
-			if c21 <= 0 {
-				break
+		for i21 := 0; i21 < 1; i21++ {
+			iv15.Set((+i21))
+			fmt.Println("sum", iv15.Sum())
+			v22, err23 := p298_g2(map[int]int8{}, [2]uint16{0})
+			if err23 != nil {
+				fmt.Println("error:", err23)
 			}
-			fmt.Printf("%d %10s| %#v\n", v13, v19, c21)
+			_ = v22
+			v20 = []map[bool]uint16{make(map[bool]uint16)}
 		}
-		iv15 = iv15
-		_, _ = p298_g2(map[int]int8(nil), [2]uint16{})
-		fmt.Println(iv15, v12)
-		var v22 float64 = 123.456
-		_ = v22
-		if (ok16 || false) {
-			panic(fmt.Errorf("wrapped: %w", p298_Err{1, "x"}))
+		if any14.(bool) {
+			panic(true)
 		}
-		switch x23 := iv15.(type) {
-		case *p298_S1:
-			fmt.Println("is *p298_S1", x23)
-		case p298_Getter:
-			fmt.Println("is p298_Getter")
-			_ = x23
-		case p298_Summer:
-			fmt.Println("is p298_Summer", x23)
-		default:
-			fmt.Printf("other %T\n", x23)
-		}
-		if true {
-			if (any14 != nil) {
-				fmt.Print(any14, "\n")
-				v22 -= func() float64 {
-					if false {
-						return (-v22)
-					}
-					return any14.(float64)
-				}()
-				v20 = v20
+		v18 *= (0 + (v18 + v18))
+		v20 = v20[2:2]
+		ch24 := make(chan string)
+		go func() {
+			defer close(ch24)
+			for i := 0; i < 3; i++ {
+				ch24 <- func() string { v, _ := any14.(string); return v }()
 			}
+		}()
+		for x25 := range ch24 {
+			fmt.Println("recv", x25)
 		}
+		iv15.Set((4 / p298_id_int(2)))
+		fmt.Println("sum", iv15.Sum())
+		if func() bool { v, _ := any14.(bool); return v }() {
+			panic(p298_Err{3, "true"})
+		}
+		fmt.Printf("%+v %v %+v\n", v20, iv15, err17)
 	})
 	p298_run("t1", func() {
-		v24 := func() bool {
-			if true {
-				return true
-			}
-			return false
-		}()
-		_ = v24
-		var v25 map[string]map[uint16]float32 = map[string]map[uint16]float32{"a": map[uint16]float32{7: 7.0, 65535: -2.25, 3: 123.456, 0: float32(0.1)}, "Go": map[uint16]float32{0: 1.5, 65534: 1e10}}
-		_ = v25
-		v26 := (^((p298_N0(10) - p298_id_p298_N0(p298_N0((-6)))) - p298_N0(1648156109565190951)))
+		var v26 p298_N0 = p298_N0((-1))
 		_ = v26
-		var v27 p298_S0 = p298_S0{F0: 2, F1: p298_N0(9223372036854775806)}
+		var v27 uint64 = (uint64(p298_id_uint64(18446744073709551614)) / uint64(p298_id_uint(2)))
 		_ = v27
-		var v28 p298_N0
+		var v28 map[bool][]uint16
 		_ = v28
-		var any29 any = any((-p298_id_uint32(0)))
-		_ = any29
-		ok30 := false
-		_ = ok30
-		var err31 error
-		_ = err31
-		mv32 := v26.Get
-		fmt.Println("method value", mv32())
-		v28.Inc(v28.Get())
-		var v33 map[int8]float32 = func() map[int8]float32 {
-			if func() bool {
-			if false {
-				return (err31 != nil)
+		var v29 [1]uint16 = [1]uint16{65534}
+		_ = v29
+		var v30 int8 = (-1)
+		_ = v30
+		var any31 any = any(map[string]uint8{`raw\n`: 30, "a\tb": 0})
+		_ = any31
+		var iv32 p298_Summer = p298_Summer(nil)
+		_ = iv32
+		ok33 := false
+		_ = ok33
+		var err34 error
+		_ = err34
+		var v35 uint32 = (^uint32(((-1) + p298_id_int16(100))))
+		_ = v35
+		v36, err37 := p298_g1(((-p298_id_float64(float64(3.0))) - (-2.25 + p298_id_float64(-2.25))), p298_S0{F0: (-3), F1: p298_N0((-9223372036854775808)), F2: []int{100, (-9223372036854775807), 9223372036854775807, (-1)}, p298_N0: p298_N0((-9223372036854775808))})
+		if err37 != nil {
+			fmt.Println("error:", err37)
+		}
+		_ = v36
+		println(v26)
+		for i38 := 0; i38 < 2; i38++ {
+			v27 <<= 9
+			var v39 p298_N0
+			_ = v39
+		}
+		v35 += func() uint32 {
+			if strings.Contains("Go", "l") {
+				return v35
 			}
-			return func() bool { v, _ := any29.(bool); return v }()
-		}() {
-				return map[int8]float32{10: float32(3.0)}
-			}
-			return map[int8]float32(nil)
+			return func() uint32 { v, _ := any31.(uint32); return v }()
 		}()
-		_ = v33
-		fmt.Println(v25)
-		fmt.Println(err31, err31)
-		cnt35 := 0
-		fn34 := func(d int) int {
-			cnt35 += d
-			return cnt35
+		v35 += ((4294967294 * p298_id_uint32(15)) - v35)
+		if (false && ok33) {
+			panic(fmt.Errorf("wrapped: %w", p298_Err{1, "x"}))
 		}
-		a36 := fn34(1)
-		a37 := fn34(3)
-		fmt.Println("closure", a36, a37, cnt35)
-		v27.p298_N0 = v26
-		ch38 := make(chan string)
-		go func() {
-			defer close(ch38)
-			for i := 0; i < 3; i++ {
-				ch38 <- "日本語"
-			}
-		}()
-		for x39 := range ch38 {
-			fmt.Println("recv", x39)
-		}
-		v28 <<= 9
-		if false {
-			v26 &= ((v26 * v26) &^ p298_N0((-3709222584197460940)))
-			v28.Inc((cnt35 / cnt35))
-		} else {
-			cnt41 := 0
-			fn40 := func(d int) int {
-				cnt41 += d
-				return cnt41
-			}
-			a42 := fn40(1)
-			a43 := fn40(-1)
-			fmt.Println("closure", a42, a43, cnt41)
-			delete(v25, "true")
-		}
-		var wg45 sync.WaitGroup
-		var mu46 sync.Mutex
-		acc47 := 0
-		for i := 0; i < 3; i++ {
-			wg45.Add(1)
-			go func(k int) {
-				defer wg45.Done()
-				mu46.Lock()
-				acc47 += k * k
-				mu46.Unlock()
-			}(i)
-		}
-		wg45.Wait()
-		fmt.Println("acc", acc47)
 	})
 	p298_run("t2", func() {
-		v48 := map[string]p298_N0{}
-		_ = v48
-		var v49 uint = 0
-		_ = v49
-		var any50 any = any(fmt.Sprintf("%v|%+v", uint8(0), uint8(0)))
-		_ = any50
-		ok51 := false
-		_ = ok51
-		var err52 error
-		_ = err52
-		ok51 = func() bool { v, _ := any50.(bool); return v }()
-		_, _ = p298_g2(map[int]int8{(-1): (-2), 9223372036854775806: (-1), (-7456960107067798598): 2, 14: (-7)}, func() [2]uint16 { v, _ := any50.([2]uint16); return v }())
-		v53 := map[int8]map[int]bool{(-7): map[int]bool{1: true, 9223372036854775807: true, 7: false}, 100: make(map[int]bool), 2: make(map[int]bool), (-2): map[int]bool{(-8619126826830182111): false, 15: false, 9223372036854775807: false}}
-		_ = v53
-		var wg55 sync.WaitGroup
-		var mu56 sync.Mutex
-		acc57 := 0
-		for i := 0; i < 4; i++ {
-			wg55.Add(1)
-			go func(k int) {
-				defer wg55.Done()
-				mu56.Lock()
-				acc57 += k * k
-				mu56.Unlock()
-			}(i)
-		}
-		wg55.Wait()
-		fmt.Println("acc", acc57)
-		switch x58 := any50.(type) {
-		case p298_N0:
-			fmt.Println("is p298_N0", x58)
-		case error:
-			fmt.Println("is error", x58)
-		default:
-			fmt.Printf("other %T\n", x58)
-		}
-		switch (fmt.Sprintf("%T", int((-9223372036854775807))) + ("a" + "€")) {
-		case "true", "\u00e9t\u00e9":
-			n62 := 0
-			for range v48 {
-				n62++
-			}
-			fmt.Println("len", n62)
-			L59:
-			for k60 := range v48 {
-				_ = k60
-				continue L59
-			}
-			fmt.Println("case", "a\tb")
-		case "hello":
-			delete(v53, 3)
-			switch x63 := err52.(type) {
-			case p298_Err:
-				fmt.Println("is p298_Err", x63)
-			case error:
-				fmt.Println("is error", x63)
-			case nil:
-				fmt.Println("nil", x63)
-			default:
-				fmt.Printf("other %T\n", x63)
-			}
-			fmt.Println("case", "x\x00y")
-			fallthrough
+		v40 := p298_S0{F0: 10, F1: p298_N0(10), p298_N0: p298_N0(9223372036854775807)}
+		_ = v40
+		v41 := error(p298_Err{Code: (-9223372036854775807), Msg: "ab cd ef"})
+		_ = v41
+		v42 := any(p298_S1{F0: p298_S0{F2: make([]int, 4, 4)}, F1: p298_N0(0)})
+		_ = v42
+		var v43 uint = func() uint { v, _ := v42.(uint); return v }()
+		_ = v43
+		var any44 any = any(string(("\xff\xfe" + "a")))
+		_ = any44
+		ok45 := false
+		_ = ok45
+		var err46 error
+		_ = err46
+		v40.p298_N0 = p298_N0((-7))
+		switch 1 {
+		case 0:
+			fmt.Println("case", `raw\n`)
+		case 2:
+			v40.F2 = v40.F2
+			fmt.Println("case", "true")
 		default:
 			fmt.Println("default")
 		}
-		v48[""] = p298_N0(10)
+		any44 = any(p298_N0(9223372036854775807))
 	})
 }
 
@@ -3268,12 +3186,12 @@ func p300_g1() (int, error) {
 	}
 	return ((100 + p300_id_int((-2))) + strings.Count("\u00e9t\u00e9", "é")), nil
 }
-func p300_id_float32(x float32) float32 { return x }
 func p300_id_float64(x float64) float64 { return x }
 func p300_id_int(x int) int { return x }
 func p300_id_int16(x int16) int16 { return x }
 func p300_id_int32(x int32) int32 { return x }
 func p300_id_int64(x int64) int64 { return x }
+func p300_id_int8(x int8) int8 { return x }
 func p300_id_p300_N0(x p300_N0) p300_N0 { return x }
 func p300_id_string(x string) string { return x }
 func p300_id_uint(x uint) uint { return x }
@@ -3324,229 +3242,259 @@ func p300_main() {
 		_ = v24
 		var v25 map[int8]p300_N1
 		_ = v25
-		v26 := (((7 % p300_id_uint64(7)) << 1) >> ((-p300_id_int64(2)) * (-2)))
+		var v26 uint64
 		_ = v26
-		var v27 p300_N0
+		v27 := p300_S1{F0: p300_N0(7), F1: make([]int16, 1, 1), F2: 3, p300_N0: p300_N0(10)}
 		_ = v27
-		var any28 any = any(p300_S1{F0: p300_N0(7), F1: make([]int16, 1, 1), F2: 3, p300_N0: p300_N0(10)})
+		var any28 any = any(make([]bool, 3, 4))
 		_ = any28
-		ok29 := false
-		_ = ok29
-		var err30 error
-		_ = err30
-		var v31 [4][4]uint
-		_ = v31
-		v32 := !strings.HasPrefix("-3", "a")
-		_ = v32
-		err30 = error(p300_Err{Code: 9223372036854775807, Msg: "日本語"})
-		for i33 := 0; i33 < 3; i33++ {
-			switch strings.Count(("€" + "x\x00y"), "l") {
-			case 2, 100:
-				v34 := []string{"€", "héllo"}
-				_ = v34
-				fmt.Println("case", "\u00e9t\u00e9")
+		var iv29 p300_Getter = p300_Getter(p300_S3{F0: 7.0, p300_S2: p300_S2{}})
+		_ = iv29
+		ok30 := false
+		_ = ok30
+		var err31 error
+		_ = err31
+		cnt33 := 0
+		fn32 := func(d int) int {
+			cnt33 += d
+			return cnt33
+		}
+		a34 := fn32(1)
+		a35 := fn32(-1)
+		fmt.Println("closure", a34, a35, cnt33)
+		iv29 = p300_Getter(p300_N0(255))
+		switch strings.Count(fmt.Sprintf("%T", p300_S2{p300_N0: p300_N0(0)}), "") {
+		case 9223372036854775806, 9223372036854775807:
+			v26 >>= 0
+			_, _ = p300_g1()
+			fmt.Println("case", "€")
+			fallthrough
+		case 0:
+			cnt37 := 0
+			fn36 := func(d int) int {
+				cnt37 += d
+				return cnt37
+			}
+			a38 := fn36(1)
+			a39 := fn36(-1)
+			fmt.Println("closure", a38, a39, cnt37)
+			fmt.Println("case", "a\tb")
+		case 2, (-7):
+			fmt.Println("case", "héllo")
+		}
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
+		}
+		fmt.Println(any28, v27)
+		if (ok30 || true) {
+			panic("x\x00y")
+		}
+		v24 = [4][4]float32{[4]float32{1.5}, [4]float32{float32(-0.5), -0.5}, [4]float32{0.1, 0.0, 3.0, float32(3.0)}, [4]float32{}}
+		if (ok30 || ok30) {
+			panic("\u00e9t\u00e9")
+		}
+		delete(v25, 100)
+		v25 = v25
+	})
+	p300_run("t2", func() {
+		v40 := ((p300_N0(p300_id_uint32(0)) + (p300_id_p300_N0(p300_N0(4)) << 6)) + func() p300_N0 {
+			if !true {
+				return p300_N0(3)
+			}
+			return p300_N0(0)
+		}())
+		_ = v40
+		var v41 p300_S2
+		_ = v41
+		var any42 any = any(((-7) * p300_id_int16(0)))
+		_ = any42
+		ok43 := false
+		_ = ok43
+		var err44 error
+		_ = err44
+		switch (v40.Get() * (9223372036854775806 - p300_id_int((-2)))) {
+		case (-2), (-7):
+			if (fmt.Sprintf("%#v", p300_N1("12")) <= "€") {
+				v45 := ((-5183704571261108868) * p300_id_int64(9223372036854775807))
+				_ = v45
+				v46 := (65534 ^ ((3 - p300_id_uint16(0)) - uint16(p300_id_uint16(2))))
+				_ = v46
+				v40 = (any42.(p300_N0) * v40)
+			} else {
+				_, _ = p300_g1()
+			}
+			fmt.Println("case", "\u00e9t\u00e9")
+		case (-9223372036854775808), 3:
+			switch x47 := err44.(type) {
+			case error:
+				fmt.Println("is error", x47)
+			case p300_SumSetter:
+				fmt.Println("is p300_SumSetter", x47)
 			default:
-				fmt.Println("default")
+				fmt.Printf("other %T\n", x47)
 			}
-		}
-		v35 := func() float32 {
-			if (any28 == any([1]int8{2})) {
-				return 3.0
-			}
-			return ((-0.5 - p300_id_float32(-0.5)) + (float32(3.0) * p300_id_float32(float32(7.0))))
-		}()
-		_ = v35
-		for i36 := 0; i36 < 1; i36++ {
-			if any28.(bool) {
-				break 
-			}
-			v37 := (-((-p300_id_uint(1)) & any28.(uint)))
-			_ = v37
-		}
-		if (strings.HasPrefix("ab cd ef", "a") && false) {
+			fmt.Println("case", "a\tb")
+		case 2241898012893779797:
+			v41.p300_N0 |= (v40 - v40)
 			for i := 0; i < 2; i++ {
 				defer func(k int) { fmt.Println("defer loop", k) }(i)
 			}
-			v32 = !(float64(-2.25) == p300_id_float64(float64(123.456)))
+			fmt.Println("case", "\xff\xfe")
 		}
-		v38 := [2]p300_S0{p300_S0{F0: []int32{(-6), 0, 100}, p300_N0: p300_N0(3)}}
-		_ = v38
-		var v39 p300_S0
-		_ = v39
-		switch x40 := err30.(type) {
-		case p300_SumSetter:
-			fmt.Println("is p300_SumSetter", x40)
-		case nil:
-			fmt.Println("nil", x40)
-		default:
-			fmt.Printf("other %T\n", x40)
-		}
-		if strings.HasPrefix(p300_id_string("\xff\xfe")[3:], "a") {
-			fmt.Printf("%T %T %+v\n", ok29, v24, any28)
-			for i41 := 0; i41 < 2; i41++ {
-				var v42 p300_S2 = p300_S2{}
-				_ = v42
-				cnt44 := 0
-				fn43 := func(d int) int {
-					cnt44 += d
-					return cnt44
-				}
-				a45 := fn43(1)
-				a46 := fn43(-1)
-				fmt.Println("closure", a45, a46, cnt44)
-				v32 = (any28 == nil)
+		ok43 = any42.(bool)
+		ok43, ok43 = ok43, ok43
+		v48 := func() int {
+			if strings.HasPrefix("x\x00y", "a") {
+				return (5 & (1 + p300_id_int(5)))
 			}
-			fmt.Printf("%+v %#v\n", v24, v39)
-		} else {
-			v24, v24 = v24, v24
-		}
-	})
-	p300_run("t2", func() {
-		v47 := p300_S3{F0: 1e10, p300_S2: p300_S2{F0: p300_S1{F0: p300_N0(254), F1: []int16{}, p300_N0: p300_N0(3)}, p300_N0: p300_N0(3)}}
-		_ = v47
-		v48 := [2]float64{}
+			return int((p300_id_uint(2) << 7))
+		}()
 		_ = v48
-		var v49 uint32 = 0
+		v48 = strings.Count(string(rune(p300_id_int32((-2147483648)))), "l")
+		switch (any42.(string) + string(make([]int32, 1, 3))) {
+		case "héllo", "-3":
+			fmt.Println("case", "ab cd ef")
+		case "x\x00y":
+			fmt.Println("case", "\u00e9t\u00e9")
+		}
+		var v49 uint32
 		_ = v49
-		var any50 any = any(uint32(4294967295))
-		_ = any50
-		var iv51 p300_SumSetter = p300_SumSetter(&p300_S1{F0: p300_N0(232), F2: 0, p300_N0: p300_N0(1)})
-		_ = iv51
-		ok52 := false
-		_ = ok52
-		var err53 error
-		_ = err53
-		var wg55 sync.WaitGroup
-		var mu56 sync.Mutex
-		acc57 := 0
-		for i := 0; i < 4; i++ {
-			wg55.Add(1)
-			go func(k int) {
-				defer wg55.Done()
-				mu56.Lock()
-				acc57 += k * k
-				mu56.Unlock()
-			}(i)
+		for i := 0; i < 2; i++ {
+			defer func(k int) { fmt.Println("defer loop", k) }(i)
 		}
-		wg55.Wait()
-		fmt.Println("acc", acc57)
-		v58, err59 := p300_g1()
-		if err59 != nil {
-			fmt.Println("error:", err59)
+		v41.F0 = p300_S1{F0: p300_N0(255), F2: 0, p300_N0: p300_N0(0)}
+		v50 := p300_S3{F0: float64(-2.25), p300_S2: p300_S2{F0: p300_S1{F0: p300_N0(0), F1: []int16{1, 7}, F2: 20}}}
+		_ = v50
+		switch 7 {
+		case 1:
+			fmt.Println("case", "-3")
+			fallthrough
+		case 127:
+			fmt.Println(p300_N0((p300_id_uint64(100) >> 3)))
+			v51, err52 := p300_g0(((5 ^ p300_id_int8(96)) - (-128)), 0, func() float64 { v, _ := any42.(float64); return v }())
+			if err52 != nil {
+				fmt.Println("error:", err52)
+			}
+			_ = v51
+			fmt.Println("case", "\u00e9t\u00e9")
+		default:
+			fmt.Println("default")
 		}
-		_ = v58
-		v60, err61 := p300_g1()
-		if err61 != nil {
-			fmt.Println("error:", err61)
+		switch fmt.Sprintf("%#v", p300_S0{F1: "a"}) {
+		case "a\tb":
+			fmt.Println("case", "-3")
+		case "ab cd ef", "\xff\xfe":
+			if func() bool {
+				if strings.HasPrefix("hello", "a") {
+					return (err44 != nil)
+				}
+				return (any42 != nil)
+			}() {
+				var v53 uint64 = 0
+				_ = v53
+			} else {
+				any42 = any42
+			}
+			fmt.Println("case", "x\x00y")
+			fallthrough
+		case "true":
+			var v54 map[string]map[int]int8
+			_ = v54
+			fmt.Println("case", "hello")
+		default:
+			fmt.Println("default")
 		}
-		_ = v60
-		if (p300_N0(1) != p300_id_p300_N0(p300_N0(0))) {
-			panic(errors.New("-3"))
-		}
-		err59 = err53
-		var v62 int16 = 7
-		_ = v62
-		iv51 = p300_SumSetter(&p300_S1{})
 	})
 	p300_run("t3", func() {
-		var v63 uint = 100
-		_ = v63
-		var v64 string = "ab cd ef"
-		_ = v64
-		v65 := uint8((2 + p300_id_int16((-32768))))
-		_ = v65
-		var any66 any = any(p300_N1(v64))
-		_ = any66
-		ok67 := false
-		_ = ok67
-		var err68 error
-		_ = err68
-		if (any66 == nil) {
-			panic("x\x00y")
+		v55 := [1][3]int{}
+		_ = v55
+		var v56 p300_S3 = p300_S3{}
+		_ = v56
+		v57 := p300_S1{F0: p300_N0(7), F2: 0, p300_N0: p300_N0(5)}
+		_ = v57
+		var any58 any = any(strconv.Itoa(9223372036854775807))
+		_ = any58
+		ok59 := false
+		_ = ok59
+		var err60 error
+		_ = err60
+		switch x61 := err60.(type) {
+		case error:
+			fmt.Println("is error", x61)
+		case nil:
+			fmt.Println("nil", x61)
+		default:
+			fmt.Printf("other %T\n", x61)
 		}
-		v69 := ((func() p300_N0 { v, _ := any66.(p300_N0); return v }() + p300_N0(7)) >> func() uint {
-			if ok67 {
-				return 100
-			}
-			return func() uint { v, _ := any66.(uint); return v }()
-		}())
-		_ = v69
-		v63 = v63
-		ch70 := make(chan int)
-		go func() {
-			defer close(ch70)
-			for i := 0; i < 1; i++ {
-				ch70 <- 0
-			}
-		}()
-		for x71 := range ch70 {
-			fmt.Println("recv", x71)
-		}
-		v72, err73 := p300_g1()
-		if err73 != nil {
-			fmt.Println("error:", err73)
-		}
-		_ = v72
-		for k74, e75 := range v64 {
-			_, _ = k74, e75
-			L76:
-			for c77 := 1; ; c77-- {
-				if c77 <= 0 {
-					break
+		if any58.(bool) {
+			fmt.Printf("%#v\n", v56)
+			fmt.Println(v56)
+			v62, ok63 := any58.(p300_N1)
+			fmt.Println("assert", ok63)
+			fmt.Println(v62)
+			_ = v62
+		} else {
+			switch int8((p300_id_int64(9223372036854775806) >> 26)) {
+			case 2, 127:
+				fmt.Println("case", "a")
+				fallthrough
+			case 7:
+				v57.p300_N0 = p300_N0(0)
+				v64 := func() uint64 { v, _ := any58.(uint64); return v }()
+				_ = v64
+				fmt.Println("case", "Go")
+			case (-1):
+				cnt66 := 0
+				fn65 := func(d int) int {
+					cnt66 += d
+					return cnt66
 				}
-				if false {
-					continue L76
-				}
-			}
-			var v78 int8
-			_ = v78
-			if (any66 == any(map[string]string{"\xff\xfe": ""})) {
-				var v79 uint8
-				_ = v79
-				defer fmt.Println("deferred arg", err68)
-				defer func() {
-					fmt.Println("deferred closure", err68)
-				}()
+				a67 := fn65(1)
+				a68 := fn65(-1)
+				fmt.Println("closure", a67, a68, cnt66)
+				fmt.Println("case", "x\x00y")
+			case (-7), 10:
+				v69 := v56.p300_S2
+				_ = v69
+				fmt.Println("case", "x\x00y")
 			}
 		}
+		if ("" > p300_id_string(("\xff\xfe" + ""))) {
+			if (any58 == any(make(map[string]uint16))) {
+				v56.p300_N0, v57.F0 = v57.F0, v56.p300_N0
+			}
+		}
+		fmt.Printf("%#v %+v\n", v56, v55)
 	})
 	p300_run("t4", func() {
-		v80 := strings.Count(fmt.Sprintf("%#v", float32(1e10)), "a")
-		_ = v80
-		var v81 uint64 = 100
-		_ = v81
-		v82 := func() uint16 {
-			if false {
-				return 0
-			}
-			return ((1 - p300_id_uint16(0)) - 65535)
-		}()
-		_ = v82
-		var any83 any = any((0 % v81))
-		_ = any83
-		var iv84 p300_Summer = p300_Summer(p300_S1{F0: p300_N0(1), F1: []int16(nil), p300_N0: p300_N0(0)})
-		_ = iv84
-		ok85 := false
-		_ = ok85
-		var err86 error
-		_ = err86
-		v87 := func() map[int]int8 {
-			if func() bool {
-			if (any83 == any83) {
-				return (false && ok85)
-			}
-			return (any83 == any83)
-		}() {
-				return map[int]int8(nil)
-			}
-			return make(map[int]int8)
-		}()
-		_ = v87
-		defer fmt.Println("deferred arg", v87)
-		defer func() {
-			fmt.Println("deferred closure", v87)
-		}()
-		ok85 = strings.HasPrefix(fmt.Sprintf("%T", p300_S3{}), "a")
+		var v70 p300_N0
+		_ = v70
+		v71 := strings.Repeat(string([]uint8{0, 10, 0, 10}), 2)
+		_ = v71
+		v72 := p300_S2{F0: p300_S1{F0: p300_N0(1), F1: []int16{100, (-32768)}, F2: 0, p300_N0: p300_N0(3)}, p300_N0: p300_N0(3)}
+		_ = v72
+		var v73 [1]uint = [1]uint{}
+		_ = v73
+		var v74 bool = true
+		_ = v74
+		var any75 any = any(map[bool]bool{false: true})
+		_ = any75
+		var iv76 p300_Summer = p300_Summer(p300_S2{})
+		_ = iv76
+		ok77 := false
+		_ = ok77
+		var err78 error
+		_ = err78
+		any75 = any75
+		cnt80 := 0
+		fn79 := func(d int) int {
+			cnt80 += d
+			return cnt80
+		}
+		a81 := fn79(1)
+		a82 := fn79(-2)
+		fmt.Println("closure", a81, a82, cnt80)
+		v72.Set((p300_id_int(0) << 59))
 	})
 }
 
