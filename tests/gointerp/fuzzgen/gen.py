@@ -887,8 +887,6 @@ class Gen:
             return
         if sidx and e.call and not self.on("index_opassign_call"):
             return
-        if sidx and not self.on("index_opassign_call"):
-            pass
         r = self.r.random()
         if t.is_num() and r < 0.35:
             ops = ["+=", "-=", "*="]
