@@ -1234,9 +1234,10 @@ class Gen:
         ch = self.fresh("ch")
         t = self.pick([T("int"), T("string")])
         e = self.expr(t, sc, 2)
-        if e.risk:
-            # A goroutine's panic ends the program at a moment of its own.
-            e = self.lit(t, sc)
+        if e.risk or e.call:
+            # A goroutine's panic ends the program at a moment of its own;
+            # a call may panic inside.
+            e = E(self.zero_lit(t), t, const=True)
         if r < 0.5:
             n = self.r.randint(1, 3)
             self.emit(lines, ind, "%s := make(chan %s)" % (ch, t.go()))
