@@ -25,7 +25,8 @@ import sys
 # those switched off.
 FEATURES = {
     "iface_multi_assign": "v, ok = m[k] / x.(T) / f() into existing interface variables",
-    "index_opassign_call": "a[f()] op= x, a[f()]++ and a[f()] = g() with a side-effecting index",
+    "index_opassign_call": "a[f()] op= x, a[f()]++, a[f()] = g() with a side-effecting index; p.f op= x with a"
+                           " right side that may panic",
     "embedded_ptr_local": "fields and methods promoted through an embedded pointer on a local struct",
     "method_value_local": "method values of addressable locals with pointer receivers",
     "defer_iface_method": "defer of an interface method call",
@@ -893,7 +894,9 @@ class Gen:
             if t.is_int():
                 ops += ["<<=", ">>=", "|=", "&=", "^="]
             op = self.pick(ops)
-            if sidx and not self.on("index_opassign_call"):
+            if (sidx or e.risk or e.call) and not self.on("index_opassign_call"):
+                # gc evaluates the right side before it checks the left
+                # side's pointer.
                 return
             if op in ("<<=", ">>="):
                 e = E(str(self.r.randint(0, 9)), T("uint"), const=True)
