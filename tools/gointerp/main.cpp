@@ -149,7 +149,8 @@ int Run(const std::vector<const char*>& files, Session& ss) {
   std::string text = prog.task().FailureText();
   if (!text.empty() && text.back() != '\n') text += '\n';
   text += '\n';
-  std::fputs(text.c_str(), stderr);
+  // The panic's value may hold any byte, NUL included.
+  std::fwrite(text.data(), 1, text.size(), stderr);
   return 2;
 }
 

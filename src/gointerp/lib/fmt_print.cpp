@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "core/gofmt.h"
@@ -795,7 +796,17 @@ void Printer::PrintArg(const Slot* iface, char32_t verb) {
 
 void Printer::PrintValue(const TD* t, const Slot* v, char32_t verb, int depth) {
   if (failed_) return;
-  if (depth > 0 && hidden_ == 0 && HandleMethods(t, v, verb)) return;
+  // An unexported embedded field: its own methods are out of reach, its
+  // exported fields are not (as with reflect); whatever else it holds
+  // (elements, keys, values) is out of reach as under any unexported field.
+  bool embedded = std::exchange(embedRO_, false);
+  if (embedded && t->kind != Kind::Struct && t->kind != Kind::Pointer) {
+    ++hidden_;
+    PrintValue(t, v, verb, depth);
+    --hidden_;
+    return;
+  }
+  if (depth > 0 && hidden_ == 0 && !embedded && HandleMethods(t, v, verb)) return;
   switch (t->kind) {
     case Kind::Bool:
       FmtBool(v[0].u != 0, verb, t, v);
@@ -870,9 +881,12 @@ void Printer::PrintValue(const TD* t, const Slot* v, char32_t verb, int depth) {
           buf_ += fd.name;
           buf_ += ':';
         }
-        if (!fd.exported) ++hidden_;
+        bool sticky = !fd.exported && !fd.embedded;
+        if (sticky) ++hidden_;
+        embedRO_ = !fd.exported && fd.embedded;
         PrintValue(fd.type, v + fd.offset, verb, depth + 1);
-        if (!fd.exported) --hidden_;
+        embedRO_ = false;
+        if (sticky) --hidden_;
       }
       buf_ += '}';
       return;

@@ -114,6 +114,7 @@ class Printer {
   const Slot* wrapped_ = nullptr;
   const Slot* curArg_ = nullptr;  // the top-level operand (an interface)
   int hidden_ = 0;  // inside unexported fields: no method calls
+  bool embedRO_ = false;  // the value printed next is an unexported embedded field
   bool reordered_ = false, goodArgNum_ = true;
 };
 
