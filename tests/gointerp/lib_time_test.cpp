@@ -208,7 +208,8 @@ import (
 )
 
 func main() {
-	n := )") + std::to_string(n) +
+	n := )") +
+           std::to_string(n) +
            R"(
 	fired := make(chan bool, n)
 	for i := 0; i < n; i++ {
@@ -327,8 +328,8 @@ TEST(GointerpLibTime, TimerSemantics) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Result r = RunProgram(std::string("package main\n\nimport (\n\t\"context\"\n\t\"fmt\"\n\t\"time\"\n)\n\nvar _ = "
-                               "context.Background\nvar _ = fmt.Sprint\n\nfunc main() {") +
-                   c.body + "\n}\n");
+                                      "context.Background\nvar _ = fmt.Sprint\n\nfunc main() {") +
+                          c.body + "\n}\n");
     EXPECT_EQ(r.out, c.out);
     if (std::string_view(c.name).find("deadlock") != std::string_view::npos) {
       EXPECT_EQ(r.failure, "fatal error: all goroutines are asleep - deadlock!\n");

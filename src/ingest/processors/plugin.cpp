@@ -177,7 +177,8 @@ core::Error Plugin::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tagger
 
 std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginConfig cfg, std::shared_ptr<Tagger> tagger,
                                                                        std::shared_ptr<log::Logger> lg,
-                                                                       std::string_view stream, plugin::HostOptions opts) {
+                                                                       std::string_view stream,
+                                                                       plugin::HostOptions opts) {
   opts = withSlowCallLog(std::move(opts), lg, stream);
   auto pp = startProgram(cfg, std::move(tagger), opts);
   if (!pp) return std::unexpected(pp.error());

@@ -45,9 +45,7 @@ import gen  # noqa: E402
 
 # Families of constructs that the interpreter does not run as Go does yet;
 # turn one back on with --on FEATURE.
-DEFAULT_OFF = ["panic_nil", "defer_builtin", "defer_iface_method", "embedded_ptr_local", "method_value_local",
-               "iface_multi_assign", "index_opassign_call", "int8_fields",
-               "string_range_again"]
+DEFAULT_OFF = ["int8_fields"]
 
 DRIVER = """package main
 

@@ -188,8 +188,8 @@ TEST(GoEnginePackages, OwnDeclarationsNotOfferedYetAreUndefined) {
       const std::string full = std::string(p.path) + "." + std::string(d.name);
       if (!kOwnDeclsNotOfferedYet.contains(full)) continue;
       seen.insert(full);
-      const std::string src = "package main\n\nimport \"" + std::string(p.path) + "\"\n\nfunc main() {\n" +
-                              useOfDecl(p, d) + "}\n";
+      const std::string src =
+          "package main\n\nimport \"" + std::string(p.path) + "\"\n\nfunc main() {\n" + useOfDecl(p, d) + "}\n";
       Importer imp(Packages(), nullptr);
       auto res = eng->Compile({{"main.go", src}}, imp);
       ASSERT_TRUE(res.has_value()) << res.error().value;
