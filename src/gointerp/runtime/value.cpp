@@ -639,7 +639,8 @@ uint64_t HashString(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDes
   return HashBytes(v[0].cp, v[1].u, seed);
 }
 bool EqualString(const TypeDesc*, const Slot* a, const Slot* b, const TypeDesc**) {
-  return a[1].u == b[1].u && (a[0].cp == b[0].cp || std::memcmp(a[0].cp, b[0].cp, a[1].u) == 0);
+  // An empty string may have no bytes at all: memcmp is not given null.
+  return a[1].u == b[1].u && (a[1].u == 0 || a[0].cp == b[0].cp || std::memcmp(a[0].cp, b[0].cp, a[1].u) == 0);
 }
 uint64_t HashPointer(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc**) { return HashWord(v[0].u, seed); }
 uint64_t HashIface(const TypeDesc*, const Slot* v, uint64_t seed, const TypeDesc** bad) {
