@@ -182,7 +182,11 @@ class Soak {
     // is known all the same.
     if (err && !m->GetTag(name).err) err = {};
     ASSERT_FALSE(err) << name << ": " << err.Message();
-    pool_.Add(name, t);
+    (void)t;
+    // Producers do not write to it: a connection whose handshake the
+    // indexer answers with the refusal drops that tag's entries and counts
+    // them until it reconnects (MuxerTags.ARefusedTagCostsOnlyItsOwnEntries),
+    // and this soak proves that connection faults lose nothing.
     // The next muxer numbers its configured names in this order; the tag
     // cache gives the same numbers when it survives.
     cfg_.Tags.push_back(name);

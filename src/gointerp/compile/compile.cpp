@@ -1269,19 +1269,19 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
   split(s->rhs, rhs);
   if (s->op != Op::None && s->op != Op::Def) {
     // x op= y, x++, x--: x's operands are evaluated once (those with calls
-    // first), then y, then x is read and the result stored. As in gc, y
-    // comes before the read of x: a panic of y (an assertion, a division)
-    // wins over a nil x.f or an index out of range, and a call in y that
-    // changes x is seen.
+    // first, then y's calls), x is read, y evaluated, and the result stored.
     Place p = PlaceOf(f, lhs[0]);
     const rt::TypeDesc* d = p.d;
     const sx::Expr* ye = rhs.empty() ? nullptr : rhs[0];
     PlaceOperands(f, p, true, true);
     V y{-1, false};
-    if (ye != nullptr) y = HasCall(ye) ? Owned(f, Expr(f, ye), Desc(TypeOf(ye))) : Expr(f, ye);
+    bool yFirst = ye != nullptr && HasCall(ye);
+    if (yFirst) y = Owned(f, Expr(f, ye), Desc(TypeOf(ye)));
     V cur = LoadPlace(f, p);
     Kind k = KindOf(d);
-    if (ye == nullptr) {
+    if (ye != nullptr) {
+      if (!yFirst) y = Expr(f, ye);
+    } else {
       y = {Temp(f, d), true};
       if (k == Kind::Float32 || k == Kind::Float64) {
         f.b.Emit(rt::op::Const, y.s, 0, std::bit_cast<int64_t>(1.0));

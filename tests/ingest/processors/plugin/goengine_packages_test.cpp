@@ -12,6 +12,7 @@
 #include "glob/glob.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/native/native.h"
+#include "gointerp/stdsrc/stdsrc.h"
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/plugin/packages.h"
 #include "jsonparser/jsonparser.h"
@@ -161,6 +162,15 @@ TEST(GoEnginePackages, EveryPathOffersWhatTheTableLists) {
       body = useOf(p);
     } else if (const auto* np = gointerp::lib::Std().Find(path)) {
       body = exportedUse(p.name, np->source);
+      ASSERT_FALSE(body.empty()) << "no exported name in " << path;
+    } else if (!kNotOfferedYet.contains(path)) {
+      // Compiled from Go's own files: a name one of them exports.
+      auto files = gointerp::loader::StdSource().Load(path, nullptr);
+      ASSERT_NE(files, nullptr) << path << " has no source";
+      for (const auto& f : *files) {
+        body = exportedUse(p.name, "\n" + f.source);
+        if (!body.empty()) break;
+      }
       ASSERT_FALSE(body.empty()) << "no exported name in " << path;
     }
     const std::string src = "package main\n\nimport \"" + path + "\"\n\nfunc main() {\n" + body + "}\n";
