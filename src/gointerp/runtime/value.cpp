@@ -268,7 +268,7 @@ Object* Heap::Link(Object* o, ObjKind k, const TypeDesc* t, uint64_t count) {
     throw;
   }
   Enlist(o);
-  ++live_;
+  live_.store(live_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   return o;
 }
 
@@ -289,7 +289,7 @@ inline Object* Heap::LinkPlain(Object* o, ObjKind k, const TypeDesc* t, uint64_t
     throw HeapLimitExceeded(limit_);
   }
   if (o->linked) Enlist(o);
-  ++live_;
+  live_.store(live_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   return o;
 }
 
@@ -366,7 +366,7 @@ void FreeObject(Object* o) {
       payload = BlockPayload(x);
       DestroyPayload(x);
     }
-    --h->live_;
+    h->live_.store(h->live_.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
     if (x->linked) {
       Heap::Links* l = Heap::LinksOf(x);
       l->prev->next = l->next;

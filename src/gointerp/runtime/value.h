@@ -36,6 +36,7 @@
 // by one thread at a time.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -183,8 +184,8 @@ class Heap {
   Object* Adopt(const core::Bytes& b);
   // A closure over `fn` with `ncap` captured references (null, to be set).
   Object* NewClosure(const Func* fn, uint32_t ncap);
-  // Objects still alive; for tests.
-  size_t Live() const { return live_; }
+  // Objects still alive; for tests, from any thread.
+  size_t Live() const { return live_.load(std::memory_order_relaxed); }
 
   // Used by the map code. Counts the object (its bytes are known from its
   // kind and count); frees it and throws when that goes over the limit.
@@ -248,7 +249,9 @@ class Heap {
   static bool Chunked(size_t bytes);
   void* CutBlock(size_t bytes);
   Links head_{};
-  size_t live_ = 0;
+  // Changed only under the program's lock (plain loads and stores, no
+  // locked add), read by Live from any thread.
+  std::atomic<size_t> live_{0};
   size_t limit_ = 0;
   size_t used_ = 0;
   // Blocks given back, kept for reuse by size (16-byte steps up to
