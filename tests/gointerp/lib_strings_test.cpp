@@ -1,5 +1,6 @@
 // The natives of strings, strconv, unicode/utf8, unicode and math against Go 1.19's own
-// results (testdata/lib.tsv, see SOURCES.md), called through the runtime.
+// results (testdata/lib.tsv, see SOURCES.md), called through the runtime (math's
+// natives are its conversions: its other rows go through the command, lib_math_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -149,6 +150,9 @@ TEST(GointerpLibStrings, MatchGo) {
     // "pkg.Name" where two packages share a name.
     std::string name = cols[0].substr(cols[0].find('.') + 1);
     runtime::Func* fn = resolve(sig->second.pkg, name);
+    // math is Go's source with a few natives: the rows of its other
+    // functions are checked through the command (GointerpLibMath).
+    if (fn == nullptr && std::string_view(sig->second.pkg) == "math") continue;
     ASSERT_NE(fn, nullptr) << cols[0];
     std::vector<Slot> args;
     std::vector<size_t> strArgs;

@@ -151,6 +151,27 @@ TEST(GointerpLoaderSelect, RealPackages) {
   EXPECT_EQ(l.Load("math/bits", nullptr), bits);
 }
 
+// A package the table builds for a fixed architecture has the same files on
+// every host: math is Go's amd64 math on arm64 too.
+TEST(GointerpLoaderSelect, FixedArchitecture) {
+  std::string root = GoRoot();
+  if (root.empty()) GTEST_SKIP() << "no Go source tree";
+  BuildContext arm = LinuxAmd64();
+  arm.goarch = "arm64";
+  Loader onArm(root, "", arm), onAmd(root, "", LinuxAmd64());
+  auto math = onArm.Load("math", nullptr);
+  ASSERT_NE(math, nullptr);
+  EXPECT_EQ(Names(*math), Names(*onAmd.Load("math", nullptr)));
+  std::vector<std::string> names = Names(*math);
+  EXPECT_NE(std::find(names.begin(), names.end(), "hypot_asm.go"), names.end());  // 386 || amd64
+  EXPECT_EQ(std::find(names.begin(), names.end(), "modf_asm.go"), names.end());   // arm64 || ppc64...
+  // Packages without a fixed architecture follow the context.
+  auto crc = onArm.Load("hash/crc32", nullptr);
+  ASSERT_NE(crc, nullptr);
+  names = Names(*crc);
+  EXPECT_NE(std::find(names.begin(), names.end(), "crc32_arm64.go"), names.end());
+}
+
 TEST(GointerpLoaderPack, RoundTripAndFaults) {
   std::map<std::string, Files, std::less<>> pkgs;
   pkgs["a/b"] = {{"x.go", "package b\n"}, {"y.go", std::string("package b\n// \0 bytes\n", 21)}};
@@ -182,26 +203,29 @@ TEST(GointerpLoaderPack, BuiltInPackStandsForTheTree) {
   ASSERT_TRUE(packed.contains("LICENSE"));
   EXPECT_NE(packed["LICENSE"][0].source.find("Copyright"), std::string::npos);
   for (const PackagePolicy& p : Policies()) {
-    if (p.policy == Policy::Source) {
+    if (p.policy != Policy::Native) {
       EXPECT_TRUE(packed.contains(p.path)) << p.path;
     }
   }
   EXPECT_FALSE(packed.contains("sort"));  // native: imported by container/heap, not packed
-  std::ifstream want("corpus/stdsource/sourced_packages.out");
-  std::stringstream ws;
-  ws << want.rdbuf();
-  std::string expected = ws.str();
-  expected = expected.substr(0, expected.find("-- stderr --"));
-  std::string cmd =
-      std::string("VARNETTA_GOROOT=/nonexistent ") + GOINTERP_TOOL + " run corpus/stdsource/sourced_packages.go 2>&1";
-  FILE* f = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  std::string got = "-- stdout --\n";
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) got.append(buf, n);
-  EXPECT_EQ(::pclose(f), 0);
-  EXPECT_EQ(got, expected);
+  // Programs of the corpus that use them, math (Go's source with natives)
+  // among them.
+  for (const char* prog : {"corpus/stdsource/sourced_packages", "corpus/math/functions"}) {
+    std::ifstream want(std::string(prog) + ".out");
+    std::stringstream ws;
+    ws << want.rdbuf();
+    std::string expected = ws.str();
+    expected = expected.substr(0, expected.find("-- stderr --"));
+    std::string cmd = std::string("VARNETTA_GOROOT=/nonexistent ") + GOINTERP_TOOL + " run " + prog + ".go 2>&1";
+    FILE* f = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string got = "-- stdout --\n";
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) got.append(buf, n);
+    EXPECT_EQ(::pclose(f), 0) << prog;
+    EXPECT_EQ(got, expected) << prog;
+  }
 }
 
 TEST(GointerpLoaderPolicy, TableMatchesTheNativePackages) {
@@ -210,8 +234,16 @@ TEST(GointerpLoaderPolicy, TableMatchesTheNativePackages) {
                              [](const PackagePolicy& a, const PackagePolicy& b) { return a.path < b.path; }));
   for (const PackagePolicy& p : table) {
     EXPECT_EQ(FindPolicy(p.path), &p);
-    bool native = lib::Std().Find(p.path) != nullptr;
-    EXPECT_EQ(native, p.policy == Policy::Native) << p.path;
+    const native::Package* np = lib::Std().Find(p.path);
+    EXPECT_EQ(np != nullptr && !np->goSource, p.policy == Policy::Native) << p.path;
+    EXPECT_EQ(np != nullptr && np->goSource, p.policy == Policy::SourceOverrides) << p.path;
+  }
+  // Every package of Go's source with natives has its policy.
+  for (const std::string& path : lib::Std().Paths()) {
+    if (lib::Std().Find(path)->goSource) {
+      const PackagePolicy* p = FindPolicy(path);
+      EXPECT_TRUE(p != nullptr && p->policy == Policy::SourceOverrides) << path;
+    }
   }
   EXPECT_EQ(FindPolicy("reflect"), nullptr);
 }

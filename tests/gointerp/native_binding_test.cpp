@@ -333,6 +333,78 @@ func main() {
   }
 }
 
+// A package of Go source with natives: its files come from the registry's
+// provider; a native binds a bodiless function and replaces a function or
+// method with a body (whose body is then never compiled: here it calls a
+// function no native backs); a bodiless function without a native is
+// refused where it is compiled, with the package's position.
+TEST(GointerpNativeBinding, GoSourceWithNatives) {
+  auto withFiles = [](Registry& reg) {
+    reg.SetSources([](std::string_view path, std::vector<types::SourceImporter::File>& out) {
+      if (path != "lib/g") return false;
+      out.push_back({"lib/g/g.go", R"(package g
+
+type T struct{ n int }
+
+func (t *T) Get() int { return lost() }
+
+func twice(x int) int
+
+func lost() int
+
+func Triple(x int) int { return lost() }
+
+func Six(x int) int { return Triple(twice(x)) / x }
+)"});
+      out.push_back({"lib/g/h.go", "package g\n\nfunc H(t *T) int { return t.Get() + 1 }\n"});
+      return true;
+    });
+  };
+  auto triple = [](runtime::Task*, runtime::Slot* a, runtime::Slot* r, const void*) { r[0].i = a[0].i * 3; };
+  auto get = [](runtime::Task*, runtime::Slot* a, runtime::Slot* r, const void*) {
+    r[0].i = static_cast<const runtime::Slot*>(a[0].cp) == nullptr ? -1 : 7;
+  };
+  const char* prog = R"(package main
+
+import "lib/g"
+
+func main() {
+	println(g.Triple(5), g.Six(4), g.H(&g.T{}))
+}
+)";
+  {
+    Registry reg;
+    withFiles(reg);
+    Package p{"lib/g", "", {{"twice", Twice, 1, 1}, {"Triple", triple, 1, 1}, {"(*T).Get", get, 2, 1}}};
+    p.goSource = true;
+    ASSERT_FALSE(reg.Register(std::move(p)));
+    Ran r = CompileAndRun(reg, prog);
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.printed, "15 6 8\n");
+  }
+  {
+    // The same without the override of Get: its body is compiled, and the
+    // function it calls has no native.
+    Registry reg;
+    withFiles(reg);
+    Package p{"lib/g", "", {{"twice", Twice, 1, 1}, {"Triple", triple, 1, 1}}};
+    p.goSource = true;
+    ASSERT_FALSE(reg.Register(std::move(p)));
+    Ran r = CompileAndRun(reg, prog);
+    EXPECT_EQ(r.failure, "lib/g/g.go:5:32: lib/g.lost is not offered by this engine");
+  }
+  {
+    // A native that names nothing the files declare.
+    Registry reg;
+    withFiles(reg);
+    Package p{"lib/g", "", {{"twice", Twice, 1, 1}, {"Quadruple", triple, 1, 1}}};
+    p.goSource = true;
+    ASSERT_FALSE(reg.Register(std::move(p)));
+    Checked c(reg);
+    EXPECT_EQ(c.Import("lib/g"), "import failed: package lib/g: Quadruple is registered but not declared\n");
+  }
+}
+
 // A descriptor a program opens and never closes goes with its File's last
 // reference (as Go's finalizer closes it) or, kept, with the program.
 TEST(GointerpNativeBinding, UnclosedFilesCloseWithTheirLastReference) {

@@ -3460,6 +3460,14 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
             if (!nf->slowName.empty()) withSlow.emplace_back(nf, pk.path + "." + nf->slowName);
             continue;
           }
+          // An imported package's function that a native replaces.
+          if (!isMain && opts_.natives && o != nullptr) {
+            if (rt::Func* nf = opts_.natives(pk.path, local)) {
+              funcs_[o] = nf;
+              if (!nf->slowName.empty()) withSlow.emplace_back(nf, pk.path + "." + nf->slowName);
+              continue;
+            }
+          }
           auto fn = std::make_unique<Fn>(p_, name);
           byName[name] = fn->b.func();
           if (fd->recv == nullptr && fd->name->name->text == "init") {

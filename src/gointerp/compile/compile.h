@@ -12,7 +12,9 @@
 // Functions declared without a body are natives: the resolver supplies
 // them ("Func", or "Type.Method" / "(*Type).Method" for methods); a
 // missing one is the compile error "<path>.<name>: no native
-// implementation" (in an imported package, where it is used). Constructs not compiled yet are reported as
+// implementation" (in an imported package, where it is used). A function
+// with a body of an imported package that the resolver names is replaced by
+// its native (Go's own source with natives). Constructs not compiled yet are reported as
 // "<construct> not supported" at their position.
 //
 // Thread safety: one compilation at a time per program.

@@ -1,245 +1,183 @@
-// Package math: Go's functions, computed as Go computes them (gomath.h).
+// Package math: Go's own source (the policy table builds it for amd64 on
+// every host), with natives for what it cannot say in Go here: the
+// conversions it makes through unsafe, and the functions Go writes in amd64
+// assembly. Floor, Ceil, Trunc and Sqrt are exact operations and come from
+// the C library, as does FMA, which Go's compiler makes the processor's
+// fused multiply-add (so a NaN operand comes out as the processor passes it
+// on, not as the portable function's separate product and sum would). Max, Min and Hypot give the same bits as the package's
+// portable Go functions, which they hand the call to. Exp and Log give what
+// the amd64 assembly gives (its Exp differs from the portable one in the
+// last bit for about one argument in ten, and its Log for subnormal
+// arguments), so they follow its steps; built without contraction, so that
+// every product and sum is rounded where the assembly rounds it.
 #include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
-#include "gointerp/lib/gomath.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
+#include "gointerp/native/native.h"
 
 namespace gointerp::lib {
 
 namespace {
 
-// Every function of the package is native.
-constexpr std::string_view kMathSource = R"(package math
+constexpr uint64_t kSign = uint64_t{1} << 63;
+constexpr uint64_t kPosInf = 0x7FF0000000000000;
+constexpr uint64_t kNegInf = 0xFFF0000000000000;
+constexpr uint64_t kNaN = 0x7FF8000000000001;  // Go's NaN()
+constexpr uint64_t kMantissa = 0x000FFFFFFFFFFFFF;
 
-const (
-	E   = 2.71828182845904523536028747135266249775724709369995957496696763
-	Pi  = 3.14159265358979323846264338327950288419716939937510582097494459
-	Phi = 1.61803398874989484820458683436563811772030917980576286213544862
+uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
+double FromBits(uint64_t b) { return std::bit_cast<double>(b); }
 
-	Sqrt2   = 1.41421356237309504880168872420969807856967187537694807317667974
-	SqrtE   = 1.64872127070012814684865078831408098603504328209953469306107862
-	SqrtPi  = 1.77245385090551602729816748334114518279754945612238712821380779
-	SqrtPhi = 1.27201964951406896425242246173749149171560804184009624861664038
+// Whether Go's amd64 Exp takes its fused path (a processor with AVX and
+// FMA). Elsewhere the fused path: what current amd64 processors take.
+bool HaveFMA() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool has = __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma");
+  return has;
+#else
+  return true;
+#endif
+}
 
-	Ln2    = 0.693147180559945309417232121458176568075500134360255254120680009
-	Log2E  = 1 / Ln2
-	Ln10   = 2.30258509299404568401799145468436420760110148862877297603332790
-	Log10E = 1 / Ln10
-)
+// x rounded to the nearest int32 (ties to even) as the processor converts,
+// or the "integer indefinite" INT32_MIN when it does not fit.
+int32_t ToInt32(double x) {
+  double r = std::nearbyint(x);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return INT32_MIN;
+  return static_cast<int32_t>(r);
+}
 
-const (
-	MaxFloat32             = 0x1p127 * (1 + (1 - 0x1p-23))
-	SmallestNonzeroFloat32 = 0x1p-126 * 0x1p-23
-	MaxFloat64             = 0x1p1023 * (1 + (1 - 0x1p-52))
-	SmallestNonzeroFloat64 = 0x1p-1022 * 0x1p-52
-)
+// e**x: x = k*ln2 + r, |r| <= ln2/2; e**r from the Taylor series of
+// e**(r/16) to the 8th power, squared four times; then scaled by 2**k.
+double Exp(double x) {
+  uint64_t b = Bits(x);
+  if ((b & ~kSign) >= kPosInf) return b == kNegInf ? 0 : x;  // NaN and +Inf stay
+  if (x > 7.09782712893384e+02) return FromBits(kPosInf);
+  constexpr double kLog2E = 1.4426950408889634073599246810018920;
+  constexpr double kLn2Hi = 0.69314718055966295651160180568695068359375;
+  constexpr double kLn2Lo = 0.28235290563031577122588448175013436025525412068e-12;
+  // 1/n! for n = 8 down to 2, then 1.
+  constexpr double kTaylor[] = {2.4801587301587301587e-5,
+                                1.9841269841269841270e-4,
+                                1.3888888888888888889e-3,
+                                8.3333333333333333333e-3,
+                                4.1666666666666666667e-2,
+                                1.6666666666666666667e-1,
+                                0.5,
+                                1.0};
+  int32_t k = ToInt32(x * kLog2E);
+  double kf = k;
+  double r, p;
+  if (HaveFMA()) {
+    r = std::fma(-kLn2Hi, kf, x);
+    r = std::fma(-kLn2Lo, kf, r) * 0.0625;
+    p = kTaylor[0];
+    for (size_t i = 1; i < std::size(kTaylor); ++i) p = std::fma(p, r, kTaylor[i]);
+    r *= p;
+    for (int i = 0; i < 3; ++i) r *= r + 2.0;
+    r = std::fma(r, r + 2.0, 1.0);
+  } else {
+    r = x - kf * kLn2Hi;
+    r = (r - kf * kLn2Lo) * 0.0625;
+    p = kTaylor[0];
+    for (size_t i = 1; i < std::size(kTaylor); ++i) p = p * r + kTaylor[i];
+    r *= p;
+    for (int i = 0; i < 4; ++i) r *= r + 2.0;
+    r += 1.0;
+  }
+  // r * 2**k, through a subnormal scale in two steps.
+  int64_t e = int64_t{k} + 1023;
+  if (e <= 0) {
+    if (e < -52) return 0;
+    r *= FromBits(static_cast<uint64_t>(e + 1022) << 52);
+    e = 1;
+  } else if (e >= 0x7FF) {
+    return FromBits(kPosInf);
+  }
+  return r * FromBits(static_cast<uint64_t>(e) << 52);
+}
 
-const (
-	intSize = 64
+// log(x): x = f * 2**k with f in [sqrt(2)/2, sqrt(2)], f and k read from the
+// bits as for a normal number (so a subnormal x is read as 2**-1022 times a
+// fraction in [0.5, 1)); log(f) from s = (f-1)/(f+1) and a polynomial in s².
+double Log(double x) {
+  uint64_t b = Bits(x);
+  if ((b & ~kSign) == 0) return FromBits(kNegInf);
+  if (static_cast<int64_t>(b) < 0) return FromBits(kNaN);
+  if (b >= kPosInf) return x;  // +Inf and NaN
+  constexpr double kHalfSqrt2 = 7.07106781186547524401e-01;
+  constexpr double kLn2Hi = 6.93147180369123816490e-01;
+  constexpr double kLn2Lo = 1.90821492927058770002e-10;
+  constexpr double L1 = 6.666666666666735130e-01, L2 = 3.999999999940941908e-01, L3 = 2.857142874366239149e-01,
+                   L4 = 2.222219843214978396e-01, L5 = 1.818357216161805012e-01, L6 = 1.531383769920937332e-01,
+                   L7 = 1.479819860511658591e-01;
+  double f1 = FromBits((b & kMantissa) | 0x3FE0000000000000);
+  double k = static_cast<double>(static_cast<int32_t>((b >> 52) & 0x7FF) - 0x3FE);
+  if (f1 <= kHalfSqrt2) {
+    k -= 1;
+    f1 *= 2;
+  }
+  double f = f1 - 1;
+  double s = f / (2 + f);
+  double s2 = s * s;
+  double s4 = s2 * s2;
+  double t1 = s2 * (((L7 * s4 + L5) * s4 + L3) * s4 + L1);
+  double t2 = s4 * ((L6 * s4 + L4) * s4 + L2);
+  double R = t1 + t2;
+  double hfsq = 0.5 * f * f;
+  return k * kLn2Hi - ((hfsq - (s * (hfsq + R) + k * kLn2Lo)) - f);
+}
 
-	MaxInt    = 1<<(intSize-1) - 1
-	MinInt    = -1 << (intSize - 1)
-	MaxInt8   = 1<<7 - 1
-	MinInt8   = -1 << 7
-	MaxInt16  = 1<<15 - 1
-	MinInt16  = -1 << 15
-	MaxInt32  = 1<<31 - 1
-	MinInt32  = -1 << 31
-	MaxInt64  = 1<<63 - 1
-	MinInt64  = -1 << 63
-	MaxUint   = 1<<intSize - 1
-	MaxUint8  = 1<<8 - 1
-	MaxUint16 = 1<<16 - 1
-	MaxUint32 = 1<<32 - 1
-	MaxUint64 = 1<<64 - 1
-)
-
-func Abs(x float64) float64
-func Acos(x float64) float64
-func Acosh(x float64) float64
-func Asin(x float64) float64
-func Asinh(x float64) float64
-func Atan(x float64) float64
-func Atan2(y, x float64) float64
-func Atanh(x float64) float64
-func Cbrt(x float64) float64
-func Ceil(x float64) float64
-func Copysign(f, sign float64) float64
-func Cos(x float64) float64
-func Cosh(x float64) float64
-func Dim(x, y float64) float64
-func Erf(x float64) float64
-func Erfc(x float64) float64
-func Erfcinv(x float64) float64
-func Erfinv(x float64) float64
-func Exp(x float64) float64
-func Exp2(x float64) float64
-func Expm1(x float64) float64
-func FMA(x, y, z float64) float64
-func Float32bits(f float32) uint32
-func Float32frombits(b uint32) float32
-func Float64bits(f float64) uint64
-func Float64frombits(b uint64) float64
-func Floor(x float64) float64
-func Frexp(f float64) (frac float64, exp int)
-func Gamma(x float64) float64
-func Hypot(p, q float64) float64
-func Ilogb(x float64) int
-func Inf(sign int) float64
-func IsInf(f float64, sign int) bool
-func IsNaN(f float64) (is bool)
-func J0(x float64) float64
-func J1(x float64) float64
-func Jn(n int, x float64) float64
-func Ldexp(frac float64, exp int) float64
-func Lgamma(x float64) (lgamma float64, sign int)
-func Log(x float64) float64
-func Log10(x float64) float64
-func Log1p(x float64) float64
-func Log2(x float64) float64
-func Logb(x float64) float64
-func Max(x, y float64) float64
-func Min(x, y float64) float64
-func Mod(x, y float64) float64
-func Modf(f float64) (int float64, frac float64)
-func NaN() float64
-func Nextafter(x, y float64) (r float64)
-func Nextafter32(x, y float32) (r float32)
-func Pow(x, y float64) float64
-func Pow10(n int) float64
-func Remainder(x, y float64) float64
-func Round(x float64) float64
-func RoundToEven(x float64) float64
-func Signbit(x float64) bool
-func Sin(x float64) float64
-func Sincos(x float64) (sin, cos float64)
-func Sinh(x float64) float64
-func Sqrt(x float64) float64
-func Tan(x float64) float64
-func Tanh(x float64) float64
-func Trunc(x float64) float64
-func Y0(x float64) float64
-func Y1(x float64) float64
-func Yn(n int, x float64) float64
-)";
-std::string_view Source() { return kMathSource; }
-
-namespace m = gomath;
-
-// One float64 in and one out; two in; an int and a float64 in.
 template <double (*F)(double)>
 void F1(Task*, Slot* a, Slot* r, const void*) {
   r[0].f = F(a[0].f);
 }
-template <double (*F)(double, double)>
-void F2(Task*, Slot* a, Slot* r, const void*) {
-  r[0].f = F(a[0].f, a[1].f);
-}
-template <double (*F)(int64_t, double)>
-void IF(Task*, Slot* a, Slot* r, const void*) {
-  r[0].f = F(a[0].i, a[1].f);
-}
 
-void Sincos(Task*, Slot* a, Slot* r, const void*) { m::Sincos(a[0].f, &r[0].f, &r[1].f); }
-void Fma(Task*, Slot* a, Slot* r, const void*) { r[0].f = m::FMA(a[0].f, a[1].f, a[2].f); }
-void Frexp(Task*, Slot* a, Slot* r, const void*) { r[0].f = m::Frexp(a[0].f, &r[1].i); }
-void Ldexp(Task*, Slot* a, Slot* r, const void*) { r[0].f = m::Ldexp(a[0].f, a[1].i); }
-void Modf(Task*, Slot* a, Slot* r, const void*) { r[0].f = m::Modf(a[0].f, &r[1].f); }
-void Lgamma(Task*, Slot* a, Slot* r, const void*) { r[0].f = m::Lgamma(a[0].f, &r[1].i); }
-void Ilogb(Task*, Slot* a, Slot* r, const void*) { r[0].i = m::Ilogb(a[0].f); }
-void Inf(Task*, Slot* a, Slot* r, const void*) { r[0].f = m::Inf(a[0].i); }
-void IsInf(Task*, Slot* a, Slot* r, const void*) { r[0].u = m::IsInf(a[0].f, a[1].i); }
-void IsNaN(Task*, Slot* a, Slot* r, const void*) { r[0].u = m::IsNaN(a[0].f); }
-void NaN(Task*, Slot*, Slot* r, const void*) { r[0].f = m::NaN(); }
-void Signbit(Task*, Slot* a, Slot* r, const void*) { r[0].u = m::Signbit(a[0].f); }
-void Pow10(Task*, Slot* a, Slot* r, const void*) { r[0].f = m::Pow10(a[0].i); }
+double Floor(double x) { return std::floor(x); }
+double Ceil(double x) { return std::ceil(x); }
+double Trunc(double x) { return std::trunc(x); }
+double Sqrt(double x) { return std::sqrt(x); }
+
 // A float32 is held as the float64 of the same value.
-void Nextafter32(Task*, Slot* a, Slot* r, const void*) {
-  r[0].f = m::Nextafter32(static_cast<float>(a[0].f), static_cast<float>(a[1].f));
-}
 void Float32bits(Task*, Slot* a, Slot* r, const void*) { r[0].u = std::bit_cast<uint32_t>(static_cast<float>(a[0].f)); }
 void Float32frombits(Task*, Slot* a, Slot* r, const void*) {
   r[0].f = std::bit_cast<float>(static_cast<uint32_t>(a[0].u));
 }
-void Float64bits(Task*, Slot* a, Slot* r, const void*) { r[0].u = std::bit_cast<uint64_t>(a[0].f); }
-void Float64frombits(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::bit_cast<double>(a[0].u); }
+void Float64bits(Task*, Slot* a, Slot* r, const void*) { r[0].u = Bits(a[0].f); }
+void Float64frombits(Task*, Slot* a, Slot* r, const void*) { r[0].f = FromBits(a[0].u); }
+void Fma(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::fma(a[0].f, a[1].f, a[2].f); }
+
+// Hands the call to the package's portable function named by the Fn.
+void Portable(Task* t, Slot* a, Slot* r, const void*) { (void)native::CallSlow(t, a, r); }
 
 }  // namespace
 
 native::Package MathPackage() {
-  return {"math",
-          std::string(Source()),
-          {
-              {"Abs", F1<m::Abs>, 1, 1},
-              {"Acos", F1<m::Acos>, 1, 1},
-              {"Acosh", F1<m::Acosh>, 1, 1},
-              {"Asin", F1<m::Asin>, 1, 1},
-              {"Asinh", F1<m::Asinh>, 1, 1},
-              {"Atan", F1<m::Atan>, 1, 1},
-              {"Atanh", F1<m::Atanh>, 1, 1},
-              {"Cbrt", F1<m::Cbrt>, 1, 1},
-              {"Ceil", F1<m::Ceil>, 1, 1},
-              {"Cos", F1<m::Cos>, 1, 1},
-              {"Cosh", F1<m::Cosh>, 1, 1},
-              {"Erf", F1<m::Erf>, 1, 1},
-              {"Erfc", F1<m::Erfc>, 1, 1},
-              {"Erfcinv", F1<m::Erfcinv>, 1, 1},
-              {"Erfinv", F1<m::Erfinv>, 1, 1},
-              {"Exp", F1<m::Exp>, 1, 1},
-              {"Exp2", F1<m::Exp2>, 1, 1},
-              {"Expm1", F1<m::Expm1>, 1, 1},
-              {"Floor", F1<m::Floor>, 1, 1},
-              {"Gamma", F1<m::Gamma>, 1, 1},
-              {"J0", F1<m::J0>, 1, 1},
-              {"J1", F1<m::J1>, 1, 1},
-              {"Log", F1<m::Log>, 1, 1},
-              {"Log10", F1<m::Log10>, 1, 1},
-              {"Log1p", F1<m::Log1p>, 1, 1},
-              {"Log2", F1<m::Log2>, 1, 1},
-              {"Logb", F1<m::Logb>, 1, 1},
-              {"Round", F1<m::Round>, 1, 1},
-              {"RoundToEven", F1<m::RoundToEven>, 1, 1},
-              {"Sin", F1<m::Sin>, 1, 1},
-              {"Sinh", F1<m::Sinh>, 1, 1},
-              {"Sqrt", F1<m::Sqrt>, 1, 1},
-              {"Tan", F1<m::Tan>, 1, 1},
-              {"Tanh", F1<m::Tanh>, 1, 1},
-              {"Trunc", F1<m::Trunc>, 1, 1},
-              {"Y0", F1<m::Y0>, 1, 1},
-              {"Y1", F1<m::Y1>, 1, 1},
-              {"Atan2", F2<m::Atan2>, 2, 1},
-              {"Copysign", F2<m::Copysign>, 2, 1},
-              {"Dim", F2<m::Dim>, 2, 1},
-              {"Hypot", F2<m::Hypot>, 2, 1},
-              {"Max", F2<m::Max>, 2, 1},
-              {"Min", F2<m::Min>, 2, 1},
-              {"Mod", F2<m::Mod>, 2, 1},
-              {"Nextafter", F2<m::Nextafter>, 2, 1},
-              {"Pow", F2<m::Pow>, 2, 1},
-              {"Remainder", F2<m::Remainder>, 2, 1},
-              {"Jn", IF<m::Jn>, 2, 1},
-              {"Yn", IF<m::Yn>, 2, 1},
-              {"Sincos", Sincos, 1, 2},
-              {"FMA", Fma, 3, 1},
-              {"Frexp", Frexp, 1, 2},
-              {"Ldexp", Ldexp, 2, 1},
-              {"Modf", Modf, 1, 2},
-              {"Lgamma", Lgamma, 1, 2},
-              {"Ilogb", Ilogb, 1, 1},
-              {"Inf", Inf, 1, 1},
-              {"IsInf", IsInf, 2, 1},
-              {"IsNaN", IsNaN, 1, 1},
-              {"NaN", NaN, 0, 1},
-              {"Signbit", Signbit, 1, 1},
-              {"Pow10", Pow10, 1, 1},
-              {"Nextafter32", Nextafter32, 2, 1},
-              {"Float32bits", Float32bits, 1, 1},
-              {"Float32frombits", Float32frombits, 1, 1},
-              {"Float64bits", Float64bits, 1, 1},
-              {"Float64frombits", Float64frombits, 1, 1},
-          }};
+  native::Package p{"math",
+                    "",
+                    {
+                        {"FMA", Fma, 3, 1},
+                        {"Float32bits", Float32bits, 1, 1},
+                        {"Float32frombits", Float32frombits, 1, 1},
+                        {"Float64bits", Float64bits, 1, 1},
+                        {"Float64frombits", Float64frombits, 1, 1},
+                        {"archCeil", F1<Ceil>, 1, 1},
+                        {"archExp", F1<Exp>, 1, 1},
+                        {"archFloor", F1<Floor>, 1, 1},
+                        {"archHypot", Portable, 2, 1, nullptr, "hypot"},
+                        {"archLog", F1<Log>, 1, 1},
+                        {"archMax", Portable, 2, 1, nullptr, "max"},
+                        {"archMin", Portable, 2, 1, nullptr, "min"},
+                        {"archSqrt", F1<Sqrt>, 1, 1},
+                        {"archTrunc", F1<Trunc>, 1, 1},
+                    }};
+  p.goSource = true;
+  return p;
 }
 
 }  // namespace gointerp::lib

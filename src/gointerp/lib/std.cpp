@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "gointerp/stdsrc/stdsrc.h"
+
 namespace gointerp::lib {
 
 const native::Registry& Std() {
@@ -15,10 +17,12 @@ const native::Registry& Std() {
              BufioPackage,    Base64Package, HexPackage,     BinaryPackage,  CsvPackage,    ListPackage,
              Utf16Package,    PathPackage,   RandPackage,    HashPackage,    FnvPackage,    UrlPackage,
              Md5Package,      Sha1Package,   Sha256Package,  HmacPackage,    Crc32Package,  HtmlPackage,
-             FilepathPackage, IoutilPackage, RuntimePackage, CmplxPackage,
+             FilepathPackage, IoutilPackage, RuntimePackage, CpuPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }
+    // Go's own source: the packages with natives and what they import.
+    r.SetSources(loader::SourceProvider());
     return r;
   }();
   return reg;

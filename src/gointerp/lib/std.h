@@ -2,13 +2,18 @@
 //
 // Each package is Go source plus the C++ functions bound to its bodiless
 // declarations (see gointerp/native/native.h). Packages written so far:
-// fmt, errors, strings, strconv, os, unicode/utf8, sort, math, math/cmplx, unicode, io, bytes, sync,
+// fmt, errors, strings, strconv, os, unicode/utf8, sort, unicode, io, bytes, sync,
 // sync/atomic, time, regexp, encoding/json, context, net,
 // bufio, encoding/{base64,hex,binary,csv}, container/list, unicode/utf16, path, path/filepath, math/rand, hash,
 // hash/{fnv,crc32}, crypto/{md5,sha1,sha256,hmac}, net/url, html, io/ioutil, runtime (its Error interface). The
 // print functions of fmt write to os.Stdout, whose writes go to the program's output sink
 // (`runtime::Program::output`) or, when it has none, to its print sink (`runtime::Program::print`), which the
 // host replaces.
+//
+// Two are Go's own source with natives (`native::Package::goSource`; the
+// registry's provider gives their files, gointerp/stdsrc): math (the
+// conversions through unsafe and the amd64 assembly stubs) and internal/cpu
+// (its stubs, which report no processor features).
 #pragma once
 
 #include "gointerp/native/native.h"
@@ -58,6 +63,6 @@ native::Package FilepathPackage();
 native::Package IoutilPackage();
 native::Package NetPackage();
 native::Package RuntimePackage();
-native::Package CmplxPackage();
+native::Package CpuPackage();
 
 }  // namespace gointerp::lib

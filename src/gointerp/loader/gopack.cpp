@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     gl::Loader l(root, "", gl::BuildContext::Host());
     std::vector<std::string> todo;
     for (const gl::PackagePolicy& p : gl::Policies()) {
-      if (p.policy == gl::Policy::Source) todo.emplace_back(p.path);
+      if (p.policy != gl::Policy::Native) todo.emplace_back(p.path);
     }
     std::set<std::string> seen(todo.begin(), todo.end());
     while (!todo.empty()) {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
       pkgs[path] = *files;
       for (std::string& imp : gl::Loader::Imports(*files)) {
         const gl::PackagePolicy* pol = gl::FindPolicy(imp);
-        if (imp == "unsafe" || (pol != nullptr && pol->policy == gl::Policy::Native)) continue;
+        if (pol != nullptr && pol->policy == gl::Policy::Native) continue;
         if (seen.insert(imp).second) todo.push_back(std::move(imp));
       }
     }

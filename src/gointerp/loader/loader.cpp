@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/gofmt.h"
+#include "gointerp/loader/policy.h"
 #include "gointerp/syntax/arena.h"
 #include "gointerp/syntax/ast.h"
 #include "gointerp/syntax/intern.h"
@@ -56,19 +57,23 @@ Loader::Loader(std::string root, std::string packed, BuildContext ctx) : root_(s
 
 core::Error Loader::ReadDir(std::string_view path, Files& out) const {
   std::string dir = root_ + "/src/" + std::string(path);
+  BuildContext ctx = ctx_;
+  if (const PackagePolicy* pol = FindPolicy(path); pol != nullptr && !pol->goarch.empty()) {
+    ctx.goarch = pol->goarch;
+  }
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return core::Errorf("package %s is not in the Go source tree %s", path, root_);
   std::vector<std::string> names;
   while (dirent* e = ::readdir(d)) {
     std::string n = e->d_name;
-    if (MatchFileName(n, ctx_)) names.push_back(std::move(n));
+    if (MatchFileName(n, ctx)) names.push_back(std::move(n));
   }
   ::closedir(d);
   std::sort(names.begin(), names.end());
   for (std::string& n : names) {
     File f{n, {}};
     if (!ReadFile(dir + "/" + n, f.source)) return core::Errorf("package %s: cannot read %s", path, n);
-    if (!MatchBuildLine(f.source, ctx_)) continue;
+    if (!MatchBuildLine(f.source, ctx)) continue;
     // Programs that write code (//go:build ignore) are filtered above; a
     // file of another package (package main beside a library) is too.
     out.push_back(std::move(f));

@@ -3,7 +3,8 @@
 //
 // `Loader::Load` gives the files of a package (import path "container/heap"
 // -> GOROOT/src/container/heap/*.go) that are built for the loader's
-// `BuildContext` (constraint.h), each with its text. The tree is the GOROOT
+// `BuildContext` (constraint.h; a package the policy table builds for a
+// fixed architecture is read for that one), each with its text. The tree is the GOROOT
 // the build was configured with (the `VARNETTA_GOROOT` CMake setting,
 // `go env GOROOT` by default), or the one named by the environment variable
 // VARNETTA_GOROOT at run time. A pack (`WritePack`/`ReadPack`) holds the

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Policy N = Policy::Native;
 constexpr Policy S = Policy::Source;
+constexpr Policy O = Policy::SourceOverrides;
 
 // Sorted by path.
 constexpr PackagePolicy kTable[] = {
@@ -48,11 +49,15 @@ constexpr PackagePolicy kTable[] = {
     {"image/color/palette", S},
     {"image/draw", S},
     {"index/suffixarray", S},
+    // Assembly stubs and CPU features: the interpreter's "processor" is a
+    // plain amd64 one, whatever the host.
+    {"internal/cpu", O, "amd64"},
     {"io", N},
     {"io/ioutil", N},
-    {"math", N},
+    // Go's amd64 results on every host (its assembly stubs are natives).
+    {"math", O, "amd64"},
     {"math/bits", S},
-    {"math/cmplx", N},
+    {"math/cmplx", S},
     {"math/rand", N},
     {"net", N},
     {"net/url", N},

@@ -1,10 +1,25 @@
 // gointerp/loader/policy.h: where each standard package comes from.
 //
-// One table: a package is `Native` (hand-written, gointerp/lib: the runtime
-// needs it or speed pays) or `Source` (Go's own files from the Go source
-// tree, gointerp/loader). A standard package that is in neither is offered
-// as an empty package by the plugin engine. Packages the listed ones import
-// and that are not native (internal/...) are compiled from source too.
+// One table: a package is
+//  - `Native`: hand-written, gointerp/lib (the runtime needs it or speed
+//    pays): its declarations are Go source held by the registry, its
+//    bodiless functions C++;
+//  - `Source`: Go's own files from the Go source tree (gointerp/loader),
+//    compiled as they are;
+//  - `SourceOverrides`: Go's own files, with natives of the registry
+//    (gointerp/lib, a `native::Package` whose `goSource` is set) where Go
+//    has none or where one pays: a bodiless function (Go's assembly stub)
+//    binds to the native of its name, and a function or method with a body
+//    that a native names is replaced by it (its body is checked, not
+//    compiled). A bodiless function without a native is refused where it is
+//    compiled ("internal/cpu.cpuid is not offered by this engine").
+// A standard package that is in none is offered as an empty package by the
+// plugin engine. Packages the listed ones import and that are not native
+// (internal/...) are compiled from source too.
+//
+// A package may be built for a fixed architecture (`goarch`) in place of
+// the host's: its files, and so its results, are then the same on every
+// host (math gives Go's amd64 results everywhere).
 #pragma once
 
 #include <span>
@@ -15,11 +30,13 @@ namespace gointerp::loader {
 enum class Policy : unsigned char {
   Native,
   Source,
+  SourceOverrides,
 };
 
 struct PackagePolicy {
   std::string_view path;
   Policy policy;
+  std::string_view goarch = {};  // empty: the host's
 };
 
 // The table, sorted by path.

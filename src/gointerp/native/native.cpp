@@ -18,7 +18,10 @@ core::Error Registry::Register(Package pkg) {
 }
 
 void Registry::AddTo(types::SourceImporter& imp) const {
-  for (const auto& [path, pkg] : pkgs_) imp.Add(path, pkg.source);
+  for (const auto& [path, pkg] : pkgs_) {
+    if (!pkg.goSource) imp.Add(path, pkg.source);
+  }
+  if (sources_) imp.SetProvider(sources_);
 }
 
 std::vector<std::string> Registry::Paths() const {
@@ -124,23 +127,31 @@ core::Error Binder::Bind(const Package& pkg, const types::Package& checked) {
     table.erase(it);
     return {};
   };
+  // In Go's own source, a function with a body is replaced when a native
+  // names it.
+  auto wanted = [&](const types::Object* o, const std::string& name) {
+    return Bodiless(o) || (pkg.goSource && table.contains(name));
+  };
   for (const types::Object* o : checked.scope.Objects()) {
-    if (o->kind == types::ObjKind::Func && Bodiless(o)) {
+    if (o->kind == types::ObjKind::Func && wanted(o, std::string(o->name->text))) {
       if (auto e = bind(std::string(o->name->text), static_cast<const types::Signature*>(o->type), nullptr)) return e;
     }
     if (o->kind != types::ObjKind::TypeName || o->type == nullptr || o->type->kind != types::TypeKind::Named) continue;
     auto* named = static_cast<const types::Named*>(o->type);
     for (size_t i = 0; i < named->methods.size(); ++i) {
       const auto& m = named->methods[i];
-      if (m.obj == nullptr || !Bodiless(m.obj)) continue;
+      if (m.obj == nullptr) continue;
       bool ptr = i < named->pointer_recv.size() && named->pointer_recv[i];
       std::string name = ptr ? "(*" + std::string(named->name->text) + ")." : std::string(named->name->text) + ".";
       name += m.name->text;
+      if (!wanted(m.obj, name)) continue;
       const types::Type* recv = m.sig->recv != nullptr ? m.sig->recv : named;
       if (auto e = bind(name, m.sig, recv)) return e;
     }
   }
   if (!table.empty()) {
+    if (pkg.goSource)
+      return core::Errorf("package %s: %s is registered but not declared", pkg.path, table.begin()->first);
     return core::Errorf("native package %s: %s is registered but not declared without a body", pkg.path,
                         table.begin()->first);
   }

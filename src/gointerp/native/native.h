@@ -11,7 +11,9 @@
 // package and the function. A bodiless declaration without a native is not
 // offered: the resolver gives null for it, and the compiler refuses its use
 // ("fmt.Sscan is not offered by this engine"). The standard packages have
-// none (a test walks them through `Unoffered`).
+// none (a test walks them through `Unoffered`). A package made of Go's own
+// source (`Package::goSource`) is bound the same way, and a native may also
+// name one of its functions with a body, which the native then replaces.
 //
 // Per program: `Binder` is the `types::Importer` the checker uses (it checks
 // each native package as it is imported) and makes the `NativeResolver` the
@@ -57,6 +59,10 @@ struct Package {
   std::string path;
   std::string source;
   std::vector<Fn> fns;
+  // The package is Go's own source, which the importer's provider gives
+  // (`source` is empty): `fns` bind its bodiless functions and replace the
+  // functions and methods with a body that they name.
+  bool goSource = false;
 };
 
 class Registry {
@@ -64,8 +70,10 @@ class Registry {
   // Adds a package; a second one at the same path is refused.
   core::Error Register(Package pkg);
   // Offers every package's source to `imp` (replacing the declaration-only
-  // packages of the same path).
+  // packages of the same path), and the registry's provider of Go's own
+  // source (for `goSource` packages and what they import), if it has one.
   void AddTo(types::SourceImporter& imp) const;
+  void SetSources(types::SourceImporter::Provider p) { sources_ = std::move(p); }
   const Package* Find(std::string_view path) const;
   // The registered paths, in order.
   std::vector<std::string> Paths() const;
@@ -74,6 +82,7 @@ class Registry {
 
  private:
   std::map<std::string, Package, std::less<>> pkgs_;
+  types::SourceImporter::Provider sources_;
 };
 
 // The slot layout of a checked type: its size and the slots that hold

@@ -14,13 +14,15 @@ const Loader& StdSource() {
   return l;
 }
 
-void ProvideSources(types::SourceImporter& imp) {
-  imp.SetProvider([](std::string_view path, std::vector<types::SourceImporter::File>& out) {
+types::SourceImporter::Provider SourceProvider() {
+  return [](std::string_view path, std::vector<types::SourceImporter::File>& out) {
     std::shared_ptr<const Files> files = StdSource().Load(path, nullptr);
     if (files == nullptr) return false;
     for (const File& f : *files) out.push_back({std::string(path) + "/" + f.name, f.source});
     return true;
-  });
+  };
 }
+
+void ProvideSources(types::SourceImporter& imp) { imp.SetProvider(SourceProvider()); }
 
 }  // namespace gointerp::loader

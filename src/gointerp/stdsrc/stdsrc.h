@@ -17,5 +17,8 @@ std::string_view StdPack();
 const Loader& StdSource();
 
 void ProvideSources(types::SourceImporter& imp);
+// The same provider, for an importer yet to be made (the standard
+// registry's, gointerp/lib).
+types::SourceImporter::Provider SourceProvider();
 
 }  // namespace gointerp::loader

@@ -648,6 +648,16 @@ bool Checker::Convertible(const Operand& x0, const Type* t) {
       if (const Array* a = AsArray(p->elem); a != nullptr && Identical(s->elem, a->elem)) return true;
     }
   }
+  // A pointer or a uintptr to unsafe.Pointer and back.
+  auto unsafe_ptr = [](const Type* u) {
+    const Basic* b = AsBasic(u);
+    return b != nullptr && b->basic == BasicKind::UnsafePointer;
+  };
+  auto ptr_or_uintptr = [](const Type* u) {
+    const Basic* b = AsBasic(u);
+    return u->kind == TypeKind::Pointer || (b != nullptr && b->basic == BasicKind::Uintptr);
+  };
+  if ((unsafe_ptr(vu) && ptr_or_uintptr(tu)) || (ptr_or_uintptr(vu) && unsafe_ptr(tu))) return true;
   return false;
 }
 

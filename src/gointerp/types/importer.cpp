@@ -76,6 +76,12 @@ const Package* SourceImporter::Import(std::string_view path, std::string* err) {
   for (Object* obj : e.checker->PackageScope().Objects()) {
     obj->pkg = pkg.get();
     pkg->scope.Insert(obj);
+    // Go's own unsafe.go describes the package; its Pointer is the unsafe
+    // pointer, which converts to and from every pointer and uintptr.
+    if (path == "unsafe" && obj->kind == ObjKind::TypeName && obj->name->text == "Pointer" && obj->type != nullptr &&
+        obj->type->kind == TypeKind::Named) {
+      const_cast<Named*>(static_cast<const Named*>(obj->type))->underlying = Typ(BasicKind::UnsafePointer);
+    }
   }
   e.pkg = std::move(pkg);
   imported_.push_back(Imported{it->first, e.pkg.get(), std::move(files), &e.checker->info()});

@@ -160,7 +160,7 @@ TEST(GoEnginePackages, EveryPathOffersWhatTheTableLists) {
     std::string body;
     if (p.kind == PackageKind::Own) {
       body = useOf(p);
-    } else if (const auto* np = gointerp::lib::Std().Find(path)) {
+    } else if (const auto* np = gointerp::lib::Std().Find(path); np != nullptr && !np->goSource) {
       body = exportedUse(p.name, np->source);
       ASSERT_FALSE(body.empty()) << "no exported name in " << path;
     } else if (!kNotOfferedYet.contains(path)) {

@@ -229,6 +229,12 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   }
   (void)reg_.Register(IngestPackage(&ingest_));
   (void)reg_.Register(OstrelixPackage(this));
+  // The natives of Go's own source that the standard packages import
+  // (internal/cpu): not importable by programs, which go through the table.
+  for (const std::string& path : std.Paths()) {
+    const nat::Package* sp = std.Find(path);
+    if (sp->goSource && reg_.Find(path) == nullptr) (void)reg_.Register(*sp);
+  }
   reg_.AddTo(*sources_);
   gointerp::loader::ProvideSources(*sources_);
   binder_ = std::make_unique<nat::Binder>(reg_, *sources_);
