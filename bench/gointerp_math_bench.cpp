@@ -63,6 +63,8 @@ std::string Loop(const std::string& expr) {
 
 import "math"
 
+var _ = math.Pi
+
 func main() {
 	s := 0.0
 	for i := 0; i < )" +
