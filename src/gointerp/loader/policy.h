@@ -11,8 +11,9 @@
 //    has none or where one pays: a bodiless function (Go's assembly stub)
 //    binds to the native of its name, and a function or method with a body
 //    that a native names is replaced by it (its body is checked, not
-//    compiled). A bodiless function without a native is refused where it is
-//    compiled ("internal/cpu.cpuid is not offered by this engine").
+//    compiled). A bodiless function without a native is refused at compile
+//    time where code uses it ("internal/cpu.cpuid is not offered by this
+//    engine").
 // A standard package that is in none is offered as an empty package by the
 // plugin engine. Packages the listed ones import and that are not native
 // (internal/...) are compiled from source too.
