@@ -9,10 +9,6 @@
 
 namespace ingest {
 
-namespace muxer_internal {
-thread_local bool transportThread = false;
-}  // namespace muxer_internal
-
 void IngestMuxer::connFailed(const std::string& dst, const core::Error& err) {
   {
     core::MutexLock lk(mtx_);
