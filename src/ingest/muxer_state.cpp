@@ -141,7 +141,7 @@ void IngestMuxer::RegisterChild(const std::string& name, IngesterState st) {
 
 void IngestMuxer::UnregisterChild(const std::string& name) { stateBook_->UnregisterChild(name); }
 
-core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) {
+core::Result<StateBook::Snapshot> IngestMuxer::StateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) {
   StateBook::Live live;
   live.entries = entryCount_.load();
   live.bytes = byteCount_.load();
