@@ -14,6 +14,7 @@
 #include "ingest/muxer_destination.h"
 #include "ingest/tags.h"
 #include "support/assert_ok.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "testindexer/testindexer.h"
@@ -469,6 +470,9 @@ TEST(MuxerDialer, EndsForGoodOrRetriesUntilClosed) {
 class HostFixture final : public DestinationHost {
  public:
   explicit HostFixture(DialerConfig c) : dial_(std::make_unique<DialFixture>()) {
+    auto [lg, err] = log::New(lines);
+    EXPECT_FALSE(err) << err.Message();
+    log_.emplace(AdaptLogger(lg), "desttest", "");
     queues_ = memoryQueues(16);
     queues_->Start(1);
     timers_.RelayTickBase = 50 * core::Millisecond;
@@ -480,7 +484,7 @@ class HostFixture final : public DestinationHost {
   QueueSet& Queues() noexcept override { return *queues_; }
   const core::Context& Ctx() const noexcept override { return dial_->ctx; }
   const MuxerTimers& Timers() const noexcept override { return timers_; }
-  const destLog& DestLog() const noexcept override { return log_; }
+  const destLog& DestLog() const noexcept override { return *log_; }
   bool SharesQueues() const noexcept override { return false; }
   bool KnowsTag(entry::EntryTag local) const override { return dial_->tags->Lookup(local).second; }
   bool LogUntranslated(entry::EntryTag local, const core::Error& /*err*/) override { return KnowsTag(local); }
@@ -503,11 +507,13 @@ class HostFixture final : public DestinationHost {
   }
   DialFixture& dial() { return *dial_; }
 
+  const std::shared_ptr<testsupport::LogLines> lines = std::make_shared<testsupport::LogLines>();
+
  private:
   std::unique_ptr<DialFixture> dial_;
   std::unique_ptr<QueueSet> queues_;
   MuxerTimers timers_;
-  destLog log_{NoLogger(), "desttest", ""};
+  std::optional<destLog> log_;
   std::unique_ptr<Dialer> dialer_;
   core::Mutex slotsMu_;
   std::vector<TargetError> failed_ GUARDED_BY(slotsMu_);
@@ -533,6 +539,9 @@ TEST(MuxerDestination, GoesLiveWithLateNamesAndClosesWhenTheRelayEnds) {
   const auto pending = live.tt->pending();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].name, "late");
+  // The relay took the connection (until then it may still give it back,
+  // and a redial after the end of the context records "Muxer closing").
+  ASSERT_EQ(h.lines->WaitForMatching("connected", 1).size(), 1u);
 
   h.dial().cancel();
   d.Join();
