@@ -229,22 +229,24 @@ core::Result<entry::EntryTag> IngestMuxer::NegotiateTag(std::string_view name) {
   entry::EntryTag num = 0;
   {
     // Numbering and queueing on the live connections happen as one under
-    // the lock, against handOver: each connection gets every name once.
+    // the lock, against a new connection going live (Destination::transition):
+    // each connection gets every name once.
     core::MutexLock lk(mtx_);
     auto [n, err] = tags_->Number(name);
     if (err) return {0, err};
     if (!n.added) return {n.num, {}};
     num = n.num;
     stateBook_->SetTags(tags_->Names());
-    for (size_t i = 0; i < igst_.size(); ++i) {
-      if (!igst_[i]) continue;
-      if (!tagTranslators_[i]) {
-        toClose.push_back(igst_[i]);
+    for (const auto& d : destinations_) {
+      const Destination::Slot s = d->slot();
+      if (!s.ig) continue;
+      if (!s.tt) {
+        toClose.push_back(s.ig);
         continue;
       }
-      if (tagTranslators_[i]->activeLen() <= num) {
-        if (core::Error rerr = tagTranslators_[i]->registerTagForNegotiation(name, num)) {
-          toClose.push_back(igst_[i]);
+      if (s.tt->activeLen() <= num) {
+        if (core::Error rerr = s.tt->registerTagForNegotiation(name, num)) {
+          toClose.push_back(s.ig);
           lastErr = rerr;
         }
       }
@@ -266,17 +268,11 @@ core::Result<entry::EntryTag> IngestMuxer::GetTag(std::string_view name) const {
 
 core::Error IngestMuxer::Start() {
   core::MutexLock lk(mtx_);
-  if (state_.load() != kNew || !igst_.empty()) return ErrNotReady;
+  if (state_.load() != kNew || !destinations_.empty()) return ErrNotReady;
   queues_->Start(dests_.size());
-  igst_.assign(dests_.size(), nullptr);
-  tagTranslators_.assign(dests_.size(), nullptr);
-  {
-    core::MutexLock tl(tasksMu_);
-    for (size_t i = 0; i < dests_.size(); ++i) {
-      runningConnTasks_.fetch_add(1);
-      tasks_.emplace_back([this, i] { connRoutine(i); });
-    }
-  }
+  DestinationHost& host = *this;  // a private base: converted here, inside the class
+  for (const Target& t : dests_) destinations_.push_back(std::make_unique<Destination>(host, t));
+  for (auto& d : destinations_) d->Start();
   stateBook_->SetStart(core::Time::Now());
   state_.store(kRunning);
   return {};
@@ -309,35 +305,29 @@ core::Error IngestMuxer::Close() {
   return {};
 }
 
+std::vector<Destination*> IngestMuxer::destinations() const {
+  core::ReaderLock lk(mtx_);
+  std::vector<Destination*> ds;
+  ds.reserve(destinations_.size());
+  for (const auto& d : destinations_) ds.push_back(d.get());
+  return ds;
+}
+
 void IngestMuxer::waitForTasks() {
   // The relays synchronise and close their connections on their own; a
   // connection still open after the grace period has a peer that stopped
   // reading, and is cut so that no task stays blocked on it. Its
   // unconfirmed entries are requeued like those of any dead connection.
+  const std::vector<Destination*> ds = destinations();
+  auto running = [&] { return std::ranges::any_of(ds, [](const Destination* d) { return d->Running(); }); };
   const core::Deadline graceEnd = core::DeadlineAfter(timers_.CloseGrace);
-  while (runningConnTasks_.load() != 0 && std::chrono::steady_clock::now() < graceEnd) {
+  while (running() && std::chrono::steady_clock::now() < graceEnd) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  if (runningConnTasks_.load() != 0) {
-    std::vector<std::shared_ptr<IngestConnection>> live;
-    {
-      core::ReaderLock lk(mtx_);
-      live = igst_;
-    }
-    for (auto& ig : live) {
-      if (ig) ig->abort();
-    }
+  if (running()) {
+    for (Destination* d : ds) d->Abort();
   }
-  std::vector<std::jthread> tasks;
-  for (;;) {
-    {
-      core::MutexLock tl(tasksMu_);
-      if (tasks_.empty()) break;
-      tasks.swap(tasks_);
-    }
-    for (auto& t : tasks) t.join();  // relays are added by connection tasks; loop until none is left
-    tasks.clear();
-  }
+  for (Destination* d : ds) d->Join();
 }
 
 core::Result<int> IngestMuxer::Hot() const {
@@ -369,6 +359,35 @@ bool IngestMuxer::WillBlock() const {
 std::vector<TargetError> IngestMuxer::Errors() const {
   core::ReaderLock lk(mtx_);
   return errDest_;
+}
+
+// ---- Destinations -------------------------------------------------------------------------------
+
+void IngestMuxer::WithSlotsLocked(const std::function<void()>& change) {
+  core::MutexLock lk(mtx_);
+  change();
+}
+
+void IngestMuxer::Failed(const std::string& address, const core::Error& err) {
+  {
+    core::MutexLock lk(mtx_);
+    errDest_.push_back(TargetError{address, err});
+  }
+  (void)errChan_->TrySend(err);  // room for one per destination, and each records one
+}
+
+bool IngestMuxer::LogUntranslated(entry::EntryTag local, const core::Error& err) {
+  auto [name, known] = LookupTag(local);
+  if (known) {
+    lgr_->LogKV(log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
+                std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local), log::KV("ingester", name_),
+                                         log::KV("ingesteruuid", uuid_), log::KV("error", err)});
+  } else {
+    lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
+                std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", name_),
+                                         log::KV("ingesteruuid", uuid_), log::KV("error", err)});
+  }
+  return known;
 }
 
 // ---- Writes -------------------------------------------------------------------------------------
@@ -535,7 +554,7 @@ core::Error IngestMuxer::SyncContext(const core::Context& ctx, core::Duration to
   std::vector<std::shared_ptr<IngestConnection>> conns;
   {
     core::ReaderLock lk(mtx_);
-    conns = igst_;
+    for (const auto& d : destinations_) conns.push_back(d->slot().ig);
   }
   if (conns.size() == 1) {
     if (!conns[0]) return ErrAllConnsDown;
@@ -661,10 +680,11 @@ core::Error IngestMuxer::WaitForHotContext(const core::Context& ctx, core::Durat
 
 core::Result<core::IP> IngestMuxer::SourceIP() const {
   core::ReaderLock lk(mtx_);
-  if (queues_->Live() == 0 || igst_.empty()) return {core::IP(), core::Error("No active connections")};
+  if (queues_->Live() == 0 || destinations_.empty()) return {core::IP(), core::Error("No active connections")};
   core::IP ans;
   bool have = false, failed = false;
-  for (const auto& ig : igst_) {
+  for (const auto& d : destinations_) {
+    const std::shared_ptr<IngestConnection> ig = d->slot().ig;
     if (!ig) continue;
     auto [src, err] = ig->Source();
     if (err) {

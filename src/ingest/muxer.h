@@ -15,9 +15,12 @@
 // file, per-connection translation), the queue set (muxer_queues.h: memory
 // and disk queues, the emergency queue, the count of units in flight, the
 // cache switch), the dialer (muxer_dialer.h: a destination's set-up and
-// back-off), the relay (muxer_relay.h) and the state book (muxer_state.h).
-// The muxer ties them together: it owns the destinations' tasks, the live
-// connections and the lifecycle.
+// back-off), the destinations (muxer_destination.h: per target its slot,
+// its state and its connection task), the relay (muxer_relay.h) and the
+// state book (muxer_state.h). The muxer ties them together: it owns the
+// destinations, the writes and the lifecycle, and offers the destinations
+// and their relays what they may ask of it (DestinationHost, RelayHost).
+// Self-ingest is in muxer_selfingest.cpp.
 //
 // Tags: an entry keeps its local number for its whole life in the muxer:
 // the indexer's number is written only into the frame on the wire, so an
@@ -35,7 +38,7 @@
 //
 // Locks, in the order they may be taken: the process logger's lock (self-
 // ingest writes into the muxer under it), the muxer's read-write lock `mtx_`,
-// the tag registry's lock, a connection's lock (or a translator's), its
+// a destination's lock, the tag registry's lock, a connection's lock (or a translator's), its
 // entry writer's mutex. No thread of the muxer logs
 // while it holds `mtx_`, and the write path takes no lock at all (the state
 // and the known-tag bitmap are atomics), so self-ingest can never deadlock
@@ -78,6 +81,7 @@
 #include "ingest/ingest_connection.h"
 #include "ingest/log/logging.h"
 #include "ingest/logger.h"
+#include "ingest/muxer_destination.h"
 #include "ingest/muxer_dialer.h"
 #include "ingest/muxer_options.h"
 #include "ingest/muxer_queues.h"
@@ -172,7 +176,6 @@ core::Error mergeError(const core::Error& a, const core::Error& b);
 // ---- The muxer ---------------------------------------------------------------------------
 
 class IngestMuxer;
-class Relay;
 using MuxerPtr = std::shared_ptr<IngestMuxer>;
 
 core::Result<MuxerPtr> NewUniformMuxer(const UniformMuxerConfig& c);
@@ -190,7 +193,10 @@ core::Result<MuxerPtr> NewIngestMuxer(const std::vector<Target>& dests, const st
 core::Result<MuxerPtr> NewIngestMuxerExt(const std::vector<Target>& dests, const std::vector<std::string>& tags,
                                          std::string_view pubKey, std::string_view privKey, int cacheDepth);
 
-class IngestMuxer final : public IngestLogger, public log::Relay, public std::enable_shared_from_this<IngestMuxer> {
+class IngestMuxer final : public IngestLogger,
+                          public log::Relay,
+                          public std::enable_shared_from_this<IngestMuxer>,
+                          private DestinationHost {
  public:
   ~IngestMuxer() override;
   IngestMuxer(const IngestMuxer&) = delete;
@@ -277,7 +283,6 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
 
  private:
   friend core::Result<MuxerPtr> NewMuxer(const MuxerConfig& c);
-  friend class ingest::Relay;  // the destination relay (muxer_relay.h), not the log relay base
   IngestMuxer();
 
   enum muxState : int { kNew = 0, kRunning = 1, kClosed = 2 };
@@ -291,24 +296,26 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   core::Error writeEntryImpl(EntryPtr e, const core::Context* ctx, core::Deadline until);
   core::Error writeBatchImpl(std::vector<EntryPtr> ents, const core::Context* ctx);
 
-  // destination tasks
-  void connRoutine(size_t idx);
-  // Publishes a new connection of destination `idx` and queues the names
-  // numbered since its handshake for negotiation on it; the error of a name
-  // that cannot be queued.
-  core::Error handOver(size_t idx, const std::shared_ptr<IngestConnection>& ig, const std::shared_ptr<tagTrans>& tt);
-  void connFailed(const std::string& dst, const core::Error& err);
-  void writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>* notifyC);
-  // Synchronises a dropped connection briefly, closes it and requeues what
-  // it left unconfirmed.
-  void syncAndCloseConnection(const connSet& cs);
-  // Cuts connections still open once the close grace is over.
+  // Waits for the destinations' tasks; cuts connections still open once
+  // the close grace is over.
   void waitForTasks();
-  // Counts `n` entries dropped for a tag their indexer refused.
-  void dropRefused(uint64_t n) noexcept { droppedCount_.fetch_add(n); }
+  // The destinations, as they are once Start made them.
+  std::vector<Destination*> destinations() const EXCLUDES(mtx_);
 
-  // state reports: the report due for a relay (see StateBook::Take), trimmed
-  core::Result<StateBook::Snapshot> stateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen);
+  // ---- what the destinations and their relays may ask (see the hosts) ----
+  QueueSet& Queues() noexcept override { return *queues_; }
+  const core::Context& Ctx() const noexcept override { return ctx_; }
+  const MuxerTimers& Timers() const noexcept override { return timers_; }
+  const destLog& DestLog() const noexcept override { return *destLog_; }
+  bool SharesQueues() const noexcept override { return dests_.size() > 1; }
+  bool KnowsTag(entry::EntryTag local) const override { return tags_->Lookup(local).second; }
+  bool LogUntranslated(entry::EntryTag local, const core::Error& err) override;
+  void DropRefused(uint64_t n) noexcept override { droppedCount_.fetch_add(n); }
+  core::Result<StateBook::Snapshot> StateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) override;
+  const Dialer& Setup() const noexcept override { return *dialer_; }
+  const TagRegistry& Registry() const noexcept override { return *tags_; }
+  void WithSlotsLocked(const std::function<void()>& change) override EXCLUDES(mtx_);
+  void Failed(const std::string& address, const core::Error& err) override EXCLUDES(mtx_);
 
   // ---- fixed at construction ----
   bool built_ = false;
@@ -336,9 +343,6 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
   core::Context barrierCtx_;  // ended by Close: every waiting and later write gives up
   core::CancelFunc barrierCancel_;
   std::atomic<int64_t> writesInFlight_{0};
-  core::Mutex tasksMu_;
-  std::vector<std::jthread> tasks_ GUARDED_BY(tasksMu_);
-  std::atomic<int> runningConnTasks_{0};
   std::atomic<bool> exitLogged_{false};
   std::unique_ptr<core::Chan<core::Error>> errChan_;
 
@@ -350,8 +354,9 @@ class IngestMuxer final : public IngestLogger, public log::Relay, public std::en
 
   // ---- under mtx_ ----
   mutable core::SharedMutex mtx_;
-  std::vector<std::shared_ptr<IngestConnection>> igst_ GUARDED_BY(mtx_);
-  std::vector<std::shared_ptr<tagTrans>> tagTranslators_ GUARDED_BY(mtx_);
+  // One per target, made by Start; every slot changes under mtx_ held for
+  // writing (WithSlotsLocked).
+  std::vector<std::unique_ptr<Destination>> destinations_ GUARDED_BY(mtx_);
   std::vector<TargetError> errDest_ GUARDED_BY(mtx_);
 };
 

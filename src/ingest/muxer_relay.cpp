@@ -8,7 +8,6 @@
 #include "core/gofmt.h"
 #include "core/net/conn.h"
 #include "ingest/api.h"
-#include "ingest/muxer_internal.h"
 
 namespace ingest {
 
@@ -31,17 +30,15 @@ constexpr auto kLinger = std::chrono::microseconds(50);
 
 }  // namespace
 
-void IngestMuxer::writeRelayRoutine(core::Chan<connSet>* connC, core::Chan<bool>* notifyC) {
-  muxer_internal::transportThread = true;
-  struct closeNotify {
-    core::Chan<bool>* c;
-    ~closeNotify() { c->Close(); }
-  } guard{notifyC};
-  ingest::Relay(*this, *connC, *notifyC).Run();
-}
-
-Relay::Relay(IngestMuxer& m, core::Chan<connSet>& connC, core::Chan<bool>& notifyC)
-    : m_(m), q_(*m.queues_), log_(*m.destLog_), connC_(connC), notifyC_(notifyC), multi_(m.dests_.size() > 1) {
+Relay::Relay(RelayHost& host, core::Chan<connSet>& connC, core::Chan<bool>& notifyC)
+    : host_(host),
+      q_(host.Queues()),
+      ctx_(host.Ctx()),
+      timers_(host.Timers()),
+      log_(host.DestLog()),
+      connC_(connC),
+      notifyC_(notifyC),
+      multi_(host.SharesQueues()) {
   group_.reserve(kRunLength);
 }
 
@@ -61,7 +58,7 @@ std::optional<connSet> Relay::nextConnection(bool first, bool pause) {
   for (;;) {
     std::optional<connSet> cs = connC_.Recv();
     if (!cs) return std::nullopt;
-    if (!q_.DrainEmergency(*cs, [this](uint64_t n) { m_.dropRefused(n); }) || cs->ig->Sync()) {
+    if (!q_.DrainEmergency(*cs, [this](uint64_t n) { host_.DropRefused(n); }) || cs->ig->Sync()) {
       (void)notifyC_.TrySend(pause);
       continue;
     }
@@ -71,51 +68,43 @@ std::optional<connSet> Relay::nextConnection(bool first, bool pause) {
 }
 
 core::Deadline Relay::nextTick() const {
-  return core::DeadlineAfter(m_.timers_.RelayTickBase + drawJitter(m_.timers_.RelayTickJitter));
+  return core::DeadlineAfter(timers_.RelayTickBase + drawJitter(timers_.RelayTickJitter));
 }
 
 void Relay::logLost(bool pause) {
   if (!cause_) return;
   if (pause) {
     log_(log::Level::WARN, cs_->dst, false, "indexer connection lost, pausing before reconnecting",
-         {log::KV("error", cause_), log::KV("pause", core::FormatDuration(m_.timers_.ReconnectPause))});
+         {log::KV("error", cause_), log::KV("pause", core::FormatDuration(timers_.ReconnectPause))});
   } else {
     log_(log::Level::WARN, cs_->dst, false, "indexer connection lost, reconnecting", {log::KV("error", cause_)});
   }
   cause_ = {};
 }
 
-bool Relay::drop(bool pause) {
-  logLost(pause);
-  m_.syncAndCloseConnection(*cs_);
-  cs_ = nextConnection(false, pause);
-  return cs_.has_value();
+void Relay::syncAndClose(const connSet& cs) {
+  const QueueSet::Held held = q_.Hold();
+  (void)cs.ig->syncTimeout(timers_.DropSyncTimeout);  // what it could not confirm is requeued below
+  (void)cs.ig->Close();
+  q_.RequeueBatch(cs.ig->ejectOutstandingEntries());
 }
 
-bool Relay::logTagFailure(entry::EntryTag local, const core::Error& err) {
-  auto [name, known] = m_.LookupTag(local);
-  if (known) {
-    m_.lgr_->LogKV(
-        log::Level::INFO, 4, "Got entry with new tag, need to renegotiate connection",
-        std::vector<log::KVPair>{log::KV("tag", name), log::KV("tagvalue", local), log::KV("ingester", m_.name_),
-                                 log::KV("ingesteruuid", m_.uuid_), log::KV("error", err)});
-  } else {
-    m_.lgr_->LogKV(log::Level::ERROR, 4, "Got entry tagged with completely unknown intermediate tag, dropping it",
-                   std::vector<log::KVPair>{log::KV("tagvalue", local), log::KV("ingester", m_.name_),
-                                            log::KV("ingesteruuid", m_.uuid_), log::KV("error", err)});
-  }
-  return known;
+bool Relay::drop(bool pause) {
+  logLost(pause);
+  syncAndClose(*cs_);
+  cs_ = nextConnection(false, pause);
+  return cs_.has_value();
 }
 
 bool Relay::writeEntry(EntryPtr e, QueueSet::Held /*released on return*/) {
   if (!e) return true;
   auto [t, err] = cs_->translateTag(e->Tag);
   if (core::Is(err, ErrTagRefused)) {
-    m_.dropRefused(1);  // the connection serves every other tag
+    host_.DropRefused(1);  // the connection serves every other tag
     return true;
   }
   if (err) {
-    if (logTagFailure(e->Tag, err)) q_.Requeue(std::move(e));
+    if (host_.LogUntranslated(e->Tag, err)) q_.Requeue(std::move(e));
     return false;
   }
   if (core::Error werr = cs_->ig->writeEntryTagged(e, t)) {
@@ -138,12 +127,12 @@ bool Relay::writeBatch(std::vector<EntryPtr> b, QueueSet::Held /*released on ret
       auto [t, err] = cs_->translateTag(b[i]->Tag);
       if (core::Is(err, ErrTagRefused)) continue;
       if (err) {
-        const bool known = logTagFailure(b[i]->Tag, err);
+        const bool known = host_.LogUntranslated(b[i]->Tag, err);
         std::vector<EntryPtr> back(std::make_move_iterator(b.begin()),
                                    std::make_move_iterator(b.begin() + static_cast<std::ptrdiff_t>(kept)));
         back.insert(back.end(), std::make_move_iterator(b.begin() + static_cast<std::ptrdiff_t>(known ? i : i + 1)),
                     std::make_move_iterator(b.end()));
-        if (i != kept) m_.dropRefused(i - kept);
+        if (i != kept) host_.DropRefused(i - kept);
         q_.RequeueBatch(std::move(back));
         return false;
       }
@@ -155,7 +144,7 @@ bool Relay::writeBatch(std::vector<EntryPtr> b, QueueSet::Held /*released on ret
     ++kept;
   }
   if (kept != b.size()) {
-    m_.dropRefused(b.size() - kept);
+    host_.DropRefused(b.size() - kept);
     b.resize(kept);
     wire.resize(kept);
     if (b.empty()) return true;
@@ -177,7 +166,7 @@ bool Relay::writeRun(std::vector<EntryPtr>& run) {
   for (size_t i = 0; i < run.size(); ++i) {
     auto [t, ok] = last && last->first == run[i]->Tag ? std::pair(last->second, true) : cs_->tt->translate(run[i]->Tag);
     if (!ok && cs_->tt->refused(run[i]->Tag)) {
-      m_.dropRefused(1);
+      host_.DropRefused(1);
       continue;
     }
     if (!ok) {
@@ -232,7 +221,7 @@ bool Relay::writeDitto(const std::shared_ptr<dittoBlock>& blk) {
       // before the writer tries again. A name the indexer refused at the
       // handshake keeps the connection, which serves every other tag.
       if (core::Is(err, ErrTagRefused)) return true;
-      return !m_.LookupTag(e.Tag).second;
+      return !host_.KnowsTag(e.Tag);
     }
     e.Tag = t;
     if (e.SRC.empty()) e.SRC = cs_->src;
@@ -248,18 +237,18 @@ bool Relay::writeDitto(const std::shared_ptr<dittoBlock>& blk) {
 }
 
 bool Relay::tick() {
-  if (core::Error err = cs_->ig->syncTimeout(m_.timers_.TickSyncTimeout)) {
+  if (core::Error err = cs_->ig->syncTimeout(timers_.TickSyncTimeout)) {
     cause_ = err;
     logLost(isTimeout(err));
     {
       const QueueSet::Held held = q_.Hold();
-      (void)cs_->ig->closeTimeout(m_.timers_.CloseTimeout);
+      (void)cs_->ig->closeTimeout(timers_.CloseTimeout);
       q_.RequeueBatch(cs_->ig->ejectOutstandingEntries());
     }
     cs_ = nextConnection(false, isTimeout(err));
     if (!cs_) return false;
   }
-  auto [snap, serr] = m_.stateReport(lastPush_, lastCount_, lastGen_);
+  auto [snap, serr] = host_.StateReport(lastPush_, lastCount_, lastGen_);
   if (snap.push && !serr) {
     if (core::Error werr = cs_->ig->SendIngesterState(snap.st)) {
       cause_ = werr;
@@ -270,7 +259,7 @@ bool Relay::tick() {
       lastGen_ = snap.gen;
     }
   }
-  if (!q_.DrainEmergency(*cs_, [this](uint64_t n) { m_.dropRefused(n); })) {
+  if (!q_.DrainEmergency(*cs_, [this](uint64_t n) { host_.DropRefused(n); })) {
     if (!drop(false)) return false;
   }
   return true;
@@ -288,7 +277,7 @@ bool Relay::drainQueued() {
   // looks again for a few microseconds before it goes to sleep: waking a
   // sleeping relay costs the writer a system call per entry.
   std::chrono::steady_clock::time_point lingerEnd{};
-  while (!m_.ctx_.Done() && std::chrono::steady_clock::now() < tick_ && connC_.Len() == 0) {
+  while (!ctx_.Done() && std::chrono::steady_clock::now() < tick_ && connC_.Len() == 0) {
     if (eOpen_) {
       group_.clear();
       if (const size_t n = q_.EntriesOut().TryRecvMany(group_, kRunLength); n > 0) {
@@ -318,7 +307,7 @@ bool Relay::waitAndHandle() {
   std::optional<std::shared_ptr<dittoBlock>> gotD;
   std::optional<connSet> gotC;
   core::Select sel;
-  sel.Done(m_.ctx_, [&] { what = kCtx; });
+  sel.Done(ctx_, [&] { what = kCtx; });
   if (eOpen_) {
     sel.Recv(q_.EntriesOut(), [&](std::optional<EntryPtr> v) {
       what = kEntry;
@@ -346,7 +335,7 @@ bool Relay::waitAndHandle() {
 
   switch (what) {
     case kCtx:
-      m_.syncAndCloseConnection(*cs_);
+      syncAndClose(*cs_);
       return false;
     case kEntry:
       if (!gotE) {
@@ -374,7 +363,7 @@ bool Relay::waitAndHandle() {
       }
       return true;
     case kConn:
-      m_.syncAndCloseConnection(*cs_);
+      syncAndClose(*cs_);
       if (!gotC) return false;
       cs_ = std::move(gotC);
       return true;

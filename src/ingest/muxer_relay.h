@@ -14,9 +14,16 @@
 // left the queue (see QueueSet); each step below is handed the units' Held
 // token, which releases them once it wrote, requeued or dropped them.
 //
+// The relay sees its muxer only through `RelayHost`: the shared queues, the
+// muxer's context and timers, the tag names, the dropped-entry count and
+// the state reports. It never touches a destination's slot: connections
+// come and go through the two queues it shares with its connection task.
+//
 // Thread safety: one Relay per destination, used only by its own thread.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,15 +31,48 @@
 #include "core/context.h"
 #include "core/error.h"
 #include "core/gotime.h"
-#include "ingest/muxer.h"
+#include "ingest/entry/entry.h"
+#include "ingest/muxer_dialer.h"
+#include "ingest/muxer_options.h"
+#include "ingest/muxer_queues.h"
+#include "ingest/muxer_state.h"
+#include "ingest/muxer_tags.h"
 
 namespace ingest {
+
+// What a relay may ask of its muxer. Every member may be called from any
+// relay thread at any time while the muxer's tasks run.
+class RelayHost {
+ public:
+  // The queues every relay takes from.
+  virtual QueueSet& Queues() noexcept = 0;
+  // The muxer's context, ended by Close.
+  virtual const core::Context& Ctx() const noexcept = 0;
+  virtual const MuxerTimers& Timers() const noexcept = 0;
+  virtual const destLog& DestLog() const noexcept = 0;
+  // Whether other relays take from the same queues (more than one
+  // destination).
+  virtual bool SharesQueues() const noexcept = 0;
+  // Whether the muxer has numbered `local`.
+  virtual bool KnowsTag(entry::EntryTag local) const = 0;
+  // Logs that a connection could not translate `local`; whether the muxer
+  // knows it (an entry with an unknown one is dropped).
+  virtual bool LogUntranslated(entry::EntryTag local, const core::Error& err) = 0;
+  // Counts `n` entries dropped for a tag their indexer refused.
+  virtual void DropRefused(uint64_t n) noexcept = 0;
+  // The state report due after the relay's last push (see StateBook::Take),
+  // trimmed to size.
+  virtual core::Result<StateBook::Snapshot> StateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) = 0;
+
+ protected:
+  ~RelayHost() = default;
+};
 
 class Relay {
  public:
   // `connC` brings the connection task's connections (closed when the task
   // ends); `notifyC` asks it for a new one (true: after a pause).
-  Relay(IngestMuxer& m, core::Chan<connSet>& connC, core::Chan<bool>& notifyC);
+  Relay(RelayHost& host, core::Chan<connSet>& connC, core::Chan<bool>& notifyC);
   Relay(const Relay&) = delete;
   Relay& operator=(const Relay&) = delete;
 
@@ -48,13 +88,12 @@ class Relay {
   core::Deadline nextTick() const;
   // Logs, once, why the current connection is given up.
   void logLost(bool pause);
+  // Synchronises a dropped connection briefly, closes it and requeues what
+  // it left unconfirmed.
+  void syncAndClose(const connSet& cs);
   // Gives the current connection back and waits for the next; false when the
   // connection task ended.
   bool drop(bool pause);
-  // Logs a tag the connection cannot translate; whether the muxer knows it
-  // (an entry with an unknown one is dropped).
-  bool logTagFailure(entry::EntryTag local, const core::Error& err);
-
   // The writes; each returns false when the connection must be dropped.
   bool writeEntry(EntryPtr e, QueueSet::Held held);
   bool writeBatch(std::vector<EntryPtr> b, QueueSet::Held held);
@@ -76,8 +115,10 @@ class Relay {
   // Lets the other relays at the queues while they hold nothing.
   void shareQueues() const;
 
-  IngestMuxer& m_;
+  RelayHost& host_;
   QueueSet& q_;
+  const core::Context& ctx_;
+  const MuxerTimers& timers_;
   const destLog& log_;
   core::Chan<connSet>& connC_;
   core::Chan<bool>& notifyC_;

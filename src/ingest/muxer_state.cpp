@@ -1,11 +1,9 @@
-// ingest/muxer_state.cpp: the muxer's ingester state and its pushes, and
-// self-ingest of the process's own log lines.
+// ingest/muxer_state.cpp: the muxer's ingester state and its pushes.
 #include <nlohmann/json.hpp>
 
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/muxer.h"
-#include "ingest/muxer_internal.h"
 #include "ingest/muxer_state.h"
 
 namespace ingest {
@@ -143,7 +141,7 @@ void IngestMuxer::RegisterChild(const std::string& name, IngesterState st) {
 
 void IngestMuxer::UnregisterChild(const std::string& name) { stateBook_->UnregisterChild(name); }
 
-core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) {
+core::Result<StateBook::Snapshot> IngestMuxer::StateReport(core::Time lastPush, uint64_t lastCount, uint64_t lastGen) {
   StateBook::Live live;
   live.entries = entryCount_.load();
   live.bytes = byteCount_.load();
@@ -159,44 +157,6 @@ core::Result<StateBook::Snapshot> IngestMuxer::stateReport(core::Time lastPush, 
         std::vector<log::KVPair>{log::KV("original-size", sizes.original), log::KV("post-trim-size", sizes.trimmed)});
   }
   return {std::move(s), err};
-}
-
-// ---- Self-ingest -----------------------------------------------------------------------------------------
-
-core::Error IngestMuxer::WriteLog(const core::Time& t, std::span<const uint8_t> line) {
-  const std::string_view text =
-      core::TrimSpace(std::string_view(reinterpret_cast<const char*>(line.data()), line.size()));
-  entry::Entry e;
-  e.TS = entry::Timestamp::FromStandard(t);
-  e.Tag = entry::OstrelixTagId;
-  e.Data = core::Bytes::Copy(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  e.SRC = logSourceOverride_;
-  if (queues_->Live() == 0) {
-    logbuff_.Add(e);
-    return {};
-  }
-  std::vector<entry::Entry> pending = logbuff_.Drain();
-  pending.push_back(std::move(e));
-  // A thread of the muxer's own never waits for room: it may be the one
-  // that makes it. Its line is kept for the next one instead.
-  const core::Duration wait = muxer_internal::transportThread ? 0 : logTimeout_ ? logTimeout_() : timers_.LogTimeout;
-  for (size_t i = 0; i < pending.size(); ++i) {
-    if (writeEntryImpl(std::make_shared<entry::Entry>(pending[i]), nullptr, core::DeadlineAfter(wait))) {
-      logbuff_.AddBlock(std::span(pending).subspan(i));
-      break;
-    }
-  }
-  return {};
-}
-
-log::Status IngestMuxer::LogKV(log::Level l, int /*depth*/, const log::Msg& m, std::span<const log::KVPair> pairs) {
-  if (!lgr_) return {};
-  return lgr_->LogKV(l, 4, m, pairs);
-}
-
-log::Status IngestMuxer::LogText(log::Level l, int /*depth*/, const log::Msg& m, std::string_view text) {
-  if (!lgr_) return {};
-  return lgr_->LogText(l, 4, m, text);
 }
 
 }  // namespace ingest

@@ -1,6 +1,7 @@
 // The muxer's parts through their own interfaces: the tag registry, the
-// queue set (units in flight, requeueing, the cache switch, closing) and
-// the dialer (back-off, fatal errors, set-up against the test indexer).
+// queue set (units in flight, requeueing, the cache switch, closing), the
+// dialer (back-off, fatal errors, set-up against the test indexer) and a
+// destination with its tasks (against a host standing in for the muxer).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "ingest/muxer.h"
+#include "ingest/muxer_destination.h"
 #include "ingest/tags.h"
 #include "support/assert_ok.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 #include "support/wait_for.h"
 #include "testindexer/testindexer.h"
@@ -458,6 +461,111 @@ TEST(MuxerDialer, EndsForGoodOrRetriesUntilClosed) {
     stopper.join();
     EXPECT_TRUE(retried.load());
   }
+}
+
+// ---- Destination ----------------------------------------------------------------------------------
+
+// What a destination and its relay ask of a muxer, with the failures it
+// records kept for the test.
+class HostFixture final : public DestinationHost {
+ public:
+  explicit HostFixture(DialerConfig c) : dial_(std::make_unique<DialFixture>()) {
+    auto [lg, err] = log::New(lines);
+    EXPECT_FALSE(err) << err.Message();
+    log_.emplace(AdaptLogger(lg), "desttest", "");
+    queues_ = memoryQueues(16);
+    queues_->Start(1);
+    timers_.RelayTickBase = 50 * core::Millisecond;
+    timers_.RelayTickJitter = 0;
+    dialer_ = std::make_unique<Dialer>(dial_->dialer(std::move(c)));
+  }
+  ~HostFixture() { dial_->cancel(); }
+
+  QueueSet& Queues() noexcept override { return *queues_; }
+  const core::Context& Ctx() const noexcept override { return dial_->ctx; }
+  const MuxerTimers& Timers() const noexcept override { return timers_; }
+  const destLog& DestLog() const noexcept override { return *log_; }
+  bool SharesQueues() const noexcept override { return false; }
+  bool KnowsTag(entry::EntryTag local) const override { return dial_->tags->Lookup(local).second; }
+  bool LogUntranslated(entry::EntryTag local, const core::Error& /*err*/) override { return KnowsTag(local); }
+  void DropRefused(uint64_t /*n*/) noexcept override {}
+  core::Result<StateBook::Snapshot> StateReport(core::Time, uint64_t, uint64_t) override { return {}; }
+  const Dialer& Setup() const noexcept override { return *dialer_; }
+  const TagRegistry& Registry() const noexcept override { return *dial_->tags; }
+  void WithSlotsLocked(const std::function<void()>& change) override {
+    core::MutexLock lk(slotsMu_);
+    change();
+  }
+  void Failed(const std::string& address, const core::Error& err) override {
+    core::MutexLock lk(slotsMu_);
+    failed_.push_back(TargetError{address, err});
+  }
+
+  std::vector<TargetError> failures() {
+    core::MutexLock lk(slotsMu_);
+    return failed_;
+  }
+  DialFixture& dial() { return *dial_; }
+
+  const std::shared_ptr<testsupport::LogLines> lines = std::make_shared<testsupport::LogLines>();
+
+ private:
+  std::unique_ptr<DialFixture> dial_;
+  std::unique_ptr<QueueSet> queues_;
+  MuxerTimers timers_;
+  std::optional<destLog> log_;
+  std::unique_ptr<Dialer> dialer_;
+  core::Mutex slotsMu_;
+  std::vector<TargetError> failed_ GUARDED_BY(slotsMu_);
+};
+
+// A connection goes into the slot with the names numbered while it was set
+// up queued for negotiation on it; the end of the muxer's context ends the
+// relay, and the destination empties its slot and records "Closed" once.
+TEST(MuxerDestination, GoesLiveWithLateNamesAndClosesWhenTheRelayEnds) {
+  TagRegistry* reg = nullptr;
+  DialerConfig c;
+  // Runs on the set-up's copy of the names: "late" is numbered after it.
+  c.AlterTagMap = [&](TagNumberMap&) { ASSERT_OK(reg->Number("late").err); };
+  HostFixture h(std::move(c));
+  reg = h.dial().tags.get();
+  Destination d(h, h.dial().target());
+  d.Start();
+  ASSERT_TRUE(
+      testsupport::WaitFor([&] { return d.slot().ig != nullptr && h.Queues().Live() == 1; }, 60 * core::Second));
+  const Destination::Slot live = d.slot();
+  ASSERT_NE(live.tt, nullptr);
+  EXPECT_EQ(live.tt->activeLen(), 2u);
+  const auto pending = live.tt->pending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].name, "late");
+  // The relay took the connection (until then it may still give it back,
+  // and a redial after the end of the context records "Muxer closing").
+  ASSERT_EQ(h.lines->WaitForMatching("connected", 1).size(), 1u);
+
+  h.dial().cancel();
+  d.Join();
+  EXPECT_EQ(d.slot().ig, nullptr);
+  EXPECT_EQ(h.Queues().Live(), 0);
+  const auto failed = h.failures();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].Address, h.dial().target().Address);
+  EXPECT_EQ(failed[0].Error.Message(), "Closed");
+}
+
+// A set-up error no retry mends ends the destination with that error; its
+// relay, which never got a connection, ends with it.
+TEST(MuxerDestination, FatalSetupErrorEndsItAtOnce) {
+  DialerConfig c;
+  c.AlterTagMap = [](TagNumberMap& m) { m["b"] = 7; };
+  HostFixture h(std::move(c));
+  Destination d(h, h.dial().target());
+  d.Start();
+  d.Join();
+  EXPECT_EQ(d.slot().ig, nullptr);
+  const auto failed = h.failures();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_TRUE(core::Is(failed[0].Error, ErrTagMapInvalid));
 }
 
 }  // namespace
