@@ -106,10 +106,6 @@ const std::set<std::string> kNotOfferedYet = {
 // yet, as PATH.NAME: a program that uses one fails to compile ("undefined").
 // This list may only shrink.
 const std::set<std::string> kOwnDeclsNotOfferedYet = {
-    // They fill a record the program declares, which needs reflection.
-    "varnetta/ingest/config.LoadConfigBytes",
-    "varnetta/ingest/config.LoadConfigFile",
-    "varnetta/ingest/config.LoadConfigOverlays",
     // They read and write a program's own net.Conn, which the interpreter's
     // net package does not have yet.
     "varnetta/ingest.EnableKeepAlive",
