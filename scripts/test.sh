@@ -69,6 +69,7 @@ TSAN_TESTS=(
   ingest_entry_threads_test
   debug_test
   ipfix_threads_test
+  ingest_processors_goengine_ingest_test
   buffer_threads_test
   glob_threads_test
 )

@@ -27,7 +27,7 @@ FieldRef findField(RecordRef rec, const std::function<bool(const FieldInfo&)>& m
           matches++;
           found = FieldRef{&f, f.Address(r.ptr)};
         }
-        if (f.embedded) deeper.push_back(RecordRef{f.Address(r.ptr), f.record()});
+        if (f.embedded) deeper.push_back(RecordRef{f.Address(r.ptr), f.Record()});
       }
     }
     if (matches == 1) return found;
@@ -54,7 +54,7 @@ KeyField idxFieldFold(RecordRef target, std::string_view key) {
   const Schema* idxerSchema = &SchemaOf<Idxer>();
   const Schema* casedSchema = &SchemaOf<CasedIdxer>();
   const bool isIdxer = idx && idx.info->kind == FieldKind::kRecord &&
-                       (idx.info->record() == idxerSchema || idx.info->record() == casedSchema);
+                       (idx.info->Record() == idxerSchema || idx.info->Record() == casedSchema);
   KeyField kf;
   if (!isIdxer) {
     FieldRef f = fieldFold(target, key);
@@ -65,7 +65,7 @@ KeyField idxFieldFold(RecordRef target, std::string_view key) {
     if (f.info->kind == FieldKind::kValue) kf.ops = f.info->value;
     return kf;
   }
-  const bool cased = idx.info->record() == casedSchema;
+  const bool cased = idx.info->Record() == casedSchema;
 
   // A free-form record: besides its name set exactly one field, a map from
   // Idx to the values.
@@ -104,9 +104,9 @@ KeyField idxFieldFold(RecordRef target, std::string_view key) {
 core::Error newValue(RecordRef top, std::string_view section, const Schema* valueSchema, void* fresh) {
   FieldRef dflt = fieldFold(top, "default-" + std::string(section));
   if (!dflt) return {};
-  if (dflt.info->kind != FieldKind::kRecord || dflt.info->record() != valueSchema) {
+  if (dflt.info->kind != FieldKind::kRecord || dflt.info->Record() != valueSchema) {
     return core::Errorf("cannot copy default record %s of type %s into a %s record", dflt.info->name,
-                        dflt.info->kind == FieldKind::kRecord ? dflt.info->record()->Name() : "?", valueSchema->Name());
+                        dflt.info->kind == FieldKind::kRecord ? dflt.info->Record()->Name() : "?", valueSchema->Name());
   }
   valueSchema->CopyFields(fresh, dflt.addr);
   return {};
@@ -165,13 +165,13 @@ SetResult set(Collector& c, RecordRef rec, std::string_view section, std::string
   Loc loc{std::string(section), "", false};
   if (subsect) {
     const MapOps* m = sf.info->map;
-    if (m->idx_keys || m->value_schema == nullptr) {
+    if (m->idx_keys || m->ValueSchema() == nullptr) {
       res.err = core::Errorf("map field for section must have string keys and  pointer-to-struct values: section %q",
                              section);
       return res;
     }
     void* map = m->ensure(sf.addr);
-    const Schema* vs = m->value_schema();
+    const Schema* vs = m->ValueSchema();
     void* entry = m->find(map, subsection);
     if (entry == nullptr) {
       entry = m->insert(map, subsection);
@@ -199,7 +199,7 @@ SetResult set(Collector& c, RecordRef rec, std::string_view section, std::string
       }
       rawMap = sf.info->map->ensure(sf.addr);
     } else {
-      target = RecordRef{sf.addr, sf.info->record()};
+      target = RecordRef{sf.addr, sf.info->Record()};
     }
   }
   if (key.empty()) return res;

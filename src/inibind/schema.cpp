@@ -31,7 +31,7 @@ void Schema::CopyFields(void* dst, const void* src) const {
         f.map->assign(f.Address(dst), f.Address(src));
         break;
       case FieldKind::kRecord:
-        f.record()->CopyFields(f.Address(dst), f.Address(src));
+        f.Record()->CopyFields(f.Address(dst), f.Address(src));
         break;
     }
   }

@@ -46,6 +46,12 @@
 //     section (keys exact, each given once);
 //   - Idxer / CasedIdxer with an IdxMap: a free-form section (idxer.h).
 //
+// Records without a C++ type of their own (laid out at run time, such as
+// the mirror of a plugin program's struct) are described by building a
+// Schema directly: FieldInfo::offset and FieldInfo::recordSchema, and
+// MapOps::valueSchema, stand in for the member pointers and schema
+// functions that INIBIND_FIELDS generates.
+//
 // The descriptions are built on first use and only read afterwards; any
 // thread may use them.
 #pragma once
@@ -123,11 +129,17 @@ struct MapOps {
   bool idx_keys = false;                        // keyed by Idx, not by name
   bool raw_ok = false;                          // std::string values under names
   const Schema* (*value_schema)() = nullptr;    // record values: their description
+  const Schema* valueSchema = nullptr;          // the same, for maps described at run time
   const ValueOps* value_ops = nullptr;          // other values
   void* (*ensure)(void* field) = nullptr;       // the map, made when absent
   void* (*find)(void* map, std::string_view key) = nullptr;
   void* (*insert)(void* map, std::string_view key) = nullptr;  // adds a default value
   void (*assign)(void* dst, const void* src) = nullptr;
+
+  // The description of the map's record values; null for other values.
+  const Schema* ValueSchema() const {
+    return valueSchema != nullptr ? valueSchema : value_schema ? value_schema() : nullptr;
+  }
 };
 
 enum class FieldKind : uint8_t { kValue, kRecord, kMap };
@@ -141,9 +153,16 @@ struct FieldInfo {
   const Schema* (*record)() = nullptr;      // kRecord
   const ValueOps* value = nullptr;          // kValue
   const MapOps* map = nullptr;              // kMap
+  // Records laid out at run time (no C++ type of their own): the field's
+  // byte offset, used when `addr` is null, and its record's description,
+  // used when `record` is null.
+  size_t offset = 0;
+  const Schema* recordSchema = nullptr;
 
-  void* Address(void* rec) const { return addr(rec); }
-  const void* Address(const void* rec) const { return addr(const_cast<void*>(rec)); }
+  void* Address(void* rec) const { return addr != nullptr ? addr(rec) : static_cast<char*>(rec) + offset; }
+  const void* Address(const void* rec) const { return Address(const_cast<void*>(rec)); }
+  // The description of a kRecord field's record.
+  const Schema* Record() const { return recordSchema != nullptr ? recordSchema : record(); }
 };
 
 // The description of one record type: its name and its fields in

@@ -23,7 +23,7 @@ std::string fieldTypeName(const inibind::FieldInfo& f) {
     case inibind::FieldKind::kValue:
       return std::string(f.value->type_name());
     case inibind::FieldKind::kRecord:
-      return std::string(f.record()->Name());
+      return std::string(f.Record()->Name());
     case inibind::FieldKind::kMap:
       return f.map->idx_keys ? "map[inibind.Idx]" : "map[string]";
   }
@@ -88,7 +88,7 @@ core::Error setField(const VariableConfig& vc, const inibind::FieldInfo& f, void
 core::Error mapRecord(const VariableConfig& vc, const inibind::Schema& schema, void* rec) {
   for (const inibind::FieldInfo& f : schema.Fields()) {
     if (f.kind == inibind::FieldKind::kRecord && f.embedded) {
-      if (core::Error err = mapRecord(vc, *f.record(), f.Address(rec))) return err;
+      if (core::Error err = mapRecord(vc, *f.Record(), f.Address(rec))) return err;
       continue;
     }
     const std::string key = dashed(f.name);

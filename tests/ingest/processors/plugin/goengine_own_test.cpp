@@ -4,6 +4,7 @@
 // run as "plugin" preprocessors of a chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gofmt.h"
 #include "ingest/config/load.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/plugin/engine.h"
@@ -21,6 +23,7 @@
 #include "ingest/processors/plugin/packages.h"
 #include "ingest/processors/registry.h"
 #include "ingest/processors/section.h"
+#include "inibind/types/scan.h"
 #include "support/assert_ok.h"
 
 namespace ingest::processors::plugin::goengine {
@@ -66,6 +69,233 @@ TEST(GoEngineOwnPackages, ConfigEveryDeclaration) {
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.status, 0);
   EXPECT_EQ(got.out, readFile(kData / "config_all.out"));
+}
+
+// ---- Loading a program's own record --------------------------------------------------------------
+
+// The record of config_load.go, as a C++ record read by the process's own
+// loader: each text must give the program the same values and errors.
+enum class TLevel : int64_t {};
+struct TWord {
+  std::string v;
+  core::Error UnmarshalText(std::string_view s) { return inibind::types::scan_internal::ScanWord(s, "string", &v); }
+};
+struct TOpaque {};
+struct TGlobal : config::IngestStreamConfig {
+  std::string Name;
+  TWord Word;
+  bool Flag = false;
+  int8_t Small = 0;
+  uint16_t Port = 0;
+  int64_t Count = 0;
+  TLevel Mode{};
+  double Ratio = 0;
+  float Half = 0;
+  std::vector<std::string> Item;
+  std::vector<int32_t> Num;
+  std::optional<int64_t> Opt;
+  std::optional<std::vector<std::string>> Opts;
+  int64_t Hexy = 0;
+  TOpaque Other;
+};
+INIBIND_FIELDS(TGlobal, INIBIND_BASE(config::IngestStreamConfig), INIBIND_FIELD(Name), INIBIND_FIELD(Word),
+               INIBIND_FIELD(Flag), INIBIND_FIELD(Small), INIBIND_FIELD(Port), INIBIND_FIELD(Count),
+               INIBIND_FIELD(Mode), INIBIND_FIELD(Ratio), INIBIND_FIELD(Half), INIBIND_FIELD(Item), INIBIND_FIELD(Num),
+               INIBIND_FIELD(Opt), INIBIND_FIELD(Opts), INIBIND_FIELD_TAG(Hexy, "hex-only,int=h"), INIBIND_FIELD(Other))
+struct TStream {
+  std::string Tag_Name;
+  std::vector<std::string> Match;
+};
+INIBIND_FIELDS(TStream, INIBIND_FIELD(Tag_Name), INIBIND_FIELD(Match))
+struct TFile {
+  TGlobal Global;
+  TStream Default_Stream;
+  inibind::SectionMap<TStream> Stream;
+  inibind::SectionMap<config::VariableConfig> Preprocessor;
+  inibind::SectionMap<std::string> Raw;
+  inibind::SectionMap<int> Bad;
+};
+INIBIND_FIELDS(TFile, INIBIND_FIELD(Global), INIBIND_FIELD(Default_Stream), INIBIND_FIELD(Stream),
+               INIBIND_FIELD(Preprocessor), INIBIND_FIELD_TAG(Raw, ",section=raw"), INIBIND_FIELD(Bad))
+
+std::string listOf(const std::vector<std::string>& l) {
+  std::string s = "[";
+  for (size_t i = 0; i < l.size(); ++i) s += (i > 0 ? "," : "") + l[i];
+  return s + "]";
+}
+
+// What config_load.go prints for its record.
+std::string dumpOf(const TFile& f, const core::Error& err) {
+  const TGlobal& g = f.Global;
+  std::string b =
+      core::Sprintf("comp=%v name=%q word=%q flag=%v small=%d port=%d count=%d mode=%d ratio=%g half=%g item=%s num=[",
+                    g.Enable_Compression, g.Name, g.Word.v, g.Flag, g.Small, g.Port, g.Count,
+                    static_cast<int64_t>(g.Mode), g.Ratio, static_cast<double>(g.Half), listOf(g.Item));
+  for (size_t i = 0; i < g.Num.size(); ++i) b += (i > 0 ? "," : "") + std::to_string(g.Num[i]);
+  b += "] opt=" + (g.Opt ? std::to_string(*g.Opt) : std::string("nil"));
+  b += " opts=" + (g.Opts ? listOf(*g.Opts) : std::string("nil"));
+  b += core::Sprintf(" hexy=%d\n", g.Hexy);
+  b += core::Sprintf("default tag=%q match=%s\n", f.Default_Stream.Tag_Name, listOf(f.Default_Stream.Match));
+  std::map<std::string, const TStream*> streams;
+  for (const auto& [k, v] : f.Stream) streams[k] = &v;
+  for (const auto& [k, v] : streams)
+    b += core::Sprintf("stream %q tag=%q match=%s\n", k, v->Tag_Name, listOf(v->Match));
+  std::map<std::string, const config::VariableConfig*> pps;
+  for (const auto& [k, v] : f.Preprocessor) pps[k] = &v;
+  for (const auto& [k, vc] : pps) {
+    b += core::Sprintf("pp %q", k);
+    std::map<std::string, std::vector<std::string>> vals;
+    if (vc->Vals) {
+      for (const auto& [idx, l] : *vc->Vals) vals[idx.Name()] = l;
+    }
+    for (const auto& [n, l] : vals) b += " " + n + "=" + listOf(l);
+    b += "\n";
+  }
+  std::map<std::string, std::string> raw(f.Raw.begin(), f.Raw.end());
+  for (const auto& [k, v] : raw) b += core::Sprintf("raw %q=%q\n", k, v);
+  if (err) b += "err=" + err.Message() + "\n";
+  return b + "--\n";
+}
+
+TEST(GoEngineConfigLoad, ProgramRecordsReadAsTheProcessReadsItsOwn) {
+  struct Case {
+    std::string text;
+    std::string want;  // a text the program's block must hold
+  } cases[] = {
+      {"[Global]\nEnable-Compression = yes\nname = \"a b\"\nWord = w1\nFlag\nSmall = -0x10\nPort = 65535\n"
+       "COUNT = 017\nMode = 017\nRatio = 1.5e3\nHalf = 0.25\nItem = x\nItem = y\nNum = 1\nNum = -2\nOpt = 5\n"
+       "Opts = a\nOpts = b\nHex-Only = ff\n",
+       "comp=true name=\"a b\" word=\"w1\" flag=true small=-16 port=65535 count=17 mode=15 ratio=1500 half=0.25 "
+       "item=[p,x,y] num=[1,-2] opt=5 opts=[a,b] hexy=255"},
+      {"[Default-Stream]\nTag-Name = dflt\nMatch = d\n[Stream \"a\"]\nMatch = e\n[Stream \"pre\"]\nMatch = f\n"
+       "[Stream \"A\"]\n",
+       "stream \"A\" tag=\"dflt\" match=[d]\nstream \"a\" tag=\"dflt\" match=[d,e]\nstream \"pre\" tag=\"t0\" "
+       "match=[f]"},
+      {"[Preprocessor \"p1\"]\nType = plugin\nPath = /a\nPATH = /b\n[Preprocessor \"p2\"]\nEmpty\n",
+       "pp \"p1\" Path=[/a,/b] Type=[plugin]\npp \"p2\" Empty=[]"},
+      {"[Raw]\nK1 = v1\nk1 = v2\n", "raw \"K1\"=\"v1\"\nraw \"k1\"=\"v2\""},
+      {"[Raw]\nK_1 = v1\n", "err=2:2: illegal character U+005F '_'"},
+      {"[Raw]\nk = 1\nk = 2\n", "duplicate key in raw section at section \"Raw\""},
+      {"[Global]\nItem = 1\nItem\nItem = 2\n", "item=[2]"},
+      {"[Global]\nSmall = 300\n", "err=2:12: failed to parse \"300\" as int8"},
+      {"[Global]\nPort = -1\n", "err=2:10:"},
+      {"[Global]\nFlag = maybe\n", "failed to parse bool `maybe` at section \"Global\""},
+      {"[Global]\nName\n", "blank value not supported for type"},
+      {"[Global]\nWord = two words\n", "extra characters"},
+      {"[Global]\nHalf = 1e39\n", "err="},
+      {"[Global]\nMode = 0X1F\nCount = 0X1F\n", "mode=31 ratio=0 half=0 item=[p] num=[] opt=nil opts=nil hexy=0"},
+      {"[Global]\nOther = 1\n", "err=2:10: unsupported type at section \"Global\""},
+      {"[Global]\nhidden = 1\nUnknown = 2\n[Nope]\nA = 1\n[Global \"sub\"]\nName = x\n",
+       "err=warnings:\ncan't store data into key \"hidden\" at section \"Global\"\n"},
+      {"[Bad \"x\"]\nA = 1\n", "map field for section must have string keys and  pointer-to-struct values"},
+      {"[Global]\nName = first\nSmall = x\nName = second\n", "name=\"first\""},
+      {"A = 1\n", "err=1:1: expected section header"},
+  };
+  std::string program = readFile(kData / "config_load.go") + "\nvar cases = []string{\n";
+  for (const Case& c : cases) program += "`" + c.text + "`,\n";
+  program += "}\n";
+  Importer imp(Packages(), std::make_shared<NoBuiltin>());
+  CommandResult got = RunCommand({{"main.go", program}}, imp, core::Context::Background());
+  ASSERT_EQ(got.err, "");
+  ASSERT_EQ(got.status, 0);
+  size_t at = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TFile f;
+    f.Global.Name = "preset";
+    f.Global.Item = {"p"};
+    f.Stream["pre"].Tag_Name = "t0";
+    const std::string want = dumpOf(f, config::LoadConfigBytes(&f, c.text));
+    const size_t end = got.out.find("--\n", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string block = got.out.substr(at, end + 3 - at);
+    at = end + 3;
+    EXPECT_EQ(block, want);
+    EXPECT_NE(block.find(c.want), std::string::npos) << block;
+  }
+  EXPECT_EQ(at, got.out.size());
+}
+
+// The record of config_files.go.
+struct FGlobal {
+  std::string Name;
+  std::vector<std::string> Item;
+  int64_t Level = 0;
+};
+INIBIND_FIELDS(FGlobal, INIBIND_FIELD(Name), INIBIND_FIELD(Item), INIBIND_FIELD(Level))
+struct FFile {
+  FGlobal Global;
+};
+INIBIND_FIELDS(FFile, INIBIND_FIELD(Global))
+
+// A fresh directory under the test's temporary directory.
+fs::path freshDir(const std::string& name) {
+  fs::path d = fs::path(::testing::TempDir()) / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+void writeFile(const fs::path& p, const std::string& content) {
+  std::ofstream out(p, std::ios::binary);
+  out << content;
+}
+
+TEST(GoEngineConfigLoad, ProgramRecordsFromFilesAndOverlays) {
+  const fs::path dir = freshDir("goengine_config_files");
+  writeFile(dir / "main.conf", "[Global]\nName = main\nItem = m\nLevel = 1\n");
+  fs::create_directories(dir / "over" / "e.conf");
+  writeFile(dir / "over" / "20-b.conf", "[Global]\nLevel = 20\nItem = b\n");
+  writeFile(dir / "over" / "10-a.conf", "[Global]\nName = a\nLevel = 10\nItem = a\n");
+  writeFile(dir / "over" / "c.CONF", "[Global]\nName = upper\n");
+  writeFile(dir / "over" / "d.conf.bak", "[Global]\nName = bak\n");
+  fs::create_symlink(dir / "over" / "10-a.conf", dir / "over" / "f.conf");
+  writeFile(dir / "big.conf", "[Global]\n" + std::string(4194304 - 9 + 1, '\n'));
+  fs::create_directories(dir / "bad");
+  writeFile(dir / "bad" / "10-a.conf", "[Global]\nName = fromA\n");
+  writeFile(dir / "bad" / "20-b.conf", "[Global]\nLevel = x\n");
+  writeFile(dir / "bad" / "30-c.conf", "[Global]\nName = fromC\n");
+
+  const std::string d = dir.string();
+  auto show = [](const FFile& f, const core::Error& err) {
+    std::string items;
+    for (size_t i = 0; i < f.Global.Item.size(); ++i) items += (i > 0 ? "," : "") + f.Global.Item[i];
+    return "name=" + f.Global.Name + " item=" + items + " level=" + std::to_string(f.Global.Level) +
+           " err=" + (err ? err.Message() : "<nil>") + "\n";
+  };
+  auto is = [](const core::Error& err, const core::Error& target) {
+    return std::string(core::Is(err, target) ? "true " : "false ") + err.Message() + "\n";
+  };
+  auto msg = [](const core::Error& err) { return (err ? err.Message() : "<nil>") + "\n"; };
+  FFile f;
+  std::string want = show(f, config::LoadConfigFile(&f, d + "/main.conf"));
+  want += show(f, config::LoadConfigOverlays(&f, d + "/over"));
+  want += show(f, config::LoadConfigOverlays(&f, d + "/none"));
+  want += show(f, config::LoadConfigOverlays(&f, ""));
+  want += is(config::LoadConfigOverlays(&f, d + "/main.conf"), config::ErrIsNotDirectory);
+  want += is(config::LoadConfigFile(&f, d + "/big.conf"), config::ErrConfigFileTooLarge);
+  want += is(config::LoadConfigBytes(&f, std::string(4194305, '\0')), config::ErrConfigFileTooLarge);
+  FFile g;
+  want += show(g, config::LoadConfigOverlays(&g, d + "/bad"));
+  want += msg(config::LoadConfigFile(&g, d + "/missing.conf"));
+  const core::Error notRecord = config::LoadConfigBytes(inibind::RecordRef{}, "[Global]\nName = x\n");
+  want += msg(notRecord) + msg(notRecord) + msg(notRecord) + msg(notRecord);
+  want += "<nil>\n";
+
+  // What the process's loader gives, spelled out where it matters.
+  EXPECT_NE(want.find("name=a item=m,a,b level=20 err=<nil>"), std::string::npos) << want;
+  EXPECT_NE(want.find("name=fromA item= level=0 err=failed to load \"" + d + "/bad/20-b.conf\" 2:10: "),
+            std::string::npos)
+      << want;
+  EXPECT_NE(want.find("config must be a pointer to a struct"), std::string::npos) << want;
+
+  Importer imp(Packages(), std::make_shared<NoBuiltin>());
+  CommandResult got =
+      RunCommand({{"main.go", readFile(kData / "config_files.go") + "\nconst dir = " + core::Sprintf("%q", d) + "\n"}},
+                 imp, core::Context::Background());
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.status, 0);
+  EXPECT_EQ(got.out, want);
 }
 
 // ---- In a chain ----------------------------------------------------------------------------------
@@ -150,6 +380,32 @@ std::vector<std::string> expectedFlows(const std::string& text) {
     out.push_back(src + ">" + dst + "/" + v["0/4"]);
   }
   return out;
+}
+
+TEST(GoEngineOwnPackages, ConfigFileOfTheProgramInAChain) {
+  SetEngine(NewEngine());
+  const fs::path dir = freshDir("goengine_conffile");
+  writeFile(dir / "rules.conf", "[Global]\nSuffix = \" !\"\nDrop = two\n");
+  fs::create_directories(dir / "rules.d");
+  writeFile(dir / "rules.d" / "10-more.conf", "[Global]\nDrop = three\n");
+  const std::string keys =
+      "Conf-File = " + (dir / "rules.conf").string() + "\nConf-Overlays = " + (dir / "rules.d").string() + "\n";
+  auto w = std::make_shared<testing::FakeWriter>();
+  auto [set, err] = chainOf("conffile.go", keys, w);
+  ASSERT_OK(err);
+  std::vector<EntryPtr> batch = {entryOf("one", 1), entryOf("two", 2), entryOf("three", 3), entryOf("four", 4)};
+  ASSERT_OK(set->ProcessBatch(batch));
+  ASSERT_OK(set->Close());
+  EXPECT_EQ(w->written(), (std::vector<std::string>{"one !", "four !"}));
+
+  // A file the program cannot read stops the chain's construction with the
+  // loader's error.
+  writeFile(dir / "rules.d" / "20-bad.conf", "[Global]\nSuffix\n");
+  auto [bad, berr] = chainOf("conffile.go", keys, std::make_shared<testing::FakeWriter>());
+  EXPECT_NE(berr.Message().find("failed to load \"" + (dir / "rules.d" / "20-bad.conf").string() +
+                                "\" 2:7: " + "blank value not supported for type at section \"Global\""),
+            std::string::npos)
+      << berr.Message();
 }
 
 TEST(GoEngineOwnPackages, IpfixWalkerOverACapturedMessageInAChain) {

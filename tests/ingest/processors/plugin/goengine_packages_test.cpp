@@ -106,10 +106,6 @@ const std::set<std::string> kNotOfferedYet = {
 // yet, as PATH.NAME: a program that uses one fails to compile ("undefined").
 // This list may only shrink.
 const std::set<std::string> kOwnDeclsNotOfferedYet = {
-    // They fill a record the program declares, which needs reflection.
-    "varnetta/ingest/config.LoadConfigBytes",
-    "varnetta/ingest/config.LoadConfigFile",
-    "varnetta/ingest/config.LoadConfigOverlays",
     // They read and write a program's own net.Conn, which the interpreter's
     // net package does not have yet.
     "varnetta/ingest.EnableKeepAlive",
@@ -394,6 +390,51 @@ func main() {
     EXPECT_EQ(res.out, want);
     EXPECT_EQ(res.status, 0);
   }
+}
+
+// A value Get finds is a slice of the document itself, as in Go: it shares
+// the document's bytes and capacity; failures carry the package's errors.
+TEST(GoEnginePackages, JsonparserGetSlicesTheDocument) {
+  const std::string src = R"(package main
+
+import (
+	"errors"
+	"fmt"
+
+	"varnetta/jsonparser"
+)
+
+func main() {
+	d := []byte(`{"s":"abc","e":"","n":[1,2]}`)
+	v, t, off, err := jsonparser.Get(d, "s")
+	fmt.Println(string(v), t, off, err, len(v), cap(v) == cap(d)-6)
+	e, t, off, err := jsonparser.Get(d, "e")
+	fmt.Println(len(e), t, off, err)
+	n, t, off, err := jsonparser.Get(d, "n", "[1]")
+	fmt.Println(string(n), t, off, err)
+	keys := []string{"n"}
+	n, t, off, err = jsonparser.Get(d, keys...)
+	fmt.Println(string(n), t, off, err)
+	m, t, off, err := jsonparser.Get(d, "m")
+	fmt.Println(m == nil, t, off, errors.Is(err, jsonparser.KeyPathNotFoundError))
+	_, t, off, err = jsonparser.Get([]byte(`{"a":[1,`), "a")
+	fmt.Println(t, off, err)
+	v[0] = 'X'
+	v = append(v, 'Y')
+	fmt.Println(string(d))
+}
+)";
+  auto res = RunCommand({{"main.go", src}}, Importer(Packages(), nullptr), core::Context::Background());
+  EXPECT_EQ(res.err, "");
+  EXPECT_EQ(res.out,
+            "abc string 10 <nil> 3 true\n"
+            "0 string 17 <nil>\n"
+            "2 number 26 <nil>\n"
+            "[1,2] array 27 <nil>\n"
+            "true non-existent -1 true\n"
+            "array 5 Value is array, but can't find closing ']' symbol\n"
+            "{\"s\":\"XbcY,\"e\":\"\",\"n\":[1,2]}\n");
+  EXPECT_EQ(res.status, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gointerp/lib/util.h"
+#include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "ingest/processors/plugin/goengine/packages.h"
 #include "jsonparser/jsonparser.h"
@@ -109,8 +110,11 @@ func unescape(in []byte) (off, n int, fromIn bool, data []byte, msg string, bad 
 func fuzz(kind int, data []byte) int
 
 // Get finds the value at the key path: a view of data (a string without its
-// quotes), its type, the offset just past it.
-func Get(data []byte, keys ...string) (value []byte, dataType ValueType, offset int, err error) {
+// quotes), its type, the offset just past it. A found value comes straight
+// from the native; a failure goes to getSlow, which makes the error value.
+func Get(data []byte, keys ...string) (value []byte, dataType ValueType, offset int, err error)
+
+func getSlow(data []byte, keys ...string) (value []byte, dataType ValueType, offset int, err error) {
 	voff, vlen, vt, off, msg, bad := get(data, keys)
 	if bad {
 		return nil, ValueType(vt), off, errorOf(msg)
@@ -376,6 +380,29 @@ void Get(Task* t, Slot* a, Slot* res, const void*) {
   SetJsonErr(t, res + 4, r.err);
 }
 
+// Get(data []byte, keys ...string) (value []byte, dataType ValueType, offset int, err error):
+// a value found inside data is returned as data[off:off+len] (sharing its
+// bytes); anything else is handed to getSlow.
+void GetFast(Task* t, Slot* a, Slot* res, const void*) {
+  const PathKeys keys(a + 4);
+  const jp::ByteView data = JsonView(a);
+  auto r = jp::Get(data, keys);
+  const int64_t off = r.err ? -1 : OffsetIn(data, r.value);
+  if (off < 0) {
+    (void)gointerp::native::CallSlow(t, a, res);
+    return;
+  }
+  res[0].p = static_cast<uint8_t*>(a[0].p) + off;
+  res[1].u = r.value.size();
+  res[2].u = a[2].u - static_cast<uint64_t>(off);
+  res[3].p = a[3].p;
+  rt::Retain(static_cast<rt::Object*>(a[3].p));
+  res[4].i = static_cast<int64_t>(r.type);
+  res[5].i = r.offset;
+  res[6].p = nullptr;
+  res[7].p = nullptr;
+}
+
 void GetUnsafeString(Task* t, Slot* a, Slot* res, const void*) {
   const PathKeys keys(a + 4);
   auto r = jp::GetUnsafeString(JsonView(a), keys);
@@ -542,6 +569,7 @@ gointerp::native::Package JsonparserPackage(std::string_view path) {
   return {std::string(path),
           std::string(kJsonparserSource),
           {
+              {"Get", GetFast, 8, 8, nullptr, "getSlow"},
               {"get", Get, 8, 8},
               {"getUnsafeString", GetUnsafeString, 8, 7},
               {"getString", GetString, 8, 7},

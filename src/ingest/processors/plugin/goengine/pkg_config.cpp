@@ -8,6 +8,7 @@
 #include "ingest/config/config.h"
 #include "ingest/config/env.h"
 #include "ingest/config/parsers.h"
+#include "ingest/processors/plugin/goengine/config_load.h"
 
 namespace ingest::processors::plugin::goengine {
 
@@ -97,6 +98,20 @@ func errorOf(code int, msg string) error {
 }
 
 func AppendDefaultPort(bind string, port uint16) string
+
+func loadConfigFile(v interface{}, p string) (int, string)
+func loadConfigBytes(v interface{}, b []byte) (int, string)
+func loadConfigOverlays(v interface{}, dir string) (int, string)
+
+// LoadConfigFile reads the file (at most 4 MiB) into the struct v points at.
+func LoadConfigFile(v interface{}, p string) error { return errorOf(loadConfigFile(v, p)) }
+
+// LoadConfigBytes reads b into the struct v points at.
+func LoadConfigBytes(v interface{}, b []byte) error { return errorOf(loadConfigBytes(v, b)) }
+
+// LoadConfigOverlays reads every regular file of dir whose name ends in
+// ".conf", in name order, into the struct v points at.
+func LoadConfigOverlays(v interface{}, dir string) error { return errorOf(loadConfigOverlays(v, dir)) }
 
 func parseBool(v string) (bool, int, string)
 func parseInt64(v string) (int64, int, string)
@@ -615,6 +630,18 @@ std::vector<std::string> Fields(const cfg::IngestConfig& c) {
 void AppendDefaultPort(Task* t, Slot* a, Slot* r, const void*) {
   SetStr(t, r, cfg::AppendDefaultPort(Str(a), static_cast<uint16_t>(a[3].u)));
 }
+// loadConfigFile(v interface{}, p string) (int, string), and the same over
+// bytes and a directory.
+void LoadConfigFile(Task* t, Slot* a, Slot* r, const void*) {
+  SetErr(t, r, config_load::Load(t, a, config_load::Op::kFile, Str(a + 2)));
+}
+void LoadConfigBytes(Task* t, Slot* a, Slot* r, const void*) {
+  SetErr(t, r, config_load::Load(t, a, config_load::Op::kBytes, gointerp::lib::ByteSlice(a + 2)));
+}
+void LoadConfigOverlays(Task* t, Slot* a, Slot* r, const void*) {
+  SetErr(t, r, config_load::Load(t, a, config_load::Op::kOverlays, Str(a + 2)));
+}
+
 void ParseBool(Task* t, Slot* a, Slot* r, const void*) {
   auto res = cfg::ParseBool(Str(a));
   r[0].u = res.value;
@@ -778,6 +805,9 @@ gointerp::native::Package ConfigPackage(std::string_view path) {
           std::string(config_natives::kSource),
           {
               {"AppendDefaultPort", config_natives::AppendDefaultPort, 4, 3},
+              {"loadConfigFile", config_natives::LoadConfigFile, 5, 4},
+              {"loadConfigBytes", config_natives::LoadConfigBytes, 6, 4},
+              {"loadConfigOverlays", config_natives::LoadConfigOverlays, 5, 4},
               {"parseBool", config_natives::ParseBool, 3, 5},
               {"parseInt64", config_natives::ParseInt64, 3, 5},
               {"parseUint64", config_natives::ParseUint64, 3, 5},
