@@ -709,7 +709,8 @@ uint64_t Scan::ScanInt(char32_t verb, int bits, bool isSigned) {
     int64_t v = 0;
     int code = ParseIntText(tok, base, 64, &v);
     if (code != 0) {
-      throw Text("strconv.ParseInt: parsing " + QuoteText(tok) + (code == 2 ? ": value out of range" : ": invalid syntax"));
+      throw Text("strconv.ParseInt: parsing " + QuoteText(tok) +
+                 (code == 2 ? ": value out of range" : ": invalid syntax"));
     }
     int shift = 64 - bits;
     if (bits < 64 && ((v << shift) >> shift) != v) throw Text("integer overflow on token " + tok);
@@ -718,7 +719,8 @@ uint64_t Scan::ScanInt(char32_t verb, int bits, bool isSigned) {
   uint64_t v = 0;
   int code = ParseUintText(tok, base, 64, &v);
   if (code != 0) {
-    throw Text("strconv.ParseUint: parsing " + QuoteText(tok) + (code == 2 ? ": value out of range" : ": invalid syntax"));
+    throw Text("strconv.ParseUint: parsing " + QuoteText(tok) +
+               (code == 2 ? ": value out of range" : ": invalid syntax"));
   }
   int shift = 64 - bits;
   if (bits < 64 && ((v << shift) >> shift) != v) throw Text("unsigned integer overflow on token " + tok);
@@ -755,12 +757,14 @@ double Scan::ConvertFloat(const std::string& tok, int bits) {
     double v = 0;
     int code = ParseFloatText(s, bits, &v);
     if (code != 0) {
-      throw Text("strconv.ParseFloat: parsing " + QuoteText(s) + (code == 2 ? ": value out of range" : ": invalid syntax"));
+      throw Text("strconv.ParseFloat: parsing " + QuoteText(s) +
+                 (code == 2 ? ": value out of range" : ": invalid syntax"));
     }
     return v;
   };
   // A decimal mantissa with a binary exponent: mantissa times 2**exp.
-  bool hex = tok.size() >= 2 && (tok[0] == '0' || ((tok[0] == '+' || tok[0] == '-') && tok.size() > 2 && tok[1] == '0')) &&
+  bool hex = tok.size() >= 2 &&
+             (tok[0] == '0' || ((tok[0] == '+' || tok[0] == '-') && tok.size() > 2 && tok[1] == '0')) &&
              tok.find_first_of("xX") != std::string::npos;
   size_t p = tok.find_first_of("pP");
   if (p != std::string::npos && !hex) {
@@ -886,9 +890,9 @@ void Scan::ScanOne(char32_t verb, const Slot* arg) {
   auto* dt = static_cast<const TypeDesc*>(arg[0].cp);
   if (dt != nullptr) {
     const runtime::Method* m = dt->FindMethod("Scan");
-    if (m != nullptr && (m->type == nullptr || (m->type->params.size() == 2 && m->type->results.size() == 1 &&
-                                                m->type->params[0]->name == "ScanState" &&
-                                                m->type->params[0]->pkg == "fmt"))) {
+    if (m != nullptr &&
+        (m->type == nullptr || (m->type->params.size() == 2 && m->type->results.size() == 1 &&
+                                m->type->params[0]->name == "ScanState" && m->type->params[0]->pkg == "fmt"))) {
       CallScanner(arg, verb);
       return;
     }
