@@ -101,7 +101,7 @@ std::string Twice(std::string src) {
 }
 
 TEST(GointerpLibFmtScan, ProgramsMatchGoAndLeaveNoObjects) {
-  for (const char* name : {"sscan", "named_types", "named_verbs", "readers", "table"}) {
+  for (const char* name : {"sscan", "named_types", "named_verbs", "readers", "table", "random"}) {
     SCOPED_TRACE(name);
     const std::string base = std::string("corpus/scan/") + name;
     const std::string src = ReadScanFile(base + ".go");

@@ -462,6 +462,7 @@ class Scan {
   std::string HexString();
 
   bool Space(std::string_view format, size_t* i);
+  int Advance(std::string_view format, size_t start);
 
   Task* t_;
   Input& in_;
@@ -768,7 +769,12 @@ double Scan::ConvertFloat(const std::string& tok, int bits) {
              tok.find_first_of("xX") != std::string::npos;
   size_t p = tok.find_first_of("pP");
   if (p != std::string::npos && !hex) {
-    double m = parse(std::string_view(tok).substr(0, p));
+    double m = 0;
+    // A failure names the whole token.
+    if (int code = ParseFloatText(std::string_view(tok).substr(0, p), bits, &m); code != 0) {
+      throw Text("strconv.ParseFloat: parsing " + QuoteText(tok) +
+                 (code == 2 ? ": value out of range" : ": invalid syntax"));
+    }
     int64_t e = 0;
     int code = ParseIntText(std::string_view(tok).substr(p + 1), 10, 0, &e);
     if (code != 0) {
@@ -1014,7 +1020,13 @@ bool Scan::Space(std::string_view format, size_t* i) {
     for (;;) {
       int32_t r = Get();
       if (r == kEOF) return true;
-      if (r == '\n' || (r == '\r' && Peek() == '\n')) throw Text("newline in input does not match format");
+      if (r == '\n') {
+        if (consumed == 0) throw Text("newline in input does not match format");
+        Unget();
+        return true;
+      }
+      // \r\n ends the run; the verb after it meets the newline.
+      if (r == '\r' && Peek() == '\n') return true;
       if (!IsScanSpace(r)) {
         Unget();
         break;
@@ -1042,23 +1054,49 @@ bool Scan::Space(std::string_view format, size_t* i) {
   return true;
 }
 
+// Matches the format's text at `start` up to its next verb: spaces,
+// newlines, plain characters and %%. Gives the bytes of format matched, or
+// -1 when the input does not match (the format's place is then left
+// where it was: a %% there is scanned again as a verb).
+int Scan::Advance(std::string_view format, size_t start) {
+  size_t i = start;
+  auto literal = [&](int32_t c) {
+    int32_t r = Get();
+    if (r == kEOF) throw UnexpectedEof();
+    if (r == c) return true;
+    Unget();
+    return false;
+  };
+  while (i < format.size()) {
+    if (Space(format, &i)) continue;
+    auto d = core::DecodeRune(format.substr(i));
+    if (d.rune == '%') {
+      if (i + 1 >= format.size()) throw Text("missing verb: % at end of format string");
+      if (format[i + 1] != '%') break;
+      if (!literal('%')) return -1;
+      i += 2;
+      continue;
+    }
+    if (!literal(static_cast<int32_t>(d.rune))) return -1;
+    i += d.size;
+  }
+  return static_cast<int>(i - start);
+}
+
 int Scan::DoScanf(std::string_view format, const Slot* args) {
   auto* a = static_cast<const Slot*>(args[0].cp);
   const int64_t n = args[1].i;
   int64_t argNum = 0;
   size_t i = 0;
   while (i < format.size()) {
-    if (Space(format, &i)) continue;
-    auto d = core::DecodeRune(format.substr(i));
-    if (d.rune != '%') {
-      int32_t r = Get();
-      if (r == kEOF) throw UnexpectedEof();
-      if (r != static_cast<int32_t>(d.rune)) {
-        Unget();
-        throw Text("input does not match format");
-      }
-      i += d.size;
+    const int w = Advance(format, i);
+    if (w > 0) {
+      i += static_cast<size_t>(w);
       continue;
+    }
+    if (format[i] != '%') {
+      if (w < 0) throw Text("input does not match format");
+      break;
     }
     ++i;
     bool widPresent = false;
@@ -1075,8 +1113,8 @@ int Scan::DoScanf(std::string_view format, const Slot* args) {
     i += vd.size;
     if (verb != 'c') SkipSpace();
     if (verb == '%') {
+      NotEOF();
       int32_t r = Get();
-      if (r == kEOF) throw UnexpectedEof();
       if (r != '%') {
         Unget();
         throw Text("missing literal %");
