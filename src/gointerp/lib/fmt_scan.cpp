@@ -62,13 +62,13 @@ type scanFailure struct{ err error }
 // once the Scan method it was given to returns.
 type scanState uintptr
 
-func (s scanState) readRune(eof error) (r rune, size int, code int, text string, err error)
+func (s scanState) readRune() (r rune, size int, code int, text string, err error)
 func (s scanState) unreadRune()
-func (s scanState) skipSpace(eof error) (code int, text string, err error)
+func (s scanState) skipSpace() (code int, text string, err error)
 func (s scanState) Width() (wid int, ok bool)
 
 func (s scanState) ReadRune() (r rune, size int, err error) {
-	r, size, code, text, e := s.readRune(io.EOF)
+	r, size, code, text, e := s.readRune()
 	return r, size, scanErr(code, text, e)
 }
 
@@ -78,19 +78,19 @@ func (s scanState) UnreadRune() error {
 }
 
 func (s scanState) SkipSpace() {
-	if code, text, e := s.skipSpace(io.EOF); code != 0 {
+	if code, text, e := s.skipSpace(); code != 0 {
 		panic(scanFailure{scanErr(code, text, e)})
 	}
 }
 
 func (s scanState) Token(skipSpace bool, f func(rune) bool) (token []byte, err error) {
 	if skipSpace {
-		if code, text, e := s.skipSpace(io.EOF); code != 0 {
+		if code, text, e := s.skipSpace(); code != 0 {
 			return nil, scanErr(code, text, e)
 		}
 	}
 	for {
-		r, _, code, text, e := s.readRune(io.EOF)
+		r, _, code, text, e := s.readRune()
 		if code == 1 {
 			break
 		}
@@ -99,7 +99,7 @@ func (s scanState) Token(skipSpace bool, f func(rune) bool) (token []byte, err e
 		}
 		var ok bool
 		if f == nil {
-			ok = !isScanSpace(r)
+			ok = r != '\n' && !isScanSpace(r)
 		} else {
 			ok = f(r)
 		}
@@ -1167,7 +1167,7 @@ void DoScanNative(Task* t, Slot* args, Slot* res, const void*) {
   res[0].i = s.done();
 }
 
-// readRune(eof error) (r rune, size int, code int, text string, err error)
+// readRune() (r rune, size int, code int, text string, err error)
 void StateReadRune(Task* t, Slot* a, Slot* r, const void*) {
   Scan* s = FindScan(a[0].u);
   if (s == nullptr) {
@@ -1202,7 +1202,7 @@ void StateUnreadRune(Task* t, Slot* a, Slot*, const void*) {
   }
 }
 
-// skipSpace(eof error) (code int, text string, err error)
+// skipSpace() (code int, text string, err error)
 void StateSkipSpace(Task* t, Slot* a, Slot* r, const void*) {
   Scan* s = FindScan(a[0].u);
   if (s == nullptr) return;
@@ -1230,9 +1230,9 @@ std::string_view FmtScanSource() { return fmtscan::kScanSource; }
 std::vector<native::Fn> FmtScanNatives() {
   return {
       {"doScan", fmtscan::DoScanNative, 17, 7},
-      {"scanState.readRune", fmtscan::StateReadRune, 3, 8},
+      {"scanState.readRune", fmtscan::StateReadRune, 1, 8},
       {"scanState.unreadRune", fmtscan::StateUnreadRune, 1, 0},
-      {"scanState.skipSpace", fmtscan::StateSkipSpace, 3, 6},
+      {"scanState.skipSpace", fmtscan::StateSkipSpace, 1, 6},
       {"scanState.Width", fmtscan::StateWidth, 1, 2},
       {"isScanSpace", fmtscan::IsSpaceNative, 1, 1},
   };

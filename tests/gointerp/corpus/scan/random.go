@@ -25,7 +25,33 @@ var formatPieces = []string{
 
 var targetKinds = []string{
 	"int", "int8", "uint8", "uint16", "int64", "uint", "float32", "float64", "complex128", "bool", "string", "bytes", "rune",
+	"tok", "two", "myFloat",
 }
+
+// tok takes the next token with the ScanState's Token.
+type tok string
+
+func (t *tok) Scan(st fmt.ScanState, verb rune) error {
+	b, err := st.Token(verb != 'c', nil)
+	*t = tok(fmt.Sprintf("%c%q", verb, b))
+	return err
+}
+
+// two reads two runes and puts the second back.
+type two string
+
+func (t *two) Scan(st fmt.ScanState, verb rune) error {
+	r1, _, err1 := st.ReadRune()
+	r2, _, err2 := st.ReadRune()
+	wid, ok := st.Width()
+	*t = two(fmt.Sprintf("%q%v%q%v%d%v", r1, err1, r2, err2, wid, ok))
+	if err2 == nil {
+		return st.UnreadRune()
+	}
+	return err2
+}
+
+type myFloat float64
 
 func target(k string) any {
 	switch k {
@@ -53,6 +79,12 @@ func target(k string) any {
 		return new(string)
 	case "bytes":
 		return new([]byte)
+	case "tok":
+		return new(tok)
+	case "two":
+		return new(two)
+	case "myFloat":
+		return new(myFloat)
 	}
 	return new(rune)
 }
@@ -85,6 +117,12 @@ func show(v any) string {
 		return strconv.Quote(string(*p))
 	case *rune:
 		return strconv.Itoa(int(*p))
+	case *tok:
+		return string(*p)
+	case *two:
+		return string(*p)
+	case *myFloat:
+		return strconv.FormatFloat(float64(*p), 'g', -1, 64)
 	}
 	return "?"
 }
