@@ -6,6 +6,7 @@
 
 #include "core/gofmt.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/lib/strconv_parse.h"
 #include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
@@ -759,6 +760,33 @@ void Unquote(Task* t, Slot* a, Slot* r, const void*) {
 }
 
 }  // namespace
+
+int ParseIntText(std::string_view s, int base, int bitSize, int64_t* v) {
+  Slot a[5] = {};
+  runtime::StaticString(a, s);
+  a[3].i = base;
+  a[4].i = bitSize;
+  Slot r[2] = {};
+  ParseIntCode(a, r);
+  *v = r[0].i;
+  return static_cast<int>(r[1].i);
+}
+
+int ParseUintText(std::string_view s, int base, int bitSize, uint64_t* v) {
+  Parsed p = ParseUintS(s, base, bitSize);
+  *v = p.v;
+  return static_cast<int>(p.code);
+}
+
+int ParseFloatText(std::string_view s, int bitSize, double* v) {
+  Slot a[4] = {};
+  runtime::StaticString(a, s);
+  a[3].i = bitSize;
+  Slot r[2] = {};
+  ParseFloat(nullptr, a, r, nullptr);
+  *v = r[0].f;
+  return static_cast<int>(r[1].i);
+}
 
 native::Package StrconvPackage() {
   return {"strconv",

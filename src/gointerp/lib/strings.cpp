@@ -60,12 +60,13 @@ func (b *Builder) WriteString(s string) (int, error) {
 }
 
 type Reader struct {
-	s string
-	i int64
+	s    string
+	i    int64
+	prev int // where the rune ReadRune gave last began; -1 after other reads
 }
 
 
-func NewReader(s string) *Reader { return &Reader{s, 0} }
+func NewReader(s string) *Reader { return &Reader{s, 0, -1} }
 
 func (r *Reader) Len() int {
 	if r.i >= int64(len(r.s)) {
@@ -75,6 +76,7 @@ func (r *Reader) Len() int {
 }
 
 func (r *Reader) Read(b []byte) (n int, err error) {
+	r.prev = -1
 	if r.i >= int64(len(r.s)) {
 		return 0, io.EOF
 	}
@@ -84,6 +86,7 @@ func (r *Reader) Read(b []byte) (n int, err error) {
 }
 
 func (r *Reader) ReadByte() (byte, error) {
+	r.prev = -1
 	if r.i >= int64(len(r.s)) {
 		return 0, io.EOF
 	}
@@ -94,8 +97,10 @@ func (r *Reader) ReadByte() (byte, error) {
 
 func (r *Reader) ReadRune() (ch rune, size int, err error) {
 	if r.i >= int64(len(r.s)) {
+		r.prev = -1
 		return 0, 0, io.EOF
 	}
+	r.prev = int(r.i)
 	ch, size = utf8.DecodeRuneInString(r.s[r.i:])
 	r.i += int64(size)
 	return
@@ -117,7 +122,20 @@ func (r *Reader) ReadAt(b []byte, off int64) (n int, err error) {
 	return
 }
 
+func (r *Reader) UnreadRune() error {
+	if r.i <= 0 {
+		return errors.New("strings.Reader.UnreadRune: at beginning of string")
+	}
+	if r.prev < 0 {
+		return errors.New("strings.Reader.UnreadRune: previous operation was not ReadRune")
+	}
+	r.i = int64(r.prev)
+	r.prev = -1
+	return nil
+}
+
 func (r *Reader) UnreadByte() error {
+	r.prev = -1
 	if r.i <= 0 {
 		return errors.New("strings.Reader.UnreadByte: at beginning of string")
 	}
@@ -125,9 +143,10 @@ func (r *Reader) UnreadByte() error {
 	return nil
 }
 
-func (r *Reader) Reset(s string) { *r = Reader{s, 0} }
+func (r *Reader) Reset(s string) { *r = Reader{s, 0, -1} }
 
 func (r *Reader) ReadString(delim byte) (string, error) {
+	r.prev = -1
 	if r.i >= int64(len(r.s)) {
 		return "", io.EOF
 	}
