@@ -24,7 +24,7 @@
 #include "ingest/attach/attach.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 
 namespace ingest::processors {
 
@@ -78,6 +78,23 @@ class Drop final : public nocloser {
   // "Invalid configuration, unknown type type %T" for another record.
   // Nothing in the program calls it.
   core::Error Config(const LoadedConfig& v);
+};
+
+// The "drop" type.
+struct DropType {
+  using Record = DropConfig;
+  static constexpr std::string_view Name = "drop";
+  static std::expected<std::unique_ptr<Drop>, core::Error> Build(Record, const BuildEnv&) {
+    return std::make_unique<Drop>();
+  }
+};
+
+// The "attach" type.
+struct AttachType {
+  using Record = attach::AttachConfig;
+  static constexpr std::string_view Name = "attach";
+  static auto Load(const config::VariableConfig& vc) { return AttachLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return AttachProc::New(std::move(c)); }
 };
 
 }  // namespace ingest::processors

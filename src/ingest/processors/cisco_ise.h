@@ -35,8 +35,8 @@
 #include "glob/glob.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -172,6 +172,14 @@ class CiscoISE final : public Processor {
   int fmt_ = 0;
   std::function<core::Time()> now_;
   std::unique_ptr<multipartAssembler> ma_;
+};
+
+// The "cisco_ise" type.
+struct CiscoISEType {
+  using Record = CiscoISEConfig;
+  static constexpr std::string_view Name = CiscoISEProcessor;
+  static auto Load(const config::VariableConfig& vc) { return CiscoISELoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return CiscoISE::New(std::move(c)); }
 };
 
 }  // namespace ingest::processors

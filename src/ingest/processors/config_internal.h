@@ -11,8 +11,8 @@
 #include "core/error.h"
 #include "core/gofmt.h"
 #include "core/json.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "ingest/processors/types.h"
 
 namespace ingest::processors {
 
@@ -65,27 +65,12 @@ class jsonRecord {
   std::string out_ = "{";
 };
 
-// The record of type T a `Config` call is given: ErrNilConfig for an empty
-// value; `unknownFmt` ("Invalid configuration, unknown type %T" or its
-// variant) with the record's type name for another type.
-template <class T>
-core::Result<const T*> configAs(const LoadedConfig& v, std::string_view unknownFmt) {
-  if (v.empty()) return {nullptr, ErrNilConfig};
-  const T* c = v.As<T>();
-  if (c == nullptr) {
-    std::string msg(unknownFmt);
-    if (size_t at = msg.find("%T"); at != std::string::npos) msg.replace(at, 2, v.TypeName());
-    return {nullptr, core::Error(std::move(msg))};
-  }
-  return {c, {}};
-}
-
 // A timestamp-setting type's new record: its bounds are made with the
 // type's clock `now`; on success the record and bounds replace `cfg` and
 // `bounds`, on an error both stay as they were.
 template <class T>
 core::Error configWithBounds(const LoadedConfig& v, const std::function<core::Time()>& now, T& cfg, tsBounds& bounds) {
-  auto [c, err] = configAs<T>(v, "Invalid configuration, unknown type type %T");
+  auto [c, err] = configAs<T>(v, kUnknownConfigType);
   if (err) return err;
   auto b = newTSBounds(c->Timestamp_Max_Past_Delta, c->Timestamp_Max_Future_Delta, now);
   if (!b) return b.error();

@@ -32,8 +32,8 @@
 
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 #include "jsonparser/jsonparser.h"
 #include "timegrinder/timegrinder.h"
@@ -140,5 +140,13 @@ class Corelight final : public nocloser {
 // time since the Unix epoch, `rec` the parsed JSON object text. Exposed for
 // the fuzz target and tests; empty on a record that is not an object.
 std::string corelightLine(int64_t nanos, std::string_view rec, const std::vector<std::string>& headers);
+
+// The "corelight" type.
+struct CorelightType {
+  using Record = CorelightConfig;
+  static constexpr std::string_view Name = CorelightProcessor;
+  static auto Load(const config::VariableConfig& vc) { return CorelightLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return Corelight::New(std::move(c), env.tagger); }
+};
 
 }  // namespace ingest::processors

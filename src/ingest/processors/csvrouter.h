@@ -24,8 +24,8 @@
 
 #include "core/error.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/route.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -63,6 +63,13 @@ class CSVRouter final : public nocloser {
   CSVRouteConfig cfg_;
   valueRoutes routes_;
   std::vector<std::string> fields_;  // reused per entry
+};
+
+// The "csvrouter" type: its sections are checked when built.
+struct CSVRouterType {
+  using Record = CSVRouteConfig;
+  static constexpr std::string_view Name = "csvrouter";
+  static auto Build(Record c, const BuildEnv& env) { return CSVRouter::New(std::move(c), env.tagger); }
 };
 
 }  // namespace ingest::processors

@@ -50,7 +50,7 @@
 #include "ingest/log/logging.h"
 #include "ingest/processors/forwarder_encoders.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -178,6 +178,15 @@ class Forwarder final : public Processor {
   std::set<entry::EntryTag> tagFilters_;
   std::vector<std::unique_ptr<core::Regexp>> regexFilters_;
   std::vector<core::IPNet> srcFilters_;
+};
+
+// The "forwarder" type. Check dials nothing.
+struct ForwarderType {
+  using Record = ForwarderConfig;
+  static constexpr std::string_view Name = ForwarderProcessor;
+  static auto Load(const config::VariableConfig& vc) { return ForwarderLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return Forwarder::New(std::move(c), env.tagger, env.logger); }
+  static core::Error Check(Record c, const BuildEnv& env) { return CheckForwarder(std::move(c), env.tagger); }
 };
 
 }  // namespace ingest::processors

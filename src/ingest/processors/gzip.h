@@ -34,7 +34,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 struct z_stream_s;
@@ -136,5 +136,13 @@ class GzipDecompressor final : public nocloser {
 
 // MapTo, then checkBufferSizes.
 std::expected<GzipDecompressorConfig, core::Error> GzipLoadConfig(const config::VariableConfig& vc);
+
+// The "gzip" type.
+struct GzipType {
+  using Record = GzipDecompressorConfig;
+  static constexpr std::string_view Name = GzipProcessor;
+  static auto Load(const config::VariableConfig& vc) { return GzipLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return GzipDecompressor::New(std::move(c), env.logger); }
+};
 
 }  // namespace ingest::processors

@@ -28,6 +28,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -82,5 +83,13 @@ inline core::Result<std::unique_ptr<JsonArraySplitter>> NewJsonArraySplitter(boo
   return JsonArraySplitter::New(JsonArraySplitConfig{passthroughMisses, dropMisses, std::move(extraction), forceJSON,
                                                      std::move(additionalFields)});
 }
+
+// The "jsonarraysplit" type.
+struct JsonArraySplitType {
+  using Record = JsonArraySplitConfig;
+  static constexpr std::string_view Name = JsonArraySplitProcessor;
+  static auto Load(const config::VariableConfig& vc) { return JsonArraySplitLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return JsonArraySplitter::New(std::move(c)); }
+};
 
 }  // namespace ingest::processors

@@ -30,6 +30,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -81,5 +82,13 @@ class JsonExtractor final : public nocloser {
 inline core::Result<std::unique_ptr<JsonExtractor>> NewJsonExtractor(JsonExtractConfig c) {
   return JsonExtractor::New(std::move(c));
 }
+
+// The "jsonextract" type.
+struct JsonExtractType {
+  using Record = JsonExtractConfig;
+  static constexpr std::string_view Name = JsonExtractProcessor;
+  static auto Load(const config::VariableConfig& vc) { return JsonExtractLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return JsonExtractor::New(std::move(c)); }
+};
 
 }  // namespace ingest::processors

@@ -30,6 +30,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -106,5 +107,13 @@ inline core::Result<std::unique_ptr<JsonFilter>> NewJsonFilter(std::string match
                                                                std::vector<std::string> fieldFilter) {
   return JsonFilter::New(JsonFilterConfig{std::move(matchAction), std::move(matchLogic), std::move(fieldFilter)});
 }
+
+// The "jsonfilter" type.
+struct JsonFilterType {
+  using Record = JsonFilterConfig;
+  static constexpr std::string_view Name = JsonFilterProcessor;
+  static auto Load(const config::VariableConfig& vc) { return JsonFilterLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return JsonFilter::New(std::move(c)); }
+};
 
 }  // namespace ingest::processors

@@ -29,7 +29,6 @@
 #include "core/gofmt.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "jsonparser/jsonparser.h"
 
 namespace ingest::processors {
@@ -137,24 +136,5 @@ class builder {
   std::vector<jsonKey> keys_;
   std::vector<std::string> keynames_;
 };
-
-// The registry row functions of the JSON types: the load function from a
-// type's own load step,
-template <class C, std::expected<C, core::Error> (*Load)(const config::VariableConfig&)>
-std::expected<LoadedConfig, core::Error> jsonLoadRow(const config::VariableConfig& vc) {
-  auto c = Load(vc);
-  if (!c) return std::unexpected(c.error());
-  return LoadedConfig::Of(std::move(*c));
-}
-
-// and the build function from it and the type's New (taking the record).
-template <class C, std::expected<C, core::Error> (*Load)(const config::VariableConfig&), class P>
-std::expected<std::unique_ptr<Processor>, core::Error> jsonBuildRow(const config::VariableConfig& vc, const BuildEnv&) {
-  auto c = Load(vc);
-  if (!c) return std::unexpected(c.error());
-  auto [p, err] = P::New(std::move(*c));
-  if (err) return std::unexpected(err);
-  return std::unique_ptr<Processor>(std::move(p));
-}
 
 }  // namespace ingest::processors

@@ -27,6 +27,7 @@
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/route.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -70,6 +71,14 @@ class JsonRouter final : public nocloser {
   JsonRouteConfig c_;
   valueRoutes routes_;
   jsonKey routeKey_;
+};
+
+// The "jsonrouter" type.
+struct JsonRouterType {
+  using Record = JsonRouteConfig;
+  static constexpr std::string_view Name = "jsonrouter";
+  static auto Load(const config::VariableConfig& vc) { return JsonRouteLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return JsonRouter::New(std::move(c), env.tagger); }
 };
 
 }  // namespace ingest::processors

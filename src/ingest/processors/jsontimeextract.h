@@ -25,6 +25,7 @@
 #include "ingest/processors/jsonpaths.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/tsbounds.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 #include "timegrinder/timegrinder.h"
 
@@ -82,5 +83,13 @@ inline core::Result<std::unique_ptr<JsonTimestamp>> NewJsonTimestamp(std::string
   return JsonTimestamp::New(
       JsonTimestampConfig{std::move(override), assumeLocal, std::move(path), std::move(maxPast), std::move(maxFuture)});
 }
+
+// The "jsontimeextract" type.
+struct JsonTimestampType {
+  using Record = JsonTimestampConfig;
+  static constexpr std::string_view Name = JsonTimestampProcessor;
+  static auto Load(const config::VariableConfig& vc) { return JsonTimestampLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return JsonTimestamp::New(std::move(c)); }
+};
 
 }  // namespace ingest::processors

@@ -278,4 +278,17 @@ core::Error OstrelixForwarder::Config(const LoadedConfig& v) {
   return init(*c, std::move(env));
 }
 
+core::Result<std::unique_ptr<OstrelixForwarder>> OstrelixForwarderType::Build(Record c, const BuildEnv& env) {
+  OstrelixForwarderEnv fe;
+  fe.tagger = env.tagger;
+  fe.logger = env.logger;
+  return OstrelixForwarder::New(std::move(c), std::move(fe));
+}
+
+core::Error OstrelixForwarderType::Check(Record c, const BuildEnv& env) {
+  OstrelixForwarderEnv fe;
+  fe.tagger = env.tagger;
+  return CheckOstrelixForwarder(std::move(c), fe);
+}
+
 }  // namespace ingest::processors

@@ -57,7 +57,7 @@
 #include "ingest/log/logging.h"
 #include "ingest/muxer.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 
 namespace ingest::processors {
 
@@ -168,6 +168,15 @@ class OstrelixForwarder final : public Processor {
   std::atomic<uint64_t> copied_{0};
   std::atomic<uint64_t> hotWaits_{0};
   std::atomic<uint64_t> queueWaits_{0};
+};
+
+// The "ostrelixforwarder" type. Check starts no muxer.
+struct OstrelixForwarderType {
+  using Record = OstrelixForwarderConfig;
+  static constexpr std::string_view Name = OstrelixForwarderProcessor;
+  static auto Load(const config::VariableConfig& vc) { return OstrelixForwarderLoadConfig(vc); }
+  static core::Result<std::unique_ptr<OstrelixForwarder>> Build(Record c, const BuildEnv& env);
+  static core::Error Check(Record c, const BuildEnv& env);
 };
 
 }  // namespace ingest::processors

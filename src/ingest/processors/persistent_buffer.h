@@ -33,7 +33,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -122,5 +122,14 @@ core::Error CheckPersistentBuffer(const PersistentBufferConfig& cfg, const std::
 
 std::expected<std::unique_ptr<PersistentBuffer>, core::Error> NewPersistentBuffer(
     PersistentBufferConfig cfg, std::shared_ptr<Tagger> tgr, std::shared_ptr<log::Logger> lg = nullptr);
+
+// The "persistent-buffer" type (in the platform table). Check opens no file.
+struct PersistentBufferType {
+  using Record = PersistentBufferConfig;
+  static constexpr std::string_view Name = PersistentBufferProcessor;
+  static auto Load(const config::VariableConfig& vc) { return PersistentBufferLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return NewPersistentBuffer(std::move(c), env.tagger, env.logger); }
+  static core::Error Check(Record c, const BuildEnv& env) { return CheckPersistentBuffer(c, env.tagger); }
+};
 
 }  // namespace ingest::processors

@@ -102,6 +102,11 @@ std::expected<PluginConfig, core::Error> PluginLoadConfig(const config::Variable
   return pc;
 }
 
+core::Error PluginType::Check(PluginConfig c, const BuildEnv&) {
+  auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), c.pd.files, c.Debug);
+  return pp ? core::Error{} : pp.error();
+}
+
 core::Result<std::vector<EntryPtr>> Plugin::Process(std::vector<EntryPtr> ents) {
   return Process(core::Context::Background(), std::move(ents));
 }

@@ -35,7 +35,7 @@
 #include "ingest/processors/plugin/engine.h"
 #include "ingest/processors/plugin/host.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -125,5 +125,16 @@ std::expected<std::unique_ptr<Plugin>, core::Error> NewPluginProcessor(PluginCon
                                                                        std::shared_ptr<log::Logger> lg = nullptr,
                                                                        std::string_view stream = {},
                                                                        plugin::HostOptions opts = {});
+
+// The "plugin" type. Check compiles the program, never runs it.
+struct PluginType {
+  using Record = PluginConfig;
+  static constexpr std::string_view Name = "plugin";
+  static auto Load(const config::VariableConfig& vc) { return PluginLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) {
+    return NewPluginProcessor(std::move(c), env.tagger, env.logger, env.stream);
+  }
+  static core::Error Check(Record c, const BuildEnv& env);
+};
 
 }  // namespace ingest::processors

@@ -22,7 +22,7 @@
 #include "core/regexp/regexp.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -60,6 +60,14 @@ class RegexDropper final : public nocloser {
   core::Error init(RegexDropConfig cfg);
   RegexDropConfig cfg_;
   std::unique_ptr<core::Regexp> rx_;
+};
+
+// The "regexdrop" type.
+struct RegexDropType {
+  using Record = RegexDropConfig;
+  static constexpr std::string_view Name = "regexdrop";
+  static auto Load(const config::VariableConfig& vc) { return RegexDropLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return RegexDropper::New(std::move(c)); }
 };
 
 }  // namespace ingest::processors

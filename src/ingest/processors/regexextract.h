@@ -29,8 +29,8 @@
 #include "core/regexp/regexp.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/template.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -88,6 +88,14 @@ class RegexExtractor final : public nocloser {
   std::vector<attachField> attachSet_;
   std::vector<re2::StringPiece> sub_;   // reused per entry
   std::vector<std::string_view> vals_;  // reused per entry
+};
+
+// The "regexextract" type.
+struct RegexExtractType {
+  using Record = RegexExtractConfig;
+  static constexpr std::string_view Name = "regexextract";
+  static auto Load(const config::VariableConfig& vc) { return RegexExtractLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return RegexExtractor::New(std::move(c)); }
 };
 
 }  // namespace ingest::processors

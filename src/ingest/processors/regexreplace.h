@@ -29,7 +29,7 @@
 #include "core/regexp/regexp.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -68,6 +68,14 @@ class RegexReplacer final : public nocloser {
   RegexReplaceConfig cfg_;
   std::unique_ptr<core::Regexp> re_;
   std::string buf_;  // the new data, reused per entry
+};
+
+// The "regexreplace" type.
+struct RegexReplaceType {
+  using Record = RegexReplaceConfig;
+  static constexpr std::string_view Name = "regexreplace";
+  static auto Load(const config::VariableConfig& vc) { return RegexReplaceLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return RegexReplacer::New(std::move(c)); }
 };
 
 }  // namespace ingest::processors

@@ -23,8 +23,8 @@
 #include "core/regexp/regexp.h"
 #include "ingest/processors/processors.h"
 #include "ingest/processors/regexextract.h"  // ErrMissingRegex
-#include "ingest/processors/registry.h"
 #include "ingest/processors/route.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -65,6 +65,13 @@ class RegexRouter final : public nocloser {
   size_t matchIdx_ = 0;
   std::unique_ptr<core::Regexp> rxp_;
   std::vector<re2::StringPiece> sub_;  // reused per entry
+};
+
+// The "regexrouter" type: its sections are checked when built.
+struct RegexRouterType {
+  using Record = RegexRouteConfig;
+  static constexpr std::string_view Name = "regexrouter";
+  static auto Build(Record c, const BuildEnv& env) { return RegexRouter::New(std::move(c), env.tagger); }
 };
 
 }  // namespace ingest::processors

@@ -32,8 +32,8 @@
 #include "core/regexp/regexp.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 #include "timegrinder/timegrinder.h"
 
@@ -94,6 +94,16 @@ class RegexTimestamp final : public nocloser {
   tsBounds bounds_;
   std::function<core::Time()> now_;
   std::vector<re2::StringPiece> sub_;
+};
+
+// The "regextimestamp" type.
+struct RegexTimestampType {
+  using Record = RegexTimestampConfig;
+  static constexpr std::string_view Name = "regextimestamp";
+  // New refuses an empty expression or group before validate's errors.
+  static constexpr bool kBuildChecks = true;
+  static auto Load(const config::VariableConfig& vc) { return RegexTimestampLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return RegexTimestamp::New(std::move(c)); }
 };
 
 }  // namespace ingest::processors

@@ -32,7 +32,7 @@
 #include "core/error.h"
 #include "core/ip.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -118,6 +118,13 @@ class SrcRouter final : public nocloser {
 
   SrcRouteConfig cfg_;
   std::unique_ptr<prefixTree> tree_;
+};
+
+// The "srcrouter" type: its sections are checked when built.
+struct SrcRouterType {
+  using Record = SrcRouteConfig;
+  static constexpr std::string_view Name = "srcrouter";
+  static auto Build(Record c, const BuildEnv& env) { return SrcRouter::New(std::move(c), env.tagger); }
 };
 
 }  // namespace ingest::processors

@@ -33,8 +33,8 @@
 #include "core/error.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/template.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 #include "syslogparser/syslogparser.h"
 
@@ -109,6 +109,14 @@ class SyslogRouter final : public nocloser {
   std::shared_ptr<Tagger> tagger_;
   // Every name already resolved, with its number.
   std::unordered_map<std::string, entry::EntryTag, nameHash, std::equal_to<>> routes_;
+};
+
+// The "syslogrouter" type.
+struct SyslogRouterType {
+  using Record = SyslogRouterConfig;
+  static constexpr std::string_view Name = "syslogrouter";
+  static auto Load(const config::VariableConfig& vc) { return SyslogRouterLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return SyslogRouter::New(std::move(c), env.tagger); }
 };
 
 }  // namespace ingest::processors

@@ -28,7 +28,7 @@
 #include "core/ip.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -79,6 +79,14 @@ class TagSrcRouter final : public nocloser {
   // looked up again.
   std::vector<const tagRoute*> byNumber_;
   std::vector<bool> known_;
+};
+
+// The "tagrouter" type.
+struct TagSrcRouterType {
+  using Record = TagSrcRouterConfig;
+  static constexpr std::string_view Name = "tagrouter";
+  static auto Load(const config::VariableConfig& vc) { return TagSrcRouterLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return TagSrcRouter::New(std::move(c), env.tagger); }
 };
 
 }  // namespace ingest::processors

@@ -31,7 +31,7 @@
 #include "core/duration.h"
 #include "ingest/config/variable.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -98,6 +98,14 @@ class VectorProc final : public nocloser {
   void* curl_ = nullptr;  // the reused easy handle
   core::Duration pauseBase_ = 250 * core::Millisecond;
   PauseFunc pause_ = [](const core::Context& ctx, core::Duration d) { return ctx.WaitFor(d); };
+};
+
+// The "vector" type.
+struct VectorType {
+  using Record = VectorConfig;
+  static constexpr std::string_view Name = VectorProcessor;
+  static auto Load(const config::VariableConfig& vc) { return VectorLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv&) { return VectorProc::New(std::move(c)); }
 };
 
 }  // namespace ingest::processors

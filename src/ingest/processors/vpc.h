@@ -27,8 +27,8 @@
 #include "ingest/config/variable.h"
 #include "ingest/processors/gzip.h"
 #include "ingest/processors/processors.h"
-#include "ingest/processors/registry.h"
 #include "ingest/processors/tsbounds.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -75,6 +75,14 @@ class Vpc final : public nocloser {
   tsBounds bounds_;
   std::function<core::Time()> now_;
   gunzipper z_;
+};
+
+// The "vpc" type.
+struct VpcType {
+  using Record = VpcConfig;
+  static constexpr std::string_view Name = VpcProcessor;
+  static auto Load(const config::VariableConfig& vc) { return VpcLoadConfig(vc); }
+  static auto Build(Record c, const BuildEnv& env) { return Vpc::New(std::move(c), env.logger); }
 };
 
 }  // namespace ingest::processors

@@ -16,6 +16,7 @@
 #include "ingest/muxer_sink.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/forwarder.h"
+#include "ingest/processors/registry.h"
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
 #include "support/fake_clock.h"
