@@ -40,12 +40,6 @@ std::expected<std::unique_ptr<RegexDropper>, core::Error> RegexDropper::New(Rege
   return p;
 }
 
-core::Error RegexDropper::Config(const LoadedConfig& v) {
-  auto [c, err] = configAs<RegexDropConfig>(v, "Invalid configuration, unknown type %T");
-  if (err) return err;
-  return init(*c);
-}
-
 core::Result<std::vector<EntryPtr>> RegexDropper::Process(std::vector<EntryPtr> ents) {
   return keepEntries(std::move(ents), [&](entry::Entry& e) { return rx_->Match(e.Data.view()) == cfg_.Invert; });
 }

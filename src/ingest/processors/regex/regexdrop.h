@@ -41,14 +41,14 @@ INIBIND_FIELDS(RegexDropConfig, INIBIND_FIELD(Regex), INIBIND_FIELD(Invert))
 // Maps the section and runs validate.
 std::expected<RegexDropConfig, core::Error> RegexDropLoadConfig(const config::VariableConfig& vc);
 
-class RegexDropper final : public nocloser {
+class RegexDropper final : public nocloser, public reconfigurable<RegexDropper, RegexDropConfig> {
  public:
   // validate's errors.
   static std::expected<std::unique_ptr<RegexDropper>, core::Error> New(RegexDropConfig cfg);
   // Rebuilds from a RegexDropConfig: ErrNilConfig for none, "Invalid
   // configuration, unknown type %T" for another record; validate's errors
   // (the dropper is then unchanged).
-  core::Error Config(const LoadedConfig& v);
+  using reconfigurable<RegexDropper, RegexDropConfig>::Config;
 
   using Processor::Process;
   // Keeps an entry exactly when (the expression matches its data) ==
@@ -58,6 +58,9 @@ class RegexDropper final : public nocloser {
  private:
   RegexDropper() = default;
   core::Error init(RegexDropConfig cfg);
+  friend class reconfigurable<RegexDropper, RegexDropConfig>;
+  static constexpr std::string_view kUnknownConfigFmt = kUnknownConfigTypeShort;
+  core::Error reconfigure(const RegexDropConfig& c) { return init(c); }
   RegexDropConfig cfg_;
   std::unique_ptr<core::Regexp> rx_;
 };

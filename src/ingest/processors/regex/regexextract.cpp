@@ -77,12 +77,6 @@ std::expected<std::unique_ptr<RegexExtractor>, core::Error> RegexExtractor::New(
   return p;
 }
 
-core::Error RegexExtractor::Config(const LoadedConfig& v) {
-  auto [c, err] = configAs<RegexExtractConfig>(v, "Invalid configuration, unknown type type %T");
-  if (err) return err;
-  return init(*c);
-}
-
 bool RegexExtractor::processEntry(entry::Entry& ent) {
   const core::Bytes old = ent.Data;  // the groups are views into it
   if (!rx_->FindSubmatch(old.view(), sub_)) return !cfg_.Drop_Misses;

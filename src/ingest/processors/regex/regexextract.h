@@ -57,14 +57,14 @@ INIBIND_FIELDS(RegexExtractConfig, INIBIND_FIELD(Passthrough_Misses), INIBIND_FI
 // neither Drop-Misses nor Passthrough-Misses set, Drop-Misses is set.
 std::expected<RegexExtractConfig, core::Error> RegexExtractLoadConfig(const config::VariableConfig& vc);
 
-class RegexExtractor final : public nocloser {
+class RegexExtractor final : public nocloser, public reconfigurable<RegexExtractor, RegexExtractConfig> {
  public:
   // The checks of RegexExtractLoadConfig, on `cfg` as given.
   static std::expected<std::unique_ptr<RegexExtractor>, core::Error> New(RegexExtractConfig cfg);
   // Rebuilds from a RegexExtractConfig: ErrNilConfig for none, "Invalid
   // configuration, unknown type type %T" for another record; the checks'
   // errors (the extractor is then unchanged).
-  core::Error Config(const LoadedConfig& v);
+  using reconfigurable<RegexExtractor, RegexExtractConfig>::Config;
 
   using Processor::Process;
   // Rewrites matching entries; drops non-matching ones when Drop-Misses.
@@ -78,6 +78,8 @@ class RegexExtractor final : public nocloser {
   };
   RegexExtractor() = default;
   core::Error init(RegexExtractConfig cfg);
+  friend class reconfigurable<RegexExtractor, RegexExtractConfig>;
+  core::Error reconfigure(const RegexExtractConfig& c) { return init(c); }
   // False when the entry is dropped.
   bool processEntry(entry::Entry& ent);
 

@@ -44,12 +44,6 @@ std::expected<std::unique_ptr<RegexReplacer>, core::Error> RegexReplacer::New(Re
   return p;
 }
 
-core::Error RegexReplacer::Config(const LoadedConfig& v) {
-  auto [c, err] = configAs<RegexReplaceConfig>(v, "Invalid configuration, unknown type %T");
-  if (err) return err;
-  return init(*c);
-}
-
 core::Result<std::vector<EntryPtr>> RegexReplacer::Process(std::vector<EntryPtr> ents) {
   std::vector<EntryPtr> out;
   out.reserve(ents.size());

@@ -48,7 +48,7 @@ INIBIND_FIELDS(RegexReplaceConfig, INIBIND_FIELD(Regex), INIBIND_FIELD(Replaceme
 // Maps the section and runs validate.
 std::expected<RegexReplaceConfig, core::Error> RegexReplaceLoadConfig(const config::VariableConfig& vc);
 
-class RegexReplacer final : public nocloser {
+class RegexReplacer final : public nocloser, public reconfigurable<RegexReplacer, RegexReplaceConfig> {
  public:
   // Compiles the expression (its error unchanged); "(?i)" is put in front
   // unless CaseSensitive.
@@ -56,7 +56,7 @@ class RegexReplacer final : public nocloser {
   // Rebuilds from a RegexReplaceConfig: ErrNilConfig for none, "Invalid
   // configuration, unknown type %T" for another record; compile errors
   // (the replacer is then unchanged).
-  core::Error Config(const LoadedConfig& v);
+  using reconfigurable<RegexReplacer, RegexReplaceConfig>::Config;
 
   using Processor::Process;
   // New entries, in order, with the replaced data. Never fails.
@@ -65,6 +65,9 @@ class RegexReplacer final : public nocloser {
  private:
   RegexReplacer() = default;
   core::Error init(RegexReplaceConfig cfg);
+  friend class reconfigurable<RegexReplacer, RegexReplaceConfig>;
+  static constexpr std::string_view kUnknownConfigFmt = kUnknownConfigTypeShort;
+  core::Error reconfigure(const RegexReplaceConfig& c) { return init(c); }
   RegexReplaceConfig cfg_;
   std::unique_ptr<core::Regexp> re_;
   std::string buf_;  // the new data, reused per entry

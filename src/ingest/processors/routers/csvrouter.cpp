@@ -37,12 +37,6 @@ std::expected<std::unique_ptr<CSVRouter>, core::Error> CSVRouter::New(CSVRouteCo
   return p;
 }
 
-core::Error CSVRouter::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg) {
-  auto [c, err] = configAs<CSVRouteConfig>(v, "Invalid configuration, unknown type type %T");
-  if (err) return err;
-  return init(*c, tg.get());
-}
-
 core::Result<std::vector<EntryPtr>> CSVRouter::Process(std::vector<EntryPtr> ents) {
   const auto col = static_cast<uint64_t>(cfg_.Route_Extraction);
   return keepEntries(std::move(ents), [&](entry::Entry& e) {

@@ -45,13 +45,13 @@ struct CSVRouteConfig {
 };
 INIBIND_FIELDS(CSVRouteConfig, INIBIND_FIELD(Route_Extraction), INIBIND_FIELD(Route), INIBIND_FIELD(Drop_Misses))
 
-class CSVRouter final : public nocloser {
+class CSVRouter final : public nocloser, public reconfigurable<CSVRouter, CSVRouteConfig> {
  public:
   // validate's errors, getRoute's, "Failed to get tag %s for %s: %v".
   static std::expected<std::unique_ptr<CSVRouter>, core::Error> New(CSVRouteConfig cfg, std::shared_ptr<Tagger> tg);
   // Rebuilds as New does: ErrNilConfig for none, "Invalid configuration,
   // unknown type type %T" for another record.
-  core::Error Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg);
+  using reconfigurable<CSVRouter, CSVRouteConfig>::Config;
 
   using Processor::Process;
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
@@ -59,6 +59,8 @@ class CSVRouter final : public nocloser {
  private:
   CSVRouter() = default;
   core::Error init(CSVRouteConfig cfg, Tagger* tg);
+  friend class reconfigurable<CSVRouter, CSVRouteConfig>;
+  core::Error reconfigure(const CSVRouteConfig& c, std::shared_ptr<Tagger> tg) { return init(c, tg.get()); }
 
   CSVRouteConfig cfg_;
   valueRoutes routes_;

@@ -41,12 +41,6 @@ std::expected<std::unique_ptr<RegexRouter>, core::Error> RegexRouter::New(RegexR
   return p;
 }
 
-core::Error RegexRouter::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg) {
-  auto [c, err] = configAs<RegexRouteConfig>(v, "Invalid configuration, unknown type type %T");
-  if (err) return err;
-  return init(*c, tg.get());
-}
-
 core::Result<std::vector<EntryPtr>> RegexRouter::Process(std::vector<EntryPtr> ents) {
   return keepEntries(std::move(ents), [&](entry::Entry& e) {
     std::optional<std::string_view> val;

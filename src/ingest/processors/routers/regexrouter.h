@@ -43,7 +43,7 @@ struct RegexRouteConfig {
 INIBIND_FIELDS(RegexRouteConfig, INIBIND_FIELD(Regex), INIBIND_FIELD(Route_Extraction), INIBIND_FIELD(Route),
                INIBIND_FIELD(Drop_Misses))
 
-class RegexRouter final : public nocloser {
+class RegexRouter final : public nocloser, public reconfigurable<RegexRouter, RegexRouteConfig> {
  public:
   // In order: ErrMissingRegex, ErrMissingRouteExtraction,
   // ErrMissingRegexRoutes, the compile error, "Regular expression does not
@@ -51,7 +51,7 @@ class RegexRouter final : public nocloser {
   static std::expected<std::unique_ptr<RegexRouter>, core::Error> New(RegexRouteConfig cfg, std::shared_ptr<Tagger> tg);
   // Rebuilds as New does: ErrNilConfig for none, "Invalid configuration,
   // unknown type type %T" for another record.
-  core::Error Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg);
+  using reconfigurable<RegexRouter, RegexRouteConfig>::Config;
 
   using Processor::Process;
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
@@ -59,6 +59,8 @@ class RegexRouter final : public nocloser {
  private:
   RegexRouter() = default;
   core::Error init(RegexRouteConfig cfg, Tagger* tg);
+  friend class reconfigurable<RegexRouter, RegexRouteConfig>;
+  core::Error reconfigure(const RegexRouteConfig& c, std::shared_ptr<Tagger> tg) { return init(c, tg.get()); }
 
   RegexRouteConfig cfg_;
   valueRoutes routes_;

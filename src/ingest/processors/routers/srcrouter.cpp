@@ -224,12 +224,6 @@ std::expected<std::unique_ptr<SrcRouter>, core::Error> SrcRouter::New(SrcRouteCo
   return p;
 }
 
-core::Error SrcRouter::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg) {
-  auto [c, err] = configAs<SrcRouteConfig>(v, "Invalid configuration, unknown type type %T");
-  if (err) return err;
-  return init(*c, tg.get());
-}
-
 core::Result<std::vector<EntryPtr>> SrcRouter::Process(std::vector<EntryPtr> ents) {
   return keepEntries(std::move(ents), [&](entry::Entry& e) {
     std::optional<uint32_t> v;

@@ -99,14 +99,14 @@ std::expected<srcroute, core::Error> getSrcRoute(std::string_view rule);
 // getSrcRoute's errors and CheckTag's for a tag.
 std::expected<std::vector<srcroute>, core::Error> validateSrcRoutes(const SrcRouteConfig& cfg);
 
-class SrcRouter final : public nocloser {
+class SrcRouter final : public nocloser, public reconfigurable<SrcRouter, SrcRouteConfig> {
  public:
   // validateSrcRoutes's errors, "Failed to get tag %s for %s: %v", "Failed
   // to add %q: %v".
   static std::expected<std::unique_ptr<SrcRouter>, core::Error> New(SrcRouteConfig cfg, std::shared_ptr<Tagger> tg);
   // Rebuilds as New does: ErrNilConfig for none, "Invalid configuration,
   // unknown type type %T" for another record.
-  core::Error Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg);
+  using reconfigurable<SrcRouter, SrcRouteConfig>::Config;
 
   using Processor::Process;
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
@@ -115,6 +115,8 @@ class SrcRouter final : public nocloser {
   static constexpr uint32_t kDropMark = 0x10000;  // above every tag number
   SrcRouter() = default;
   core::Error init(SrcRouteConfig cfg, Tagger* tg);
+  friend class reconfigurable<SrcRouter, SrcRouteConfig>;
+  core::Error reconfigure(const SrcRouteConfig& c, std::shared_ptr<Tagger> tg) { return init(c, tg.get()); }
 
   SrcRouteConfig cfg_;
   std::unique_ptr<prefixTree> tree_;

@@ -71,12 +71,6 @@ std::expected<std::unique_ptr<TagSrcRouter>, core::Error> TagSrcRouter::New(TagS
   return p;
 }
 
-core::Error TagSrcRouter::Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg) {
-  auto [c, err] = configAs<TagSrcRouterConfig>(v, "Invalid configuration, unknown type type %T");
-  if (err) return err;
-  return init(*c, std::move(tg));
-}
-
 core::Result<std::vector<EntryPtr>> TagSrcRouter::Process(std::vector<EntryPtr> ents) {
   for (const EntryPtr& e : ents) {
     if (!e || e->Tag == 0xFFFF) continue;

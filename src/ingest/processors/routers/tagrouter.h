@@ -45,7 +45,7 @@ INIBIND_FIELDS(TagSrcRouterConfig, INIBIND_FIELD(Route))
 // Maps the section; ErrNoRoutesDefined without a Route.
 std::expected<TagSrcRouterConfig, core::Error> TagSrcRouterLoadConfig(const config::VariableConfig& vc);
 
-class TagSrcRouter final : public nocloser {
+class TagSrcRouter final : public nocloser, public reconfigurable<TagSrcRouter, TagSrcRouterConfig> {
  public:
   // ErrNoRoutesDefined, "nil tagger", then per rule in order: "Invalid
   // route definition: %s", "invalid source tag %q %w", "invalid destination
@@ -55,7 +55,7 @@ class TagSrcRouter final : public nocloser {
                                                                        std::shared_ptr<Tagger> tg);
   // Rebuilds as New does: ErrNilConfig for none, "Invalid configuration,
   // unknown type type %T" for another record.
-  core::Error Config(const LoadedConfig& v, std::shared_ptr<Tagger> tg);
+  using reconfigurable<TagSrcRouter, TagSrcRouterConfig>::Config;
 
   using Processor::Process;
   core::Result<std::vector<EntryPtr>> Process(std::vector<EntryPtr> ents) override;
@@ -70,6 +70,8 @@ class TagSrcRouter final : public nocloser {
   };
   TagSrcRouter() = default;
   core::Error init(TagSrcRouterConfig cfg, std::shared_ptr<Tagger> tg);
+  friend class reconfigurable<TagSrcRouter, TagSrcRouterConfig>;
+  core::Error reconfigure(const TagSrcRouterConfig& c, std::shared_ptr<Tagger> tg) { return init(c, std::move(tg)); }
 
   TagSrcRouterConfig cfg_;
   std::shared_ptr<Tagger> tg_;
