@@ -15,7 +15,7 @@
 
 #include "bench_util.h"
 #include "buffer/buffer.h"
-#include "ingest/processors/persistent_buffer.h"
+#include "ingest/processors/buffer/persistent_buffer.h"
 
 namespace {
 

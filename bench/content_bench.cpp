@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "ingest/processors/cisco_ise.h"
-#include "ingest/processors/corelight.h"
-#include "ingest/processors/gzip.h"
+#include "ingest/processors/content/cisco_ise.h"
+#include "ingest/processors/content/corelight.h"
+#include "ingest/processors/content/gzip.h"
 
 using namespace ingest::processors;
 

@@ -23,8 +23,8 @@
 #include "core/net/socket.h"
 #include "ingest/muxer.h"
 #include "ingest/muxer_sink.h"
-#include "ingest/processors/forwarder.h"
-#include "ingest/processors/ostrelixforwarder.h"
+#include "ingest/processors/forward/forwarder.h"
+#include "ingest/processors/forward/ostrelixforwarder.h"
 #include "testindexer/testindexer.h"
 
 namespace {

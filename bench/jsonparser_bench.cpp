@@ -18,11 +18,11 @@
 #include "bench_tagger.h"
 #include "bench_util.h"
 #include "core/gotime.h"
-#include "ingest/processors/jsonarraysplit.h"
-#include "ingest/processors/jsonextract.h"
-#include "ingest/processors/jsonfilter.h"
-#include "ingest/processors/jsonrouter.h"
-#include "ingest/processors/jsontimeextract.h"
+#include "ingest/processors/json/jsonarraysplit.h"
+#include "ingest/processors/json/jsonextract.h"
+#include "ingest/processors/json/jsonfilter.h"
+#include "ingest/processors/json/jsonrouter.h"
+#include "ingest/processors/json/jsontimeextract.h"
 #include "jsonparser/jsonparser.h"
 
 namespace {

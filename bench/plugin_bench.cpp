@@ -27,7 +27,7 @@
 #include "bench_util.h"
 #include "core/json.h"
 #include "ingest/config/load.h"
-#include "ingest/processors/jsonarraysplit.h"
+#include "ingest/processors/json/jsonarraysplit.h"
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/registry.h"
 #include "jsonparser/jsonparser.h"

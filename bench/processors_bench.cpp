@@ -11,14 +11,14 @@
 
 #include "bench_tagger.h"
 #include "bench_util.h"
-#include "ingest/processors/csvrouter.h"
-#include "ingest/processors/regexdrop.h"
-#include "ingest/processors/regexextract.h"
-#include "ingest/processors/regexreplace.h"
-#include "ingest/processors/regexrouter.h"
-#include "ingest/processors/regextimestamp.h"
-#include "ingest/processors/srcrouter.h"
-#include "ingest/processors/tagrouter.h"
+#include "ingest/processors/regex/regexdrop.h"
+#include "ingest/processors/regex/regexextract.h"
+#include "ingest/processors/regex/regexreplace.h"
+#include "ingest/processors/regex/regextimestamp.h"
+#include "ingest/processors/routers/csvrouter.h"
+#include "ingest/processors/routers/regexrouter.h"
+#include "ingest/processors/routers/srcrouter.h"
+#include "ingest/processors/routers/tagrouter.h"
 
 namespace {
 

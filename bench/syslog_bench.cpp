@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/gotime.h"
-#include "ingest/processors/syslogrouter.h"
+#include "ingest/processors/routers/syslogrouter.h"
 #include "syslogparser/syslogparser.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ingest/processors/cisco_ise.h"
-#include "ingest/processors/corelight.h"
-#include "ingest/processors/gzip.h"
-#include "ingest/processors/vector.h"
-#include "ingest/processors/vpc.h"
+#include "ingest/processors/content/cisco_ise.h"
+#include "ingest/processors/content/corelight.h"
+#include "ingest/processors/content/gzip.h"
+#include "ingest/processors/content/vector.h"
+#include "ingest/processors/content/vpc.h"
 
 using namespace ingest::processors;
 

@@ -16,8 +16,8 @@
 
 #include "core/csv.h"
 #include "core/regexp/regexp.h"
-#include "ingest/processors/regexextract.h"
-#include "ingest/processors/regexreplace.h"
+#include "ingest/processors/regex/regexextract.h"
+#include "ingest/processors/regex/regexreplace.h"
 
 namespace {
 

@@ -9,30 +9,30 @@
 #include "core/gofmt.h"
 #include "core/json.h"
 #include "ingest/ingest_connection.h"
-#include "ingest/processors/attach.h"
-#include "ingest/processors/cisco_ise.h"
-#include "ingest/processors/corelight.h"
-#include "ingest/processors/csvrouter.h"
-#include "ingest/processors/forwarder.h"
-#include "ingest/processors/gzip.h"
-#include "ingest/processors/jsonarraysplit.h"
-#include "ingest/processors/jsonextract.h"
-#include "ingest/processors/jsonfilter.h"
-#include "ingest/processors/jsonrouter.h"
-#include "ingest/processors/jsontimeextract.h"
-#include "ingest/processors/ostrelixforwarder.h"
-#include "ingest/processors/persistent_buffer.h"
-#include "ingest/processors/plugin.h"
-#include "ingest/processors/regexdrop.h"
-#include "ingest/processors/regexextract.h"
-#include "ingest/processors/regexreplace.h"
-#include "ingest/processors/regexrouter.h"
-#include "ingest/processors/regextimestamp.h"
-#include "ingest/processors/srcrouter.h"
-#include "ingest/processors/syslogrouter.h"
-#include "ingest/processors/tagrouter.h"
-#include "ingest/processors/vector.h"
-#include "ingest/processors/vpc.h"
+#include "ingest/processors/buffer/persistent_buffer.h"
+#include "ingest/processors/content/attach.h"
+#include "ingest/processors/content/cisco_ise.h"
+#include "ingest/processors/content/corelight.h"
+#include "ingest/processors/content/gzip.h"
+#include "ingest/processors/content/vector.h"
+#include "ingest/processors/content/vpc.h"
+#include "ingest/processors/forward/forwarder.h"
+#include "ingest/processors/forward/ostrelixforwarder.h"
+#include "ingest/processors/json/jsonarraysplit.h"
+#include "ingest/processors/json/jsonextract.h"
+#include "ingest/processors/json/jsonfilter.h"
+#include "ingest/processors/json/jsonrouter.h"
+#include "ingest/processors/json/jsontimeextract.h"
+#include "ingest/processors/plugin/preprocessor.h"
+#include "ingest/processors/regex/regexdrop.h"
+#include "ingest/processors/regex/regexextract.h"
+#include "ingest/processors/regex/regexreplace.h"
+#include "ingest/processors/regex/regextimestamp.h"
+#include "ingest/processors/routers/csvrouter.h"
+#include "ingest/processors/routers/regexrouter.h"
+#include "ingest/processors/routers/srcrouter.h"
+#include "ingest/processors/routers/syslogrouter.h"
+#include "ingest/processors/routers/tagrouter.h"
 #include "ingest/tags.h"
 
 namespace ingest::processors {
@@ -41,208 +41,38 @@ namespace {
 // The most names the muxer numbers (0xFFFF is its own tag's number).
 constexpr size_t kMaxCheckedTags = 0xFFFF;
 
-using LoadResult = std::expected<LoadedConfig, core::Error>;
-using BuildResult = std::expected<std::unique_ptr<Processor>, core::Error>;
-
-// Key mapping alone onto a record of type C.
-template <class C>
-std::expected<C, core::Error> mapKeys(const config::VariableConfig& vc) {
-  C c;
-  if (core::Error err = vc.MapTo(&c)) return std::unexpected(err);
-  return c;
-}
-
-// The load column from a function giving the record.
-template <class C, std::expected<C, core::Error> (*Load)(const config::VariableConfig&)>
-LoadResult loadWith(const config::VariableConfig& vc) {
-  auto c = Load(vc);
-  if (!c) return std::unexpected(c.error());
-  return LoadedConfig::Of(std::move(*c));
-}
-
-// The build column: the record from `Load`, then the type's constructor.
-template <class C, std::expected<C, core::Error> (*Load)(const config::VariableConfig&), class New>
-BuildResult buildWith(const config::VariableConfig& vc, New&& make) {
-  auto c = Load(vc);
-  if (!c) return std::unexpected(c.error());
-  auto p = make(std::move(*c));
-  if (!p) return std::unexpected(p.error());
-  return std::unique_ptr<Processor>(std::move(*p));
-}
-
-// The preprocessor types, one row each:
-//   {"<type>", <load and check>, <build>},
-// the load function mapping the section onto the type's record and applying
-// the type's own checks and defaults, the build function making the
-// preprocessor (handing it the tagger when the type routes, forwards or
-// names tags, and the logger when it reports what it drops or loses).
+// The preprocessor types, one row each, made from the type's descriptor
+// (types.h): how its section is loaded and checked into its record, how the
+// preprocessor is built from the record (handed the tagger when the type
+// routes, forwards or names tags, the logger when it reports what it drops
+// or loses) and, for a type whose building reaches outside the process,
+// how it is checked with nothing started.
 const std::vector<registryRow>& primaryTypes() {
   static const std::vector<registryRow> rows = {
-      {"plugin",
-       [](const config::VariableConfig& vc) -> std::expected<LoadedConfig, core::Error> {
-         auto c = PluginLoadConfig(vc);
-         if (!c) return std::unexpected(c.error());
-         return LoadedConfig::Of(std::move(*c));
-       },
-       [](const config::VariableConfig& vc,
-          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
-         auto c = PluginLoadConfig(vc);
-         if (!c) return std::unexpected(c.error());
-         auto p = NewPluginProcessor(std::move(*c), env.tagger, env.logger, env.stream);
-         if (!p) return std::unexpected(p.error());
-         return std::unique_ptr<Processor>(std::move(*p));
-       },
-       // The program is compiled, never run.
-       [](const config::VariableConfig& vc, const BuildEnv&) -> core::Error {
-         auto c = PluginLoadConfig(vc);
-         if (!c) return c.error();
-         auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), c->pd.files, c->Debug);
-         return pp ? core::Error{} : pp.error();
-       }},
-      {JsonExtractProcessor, jsonLoadRow<JsonExtractConfig, JsonExtractLoadConfig>,
-       jsonBuildRow<JsonExtractConfig, JsonExtractLoadConfig, JsonExtractor>},
-      {JsonArraySplitProcessor, jsonLoadRow<JsonArraySplitConfig, JsonArraySplitLoadConfig>,
-       jsonBuildRow<JsonArraySplitConfig, JsonArraySplitLoadConfig, JsonArraySplitter>},
-      {JsonTimestampProcessor, jsonLoadRow<JsonTimestampConfig, JsonTimestampLoadConfig>,
-       jsonBuildRow<JsonTimestampConfig, JsonTimestampLoadConfig, JsonTimestamp>},
-      {JsonFilterProcessor, jsonLoadRow<JsonFilterConfig, JsonFilterLoadConfig>,
-       jsonBuildRow<JsonFilterConfig, JsonFilterLoadConfig, JsonFilter>},
-      {"jsonrouter", jsonLoadRow<JsonRouteConfig, JsonRouteLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         auto c = JsonRouteLoadConfig(vc);
-         if (!c) return std::unexpected(c.error());
-         auto [p, err] = JsonRouter::New(std::move(*c), env.tagger);
-         if (err) return std::unexpected(err);
-         return std::unique_ptr<Processor>(std::move(p));
-       }},
-      {"drop", loadWith<DropConfig, mapKeys<DropConfig>>,
-       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
-         auto c = mapKeys<DropConfig>(vc);
-         if (!c) return std::unexpected(c.error());
-         return std::make_unique<Drop>();
-       }},
-      {"attach", loadWith<attach::AttachConfig, AttachLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
-         return buildWith<attach::AttachConfig, AttachLoadConfig>(
-             vc, [](attach::AttachConfig c) { return AttachProc::New(std::move(c)); });
-       }},
-      {"csvrouter", loadWith<CSVRouteConfig, mapKeys<CSVRouteConfig>>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         return buildWith<CSVRouteConfig, mapKeys<CSVRouteConfig>>(
-             vc, [&](CSVRouteConfig c) { return CSVRouter::New(std::move(c), env.tagger); });
-       }},
-      {"srcrouter", loadWith<SrcRouteConfig, mapKeys<SrcRouteConfig>>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         return buildWith<SrcRouteConfig, mapKeys<SrcRouteConfig>>(
-             vc, [&](SrcRouteConfig c) { return SrcRouter::New(std::move(c), env.tagger); });
-       }},
-      {"tagrouter", loadWith<TagSrcRouterConfig, TagSrcRouterLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         return buildWith<TagSrcRouterConfig, TagSrcRouterLoadConfig>(
-             vc, [&](TagSrcRouterConfig c) { return TagSrcRouter::New(std::move(c), env.tagger); });
-       }},
-      {"regexdrop", loadWith<RegexDropConfig, RegexDropLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
-         return buildWith<RegexDropConfig, mapKeys<RegexDropConfig>>(
-             vc, [](RegexDropConfig c) { return RegexDropper::New(std::move(c)); });
-       }},
-      {"regexrouter", loadWith<RegexRouteConfig, mapKeys<RegexRouteConfig>>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         return buildWith<RegexRouteConfig, mapKeys<RegexRouteConfig>>(
-             vc, [&](RegexRouteConfig c) { return RegexRouter::New(std::move(c), env.tagger); });
-       }},
-      {"regexextract", loadWith<RegexExtractConfig, RegexExtractLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
-         return buildWith<RegexExtractConfig, RegexExtractLoadConfig>(
-             vc, [](RegexExtractConfig c) { return RegexExtractor::New(std::move(c)); });
-       }},
-      {"regexreplace", loadWith<RegexReplaceConfig, RegexReplaceLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
-         return buildWith<RegexReplaceConfig, mapKeys<RegexReplaceConfig>>(
-             vc, [](RegexReplaceConfig c) { return RegexReplacer::New(std::move(c)); });
-       }},
-      {"regextimestamp", loadWith<RegexTimestampConfig, RegexTimestampLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv&) -> BuildResult {
-         return buildWith<RegexTimestampConfig, mapKeys<RegexTimestampConfig>>(
-             vc, [](RegexTimestampConfig c) { return RegexTimestamp::New(std::move(c)); });
-       }},
-      {"syslogrouter", loadWith<SyslogRouterConfig, SyslogRouterLoadConfig>,
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         return buildWith<SyslogRouterConfig, SyslogRouterLoadConfig>(
-             vc, [&](SyslogRouterConfig c) { return SyslogRouter::New(std::move(c), env.tagger); });
-       }},
-      {GzipProcessor, jsonLoadRow<GzipDecompressorConfig, GzipLoadConfig>,
-       [](const config::VariableConfig& vc,
-          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
-         auto c = GzipLoadConfig(vc);
-         if (!c) return std::unexpected(c.error());
-         auto [p, err] = GzipDecompressor::New(*c, env.logger);
-         if (err) return std::unexpected(err);
-         return std::unique_ptr<Processor>(std::move(p));
-       }},
-      {VpcProcessor, jsonLoadRow<VpcConfig, VpcLoadConfig>,
-       [](const config::VariableConfig& vc,
-          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
-         auto c = VpcLoadConfig(vc);
-         if (!c) return std::unexpected(c.error());
-         auto [p, err] = Vpc::New(std::move(*c), env.logger);
-         if (err) return std::unexpected(err);
-         return std::unique_ptr<Processor>(std::move(p));
-       }},
-      {CorelightProcessor, jsonLoadRow<CorelightConfig, CorelightLoadConfig>,
-       [](const config::VariableConfig& vc,
-          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
-         auto c = CorelightLoadConfig(vc);
-         if (!c) return std::unexpected(c.error());
-         auto [p, err] = Corelight::New(std::move(*c), env.tagger);
-         if (err) return std::unexpected(err);
-         return std::unique_ptr<Processor>(std::move(p));
-       }},
-      {CiscoISEProcessor, jsonLoadRow<CiscoISEConfig, CiscoISELoadConfig>,
-       jsonBuildRow<CiscoISEConfig, CiscoISELoadConfig, CiscoISE>},
-      {VectorProcessor, jsonLoadRow<VectorConfig, VectorLoadConfig>,
-       jsonBuildRow<VectorConfig, VectorLoadConfig, VectorProc>},
-      {ForwarderProcessor,
-       [](const config::VariableConfig& vc) -> LoadResult {
-         auto [c, err] = ForwarderLoadConfig(vc);
-         if (err) return std::unexpected(err);
-         return LoadedConfig::Of(std::move(c));
-       },
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         auto [c, err] = ForwarderLoadConfig(vc);
-         if (err) return std::unexpected(err);
-         auto p = Forwarder::New(std::move(c), env.tagger, env.logger);
-         if (!p) return std::unexpected(p.error());
-         return std::unique_ptr<Processor>(std::move(*p));
-       },
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> core::Error {
-         auto [c, err] = ForwarderLoadConfig(vc);
-         if (err) return err;
-         return CheckForwarder(std::move(c), env.tagger);
-       }},
-      {OstrelixForwarderProcessor,
-       [](const config::VariableConfig& vc) -> LoadResult {
-         auto [c, err] = OstrelixForwarderLoadConfig(vc);
-         if (err) return std::unexpected(err);
-         return LoadedConfig::Of(std::move(c));
-       },
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> BuildResult {
-         auto [c, err] = OstrelixForwarderLoadConfig(vc);
-         if (err) return std::unexpected(err);
-         OstrelixForwarderEnv fe;
-         fe.tagger = env.tagger;
-         fe.logger = env.logger;
-         auto [p, perr] = OstrelixForwarder::New(std::move(c), std::move(fe));
-         if (perr) return std::unexpected(perr);
-         return std::unique_ptr<Processor>(std::move(p));
-       },
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> core::Error {
-         auto [c, err] = OstrelixForwarderLoadConfig(vc);
-         if (err) return err;
-         OstrelixForwarderEnv fe;
-         fe.tagger = env.tagger;
-         return CheckOstrelixForwarder(std::move(c), fe);
-       }},
+      typeRow<PluginType>(),
+      typeRow<JsonExtractType>(),
+      typeRow<JsonArraySplitType>(),
+      typeRow<JsonTimestampType>(),
+      typeRow<JsonFilterType>(),
+      typeRow<JsonRouterType>(),
+      typeRow<DropType>(),
+      typeRow<AttachType>(),
+      typeRow<CSVRouterType>(),
+      typeRow<SrcRouterType>(),
+      typeRow<TagSrcRouterType>(),
+      typeRow<RegexDropType>(),
+      typeRow<RegexRouterType>(),
+      typeRow<RegexExtractType>(),
+      typeRow<RegexReplaceType>(),
+      typeRow<RegexTimestampType>(),
+      typeRow<SyslogRouterType>(),
+      typeRow<GzipType>(),
+      typeRow<VpcType>(),
+      typeRow<CorelightType>(),
+      typeRow<CiscoISEType>(),
+      typeRow<VectorType>(),
+      typeRow<ForwarderType>(),
+      typeRow<OstrelixForwarderType>(),
   };
   return rows;
 }
@@ -250,25 +80,7 @@ const std::vector<registryRow>& primaryTypes() {
 // Types whose implementation depends on the platform ("persistent-buffer").
 const std::vector<registryRow>& platformTypes() {
   static const std::vector<registryRow> rows = {
-      {PersistentBufferProcessor,
-       [](const config::VariableConfig& vc) -> std::expected<LoadedConfig, core::Error> {
-         auto [c, err] = PersistentBufferLoadConfig(vc);
-         if (err) return std::unexpected(err);
-         return LoadedConfig::Of(std::move(c));
-       },
-       [](const config::VariableConfig& vc,
-          const BuildEnv& env) -> std::expected<std::unique_ptr<Processor>, core::Error> {
-         auto [c, err] = PersistentBufferLoadConfig(vc);
-         if (err) return std::unexpected(err);
-         auto p = NewPersistentBuffer(std::move(c), env.tagger, env.logger);
-         if (!p) return std::unexpected(p.error());
-         return std::unique_ptr<Processor>(std::move(*p));
-       },
-       [](const config::VariableConfig& vc, const BuildEnv& env) -> core::Error {
-         auto [c, err] = PersistentBufferLoadConfig(vc);
-         if (err) return err;
-         return CheckPersistentBuffer(c, env.tagger);
-       }},
+      typeRow<PersistentBufferType>(),
   };
   return rows;
 }

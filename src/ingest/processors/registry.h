@@ -11,9 +11,11 @@
 // platform-specific one; a type in neither (a missing or empty `Type`
 // included) is ErrUnknownProcessor.
 //
-// Adding a type: its own files src/ingest/processors/<type>.{h,cpp}, one
-// row in registry.cpp, one line in CMakeLists.txt, its test beside the
-// others and a sample section in the registry test.
+// Adding a type: its own files src/ingest/processors/<family>/<type>.{h,cpp}
+// (the record, the class and the type's descriptor, types.h), one row
+// `typeRow<Descriptor>()` in registry.cpp, one line in CMakeLists.txt; its
+// test under tests/ingest/processors/<family>/ and a sample section in the
+// registry test.
 //
 // Thread safety: the tables are constant; every function here is reentrant.
 // A ProcessorConfig is read-only once made.
@@ -36,6 +38,7 @@
 #include "ingest/config/variable.h"
 #include "ingest/log/logging.h"
 #include "ingest/processors/processors.h"
+#include "ingest/processors/types.h"
 #include "inibind/inibind.h"
 
 namespace ingest::processors {
@@ -48,81 +51,6 @@ struct preprocessorBase {
   std::string Type;
 };
 INIBIND_FIELDS(preprocessorBase, INIBIND_FIELD(Type))
-
-// A type's filled configuration record, whatever its type. The record must
-// have `std::expected<std::string, core::Error> MarshalJSON() const`, its
-// JSON form (fields in declaration order, under their declared names).
-class LoadedConfig {
- public:
-  LoadedConfig() = default;
-  template <class T>
-  static LoadedConfig Of(T rec) {
-    LoadedConfig lc;
-    lc.rec_ = std::make_shared<const T>(std::move(rec));
-    lc.marshal_ = [](const void* p) { return static_cast<const T*>(p)->MarshalJSON(); };
-    lc.type_ = &typeTag<T>;
-    lc.typeName_ = &typeNameOf<T>;
-    return lc;
-  }
-
-  // The record when it is a T; nullptr otherwise.
-  template <class T>
-  const T* As() const noexcept {
-    return type_ == &typeTag<T> ? static_cast<const T*>(rec_.get()) : nullptr;
-  }
-  bool empty() const noexcept { return rec_ == nullptr; }
-  // The record's type name, as %T prints it; "" for an empty one.
-  std::string TypeName() const { return typeName_ ? typeName_() : std::string(); }
-  // The record's JSON form; "null" for an empty one.
-  std::expected<std::string, core::Error> MarshalJSON() const {
-    if (!rec_) return std::string("null");
-    return marshal_(rec_.get());
-  }
-
- private:
-  template <class T>
-  static inline const char typeTag = 0;
-  template <class T>
-  static std::string typeNameOf() {
-    return core::TypeName<T>();
-  }
-
-  std::shared_ptr<const void> rec_;
-  std::expected<std::string, core::Error> (*marshal_)(const void*) = nullptr;
-  const char* type_ = nullptr;
-  std::string (*typeName_)() = nullptr;
-};
-
-// What a preprocessor is built with besides its section.
-struct BuildEnv {
-  // The chain's tags (the muxer); given to the types that route, forward or
-  // name tags. Null when the chain has no writer.
-  std::shared_ptr<Tagger> tagger;
-  // The process logger, for what a preprocessor reports while it runs
-  // (entries it drops, peers it loses). Never null when built through
-  // newProcessor: a discarding logger stands in when none is given.
-  std::shared_ptr<log::Logger> logger;
-  // The stream the chain belongs to ("" when built for no stream), for
-  // what a preprocessor reports about itself.
-  std::string stream = {};
-};
-
-// One type of the registry.
-struct registryRow {
-  std::string_view type;  // trimmed and lower-case
-  // Loads and checks a section into the type's record (key mapping and the
-  // type's own checks and defaults).
-  std::expected<LoadedConfig, core::Error> (*load)(const config::VariableConfig& vc) = nullptr;
-  // Builds a preprocessor from a section; the environment's tagger is
-  // handed to the types that route, forward or name tags.
-  std::expected<std::unique_ptr<Processor>, core::Error> (*build)(const config::VariableConfig& vc,
-                                                                  const BuildEnv& env) = nullptr;
-  // Every check `build` makes, with nothing started: for the types whose
-  // building reaches outside the process's memory (a task, a connection, a
-  // program run, a file opened). Null: building has no such effect, and a
-  // check builds the preprocessor and closes it again.
-  core::Error (*check)(const config::VariableConfig& vc, const BuildEnv& env) = nullptr;
-};
 
 // The two tables a type is looked up in, in order.
 struct Registry {

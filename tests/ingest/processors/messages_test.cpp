@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ingest/processors/chain_fakes.h"
+#include "ingest/processors/common/route.h"
 #include "ingest/processors/registry.h"
-#include "ingest/processors/route.h"
 #include "ingest/processors/section.h"
 #include "support/temp_dir.h"
 
