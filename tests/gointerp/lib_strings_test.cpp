@@ -243,6 +243,18 @@ TEST(GointerpLibStrings, PanicsAsGo) {
   }
 }
 
+// Any count of the empty string is the empty string, at once (the largest
+// int once looped that many times).
+TEST(GointerpLibStrings, RepeatOfEmptyStringReturnsAtOnce) {
+  Bound b({"strings"});
+  runtime::Func* fn = b.resolve("strings", "Repeat");
+  ASSERT_NE(fn, nullptr);
+  Slot args[] = {Slot{.cp = ""}, Slot{.u = 0}, Slot{.p = nullptr}, Slot{.i = INT64_MAX}};
+  std::vector<Slot> res(fn->resultSlots);
+  ASSERT_EQ(b.prog.task().Call(fn, args, res.data()), runtime::Status::Ok);
+  EXPECT_EQ(runtime::StrView(res.data()), "");
+}
+
 // The slice access behind sort.Slice: swap moves whole elements (their
 // references with them), bounds and non-slices panic as Go's do.
 TEST(GointerpLibSort, SwapAndLength) {

@@ -563,6 +563,10 @@ NATIVE(Repeat) {
     return;
   }
   std::string out;
+  if (s.empty()) {  // any count of nothing is nothing, at once
+    SetStr(t, r, out);
+    return;
+  }
   out.reserve(s.size() * static_cast<size_t>(n));
   for (int64_t i = 0; i < n; ++i) out += s;
   SetStr(t, r, out);
