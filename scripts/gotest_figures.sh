@@ -11,8 +11,11 @@
 # sanitizer build); set JOBS to run that many at once.
 set -u
 cd "$(dirname "$0")/.."
-build=${1:-build/asan}
-shift $(( $# > 0 ? 1 : 0 ))
+build=build/asan
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then
+  build=$1
+  shift
+fi
 [ "${1:-}" = "--" ] && shift
 ninja -C "$build" gotest >/dev/null || exit 2
 gotest="$build/tools/gotest/gotest"

@@ -217,7 +217,7 @@ TEST(GointerpLibStrings, MatchGo) {
   EXPECT_EQ(prog.heap().Live(), 0u) << "results and arguments released";
 }
 
-// Repeat and FormatInt refuse what Go refuses, with Go's panic texts.
+// Repeat, FormatInt and FormatFloat refuse what Go refuses, with Go's panic texts.
 TEST(GointerpLibStrings, PanicsAsGo) {
   Bound b({"strings", "strconv"});
   runtime::Program& prog = b.prog;
@@ -233,6 +233,10 @@ TEST(GointerpLibStrings, PanicsAsGo) {
        {Slot{.cp = "x"}, Slot{.u = 1}, Slot{.p = nullptr}, Slot{.i = -1}},
        "panic: strings: negative Repeat count\n"},
       {"strconv", "FormatInt", {Slot{.i = 1}, Slot{.i = 37}}, "panic: strconv: illegal AppendInt/FormatInt base\n"},
+      {"strconv",
+       "FormatFloat",
+       {Slot{.f = 3.14}, Slot{.u = 'g'}, Slot{.i = -1}, Slot{.i = 100}},
+       "panic: strconv: illegal AppendFloat/FormatFloat bitSize\n"},
   };
   for (const Case& c : cases) {
     runtime::Func* fn = resolve(c.pkg, c.fn);

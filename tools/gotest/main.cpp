@@ -85,8 +85,8 @@ struct Flags {
 // folder, "" when it cannot be made.
 void MkdirTemp(rt::Task* t, rt::Slot* a, rt::Slot* r, const void*) {
   const char* tmp = std::getenv("TMPDIR");
-  std::string tmpl = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/gotest" +
-                     std::string(lib::Str(a)) + "XXXXXX";
+  std::string tmpl =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/gotest" + std::string(lib::Str(a)) + "XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   lib::SetStr(t, r, ::mkdtemp(buf.data()) != nullptr ? std::string_view(buf.data()) : std::string_view());
@@ -373,6 +373,25 @@ std::string FirstLine(std::string_view s) {
   return nl == std::string::npos ? t : t.substr(0, nl);
 }
 
+// Where an example's output differs from the expected: the first line that
+// does.
+std::string OutputDiff(const std::string& got, const std::string& want) {
+  size_t g = 0, w = 0;
+  for (int line = 1;; ++line) {
+    size_t ge = got.find('\n', g), we = want.find('\n', w);
+    std::string gl = g == std::string::npos ? "" : got.substr(g, ge == std::string::npos ? ge : ge - g);
+    std::string wl = w == std::string::npos ? "" : want.substr(w, we == std::string::npos ? we : we - w);
+    if (gl != wl || (g == std::string::npos) != (w == std::string::npos)) {
+      return "output line " + std::to_string(line) + ": got " +
+             (g == std::string::npos ? std::string("(end)") : "\"" + gl + "\"") + ", want " +
+             (w == std::string::npos ? std::string("(end)") : "\"" + wl + "\"");
+    }
+    if (g == std::string::npos) return "output differs";
+    g = ge == std::string::npos ? ge : ge + 1;
+    w = we == std::string::npos ? we : we + 1;
+  }
+}
+
 // ---- one test program -------------------------------------------------------
 
 struct TestFn {
@@ -393,8 +412,10 @@ struct PackageReport {
   std::map<std::string, Result> results;
   std::map<std::string, std::string> notCompiled;  // test -> why
   std::vector<std::string> buildErrors;
-  std::set<std::string> dependencyErrors;  // in packages the tests import
+  std::map<std::string, std::string> dependencyErrors;  // package -> its first fault
 };
+
+std::vector<TestFn> Collect(const std::vector<SrcFile>& files, bool external, const Flags& flags);
 
 // The parsed and checked program of one attempt.
 struct Session {
@@ -428,6 +449,8 @@ class TestProgram {
   // elsewhere.
   bool DropFaulty(const syn::Diagnostics& diags, bool& outside);
   bool InTests(std::string_view file) const;
+  // Reports every test and example of the files "not compiled" for `why`.
+  void NotBuilt(const std::string& why);
   std::string MainSource(const std::vector<TestFn>& fns) const;
   void Execute(Session& ss, const std::vector<TestFn>& fns);
 
@@ -450,6 +473,14 @@ std::string Root(const std::string& msg, const std::map<std::string, std::string
   while (e < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[e])) || rest[e] == '_')) ++e;
   auto it = dropped.find(std::string(rest.substr(0, e)));
   return it != dropped.end() ? it->second : msg;
+}
+
+void TestProgram::NotBuilt(const std::string& why) {
+  std::vector<TestFn> fns = Collect(intTests, false, flags_);
+  std::vector<TestFn> ext = Collect(extTests, true, flags_);
+  fns.insert(fns.end(), ext.begin(), ext.end());
+  for (const TestFn& f : fns)
+    if (f.name != "TestMain" && report_.results.count(f.name) == 0) report_.notCompiled.emplace(f.name, why);
 }
 
 bool TestProgram::InTests(std::string_view file) const {
@@ -485,7 +516,7 @@ bool TestProgram::DropFaulty(const syn::Diagnostics& diags, bool& outside) {
     // (following P's own failed imports).
     for (int depth = 0; depth < 8; ++depth) {
       static constexpr std::string_view kCould = "could not import ";
-      size_t at = why.find(kCould);
+      size_t at = why.rfind(kCould);
       if (at == std::string::npos || !why.ends_with("(the package has errors)")) break;
       std::string pkg = why.substr(at + kCould.size());
       pkg = pkg.substr(0, pkg.find(' '));
@@ -683,14 +714,13 @@ void TestProgram::Execute(Session& ss, const std::vector<TestFn>& fns) {
             status = "pass";
           } else {
             status = "fail";
-            reason = "got output " + FirstLine(got.empty() ? "(none)" : got) + ", want " + FirstLine(want);
+            reason = OutputDiff(got, want);
           }
         }
         capturing = false;
         report_.order.push_back(name);
         report_.results[name] = {status, reason};
-        if (flags_.verbose)
-          std::fprintf(stderr, "--- %s: %s %s\n", status.c_str(), name.c_str(), reason.c_str());
+        if (flags_.verbose) std::fprintf(stderr, "--- %s: %s %s\n", status.c_str(), name.c_str(), reason.c_str());
         current.clear();
       }
     };
@@ -703,6 +733,7 @@ void TestProgram::Execute(Session& ss, const std::vector<TestFn>& fns) {
         gointerp::compile::Compile(prog, ss.parsed, ss.checker->info(), cdiags, opts);
     if (unit == nullptr) {
       for (const syn::Diagnostic& d : cdiags) report_.buildErrors.push_back(d.String());
+      if (!report_.buildErrors.empty()) NotBuilt(report_.buildErrors.front());
       return;
     }
     // The watchdog: a test running past the timeout is cancelled.
@@ -802,11 +833,16 @@ void TestProgram::Run() {
         if (report_.buildErrors.size() >= 5) break;
       }
       if (all.empty()) report_.buildErrors.push_back("the generated test main does not compile");
+      NotBuilt(report_.buildErrors.front());
       return;
     }
     // Faults in the packages the left-out declarations needed.
-    for (const syn::Diagnostic& d : all)
-      if (!InTests(d.file) && report_.dependencyErrors.size() < 20) report_.dependencyErrors.insert(d.String());
+    // (the first of each package).
+    for (const syn::Diagnostic& d : all) {
+      if (InTests(d.file)) continue;
+      std::string dir = d.file.substr(0, d.file.rfind('/'));
+      if (report_.dependencyErrors.count(dir) == 0) report_.dependencyErrors[dir] = d.String();
+    }
   }
   report_.buildErrors.push_back("too many rounds of leaving out declarations");
 }
@@ -884,10 +920,10 @@ bool TestPackage(const std::string& path, const Flags& flags) {
     if (r.status == "fail") ++failed;
     if (r.status == "skip") ++skipped;
   }
-  std::printf("%s: run %d, passed %d, failed %d, skipped %d, not compiled %zu%s\n", path.c_str(), run, passed,
-              failed, skipped, report.notCompiled.size(), report.buildErrors.empty() ? "" : ", build failed");
+  std::printf("%s: run %d, passed %d, failed %d, skipped %d, not compiled %zu%s\n", path.c_str(), run, passed, failed,
+              skipped, report.notCompiled.size(), report.buildErrors.empty() ? "" : ", build failed");
   for (const std::string& e : report.buildErrors) std::printf("  BUILD %s\n", e.c_str());
-  for (const std::string& e : report.dependencyErrors) std::printf("  DEPENDENCY %s\n", e.c_str());
+  for (const auto& [dir, e] : report.dependencyErrors) std::printf("  DEPENDENCY %s\n", e.c_str());
   for (const std::string& name : report.order) {
     const Result& r = report.results[name];
     if (r.status == "fail") std::printf("  FAIL %s: %s\n", name.c_str(), r.reason.c_str());
