@@ -450,7 +450,8 @@ class TestProgram {
   bool DropFaulty(const syn::Diagnostics& diags, bool& outside);
   bool InTests(std::string_view file) const;
   // Reports every test and example of the files "not compiled" for `why`.
-  void NotBuilt(const std::string& why);
+  // (`all`: also those left out earlier).
+  void NotBuilt(const std::string& why, bool all = false);
   std::string MainSource(const std::vector<TestFn>& fns) const;
   void Execute(Session& ss, const std::vector<TestFn>& fns);
 
@@ -462,6 +463,29 @@ class TestProgram {
   // Why each dropped declaration was left out, by name.
   std::map<std::string, std::string> dropped_;
 };
+
+// "could not import P (the package has errors)": P's own first fault among
+// `diags` (following P's own failed imports). One line.
+std::string Trace(std::string why, const syn::Diagnostics& diags) {
+  for (int depth = 0; depth < 8; ++depth) {
+    static constexpr std::string_view kCould = "could not import ";
+    size_t at = why.rfind(kCould);
+    if (at == std::string::npos || !why.ends_with("(the package has errors)")) break;
+    std::string pkg = why.substr(at + kCould.size());
+    pkg = pkg.substr(0, pkg.find(' '));
+    const syn::Diagnostic* first = nullptr;
+    for (const syn::Diagnostic& e : diags)
+      if (e.file.starts_with(pkg + "/") && e.file.find('/', pkg.size() + 1) == std::string::npos) {
+        first = &e;
+        break;
+      }
+    if (first == nullptr) break;
+    why = why.substr(0, at) + std::string(kCould) + pkg + ": " + first->String();
+  }
+  for (char& c : why)
+    if (c == '\n' || c == '\t') c = ' ';
+  return why;
+}
 
 // The first cause of an error: for "undefined: x" (or "undefined: x.y")
 // where x was left out, why x was.
@@ -475,12 +499,15 @@ std::string Root(const std::string& msg, const std::map<std::string, std::string
   return it != dropped.end() ? it->second : msg;
 }
 
-void TestProgram::NotBuilt(const std::string& why) {
+void TestProgram::NotBuilt(const std::string& why, bool all) {
   std::vector<TestFn> fns = Collect(intTests, false, flags_);
   std::vector<TestFn> ext = Collect(extTests, true, flags_);
   fns.insert(fns.end(), ext.begin(), ext.end());
   for (const TestFn& f : fns)
     if (f.name != "TestMain" && report_.results.count(f.name) == 0) report_.notCompiled.emplace(f.name, why);
+  if (all)
+    for (const auto& [name, reason] : dropped_)
+      if (report_.notCompiled.count(name) != 0) report_.notCompiled[name] = why;
 }
 
 bool TestProgram::InTests(std::string_view file) const {
@@ -512,23 +539,7 @@ bool TestProgram::DropFaulty(const syn::Diagnostics& diags, bool& outside) {
     }
     if (!done.insert({file->name, hit->begin}).second) continue;
     std::string why = Root(d.msg, dropped_);
-    // "could not import P (the package has errors)": P's own first fault
-    // (following P's own failed imports).
-    for (int depth = 0; depth < 8; ++depth) {
-      static constexpr std::string_view kCould = "could not import ";
-      size_t at = why.rfind(kCould);
-      if (at == std::string::npos || !why.ends_with("(the package has errors)")) break;
-      std::string pkg = why.substr(at + kCould.size());
-      pkg = pkg.substr(0, pkg.find(' '));
-      const syn::Diagnostic* first = nullptr;
-      for (const syn::Diagnostic& e : diags)
-        if (e.file.starts_with(pkg + "/") && e.file.find('/', pkg.size() + 1) == std::string::npos) {
-          first = &e;
-          break;
-        }
-      if (first == nullptr) break;
-      why = why.substr(0, at) + std::string(kCould) + pkg + ": " + first->String();
-    }
+    why = Trace(why, diags);
     for (const std::string& n : hit->names) {
       dropped_.emplace(n, why);
       if (hit->func && (IsTestName(n, "Test") || IsTestName(n, "Example")) && n != "TestMain")
@@ -824,6 +835,17 @@ void TestProgram::Run() {
     // Faults of the generated main follow from those of the test files.
     std::erase_if(all, [](const syn::Diagnostic& d) { return d.file == "_testmain.go"; });
     bool outside = false;
+    const syn::Diagnostic* own = nullptr;
+    for (const syn::Diagnostic& d : all)
+      for (const SrcFile& f : pkgFiles)
+        if (own == nullptr && f.name == d.file) own = &d;
+    if (own != nullptr) {
+      // The package under test does not build (itself or what it imports).
+      std::string why = Trace(own->String(), all);
+      report_.buildErrors.push_back(why);
+      NotBuilt(why, true);
+      return;
+    }
     if (all.empty() || !DropFaulty(all, outside)) {
       // Nothing more to leave out: the package itself (or what it imports)
       // does not build.

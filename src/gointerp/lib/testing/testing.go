@@ -225,6 +225,13 @@ type T struct {
 	common
 }
 
+// private is declared on each of T, B and F as well as on common (the
+// checker does not find an unexported method promoted from an embedded
+// field when TB is satisfied in another package).
+func (t *T) private() {}
+func (b *B) private() {}
+func (f *F) private() {}
+
 func (t *T) Parallel() {}
 
 func (t *T) Deadline() (deadline time.Time, ok bool) { return time.Time{}, false }
