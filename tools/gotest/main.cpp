@@ -988,8 +988,8 @@ int main(int argc, char** argv) {
   if (paths.empty()) return Usage();
   std::string root = ld::GoRoot();
   struct stat st;
-  if (root.empty() || ::stat((root + "/src/strings/strings_test.go").c_str(), &st) != 0) {
-    std::fputs("gotest: Go's source tree (with its test files) is not installed\n", stderr);
+  if (root.empty() || ::stat((root + "/src/" + paths.front()).c_str(), &st) != 0) {
+    std::fprintf(stderr, "gotest: Go's source tree is not installed (no %s in it)\n", paths.front().c_str());
     return 77;
   }
   bool ok = true;
