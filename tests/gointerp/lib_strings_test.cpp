@@ -221,7 +221,7 @@ TEST(GointerpLibStrings, MatchGo) {
   EXPECT_EQ(prog.heap().Live(), 0u) << "results and arguments released";
 }
 
-// Repeat and FormatInt refuse what Go refuses, with Go's panic texts.
+// Repeat, FormatInt and FormatFloat refuse what Go refuses, with Go's panic texts.
 TEST(GointerpLibStrings, PanicsAsGo) {
   Bound b({"strings", "strconv"});
   runtime::Program& prog = b.prog;
@@ -237,6 +237,10 @@ TEST(GointerpLibStrings, PanicsAsGo) {
        {Slot{.cp = "x"}, Slot{.u = 1}, Slot{.p = nullptr}, Slot{.i = -1}},
        "panic: strings: negative Repeat count\n"},
       {"strconv", "FormatInt", {Slot{.i = 1}, Slot{.i = 37}}, "panic: strconv: illegal AppendInt/FormatInt base\n"},
+      {"strconv",
+       "FormatFloat",
+       {Slot{.f = 3.14}, Slot{.u = 'g'}, Slot{.i = -1}, Slot{.i = 100}},
+       "panic: strconv: illegal AppendFloat/FormatFloat bitSize\n"},
   };
   for (const Case& c : cases) {
     runtime::Func* fn = resolve(c.pkg, c.fn);
@@ -245,6 +249,18 @@ TEST(GointerpLibStrings, PanicsAsGo) {
     EXPECT_EQ(prog.task().Call(fn, c.args.data(), res.data()), runtime::Status::Panicked) << c.fn;
     EXPECT_EQ(prog.task().FailureText(), c.want) << c.fn;
   }
+}
+
+// Any count of the empty string is the empty string, at once (the largest
+// int once looped that many times).
+TEST(GointerpLibStrings, RepeatOfEmptyStringReturnsAtOnce) {
+  Bound b({"strings"});
+  runtime::Func* fn = b.resolve("strings", "Repeat");
+  ASSERT_NE(fn, nullptr);
+  Slot args[] = {Slot{.cp = ""}, Slot{.u = 0}, Slot{.p = nullptr}, Slot{.i = INT64_MAX}};
+  std::vector<Slot> res(fn->resultSlots);
+  ASSERT_EQ(b.prog.task().Call(fn, args, res.data()), runtime::Status::Ok);
+  EXPECT_EQ(runtime::StrView(res.data()), "");
 }
 
 // The slice access behind sort.Slice: swap moves whole elements (their

@@ -385,8 +385,24 @@ func trimmed(s []byte, t string, left bool) []byte {
 }
 
 func Trim(s []byte, cutset string) []byte      { return TrimRight(TrimLeft(s, cutset), cutset) }
-func TrimLeft(s []byte, cutset string) []byte  { return trimmed(s, strings.TrimLeft(string(s), cutset), true) }
-func TrimRight(s []byte, cutset string) []byte { return trimmed(s, strings.TrimRight(string(s), cutset), false) }
+// TrimLeft gives nil for an empty result (and an empty s), TrimRight s
+// itself for an empty s or cutset and a slice of s otherwise, as Go's do.
+func TrimLeft(s []byte, cutset string) []byte {
+	if len(s) == 0 {
+		return nil
+	}
+	if cutset == "" {
+		return s
+	}
+	return trimmed(s, strings.TrimLeft(string(s), cutset), true)
+}
+
+func TrimRight(s []byte, cutset string) []byte {
+	if len(s) == 0 || cutset == "" {
+		return s
+	}
+	return s[:len(strings.TrimRight(string(s), cutset))]
+}
 
 func TrimSpace(s []byte) []byte { return TrimFunc(s, unicode.IsSpace) }
 

@@ -716,6 +716,10 @@ void FormatUint(Task* t, Slot* a, Slot* r, const void*) {
 }
 
 void FormatFloat(Task* t, Slot* a, Slot* r, const void*) {
+  if (a[3].i != 32 && a[3].i != 64) {
+    PanicString(t, "strconv: illegal AppendFloat/FormatFloat bitSize");
+    return;
+  }
   SetStr(t, r,
          core::FormatFloat(a[0].f, static_cast<char>(a[1].u), static_cast<int>(a[2].i), static_cast<int>(a[3].i)));
 }

@@ -386,6 +386,10 @@ int64_t Count(std::string_view s, std::string_view sub) {
 }
 
 // Go's genSplit: sepSave bytes of the separator kept with each part.
+void NilSlice(Slot* r) {
+  for (int i = 0; i < 4; ++i) r[i].u = 0;
+}
+
 std::vector<std::string_view> GenSplit(std::string_view s, std::string_view sep, size_t sepSave, int64_t n) {
   std::vector<std::string_view> out;
   if (n == 0) return out;
@@ -582,6 +586,10 @@ NATIVE(Repeat) {
     return;
   }
   std::string out;
+  if (s.empty()) {  // any count of nothing is nothing, at once
+    SetStr(t, r, out);
+    return;
+  }
   out.reserve(s.size() * static_cast<size_t>(n));
   for (int64_t i = 0; i < n; ++i) out += s;
   SetStr(t, r, out);
@@ -611,8 +619,15 @@ NATIVE(Replace) {
   out += s.substr(start);
   SetStr(t, r, out);
 }
-NATIVE(SplitN) { SetSubStrs(t, r, a, GenSplit(Str(a), Str(a + 3), 0, a[6].i)); }
-NATIVE(SplitAfterN) { SetSubStrs(t, r, a, GenSplit(Str(a), Str(a + 3), Str(a + 3).size(), a[6].i)); }
+// n == 0 gives a nil slice, as Go's do.
+NATIVE(SplitN) {
+  if (a[6].i == 0) return NilSlice(r);
+  SetSubStrs(t, r, a, GenSplit(Str(a), Str(a + 3), 0, a[6].i));
+}
+NATIVE(SplitAfterN) {
+  if (a[6].i == 0) return NilSlice(r);
+  SetSubStrs(t, r, a, GenSplit(Str(a), Str(a + 3), Str(a + 3).size(), a[6].i));
+}
 NATIVE(Title) {
   std::string_view s = Str(a);
   std::string out;
