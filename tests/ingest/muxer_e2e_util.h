@@ -92,6 +92,7 @@ inline MuxerTimers FastMuxerTimers() {
   // found by the synchronisation above, or by the test's own faults).
   t.Stream.CommandResponseTimeout = testsupport::kPatience;
   t.Stream.CommandReadTimeout = testsupport::kPatience;
+  t.Stream.StreamConfigReadTimeout = testsupport::kPatience;
   t.Stream.NegotiateTimeout = testsupport::kPatience;
   t.Stream.TLSDialTimeout = testsupport::kPatience;
   return t;

@@ -561,7 +561,8 @@ TEST(MuxerTags, TranslatorRules) {
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
   const std::vector<std::string> names = {"a", "b"};
-  auto [ig, err] = InitializeConnection(srv->Target(), kSecret, names, "", "", false);
+  auto [ig, err] = InitializeConnection(srv->Target(), kSecret, names, "", "", false,
+                                        ConnectionOptions{e2e::FastMuxerTimers().Stream, {}});
   ASSERT_OK(err);
   ASSERT_OK(ig->IdentifyIngester("t", "1", ""));
   ASSERT_TRUE(ig->IngestOK().value);
@@ -1284,10 +1285,10 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       // for room (as long as it usually may) while a relay that has just
       // reconnected logs; the lines it could not queue are kept for the next.
       logWait->store(MuxerTimers{}.LogTimeout);
-      for (int i = 0; i < 20; ++i) {
+      const core::Deadline until = core::DeadlineAfter(testsupport::kPatience);
+      do {
         ASSERT_OK(lg->Info("self-ingest marker"));
-        if (parts.logLines->Count() == 0) break;
-      }
+      } while (parts.logLines->Count() != 0 && core::Deadline::clock::now() < until);
       ASSERT_OK(e2e::SyncWithin(*m, testsupport::kPatience));
       for (auto& ix : ixs) ASSERT_OK(ix->Stop());
       unhook.unhook();
