@@ -445,7 +445,13 @@ TEST_F(MuxerE2E, SecondDestinationTakesOverFromALostOne) {
     auto a = StartIndexer("tcp", "127.0.0.1:0", row.first);
     auto b = StartIndexer("tcp", "127.0.0.1:0");
     ASSERT_TRUE(a && b);
-    MuxerPtr m = StartMuxer(BaseConfig({a->Target(), b->Target()}), true);
+    UniformMuxerConfig c = BaseConfig({a->Target(), b->Target()});
+    if (!row.kill) {
+      // Only a request's limit finds the indexer that stalled for good.
+      c.Timers.Stream.CommandResponseTimeout = 2 * core::Second;
+      c.Timers.Stream.CommandReadTimeout = 1 * core::Second;
+    }
+    MuxerPtr m = StartMuxer(c, true);
     ASSERT_TRUE(m);
     ASSERT_TRUE(WaitFor([&] { return m->Hot().value == 2; }, testsupport::kPatience));
     MuxerRef ref(m);
