@@ -123,6 +123,9 @@ struct StreamTimers {
   core::Duration MaxThrottleDur = 5 * core::Second;
   // Set-up: deadline of the whole handshake and tag negotiation, from its start.
   core::Duration NegotiateTimeout = 5 * core::Second;
+  // Set-up of a "tls" target: limit of the TCP connect and the TLS handshake
+  // together (TLS_DIAL_TIMEOUT).
+  core::Duration TLSDialTimeout = 5 * core::Second;
 };
 
 // 127.0.0.1 in its 16-byte IPv4-mapped form: the source a live connection

@@ -73,8 +73,8 @@ core::Result<std::shared_ptr<IngestConnection>> dialTLS(std::string_view address
                                                         const AuthHash& auth, const TLSCerts& certs, bool verify,
                                                         std::span<const std::string> tags, const core::Context& ctx,
                                                         const StreamTimers& timers) {
-  const core::Deadline until = core::DeadlineAfter(TLS_DIAL_TIMEOUT);
-  auto [raw, err] = core::net::Dial("tcp", address, TLS_DIAL_TIMEOUT);
+  const core::Deadline until = core::DeadlineAfter(timers.TLSDialTimeout);
+  auto [raw, err] = core::net::Dial("tcp", address, timers.TLSDialTimeout);
   if (err) return {nullptr, err};
   core::net::TLSConfig cfg;
   cfg.server_name = hostOf(address);
@@ -148,22 +148,25 @@ core::Result<std::shared_ptr<IngestConnection>> InitializeConnection(std::string
 }
 
 core::Result<std::shared_ptr<IngestConnection>> NewTCPConnection(std::string_view address, const AuthHash& auth,
-                                                                 std::span<const std::string> tags) {
+                                                                 std::span<const std::string> tags,
+                                                                 const ConnectionOptions& opts) {
   if (core::Error err = checkTags(tags)) return {nullptr, err};
-  return dialTCP(address, SystemTenant, auth, tags, core::Context::Background(), {});
+  return dialTCP(address, SystemTenant, auth, tags, core::Context::Background(), opts);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> NewTLSConnection(std::string_view address, const AuthHash& auth,
                                                                  const TLSCerts& certs, bool verify,
-                                                                 std::span<const std::string> tags) {
+                                                                 std::span<const std::string> tags,
+                                                                 const ConnectionOptions& opts) {
   if (core::Error err = checkTags(tags)) return {nullptr, err};
-  return dialTLS(address, SystemTenant, auth, certs, verify, tags, core::Context::Background(), {});
+  return dialTLS(address, SystemTenant, auth, certs, verify, tags, core::Context::Background(), opts.Timers);
 }
 
 core::Result<std::shared_ptr<IngestConnection>> NewPipeConnection(std::string_view path, const AuthHash& auth,
-                                                                  std::span<const std::string> tags) {
+                                                                  std::span<const std::string> tags,
+                                                                  const ConnectionOptions& opts) {
   if (core::Error err = checkTags(tags)) return {nullptr, err};
-  return dialPipe(path, SystemTenant, auth, tags, core::Context::Background(), {});
+  return dialPipe(path, SystemTenant, auth, tags, core::Context::Background(), opts.Timers);
 }
 
 core::Result<TLSCerts> getCerts(std::string_view pubKey, std::string_view privKey) {

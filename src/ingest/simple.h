@@ -8,7 +8,8 @@
 //
 // Target strings: scheme "://" address, the scheme in any letter case:
 //   "tcp"   host:port, cleartext TCP (dial limit DIAL_TIMEOUT, 1 s)
-//   "tls"   host:port, TLS over TCP (5 s for connect and TLS handshake)
+//   "tls"   host:port, TLS over TCP (StreamTimers::TLSDialTimeout, 5 s, for
+//           connect and TLS handshake)
 //   "pipe"  the path of a Unix stream socket (1 s)
 // The source address of a connection (given to entries without their own)
 // is the IP of the local end for TCP and TLS, and ::1 for a Unix socket, in
@@ -46,8 +47,9 @@ inline const core::Error ErrInvalidConnectionType{"Invalid connection type"};
 inline const core::Error ErrInvalidCerts{"Failed to get certificates"};
 inline const core::Error ErrFailedParseLocalIP{"Failed to parse the local address"};
 
-// Limit for the TCP connect and the TLS handshake together.
-inline constexpr core::Duration TLS_DIAL_TIMEOUT = 5 * core::Second;
+// Limit for the TCP connect and the TLS handshake together (the default of
+// StreamTimers::TLSDialTimeout).
+inline constexpr core::Duration TLS_DIAL_TIMEOUT = StreamTimers{}.TLSDialTimeout;
 // Limit for connecting a Unix socket.
 inline constexpr core::Duration PIPE_DIAL_TIMEOUT = 1 * core::Second;
 // Keep-alive period of every new TCP connection, and EnableKeepAlive's
@@ -116,14 +118,18 @@ core::Result<std::shared_ptr<IngestConnection>> InitializeConnection(std::string
 
 // Dial and complete a connection to an address without scheme, with a hash
 // already derived, no tenant and a context that never ends. The tag names
-// are checked first (CheckTag; ErrTooManyTags above 65535 names).
+// are checked first (CheckTag; ErrTooManyTags above 65535 names). `opts`
+// as for initConnection (the default limits unless given).
 core::Result<std::shared_ptr<IngestConnection>> NewTCPConnection(std::string_view address, const AuthHash& auth,
-                                                                 std::span<const std::string> tags);
+                                                                 std::span<const std::string> tags,
+                                                                 const ConnectionOptions& opts = {});
 core::Result<std::shared_ptr<IngestConnection>> NewTLSConnection(std::string_view address, const AuthHash& auth,
                                                                  const TLSCerts& certs, bool verify,
-                                                                 std::span<const std::string> tags);
+                                                                 std::span<const std::string> tags,
+                                                                 const ConnectionOptions& opts = {});
 core::Result<std::shared_ptr<IngestConnection>> NewPipeConnection(std::string_view path, const AuthHash& auth,
-                                                                  std::span<const std::string> tags);
+                                                                  std::span<const std::string> tags,
+                                                                  const ConnectionOptions& opts = {});
 
 // With both names given, loads the certificate and key (PEM) to check that
 // they can be used together (ErrInvalidCerts otherwise). With either name

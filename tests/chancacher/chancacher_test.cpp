@@ -268,7 +268,7 @@ TEST(ChanCacher, PendingUntilReceivedFromOut) {
   std::atomic<int64_t> taken{0};
   cc->Out.CountReceivesInto(&taken);
   auto settle = [&] {
-    (void)testsupport::WaitFor([&] { return !cc->Pending(); }, 3 * core::Second, 10 * core::Millisecond);
+    (void)testsupport::WaitFor([&] { return !cc->Pending(); }, testsupport::kPatience, 10 * core::Millisecond);
   };
   settle();  // the start-up replay pass over the empty directory
   EXPECT_FALSE(cc->Pending());

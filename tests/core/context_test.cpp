@@ -19,8 +19,9 @@ using core::Context;
 using core::Deadline;
 using std::chrono::steady_clock;
 
-// Generous bound for waits that must end: reaching it means a missed wake-up.
-constexpr core::Duration kLong = 5 * core::Second;
+// Generous bound for waits that must end (a slow, busy machine included):
+// reaching it means a missed wake-up.
+constexpr core::Duration kLong = 120 * core::Second;
 
 TEST(Context, BackgroundNeverEnds) {
   const Context bg = Context::Background();

@@ -23,6 +23,7 @@
 #include "ingest/tags.h"
 #include "support/assert_ok.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest {
@@ -33,9 +34,21 @@ const std::string kSecret = "IngestSecrets";
 
 using ConnPtr = std::shared_ptr<IngestConnection>;
 
+// Set-up options for a loaded machine: every limit of the set-up and of the
+// connection's own waits is a safety net here, never a measure of speed.
+ConnectionOptions Patient() {
+  ConnectionOptions o;
+  o.Timers.NegotiateTimeout = testsupport::kPatience;
+  o.Timers.TLSDialTimeout = testsupport::kPatience;
+  o.Timers.CommandResponseTimeout = testsupport::kPatience;
+  o.Timers.CommandReadTimeout = testsupport::kPatience;
+  o.Timers.StreamConfigReadTimeout = testsupport::kPatience;
+  return o;
+}
+
 // Set-up options whose handshake deadline is `d`.
 ConnectionOptions NegotiateWithin(core::Duration d) {
-  ConnectionOptions o;
+  ConnectionOptions o = Patient();
   o.Timers.NegotiateTimeout = d;
   return o;
 }
@@ -197,7 +210,7 @@ TEST_P(Networks, WriteSyncClose) {
   auto srv = StartIndexer(n.network, n.network == "unix" ? dir.path() + "/idx.sock" : "127.0.0.1:0");
   ASSERT_TRUE(srv);
   const std::vector<std::string> tags = {"default", "syslog"};
-  auto [c, err] = InitializeConnection(srv->Target(), kSecret, tags, "", "", false);
+  auto [c, err] = InitializeConnection(srv->Target(), kSecret, tags, "", "", false, Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_TRUE(c);
   EXPECT_TRUE(c->Running());
@@ -248,7 +261,7 @@ TEST_P(Networks, WriteSyncClose) {
   ASSERT_OK(c->SendIngesterState(st));
   ASSERT_OK(c->Sync());
 
-  ASSERT_TRUE(srv->WaitEntries(8, 10 * core::Second));
+  ASSERT_TRUE(srv->WaitEntries(8, testsupport::kPatience));
   auto got = srv->Entries();
   ASSERT_EQ(got.size(), 8u);
   const char* wantTags[] = {"default", "syslog", "syslog", "default", "default", "extra", "syslog", "syslog"};
@@ -274,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Connection, Networks,
 TEST(IngestConnection, ClosedConnection) {
   auto srv = StartIndexer("tcp", "127.0.0.1:0");
   ASSERT_TRUE(srv);
-  auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false);
+  auto [c, err] =
+      InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false, Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_OK(c->Close());
   EXPECT_FALSE(c->Running());
@@ -332,7 +346,8 @@ TEST(IngestConnection, TagErrorsAndRefusedIngest) {
   opts.tag_errors = {"refused"};
   auto srv = StartIndexer("tcp", "127.0.0.1:0", opts);
   ASSERT_TRUE(srv);
-  auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false);
+  auto [c, err] =
+      InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false, Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_OK(c->IdentifyIngester("conntest", "1.0", "uuid-1"));
   auto first = c->IngestOK();
@@ -355,7 +370,8 @@ TEST(IngestConnection, SyncTimeoutGivesUpAndEjects) {
   opts.stop_reading = true;
   auto srv = StartIndexer("tcp", "127.0.0.1:0", opts);
   ASSERT_TRUE(srv);
-  auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false);
+  auto [c, err] =
+      InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false, Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_NO_FATAL_FAILURE(Ready(*c));
   ASSERT_OK(c->WriteEntry(NewEntry(0, 100)));
@@ -373,7 +389,8 @@ TEST(TLSConnection, Verification) {
   // Verification on against the system's roots: our test authority is not among them.
   auto srv = StartIndexer("tls", "127.0.0.1:0");
   ASSERT_TRUE(srv);
-  auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", true);
+  auto [c, err] =
+      InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", true, Patient());
   EXPECT_TRUE(err);
   EXPECT_NE(err.Message().find("certificate verify failed"), std::string::npos) << err.Message();
   EXPECT_EQ(c, nullptr);
@@ -387,7 +404,8 @@ TEST(TLSConnection, VerifiedAgainstTrustedAuthority) {
   {
     auto srv = StartIndexer("tls", "127.0.0.1:0");
     ASSERT_TRUE(srv);
-    auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", true);
+    auto [c, err] =
+        InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", true, Patient());
     EXPECT_FALSE(err) << err.Message();
     if (c) {
       ASSERT_NO_FATAL_FAILURE(Ready(*c));
@@ -421,8 +439,8 @@ TEST(TLSConnection, ClientCertificate) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    auto [c, err] =
-        InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, r.pub, r.priv, false);
+    auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, r.pub, r.priv,
+                                         false, Patient());
     EXPECT_EQ(!err, r.ok) << err.Message();
     if (c) {
       ASSERT_NO_FATAL_FAILURE(Ready(*c));
@@ -437,7 +455,7 @@ TEST(TLSConnection, OneKeyFileConnectsWithoutCertificate) {
   auto srv = StartIndexer("tls", "127.0.0.1:0");
   ASSERT_TRUE(srv);
   auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "",
-                                       kCerts + "client.key", false);
+                                       kCerts + "client.key", false, Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_OK(c->Close());
 }
@@ -485,7 +503,7 @@ TEST(EnableKeepAlive, UnderTLS) {
   scfg.key_file = kCerts + "server.key";
   core::net::TLSConfig ccfg;
   ccfg.insecure_skip_verify = true;
-  const core::Deadline until = core::DeadlineAfter(10 * core::Second);
+  const core::Deadline until = core::DeadlineAfter(testsupport::kPatience);
   core::Result<std::unique_ptr<core::net::Conn>> server;
   std::thread t([&] { server = core::net::TLSServer(std::move(s), scfg, until); });
   auto client = core::net::TLSClient(std::move(raw), ccfg, until);
@@ -503,8 +521,8 @@ TEST(Handshake, WrongSecretAndRefusal) {
   {
     auto srv = StartIndexer("tcp", "127.0.0.1:0");
     ASSERT_TRUE(srv);
-    auto [c, err] =
-        InitializeConnection(srv->Target(), "not the secret", std::vector<std::string>{"default"}, "", "", false);
+    auto [c, err] = InitializeConnection(srv->Target(), "not the secret", std::vector<std::string>{"default"}, "", "",
+                                         false, Patient());
     EXPECT_TRUE(core::Is(err, ErrFailedAuth)) << err.Message();
     EXPECT_EQ(c, nullptr);
   }
@@ -514,7 +532,8 @@ TEST(Handshake, WrongSecretAndRefusal) {
     testsupport::TempDir dir;
     auto srv = StartIndexer("unix", dir.path() + "/idx.sock", opts);
     ASSERT_TRUE(srv);
-    auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false);
+    auto [c, err] =
+        InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false, Patient());
     EXPECT_TRUE(core::Is(err, ErrFailedAuth)) << err.Message();
   }
 }
@@ -541,7 +560,7 @@ class ScriptedIndexer {
     thread_ = std::thread([this, script = std::move(script)] {
       auto [c, aerr] = ln_->Accept();
       if (aerr) return;
-      (void)c->SetDeadline(core::DeadlineAfter(10 * core::Second));
+      (void)c->SetDeadline(core::DeadlineAfter(testsupport::kPatience));
       script(*c);
       (void)c->Close();  // the script is done with it
     });
@@ -609,7 +628,7 @@ TEST(Handshake, ScriptedAnswers) {
       tresp.Tags.insert(r.tagMap.begin(), r.tagMap.end());
       (void)tresp.Write(c);
     });
-    auto [c, err] = NewTCPConnection(idx.Address(), auth, std::vector<std::string>{"default"});
+    auto [c, err] = NewTCPConnection(idx.Address(), auth, std::vector<std::string>{"default"}, Patient());
     ASSERT_TRUE(err);
     EXPECT_EQ(c, nullptr);
     if (r.wantIs) {
@@ -634,7 +653,7 @@ TEST(Handshake, TenantTowardsOldIndexerSendsNothing) {
     });
     Target tgt{"tcp://" + idx.Address(), "tenant-a", kSecret};
     auto [c, err] =
-        initConnection(tgt, std::vector<std::string>{"default"}, "", "", false, core::Context::Background());
+        initConnection(tgt, std::vector<std::string>{"default"}, "", "", false, core::Context::Background(), Patient());
     EXPECT_TRUE(core::Is(err, ErrTenantAuthUnsupported)) << err.Message();
   }
   EXPECT_EQ(after, 0u);
@@ -656,7 +675,8 @@ TEST(Handshake, TenantTowardsCurrentIndexer) {
   auto srv = StartIndexer("tcp", "127.0.0.1:0");
   ASSERT_TRUE(srv);
   Target tgt{srv->Target(), "tenant-a", kSecret};
-  auto [c, err] = initConnection(tgt, std::vector<std::string>{"default"}, "", "", false, core::Context::Background());
+  auto [c, err] =
+      initConnection(tgt, std::vector<std::string>{"default"}, "", "", false, core::Context::Background(), Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_NO_FATAL_FAILURE(Ready(*c));
   ASSERT_OK(c->WriteEntrySync(NewEntry(0, *c->GetTag("default"))));
@@ -669,7 +689,8 @@ TEST(Handshake, TenantTowardsCurrentIndexer) {
 TEST(IngestConnection, ConcurrentUseAndClose) {
   auto srv = StartIndexer("tcp", "127.0.0.1:0");
   ASSERT_TRUE(srv);
-  auto [c, err] = InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false);
+  auto [c, err] =
+      InitializeConnection(srv->Target(), kSecret, std::vector<std::string>{"default"}, "", "", false, Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_NO_FATAL_FAILURE(Ready(*c));
 
@@ -694,7 +715,7 @@ TEST(IngestConnection, ConcurrentUseAndClose) {
   for (auto& th : threads) th.join();
   EXPECT_EQ(failures.load(), 0);
   ASSERT_OK(c->Sync());
-  ASSERT_TRUE(srv->WaitEntries(kThreads * kPerThread, 10 * core::Second));
+  ASSERT_TRUE(srv->WaitEntries(kThreads * kPerThread, testsupport::kPatience));
   std::map<std::string, int> perTag;
   for (const auto& r : srv->Entries()) ++perTag[r.tag];
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(perTag["tag" + std::to_string(t)], kPerThread) << t;
@@ -732,7 +753,7 @@ TEST(DirectConnections, PipeAndTLS) {
   auto unixSrv = StartIndexer("unix", dir.path() + "/idx.sock");
   ASSERT_TRUE(unixSrv);
   {
-    auto [c, err] = NewPipeConnection(dir.path() + "/idx.sock", auth, std::vector<std::string>{"default"});
+    auto [c, err] = NewPipeConnection(dir.path() + "/idx.sock", auth, std::vector<std::string>{"default"}, Patient());
     ASSERT_FALSE(err) << err.Message();
     EXPECT_EQ(c->Source().value, localhostAddr);
     ASSERT_NO_FATAL_FAILURE(Ready(*c));
@@ -752,13 +773,13 @@ TEST(DirectConnections, PipeAndTLS) {
   ASSERT_FALSE(cerr) << cerr.Message();
   auto [parts, perr] = ConnectionType(tlsSrv->Target());
   ASSERT_FALSE(perr);
-  auto [c, err] = NewTLSConnection(parts.address, auth, certs, false, std::vector<std::string>{"default"});
+  auto [c, err] = NewTLSConnection(parts.address, auth, certs, false, std::vector<std::string>{"default"}, Patient());
   ASSERT_FALSE(err) << err.Message();
   ASSERT_NO_FATAL_FAILURE(Ready(*c));
   ASSERT_OK(c->WriteEntrySync(NewEntry(1, *c->GetTag("default"))));
   ASSERT_OK(c->Close());
-  EXPECT_TRUE(unixSrv->WaitEntries(1, 10 * core::Second));
-  EXPECT_TRUE(tlsSrv->WaitEntries(1, 10 * core::Second));
+  EXPECT_TRUE(unixSrv->WaitEntries(1, testsupport::kPatience));
+  EXPECT_TRUE(tlsSrv->WaitEntries(1, testsupport::kPatience));
 }
 
 // -------------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ingest/snappy.h"
 #include "ingest/state.h"
 #include "ingest/tags.h"
+#include "support/wait_for.h"
 
 namespace ingest {
 namespace {
@@ -155,17 +156,17 @@ class Peer {
     ASSERT_EQ(static_cast<size_t>(n), b.size());
   }
   // Sends from another thread (for payloads larger than the socket buffers);
-  // gives up after a few seconds should the reader stop reading.
+  // gives up should the reader stop reading.
   std::jthread sendAsync(Buf b) {
     return std::jthread([this, b = std::move(b)] {
-      (void)c_->SetWriteDeadline(core::DeadlineAfter(3 * core::Second));
+      (void)c_->SetWriteDeadline(core::DeadlineAfter(testsupport::kPatience));
       (void)c_->Write(b);
       (void)c_->SetWriteDeadline(core::Deadline{});
     });
   }
 
   // Reads exactly n bytes within `limit`; fewer on failure.
-  Buf read(size_t n, core::Duration limit = 2 * core::Second) {
+  Buf read(size_t n, core::Duration limit = testsupport::kPatience) {
     Buf b(n);
     (void)c_->SetReadDeadline(core::DeadlineAfter(limit));
     core::Error err = core::ReadFull(*src(), b);
@@ -173,7 +174,7 @@ class Peer {
     if (err) b.clear();
     return b;
   }
-  Ack ack(core::Duration limit = 2 * core::Second) {
+  Ack ack(core::Duration limit = testsupport::kPatience) {
     Buf h = read(4, limit);
     if (h.size() != 4) return {0xFFFFFFFF, 0};
     Ack a{core::GetU32(h.data()), 0};

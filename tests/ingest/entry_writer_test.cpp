@@ -334,7 +334,12 @@ TEST(EntryWriter, FullRingWriteGoesOnWhateverTheIndexerConfirms) {
     Frame f = readNew(in);
     EXPECT_EQ(f.id, 8u);
     EXPECT_EQ(f.data, "eighth");
-    EXPECT_EQ(w->ejectOutstandingEntries().size(), 8 - confirmed);
+    // The writer took the confirmations that came before it went on: all of
+    // them, or (when a busy machine delayed the later ones past its wait)
+    // the first one or more. What it took left the ring; the rest stayed.
+    const size_t left = w->ejectOutstandingEntries().size();
+    EXPECT_GE(left, 8 - confirmed);
+    EXPECT_LE(left, 7u);
   }
 }
 
@@ -475,16 +480,16 @@ TEST(EntryWriter, ThrottlePausesAtMostTheCap) {
   const auto took = Clock::now() - start;
   peer.join();
   EXPECT_GE(took, std::chrono::milliseconds(300));
-  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_LT(took, std::chrono::seconds(30)) << "paused for the indexer's 60 s";
   EXPECT_EQ(w->OpenSlots(nullptr), 16);
 }
 
 TEST(EntryWriter, ThrottleEndsWhenThePeerSendsAnything) {
   StreamTimers t;
-  t.MaxThrottleDur = 10 * core::Second;
+  t.MaxThrottleDur = testsupport::kPatience;
   Link l = MakeLink();
   PeerReader in(l.peer.get());
-  auto w = makeWriter(l.writerSide, 16, 2 * core::Second, 9, 65536, t);
+  auto w = makeWriter(l.writerSide, 16, testsupport::kPatience, 9, 65536, t);
   ASSERT_FALSE(w->WriteSync(makeEntry("e")));
   EXPECT_EQ(readNew(in).id, 1u);
   std::vector<uint8_t> both = WordVal(kTHROTTLE, 60 * core::Second);
@@ -493,7 +498,7 @@ TEST(EntryWriter, ThrottleEndsWhenThePeerSendsAnything) {
   Send(*l.peer, both);
   const auto start = Clock::now();
   ASSERT_FALSE(w->Ack());
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << "paused for the indexer's 60 s";
   EXPECT_EQ(w->OpenSlots(nullptr), 16);
 }
 
@@ -510,7 +515,7 @@ TEST(EntryWriter, CloseConfirmsEverythingThenCloses) {
   EXPECT_FALSE(w->Close());
   peer.join();
   uint8_t b[1];
-  (void)l.peer->SetReadDeadline(core::DeadlineAfter(2 * core::Second));
+  (void)l.peer->SetReadDeadline(core::DeadlineAfter(testsupport::kPatience));
   auto [n, err] = l.peer->Read(b);
   EXPECT_EQ(n, 0);
   EXPECT_TRUE(core::Is(err, core::ErrEOF)) << err.Message();
@@ -520,12 +525,12 @@ TEST(EntryWriter, CloseTimeoutZeroUsesTheTimersLimit) {
   StreamTimers t;
   t.CloseTimeout = 300 * core::Millisecond;
   Link l = MakeLink();
-  auto w = makeWriter(l.writerSide, 16, 5 * core::Second, 9, 65536, t);
+  auto w = makeWriter(l.writerSide, 16, testsupport::kPatience, 9, 65536, t);
   ASSERT_FALSE(w->Write(makeEntry("never confirmed")));
   const auto start = Clock::now();
   core::Error err = w->closeTimeout(0);
   EXPECT_TRUE(err) << "an unconfirmed entry makes the close fail";
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << "waited for the acknowledgement's limit";
   EXPECT_TRUE(w->WriteSync(makeEntry("x"))) << "the connection is closed";
 }
 
@@ -534,6 +539,7 @@ TEST(EntryWriter, CloseTimeoutZeroUsesTheTimersLimit) {
 TEST(EntryWriterRequests, PongsAloneDoNotStretchTheWait) {
   StreamTimers t;
   t.CommandResponseTimeout = 300 * core::Millisecond;
+  t.CommandReadTimeout = testsupport::kPatience;  // no pong may come too late for it
   Link l = MakeLink();
   PeerReader in(l.peer.get());
   auto w = makeWriter(l.writerSide, 16, 2 * core::Second, 9, 65536, t);

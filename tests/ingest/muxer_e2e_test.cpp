@@ -37,7 +37,7 @@ MuxerPtr StartMuxer(const UniformMuxerConfig& c, bool waitHot) {
   const core::Error serr = m->Start();
   EXPECT_FALSE(serr) << serr.Message();
   if (waitHot) {
-    const core::Error herr = m->WaitForHot(60 * core::Second);
+    const core::Error herr = m->WaitForHot(testsupport::kPatience);
     EXPECT_FALSE(herr) << herr.Message();
   }
   return m;
@@ -77,7 +77,7 @@ struct Producers {
 
 // Waits until the producers handed over at least `n` entries in all.
 bool Progress(const Ledger& l, size_t n) {
-  return WaitFor([&] { return l.ConfirmedCount() >= n; }, 15 * core::Second);
+  return WaitFor([&] { return l.ConfirmedCount() >= n; }, testsupport::kPatience);
 }
 
 std::map<std::string, size_t> CountByTag(const std::vector<testindexer::Received>& got) {
@@ -201,7 +201,7 @@ TEST_F(MuxerE2E, EveryEntryExactlyOnce) {
       pool.Add("gamma", g);
       ps.Join();
     }
-    E2E_ASSERT_OK(SyncWithin(*m, 10 * core::Second));
+    E2E_ASSERT_OK(SyncWithin(*m, testsupport::kPatience));
     E2E_ASSERT_OK(ix->Stop());
     E2E_ASSERT_OK(m->Close());
     EXPECT_EQ(m->EntryCount(), ledger.ConfirmedCount());
@@ -226,12 +226,12 @@ struct FaultEnv {
   // (the muxer's queues let the producers run ahead of the indexer).
   bool More(size_t more) {
     const size_t want = ix.Count() + more;
-    return WaitFor([&] { return ix.Count() >= want; }, 60 * core::Second);
+    return WaitFor([&] { return ix.Count() >= want; }, testsupport::kPatience);
   }
   // Waits until the muxer's n-th connection completed its set-up (an
   // attempt that failed on a loaded machine is not counted) and is live.
   bool Connections(size_t n) {
-    return WaitFor([&] { return ix.Established() >= n && mux.Hot().value > 0; }, 60 * core::Second);
+    return WaitFor([&] { return ix.Established() >= n && mux.Hot().value > 0; }, testsupport::kPatience);
   }
 };
 
@@ -270,7 +270,7 @@ void RunFaultRows(const std::vector<FaultRow>& rows) {
       EXPECT_TRUE(env.More(200));
       ps.Stop();
     }
-    E2E_ASSERT_OK(SyncWithin(*m, 10 * core::Second));
+    E2E_ASSERT_OK(SyncWithin(*m, testsupport::kPatience));
     E2E_ASSERT_OK(ix->Stop());
     E2E_ASSERT_OK(m->Close());
     const size_t conns = ix->Connections();
@@ -445,9 +445,15 @@ TEST_F(MuxerE2E, SecondDestinationTakesOverFromALostOne) {
     auto a = StartIndexer("tcp", "127.0.0.1:0", row.first);
     auto b = StartIndexer("tcp", "127.0.0.1:0");
     ASSERT_TRUE(a && b);
-    MuxerPtr m = StartMuxer(BaseConfig({a->Target(), b->Target()}), true);
+    UniformMuxerConfig c = BaseConfig({a->Target(), b->Target()});
+    if (!row.kill) {
+      // Only a request's limit finds the indexer that stalled for good.
+      c.Timers.Stream.CommandResponseTimeout = 2 * core::Second;
+      c.Timers.Stream.CommandReadTimeout = 1 * core::Second;
+    }
+    MuxerPtr m = StartMuxer(c, true);
     ASSERT_TRUE(m);
-    ASSERT_TRUE(WaitFor([&] { return m->Hot().value == 2; }, 10 * core::Second));
+    ASSERT_TRUE(WaitFor([&] { return m->Hot().value == 2; }, testsupport::kPatience));
     MuxerRef ref(m);
     TagPool pool;
     PoolFromMuxer(*m, pool);
@@ -456,14 +462,14 @@ TEST_F(MuxerE2E, SecondDestinationTakesOverFromALostOne) {
     {
       Producers ps(Plans(0, core::Millisecond), ref, pool, ledger);
       if (row.kill) {
-        ASSERT_TRUE(WaitFor([&] { return a->Count() >= 400 && b->Count() >= 400; }, 15 * core::Second));
+        ASSERT_TRUE(WaitFor([&] { return a->Count() >= 400 && b->Count() >= 400; }, testsupport::kPatience));
         E2E_ASSERT_OK(a->Stop());
       }
       bBefore = b->Count();
-      ASSERT_TRUE(WaitFor([&] { return b->Count() >= bBefore + 1000; }, 15 * core::Second));
+      ASSERT_TRUE(WaitFor([&] { return b->Count() >= bBefore + 1000; }, testsupport::kPatience));
       ps.Stop();
     }
-    E2E_ASSERT_OK(SyncWithin(*m, 10 * core::Second));
+    E2E_ASSERT_OK(SyncWithin(*m, testsupport::kPatience));
     EXPECT_GT(b->Count(), bBefore);
     auto all = [&] {
       auto got = a->Entries();
@@ -536,7 +542,7 @@ TEST_F(MuxerE2E, DiskCacheReplayedByTheNextMuxer) {
     c2.Tags = {"delta", "beta", "alpha"};  // another order, and a new name
     MuxerPtr m2 = StartMuxer(c2, true);
     ASSERT_TRUE(m2);
-    E2E_ASSERT_OK(SyncWithin(*m2, 10 * core::Second));
+    E2E_ASSERT_OK(SyncWithin(*m2, testsupport::kPatience));
     E2E_ASSERT_OK(ix->Stop());
     E2E_ASSERT_OK(m2->Close());
     ExpectDelivered(ledger, ix->Entries(), CheckOpts{.attach = true, .maxDuplicates = ix->Connections() * kInFlight});

@@ -86,11 +86,15 @@ inline MuxerTimers FastMuxerTimers() {
   t.CloseTimeout = 500 * core::Millisecond;
   t.RequeueTimeout = 200 * core::Millisecond;
   t.StatePushEntries = 1 * core::Second;
-  // The connections' long waits shrunk as well.
   t.Stream.CloseTimeout = 500 * core::Millisecond;
-  t.Stream.CommandResponseTimeout = 2 * core::Second;
-  t.Stream.CommandReadTimeout = 1 * core::Second;
-  t.Stream.NegotiateTimeout = 2 * core::Second;
+  // An answer from a sound indexer can be slow on a busy machine: the waits
+  // for one, and the set-up's limits, are safety nets (a stalled indexer is
+  // found by the synchronisation above, or by the test's own faults).
+  t.Stream.CommandResponseTimeout = testsupport::kPatience;
+  t.Stream.CommandReadTimeout = testsupport::kPatience;
+  t.Stream.StreamConfigReadTimeout = testsupport::kPatience;
+  t.Stream.NegotiateTimeout = testsupport::kPatience;
+  t.Stream.TLSDialTimeout = testsupport::kPatience;
   return t;
 }
 

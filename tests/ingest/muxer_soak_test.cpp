@@ -46,7 +46,7 @@ class Soak {
     cfg_.CacheSize = 256;
     MuxerPtr m = NewMuxer();
     ASSERT_TRUE(m);
-    E2E_ASSERT_OK(m->WaitForHot(60 * core::Second));
+    E2E_ASSERT_OK(m->WaitForHot(testsupport::kPatience));
     ref_.Set(m);
     PoolFromMuxer(*m, pool_);
   }
@@ -136,7 +136,7 @@ class Soak {
   }
 
   bool BothHot() {
-    return WaitFor([&] { return ref_.Get()->Hot().value == 2; }, 15 * core::Second);
+    return WaitFor([&] { return ref_.Get()->Hot().value == 2; }, testsupport::kPatience);
   }
   size_t Received() const { return ix_[0]->Count() + ix_[1]->Count(); }
   size_t Connections() const { return ix_[0]->Connections() + ix_[1]->Connections(); }
@@ -253,12 +253,12 @@ TEST(MuxerSoak, RandomFaultsLoseNothing) {
   soak.Heal();
   EXPECT_TRUE(soak.BothHot()) << soak.History();
   const size_t now = soak.Received();
-  EXPECT_TRUE(WaitFor([&] { return soak.Received() >= now + 200; }, 15 * core::Second)) << soak.History();
+  EXPECT_TRUE(WaitFor([&] { return soak.Received() >= now + 200; }, testsupport::kPatience)) << soak.History();
   for (auto& p : producers) p->Stop();
   for (auto& p : producers) p->Join();
 
   MuxerPtr m = soak.Ref().Get();
-  E2E_ASSERT_OK(SyncWithin(*m, 15 * core::Second));
+  E2E_ASSERT_OK(SyncWithin(*m, testsupport::kPatience));
   soak.StopIndexers();
   E2E_ASSERT_OK(m->Close());
 

@@ -133,7 +133,7 @@ struct Connected {
     EXPECT_FALSE(err) << err.Message();
     m = std::move(mm);
     EXPECT_FALSE(m->Start());
-    core::Error werr = m->WaitForHot(60 * core::Second);
+    core::Error werr = m->WaitForHot(testsupport::kPatience);
     EXPECT_FALSE(werr) << werr.Message();
   }
   ~Connected() {
@@ -152,9 +152,9 @@ TEST(MuxerBuild, WritesArriveOnceWithTheirNames) {
   std::vector<EntryPtr> batch;
   for (int i = 0; i < 100; ++i) batch.push_back(makeEntry(1, "batch " + std::to_string(i)));
   ASSERT_OK(c.m->WriteBatch(batch));
-  ASSERT_OK(c.m->Sync(5 * core::Second));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
   // The indexer confirms an entry just before it records it.
-  ASSERT_TRUE(c.srv->WaitEntries(1100, 5 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(1100, testsupport::kPatience));
   auto got = c.srv->Entries();
   ASSERT_EQ(got.size(), 1100u);
   size_t alpha = 0;
@@ -185,8 +185,8 @@ TEST(MuxerBuild, ListsThatChangeTagsKeepEachEntrysName) {
   for (size_t i = 0; i < tags.size(); ++i) batch.push_back(makeEntry(tags[i], "b" + std::to_string(i)));
   ASSERT_OK(c.m->WriteBatch(batch));
   for (size_t i = 0; i < tags.size(); ++i) ASSERT_OK(c.m->WriteEntry(makeEntry(tags[i], "s" + std::to_string(i))));
-  ASSERT_OK(c.m->Sync(5 * core::Second));
-  ASSERT_TRUE(c.srv->WaitEntries(2 * tags.size(), 5 * core::Second));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
+  ASSERT_TRUE(c.srv->WaitEntries(2 * tags.size(), testsupport::kPatience));
   std::map<std::string, std::string> got;
   for (const auto& r : c.srv->Entries()) got[r.ent->Data.str()] = r.tag;
   ASSERT_EQ(got.size(), 2 * tags.size());
@@ -425,7 +425,7 @@ TEST(MuxerWrites, CacheModes) {
     const bool always = core::EqualFoldASCII(mode, "always");
     // With caching on, every write is taken (the disk takes the overflow);
     // the generous limit only absorbs a slow disk on a loaded machine.
-    const core::Duration limit = always ? 5 * core::Second : 20 * core::Millisecond;
+    const core::Duration limit = always ? testsupport::kPatience : 20 * core::Millisecond;
     int accepted = 0;
     for (; accepted < 300; ++accepted) {
       if (m->WriteEntryTimeout(makeEntry(0, "v"), limit)) break;
@@ -485,7 +485,7 @@ TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
           }
           return m->Hot().value == hot;
         },
-        15 * core::Second);
+        testsupport::kPatience);
   };
   auto counts = [&](size_t out[2]) {
     out[0] = ix[0]->Connections();
@@ -535,7 +535,7 @@ TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
     ASSERT_TRUE(settle(0, {}, since));
     check("both stopped", round);
     int refused = 0;
-    for (int i = 0; i < 200 && refused == 0; ++i) refused += !write(10 * core::Second);
+    for (int i = 0; i < 200 && refused == 0; ++i) refused += !write(testsupport::kPatience);
     EXPECT_EQ(refused, 0) << "round " << round;
     counts(since);
     both([&](int i) { EXPECT_OK(ix[i]->Start()); });
@@ -544,7 +544,7 @@ TEST(MuxerCaching, FailModeFollowsConnectionsThatComeAndGo) {
   }
   writer.request_stop();
   writer.join();
-  ASSERT_OK(e2e::SyncWithin(*m, 20 * core::Second));
+  ASSERT_OK(e2e::SyncWithin(*m, testsupport::kPatience));
   E2E_ASSERT_OK(ixa->Stop());
   E2E_ASSERT_OK(ixb->Stop());
   ASSERT_OK(m->Close());
@@ -561,7 +561,8 @@ TEST(MuxerTags, TranslatorRules) {
   auto [srv, serr] = testindexer::Server::Start("tcp", "127.0.0.1:0", {});
   ASSERT_OK(serr);
   const std::vector<std::string> names = {"a", "b"};
-  auto [ig, err] = InitializeConnection(srv->Target(), kSecret, names, "", "", false);
+  auto [ig, err] = InitializeConnection(srv->Target(), kSecret, names, "", "", false,
+                                        ConnectionOptions{e2e::FastMuxerTimers().Stream, {}});
   ASSERT_OK(err);
   ASSERT_OK(ig->IdentifyIngester("t", "1", ""));
   ASSERT_TRUE(ig->IngestOK().value);
@@ -617,8 +618,8 @@ TEST(MuxerTags, TagAddedWhileConnectedIsNegotiatedBeforeItsFirstEntry) {
   EXPECT_EQ(c.m->LookupTag(1).first, "late");
   ASSERT_OK(c.m->WriteEntry(makeEntry(num, "late entry")));
   ASSERT_OK(c.m->WriteEntry(makeEntry(0, "early entry")));
-  ASSERT_OK(c.m->Sync(5 * core::Second));
-  ASSERT_TRUE(c.srv->WaitEntries(2, 5 * core::Second));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
+  ASSERT_TRUE(c.srv->WaitEntries(2, testsupport::kPatience));
   auto got = c.srv->Entries();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].tag, "late");
@@ -649,8 +650,8 @@ TEST(MuxerTags, EntryWithARefusedTagWaitsForTheNextHandshake) {
   ASSERT_EQ(late, 1);
   ASSERT_OK(c.m->WriteEntry(makeEntry(late, "late entry")));
   ASSERT_OK(c.m->WriteEntry(makeEntry(0, "early entry")));
-  ASSERT_TRUE(c.srv->WaitEntries(2, 10 * core::Second));
-  ASSERT_OK(c.m->Sync(5 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(2, testsupport::kPatience));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
   ASSERT_OK(c.m->Close());
   ASSERT_OK(c.srv->Stop());
   std::map<std::string, std::string> tagOf;
@@ -687,7 +688,12 @@ TEST(MuxerTags, ARefusedTagCostsOnlyItsOwnEntries) {
   o.tag_errors = {"refused", "late"};
   o.on_state = [&reported](const IngesterState& st) { reported.store(st.Dropped); };
   const std::string refusedLine = "indexer refused tag, dropping its entries";
-  Connected c({"a", "refused", "b"}, o, [&](UniformMuxerConfig& mc) { mc.Logger = AdaptLogger(lg); });
+  Connected c({"a", "refused", "b"}, o, [&](UniformMuxerConfig& mc) {
+    mc.Logger = AdaptLogger(lg);
+    // The connections are counted: a slow synchronisation on a busy machine
+    // must not renew one.
+    mc.Timers.TickSyncTimeout = testsupport::kPatience;
+  });
   ASSERT_TRUE(c.m);
   const entry::EntryTag a = c.m->GetTag("a").value, refused = c.m->GetTag("refused").value, b = c.m->GetTag("b").value;
 
@@ -712,19 +718,20 @@ TEST(MuxerTags, ARefusedTagCostsOnlyItsOwnEntries) {
     blk[i].Tag = i == 0 ? a : refused;
     blk[i].Data = core::Bytes::Copy(std::string_view("ditto"));
   }
-  auto [dctx, dcancel] = core::WithTimeout(core::Context::Background(), 30 * core::Second);
+  auto [dctx, dcancel] = core::WithTimeout(core::Context::Background(), testsupport::kPatience);
   const core::Error derr = c.m->DittoWriteContext(dctx, blk);
   dcancel();
   ASSERT_TRUE(derr);
   EXPECT_TRUE(core::Is(derr, ErrTagRefused)) << derr.Message();
-  ASSERT_OK(c.m->Sync(10 * core::Second));
-  ASSERT_TRUE(c.srv->WaitEntries(want, 10 * core::Second));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
+  ASSERT_TRUE(c.srv->WaitEntries(want, testsupport::kPatience));
   std::map<std::string, size_t> byTag;
   for (const auto& r : c.srv->Entries()) ++byTag[r.tag];
   EXPECT_EQ(byTag, (std::map<std::string, size_t>{{"a", 13}, {"b", 13}}));
   EXPECT_EQ(c.m->DroppedCount(), dropped);
   EXPECT_EQ(c.srv->Connections(), 1u);  // the destination stayed up
-  EXPECT_TRUE(testsupport::WaitFor([&] { return reported.load() == dropped; }, 30 * core::Second)) << reported.load();
+  EXPECT_TRUE(testsupport::WaitFor([&] { return reported.load() == dropped; }, testsupport::kPatience))
+      << reported.load();
   auto found = lines->Matching(refusedLine);
   ASSERT_EQ(found.size(), 1u) << lines->Text();
   EXPECT_EQ(testsupport::LogLines::Pair(found[0], "tag"), "refused");
@@ -735,12 +742,12 @@ TEST(MuxerTags, ARefusedTagCostsOnlyItsOwnEntries) {
   auto [late, nerr] = c.m->NegotiateTag("late");
   ASSERT_OK(nerr);
   ASSERT_OK(c.m->WriteEntry(makeEntry(late, "late entry")));
-  ASSERT_TRUE(testsupport::WaitFor([&] { return c.m->DroppedCount() == dropped + 1; }, 30 * core::Second))
+  ASSERT_TRUE(testsupport::WaitFor([&] { return c.m->DroppedCount() == dropped + 1; }, testsupport::kPatience))
       << c.m->DroppedCount();
   ++dropped;
   ASSERT_OK(c.m->WriteEntry(makeEntry(a, "after late")));
-  ASSERT_OK(c.m->Sync(10 * core::Second));
-  ASSERT_TRUE(c.srv->WaitEntries(want + 1, 10 * core::Second));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
+  ASSERT_TRUE(c.srv->WaitEntries(want + 1, testsupport::kPatience));
   EXPECT_EQ(c.srv->Connections(), 2u);
   found = lines->Matching(refusedLine);
   std::multiset<std::string> named;
@@ -752,11 +759,11 @@ TEST(MuxerTags, ARefusedTagCostsOnlyItsOwnEntries) {
   again.on_state = o.on_state;
   c.srv->SetOptions(again);
   c.srv->DropAll(false);
-  ASSERT_TRUE(testsupport::WaitFor([&] { return c.srv->Established() >= 3; }, 30 * core::Second));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return c.srv->Established() >= 3; }, testsupport::kPatience));
   ASSERT_OK(c.m->WriteEntry(makeEntry(refused, "refused no more")));
   ASSERT_OK(c.m->WriteEntry(makeEntry(late, "late no more")));
-  ASSERT_OK(c.m->Sync(10 * core::Second));
-  ASSERT_TRUE(c.srv->WaitEntries(want + 3, 10 * core::Second));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
+  ASSERT_TRUE(c.srv->WaitEntries(want + 3, testsupport::kPatience));
   byTag.clear();
   for (const auto& r : c.srv->Entries()) ++byTag[r.tag];
   EXPECT_EQ(byTag, (std::map<std::string, size_t>{{"a", 14}, {"b", 13}, {"refused", 1}, {"late", 1}}));
@@ -853,7 +860,7 @@ TEST(MuxerConnections, BrokenTagMapEndsTheDestination) {
   });
   broken->store(true);
   c.srv->DropAll(false);
-  ASSERT_TRUE(testsupport::WaitFor([&] { return !c.m->Errors().empty(); }, 60 * core::Second));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return !c.m->Errors().empty(); }, testsupport::kPatience));
   const auto errs = c.m->Errors();
   ASSERT_EQ(errs.size(), 1u);
   EXPECT_EQ(errs[0].Address, c.srv->Target());
@@ -868,10 +875,10 @@ TEST(MuxerSync, CountsTheEmergencyQueue) {
   Connected c({"a"}, {}, [&](UniformMuxerConfig& mc) { mc.Timers = ft.mux; });
   c.parts.queues->Emergency().push(makeEntry(0, "stranded"), {makeEntry(0, "s1"), makeEntry(0, "s2")});
   // The next tick drains the queue; Sync must not report success before.
-  ASSERT_OK(c.m->Sync(5 * core::Second));
+  ASSERT_OK(c.m->Sync(testsupport::kPatience));
   EXPECT_EQ(c.parts.queues->Emergency().len(), 0u);
   EXPECT_EQ(c.parts.queues->HeldCount(), 0);
-  ASSERT_TRUE(c.srv->WaitEntries(3, 5 * core::Second));
+  ASSERT_TRUE(c.srv->WaitEntries(3, testsupport::kPatience));
   EXPECT_EQ(c.srv->Entries().size(), 3u);
 }
 
@@ -929,9 +936,9 @@ TEST(MuxerDitto, WriterMayGiveUpUntilARelayTakesTheBlock) {
   EXPECT_TRUE(core::Is(m->DittoWriteContext(core::Context::Background(), blk), ErrUnknownTag));
   blk[1].Tag = 0;
   ASSERT_OK(m->Start());
-  ASSERT_OK(m->WaitForHot(60 * core::Second));
+  ASSERT_OK(m->WaitForHot(testsupport::kPatience));
   ASSERT_OK(m->DittoWriteContext(core::Context::Background(), blk));
-  ASSERT_OK(m->Sync(5 * core::Second));
+  ASSERT_OK(m->Sync(testsupport::kPatience));
   ASSERT_OK(m->Close());
   ASSERT_OK(srv->Stop());  // every connection thread has recorded what it read
   EXPECT_EQ(srv->Entries().size(), 3u);  // the abandoned block was never sent
@@ -999,9 +1006,9 @@ TEST(MuxerDitto, FailedBlockIsRetriedWithItsOwnTags) {
     }
     // Either way the connection is renewed, and the next handshake numbers
     // every name.
-    EXPECT_TRUE(testsupport::WaitFor([&] { return c.srv->Connections() >= 2; }, 30 * core::Second));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return c.srv->Connections() >= 2; }, testsupport::kPatience));
     ASSERT_OK(c.m->DittoWriteContext(core::Context::Background(), blk));
-    ASSERT_OK(c.m->Sync(5 * core::Second));
+    ASSERT_OK(c.m->Sync(testsupport::kPatience));
     ASSERT_OK(c.m->Close());
     ASSERT_OK(c.srv->Stop());
     std::vector<std::string> names;
@@ -1135,12 +1142,12 @@ TEST(MuxerSelfIngest, KeepsTheLatestLinesUntilConnected) {
   }
   EXPECT_EQ(parts.logLines->Count(), 4096u);
   ASSERT_OK(m->Start());
-  ASSERT_OK(m->WaitForHot(60 * core::Second));
+  ASSERT_OK(m->WaitForHot(testsupport::kPatience));
   const std::string last = "  \t last line \n";
   ASSERT_OK(m->WriteLog(t0, std::span(reinterpret_cast<const uint8_t*>(last.data()), last.size())));
   EXPECT_EQ(parts.logLines->Count(), 0u);
-  ASSERT_OK(m->Sync(5 * core::Second));
-  ASSERT_TRUE(srv->WaitEntries(4097, 5 * core::Second));
+  ASSERT_OK(m->Sync(testsupport::kPatience));
+  ASSERT_TRUE(srv->WaitEntries(4097, testsupport::kPatience));
   auto got = srv->Entries();
   ASSERT_EQ(got.size(), 4097u);
   EXPECT_EQ(got[0].ent->Data.str(), "line 904");
@@ -1206,7 +1213,7 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
   FastTimers ft;
   for (const size_t dests : {1u, 2u}) {
     SCOPED_TRACE(std::to_string(dests) + " destination(s)");
-    const bool finished = finishesWithin(60 * core::Second, [dests, timers = ft.mux] {
+    const bool finished = finishesWithin(5 * testsupport::kPatience, [dests, timers = ft.mux] {
       // Self-ingest's wait for room, read per line.
       auto logWait = std::make_shared<std::atomic<core::Duration>>(3600 * core::Second);
       std::vector<std::unique_ptr<testindexer::Server>> ixs;
@@ -1248,7 +1255,7 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       ASSERT_OK(m->Start());
       // (WaitForHot would log from this thread: only the muxer's tasks log
       // while the queue is full.)
-      ASSERT_TRUE(e2e::WaitFor([&] { return m->Hot().value > 0; }, 10 * core::Second));
+      ASSERT_TRUE(e2e::WaitFor([&] { return m->Hot().value > 0; }, testsupport::kPatience));
       auto connections = [&] {
         size_t n = 0;
         for (const auto& ix : ixs) n += ix->Connections();
@@ -1256,7 +1263,7 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       };
       {
         BusyWriters writers(*m, 3);
-        EXPECT_TRUE(e2e::WaitFor([&] { return connections() >= 10 * dests; }, 30 * core::Second))
+        EXPECT_TRUE(e2e::WaitFor([&] { return connections() >= 10 * dests; }, testsupport::kPatience))
             << connections() << " connections";
       }
       // Healed: the next connections stay.
@@ -1273,16 +1280,16 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
             }
             return m->Hot().value == static_cast<int>(dests);
           },
-          10 * core::Second));
+          testsupport::kPatience));
       // A line from outside the muxer takes the kept ones along. It may wait
       // for room (as long as it usually may) while a relay that has just
       // reconnected logs; the lines it could not queue are kept for the next.
       logWait->store(MuxerTimers{}.LogTimeout);
-      for (int i = 0; i < 20; ++i) {
+      const core::Deadline until = core::DeadlineAfter(testsupport::kPatience);
+      do {
         ASSERT_OK(lg->Info("self-ingest marker"));
-        if (parts.logLines->Count() == 0) break;
-      }
-      ASSERT_OK(e2e::SyncWithin(*m, 10 * core::Second));
+      } while (parts.logLines->Count() != 0 && core::Deadline::clock::now() < until);
+      ASSERT_OK(e2e::SyncWithin(*m, testsupport::kPatience));
       for (auto& ix : ixs) ASSERT_OK(ix->Stop());
       unhook.unhook();
       ASSERT_OK(m->Close());
@@ -1311,7 +1318,8 @@ TEST(MuxerSelfIngest, LoggingNeverStopsTheMuxer) {
       }
       EXPECT_EQ(missing, 0u) << "of " << logged.size() << " lines";
     });
-    ASSERT_TRUE(finished) << "still running after 60 s: the muxer is stuck in its own logging";
+    ASSERT_TRUE(finished) << "still running after " << core::Duration(5 * testsupport::kPatience) / core::Second
+                          << " s: the muxer is stuck in its own logging";
   }
 }
 
@@ -1332,7 +1340,7 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
     EXPECT_OK(err);
     if (err) return nullptr;
     EXPECT_OK(m->Start());
-    EXPECT_OK(m->WaitForHot(60 * core::Second));
+    EXPECT_OK(m->WaitForHot(testsupport::kPatience));
     return m;
   };
   {
@@ -1344,7 +1352,7 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
     ASSERT_TRUE(m);
     const std::string body(4096, 'x');
     for (int i = 0; i < kEntries; ++i) {
-      ASSERT_OK(m->WriteEntryTimeout(makeEntry(0, std::to_string(i) + ":" + body), 5 * core::Second));
+      ASSERT_OK(m->WriteEntryTimeout(makeEntry(0, std::to_string(i) + ":" + body), testsupport::kPatience));
     }
     ASSERT_OK(m->Close());
   }
@@ -1352,8 +1360,8 @@ TEST(MuxerClose, StalledIndexerIsCutAndNothingIsLost) {
   ASSERT_OK(serr);
   MuxerPtr m = startCached(srv->Target());
   ASSERT_TRUE(m);
-  ASSERT_TRUE(srv->WaitEntries(kEntries, 20 * core::Second)) << srv->Entries().size();
-  ASSERT_OK(m->Sync(5 * core::Second));
+  ASSERT_TRUE(srv->WaitEntries(kEntries, testsupport::kPatience)) << srv->Entries().size();
+  ASSERT_OK(m->Sync(testsupport::kPatience));
   std::set<int> seen;
   for (const auto& r : srv->Entries()) {
     const std::string d = r.ent->Data.str();
@@ -1390,25 +1398,25 @@ TEST(MuxerSetup, BlackHoleIndexerDelaysNeitherStartNorTagsNorClose) {
   auto [m, err] = NewUniformMuxer(c);
   ASSERT_OK(err);
   ASSERT_OK(m->Start());
-  ASSERT_TRUE(testsupport::WaitFor([&] { return dead->Connections() >= 1; }, 30 * core::Second));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return dead->Connections() >= 1; }, testsupport::kPatience));
   live->SetOptions({});
 
-  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->WaitForHot(0)); }))
+  ASSERT_TRUE(finishesWithin(testsupport::kPatience, [m] { EXPECT_OK(m->WaitForHot(0)); }))
       << "the healthy destination waited for the black hole's handshake";
   auto late = std::make_shared<std::atomic<entry::EntryTag>>(0);
-  ASSERT_TRUE(finishesWithin(60 * core::Second, [m, late] {
+  ASSERT_TRUE(finishesWithin(testsupport::kPatience, [m, late] {
     auto [t, terr] = m->NegotiateTag("late");
     EXPECT_OK(terr);
     late->store(t);
   })) << "a new tag waited for the black hole's handshake";
   ASSERT_OK(m->WriteEntry(makeEntry(0, "early entry")));
   ASSERT_OK(m->WriteEntry(makeEntry(late->load(), "late entry")));
-  ASSERT_TRUE(live->WaitEntries(2, 30 * core::Second));
+  ASSERT_TRUE(live->WaitEntries(2, testsupport::kPatience));
   EXPECT_EQ(holeEnded.load(), 0) << "the black hole's connection ended before the checks";
 
-  ASSERT_TRUE(finishesWithin(60 * core::Second, [m] { EXPECT_OK(m->Close()); }))
+  ASSERT_TRUE(finishesWithin(testsupport::kPatience, [m] { EXPECT_OK(m->Close()); }))
       << "Close waited for the black hole's handshake";
-  EXPECT_TRUE(testsupport::WaitFor([&] { return holeEnded.load() >= 1; }, 30 * core::Second))
+  EXPECT_TRUE(testsupport::WaitFor([&] { return holeEnded.load() >= 1; }, testsupport::kPatience))
       << "Close left the black hole's connection open";
   std::map<std::string, std::string> tagOf;
   for (const auto& r : live->Entries()) tagOf[r.ent->Data.str()] = r.tag;

@@ -17,6 +17,7 @@
 #include "ingest/entry_reader.h"
 #include "ingest/entry_writer.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 
 namespace ingest {
 namespace {
@@ -66,7 +67,7 @@ std::pair<ConnPtr, ConnPtr> Connect(Link link, const std::string& dir) {
   core::net::TLSConfig ccfg;
   ccfg.ca_file = certs + "ca.pem";
   ccfg.server_name = "127.0.0.1";
-  const core::Deadline until = core::DeadlineAfter(core::Second * 10);
+  const core::Deadline until = core::DeadlineAfter(testsupport::kPatience);
   core::Result<ConnPtr> server;
   std::thread t([&] { server = core::net::TLSServer(std::move(s), scfg, until); });
   auto client = core::net::TLSClient(std::move(c), ccfg, until);
@@ -129,7 +130,7 @@ struct Seen {
 void Serve(std::shared_ptr<Conn> c, uint16_t v, Seen* seen) {
   EntryReaderWriterConfig cfg;
   cfg.Conn = std::move(c);
-  cfg.Timeout = 5 * core::Second;
+  cfg.Timeout = testsupport::kPatience;
   cfg.Timers.KeepAliveInterval = 50 * core::Millisecond;
   cfg.TagMan = std::make_shared<CountingTags>();
   auto [r, err] = NewEntryReaderEx(cfg);
@@ -200,10 +201,17 @@ TEST_P(Transport, WholeConversation) {
 
   Seen seen;
   std::shared_ptr<Conn> serverConn(std::move(server));
-  std::thread indexer([&, v = gate.version] { Serve(serverConn, v, &seen); });
+  // Joined however the test ends: a failed step below closes the writer's
+  // side first, which ends the conversation.
+  std::jthread indexer([&, v = gate.version] { Serve(serverConn, v, &seen); });
 
   std::shared_ptr<Conn> shared(std::move(client));
-  auto [w, werr] = EntryWriter::NewEntryWriter(shared);
+  // The waits for the indexer's answers are safety nets here.
+  StreamTimers timers;
+  timers.CommandResponseTimeout = testsupport::kPatience;
+  timers.CommandReadTimeout = testsupport::kPatience;
+  timers.StreamConfigReadTimeout = testsupport::kPatience;
+  auto [w, werr] = EntryWriter::NewEntryWriter(shared, timers);
   ASSERT_FALSE(werr) << werr.Message();
   w->setServerVersion(gate.version);
   const uint16_t v = gate.version;

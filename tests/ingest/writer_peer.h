@@ -17,6 +17,7 @@
 #include "core/duration.h"
 #include "core/io.h"
 #include "core/net/socket.h"
+#include "support/wait_for.h"
 
 namespace ingest::testing {
 
@@ -57,14 +58,15 @@ inline Link MakeLink() {
   return l;
 }
 
-// Reads from a peer connection (or any reader) with a 2 s limit per call.
+// Reads from a peer connection (or any reader), each call bounded as a
+// safety net.
 class PeerReader {
  public:
   PeerReader(core::net::SocketConn* c, core::Reader* r = nullptr) : c_(c), r_(r ? r : c) {}
 
   std::vector<uint8_t> Bytes(size_t n) {
     std::vector<uint8_t> b(n);
-    if (c_) (void)c_->SetReadDeadline(core::DeadlineAfter(2 * core::Second));
+    if (c_) (void)c_->SetReadDeadline(core::DeadlineAfter(testsupport::kPatience));
     core::Error err = core::ReadFull(*r_, b);
     EXPECT_FALSE(err) << "reading " << n << " bytes: " << err.Message();
     if (err) b.clear();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ingest/log/logging.h"
+#include "support/wait_for.h"
 
 namespace testsupport {
 
@@ -40,7 +41,7 @@ class LogLines final : public ingest::log::Writer {
   // Waits (bounded, as a safety net) until `n` lines are there.
   std::vector<std::string> WaitFor(size_t n) {
     std::unique_lock lk(mu_);
-    cv_.wait_for(lk, std::chrono::seconds(30), [&] { return lines_.size() >= n; });
+    cv_.wait_for(lk, std::chrono::nanoseconds(kPatience), [&] { return lines_.size() >= n; });
     return lines_;
   }
   // The lines whose message is `msg`.
@@ -55,7 +56,7 @@ class LogLines final : public ingest::log::Writer {
   std::vector<std::string> WaitForMatching(std::string_view msg, size_t n) {
     std::unique_lock lk(mu_);
     std::vector<std::string> out;
-    cv_.wait_for(lk, std::chrono::seconds(30), [&] {
+    cv_.wait_for(lk, std::chrono::nanoseconds(kPatience), [&] {
       out.clear();
       for (const auto& l : lines_) {
         if (IsMessage(l, msg)) out.push_back(l);

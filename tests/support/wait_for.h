@@ -11,6 +11,12 @@
 
 namespace testsupport {
 
+// The usual bound of a wait for something that must happen. A slow, busy
+// machine (two cores shared with another build, a sanitizer's overhead) can
+// take many times as long as a quiet one, so it is generous: only a broken
+// test ever waits it out.
+inline constexpr core::Duration kPatience = 120 * core::Second;
+
 // Polls `cond` every `every` for at most `limit`; its last answer.
 inline bool WaitFor(const std::function<bool()>& cond, core::Duration limit,
                     core::Duration every = 5 * core::Millisecond) {

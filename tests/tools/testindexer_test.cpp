@@ -27,6 +27,7 @@
 #include "ingest/auth.h"
 #include "ingest/entry_writer.h"
 #include "support/temp_dir.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace testindexer {
@@ -87,7 +88,7 @@ core::Result<std::unique_ptr<Conn>> DialTarget(const std::string& target, DialOp
     cfg.cert_file = kCerts + "client.pem";
     cfg.key_file = kCerts + "client.key";
   }
-  return core::net::TLSClient(std::move(c), cfg, core::DeadlineAfter(10 * core::Second));
+  return core::net::TLSClient(std::move(c), cfg, core::DeadlineAfter(testsupport::kPatience));
 }
 
 struct HandshakeResult {
@@ -146,7 +147,7 @@ std::unique_ptr<Client> Open(const Server& s, ClientOpts o = {}) {
   if (derr) return nullptr;
   c->tap = std::make_shared<TapConn>(std::move(raw));
   c->conn = c->tap;
-  (void)c->conn->SetDeadline(core::DeadlineAfter(10 * core::Second));
+  (void)c->conn->SetDeadline(core::DeadlineAfter(testsupport::kPatience));
   auto [hs, herr] = Handshake(*c->conn, o.secret, o.tags);
   EXPECT_FALSE(herr) << herr.Message();
   EXPECT_EQ(hs.state, ingest::STATE_AUTHENTICATED);
@@ -156,7 +157,11 @@ std::unique_ptr<Client> Open(const Server& s, ClientOpts o = {}) {
   ingest::EntryReaderWriterConfig cfg;
   cfg.Conn = c->conn;
   cfg.OutstandingEntryCount = o.outstanding;
-  cfg.Timeout = o.timeout > 0 ? o.timeout : 10 * core::Second;
+  cfg.Timeout = o.timeout > 0 ? o.timeout : testsupport::kPatience;
+  // The writer's own waits for answers are safety nets here.
+  cfg.Timers.CommandResponseTimeout = testsupport::kPatience;
+  cfg.Timers.CommandReadTimeout = testsupport::kPatience;
+  cfg.Timers.StreamConfigReadTimeout = testsupport::kPatience;
   EXPECT_FALSE(cfg.validate());
   auto [w, werr] = ingest::EntryWriter::NewEntryWriterEx(cfg);
   EXPECT_FALSE(werr) << werr.Message();
@@ -247,7 +252,7 @@ TEST_P(Links, EntriesArriveUnderTheirTagNames) {
   ASSERT_FALSE(c->w->ForceAck());
   ASSERT_FALSE(c->w->Close());
 
-  ASSERT_TRUE(s->WaitEntries(5, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(5, testsupport::kPatience));
   const auto got = s->Entries();
   ASSERT_EQ(got.size(), 5u);
   const std::vector<std::string> wantTags = {"syslog", "kernel", "audit", "kernel", "syslog"};
@@ -281,7 +286,7 @@ TEST(TestIndexer, TLSClientCertificateRequired) {
   // first read (TLS 1.3 reports the refusal after the client has finished).
   auto [c, err] = DialTarget(s->Target());
   if (!err) {
-    (void)c->SetDeadline(core::DeadlineAfter(10 * core::Second));
+    (void)c->SetDeadline(core::DeadlineAfter(testsupport::kPatience));
     ingest::Challenge ch;
     err = ch.Read(*c);
   }
@@ -350,7 +355,7 @@ TEST(TestIndexer, RefuseIngestThenAccept) {
   ASSERT_TRUE(c2);
   EXPECT_EQ(c2->refusals, 0);
   ASSERT_FALSE(c2->w->Close());
-  EXPECT_TRUE(s->WaitEntries(1, 10 * core::Second));
+  EXPECT_TRUE(s->WaitEntries(1, testsupport::kPatience));
 }
 
 TEST(TestIndexer, TagErrors) {
@@ -371,7 +376,7 @@ TEST(TestIndexer, TagErrors) {
   EXPECT_EQ(t2, 101);
   ASSERT_FALSE(c->w->WriteSync(MakeEntry(0, t2)));
   ASSERT_FALSE(c->w->Close());
-  ASSERT_TRUE(s->WaitEntries(1, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(1, testsupport::kPatience));
   EXPECT_EQ(s->Entries()[0].tag, "fine");
 }
 
@@ -399,7 +404,7 @@ TEST(TestIndexer, DiscardCountsButKeepsNothing) {
   ASSERT_TRUE(c);
   for (int i = 0; i < 3; ++i) ASSERT_FALSE(c->w->WriteSync(MakeEntry(0, 100)));
   ASSERT_FALSE(c->w->Close());
-  ASSERT_TRUE(s->WaitEntries(3, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(3, testsupport::kPatience));
   EXPECT_EQ(s->Count(), 3u);
   EXPECT_TRUE(s->Entries().empty());
   EXPECT_EQ(seen.load(), 3);
@@ -425,7 +430,7 @@ TEST(TestIndexer, Authentication) {
     s->SetOptions(tc.refuse ? refusing : Options{});
     auto [c, derr] = DialTarget(s->Target());
     ASSERT_FALSE(derr) << derr.Message();
-    (void)c->SetDeadline(core::DeadlineAfter(10 * core::Second));
+    (void)c->SetDeadline(core::DeadlineAfter(testsupport::kPatience));
     auto [hr, err] = Handshake(*c, tc.secret, {"syslog"});
     ASSERT_FALSE(err) << err.Message();
     EXPECT_EQ(hr.state, tc.want);
@@ -450,7 +455,7 @@ TEST(TestIndexer, ChallengeVersionFollowsOptions) {
   // Version 6 knows no enumerated values or ditto blocks, but entries flow.
   ASSERT_FALSE(c->w->WriteSync(MakeEntry(7, 100)));
   ASSERT_FALSE(c->w->Close());
-  ASSERT_TRUE(s->WaitEntries(1, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(1, testsupport::kPatience));
   EXPECT_EQ(s->Entries()[0].tag, "syslog");
 }
 
@@ -469,7 +474,7 @@ TEST(TestIndexer, NoChallengeHangs) {
   auto [c2, err2] = DialTarget(s->Target());
   ASSERT_FALSE(err2) << err2.Message();
   EXPECT_FALSE(s->Stop());
-  (void)c2->SetReadDeadline(core::DeadlineAfter(10 * core::Second));
+  (void)c2->SetReadDeadline(core::DeadlineAfter(testsupport::kPatience));
   uint8_t b[1];
   EXPECT_TRUE(core::Is(c2->Read(b).err, core::ErrEOF));
 }
@@ -483,7 +488,7 @@ TEST(TestIndexer, DropAfterEntries) {
     auto s = StartServer("tcp", "127.0.0.1:0", o);
     ASSERT_TRUE(s);
     ClientOpts co;
-    co.timeout = 2 * core::Second;
+    co.timeout = testsupport::kPatience;  // only the drop may end the writes
     auto c = Open(*s, co);
     ASSERT_TRUE(c);
     core::Error err;
@@ -511,7 +516,7 @@ TEST(TestIndexer, DropAllFinOrRst) {
     ASSERT_TRUE(s);
     auto [c, err] = DialTarget(s->Target());
     ASSERT_FALSE(err) << err.Message();
-    (void)c->SetDeadline(core::DeadlineAfter(10 * core::Second));
+    (void)c->SetDeadline(core::DeadlineAfter(testsupport::kPatience));
     auto [hr, herr] = Handshake(*c, "IngestSecrets", {"syslog"});
     ASSERT_FALSE(herr) << herr.Message();
     s->DropAll(tc.rst);
@@ -535,7 +540,7 @@ TEST(TestIndexer, ThrottleFollowsEntries) {
   ASSERT_TRUE(c);
   for (int i = 0; i < 3; ++i) ASSERT_FALSE(c->w->WriteSync(MakeEntry(i, 100)));
   ASSERT_FALSE(c->w->ForceAck());
-  ASSERT_TRUE(s->WaitEntries(3, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(3, testsupport::kPatience));
   // The writer obeys THROTTLE silently: find the frames in what it read.
   const auto seen = c->tap->Seen();
   std::vector<uint8_t> frame(12);
@@ -578,7 +583,7 @@ TEST(TestIndexer, AckDelayHoldsTheReader) {
   auto c = Open(*s);
   ASSERT_TRUE(c);
   for (int i = 0; i < 3; ++i) ASSERT_FALSE(c->w->WriteSync(MakeEntry(i, 100)));
-  ASSERT_TRUE(s->WaitEntries(1, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(1, testsupport::kPatience));
   EXPECT_FALSE(s->WaitEntries(2, 200 * core::Millisecond));
   EXPECT_EQ(s->Entries().size(), 1u);
   EXPECT_FALSE(s->Stop());
@@ -611,8 +616,8 @@ TEST(TestIndexer, NumberingIsPerServerAndSharedByConnections) {
   EXPECT_EQ(ca2->hs.tags, (std::map<std::string, EntryTag>{{"z", 102}, {"x", 100}}));
   ASSERT_FALSE(ca2->w->WriteSync(MakeEntry(0, 102)));
   ASSERT_FALSE(cb->w->WriteSync(MakeEntry(1, 201)));
-  ASSERT_TRUE(sa->WaitEntries(1, 10 * core::Second));
-  ASSERT_TRUE(sb->WaitEntries(1, 10 * core::Second));
+  ASSERT_TRUE(sa->WaitEntries(1, testsupport::kPatience));
+  ASSERT_TRUE(sb->WaitEntries(1, testsupport::kPatience));
   EXPECT_EQ(sa->Entries()[0].tag, "z");
   EXPECT_EQ(sb->Entries()[0].tag, "x");
   for (auto* c : {ca.get(), cb.get(), ca2.get()}) ASSERT_FALSE(c->w->Close());
@@ -640,10 +645,10 @@ TEST(TestIndexer, NumberingPerConnectionWithAStep) {
   // Each connection names numbers by its own table: 2 is "y" on the first
   // and no tag at all on the second.
   ASSERT_FALSE(c1->w->WriteSync(MakeEntry(0, 2)));
-  ASSERT_TRUE(s->WaitEntries(1, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(1, testsupport::kPatience));
   ASSERT_FALSE(c2->w->WriteSync(MakeEntry(1, 2)));
   ASSERT_FALSE(c2->w->WriteSync(MakeEntry(2, 11)));
-  ASSERT_TRUE(s->WaitEntries(3, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(3, testsupport::kPatience));
   const auto got = s->Entries();
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0].tag, "y");
@@ -663,10 +668,10 @@ TEST(TestIndexer, StopJoinsEveryConnection) {
   ASSERT_FALSE(busy->w->WriteSync(MakeEntry(0, 100)));
   auto [half, err] = DialTarget(s->Target());
   ASSERT_FALSE(err);
-  ASSERT_TRUE(s->WaitEntries(1, 10 * core::Second));
+  ASSERT_TRUE(s->WaitEntries(1, testsupport::kPatience));
   // The dial returns once the kernel has queued the connection; the accept
   // follows on the server's thread.
-  for (int i = 0; i < 1000 && s->Connections() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  (void)testsupport::WaitFor([&] { return s->Connections() >= 3; }, testsupport::kPatience);
   EXPECT_EQ(s->Connections(), 3u);
   EXPECT_FALSE(s->Stop());
   EXPECT_FALSE(s->Stop());  // a second Stop does nothing
@@ -766,7 +771,7 @@ TEST(TestIndexerProgram, PrintsEntriesAndSummary) {
     auto [raw, derr] = core::net::Dial("unix", sock, 5 * core::Second);
     ASSERT_FALSE(derr) << derr.Message();
     std::shared_ptr<Conn> conn(std::move(raw));
-    (void)conn->SetDeadline(core::DeadlineAfter(10 * core::Second));
+    (void)conn->SetDeadline(core::DeadlineAfter(testsupport::kPatience));
     auto [hr, herr] = Handshake(*conn, "s3", {"syslog"});
     ASSERT_FALSE(herr) << herr.Message();
     ASSERT_EQ(hr.state, ingest::STATE_AUTHENTICATED);

@@ -35,8 +35,9 @@ inline const core::Error errTagRefused{"tag refused by the test indexer"};
 inline const core::Error errTagsExhausted{"test indexer: tag numbers exhausted"};
 
 // Time allowed for the TLS handshake and for the authentication exchange of
-// one connection (a deliberately hung peer must not hold a thread forever).
-constexpr core::Duration kHandshakeLimit = 10 * core::Second;
+// one connection: a deliberately hung peer must not hold a thread forever,
+// but a slow, busy machine must never end a sound handshake.
+constexpr core::Duration kHandshakeLimit = 120 * core::Second;
 
 // Loads the server's certificate, key and client authorities once, so that
 // a bad file is reported when the server starts, not at each connection.

@@ -178,11 +178,13 @@ TEST_P(SocketTransport, DeadlineMovedWhileBlocked) {
   // Later: a read that would have timed out soon keeps waiting for data
   // that comes after the first deadline has passed.
   {
-    ASSERT_FALSE(a_->SetReadDeadline(After(milliseconds(150))));
+    // The first deadline leaves a busy machine room to set the second one
+    // before it passes.
+    ASSERT_FALSE(a_->SetReadDeadline(After(milliseconds(2'000))));
     std::string got;
     std::thread reader([&] { got = ReadSome(*a_); });
-    EXPECT_FALSE(a_->SetReadDeadline(After(milliseconds(60'000))));
-    std::this_thread::sleep_for(milliseconds(250));  // lets the first deadline pass; not a synchronisation
+    EXPECT_FALSE(a_->SetReadDeadline(After(milliseconds(600'000))));
+    std::this_thread::sleep_for(milliseconds(2'200));  // lets the first deadline pass; not a synchronisation
     EXPECT_FALSE(b_->Write(Bytes("late")).err);
     reader.join();
     EXPECT_EQ(got, "late");

@@ -97,7 +97,7 @@ class Rsyslog {
   // asynchronously); returns the output as it is by then.
   template <class Pred>
   std::vector<std::string> WaitFor(Pred done) const {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     auto lines = Lines();
     while (!done(lines) && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -133,7 +133,7 @@ TEST(UdpRelayRsyslog, ReceiverParsesEveryField) {
 
   // rsyslogd binds its port some time after it starts: probe until a line
   // comes through, then send a marker and start after it.
-  for (int i = 0; i < 200 && rs.Lines().empty(); ++i) {
+  for (int i = 0; i < 2400 && rs.Lines().empty(); ++i) {  // two minutes at most
     ASSERT_FALSE(lg->Info("probe"));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

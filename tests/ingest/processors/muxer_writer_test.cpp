@@ -11,6 +11,7 @@
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/tags.h"
 #include "support/assert_ok.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest::processors {
@@ -39,7 +40,7 @@ struct Rig {
     m = std::move(mm);
     if (start) {
       EXPECT_FALSE(m->Start());
-      core::Error werr = m->WaitForHot(60 * core::Second);
+      core::Error werr = m->WaitForHot(testsupport::kPatience);
       EXPECT_FALSE(werr) << werr.Message();
     }
   }
@@ -67,7 +68,7 @@ TEST(MuxerTagWriter, ChainWritesIntoTheMuxer) {
   ASSERT_OK(set.ProcessContext(makeEntry("two"), core::Context::Background()));
   ASSERT_OK(set.ProcessBatch(makeEntries({"three", "four"})));
   ASSERT_OK(set.ProcessBatchContext(makeEntries({"five"}), core::Context::Background()));
-  ASSERT_TRUE(rig.srv->WaitEntries(5, 10 * core::Second));
+  ASSERT_TRUE(rig.srv->WaitEntries(5, testsupport::kPatience));
   std::vector<std::string> got;
   for (const auto& r : rig.srv->Entries()) {
     EXPECT_EQ(r.tag, "chained");

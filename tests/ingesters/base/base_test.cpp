@@ -457,10 +457,10 @@ TEST_F(StartUp, AnnouncesTheRealPlatformThroughSelfIngest) {
   EXPECT_FALSE(ib->ID().IsZero()) << "Init wrote a UUID back; GetMuxer hands it on";
   EXPECT_NE(testsupport::ReadFile(path).find(ib->ID().String()), std::string::npos);
   ib->AnnounceStartup();
-  ASSERT_FALSE(mux->Sync(10 * core::Second));
+  ASSERT_FALSE(mux->Sync(testsupport::kPatience));
   // The indexer confirms an entry when it reads it and records it just
   // after: the line may arrive a moment after Sync returns.
-  testsupport::WaitFor([&] { return !startingLines().empty(); }, 30 * core::Second);
+  testsupport::WaitFor([&] { return !startingLines().empty(); }, testsupport::kPatience);
   const auto lines = startingLines();
   ASSERT_EQ(lines.size(), 1u) << [&] {
     std::string all;
@@ -482,7 +482,7 @@ TEST_F(StartUp, DisableSelfIngestKeepsLinesLocal) {
   auto [mux, merr] = ib->GetMuxer();
   ASSERT_FALSE(merr) << merr.Message();
   ib->AnnounceStartup();
-  ASSERT_FALSE(mux->Sync(10 * core::Second));
+  ASSERT_FALSE(mux->Sync(testsupport::kPatience));
   EXPECT_TRUE(startingLines().empty());
   ib->AnnounceShutdown();
   (void)mux->Close();

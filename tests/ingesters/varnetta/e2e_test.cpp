@@ -66,7 +66,7 @@ using ojson = nlohmann::ordered_json;
 
 // The usual bound of a wait (a safety net, never a measure of speed) and how
 // often it looks.
-constexpr core::Duration kEndToEndWait = 60 * core::Second;
+constexpr core::Duration kEndToEndWait = testsupport::kPatience;
 constexpr core::Duration kWaitEvery = 20 * core::Millisecond;
 
 // ---- The stand-in's runs ----------------------------------------------------------------------
@@ -108,7 +108,7 @@ class ArgsGate {
           parse();
           return lists.size() >= runs;
         },
-        30 * core::Second, 5 * core::Millisecond);
+        kEndToEndWait, 5 * core::Millisecond);
     ::close(fd);
     return lists;
   }
@@ -341,8 +341,7 @@ TEST(VarnettaEndToEnd, EveryEventBecomesOneEntry) {
         },
         kEndToEndWait, kWaitEvery))
         << run.logText();
-    ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, 60 * core::Second, 100 * core::Millisecond))
-        << run.logText();
+    ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, kEndToEndWait, 100 * core::Millisecond)) << run.logText();
     run.Quit();
     const int64_t after = unixNanos(ingest::entry::Timestamp::Now());
     const auto all = srv->Entries();
@@ -554,7 +553,7 @@ TEST_P(VarnettaIndexerRestart, NoEventLost) {
         const auto got = received();
         return got.size() >= kEvents && eventCounts(got).size() >= kEvents;
       },
-      90 * core::Second, 250 * core::Millisecond))
+      2 * kEndToEndWait, 250 * core::Millisecond))
       << "got " << eventCounts(received()).size() << " of " << kEvents << " events\n"
       << run.logText();
   run.Quit();
@@ -602,8 +601,7 @@ TEST(VarnettaEndToEnd, RoutersRetagAndDrop) {
       },
       kEndToEndWait, kWaitEvery))
       << run.logText();
-  ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, 60 * core::Second, 100 * core::Millisecond))
-      << run.logText();
+  ASSERT_TRUE(WaitFor([&] { return run.Standins() == 2; }, kEndToEndWait, 100 * core::Millisecond)) << run.logText();
   run.Quit();
   const auto all = srv->Entries();
   E2E_ASSERT_OK(srv->Stop());
@@ -645,8 +643,7 @@ TEST(VarnettaEndToEnd, QuitLeavesNoLogCommandRunning) {
     ASSERT_TRUE(
         WaitFor([&] { return withTag(srv->Entries(), "macos").size() >= row.entries; }, kEndToEndWait, kWaitEvery))
         << run.logText();
-    ASSERT_TRUE(WaitFor([&] { return run.Standins() == 1; }, 60 * core::Second, 100 * core::Millisecond))
-        << run.logText();
+    ASSERT_TRUE(WaitFor([&] { return run.Standins() == 1; }, kEndToEndWait, 100 * core::Millisecond)) << run.logText();
     ASSERT_TRUE(waitFile(run.log(), "started log stream")) << run.logText();
     run.Quit();
   }

@@ -15,7 +15,7 @@ namespace ingesters::varnetta::proctest {
 // Waits (bounded, as a safety net) until the file holds `text`.
 inline bool waitFile(const std::string& path, const std::string& text) {
   return testsupport::WaitFor([&] { return testsupport::ReadFile(path).find(text) != std::string::npos; },
-                              30 * core::Second, 10 * core::Millisecond);
+                              testsupport::kPatience, 10 * core::Millisecond);
 }
 
 }  // namespace ingesters::varnetta::proctest

@@ -374,7 +374,7 @@ TEST_F(RunningProgram, DebugSignalWritesDump) {
         }
         return !stack.empty();
       },
-      30 * core::Second, 20 * core::Millisecond);
+      testsupport::kPatience, 20 * core::Millisecond);
   EXPECT_FALSE(stack.empty()) << "no dump directory under " << tmp;
   ch.Signal(SIGTERM);
   EXPECT_EQ(ch.Wait(), 0) << ch.err;

@@ -384,7 +384,7 @@ TEST(ForwarderDelivery, TcpAndUnixDeliverEveryEntryInOrder) {
       EXPECT_EQ(out, batch);  // the same entries come back
     }
     EXPECT_FALSE(f->Close());
-    EXPECT_TRUE(testsupport::WaitFor([&] { return sink.All().size() >= want.size(); }, 20 * Second));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return sink.All().size() >= want.size(); }, testsupport::kPatience));
     EXPECT_EQ(sink.All(), want);
     EXPECT_EQ(f->Dropped(), 0u);
   }
@@ -408,9 +408,10 @@ TEST(ForwarderDelivery, ConfigRebuildsTheSender) {
   c.Delimiter = "|";
   ASSERT_FALSE(f->Config(LoadedConfig::Of(c)));
   ASSERT_FALSE(f->Process(makeEntries({"two"})).err);
-  EXPECT_TRUE(testsupport::WaitFor([&] { return first.All() == "one\n"; }, 20 * Second)) << first.All();
+  EXPECT_TRUE(testsupport::WaitFor([&] { return first.All() == "one\n"; }, testsupport::kPatience)) << first.All();
   EXPECT_FALSE(f->Close());
-  EXPECT_TRUE(testsupport::WaitFor([&] { return second.All().ends_with(" two\n"); }, 20 * Second)) << second.All();
+  EXPECT_TRUE(testsupport::WaitFor([&] { return second.All().ends_with(" two\n"); }, testsupport::kPatience))
+      << second.All();
   EXPECT_TRUE(second.All().starts_with("<134>1 ")) << second.All();
 
   EXPECT_EQ(f->Config(LoadedConfig::Of(cfgFor(""))).Message(), ErrMissingTarget.Message());
@@ -429,16 +430,17 @@ TEST(ForwarderDelivery, ListenerRestartedMidStreamGetsWholeEntries) {
     for (int i = 0; i < n; ++i) (void)f->Process({makeEntry("e" + std::to_string(sent++))});
   };
   sendSome(100);
-  ASSERT_TRUE(testsupport::WaitFor([&] { return sink.All().find("\"ZTk5\"") != std::string::npos; }, 20 * Second));
+  ASSERT_TRUE(
+      testsupport::WaitFor([&] { return sink.All().find("\"ZTk5\"") != std::string::npos; }, testsupport::kPatience));
   sink.Kick();
   // Writes into the dropped connection fail sooner or later; the sender
   // reconnects and sends them again.
   for (int round = 0; round < 50 && sink.Conns().size() < 2; ++round) sendSome(20);
-  ASSERT_TRUE(testsupport::WaitFor([&] { return sink.Conns().size() >= 2; }, 20 * Second));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return sink.Conns().size() >= 2; }, testsupport::kPatience));
   sendSome(10);
   EXPECT_FALSE(f->Close());
   const std::string last = core::Base64(core::Bytes::Copy("e" + std::to_string(sent - 1)).span());
-  ASSERT_TRUE(testsupport::WaitFor([&] { return sink.All().find(last) != std::string::npos; }, 20 * Second));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return sink.All().find(last) != std::string::npos; }, testsupport::kPatience));
   sink.Stop();
   const auto conns = sink.Conns();
   // Every connection after the first starts at a record boundary and holds
@@ -566,7 +568,7 @@ class TLSSink {
         core::net::TLSConfig tc;
         tc.cert_file = kCerts + "server.pem";
         tc.key_file = kCerts + "server.key";
-        auto [t, terr] = core::net::TLSServer(std::move(c), tc, core::DeadlineAfter(10 * Second));
+        auto [t, terr] = core::net::TLSServer(std::move(c), tc, core::DeadlineAfter(testsupport::kPatience));
         if (terr) continue;
         uint8_t buf[4096];
         for (;;) {
@@ -631,7 +633,8 @@ TEST(ForwarderDelivery, TLSVerifiesTheTargetHost) {
     auto f = Forwarder::New(cfgFor(sink.Target("127.0.0.2"), "tls"), std::make_shared<FakeWriter>());
     EXPECT_FALSE(f);
   }
-  EXPECT_TRUE(testsupport::WaitFor([&] { return sink.Got() == "insecure\nverified\n"; }, 20 * Second)) << sink.Got();
+  EXPECT_TRUE(testsupport::WaitFor([&] { return sink.Got() == "insecure\nverified\n"; }, testsupport::kPatience))
+      << sink.Got();
 }
 
 // ---- outside readers of the output forms ------------------------------------------------------

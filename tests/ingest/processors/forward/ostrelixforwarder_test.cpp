@@ -33,7 +33,7 @@ using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 using namespace ingest::processors::testing;
 
-constexpr core::Duration kLong = 30 * core::Second;  // a safety net, never a measure of speed
+constexpr core::Duration kLong = testsupport::kPatience;  // a safety net, never a measure of speed
 
 // The environment fallbacks of the global keys, cleared for every test so
 // the machine's environment cannot fill a section.

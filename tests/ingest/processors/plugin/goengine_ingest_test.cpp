@@ -20,6 +20,7 @@
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/plugin/packages.h"
 #include "ingest/tags.h"
+#include "support/wait_for.h"
 #include "testindexer/testindexer.h"
 
 namespace ingest::processors::plugin::goengine {
@@ -169,7 +170,7 @@ func main() {
   EXPECT_EQ(r.out,
             "true\n<nil> <nil>\n<nil>\n<nil>\nbeta true true\ntrue\n<nil>\n<nil>\n<nil>\n<nil>\n<nil>\n1 <nil>\n"
             "0 true false 5 0\ntrue <nil>\n<nil>\ntrue\n");
-  ASSERT_TRUE(idx->WaitEntries(5, 30 * core::Second));
+  ASSERT_TRUE(idx->WaitEntries(5, testsupport::kPatience));
   std::vector<testindexer::Received> got = idx->Entries();
   ASSERT_EQ(got.size(), 5u);
   // Writes of different forms may pass each other on the way: by data.
@@ -296,7 +297,7 @@ func main() {
             "tcp true <nil>\ntrue\n<nil>\ntrue <nil>\ntrue true true\n<nil> "
             "true\nfalse\n<nil>\n<nil>\n<nil>\n<nil>\n<nil>\ntrue <nil>\n"
             "<nil> false\ntrue\n<nil> <nil>\ntrue\n");
-  ASSERT_TRUE(idx->WaitEntries(5, 30 * core::Second));
+  ASSERT_TRUE(idx->WaitEntries(5, testsupport::kPatience));
   std::vector<testindexer::Received> got = idx->Entries();
   ASSERT_EQ(got.size(), 5u);
   const char* wantData[] = {"one", "two", "three", "four", "five"};

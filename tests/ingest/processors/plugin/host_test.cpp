@@ -25,7 +25,7 @@ using ::testing::ElementsAre;
 using testing::makeEntries;
 
 // A bound for waits on other threads: a safety net, never a measure.
-constexpr core::Duration kBound = 30 * core::Second;
+constexpr core::Duration kBound = testsupport::kPatience;
 
 std::unique_ptr<PluginProgram> build(const std::string& program, MainFunc main, bool debug = false,
                                      HostOptions opts = {}) {
