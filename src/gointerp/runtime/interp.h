@@ -293,6 +293,8 @@ class Program {
   // The status os.Exit asked for (-1: not called); the task then ends
   // Fatal with "exit status N" without running deferred calls.
   int exitCode = -1;
+  // os.Args: the program's name, then its arguments (set before it runs).
+  std::vector<std::string> args;
 
   // Types of runtime error values (Error() is their message).
   const TypeDesc* boundsErrorType() const { return boundsError_; }
