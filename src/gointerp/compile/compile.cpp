@@ -197,6 +197,10 @@ class Compiler {
   // or the operands of && and ||, which are evaluated in place.
   void Hoist(Fn& f, const sx::Expr* e, bool self);
   bool PointerShaped(const ty::Type* t) const;
+  // Whether e holds an operation that may panic (an index, a slice, an
+  // assertion, a division, a dereference): gc evaluates call arguments
+  // holding one before the call's own checks.
+  bool MayPanic(const sx::Expr* e) const;
   // The values of a right side giving several (f(), m[k], x.(T), <-ch
   // with comma-ok), each in a temporary, with its own type.
   std::vector<std::pair<V, const rt::TypeDesc*>> TupleValues(Fn& f, const sx::Expr* r);
@@ -1226,6 +1230,39 @@ void Compiler::Hoist(Fn& f, const sx::Expr* e, bool self) {
   const rt::TypeDesc* d = Desc(TypeOf(e));
   V v = Owned(f, Expr(f, e), d);
   f.bound[e] = {v.s, false};
+}
+
+bool Compiler::MayPanic(const sx::Expr* e) const {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (e == nullptr) return false;
+  const ty::TypeAndValue* tv = TV(e);
+  if (tv == nullptr || tv->mode == ty::Mode::Constant || tv->mode == ty::Mode::TypeExpr) return false;
+  switch (e->kind) {
+    case sx::Kind::IndexExpr:
+    case sx::Kind::SliceExpr:
+    case sx::Kind::AssertExpr:
+      return true;
+    case sx::Kind::SelectorExpr: {
+      auto* se = static_cast<const sx::SelectorExpr*>(e);
+      const ty::TypeAndValue* xt = TV(se->x);
+      if (xt != nullptr && xt->type != nullptr && ty::Underlying(xt->type)->kind == ty::TypeKind::Pointer) return true;
+      return MayPanic(se->x);
+    }
+    case sx::Kind::Operation: {
+      auto* o = static_cast<const sx::Operation*>(e);
+      if (o->y == nullptr && o->op == Op::Mul) return true;
+      if (o->y != nullptr && (o->op == Op::Div || o->op == Op::Rem)) return true;
+      return MayPanic(o->x) || MayPanic(o->y);
+    }
+    case sx::Kind::CallExpr: {
+      auto* c = static_cast<const sx::CallExpr*>(e);
+      for (const sx::Expr* a : c->args)
+        if (MayPanic(a)) return true;
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 bool Compiler::HasCall(const sx::Expr* e) const {
@@ -2290,6 +2327,13 @@ V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   for (const ty::Var& r : sig->results->vars) resSlots += Desc(r.type)->slots;
   uint32_t total = 0;
   Callee c = Target(f, e, fun);
+  // A nil interface panics before the arguments are evaluated, unless one
+  // may panic itself (gc evaluates those first).
+  if (c.ifaceDesc != nullptr) {
+    bool early = true;
+    for (const sx::Expr* a : e->args) early = early && !MayPanic(a);
+    if (early) f.b.Emit(rt::op::NilCheck, c.iface.s);
+  }
   Args(f, e, sig, c.ifaceDesc != nullptr ? 1 : 0, c.hasRecv, c.recv, c.recvDesc, &total);
   CA(f, std::max(total, resSlots));
   if (c.ifaceDesc != nullptr) {
