@@ -136,4 +136,43 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
   std::printf("gointerp corpus: %zu of %zu programs pass\n", passed, ran);
 }
 
+// As `go run`: the arguments after the program's files are its own, and
+// os.Args starts with the program's name.
+TEST(GointerpTool, ArgumentsAfterTheFilesReachTheProgram) {
+  testsupport::TempDir dir("gointerp-args");
+  std::string main = dir.Write("prog.go", R"(package main
+
+import (
+	"fmt"
+	"os"
+)
+
+func main() {
+	fmt.Printf("%d %q\n", len(os.Args), os.Args[1:])
+	fmt.Println(os.Args[0])
+	say()
+}
+)");
+  dir.Write("say.go", "package main\n\nfunc say() { println(\"say\") }\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{}, "1 []\n" + dir.path() + "/prog\n"},
+      {{"a", "b c"}, "3 [\"a\" \"b c\"]\n" + dir.path() + "/prog\n"},
+      // After the first argument every one is the program's, .go or not.
+      {{"-x", "other.go", ""}, "4 [\"-x\" \"other.go\" \"\"]\n" + dir.path() + "/prog\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {"run", main, dir.path() + "/say.go"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    testsupport::Child child(GOINTERP_TOOL, argv);
+    bool killed = false;
+    EXPECT_EQ(WaitBounded(child, kProgramLimit, &killed), 0) << child.err;
+    EXPECT_EQ(child.out, c.out);
+    EXPECT_EQ(child.err, "say\n");
+  }
+}
+
 }  // namespace

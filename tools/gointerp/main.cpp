@@ -3,7 +3,12 @@
 //   gointerp check FILE.go...   report compile errors ("x.go:12:5: msg"),
 //                               at most 10, on standard error; status 1
 //                               when there are any
-//   gointerp run FILE.go...     compile and run the program
+//   gointerp run FILE.go... [ARG...]
+//                               compile and run the program; as `go run`,
+//                               the arguments from the first one that does
+//                               not end in ".go" are the program's (os.Args
+//                               holds the first file's path without ".go",
+//                               then them)
 //
 // Status 2 for a usage error or an unreadable file.
 #include <algorithm>
@@ -117,11 +122,15 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
 // print builtins write to standard error, os.Stdout and os.Stderr to
 // standard output and error; a panic or fatal error is reported as gc's
 // programs do (without the goroutine trace), with status 2.
-int Run(const std::vector<const char*>& files, Session& ss) {
+int Run(const std::vector<const char*>& files, const std::vector<const char*>& args, Session& ss) {
   namespace rt = gointerp::runtime;
   // Deep recursion runs as under Go (whose stacks grow to 1 GB); runaway
   // recursion still ends in "stack overflow" within a second or so.
   rt::Program prog(rt::Program::Options{size_t{1} << 24, size_t{1} << 21});
+  std::string name = files.front();
+  name.resize(name.size() - 3);
+  prog.args.push_back(std::move(name));
+  prog.args.insert(prog.args.end(), args.begin(), args.end());
   prog.print = [](std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); };
   prog.output = [](int fd, std::string_view s) {
     if (fd == 2) std::fflush(stdout);
@@ -163,8 +172,13 @@ int main(int argc, char** argv) {
   Session ss;
   if (cmd == "check") return Check(files, ss) ? 0 : 1;
   if (cmd == "run") {
+    auto first = std::find_if(files.begin(), files.end(),
+                              [](std::string_view f) { return f.size() <= 3 || !f.ends_with(".go"); });
+    std::vector<const char*> args(first, files.end());
+    files.erase(first, files.end());
+    if (files.empty()) return Usage();
     if (!Check(files, ss)) return 1;
-    return Run(files, ss);
+    return Run(files, args, ss);
   }
   return Usage();
 }

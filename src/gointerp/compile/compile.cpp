@@ -157,6 +157,7 @@ class Compiler {
   // ---- statements
   void Block(Fn& f, sx::List<sx::Stmt> list);
   void Stmt(Fn& f, const sx::Stmt* s);
+  void Stmt1(Fn& f, const sx::Stmt* s);
   void Assign(Fn& f, const sx::AssignStmt* s);
   // lhs = v, v of type d.
   void AssignTo(Fn& f, const sx::Expr* lhs, V v, const rt::TypeDesc* d) {
@@ -187,6 +188,19 @@ class Compiler {
   // Whether evaluating e calls a function or receives (what gc evaluates
   // first, in order, before the other operands of a statement).
   bool HasCall(const sx::Expr* e) const;
+  // gc evaluates a statement's function calls, receives and type
+  // assertions to types an interface does not hold in its data word as is
+  // (all but pointers, maps, channels, funcs and one-element wrappers of
+  // them) first, in order, then the rest of its operands: Hoist evaluates
+  // those within e (e itself too when `self`) into temporaries that the
+  // statement's code then reads (Fn::bound). Not within function literals
+  // or the operands of && and ||, which are evaluated in place.
+  void Hoist(Fn& f, const sx::Expr* e, bool self);
+  bool PointerShaped(const ty::Type* t) const;
+  // Whether e holds an operation that may panic (an index, a slice, an
+  // assertion, a division, a dereference): gc evaluates call arguments
+  // holding one before the call's own checks.
+  bool MayPanic(const sx::Expr* e) const;
   // The values of a right side giving several (f(), m[k], x.(T), <-ch
   // with comma-ok), each in a temporary, with its own type.
   std::vector<std::pair<V, const rt::TypeDesc*>> TupleValues(Fn& f, const sx::Expr* r);
@@ -904,6 +918,58 @@ void Compiler::Block(Fn& f, sx::List<sx::Stmt> list) {
 
 void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
   if (s == nullptr) return;
+  std::vector<const sx::Expr*> roots;  // the statement's operands, and whether each is bound itself
+  std::vector<bool> selves;
+  auto list = [&](const sx::Expr* e, bool tuple) {
+    if (auto* l = sx::As<sx::ListExpr>(e)) {
+      for (const sx::Expr* x : l->elems) roots.push_back(x), selves.push_back(true);
+    } else if (e != nullptr) {
+      roots.push_back(e);
+      selves.push_back(!tuple);
+    }
+  };
+  auto count = [](const sx::Expr* e) -> size_t {
+    if (auto* l = sx::As<sx::ListExpr>(e)) return l->elems.size();
+    return e != nullptr ? 1 : 0;
+  };
+  switch (s->kind) {
+    case sx::Kind::ExprStmt:
+      list(static_cast<const sx::ExprStmt*>(s)->x, true);
+      break;
+    case sx::Kind::AssignStmt: {
+      auto* as = static_cast<const sx::AssignStmt*>(s);
+      if (as->op != Op::Def) {
+        list(as->lhs, false);
+        std::fill(selves.begin(), selves.end(), false);
+      }
+      list(as->rhs, count(as->lhs) > 1 && count(as->rhs) == 1);
+      break;
+    }
+    case sx::Kind::ReturnStmt: {
+      auto* r = static_cast<const sx::ReturnStmt*>(s);
+      list(r->results, count(r->results) == 1 && f.resultTypes.size() > 1);
+      break;
+    }
+    case sx::Kind::SendStmt:
+      list(static_cast<const sx::SendStmt*>(s)->chan, false);
+      list(static_cast<const sx::SendStmt*>(s)->value, false);
+      break;
+    default:
+      break;
+  }
+  if (!roots.empty()) {
+    std::unordered_map<const sx::Expr*, V> before = f.bound;
+    for (size_t i = 0; i < roots.size(); ++i) Hoist(f, roots[i], selves[i]);
+    if (f.bound.size() != before.size()) {
+      Stmt1(f, s);
+      f.bound = std::move(before);
+      return;
+    }
+  }
+  Stmt1(f, s);
+}
+
+void Compiler::Stmt1(Fn& f, const sx::Stmt* s) {
   switch (s->kind) {
     case sx::Kind::EmptyStmt:
       return;
@@ -986,7 +1052,10 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
         }
         if (vals.size() == 1 && vd->names.size() > 1) {
           // var a, b T = f(); var v, ok = m[k], x.(T), <-ch
+          std::unordered_map<const sx::Expr*, V> before = f.bound;
+          Hoist(f, vals[0], false);
           std::vector<std::pair<V, const rt::TypeDesc*>> outs = TupleValues(f, vals[0]);
+          f.bound = std::move(before);
           for (size_t i = 0; i < vd->names.size(); ++i) {
             const ty::Object* o = ObjOf(vd->names[i]);
             if (o == nullptr) continue;
@@ -999,7 +1068,16 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
           const ty::Object* o = ObjOf(vd->names[i]);
           to.push_back(o != nullptr ? Desc(o->type) : nullptr);
         }
-        std::vector<std::pair<V, const rt::TypeDesc*>> vs = ValueList(f, vals, to, false);
+        // gc declares the variables one after another: each value is
+        // evaluated as a statement of its own.
+        std::vector<std::pair<V, const rt::TypeDesc*>> vs;
+        for (size_t i = 0; i < vals.size(); ++i) {
+          std::unordered_map<const sx::Expr*, V> before = f.bound;
+          Hoist(f, vals[i], true);
+          const rt::TypeDesc* d = to[i] != nullptr ? to[i] : Desc(TypeOf(vals[i]));
+          vs.emplace_back(Value(f, vals[i], d), d);
+          f.bound = std::move(before);
+        }
         for (size_t i = 0; i < vd->names.size(); ++i) {
           const ty::Object* o = ObjOf(vd->names[i]);
           if (o == nullptr) continue;
@@ -1021,6 +1099,169 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
       return;
     default:
       Fail(s, "statement");
+  }
+}
+
+bool Compiler::PointerShaped(const ty::Type* t) const {
+  const ty::Type* u = ty::Underlying(t);
+  switch (u->kind) {
+    case ty::TypeKind::Pointer:
+    case ty::TypeKind::Map:
+    case ty::TypeKind::Chan:
+    case ty::TypeKind::Signature:
+      return true;
+    case ty::TypeKind::Basic:
+      return static_cast<const ty::Basic*>(u)->basic == ty::BasicKind::UnsafePointer;
+    case ty::TypeKind::Array: {
+      auto* a = static_cast<const ty::Array*>(u);
+      return a->len == 1 && PointerShaped(a->elem);
+    }
+    case ty::TypeKind::Struct: {
+      auto* st = static_cast<const ty::Struct*>(u);
+      return st->fields.size() == 1 && PointerShaped(st->fields[0].type);
+    }
+    default:
+      return false;
+  }
+}
+
+void Compiler::Hoist(Fn& f, const sx::Expr* e, bool self) {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (e == nullptr || f.bound.contains(e)) return;
+  const ty::TypeAndValue* tv = TV(e);
+  if (tv == nullptr || tv->mode == ty::Mode::Constant || tv->mode == ty::Mode::TypeExpr) return;
+  bool bind = false;
+  switch (e->kind) {
+    case sx::Kind::SelectorExpr:
+      Hoist(f, static_cast<const sx::SelectorExpr*>(e)->x, true);
+      break;
+    case sx::Kind::IndexExpr: {
+      auto* ix = static_cast<const sx::IndexExpr*>(e);
+      Hoist(f, ix->x, true);
+      Hoist(f, ix->index, true);
+      break;
+    }
+    case sx::Kind::SliceExpr: {
+      auto* sl = static_cast<const sx::SliceExpr*>(e);
+      Hoist(f, sl->x, true);
+      for (const sx::Expr* i : sl->index) Hoist(f, i, true);
+      break;
+    }
+    case sx::Kind::AssertExpr: {
+      auto* as = static_cast<const sx::AssertExpr*>(e);
+      Hoist(f, as->x, true);
+      bind = as->type != nullptr && tv->type != nullptr && tv->type->kind != ty::TypeKind::Tuple &&
+             !PointerShaped(tv->type);
+      break;
+    }
+    case sx::Kind::Operation: {
+      auto* o = static_cast<const sx::Operation*>(e);
+      if (o->op == Op::AndAnd || o->op == Op::OrOr) return;
+      Hoist(f, o->x, true);
+      Hoist(f, o->y, true);
+      bind = o->op == Op::Recv && o->y == nullptr && tv->type != nullptr && tv->type->kind != ty::TypeKind::Tuple;
+      break;
+    }
+    case sx::Kind::KeyValueExpr: {
+      auto* kv = static_cast<const sx::KeyValueExpr*>(e);
+      Hoist(f, kv->key, true);
+      Hoist(f, kv->value, true);
+      break;
+    }
+    case sx::Kind::CompositeLit:
+      // A map literal's entries are stored one by one, each evaluated in
+      // its turn.
+      if (tv->type != nullptr && ty::Underlying(tv->type)->kind == ty::TypeKind::Map) return;
+      for (const sx::Expr* x : static_cast<const sx::CompositeLit*>(e)->elems) Hoist(f, x, true);
+      break;
+    case sx::Kind::CallExpr: {
+      auto* c = static_cast<const sx::CallExpr*>(e);
+      const sx::Expr* fun = c->fun;
+      while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
+      const ty::TypeAndValue* ftv = TV(fun);
+      if (ftv == nullptr) return;
+      bool plain = ftv->mode != ty::Mode::TypeExpr && ftv->mode != ty::Mode::Builtin;
+      if (plain) Hoist(f, fun, true);
+      const ty::Signature* sig = nullptr;
+      if (plain && ftv->type != nullptr && ty::Underlying(ftv->type)->kind == ty::TypeKind::Signature)
+        sig = static_cast<const ty::Signature*>(ty::Underlying(ftv->type));
+      for (size_t i = 0; i < c->args.size(); ++i) {
+        const sx::Expr* a = c->args[i];
+        const ty::TypeAndValue* atv = TV(a);
+        // f(g()) with several results: g's own operands only.
+        bool tuple = atv == nullptr || atv->type == nullptr || atv->type->kind == ty::TypeKind::Tuple;
+        // An assertion's value or a slice expression made an interface
+        // argument is evaluated first too, whatever its type.
+        const sx::Expr* x = a;
+        while (auto* p = sx::As<sx::ParenExpr>(x)) x = p->x;
+        auto* as = sx::As<sx::AssertExpr>(x);
+        auto* sl = sx::As<sx::SliceExpr>(x);
+        if (!tuple && sig != nullptr && (as != nullptr && as->type != nullptr || sl != nullptr) &&
+            !f.bound.contains(x)) {
+          const auto& ps = sig->params->vars;
+          const ty::Type* pt = nullptr;
+          if (sig->variadic && !c->has_dots && i + 1 >= ps.size()) {
+            pt = static_cast<const ty::Slice*>(ty::Underlying(ps.back().type))->elem;
+          } else if (i < ps.size()) {
+            pt = ps[i].type;
+          }
+          if (pt != nullptr && ty::Underlying(pt)->kind == ty::TypeKind::Interface &&
+              ty::Underlying(atv->type)->kind != ty::TypeKind::Interface) {
+            if (as != nullptr) {
+              Hoist(f, as->x, true);
+            } else {
+              Hoist(f, sl->x, true);
+              for (const sx::Expr* j : sl->index) Hoist(f, j, true);
+            }
+            V v = Owned(f, Expr(f, x), Desc(atv->type));
+            f.bound[x] = {v.s, false};
+            continue;
+          }
+        }
+        Hoist(f, a, !tuple);
+      }
+      bind = plain && tv->mode != ty::Mode::NoValue && tv->type != nullptr && tv->type->kind != ty::TypeKind::Tuple;
+      break;
+    }
+    default:
+      return;  // names, literals, function literals
+  }
+  if (!bind || !self) return;
+  const rt::TypeDesc* d = Desc(TypeOf(e));
+  V v = Owned(f, Expr(f, e), d);
+  f.bound[e] = {v.s, false};
+}
+
+bool Compiler::MayPanic(const sx::Expr* e) const {
+  while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
+  if (e == nullptr) return false;
+  const ty::TypeAndValue* tv = TV(e);
+  if (tv == nullptr || tv->mode == ty::Mode::Constant || tv->mode == ty::Mode::TypeExpr) return false;
+  switch (e->kind) {
+    case sx::Kind::IndexExpr:
+    case sx::Kind::SliceExpr:
+    case sx::Kind::AssertExpr:
+      return true;
+    case sx::Kind::SelectorExpr: {
+      auto* se = static_cast<const sx::SelectorExpr*>(e);
+      const ty::TypeAndValue* xt = TV(se->x);
+      if (xt != nullptr && xt->type != nullptr && ty::Underlying(xt->type)->kind == ty::TypeKind::Pointer) return true;
+      return MayPanic(se->x);
+    }
+    case sx::Kind::Operation: {
+      auto* o = static_cast<const sx::Operation*>(e);
+      if (o->y == nullptr && o->op == Op::Mul) return true;
+      if (o->y != nullptr && (o->op == Op::Div || o->op == Op::Rem)) return true;
+      return MayPanic(o->x) || MayPanic(o->y);
+    }
+    case sx::Kind::CallExpr: {
+      auto* c = static_cast<const sx::CallExpr*>(e);
+      for (const sx::Expr* a : c->args)
+        if (MayPanic(a)) return true;
+      return false;
+    }
+    default:
+      return false;
   }
 }
 
@@ -1332,7 +1573,12 @@ bool Compiler::DeclaresNew(Fn& f, const sx::Expr* l, int32_t slot) {
 void Compiler::If(Fn& f, const sx::IfStmt* s) {
   Stmt(f, s->init);
   auto els = f.b.NewLabel(), end = f.b.NewLabel();
-  Cond(f, s->cond, els, false);
+  {
+    std::unordered_map<const sx::Expr*, V> before = f.bound;
+    Hoist(f, s->cond, false);
+    Cond(f, s->cond, els, false);
+    f.bound = std::move(before);
+  }
   Block(f, s->then->stmts);
   if (s->els != nullptr) f.b.EmitJump(rt::op::Jump, end);
   f.b.Bind(els);
@@ -1348,7 +1594,12 @@ void Compiler::For(Fn& f, sx::ForStmt* s, const sx::Stmt*) {
   Stmt(f, s->init);
   auto top = f.b.NewLabel(), cont = f.b.NewLabel(), end = f.b.NewLabel();
   f.b.Bind(top);
-  if (s->cond != nullptr) Cond(f, s->cond, end, false);
+  if (s->cond != nullptr) {
+    std::unordered_map<const sx::Expr*, V> before = f.bound;
+    Hoist(f, s->cond, false);
+    Cond(f, s->cond, end, false);
+    f.bound = std::move(before);
+  }
   f.loops.push_back({s, end, cont, true});
   Block(f, s->body->stmts);
   f.loops.pop_back();
@@ -1480,7 +1731,10 @@ void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
   const rt::TypeDesc* td = nullptr;
   if (s->tag != nullptr) {
     td = Desc(TypeOf(s->tag));
+    std::unordered_map<const sx::Expr*, V> before = f.bound;
+    Hoist(f, s->tag, false);
     tag = Owned(f, Expr(f, s->tag), td);
+    f.bound = std::move(before);
   }
   auto end = f.b.NewLabel();
   std::vector<rt::FuncBuilder::Label> bodies;
@@ -2073,6 +2327,13 @@ V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   for (const ty::Var& r : sig->results->vars) resSlots += Desc(r.type)->slots;
   uint32_t total = 0;
   Callee c = Target(f, e, fun);
+  // A nil interface panics before the arguments are evaluated, unless one
+  // may panic itself (gc evaluates those first).
+  if (c.ifaceDesc != nullptr) {
+    bool early = true;
+    for (const sx::Expr* a : e->args) early = early && !MayPanic(a);
+    if (early) f.b.Emit(rt::op::NilCheck, c.iface.s);
+  }
   Args(f, e, sig, c.ifaceDesc != nullptr ? 1 : 0, c.hasRecv, c.recv, c.recvDesc, &total);
   CA(f, std::max(total, resSlots));
   if (c.ifaceDesc != nullptr) {
@@ -3037,9 +3298,14 @@ V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t, bool 
     f.b.Emit(rt::op::MakeMap, r, 0, rt::AuxArg(d->underlying));
     for (const sx::Expr* x : e->elems) {
       auto* kv = sx::As<sx::KeyValueExpr>(x);
+      // Each entry is stored as by a statement of its own (m[k] = v).
+      std::unordered_map<const sx::Expr*, V> before = f.bound;
+      Hoist(f, kv->key, true);
+      Hoist(f, kv->value, true);
       V k = elem(kv->key, mt->key);
       V v = elem(kv->value, mt->elem);
       f.b.Emit(rt::op::MapStore, r, k.s, Keep(rt::op::MapArg{v.s, -1, d->underlying}));
+      f.bound = std::move(before);
     }
     return {r, true};
   }

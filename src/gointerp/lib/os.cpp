@@ -295,7 +295,10 @@ func (e *errorString) Error() string {
 	return e.s
 }
 
-var Args []string
+// The program's name, then its arguments.
+var Args []string = args()
+
+func args() []string
 var Stdin = &File{name: "/dev/stdin", fd: 0, std: true}
 var Stdout = &File{name: "/dev/stdout", fd: 1, std: true}
 var Stderr = &File{name: "/dev/stderr", fd: 2, std: true}
@@ -494,6 +497,8 @@ std::string FlagDecls() {
   s += ")\n";
   return s;
 }
+
+void Args(Task* t, Slot*, Slot* res, const void*) { SetStrs(t, res, t->prog.args); }
 
 void Getenv(Task* t, Slot* args, Slot* res, const void*) {
   std::string key(Str(args));
@@ -774,6 +779,7 @@ native::Package OsPackage() {
           {{"write", Write, 4, 1},
            {"Exit", Exit, 1, 0},
            {"getenv", Getenv, 3, 4},
+           {"args", Args, 0, 4},
            {"openFile", OpenFileNative, 5, 9},
            {"fileRead", FileRead, 6, 5},
            {"fileWrite", FileWrite, 6, 5},

@@ -679,6 +679,33 @@ Slot* Program::AddGlobal(const TypeDesc* t) {
   return globals_.back().get();
 }
 
+bool Program::PointsAtInt8Slot(const Slot* ptr) {
+  auto addr = reinterpret_cast<uintptr_t>(ptr[0].p);
+  auto* owner = static_cast<Object*>(ptr[1].p);
+  if (owner != nullptr) {
+    // Map values are reached by pointer only for `m[k] op= v`: a whole
+    // value, never a packed byte.
+    if (owner->okind == ObjKind::Map) return true;
+    if (owner->okind != ObjKind::Data || owner->type == nullptr || owner->type->slots == 0) return false;
+    uint64_t off = addr - reinterpret_cast<uintptr_t>(owner->bytes());
+    return Int8HasSlot(owner->type, off % (uint64_t{owner->type->slots} * 8));
+  }
+  if (globalsByAddr_.size() != globals_.size()) {
+    globalsByAddr_.clear();
+    for (size_t i = 0; i < globals_.size(); ++i)
+      globalsByAddr_.emplace_back(reinterpret_cast<uintptr_t>(globals_[i].get()), i);
+    std::sort(globalsByAddr_.begin(), globalsByAddr_.end());
+  }
+  auto it =
+      std::upper_bound(globalsByAddr_.begin(), globalsByAddr_.end(), std::pair<uintptr_t, size_t>{addr, SIZE_MAX});
+  if (it == globalsByAddr_.begin()) return false;
+  --it;
+  const TypeDesc* t = globalTypes_[it->second];
+  uint64_t off = addr - it->first;
+  if (off >= uint64_t{std::max<uint32_t>(1, t->slots)} * 8) return false;
+  return Int8HasSlot(t, off);
+}
+
 void Program::ReleaseGlobals() {
   for (size_t i = 0; i < globals_.size(); ++i) ClearValue(globalTypes_[i], globals_[i].get());
 }

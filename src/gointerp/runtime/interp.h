@@ -275,6 +275,10 @@ class Program {
   // the program's lock; code of the program that still runs to its end
   // finds zero values.
   void ReleaseGlobals();
+  // Whether the pointer at `ptr` (address, owner) points at an int8 that
+  // has a slot to itself (Int8HasSlot): a struct field in a heap object or
+  // a global, or a map's value.
+  bool PointsAtInt8Slot(const Slot* ptr);
 
   // Cancels the running program: it stops at the next call or backward jump
   // with Status::Cancelled. Any thread.
@@ -289,6 +293,8 @@ class Program {
   // The status os.Exit asked for (-1: not called); the task then ends
   // Fatal with "exit status N" without running deferred calls.
   int exitCode = -1;
+  // os.Args: the program's name, then its arguments (set before it runs).
+  std::vector<std::string> args;
 
   // Types of runtime error values (Error() is their message).
   const TypeDesc* boundsErrorType() const { return boundsError_; }
@@ -307,6 +313,9 @@ class Program {
   std::deque<std::string_view> views_;
   std::vector<std::unique_ptr<Slot[]>> globals_;
   std::vector<const TypeDesc*> globalTypes_;
+  // The globals by address (for PointsAtInt8Slot), made when first needed
+  // and again after globals were added.
+  std::vector<std::pair<uintptr_t, size_t>> globalsByAddr_;
   Options opts_;
   std::unique_ptr<Sched> sched_;
   std::unique_ptr<Task> task_;

@@ -437,7 +437,14 @@ const Instr* Load(Task* t, const Instr* ip) {
 const Instr* Store(Task* t, const Instr* ip) {
   const Slot* p = &S(ip->a);
   if (p[0].p == nullptr) return t->PanicNil();
-  StoreElem(Aux<TypeDesc>(ip), static_cast<uint8_t*>(p[0].p), &S(ip->b));
+  const TypeDesc* ty = Aux<TypeDesc>(ip);
+  // An int8 pointer may reach a packed byte or an int8 with a slot of its
+  // own, which keeps the whole slot sign-extended.
+  if (ty->kind == Kind::Int8 && t->prog.PointsAtInt8Slot(p)) {
+    *static_cast<Slot*>(p[0].p) = S(ip->b);
+    return ip + 1;
+  }
+  StoreElem(ty, static_cast<uint8_t*>(p[0].p), &S(ip->b));
   return ip + 1;
 }
 

@@ -518,6 +518,31 @@ void StoreElem(const TypeDesc* elem, uint8_t* to, const Slot* from) {
   CopyValue(elem, reinterpret_cast<Slot*>(to), from);
 }
 
+bool Int8HasSlot(const TypeDesc* t, uint64_t off) {
+  for (;;) {
+    const TypeDesc* u = t->underlying;
+    if (u->kind == Kind::Int8) return off == 0;
+    if (u->kind == Kind::Array) {
+      if (IsByteKind(u->elem->kind) || u->elem->slots == 0) return false;
+      t = u->elem;
+      off %= uint64_t{t->slots} * 8;
+      continue;
+    }
+    if (u->kind != Kind::Struct) return false;
+    const Field* in = nullptr;
+    for (const Field& f : u->fields) {
+      uint64_t at = uint64_t{f.offset} * 8;
+      if (off >= at && off < at + uint64_t{f.type->slots} * 8) {
+        in = &f;
+        break;
+      }
+    }
+    if (in == nullptr) return false;
+    off -= uint64_t{in->offset} * 8;
+    t = in->type;
+  }
+}
+
 Slot IfaceData(Heap& h, const TypeDesc* t, const Slot* v) {
   Slot d{};
   if (t == nullptr) return d;

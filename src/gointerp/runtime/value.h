@@ -443,6 +443,11 @@ void ClearValue(const TypeDesc* t, Slot* v);
 void LoadElem(const TypeDesc* elem, const uint8_t* from, Slot* to);
 // Stores with retain/release.
 void StoreElem(const TypeDesc* elem, uint8_t* to, const Slot* from);
+// Whether the byte `off` bytes into a value of type `t` is an int8 that has
+// a slot to itself (a struct field, not an element of a packed array): such
+// an int8 lives sign-extended in the whole slot, so a store through a
+// pointer to it must write the slot, not the byte.
+bool Int8HasSlot(const TypeDesc* t, uint64_t off);
 
 // Interfaces: makes the data word for a value of dynamic type `t` at `v`
 // (retaining or boxing as needed). `t` null gives a nil interface.

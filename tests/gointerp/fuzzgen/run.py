@@ -45,7 +45,7 @@ import gen  # noqa: E402
 
 # Families of constructs that the interpreter does not run as Go does yet;
 # turn one back on with --on FEATURE.
-DEFAULT_OFF = ["int8_fields", "index_opassign_call"]
+DEFAULT_OFF = []
 
 DRIVER = """package main
 

@@ -1621,6 +1621,22 @@ TEST(GoEngineRun, HowMainEnds) {
   }
 }
 
+// A program has no command line: os.Args holds only its name, its first
+// file's.
+TEST(GoEngineRun, ArgsHoldTheProgramName) {
+  auto eng = NewEngine();
+  auto prog = compile(*eng,
+                      {{"tagger.go",
+                        "package main\n\nimport (\n\t\"fmt\"\n\t\"os\"\n)\n\n"
+                        "func main() {\n\tfmt.Println(len(os.Args), os.Args[0])\n}\n"}},
+                      std::make_shared<HeldBuiltin>());
+  ASSERT_NE(prog, nullptr);
+  std::string printed;
+  auto res = prog->Run(core::Context::Background(), [&](std::string_view s) { printed += s; });
+  ASSERT_TRUE(res) << res.error().value;
+  EXPECT_EQ(printed, "1 tagger\n");
+}
+
 // ---- The entry package ------------------------------------------------------------------------
 
 // `%v` of a Go EnumeratedData: {type [bytes]}.

@@ -187,6 +187,11 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   }
   if (parsed_.size() != files.size() || !diags_.empty()) return core::Error(DiagText(diags_));
   if (parsed_.empty()) return core::Error("no Go files");
+  // os.Args: the program has no command line; its name is its first file's.
+  std::string_view argv0 = files.begin()->first;
+  argv0 = argv0.substr(argv0.rfind('/') + 1);
+  if (argv0.ends_with(".go")) argv0.remove_suffix(3);
+  prog_.args.assign(1, std::string(argv0));
 
   universe_ = std::make_unique<ty::Universe>(names_);
   sources_ = std::make_unique<ty::SourceImporter>(names_, types_, *universe_);
