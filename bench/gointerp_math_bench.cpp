@@ -10,50 +10,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "gointerp/compile/compile.h"
-#include "gointerp/lib/std.h"
-#include "gointerp/native/native.h"
-#include "gointerp/runtime/interp.h"
-#include "gointerp/syntax/parser.h"
-#include "gointerp/types/checker.h"
-#include "gointerp/types/importer.h"
+#include "gointerp_bench_run.h"
 
 namespace {
 
-namespace gi = gointerp;
 
-// Compiles and runs `src` once (print builtins discarded), with the
-// standard packages it imports and their natives.
-void RunGo(const std::string& src) {
-  gi::syntax::Arena arena;
-  gi::syntax::Interner names;
-  gi::syntax::Diagnostics diags;
-  gi::syntax::File* file = gi::syntax::ParseFile("b.go", src, arena, names, diags);
-  if (file == nullptr || !diags.empty()) throw std::runtime_error("parse failed");
-  gi::types::TypeTable tt;
-  gi::types::Universe universe(names);
-  gi::types::SourceImporter importer(names, tt, universe);
-  gi::lib::Std().AddTo(importer);
-  gi::native::Binder binder(gi::lib::Std(), importer);
-  gi::types::Config cfg;
-  cfg.importer = &binder;
-  cfg.universe = &universe;
-  gi::types::Checker check(names, tt, diags, cfg);
-  gi::syntax::File* files[] = {file};
-  check.CheckPackage(files);
-  if (!diags.empty()) throw std::runtime_error(diags[0].String());
-  gi::runtime::Program prog;
-  prog.print = [](std::string_view) {};
-  gi::compile::Options opts;
-  opts.natives = binder.Resolver(prog);
-  for (const gi::types::SourceImporter::Imported& im : importer.imported())
-    opts.imports.push_back({std::string(im.path), im.files, im.info});
-  std::unique_ptr<gi::compile::Unit> unit = gi::compile::Compile(prog, files, check.info(), diags, opts);
-  if (unit == nullptr) throw std::runtime_error(diags.empty() ? "compile failed" : diags[0].String());
-  gi::runtime::Slot none[1] = {};
-  if (prog.task().Call(unit->entry(), none, none) != gi::runtime::Status::Ok)
-    throw std::runtime_error(prog.task().FailureText());
-}
+using benchgo::RunGo;
 
 constexpr int64_t kCalls = 1000000;
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/syntax/parser.h"
 #include "gointerp/types/checker.h"
@@ -67,6 +69,69 @@ inline Outcome RunProgram(const std::string& src) {
   runtime::ReleaseValue(prog.types().EmptyInterface(), pv);
   o.live = prog.heap().Live();
   return o;
+}
+
+// A program run with the standard packages and their natives, as plugin
+// programs get them: what it wrote to os.Stdout, how it failed, and the heap
+// objects left once it ended.
+struct StdOutcome {
+  std::string out;      // os.Stdout
+  std::string failure;  // compile errors, or the panic or fatal error
+  size_t live = 0;      // heap objects left after the run
+};
+
+struct StdRunOptions {
+  runtime::Program::Options program{size_t{1} << 16, 4096};
+  // Called when main has returned, before the program's goroutines stop.
+  std::function<void(runtime::Program&)> ended;
+};
+
+inline StdOutcome RunWithStd(const std::string& src, const StdRunOptions& ro = {}) {
+  StdOutcome r;
+  syntax::Arena arena;
+  syntax::Interner names;
+  syntax::Diagnostics diags;
+  syntax::File* file = syntax::ParseFile("p.go", src, arena, names, diags);
+  if (file == nullptr || !diags.empty()) {
+    r.failure = diags.empty() ? "parse failed" : diags[0].String();
+    return r;
+  }
+  types::TypeTable tt;
+  types::Universe universe(names);
+  types::SourceImporter importer(names, tt, universe);
+  gointerp::lib::Std().AddTo(importer);
+  native::Binder binder(gointerp::lib::Std(), importer);
+  types::Config cfg;
+  cfg.importer = &binder;
+  cfg.universe = &universe;
+  types::Checker check(names, tt, diags, cfg);
+  std::vector<syntax::File*> files = {file};
+  check.CheckPackage(files);
+  if (!diags.empty()) {
+    r.failure = diags[0].String();
+    return r;
+  }
+  runtime::Program prog(ro.program);
+  prog.output = [&](int, std::string_view s) { r.out += s; };
+  Options opts;
+  opts.natives = binder.Resolver(prog);
+  for (const types::SourceImporter::Imported& im : importer.imported())
+    opts.imports.push_back({std::string(im.path), im.files, im.info});
+  std::unique_ptr<Unit> unit = Compile(prog, files, check.info(), diags, opts);
+  if (unit == nullptr) {
+    r.failure = diags.empty() ? "no entry" : diags[0].String();
+    return r;
+  }
+  runtime::Slot none[1] = {};
+  prog.task().Call(unit->entry(), none, none);
+  r.failure = prog.task().FailureText();
+  if (ro.ended) ro.ended(prog);
+  prog.StopGoroutines();
+  runtime::Slot pv[2];
+  prog.task().TakePanicValue(pv);
+  runtime::ReleaseValue(prog.types().EmptyInterface(), pv);
+  r.live = prog.heap().Live();
+  return r;
 }
 
 struct Case {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "compile_run.h"
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/native/native.h"
@@ -21,57 +22,13 @@
 namespace gointerp {
 namespace {
 
-struct ScanProgramResult {
-  std::string out;      // os.Stdout
-  std::string failure;  // compile errors, or the panic or fatal error
-  size_t live = 0;      // heap objects left once the program ended
-};
+using ScanProgramResult = compile::runtest::StdOutcome;
 
+// With the interpreter's default stack, as the gointerp command runs them.
 ScanProgramResult RunScanProgram(const std::string& src) {
-  ScanProgramResult r;
-  syntax::Arena arena;
-  syntax::Interner names;
-  syntax::Diagnostics diags;
-  syntax::File* file = syntax::ParseFile("p.go", src, arena, names, diags);
-  if (file == nullptr || !diags.empty()) {
-    r.failure = diags.empty() ? "parse failed" : diags[0].String();
-    return r;
-  }
-  types::TypeTable tt;
-  types::Universe universe(names);
-  types::SourceImporter importer(names, tt, universe);
-  lib::Std().AddTo(importer);
-  native::Binder binder(lib::Std(), importer);
-  types::Config cfg;
-  cfg.importer = &binder;
-  cfg.universe = &universe;
-  types::Checker check(names, tt, diags, cfg);
-  std::vector<syntax::File*> files = {file};
-  check.CheckPackage(files);
-  if (!diags.empty()) {
-    r.failure = diags[0].String();
-    return r;
-  }
-  runtime::Program prog;
-  prog.output = [&](int, std::string_view s) { r.out += s; };
-  compile::Options opts;
-  opts.natives = binder.Resolver(prog);
-  for (const types::SourceImporter::Imported& im : importer.imported())
-    opts.imports.push_back({std::string(im.path), im.files, im.info});
-  std::unique_ptr<compile::Unit> unit = compile::Compile(prog, files, check.info(), diags, opts);
-  if (unit == nullptr) {
-    r.failure = diags.empty() ? "no entry" : diags[0].String();
-    return r;
-  }
-  runtime::Slot none[1] = {};
-  prog.task().Call(unit->entry(), none, none);
-  r.failure = prog.task().FailureText();
-  prog.StopGoroutines();
-  runtime::Slot pv[2];
-  prog.task().TakePanicValue(pv);
-  runtime::ReleaseValue(prog.types().EmptyInterface(), pv);
-  r.live = prog.heap().Live();
-  return r;
+  compile::runtest::StdRunOptions o;
+  o.program = runtime::Program::Options{};
+  return compile::runtest::RunWithStd(src, o);
 }
 
 std::string ReadScanFile(const std::string& path) {

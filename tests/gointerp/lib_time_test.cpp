@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "compile_run.h"
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/native/native.h"
@@ -38,55 +39,14 @@
 namespace gointerp::libtime {
 namespace {
 
-struct Result {
-  std::string out;      // os.Stdout
-  std::string failure;  // compile errors, or the panic or fatal error
-};
+using Result = compile::runtest::StdOutcome;
 
 // Runs `src`; `ended` is called when main has returned, before the
 // program's goroutines are stopped.
 Result RunProgram(const std::string& src, const std::function<void(runtime::Program&)>& ended = {}) {
-  Result r;
-  syntax::Arena arena;
-  syntax::Interner names;
-  syntax::Diagnostics diags;
-  syntax::File* file = syntax::ParseFile("p.go", src, arena, names, diags);
-  if (file == nullptr || !diags.empty()) {
-    r.failure = diags.empty() ? "parse failed" : diags[0].String();
-    return r;
-  }
-  types::TypeTable tt;
-  types::Universe universe(names);
-  types::SourceImporter importer(names, tt, universe);
-  lib::Std().AddTo(importer);
-  native::Binder binder(lib::Std(), importer);
-  types::Config cfg;
-  cfg.importer = &binder;
-  cfg.universe = &universe;
-  types::Checker check(names, tt, diags, cfg);
-  std::vector<syntax::File*> files = {file};
-  check.CheckPackage(files);
-  if (!diags.empty()) {
-    r.failure = diags[0].String();
-    return r;
-  }
-  runtime::Program prog(runtime::Program::Options{size_t{1} << 16, 4096});
-  prog.output = [&](int, std::string_view s) { r.out += s; };
-  compile::Options opts;
-  opts.natives = binder.Resolver(prog);
-  for (const types::SourceImporter::Imported& im : importer.imported())
-    opts.imports.push_back({std::string(im.path), im.files, im.info});
-  std::unique_ptr<compile::Unit> unit = compile::Compile(prog, files, check.info(), diags, opts);
-  if (unit == nullptr) {
-    r.failure = diags.empty() ? "no entry" : diags[0].String();
-    return r;
-  }
-  runtime::Slot none[1] = {};
-  prog.task().Call(unit->entry(), none, none);
-  r.failure = prog.task().FailureText();
-  if (ended) ended(prog);
-  prog.StopGoroutines();
-  return r;
+  compile::runtest::StdRunOptions o;
+  o.ended = ended;
+  return compile::runtest::RunWithStd(src, o);
 }
 
 // The process's threads; -1 where /proc/self/task is not there.

@@ -1196,7 +1196,7 @@ void Compiler::Hoist(Fn& f, const sx::Expr* e, bool self) {
         while (auto* p = sx::As<sx::ParenExpr>(x)) x = p->x;
         auto* as = sx::As<sx::AssertExpr>(x);
         auto* sl = sx::As<sx::SliceExpr>(x);
-        if (!tuple && sig != nullptr && (as != nullptr && as->type != nullptr || sl != nullptr) &&
+        if (!tuple && sig != nullptr && ((as != nullptr && as->type != nullptr) || sl != nullptr) &&
             !f.bound.contains(x)) {
           const auto& ps = sig->params->vars;
           const ty::Type* pt = nullptr;
