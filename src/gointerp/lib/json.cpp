@@ -1318,35 +1318,6 @@ bool ValidNumber(std::string_view s) {
 
 // ---- struct fields as the encoder and decoder see them ----
 
-// The value of key `key` in a struct tag (`json:"name,opt"`), or nullopt.
-std::optional<std::string> TagLookup(std::string_view tag, std::string_view key) {
-  while (!tag.empty()) {
-    size_t i = 0;
-    while (i < tag.size() && tag[i] == ' ') ++i;
-    tag.remove_prefix(i);
-    if (tag.empty()) break;
-    i = 0;
-    while (i < tag.size() && tag[i] > ' ' && tag[i] != ':' && tag[i] != '"' && tag[i] != 0x7f) ++i;
-    if (i == 0 || i + 1 >= tag.size() || tag[i] != ':' || tag[i + 1] != '"') break;
-    std::string_view name = tag.substr(0, i);
-    tag.remove_prefix(i + 1);
-    i = 1;
-    while (i < tag.size() && tag[i] != '"') {
-      if (tag[i] == '\\') ++i;
-      ++i;
-    }
-    if (i >= tag.size()) break;
-    std::string_view qvalue = tag.substr(0, i + 1);
-    tag.remove_prefix(i + 1);
-    if (name == key) {
-      auto [v, err] = core::Unquote(qvalue);
-      if (err) break;
-      return v;
-    }
-  }
-  return std::nullopt;
-}
-
 bool ValidTagName(std::string_view s) {
   if (s.empty()) return false;
   for (size_t i = 0; i < s.size();) {
@@ -1410,7 +1381,7 @@ std::vector<JField> TypeFields(const TD* st) {
         } else if (!sf.exported) {
           continue;
         }
-        std::string tag = TagLookup(sf.tag, "json").value_or("");
+        std::string tag = StructTagLookup(sf.tag, "json").value_or("");
         if (tag == "-") continue;
         size_t comma = tag.find(',');
         std::string name = tag.substr(0, comma);

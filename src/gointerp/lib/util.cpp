@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/gofmt.h"
+
 namespace gointerp::lib {
 
 using runtime::Kind;
@@ -56,6 +58,34 @@ void PanicString(Task* t, std::string_view msg) {
   v[1] = runtime::IfaceData(t->heap, st, s);
   runtime::ReleaseValue(st, s);
   (void)t->Panic(v);
+}
+
+std::optional<std::string> StructTagLookup(std::string_view tag, std::string_view key) {
+  while (!tag.empty()) {
+    size_t i = 0;
+    while (i < tag.size() && tag[i] == ' ') ++i;
+    tag.remove_prefix(i);
+    if (tag.empty()) break;
+    i = 0;
+    while (i < tag.size() && tag[i] > ' ' && tag[i] != ':' && tag[i] != '"' && tag[i] != 0x7f) ++i;
+    if (i == 0 || i + 1 >= tag.size() || tag[i] != ':' || tag[i + 1] != '"') break;
+    std::string_view name = tag.substr(0, i);
+    tag.remove_prefix(i + 1);
+    i = 1;
+    while (i < tag.size() && tag[i] != '"') {
+      if (tag[i] == '\\') ++i;
+      ++i;
+    }
+    if (i >= tag.size()) break;
+    std::string_view qvalue = tag.substr(0, i + 1);
+    tag.remove_prefix(i + 1);
+    if (name == key) {
+      auto [v, err] = core::Unquote(qvalue);
+      if (err) break;
+      return v;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace gointerp::lib

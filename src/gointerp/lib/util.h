@@ -1,6 +1,7 @@
 // gointerp/lib/util.h: reading and writing Go values in native functions.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,8 @@ char32_t CaseMap(char32_t r, int which);
 // An error value: `msg` as a runtime error string (errors.New's text).
 // Panics with a string value, as panic("...") does.
 void PanicString(Task* t, std::string_view msg);
+// The value of key `key` in a Go struct tag (`json:"name,opt" ini:"x"`), as
+// reflect.StructTag.Lookup gives it, or nullopt.
+std::optional<std::string> StructTagLookup(std::string_view tag, std::string_view key);
 
 }  // namespace gointerp::lib

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gointerp/lib/util.h"
 #include "gointerp/runtime/map.h"
 #include "ingest/config/load.h"
 #include "ingest/config/variable.h"
@@ -625,51 +626,6 @@ class RawMapPart final : public TypedPart<ib::SectionMap<std::string>> {
 
 // ---- building the mirror from type descriptors ----
 
-// The value of the key `key` in a Go struct tag (`key:"value" ...`), or
-// nullopt.
-std::optional<std::string> LookupTag(std::string_view tag, std::string_view key) {
-  while (!tag.empty()) {
-    size_t i = 0;
-    while (i < tag.size() && tag[i] == ' ') ++i;
-    tag.remove_prefix(i);
-    if (tag.empty()) break;
-    i = 0;
-    while (i < tag.size() && tag[i] > ' ' && tag[i] != ':' && tag[i] != '"' && tag[i] != 0x7f) ++i;
-    if (i == 0 || i + 1 >= tag.size() || tag[i] != ':' || tag[i + 1] != '"') break;
-    const std::string_view name = tag.substr(0, i);
-    tag.remove_prefix(i + 1);
-    i = 1;
-    while (i < tag.size() && tag[i] != '"') {
-      if (tag[i] == '\\') ++i;
-      ++i;
-    }
-    if (i >= tag.size()) break;
-    const std::string_view quoted = tag.substr(1, i - 1);
-    tag.remove_prefix(i + 1);
-    if (name != key) continue;
-    std::string out;
-    for (size_t j = 0; j < quoted.size(); ++j) {
-      if (quoted[j] == '\\' && j + 1 < quoted.size()) {
-        ++j;
-        switch (quoted[j]) {
-          case 'n':
-            out += '\n';
-            break;
-          case 't':
-            out += '\t';
-            break;
-          default:
-            out += quoted[j];
-        }
-      } else {
-        out += quoted[j];
-      }
-    }
-    return out;
-  }
-  return std::nullopt;
-}
-
 // Calls f(T{}) with the C++ type that holds a value of Go type `d`; false
 // when `d` is no such type.
 template <class F>
@@ -749,7 +705,7 @@ class Builder {
       ib::FieldInfo info = part->Info();
       info.name = gf.name;
       info.offset = off;
-      info.tag = ib::Tag::Parse(LookupTag(gf.tag, "inibind").value_or(""));
+      info.tag = ib::Tag::Parse(gointerp::lib::StructTagLookup(gf.tag, "inibind").value_or(""));
       infos.push_back(std::move(info));
       r->members.push_back({std::move(part), off, gf.offset});
       off += r->members.back().part->size;
