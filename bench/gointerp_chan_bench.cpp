@@ -20,7 +20,6 @@
 
 namespace {
 
-
 using benchgo::RunGo;
 
 std::string PingPong(int64_t n) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 using benchgo::RunGo;
 
 constexpr int64_t kCalls = 1000000;
