@@ -40,16 +40,6 @@ bool digest(const EVP_MD* md, std::span<const uint8_t> in, uint8_t* out) {
   return EVP_Digest(in.data(), in.size(), out, &n, md, nullptr) == 1;
 }
 
-// The two digests of the rounds below, fetched once for the process (kept
-// until it ends). A one-shot digest fetches its method and makes a context
-// at every call, which over the thousands of rounds of a handshake costs
-// far more than the hashing itself.
-const EVP_MD* roundDigest(bool md5) {
-  static EVP_MD* const kMD5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
-  static EVP_MD* const kSHA256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-  return md5 ? kMD5 : kSHA256;
-}
-
 // One digest of `in` into `out` on a context made for the rounds.
 bool digestOn(EVP_MD_CTX* ctx, const EVP_MD* md, std::span<const uint8_t> in, uint8_t* out) {
   unsigned int n = 0;
@@ -60,12 +50,18 @@ bool digestOn(EVP_MD_CTX* ctx, const EVP_MD* md, std::span<const uint8_t> in, ui
 // h (64 bytes of room; `len` valid) goes through `rounds` of
 // h = SHA-256(MD5(h)); returns the new valid length.
 core::Result<size_t> hashRounds(uint8_t* h, size_t len, int rounds) {
+  // The digests are fetched once for the process (kept until it ends) and
+  // one context serves every round: a one-shot digest fetches its method and
+  // makes a context at every call, which over the thousands of rounds of a
+  // handshake costs far more than the hashing itself.
+  static EVP_MD* const kMD5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  static EVP_MD* const kSHA256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   if (!ctx) return {0, opensslError("digest context")};
   uint8_t md5[16];
   for (int i = 0; i < rounds; ++i) {
-    if (!digestOn(ctx.get(), roundDigest(true), std::span<const uint8_t>(h, len), md5)) return {0, errMD5Write};
-    if (!digestOn(ctx.get(), roundDigest(false), md5, h)) return {0, opensslError("sha256")};
+    if (!digestOn(ctx.get(), kMD5, std::span<const uint8_t>(h, len), md5)) return {0, errMD5Write};
+    if (!digestOn(ctx.get(), kSHA256, md5, h)) return {0, opensslError("sha256")};
     len = 32;
   }
   return {len, {}};
