@@ -39,8 +39,16 @@ struct Loc {
   uint64_t packed = 0;
 };
 
+// One Unmarshal call: Value reads the document into its destination and
+// leaves the outcome in the public fields, for the native to return. As in
+// Go, a type error is kept (the first one) and decoding goes on; an error
+// returned by a method, or a failure Go's decoder stops at (nesting too
+// deep for the stack, an invalid Number or ,string literal), ends it
+// (`stop`), and so does a panic in a method of the program (`aborted`).
 class Decoder {
  public:
+  // The lists go back to the thread's spares for the next call, unless
+  // they grew larger than is worth keeping.
   ~Decoder() {
     for (Object* o : pins_) runtime::Release(o);
     runtime::Release(rawPool_.o);

@@ -17,10 +17,16 @@
 
 namespace gointerp::lib::json {
 
+// Fed one byte at a time (Step), it says what the byte was. Each state is
+// a member function the next byte goes to (step_), and parse_ holds what
+// each open object or array expects next, so that a byte costs one
+// indirect call and no lookup.
 class Scanner {
  public:
+  // What Step says of a byte. The values from kSkipSpace on are the ones
+  // Compact drops or stops at: their order matters.
   enum Op {
-    kContinue,
+    kContinue,  // inside a literal, or the rest of a token
     kBeginLiteral,
     kBeginObject,
     kObjectKey,
@@ -33,6 +39,7 @@ class Scanner {
     kEnd,
     kError,
   };
+  // Go's limit on nesting; deeper input is an error, not a deep stack.
   static constexpr size_t kMaxDepth = 10000;
 
   int Step(uint8_t c) { return (this->*step_)(c); }
@@ -46,6 +53,9 @@ class Scanner {
     return kError;
   }
   bool EndTop() const { return endTop_; }
+  // Steps `c` in the state after a value. Given a blank just after a
+  // closing bracket, kEnd says the bracket closed the top-level value: a
+  // stream reader stops there without reading a byte more.
   int EndValue(uint8_t c) { return StateEndValue(c); }
 
   std::string err;    // the error's text, once there is one
@@ -176,6 +186,8 @@ class Scanner {
     }
     return Error(c, "");
   }
+  // After the top-level value only blanks may follow; the first other byte
+  // sets the error but still says kEnd (the value itself was whole).
   int StateEndTop(uint8_t c) {
     if (!IsSpace(c)) Error(c, "after top-level value");
     return kEnd;
