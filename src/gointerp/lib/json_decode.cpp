@@ -501,6 +501,10 @@ void Decoder::Array(const TD* td, Loc loc) {
     if (data_[pos_] == ']') break;
     if (td->kind == Kind::Slice) {
       if (i >= s[2].u) {
+        // Go's decoder grows a slice by half, to 4 at least: a program sees
+        // the capacities it would see under Go. For RawMessage elements,
+        // counted first (Measure), all the steps are taken at once, while
+        // the input is as it was counted.
         uint64_t newcap = s[2].u;
         do {
           newcap += newcap / 2;
@@ -794,6 +798,9 @@ void Unmarshal(Task* t, Slot* a, Slot* r, const void*) {
   d.Value(dt->elem, {static_cast<Slot*>(pv[0].p), static_cast<Object*>(pv[1].p), runtime::IsByteKind(dt->elem->kind)});
   // Only while the input is as it was checked.
   if (d.rawEnd != 0 && !d.inputChanged) rawMemo.Note(data, d.rawStart, d.rawEnd, spans.v);
+  // A call into the program did not end normally (a panic, or the program
+  // was stopped): that goes on when the native returns; the error kept so
+  // far is dropped.
   if (d.aborted) {
     runtime::ReleaseValue(t->types.EmptyInterface(), d.err);
     return;

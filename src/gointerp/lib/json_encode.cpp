@@ -166,6 +166,8 @@ bool Encoder::Marshaler(const TD* reported, const TD* recvT, const Slot* recv, b
     AppendString(out, b, escapeHTML_);
     return true;
   }
+  // As in Go, a MarshalJSON's output is checked and compacted into place
+  // (with the encoder's HTML escaping), never copied as it came.
   std::string msg = Compact(out, b, escapeHTML_);
   if (!msg.empty()) {
     code = kMarshalerSyntax;
@@ -237,6 +239,7 @@ bool Encoder::MapValue(const TD* td, const Slot* v) {
   }
   std::vector<std::pair<std::string, size_t>> names;
   bool ok = KeyNames(kt, ks, n, names);
+  // Members are written sorted by their key text, as Go writes them.
   if (ok) std::sort(names.begin(), names.end());
   out += '{';
   for (size_t k = 0; k < names.size() && ok; ++k) {
@@ -553,6 +556,8 @@ void Marshal(Task* t, Slot* a, Slot* r, const void*) {
     Slot tmp{};
     ok = e.Encode(dt, PeekIface(dt, &a[1], &tmp), false, nullptr);
   }
+  // A call into the program did not end normally (a panic, or the program
+  // was stopped): that goes on when the native returns; no results.
   if (e.aborted) return;
   std::memset(r, 0, 17 * sizeof(Slot));
   if (ok) {
