@@ -35,6 +35,8 @@ int32_t Compiler::FrameSlot(Fn& f, const sx::Expr* e) {
   return -1;
 }
 
+// What kind of place lhs is, its operands not evaluated yet
+// (PlaceOperands).
 Compiler::Place Compiler::PlaceOf(Fn& f, const sx::Expr* lhs) {
   while (auto* p = sx::As<sx::ParenExpr>(lhs)) lhs = p->x;
   if (auto* n = sx::As<sx::NameExpr>(lhs)) {
@@ -204,6 +206,7 @@ std::vector<std::pair<V, const rt::TypeDesc*>> Compiler::ValueList(Fn& f, const 
   return vals;
 }
 
+// An assignment statement (=, :=, op=, ++, --).
 void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
   std::vector<const sx::Expr*> lhs, rhs;
   auto split = [](const sx::Expr* e, std::vector<const sx::Expr*>& out) {

@@ -23,6 +23,9 @@ void Compiler::FillSlice(Fn& f, int32_t s, const rt::TypeDesc* ed, size_t n, con
   }
 }
 
+// A call of a builtin, lowered to instructions in place (none is a Go call
+// at run time). make's length and capacity go in two consecutive slots, as
+// MakeSlice reads them.
 V Compiler::Builtin(Fn& f, const sx::CallExpr* e, ty::BuiltinId id, int32_t hint) {
   const rt::TypeDesc* I = T_.Basic(Kind::Int);
   auto arg = [&](size_t i) { return e->args[i]; };

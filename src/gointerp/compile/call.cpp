@@ -88,6 +88,11 @@ void Compiler::Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint
   *total = off;
 }
 
+// A call. Conversions and builtins look like calls but are lowered in place
+// (Convert, Builtin). The callee and the arguments are evaluated into the
+// frame before any is moved into the call area: once the area is filled
+// nothing may panic before the call (interp.h). One result is moved out
+// into a temporary; several (`multi`) are left in the area for the caller.
 V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   const sx::Expr* fun = e->fun;
   while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
@@ -130,6 +135,9 @@ V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
   return {dst, true};
 }
 
+// Evaluates what the call calls, before its arguments: nothing for a
+// declared function, the func value or interface value into a temporary of
+// its own, a method's receiver reached through the embedded fields.
 Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun) {
   Callee c;
   const rt::Func*& direct = c.direct;

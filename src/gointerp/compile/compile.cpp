@@ -42,6 +42,8 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
   const ty::Object* mainObj = nullptr;
   std::map<std::string, rt::Func*, std::less<>> byName;  // of the packages' Go functions
   std::vector<std::pair<rt::Func*, std::string>> withSlow;  // natives and their fallbacks' names
+  // Every package's functions and variables are declared before any body is
+  // compiled, so that a body may call what later files and packages declare.
   for (Pkg& pk : pkgs) {
     enter(pk);
     bool isMain = &pk == &pkgs.back();
@@ -102,6 +104,8 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
       }
     }
   }
+  // Natives with a fallback in Go are linked to it now that every Go
+  // function has its name.
   for (auto& [nf, slow] : withSlow) {
     auto it = byName.find(slow);
     if (it == byName.end()) throw Unsupported{{}, nf->name + ": no function " + slow + " to fall back to"};

@@ -4,6 +4,10 @@
 
 namespace gointerp::compile::internal {
 
+// T(x). Numeric conversions are one instruction each; string(rune),
+// string(bytes or runes) and back make new values; between types of one
+// layout (a named type and its underlying type, channels of other
+// directions) the value is used as it is.
 V Compiler::Convert(Fn& f, const sx::Expr* x, const ty::Type* to, int32_t hint, const sx::Node* at) {
   const rt::TypeDesc* td = Desc(to);
   const ty::TypeAndValue* xtv = TV(x);

@@ -9,6 +9,11 @@
 
 namespace gointerp::compile::internal {
 
+// Gives obj its storage in f and its initial value (the slots at `init`,
+// or the zero value). An escaping variable gets a new heap cell each time
+// its declaration runs, so that the closures made in different iterations
+// of a loop capture different variables; one in the frame keeps its slot,
+// overwritten or cleared each time.
 void Compiler::DeclareVar(Fn& f, const ty::Object* obj, int32_t init) {
   const rt::TypeDesc* d = Desc(obj->type);
   if (escapes_.contains(obj)) {

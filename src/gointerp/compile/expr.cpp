@@ -51,6 +51,8 @@ bool IsCmp(Op op) { return op >= Op::Eql && op <= Op::Geq; }
 
 }  // namespace
 
+// A constant as immediates of its type, in `hint` when the caller offers a
+// one-slot destination and the value fits one slot without references.
 V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_t hint, const sx::Node* at) {
   t = ty::Default(t);
   const rt::TypeDesc* d = Desc(t);
@@ -108,6 +110,10 @@ V Compiler::Const(Fn& f, const ty::Type* t, const ty::constant::Value& v, int32_
   return {dst, true};
 }
 
+// The value of e: in the slot `hint` where the expression can put it there
+// (one slot, no references), else a variable's own slots (borrowed) or a
+// new temporary (owned). A value bound ahead of the statement (Fn::bound,
+// order.cpp) is read where it was put.
 V Compiler::Expr(Fn& f, const sx::Expr* e, int32_t hint) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
   if (!f.bound.empty()) {
@@ -150,6 +156,8 @@ V Compiler::FuncValue(Fn& f, const sx::Expr* e, const ty::Object* o) {
   return {t, true};
 }
 
+// A variable in the frame is its own slots; a cell's or a package
+// variable's value is loaded into a temporary.
 V Compiler::Ident(Fn& f, const sx::NameExpr* e) {
   const ty::Object* o = ObjOf(e);
   if (o == nullptr) Fail(e, "name");
@@ -223,6 +231,9 @@ V Compiler::Compare(Fn& f, Op op, const sx::Expr* x, const sx::Expr* y, int32_t 
   return {dst, true};
 }
 
+// Jumps to target when e is jumpIf. && and || jump as they go instead of
+// making booleans, ! flips the sense, and an integer compared with a
+// constant is one compare-and-jump instruction.
 void Compiler::Cond(Fn& f, const sx::Expr* e, rt::FuncBuilder::Label target, bool jumpIf) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
   if (auto* o = sx::As<sx::Operation>(e); o != nullptr && !(TV(e) && TV(e)->mode == ty::Mode::Constant)) {
@@ -362,6 +373,8 @@ V Compiler::Binary(Fn& f, const sx::Operation* e, int32_t hint) {
   return {dst, true};
 }
 
+// A unary operation. &T{...} builds the literal's value and puts it in the
+// new object (moved there when it can be).
 V Compiler::Unary(Fn& f, const sx::Operation* e, int32_t hint) {
   if (e->op == Op::And) {
     const sx::Expr* x = e->x;
@@ -477,6 +490,9 @@ V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
   Fail(e, "index of " + ty::TypeString(xt));
 }
 
+// A slice expression. An array is sliced through its address (escape.cpp
+// put its variable in a cell); a string's two index slots (-1 when absent)
+// are packed into the instruction's immediate.
 V Compiler::SliceX(Fn& f, const sx::SliceExpr* e) {
   const ty::Type* xt = ty::Underlying(TypeOf(e->x));
   const rt::TypeDesc* rd = Desc(TypeOf(e));
@@ -561,6 +577,9 @@ V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
   return {t, true};
 }
 
+// A variable's address is its cell (escape.cpp put every variable whose
+// address is taken in one); a field's or element's is computed from its
+// container's address.
 V Compiler::Addr(Fn& f, const sx::Expr* e) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
   if (auto* n = sx::As<sx::NameExpr>(e)) {
@@ -758,6 +777,8 @@ V Compiler::Composite(Fn& f, const sx::CompositeLit* e, const ty::Type* t, bool 
   Fail(e, "composite literal of " + ty::TypeString(t));
 }
 
+// x.(T); with an `ok` slot (not -1) the comma-ok form, which does not
+// panic.
 V Compiler::Assert(Fn& f, const sx::AssertExpr* e, int32_t ok) {
   const rt::TypeDesc* want = Desc(TypeOf(e->type));
   const rt::TypeDesc* id = Desc(TypeOf(e->x));

@@ -9,6 +9,11 @@
 
 namespace gointerp::compile::internal {
 
+// Lays out a function's frame: its parameters (the receiver first), the
+// pointers to the cells of the variables it captures, its named results,
+// and the result block that returns fill; then emits the body, the return
+// at its end and, when it defers, the epilogue where a recovered panic
+// resumes.
 void Compiler::CompileBody(Fn& f, const sx::Node* node, const sx::FuncType* ftype, const sx::Field* recv,
                            const sx::BlockStmt* body, const ty::Object* fnObj,
                            const std::vector<const ty::Object*>* caps) {
@@ -36,7 +41,6 @@ void Compiler::CompileBody(Fn& f, const sx::Node* node, const sx::FuncType* ftyp
     }
     ++pi;
   }
-  if (f.b.func()->paramSlots == 0) f.b.func()->paramSlots = 0;
   for (const ty::Var& r : sig->results->vars) {
     f.resultTypes.push_back(Desc(r.type));
     f.retSlots += Desc(r.type)->slots;
@@ -81,6 +85,8 @@ void Compiler::CompileBody(Fn& f, const sx::Node* node, const sx::FuncType* ftyp
   }
 }
 
+// Returns from f. The deferred calls run first, as they may change the
+// named results, which are copied into the result block after them.
 void Compiler::EmitReturn(Fn& f) {
   if (f.defers) f.b.Emit(rt::op::RunDefers);
   if (!f.results.empty()) {
@@ -99,6 +105,9 @@ void Compiler::EmitReturn(Fn& f) {
   f.b.Emit(rt::op::Return, f.retSlots > 0 ? f.retBlock : 0, static_cast<int32_t>(f.retSlots));
 }
 
+// return with values: stored into the named results when there are some
+// (then returned as by a bare return, so that deferred calls see them),
+// else straight into the result block.
 void Compiler::Return(Fn& f, const sx::ReturnStmt* s) {
   std::vector<const sx::Expr*> rs;
   if (auto* l = sx::As<sx::ListExpr>(s->results)) {
@@ -142,6 +151,10 @@ void Compiler::Return(Fn& f, const sx::ReturnStmt* s) {
   f.b.Emit(rt::op::Return, f.retBlock, static_cast<int32_t>(f.retSlots));
 }
 
+// A closure: the literal's code compiled as a function of its own, and a
+// closure value over the pointers to the cells of the variables it captures
+// (escape.cpp put each in a cell), copied into consecutive temporaries, the
+// block MakeClosure takes.
 V Compiler::FuncLit(Fn& f, const sx::FuncLit* e) {
   static const std::vector<const ty::Object*> kNone;
   auto cit = info_->captures.find(e);

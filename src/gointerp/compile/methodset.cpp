@@ -16,6 +16,8 @@
 
 namespace gointerp::compile::internal {
 
+// Declares wrapper g's parameters after its receiver, and its results, from
+// the method's signature.
 Compiler::WrapSig Compiler::WrapParams(Fn& g, const ty::Signature* sig) {
   WrapSig w;
   for (const ty::Var& v : sig->params->vars) {
@@ -69,6 +71,11 @@ rt::Func* Compiler::WrapTail(Fn& g, const WrapSig& w, size_t first, int32_t off,
   return FinishFn(g);
 }
 
+// The code an interface value calls for a method: it gets the data word as
+// the receiver. A method whose receiver is that word as it is (not boxed,
+// and a pointer method in a pointer's set or a value method in a value's)
+// is its own entry; otherwise a wrapper unboxes a boxed value, and calls a
+// value method in a pointer's set on a copy of the pointee.
 rt::Func* Compiler::IfaceWrapper(const rt::TypeDesc* recv, bool ptrSet, const rt::Func* target, bool targetPtr,
                                  const ty::Signature* sig, const std::string& name) {
   // Receivers held inline or as the reference itself are the data word;

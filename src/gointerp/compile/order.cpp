@@ -8,6 +8,9 @@
 
 namespace gointerp::compile::internal {
 
+// Whether an interface holds a value of type t in its data word as is,
+// rather than boxed: pointers, maps, channels, funcs, unsafe.Pointer, and
+// one-element arrays and one-field structs of them.
 bool Compiler::PointerShaped(const ty::Type* t) const {
   const ty::Type* u = ty::Underlying(t);
   switch (u->kind) {

@@ -15,6 +15,9 @@ void Compiler::Block(Fn& f, sx::List<sx::Stmt> list) {
   for (const sx::Stmt* s : list) Stmt(f, s);
 }
 
+// A statement, the operands gc evaluates first (calls, receives, some
+// assertions) hoisted ahead of it (order.cpp); what was bound for the
+// statement is forgotten after it.
 void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
   if (s == nullptr) return;
   std::vector<const sx::Expr*> roots;  // the statement's operands, and whether each is bound itself
@@ -68,6 +71,7 @@ void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
   Stmt1(f, s);
 }
 
+// A statement whose early operands are bound (Stmt).
 void Compiler::Stmt1(Fn& f, const sx::Stmt* s) {
   switch (s->kind) {
     case sx::Kind::EmptyStmt:
@@ -158,6 +162,8 @@ void Compiler::Stmt1(Fn& f, const sx::Stmt* s) {
   }
 }
 
+// The condition jumps over the then branch when false: no boolean is made
+// (Cond).
 void Compiler::If(Fn& f, const sx::IfStmt* s) {
   Stmt(f, s->init);
   auto els = f.b.NewLabel(), end = f.b.NewLabel();
@@ -174,6 +180,8 @@ void Compiler::If(Fn& f, const sx::IfStmt* s) {
   f.b.Bind(end);
 }
 
+// for init; cond; post: the condition tested at the top; continue jumps to
+// the post statement.
 void Compiler::For(Fn& f, sx::ForStmt* s, const sx::Stmt*) {
   if (auto* r = sx::As<sx::RangeClause>(s->init)) {
     Range(f, s, r);
@@ -197,6 +205,13 @@ void Compiler::For(Fn& f, sx::ForStmt* s, const sx::Stmt*) {
   f.b.Bind(end);
 }
 
+// range over a map (an iterator), a string (a rune decoded per step), a
+// slice, an array or a pointer to one (an index counting up), or a channel
+// (receiving until it is closed). The ranged value is evaluated once,
+// before the loop (a slice, string, array or channel into a temporary of
+// its own, so that the body's assignments to the variable do not change
+// what is ranged over); variables declared with := are declared once for
+// the whole loop.
 void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
   std::vector<const sx::Expr*> lhs;
   if (auto* l = sx::As<sx::ListExpr>(r->lhs)) {
@@ -309,6 +324,10 @@ void Compiler::Range(Fn& f, sx::ForStmt* s, const sx::RangeClause* r) {
   f.b.Bind(end);
 }
 
+// An expression switch: the tag evaluated once, then each case's values
+// compared in order, jumping to the body of the first that matches; the
+// default's body is reached when none did, wherever it is written. Without
+// a tag each case is a condition.
 void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
   if (sx::As<sx::TypeSwitchGuard>(s->tag) != nullptr) {
     TypeSwitch(f, s);
@@ -348,9 +367,8 @@ void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
         V y = Expr(f, e);
         const rt::TypeDesc* yd = Desc(TypeOf(e));
         y = AsType(f, y, yd, td);
-        // Compare through a synthetic comparison of slots.
-        sx::Operation op{};
-        (void)op;
+        // tag == value, by the kind of the tag's type (the value converted
+        // to it: a concrete case value against an interface tag).
         Kind k = KindOf(td);
         if (k == Kind::String) {
           f.b.Emit(rt::op::StrCompare(rt::op::Cmp::Eq), b, tag.s, y.s);
@@ -385,6 +403,11 @@ void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
   f.b.Bind(end);
 }
 
+// A type switch: the guarded value evaluated once, then each case's types
+// tested in order (an interface type by Implements, any other by its
+// identity, nil as no dynamic type). The clause's variable holds the
+// value as the case's type when the clause names one type, else the
+// interface value itself.
 void Compiler::TypeSwitch(Fn& f, sx::SwitchStmt* s) {
   Stmt(f, s->init);
   auto* g = static_cast<const sx::TypeSwitchGuard*>(s->tag);

@@ -10,6 +10,9 @@
 
 namespace gointerp::compile::internal {
 
+// The runtime descriptor of t, made once per type (descs_). Named types
+// only declared by RefDesc while another type was being laid out get their
+// layouts when the outermost call ends, or here when needed whole sooner.
 const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
   struct Depth {
     int& n;
@@ -57,6 +60,8 @@ const rt::TypeDesc* Compiler::RefDesc(const ty::Type* t) {
   return nd;
 }
 
+// Makes the descriptor of a type not met before. The checker's basic kinds
+// are the runtime's shifted by one (Invalid comes first).
 const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
   const rt::TypeDesc* d = nullptr;
   switch (t->kind) {
