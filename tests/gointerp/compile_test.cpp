@@ -554,6 +554,17 @@ func main() {
 	println(grid[1][0], grid[0][1], cp[0][1])
 })",
        "1 2 30 \n5 0 6\n"},
+      {"arrays sliced or addressed on the left side of a range clause", R"(
+func main() {
+	var a [3]int
+	for a[:][1] = range []int{5, 6, 7} {
+	}
+	var b [2]int
+	for (&b)[0] = range "xy" {
+	}
+	println(a[0], a[1], a[2], b[0], b[1])
+})",
+       "0 2 0 1 0\n"},
       {"named slices appended to; nil interface keys; nil asserted to an interface", R"(
 type Words []string
 func (w *Words) Add(s string) { *w = append(*w, s) }

@@ -7,6 +7,7 @@
 
 #include "gointerp/syntax/parser.h"
 #include "gointerp/syntax/scanner.h"
+#include "gointerp/syntax/walk.h"
 
 namespace gointerp::syntax {
 namespace {
@@ -348,6 +349,89 @@ TEST(GointerpParser, BranchesGetTheirTargets) {
   EXPECT_EQ(cont->target, loop);
   auto* go = As<BranchStmt>(body[1]);
   EXPECT_EQ(go->target, body[2]);
+}
+
+// The nodes Inspect visits under `root`, in order: names and literals by
+// their text, other nodes by their kind. Nothing below a node of kind
+// `prune` is visited (BadExpr: prune nothing, it has no children).
+std::string Visits(const Node* root, Kind prune) {
+  static constexpr const char* kNames[] = {
+      "BadExpr",     "NameExpr",     "BasicLit",      "CompositeLit", "KeyValueExpr", "FuncLit",
+      "ParenExpr",   "SelectorExpr", "IndexExpr",     "SliceExpr",    "AssertExpr",   "TypeSwitchGuard",
+      "Operation",   "CallExpr",     "ListExpr",      "ArrayType",    "SliceType",    "DotsType",
+      "StructType",  "FuncType",     "InterfaceType", "MapType",      "ChanType",     "EmptyStmt",
+      "LabeledStmt", "BlockStmt",    "ExprStmt",      "SendStmt",     "DeclStmt",     "AssignStmt",
+      "BranchStmt",  "CallStmt",     "ReturnStmt",    "IfStmt",       "ForStmt",      "SwitchStmt",
+      "SelectStmt",  "RangeClause",  "CaseClause",    "CommClause",   "ImportDecl",   "ConstDecl",
+      "TypeDecl",    "VarDecl",      "FuncDecl",      "Field",        "File",
+  };
+  static_assert(std::size(kNames) == static_cast<size_t>(Kind::File) + 1);
+  std::string out;
+  Inspect(root, [&](const Node* n) {
+    if (!out.empty()) out += ' ';
+    if (auto* name = As<NameExpr>(n)) {
+      out += name->name->text;
+    } else if (auto* lit = As<BasicLit>(n)) {
+      out += lit->value;
+    } else {
+      out += kNames[static_cast<size_t>(n->kind)];
+    }
+    return n->kind != prune;
+  });
+  return out;
+}
+
+TEST(GointerpWalk, VisitsEveryNodeInSourceOrder) {
+  struct Case {
+    const char* name;
+    const char* src;  // a whole file, or statements of a function body
+    Kind prune;
+    const char* want;
+  } cases[] = {
+      {"declarations",
+       "package p\nimport m \"fmt\"\nconst c = 1\ntype T struct {\n\ta, b int `k`\n\tE\n}\n"
+       "func (r *T) M(x int, y ...string) (z bool) { return }\n",
+       Kind::BadExpr,
+       "File p ImportDecl m \"fmt\" ConstDecl c 1 TypeDecl T StructType Field a int `k` Field b int `k` Field E "
+       "FuncDecl Field r Operation T M FuncType Field x int Field y DotsType string Field z bool BlockStmt ReturnStmt"},
+      {"types", "var v struct{}; var w [2]map[string]chan<- int; var x func() interface{ M() }", Kind::BadExpr,
+       "BlockStmt DeclStmt VarDecl v StructType DeclStmt VarDecl w ArrayType 2 MapType string ChanType int DeclStmt "
+       "VarDecl x FuncType Field InterfaceType Field M FuncType"},
+      {"expressions", "_ = f(a, b...)[i].s[1:j:k] + -(*p).(T)\n_ = &S{k: v, 2}\n_ = func() {}", Kind::BadExpr,
+       "BlockStmt AssignStmt _ Operation SliceExpr SelectorExpr IndexExpr CallExpr f a b i s 1 j k Operation "
+       "AssertExpr ParenExpr Operation p T AssignStmt _ Operation CompositeLit S KeyValueExpr k v 2 AssignStmt _ "
+       "FuncLit FuncType BlockStmt"},
+      {"control flow",
+       "for i := 0; i < n; i++ {\n\tif x { break } else if y { continue } else {}\n}\n"
+       "for k, v := range m {}\n"
+       "switch y := g(); y { case 1, 2: fallthrough; default: }\n"
+       "switch t := x.(type) { case int: }\n"
+       "L: goto L",
+       Kind::BadExpr,
+       "BlockStmt ForStmt AssignStmt i 0 Operation i n AssignStmt i BlockStmt IfStmt x BlockStmt BranchStmt IfStmt y "
+       "BlockStmt BranchStmt BlockStmt ForStmt RangeClause ListExpr k v m BlockStmt SwitchStmt AssignStmt y CallExpr g "
+       "y "
+       "CaseClause ListExpr 1 2 BranchStmt CaseClause SwitchStmt TypeSwitchGuard t x CaseClause int LabeledStmt L "
+       "BranchStmt L"},
+      {"channels, calls, returns",
+       "select { case ch <- 1: case v, ok := <-ch: _ = v; default: }\ngo f(x)\ndefer g()\nm[k]++\nreturn a, b",
+       Kind::BadExpr,
+       "BlockStmt SelectStmt CommClause SendStmt ch 1 CommClause AssignStmt ListExpr v ok Operation ch AssignStmt _ v "
+       "CommClause CallStmt CallExpr f x CallStmt CallExpr g AssignStmt IndexExpr m k ReturnStmt ListExpr a b"},
+      {"pruned function literal", "_ = func() { f() }\ng()", Kind::FuncLit,
+       "BlockStmt AssignStmt _ FuncLit ExprStmt CallExpr g"},
+  };
+  for (const Case& c : cases) {
+    Arena arena;
+    Interner names;
+    Diagnostics diags;
+    std::string src = c.src;
+    bool body = !src.starts_with("package");
+    File* f = body ? ParseBody(arena, names, diags, src) : ParseFile("t.go", src, arena, names, diags);
+    ASSERT_NE(f, nullptr) << c.name << ": " << (diags.empty() ? "" : diags[0].String());
+    const Node* root = body ? static_cast<const Node*>(As<FuncDecl>(f->decls[0])->body) : f;
+    EXPECT_EQ(Visits(root, c.prune), c.want) << c.name;
+  }
 }
 
 }  // namespace
