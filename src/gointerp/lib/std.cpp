@@ -11,13 +11,14 @@ const native::Registry& Std() {
     native::Registry r;
     // One package a line.
     for (auto make : {
-             FmtPackage,      ErrorsPackage, StringsPackage, StrconvPackage, OsPackage,     Utf8Package,
-             SortPackage,     MathPackage,   UnicodePackage, IoPackage,      BytesPackage,  SyncPackage,
-             TimePackage,     RegexpPackage, JsonPackage,    ContextPackage, AtomicPackage, NetPackage,
-             BufioPackage,    Base64Package, HexPackage,     BinaryPackage,  CsvPackage,    ListPackage,
-             Utf16Package,    PathPackage,   RandPackage,    HashPackage,    FnvPackage,    UrlPackage,
-             Md5Package,      Sha1Package,   Sha256Package,  HmacPackage,    Crc32Package,  HtmlPackage,
-             FilepathPackage, IoutilPackage, RuntimePackage, CpuPackage,
+             FmtPackage,      ErrorsPackage,         StringsPackage, StrconvPackage, OsPackage,     Utf8Package,
+             SortPackage,     MathPackage,           UnicodePackage, IoPackage,      BytesPackage,  SyncPackage,
+             TimePackage,     RegexpPackage,         JsonPackage,    ContextPackage, AtomicPackage, NetPackage,
+             BufioPackage,    Base64Package,         HexPackage,     BinaryPackage,  CsvPackage,    ListPackage,
+             Utf16Package,    PathPackage,           RandPackage,    HashPackage,    FnvPackage,    UrlPackage,
+             Md5Package,      Sha1Package,           Sha256Package,  HmacPackage,    Crc32Package,  HtmlPackage,
+             FilepathPackage, IoutilPackage,         RuntimePackage, CpuPackage,     Sha512Package, BoringSigPackage,
+             CipherPackage,   InternalSubtlePackage, AesPackage,     DesPackage,     Rc4Package,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

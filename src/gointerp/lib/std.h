@@ -64,5 +64,12 @@ native::Package IoutilPackage();
 native::Package NetPackage();
 native::Package RuntimePackage();
 native::Package CpuPackage();
+native::Package Sha512Package();
+native::Package BoringSigPackage();
+native::Package CipherPackage();
+native::Package InternalSubtlePackage();
+native::Package AesPackage();
+native::Package DesPackage();
+native::Package Rc4Package();
 
 }  // namespace gointerp::lib

@@ -23,10 +23,22 @@ constexpr PackagePolicy kTable[] = {
     {"container/list", N},
     {"container/ring", S},
     {"context", N},
+    {"crypto", S},
+    {"crypto/aes", N},
+    // Go's modes; the XOR of byte runs is native (an assembly stub).
+    {"crypto/cipher", O, "amd64"},
+    {"crypto/des", N},
     {"crypto/hmac", N},
+    // Assembly stubs: markers that do nothing.
+    {"crypto/internal/boring/sig", O, "amd64"},
+    // Whether slices overlap (through unsafe in Go): natives.
+    {"crypto/internal/subtle", O},
     {"crypto/md5", N},
+    {"crypto/rc4", N},
     {"crypto/sha1", N},
     {"crypto/sha256", N},
+    // Go's digest with libcrypto's compression function and one-shot sums.
+    {"crypto/sha512", O, "amd64"},
     {"encoding", S},
     {"encoding/ascii85", S},
     {"encoding/base32", S},
