@@ -18,7 +18,8 @@ const native::Registry& Std() {
              Utf16Package,    PathPackage,           RandPackage,    HashPackage,    FnvPackage,    UrlPackage,
              Md5Package,      Sha1Package,           Sha256Package,  HmacPackage,    Crc32Package,  HtmlPackage,
              FilepathPackage, IoutilPackage,         RuntimePackage, CpuPackage,     Sha512Package, BoringSigPackage,
-             CipherPackage,   InternalSubtlePackage, AesPackage,     DesPackage,     Rc4Package,
+             CipherPackage,   InternalSubtlePackage, AesPackage,     DesPackage,     Rc4Package,    CryptoRandPackage,
+             SubtlePackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

@@ -71,5 +71,7 @@ native::Package InternalSubtlePackage();
 native::Package AesPackage();
 native::Package DesPackage();
 native::Package Rc4Package();
+native::Package CryptoRandPackage();
+native::Package SubtlePackage();
 
 }  // namespace gointerp::lib

@@ -34,11 +34,14 @@ constexpr PackagePolicy kTable[] = {
     // Whether slices overlap (through unsafe in Go): natives.
     {"crypto/internal/subtle", O},
     {"crypto/md5", N},
+    {"crypto/rand", N},
     {"crypto/rc4", N},
     {"crypto/sha1", N},
     {"crypto/sha256", N},
     // Go's digest with libcrypto's compression function and one-shot sums.
     {"crypto/sha512", O, "amd64"},
+    // ConstantTimeCompare is native.
+    {"crypto/subtle", O},
     {"encoding", S},
     {"encoding/ascii85", S},
     {"encoding/base32", S},
@@ -68,6 +71,7 @@ constexpr PackagePolicy kTable[] = {
     {"io/ioutil", N},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
+    {"math/big", S},
     {"math/bits", S},
     {"math/cmplx", S},
     {"math/rand", N},
