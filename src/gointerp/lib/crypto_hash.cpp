@@ -1,10 +1,12 @@
-// Packages crypto/sha512 and crypto/internal/boring/sig: Go's own source,
-// built for amd64, whose assembly stubs are natives. The block functions
+// Packages crypto/md5, crypto/sha1, crypto/sha256, crypto/sha512 and
+// crypto/internal/boring/sig: Go's own source, built for amd64, whose
+// assembly stubs are natives. The block functions
 // run libcrypto's compression function over the digest's chaining values
 // (the first field of Go's digest, one slot a word), so the digest is Go's
 // own value: Write, Sum, Reset and the binary marshalling are Go's. The
 // one-shot sums are natives over libcrypto's whole digests.
 #define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 #include <openssl/sha.h>
 
 #include <cstring>
@@ -27,6 +29,42 @@ void Block512(Task*, Slot* a, Slot*, const void*) {
   for (int i = 0; i < 8; ++i) h[i].u = c.h[i];
 }
 
+// The same for the digests of 32-bit words (one slot a word) and 64-byte
+// blocks: libcrypto's context `C` with its words at `words`.
+void Block32(Task*, Slot* a, Slot*, const void* data) {
+  const auto& spec = *static_cast<const std::pair<int, void (*)(uint32_t*, const unsigned char*)>*>(data);
+  Slot* h = static_cast<Slot*>(a[0].p);
+  std::string_view p = ByteSlice(a + 2);
+  uint32_t w[8];
+  for (int i = 0; i < spec.first; ++i) w[i] = static_cast<uint32_t>(h[i].u);
+  const auto* in = reinterpret_cast<const unsigned char*>(p.data());
+  for (size_t off = 0; off + 64 <= p.size(); off += 64) spec.second(w, in + off);
+  for (int i = 0; i < spec.first; ++i) h[i].u = w[i];
+}
+
+// One 64-byte block through libcrypto's compression function of each.
+void Md5Compress(uint32_t* w, const unsigned char* b) {
+  MD5_CTX c;
+  c.A = w[0], c.B = w[1], c.C = w[2], c.D = w[3];
+  MD5_Transform(&c, b);
+  w[0] = c.A, w[1] = c.B, w[2] = c.C, w[3] = c.D;
+}
+void Sha1Compress(uint32_t* w, const unsigned char* b) {
+  SHA_CTX c;
+  c.h0 = w[0], c.h1 = w[1], c.h2 = w[2], c.h3 = w[3], c.h4 = w[4];
+  SHA1_Transform(&c, b);
+  w[0] = c.h0, w[1] = c.h1, w[2] = c.h2, w[3] = c.h3, w[4] = c.h4;
+}
+void Sha256Compress(uint32_t* w, const unsigned char* b) {
+  SHA256_CTX c;
+  for (int i = 0; i < 8; ++i) c.h[i] = w[i];
+  SHA256_Transform(&c, b);
+  for (int i = 0; i < 8; ++i) w[i] = c.h[i];
+}
+const std::pair<int, void (*)(uint32_t*, const unsigned char*)> kMd5Words{4, Md5Compress}, kSha1Words{5, Sha1Compress},
+    kSha256Words{8, Sha256Compress};
+
+// One-shot sums of the 32-bit digests: (data []byte) [N]byte.
 // The initial chaining values of SHA-512/224 and SHA-512/256 (FIPS 180-4,
 // 5.3.6), which libcrypto's SHA512_CTX has no initialiser for.
 constexpr uint64_t kIV512_224[8] = {0x8C3D37C819544DA2, 0x73E1996689DCD4D6, 0x1DFAB7AE32FF9C82, 0x679DD514582F9FCF,
@@ -46,6 +84,15 @@ constexpr Sum512Kind k512{64, nullptr, false}, k384{48, nullptr, true}, k512_224
 void SetByteArray(Slot* r, const unsigned char* b, size_t n) {
   std::memset(static_cast<void*>(r), 0, (n + 7) / 8 * 8);
   std::memcpy(static_cast<void*>(r), b, n);
+}
+
+// The one-shot sums of the 32-bit digests: (data []byte) [N]byte.
+template <unsigned char* (*F)(const unsigned char*, size_t, unsigned char*), size_t kSize>
+void OneShot(Task*, Slot* a, Slot* r, const void*) {
+  std::string_view p = ByteSlice(a);
+  unsigned char out[kSize];
+  F(reinterpret_cast<const unsigned char*>(p.data()), p.size(), out);
+  SetByteArray(r, out, kSize);
 }
 
 // Sum512 and its siblings: (data []byte) [N]byte.
@@ -71,6 +118,41 @@ void Sum512(Task*, Slot* a, Slot* r, const void* data) {
 void SigNop(Task*, Slot*, Slot*, const void*) {}
 
 }  // namespace
+
+native::Package Md5Package() {
+  native::Package p{"crypto/md5",
+                    "",
+                    {
+                        {"block", Block32, 6, 0, &kMd5Words},
+                        {"Sum", OneShot<MD5, MD5_DIGEST_LENGTH>, 4, 2},
+                    }};
+  p.goSource = true;
+  return p;
+}
+
+native::Package Sha1Package() {
+  native::Package p{"crypto/sha1",
+                    "",
+                    {
+                        {"blockAMD64", Block32, 6, 0, &kSha1Words},
+                        {"blockAVX2", Block32, 6, 0, &kSha1Words},
+                        {"Sum", OneShot<SHA1, SHA_DIGEST_LENGTH>, 4, 3},
+                    }};
+  p.goSource = true;
+  return p;
+}
+
+native::Package Sha256Package() {
+  native::Package p{"crypto/sha256",
+                    "",
+                    {
+                        {"block", Block32, 6, 0, &kSha256Words},
+                        {"Sum256", OneShot<SHA256, SHA256_DIGEST_LENGTH>, 4, 4},
+                        {"Sum224", OneShot<SHA224, SHA224_DIGEST_LENGTH>, 4, 4},
+                    }};
+  p.goSource = true;
+  return p;
+}
 
 native::Package Sha512Package() {
   native::Package p{"crypto/sha512",

@@ -16,7 +16,7 @@ const native::Registry& Std() {
              TimePackage,     RegexpPackage,         JsonPackage,    ContextPackage, AtomicPackage, NetPackage,
              BufioPackage,    Base64Package,         HexPackage,     BinaryPackage,  CsvPackage,    ListPackage,
              Utf16Package,    PathPackage,           RandPackage,    HashPackage,    FnvPackage,    UrlPackage,
-             Md5Package,      Sha1Package,           Sha256Package,  HmacPackage,    Crc32Package,  HtmlPackage,
+             Md5Package,      Sha1Package,           Sha256Package,      Crc32Package,  HtmlPackage,
              FilepathPackage, IoutilPackage,         RuntimePackage, CpuPackage,     Sha512Package, BoringSigPackage,
              CipherPackage,   InternalSubtlePackage, AesPackage,     DesPackage,     Rc4Package,    CryptoRandPackage,
              SubtlePackage,

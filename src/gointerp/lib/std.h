@@ -56,7 +56,6 @@ native::Package UrlPackage();
 native::Package Md5Package();
 native::Package Sha1Package();
 native::Package Sha256Package();
-native::Package HmacPackage();
 native::Package Crc32Package();
 native::Package HtmlPackage();
 native::Package FilepathPackage();

@@ -28,17 +28,17 @@ constexpr PackagePolicy kTable[] = {
     // Go's modes; the XOR of byte runs is native (an assembly stub).
     {"crypto/cipher", O, "amd64"},
     {"crypto/des", N},
-    {"crypto/hmac", N},
+    {"crypto/hmac", S},
     // Assembly stubs: markers that do nothing.
     {"crypto/internal/boring/sig", O, "amd64"},
     // Whether slices overlap (through unsafe in Go): natives.
     {"crypto/internal/subtle", O},
-    {"crypto/md5", N},
+    // Go's digests with libcrypto's compression functions and one-shot sums.
+    {"crypto/md5", O, "amd64"},
     {"crypto/rand", N},
     {"crypto/rc4", N},
-    {"crypto/sha1", N},
-    {"crypto/sha256", N},
-    // Go's digest with libcrypto's compression function and one-shot sums.
+    {"crypto/sha1", O, "amd64"},
+    {"crypto/sha256", O, "amd64"},
     {"crypto/sha512", O, "amd64"},
     // ConstantTimeCompare is native.
     {"crypto/subtle", O},
