@@ -421,9 +421,7 @@ void XorBytes(Task*, Slot* a, Slot*, const void*) {
   for (int64_t i = 0; i < n; ++i) dst[i] = x[i] ^ y[i];
 }
 
-void AnyOverlapFn(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = Overlap(Data(a), Len(a), Data(a + 4), Len(a + 4));
-}
+void AnyOverlapFn(Task*, Slot* a, Slot* r, const void*) { r[0].u = Overlap(Data(a), Len(a), Data(a + 4), Len(a + 4)); }
 void InexactOverlapFn(Task*, Slot* a, Slot* r, const void*) {
   r[0].u = InexactOverlap(Data(a), Len(a), Data(a + 4), Len(a + 4));
 }
@@ -496,6 +494,9 @@ func (c *aesCipherGCM) NewCBCDecrypter(iv []byte) cipher.BlockMode {
 }
 
 func (c *aesCipherGCM) NewCTR(iv []byte) cipher.Stream {
+	if len(iv) != BlockSize {
+		panic("cipher.NewCTR: IV length must equal block size")
+	}
 	return &aesCTR{newMode(c.h, 2, iv)}
 }
 
@@ -667,9 +668,8 @@ native::Package CipherPackage() {
 }
 
 native::Package InternalSubtlePackage() {
-  native::Package p{"crypto/internal/subtle",
-                    "",
-                    {{"AnyOverlap", AnyOverlapFn, 8, 1}, {"InexactOverlap", InexactOverlapFn, 8, 1}}};
+  native::Package p{
+      "crypto/internal/subtle", "", {{"AnyOverlap", AnyOverlapFn, 8, 1}, {"InexactOverlap", InexactOverlapFn, 8, 1}}};
   p.goSource = true;
   return p;
 }
