@@ -1,6 +1,7 @@
 // SHA-512 and AES-128-GCM through the Go interpreter: a program hashes or
 // seals 64 MB in calls of 1 MB or 16 KB (compiled once per run); reported
-// as milliseconds per MB. Go 1.19's figures for the same loops come from
+// as milliseconds per MB, of which BM_Setup's (compiling the program and
+// filling its buffer, counted over the same 64 MB) is not the loop's. Go 1.19's figures for the same loops come from
 // bench/go/crypto.go run on the same cores. Report only.
 //
 //   ninja -C build/rel gointerp_crypto_bench && taskset -c 4,5 build/rel/bench/gointerp_crypto_bench
@@ -39,7 +40,8 @@ func main() {
 	for i := range buf {
 		buf[i] = byte(i)
 	}
-)" + body + "}\n";
+)" + body +
+         "}\n";
 }
 
 const char* kSha = R"(	h := sha512.New()
@@ -65,8 +67,12 @@ void Run(benchmark::State& state, const char* body) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The program without its loop (compiling it, filling the buffer): to be
+// taken off the others' time.
+void BM_Setup(benchmark::State& state) { Run(state, ""); }
 void BM_Sha512(benchmark::State& state) { Run(state, kSha); }
 void BM_AesGcmSeal(benchmark::State& state) { Run(state, kGcm); }
+BENCHMARK(BM_Setup)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sha512)->Arg(1 << 20)->Arg(16 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AesGcmSeal)->Arg(1 << 20)->Arg(16 << 10)->Unit(benchmark::kMillisecond);
 
