@@ -1,10 +1,10 @@
 // Packages crypto/md5, crypto/sha1, crypto/sha256, crypto/sha512 and
 // crypto/internal/boring/sig: Go's own source, built for amd64, whose
-// assembly stubs are natives. The block functions
-// run libcrypto's compression function over the digest's chaining values
-// (the first field of Go's digest, one slot a word), so the digest is Go's
-// own value: Write, Sum, Reset and the binary marshalling are Go's. The
-// one-shot sums are natives over libcrypto's whole digests.
+// assembly stubs are natives. The block functions run libcrypto's
+// compression function over the digest's chaining values (the first field
+// of Go's digest, one slot a word), so the digest is Go's own value: Write,
+// Sum, Reset and the binary marshalling are Go's. The one-shot sums are
+// natives over libcrypto's whole digests.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/md5.h>
 #include <openssl/sha.h>
@@ -29,8 +29,8 @@ void Block512(Task*, Slot* a, Slot*, const void*) {
   for (int i = 0; i < 8; ++i) h[i].u = c.h[i];
 }
 
-// The same for the digests of 32-bit words (one slot a word) and 64-byte
-// blocks: libcrypto's context `C` with its words at `words`.
+// The same for the digests of 32-bit words and 64-byte blocks; `data` is
+// the number of words and the compression function.
 void Block32(Task*, Slot* a, Slot*, const void* data) {
   const auto& spec = *static_cast<const std::pair<int, void (*)(uint32_t*, const unsigned char*)>*>(data);
   Slot* h = static_cast<Slot*>(a[0].p);
@@ -64,7 +64,6 @@ void Sha256Compress(uint32_t* w, const unsigned char* b) {
 const std::pair<int, void (*)(uint32_t*, const unsigned char*)> kMd5Words{4, Md5Compress}, kSha1Words{5, Sha1Compress},
     kSha256Words{8, Sha256Compress};
 
-// One-shot sums of the 32-bit digests: (data []byte) [N]byte.
 // The initial chaining values of SHA-512/224 and SHA-512/256 (FIPS 180-4,
 // 5.3.6), which libcrypto's SHA512_CTX has no initialiser for.
 constexpr uint64_t kIV512_224[8] = {0x8C3D37C819544DA2, 0x73E1996689DCD4D6, 0x1DFAB7AE32FF9C82, 0x679DD514582F9FCF,
