@@ -290,6 +290,7 @@ void GCMSeal(Task* t, Slot* a, Slot* r, const void*) {
   if (static_cast<int64_t>(Len(nonce)) != f.nonceSize)
     return PanicString(t, "crypto/cipher: incorrect nonce length given to GCM");
   if (Len(plain) > kMaxGCMPlain) return PanicString(t, "crypto/cipher: message too large for GCM");
+  if (f.tagSize < 12 || f.tagSize > 16) return Fail(t);  // NewGCM refuses these
   const size_t n = Len(plain);
   Slot res[4];
   uint8_t* out = SliceForAppend(t, dst, n + static_cast<size_t>(f.tagSize), res);
@@ -306,7 +307,7 @@ void GCMSeal(Task* t, Slot* a, Slot* r, const void*) {
     runtime::Release(static_cast<Object*>(res[3].p));
     return Fail(t);
   }
-  std::memcpy(out + n, tag, f.tagSize < 16 ? static_cast<size_t>(f.tagSize) : 16);
+  std::memcpy(out + n, tag, static_cast<size_t>(f.tagSize));
   std::memcpy(static_cast<void*>(r), res, sizeof res);
 }
 
@@ -508,7 +509,15 @@ type gcmAsm struct {
 
 var errOpen = errors.New("cipher: message authentication failed")
 
+// NewGCM is what crypto/cipher's NewGCM* call once they checked the sizes;
+// called directly, it refuses the same sizes they do.
 func (c *aesCipherGCM) NewGCM(nonceSize, tagSize int) (cipher.AEAD, error) {
+	if tagSize < 12 || tagSize > 16 {
+		return nil, errors.New("cipher: incorrect tag size given to GCM")
+	}
+	if nonceSize <= 0 {
+		return nil, errors.New("cipher: the nonce can't have zero length, or the security of the key will be immediately compromised")
+	}
 	return &gcmAsm{newGCM(c.h, nonceSize), nonceSize, tagSize}, nil
 }
 
