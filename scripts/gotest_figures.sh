@@ -27,6 +27,8 @@ packages=(
   archive/tar archive/zip
   text/tabwriter text/scanner text/template html/template
   encoding/xml encoding/gob flag log regexp/syntax path io/fs mime
+  crypto/aes crypto/cipher crypto/des crypto/rc4 crypto/hmac crypto/md5 crypto/sha1 crypto/sha256 crypto/sha512
+  crypto/subtle
 )
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -5,15 +5,18 @@
 // fmt, errors, strings, strconv, os, unicode/utf8, sort, unicode, io, bytes, sync,
 // sync/atomic, time, regexp, encoding/json, context, net,
 // bufio, encoding/{base64,hex,binary,csv}, container/list, unicode/utf16, path, path/filepath, math/rand, hash,
-// hash/{fnv,crc32}, crypto/{md5,sha1,sha256,hmac}, net/url, html, io/ioutil, runtime (its Error interface). The
+// hash/{fnv,crc32}, crypto/{aes,des,rc4,rand}, net/url, html, io/ioutil, runtime (its Error interface). The
 // print functions of fmt write to os.Stdout, whose writes go to the program's output sink
 // (`runtime::Program::output`) or, when it has none, to its print sink (`runtime::Program::print`), which the
 // host replaces.
 //
-// Two are Go's own source with natives (`native::Package::goSource`; the
+// Others are Go's own source with natives (`native::Package::goSource`; the
 // registry's provider gives their files, gointerp/stdsrc): math (the
-// conversions through unsafe and the amd64 assembly stubs) and internal/cpu
-// (its stubs, which report no processor features).
+// conversions through unsafe and the amd64 assembly stubs), internal/cpu
+// (its stubs, which report no processor features), crypto/{md5,sha1,sha256,
+// sha512} (block functions and one-shot sums over libcrypto), crypto/cipher
+// (its XOR stub), crypto/subtle, crypto/internal/subtle and
+// crypto/internal/boring/sig.
 #pragma once
 
 #include "gointerp/native/native.h"
@@ -56,7 +59,6 @@ native::Package UrlPackage();
 native::Package Md5Package();
 native::Package Sha1Package();
 native::Package Sha256Package();
-native::Package HmacPackage();
 native::Package Crc32Package();
 native::Package HtmlPackage();
 native::Package FilepathPackage();
@@ -64,5 +66,14 @@ native::Package IoutilPackage();
 native::Package NetPackage();
 native::Package RuntimePackage();
 native::Package CpuPackage();
+native::Package Sha512Package();
+native::Package BoringSigPackage();
+native::Package CipherPackage();
+native::Package InternalSubtlePackage();
+native::Package AesPackage();
+native::Package DesPackage();
+native::Package Rc4Package();
+native::Package CryptoRandPackage();
+native::Package SubtlePackage();
 
 }  // namespace gointerp::lib

@@ -23,10 +23,25 @@ constexpr PackagePolicy kTable[] = {
     {"container/list", N},
     {"container/ring", S},
     {"context", N},
-    {"crypto/hmac", N},
-    {"crypto/md5", N},
-    {"crypto/sha1", N},
-    {"crypto/sha256", N},
+    {"crypto", S},
+    {"crypto/aes", N},
+    // Go's modes; the XOR of byte runs is native (an assembly stub).
+    {"crypto/cipher", O, "amd64"},
+    {"crypto/des", N},
+    {"crypto/hmac", S},
+    // Assembly stubs: markers that do nothing.
+    {"crypto/internal/boring/sig", O, "amd64"},
+    // Whether slices overlap (through unsafe in Go): natives.
+    {"crypto/internal/subtle", O},
+    // Go's digests with libcrypto's compression functions and one-shot sums.
+    {"crypto/md5", O, "amd64"},
+    {"crypto/rand", N},
+    {"crypto/rc4", N},
+    {"crypto/sha1", O, "amd64"},
+    {"crypto/sha256", O, "amd64"},
+    {"crypto/sha512", O, "amd64"},
+    // ConstantTimeCompare is native.
+    {"crypto/subtle", O},
     {"encoding", S},
     {"encoding/ascii85", S},
     {"encoding/base32", S},
@@ -56,6 +71,7 @@ constexpr PackagePolicy kTable[] = {
     {"io/ioutil", N},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
+    {"math/big", S},
     {"math/bits", S},
     {"math/cmplx", S},
     {"math/rand", N},
