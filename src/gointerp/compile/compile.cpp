@@ -164,18 +164,34 @@ class Compiler {
     Place p = PlaceOf(f, lhs);
     AssignPlace(f, p, v, d);
   }
+  // Address steps not made yet: a field's offset (FieldAddr, which checks
+  // for nil), an element of a slice (SliceElemAddr) or of an array through
+  // a pointer (ArrayElemAddr), each from the previous step's result.
+  struct AddrStep {
+    enum Op { Field, SliceElem, ArrayElem } op;
+    int64_t off;                     // Field: the field's offset
+    V idx{-1, false};                // the element's index (an integer in one slot)
+    const rt::TypeDesc* ed;          // the element's type
+    uint64_t len;                    // ArrayElem: the array's length
+  };
+  struct AddrTail {
+    const rt::TypeDesc* base = nullptr;  // the type of the value the first step starts from
+    std::vector<AddrStep> steps;
+  };
   // The left side of an assignment and its operands: the map or slice and
   // the index, or the pointer stored through. As gc orders them, operands
   // holding calls or receives are evaluated first (the calls of every left
   // side, then those of the right sides, left to right); the others after
   // the right sides, just before the assignment (in a multi-value
-  // assignment, before the first of them, into temporaries of their own).
+  // assignment, before the first of them, into temporaries of their own;
+  // a place's own nil and bounds checks are still made as it is stored).
   struct Place {
     const sx::Expr* e;
     int kind;  // 0 a variable or a part of one in the frame, 1 map element, 2 slice element,
                // 3 through a pointer, 4 array element in the frame
     const rt::TypeDesc* d;  // the type stored; null for the blank identifier
     V a{-1, false}, b{-1, false};
+    AddrTail tail;  // kind 3: the steps from a to the pointer stored through
   };
   Place PlaceOf(Fn& f, const sx::Expr* lhs);
   // Evaluates the operands of p not evaluated yet (only those holding calls
@@ -186,15 +202,17 @@ class Compiler {
   // Stores v, of type d, at p, converted to p's type.
   void AssignPlace(Fn& f, Place& p, V v, const rt::TypeDesc* d);
   // Whether evaluating e calls a function or receives (what gc evaluates
-  // first, in order, before the other operands of a statement).
-  bool HasCall(const sx::Expr* e) const;
-  // gc evaluates a statement's function calls, receives and type
-  // assertions to types an interface does not hold in its data word as is
-  // (all but pointers, maps, channels, funcs and one-element wrappers of
-  // them) first, in order, then the rest of its operands: Hoist evaluates
-  // those within e (e itself too when `self`) into temporaries that the
-  // statement's code then reads (Fn::bound). Not within function literals
-  // or the operands of && and ||, which are evaluated in place.
+  // first, in order, before the other operands of a statement); with
+  // `bound`, what the statement has evaluated already does not count.
+  bool HasCall(const sx::Expr* e, const Fn* bound = nullptr) const;
+  // gc evaluates a statement's function calls, receives, slice expressions
+  // and type assertions to types an interface does not hold in its data
+  // word as is (all but pointers, maps, channels, funcs and one-element
+  // wrappers of them) first, in order, then the rest of its operands (so
+  // their panics come first too): Hoist evaluates those within e (e itself
+  // too when `self`) into temporaries that the statement's code then reads
+  // (Fn::bound). Not within function literals or the operands of && and
+  // ||, which are evaluated in place.
   void Hoist(Fn& f, const sx::Expr* e, bool self);
   bool PointerShaped(const ty::Type* t) const;
   // Whether e holds an operation that may panic (an index, a slice, an
@@ -262,8 +280,12 @@ class Compiler {
   V Ident(Fn& f, const sx::NameExpr* e);
   // A declared function as a func value.
   V FuncValue(Fn& f, const sx::Expr* e, const ty::Object* o);
-  // A pointer to an addressable expression.
-  V Addr(Fn& f, const sx::Expr* e);
+  // A pointer to an addressable expression. With `tail`, the last steps
+  // that only check and offset (field offsets, elements of slices and
+  // arrays, after the last pointer read on the way) are not made but left
+  // in tail, to be made from the value returned by FinishAddr.
+  V Addr(Fn& f, const sx::Expr* e, AddrTail* tail = nullptr);
+  V FinishAddr(Fn& f, V p, AddrTail& tail);
   V ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to);
   // The value v of type `from` as a value of type `to`, which it is
   // assignable to: a concrete value assigned to an interface becomes an
@@ -1142,9 +1164,13 @@ void Compiler::Hoist(Fn& f, const sx::Expr* e, bool self) {
       break;
     }
     case sx::Kind::SliceExpr: {
+      // A slice expression is evaluated with the calls, its bounds checked
+      // before the other operands of the statement (1/z + len(a[i:j])
+      // fails on the bounds).
       auto* sl = static_cast<const sx::SliceExpr*>(e);
       Hoist(f, sl->x, true);
       for (const sx::Expr* i : sl->index) Hoist(f, i, true);
+      bind = tv->type != nullptr && tv->type->kind != ty::TypeKind::Tuple;
       break;
     }
     case sx::Kind::AssertExpr: {
@@ -1265,41 +1291,42 @@ bool Compiler::MayPanic(const sx::Expr* e) const {
   }
 }
 
-bool Compiler::HasCall(const sx::Expr* e) const {
-  if (e == nullptr) return false;
+bool Compiler::HasCall(const sx::Expr* e, const Fn* bound) const {
+  if (e == nullptr || (bound != nullptr && bound->bound.contains(e))) return false;
   const ty::TypeAndValue* tv = TV(e);
   if (tv != nullptr && (tv->mode == ty::Mode::Constant || tv->mode == ty::Mode::TypeExpr)) return false;
   switch (e->kind) {
     case sx::Kind::ParenExpr:
-      return HasCall(static_cast<const sx::ParenExpr*>(e)->x);
+      return HasCall(static_cast<const sx::ParenExpr*>(e)->x, bound);
     case sx::Kind::SelectorExpr:
-      return HasCall(static_cast<const sx::SelectorExpr*>(e)->x);
+      return HasCall(static_cast<const sx::SelectorExpr*>(e)->x, bound);
     case sx::Kind::IndexExpr: {
       auto* ix = static_cast<const sx::IndexExpr*>(e);
-      return HasCall(ix->x) || HasCall(ix->index);
+      return HasCall(ix->x, bound) || HasCall(ix->index, bound);
     }
     case sx::Kind::SliceExpr: {
       auto* sl = static_cast<const sx::SliceExpr*>(e);
-      return HasCall(sl->x) || HasCall(sl->index[0]) || HasCall(sl->index[1]) || HasCall(sl->index[2]);
+      return HasCall(sl->x, bound) || HasCall(sl->index[0], bound) || HasCall(sl->index[1], bound) ||
+             HasCall(sl->index[2], bound);
     }
     case sx::Kind::AssertExpr:
-      return HasCall(static_cast<const sx::AssertExpr*>(e)->x);
+      return HasCall(static_cast<const sx::AssertExpr*>(e)->x, bound);
     case sx::Kind::Operation: {
       auto* o = static_cast<const sx::Operation*>(e);
       if (o->op == Op::Recv && o->y == nullptr) return true;
-      return HasCall(o->x) || HasCall(o->y);
+      return HasCall(o->x, bound) || HasCall(o->y, bound);
     }
     case sx::Kind::KeyValueExpr: {
       auto* kv = static_cast<const sx::KeyValueExpr*>(e);
-      return HasCall(kv->key) || HasCall(kv->value);
+      return HasCall(kv->key, bound) || HasCall(kv->value, bound);
     }
     case sx::Kind::CompositeLit:
       for (const sx::Expr* x : static_cast<const sx::CompositeLit*>(e)->elems)
-        if (HasCall(x)) return true;
+        if (HasCall(x, bound)) return true;
       return false;
     case sx::Kind::ListExpr:
       for (const sx::Expr* x : static_cast<const sx::ListExpr*>(e)->elems)
-        if (HasCall(x)) return true;
+        if (HasCall(x, bound)) return true;
       return false;
     case sx::Kind::CallExpr: {
       auto* c = static_cast<const sx::CallExpr*>(e);
@@ -1320,7 +1347,7 @@ bool Compiler::HasCall(const sx::Expr* e) const {
       }
       if (!pure) return true;
       for (const sx::Expr* x : c->args)
-        if (HasCall(x)) return true;
+        if (HasCall(x, bound)) return true;
       return false;
     }
     default:
@@ -1354,7 +1381,15 @@ void Compiler::PlaceOperands(Fn& f, Place& p, bool callsOnly, bool owned) {
   // may change the variables it was read from.
   auto keep = [&](V v, const rt::TypeDesc* d) { return owned || callsOnly ? Owned(f, v, d) : v; };
   if (p.kind == 3) {
-    if (want(p.a, p.e)) p.a = keep(Addr(f, p.e), T_.PointerTo(p.d));
+    // Only what leads to the pointer is evaluated here; the last steps from
+    // it (nil and bounds checks) are made at the assignment (gc checks
+    // a[i], p.f = 1, 2 in that order, p.f after a[i] is stored).
+    if (want(p.a, p.e)) {
+      V a = Addr(f, p.e, &p.tail);
+      p.a = keep(a, p.tail.steps.empty() ? T_.PointerTo(p.d) : p.tail.base);
+      for (AddrStep& st : p.tail.steps)
+        if (st.idx.s >= 0) st.idx = keep(st.idx, T_.Basic(Kind::Int));
+    }
     return;
   }
   auto* ix = static_cast<const sx::IndexExpr*>(p.e);
@@ -1383,6 +1418,7 @@ V Compiler::LoadPlace(Fn& f, Place& p) {
       f.b.Emit(rt::op::SliceLoad, t, p.a.s, Keep(rt::op::ElemArg{p.b.s, d, 0}));
       break;
     case 3:
+      p.a = FinishAddr(f, p.a, p.tail);
       f.b.Emit(rt::op::Load, t, p.a.s, rt::AuxArg(d));
       break;
     default: {
@@ -1414,6 +1450,7 @@ void Compiler::AssignPlace(Fn& f, Place& p, V v, const rt::TypeDesc* from) {
       f.b.Emit(rt::op::SliceStore, p.a.s, p.b.s, Keep(rt::op::ElemArg{v.s, d, 0}));
       return;
     case 3:
+      p.a = FinishAddr(f, p.a, p.tail);
       f.b.Emit(rt::op::Store, p.a.s, v.s, rt::AuxArg(d));
       return;
     default: {
@@ -1511,12 +1548,15 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
   if (s->op != Op::None && s->op != Op::Def) {
     // x op= y, x++, x--: x's operands are evaluated once (those with calls
     // first, then y's calls), x is read, y evaluated, and the result stored.
+    // Reading x checks it (nil pointer, index) before the rest of y, which
+    // may panic too: only y's calls come first (Stmt has bound them), not
+    // y whole; a call nothing bound (copy) takes y along.
     Place p = PlaceOf(f, lhs[0]);
     const rt::TypeDesc* d = p.d;
     const sx::Expr* ye = rhs.empty() ? nullptr : rhs[0];
     PlaceOperands(f, p, true, true);
     V y{-1, false};
-    bool yFirst = ye != nullptr && HasCall(ye);
+    bool yFirst = ye != nullptr && HasCall(ye, &f);
     if (yFirst) y = Owned(f, Expr(f, ye), Desc(TypeOf(ye)));
     V cur = LoadPlace(f, p);
     Kind k = KindOf(d);
@@ -3115,7 +3155,28 @@ V Compiler::BoundMethod(Fn& f, const sx::SelectorExpr* e, int32_t r, const rt::T
   return {r, true};
 }
 
-V Compiler::Addr(Fn& f, const sx::Expr* e) {
+V Compiler::FinishAddr(Fn& f, V p, AddrTail& tail) {
+  for (const AddrStep& st : tail.steps) {
+    int32_t q = Temp(f, T_.PointerTo(st.ed));
+    switch (st.op) {
+      case AddrStep::Field:
+        f.b.Emit(rt::op::FieldAddr, q, p.s, st.off);
+        break;
+      case AddrStep::SliceElem:
+        f.b.Emit(rt::op::SliceElemAddr, q, p.s, Keep(rt::op::ElemArg{st.idx.s, st.ed, 0}));
+        break;
+      case AddrStep::ArrayElem:
+        f.b.Emit(rt::op::ArrayElemAddr, q, p.s, Keep(rt::op::ElemArg{st.idx.s, st.ed, st.len}));
+        break;
+    }
+    p = {q, true};
+  }
+  tail.steps.clear();
+  tail.base = nullptr;
+  return p;
+}
+
+V Compiler::Addr(Fn& f, const sx::Expr* e, AddrTail* tail) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
   if (auto* n = sx::As<sx::NameExpr>(e)) {
     const ty::Object* o = ObjOf(n);
@@ -3164,16 +3225,22 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
       sd = sd->underlying->elem;
       ++k;
     } else {
-      p = Addr(f, s->x);
+      p = Addr(f, s->x, tail);
       sd = Desc(xt);
     }
     for (; k < sel.index.size(); ++k) {
       const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
-      int32_t q = Temp(f, T_.PointerTo(fl.type));
-      f.b.Emit(rt::op::FieldAddr, q, p.s, fl.offset);
-      p = {q, true};
+      if (tail != nullptr) {
+        if (tail->steps.empty()) tail->base = T_.PointerTo(sd);
+        tail->steps.push_back({AddrStep::Field, static_cast<int64_t>(fl.offset), {}, fl.type, 0});
+      } else {
+        int32_t q = Temp(f, T_.PointerTo(fl.type));
+        f.b.Emit(rt::op::FieldAddr, q, p.s, fl.offset);
+        p = {q, true};
+      }
       sd = fl.type;
       if (k + 1 < sel.index.size() && KindOf(sd) == Kind::Pointer) {
+        if (tail != nullptr) p = FinishAddr(f, p, *tail);
         int32_t r = Temp(f, sd);
         f.b.Emit(rt::op::Load, r, p.s, rt::AuxArg(sd));
         p = {r, true};
@@ -3189,13 +3256,18 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
     if (xt->kind == ty::TypeKind::Slice) {
       V x = Expr(f, ix->x);
       V i = Expr(f, ix->index);
+      if (tail != nullptr) {
+        tail->base = Desc(TypeOf(ix->x));
+        tail->steps.push_back({AddrStep::SliceElem, 0, i, ed, 0});
+        return x;
+      }
       f.b.Emit(rt::op::SliceElemAddr, q, x.s, Keep(rt::op::ElemArg{i.s, ed, 0}));
       return {q, true};
     }
     V p{-1, false};
     const ty::Array* at;
     if (xt->kind == ty::TypeKind::Array) {
-      p = Addr(f, ix->x);
+      p = Addr(f, ix->x, tail);
       at = static_cast<const ty::Array*>(xt);
     } else if (xt->kind == ty::TypeKind::Pointer) {
       p = Expr(f, ix->x);
@@ -3204,6 +3276,11 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
       Fail(e, "address of " + sx::String(e));
     }
     V i = Expr(f, ix->index);
+    if (tail != nullptr) {
+      if (tail->steps.empty()) tail->base = T_.PointerTo(Desc(at));
+      tail->steps.push_back({AddrStep::ArrayElem, 0, i, ed, static_cast<uint64_t>(at->len)});
+      return p;
+    }
     f.b.Emit(rt::op::ArrayElemAddr, q, p.s, Keep(rt::op::ElemArg{i.s, ed, static_cast<uint64_t>(at->len)}));
     return {q, true};
   }
