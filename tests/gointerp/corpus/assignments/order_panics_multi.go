@@ -38,6 +38,16 @@ func say(s string, x int) int {
 	return x
 }
 
+func pf() *T {
+	fmt.Println("call pf")
+	return nil
+}
+
+func sl() []T {
+	fmt.Println("call sl")
+	return nil
+}
+
 func try(name string, fn func()) {
 	defer func() { fmt.Println(name, "|", recover(), "| a", a, "b", b, "gv", gv) }()
 	fn()
@@ -75,6 +85,20 @@ func main() {
 	try("ss[0][j], a[i] = 1, 2", func() { ss := [][]int{{1}}; ss[0][j], a[i] = 1, 2 })
 	try("a[i], m[1] = 1, 2", func() { var m map[int]int; a[i], m[1] = 1, 2 })
 	try("m[1], a[i] = 1, 2", func() { var m map[int]int; m[1], a[i] = 1, 2 })
+	try("pf().f = say", func() { pf().f = say("y", 1) })
+	try("pf().f, a[i] = say, 1", func() { pf().f, a[i] = say("y", 1), 1 })
+	try("a[i], pf().f = say, 1", func() { a[i], pf().f = say("y", 1), 1 })
+	try("sl()[i].arr[1], a[0] = say, 1/z", func() { sl()[i].arr[1], a[0] = say("y", 1), 1/z })
+	try("sl()[i].f += say", func() { sl()[i].f += say("y", 1) })
+	try("pf().arr[i] += say", func() { pf().arr[i] += say("y", 1) })
+	try("range into a[i], p.f", func() {
+		for a[i], p.f = range b {
+		}
+	})
+	try("range into p.f, a[i]", func() {
+		for p.f, a[i] = range b {
+		}
+	})
 	try("q, p.f = 1/z, 2", func() { var q int; q, p.f = 1/z, 2; _ = q })
 	try("p, p.f = &T{}, 2", func() { p, p.f = &T{}, 2 })
 	try("k, s[k] = 0, 9", func() { k, s := 1, []int{0, 0}; k, s[k] = 0, 9; fmt.Println(k, s) })
