@@ -63,7 +63,15 @@ void Compiler::PlaceOperands(Fn& f, Place& p, bool callsOnly, bool owned) {
   // may change the variables it was read from.
   auto keep = [&](V v, const rt::TypeDesc* d) { return owned || callsOnly ? Owned(f, v, d) : v; };
   if (p.kind == 3) {
-    if (want(p.a, p.e)) p.a = keep(Addr(f, p.e), T_.PointerTo(p.d));
+    // Only what leads to the pointer is evaluated here; the last steps from
+    // it (nil and bounds checks) are made at the assignment (gc checks
+    // a[i], p.f = 1, 2 in that order, p.f after a[i] is stored).
+    if (want(p.a, p.e)) {
+      V a = Addr(f, p.e, &p.tail);
+      p.a = keep(a, p.tail.steps.empty() ? T_.PointerTo(p.d) : p.tail.base);
+      for (AddrStep& st : p.tail.steps)
+        if (st.idx.s >= 0) st.idx = keep(st.idx, T_.Basic(Kind::Int));
+    }
     return;
   }
   auto* ix = static_cast<const sx::IndexExpr*>(p.e);
@@ -92,6 +100,7 @@ V Compiler::LoadPlace(Fn& f, Place& p) {
       f.b.Emit(rt::op::SliceLoad, t, p.a.s, Keep(rt::op::ElemArg{p.b.s, d, 0}));
       break;
     case 3:
+      p.a = FinishAddr(f, p.a, p.tail);
       f.b.Emit(rt::op::Load, t, p.a.s, rt::AuxArg(d));
       break;
     default: {
@@ -123,6 +132,7 @@ void Compiler::AssignPlace(Fn& f, Place& p, V v, const rt::TypeDesc* from) {
       f.b.Emit(rt::op::SliceStore, p.a.s, p.b.s, Keep(rt::op::ElemArg{v.s, d, 0}));
       return;
     case 3:
+      p.a = FinishAddr(f, p.a, p.tail);
       f.b.Emit(rt::op::Store, p.a.s, v.s, rt::AuxArg(d));
       return;
     default: {
@@ -221,12 +231,15 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
   if (s->op != Op::None && s->op != Op::Def) {
     // x op= y, x++, x--: x's operands are evaluated once (those with calls
     // first, then y's calls), x is read, y evaluated, and the result stored.
+    // Reading x checks it (nil pointer, index) before the rest of y, which
+    // may panic too: only y's calls come first (Stmt has bound them), not
+    // y whole; a call nothing bound (copy) takes y along.
     Place p = PlaceOf(f, lhs[0]);
     const rt::TypeDesc* d = p.d;
     const sx::Expr* ye = rhs.empty() ? nullptr : rhs[0];
     PlaceOperands(f, p, true, true);
     V y{-1, false};
-    bool yFirst = ye != nullptr && HasCall(ye);
+    bool yFirst = ye != nullptr && HasCall(ye, &f);
     if (yFirst) y = Owned(f, Expr(f, ye), Desc(TypeOf(ye)));
     V cur = LoadPlace(f, p);
     Kind k = KindOf(d);

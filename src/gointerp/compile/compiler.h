@@ -131,15 +131,17 @@ class Compiler {
 
   // ---- evaluation order (order.cpp)
   // Whether evaluating e calls a function or receives (what gc evaluates
-  // first, in order, before the other operands of a statement).
-  bool HasCall(const sx::Expr* e) const;
-  // gc evaluates a statement's function calls, receives and type
-  // assertions to types an interface does not hold in its data word as is
-  // (all but pointers, maps, channels, funcs and one-element wrappers of
-  // them) first, in order, then the rest of its operands: Hoist evaluates
-  // those within e (e itself too when `self`) into temporaries that the
-  // statement's code then reads (Fn::bound). Not within function literals
-  // or the operands of && and ||, which are evaluated in place.
+  // first, in order, before the other operands of a statement); with
+  // `bound`, what the statement has evaluated already does not count.
+  bool HasCall(const sx::Expr* e, const Fn* bound = nullptr) const;
+  // gc evaluates a statement's function calls, receives, slice expressions
+  // and type assertions to types an interface does not hold in its data
+  // word as is (all but pointers, maps, channels, funcs and one-element
+  // wrappers of them) first, in order, then the rest of its operands (so
+  // their panics come first too): Hoist evaluates those within e (e itself
+  // too when `self`) into temporaries that the statement's code then reads
+  // (Fn::bound). Not within function literals or the operands of && and
+  // ||, which are evaluated in place.
   void Hoist(Fn& f, const sx::Expr* e, bool self);
   bool PointerShaped(const ty::Type* t) const;
   // Whether e holds an operation that may panic (an index, a slice, an
@@ -157,18 +159,34 @@ class Compiler {
     Place p = PlaceOf(f, lhs);
     AssignPlace(f, p, v, d);
   }
+  // Address steps not made yet: a field's offset (FieldAddr, which checks
+  // for nil), an element of a slice (SliceElemAddr) or of an array through
+  // a pointer (ArrayElemAddr), each from the previous step's result.
+  struct AddrStep {
+    enum Op { Field, SliceElem, ArrayElem } op;
+    int64_t off;                     // Field: the field's offset
+    V idx{-1, false};                // the element's index (an integer in one slot)
+    const rt::TypeDesc* ed;          // the element's type
+    uint64_t len;                    // ArrayElem: the array's length
+  };
+  struct AddrTail {
+    const rt::TypeDesc* base = nullptr;  // the type of the value the first step starts from
+    std::vector<AddrStep> steps;
+  };
   // The left side of an assignment and its operands: the map or slice and
   // the index, or the pointer stored through. As gc orders them, operands
   // holding calls or receives are evaluated first (the calls of every left
   // side, then those of the right sides, left to right); the others after
   // the right sides, just before the assignment (in a multi-value
-  // assignment, before the first of them, into temporaries of their own).
+  // assignment, before the first of them, into temporaries of their own;
+  // a place's own nil and bounds checks are still made as it is stored).
   struct Place {
     const sx::Expr* e;
     int kind;  // 0 a variable or a part of one in the frame, 1 map element, 2 slice element,
                // 3 through a pointer, 4 array element in the frame
     const rt::TypeDesc* d;  // the type stored; null for the blank identifier
     V a{-1, false}, b{-1, false};
+    AddrTail tail;  // kind 3: the steps from a to the pointer stored through
   };
   Place PlaceOf(Fn& f, const sx::Expr* lhs);
   // Evaluates the operands of p not evaluated yet (only those holding calls
@@ -217,8 +235,12 @@ class Compiler {
   V Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok = -1);
   V SliceX(Fn& f, const sx::SliceExpr* e);
   V Selector(Fn& f, const sx::SelectorExpr* e);
-  // A pointer to an addressable expression.
-  V Addr(Fn& f, const sx::Expr* e);
+  // A pointer to an addressable expression. With `tail`, the last steps
+  // that only check and offset (field offsets, elements of slices and
+  // arrays, after the last pointer read on the way) are not made but left
+  // in tail, to be made from the value returned by FinishAddr.
+  V Addr(Fn& f, const sx::Expr* e, AddrTail* tail = nullptr);
+  V FinishAddr(Fn& f, V p, AddrTail& tail);
   // A composite literal's value in a temporary of its own. `movedOut`: the
   // caller moves the value out whole (NewMove), so the temporary is zero
   // every time the literal is evaluated (as the frame starts it) and needs

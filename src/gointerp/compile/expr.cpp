@@ -580,7 +580,28 @@ V Compiler::Selector(Fn& f, const sx::SelectorExpr* e) {
 // A variable's address is its cell (escape.cpp put every variable whose
 // address is taken in one); a field's or element's is computed from its
 // container's address.
-V Compiler::Addr(Fn& f, const sx::Expr* e) {
+V Compiler::FinishAddr(Fn& f, V p, AddrTail& tail) {
+  for (const AddrStep& st : tail.steps) {
+    int32_t q = Temp(f, T_.PointerTo(st.ed));
+    switch (st.op) {
+      case AddrStep::Field:
+        f.b.Emit(rt::op::FieldAddr, q, p.s, st.off);
+        break;
+      case AddrStep::SliceElem:
+        f.b.Emit(rt::op::SliceElemAddr, q, p.s, Keep(rt::op::ElemArg{st.idx.s, st.ed, 0}));
+        break;
+      case AddrStep::ArrayElem:
+        f.b.Emit(rt::op::ArrayElemAddr, q, p.s, Keep(rt::op::ElemArg{st.idx.s, st.ed, st.len}));
+        break;
+    }
+    p = {q, true};
+  }
+  tail.steps.clear();
+  tail.base = nullptr;
+  return p;
+}
+
+V Compiler::Addr(Fn& f, const sx::Expr* e, AddrTail* tail) {
   while (auto* p = sx::As<sx::ParenExpr>(e)) e = p->x;
   if (auto* n = sx::As<sx::NameExpr>(e)) {
     const ty::Object* o = ObjOf(n);
@@ -629,16 +650,22 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
       sd = sd->underlying->elem;
       ++k;
     } else {
-      p = Addr(f, s->x);
+      p = Addr(f, s->x, tail);
       sd = Desc(xt);
     }
     for (; k < sel.index.size(); ++k) {
       const rt::Field& fl = sd->underlying->fields[static_cast<size_t>(sel.index[k])];
-      int32_t q = Temp(f, T_.PointerTo(fl.type));
-      f.b.Emit(rt::op::FieldAddr, q, p.s, fl.offset);
-      p = {q, true};
+      if (tail != nullptr) {
+        if (tail->steps.empty()) tail->base = T_.PointerTo(sd);
+        tail->steps.push_back({AddrStep::Field, static_cast<int64_t>(fl.offset), {}, fl.type, 0});
+      } else {
+        int32_t q = Temp(f, T_.PointerTo(fl.type));
+        f.b.Emit(rt::op::FieldAddr, q, p.s, fl.offset);
+        p = {q, true};
+      }
       sd = fl.type;
       if (k + 1 < sel.index.size() && KindOf(sd) == Kind::Pointer) {
+        if (tail != nullptr) p = FinishAddr(f, p, *tail);
         int32_t r = Temp(f, sd);
         f.b.Emit(rt::op::Load, r, p.s, rt::AuxArg(sd));
         p = {r, true};
@@ -654,13 +681,18 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
     if (xt->kind == ty::TypeKind::Slice) {
       V x = Expr(f, ix->x);
       V i = Expr(f, ix->index);
+      if (tail != nullptr) {
+        tail->base = Desc(TypeOf(ix->x));
+        tail->steps.push_back({AddrStep::SliceElem, 0, i, ed, 0});
+        return x;
+      }
       f.b.Emit(rt::op::SliceElemAddr, q, x.s, Keep(rt::op::ElemArg{i.s, ed, 0}));
       return {q, true};
     }
     V p{-1, false};
     const ty::Array* at;
     if (xt->kind == ty::TypeKind::Array) {
-      p = Addr(f, ix->x);
+      p = Addr(f, ix->x, tail);
       at = static_cast<const ty::Array*>(xt);
     } else if (xt->kind == ty::TypeKind::Pointer) {
       p = Expr(f, ix->x);
@@ -669,6 +701,11 @@ V Compiler::Addr(Fn& f, const sx::Expr* e) {
       Fail(e, "address of " + sx::String(e));
     }
     V i = Expr(f, ix->index);
+    if (tail != nullptr) {
+      if (tail->steps.empty()) tail->base = T_.PointerTo(Desc(at));
+      tail->steps.push_back({AddrStep::ArrayElem, 0, i, ed, static_cast<uint64_t>(at->len)});
+      return p;
+    }
     f.b.Emit(rt::op::ArrayElemAddr, q, p.s, Keep(rt::op::ElemArg{i.s, ed, static_cast<uint64_t>(at->len)}));
     return {q, true};
   }

@@ -51,9 +51,13 @@ void Compiler::Hoist(Fn& f, const sx::Expr* e, bool self) {
       break;
     }
     case sx::Kind::SliceExpr: {
+      // A slice expression is evaluated with the calls, its bounds checked
+      // before the other operands of the statement (1/z + len(a[i:j])
+      // fails on the bounds).
       auto* sl = static_cast<const sx::SliceExpr*>(e);
       Hoist(f, sl->x, true);
       for (const sx::Expr* i : sl->index) Hoist(f, i, true);
+      bind = tv->type != nullptr && tv->type->kind != ty::TypeKind::Tuple;
       break;
     }
     case sx::Kind::AssertExpr: {
@@ -174,41 +178,42 @@ bool Compiler::MayPanic(const sx::Expr* e) const {
   }
 }
 
-bool Compiler::HasCall(const sx::Expr* e) const {
-  if (e == nullptr) return false;
+bool Compiler::HasCall(const sx::Expr* e, const Fn* bound) const {
+  if (e == nullptr || (bound != nullptr && bound->bound.contains(e))) return false;
   const ty::TypeAndValue* tv = TV(e);
   if (tv != nullptr && (tv->mode == ty::Mode::Constant || tv->mode == ty::Mode::TypeExpr)) return false;
   switch (e->kind) {
     case sx::Kind::ParenExpr:
-      return HasCall(static_cast<const sx::ParenExpr*>(e)->x);
+      return HasCall(static_cast<const sx::ParenExpr*>(e)->x, bound);
     case sx::Kind::SelectorExpr:
-      return HasCall(static_cast<const sx::SelectorExpr*>(e)->x);
+      return HasCall(static_cast<const sx::SelectorExpr*>(e)->x, bound);
     case sx::Kind::IndexExpr: {
       auto* ix = static_cast<const sx::IndexExpr*>(e);
-      return HasCall(ix->x) || HasCall(ix->index);
+      return HasCall(ix->x, bound) || HasCall(ix->index, bound);
     }
     case sx::Kind::SliceExpr: {
       auto* sl = static_cast<const sx::SliceExpr*>(e);
-      return HasCall(sl->x) || HasCall(sl->index[0]) || HasCall(sl->index[1]) || HasCall(sl->index[2]);
+      return HasCall(sl->x, bound) || HasCall(sl->index[0], bound) || HasCall(sl->index[1], bound) ||
+             HasCall(sl->index[2], bound);
     }
     case sx::Kind::AssertExpr:
-      return HasCall(static_cast<const sx::AssertExpr*>(e)->x);
+      return HasCall(static_cast<const sx::AssertExpr*>(e)->x, bound);
     case sx::Kind::Operation: {
       auto* o = static_cast<const sx::Operation*>(e);
       if (o->op == Op::Recv && o->y == nullptr) return true;
-      return HasCall(o->x) || HasCall(o->y);
+      return HasCall(o->x, bound) || HasCall(o->y, bound);
     }
     case sx::Kind::KeyValueExpr: {
       auto* kv = static_cast<const sx::KeyValueExpr*>(e);
-      return HasCall(kv->key) || HasCall(kv->value);
+      return HasCall(kv->key, bound) || HasCall(kv->value, bound);
     }
     case sx::Kind::CompositeLit:
       for (const sx::Expr* x : static_cast<const sx::CompositeLit*>(e)->elems)
-        if (HasCall(x)) return true;
+        if (HasCall(x, bound)) return true;
       return false;
     case sx::Kind::ListExpr:
       for (const sx::Expr* x : static_cast<const sx::ListExpr*>(e)->elems)
-        if (HasCall(x)) return true;
+        if (HasCall(x, bound)) return true;
       return false;
     case sx::Kind::CallExpr: {
       auto* c = static_cast<const sx::CallExpr*>(e);
@@ -229,7 +234,7 @@ bool Compiler::HasCall(const sx::Expr* e) const {
       }
       if (!pure) return true;
       for (const sx::Expr* x : c->args)
-        if (HasCall(x)) return true;
+        if (HasCall(x, bound)) return true;
       return false;
     }
     default:

@@ -586,7 +586,9 @@ class Gen:
             kx = self.expr(vt.under().key, sc, d + 1)
             return E("%s[%s]" % (code, kx.code), t, call=kx.call, risk=kx.risk)
         if kind == "field":
-            return E(code, t, addr=True)
+            # A field promoted through an embedded pointer is read through it
+            # (nil in a zero value): a check like any other.
+            return E(code, t, addr=True, risk=code.rsplit(".", 1)[1] in self.ptr_promoted(vt.under()))
         if kind == "pfield":
             return E(code, t, risk=True, addr=True)
         if kind == "assert":
@@ -616,6 +618,19 @@ class Gen:
         # keep only names that appear once.
         names = [f for f, _ in out]
         return [(f, ft) for f, ft in out if names.count(f) == 1]
+
+    def ptr_promoted(self, st, depth=0):
+        """The names all_fields gives for st that are reached through an
+        embedded pointer."""
+        out = set()
+        if depth < 2:
+            for fname, emb, ptr in st.embeds:
+                if ptr and not self.on("embedded_ptr_local"):
+                    continue
+                if emb.kind == "struct":
+                    names = [f for f, _ in self.all_fields(emb, depth + 1)]
+                    out |= set(names) if ptr else self.ptr_promoted(emb, depth + 1)
+        return out
 
     def binop(self, t, sc, d, ops):
         op = self.pick(ops)
