@@ -14,6 +14,8 @@
 
 #include <utf8proc.h>
 
+#include "core/gofmt_verb.h"
+
 namespace core {
 
 // ---- UTF-8 ---------------------------------------------------------------
@@ -166,16 +168,6 @@ bool IsPrint(char32_t r) noexcept {
 namespace {
 
 constexpr char kLowerHex[] = "0123456789abcdefx";
-constexpr char kUpperHex[] = "0123456789ABCDEFX";
-
-size_t RuneCount(std::string_view s) noexcept {
-  size_t n = 0;
-  while (!s.empty()) {
-    s.remove_prefix(DecodeRune(s).size);
-    n++;
-  }
-  return n;
-}
 
 // ---- Quoting -------------------------------------------------------------
 
@@ -780,15 +772,8 @@ std::string FormatFloat(double f, char fmt, int prec, int bitSize) {
 namespace gofmt_internal {
 namespace {
 
-struct Flags {
-  bool plus = false, minus = false, sharp = false, space = false, zero = false;
-  bool plus_v = false, sharp_v = false;
-  bool wid_present = false, prec_present = false;
-  int wid = 0, prec = 0;
-};
-
-// Go's fmt.pp and fmt.fmt in one: the output buffer, the flags of the verb
-// being printed and the %w state of Errorf.
+// Go's fmt.pp: the output buffer, the flags of the verb being printed and
+// the %w state of Errorf; one value under one verb is VerbPrinter's.
 class Printer {
  public:
   Printer(bool wrap, Error* wrapped) : wrap_errs_(wrap), wrapped_out_(wrapped) {}
@@ -803,219 +788,6 @@ class Printer {
   }
 
  private:
-  // -- fmt level: padding and single values.
-  void WritePadding(int n) {
-    if (n <= 0) return;
-    buf_.append(static_cast<size_t>(n), f_.zero ? '0' : ' ');
-  }
-
-  void Pad(std::string_view b) {
-    if (!f_.wid_present || f_.wid == 0) {
-      buf_ += b;
-      return;
-    }
-    const int width = f_.wid - static_cast<int>(RuneCount(b));
-    if (!f_.minus) {
-      WritePadding(width);
-      buf_ += b;
-    } else {
-      buf_ += b;
-      WritePadding(width);
-    }
-  }
-
-  // Pad with the zero flag off (numbers already zero-filled, texts).
-  void PadNoZero(std::string_view b) {
-    const bool old = f_.zero;
-    f_.zero = false;
-    Pad(b);
-    f_.zero = old;
-  }
-
-  void FmtBoolean(bool v) { Pad(v ? "true" : "false"); }
-
-  void FmtInteger(uint64_t u, int base, bool is_signed, const char* digits) {
-    const bool negative = is_signed && static_cast<int64_t>(u) < 0;
-    if (negative) u = 0 - u;
-    int prec = 0;
-    if (f_.prec_present) {
-      prec = f_.prec;
-      // Precision 0 and value 0 print nothing but the padding.
-      if (prec == 0 && u == 0) {
-        const bool old = f_.zero;
-        f_.zero = false;
-        WritePadding(f_.wid);
-        f_.zero = old;
-        return;
-      }
-    } else if (f_.zero && f_.wid_present) {
-      prec = f_.wid;
-      if (negative || f_.plus || f_.space) prec--;  // room for the sign
-    }
-    std::string num;  // built reversed
-    const auto b = static_cast<uint64_t>(base);
-    while (u >= b) {
-      num.push_back(digits[u % b]);
-      u /= b;
-    }
-    num.push_back(digits[u]);
-    while (static_cast<int>(num.size()) < prec) num.push_back('0');
-    if (f_.sharp) {
-      switch (base) {
-        case 2:
-          num += "b0";
-          break;
-        case 8:
-          if (num.back() != '0') num.push_back('0');
-          break;
-        case 16:
-          num.push_back(digits[16]);
-          num.push_back('0');
-          break;
-        default:
-          break;
-      }
-    }
-    if (negative) {
-      num.push_back('-');
-    } else if (f_.plus) {
-      num.push_back('+');
-    } else if (f_.space) {
-      num.push_back(' ');
-    }
-    std::reverse(num.begin(), num.end());
-    PadNoZero(num);
-  }
-
-  void FmtUnicode(uint64_t u) {
-    std::string tail;
-    if (f_.sharp && u <= kMaxRune && IsPrint(static_cast<char32_t>(u))) {
-      tail = " '";
-      AppendRune(tail, static_cast<char32_t>(u));
-      tail.push_back('\'');
-    }
-    int prec = 4;
-    if (f_.prec_present && f_.prec > 4) prec = f_.prec;
-    std::string num;
-    while (u >= 16) {
-      num.push_back(kUpperHex[u & 0xF]);
-      prec--;
-      u >>= 4;
-    }
-    num.push_back(kUpperHex[u]);
-    prec--;
-    for (; prec > 0; prec--) num.push_back('0');
-    num += "+U";
-    std::reverse(num.begin(), num.end());
-    num += tail;
-    PadNoZero(num);
-  }
-
-  void FmtC(uint64_t c) {
-    std::string s;
-    AppendRune(s, c > kMaxRune ? kRuneError : static_cast<char32_t>(c));
-    Pad(s);
-  }
-
-  void FmtQc(uint64_t c) {
-    std::string s;
-    AppendQuotedRune(s, c > kMaxRune ? kRuneError : static_cast<char32_t>(c), f_.plus);
-    Pad(s);
-  }
-
-  std::string_view TruncateString(std::string_view s) const {
-    if (f_.prec_present) {
-      int n = f_.prec;
-      size_t i = 0;
-      while (i < s.size()) {
-        if (--n < 0) return s.substr(0, i);
-        i += DecodeRune(s.substr(i)).size;
-      }
-    }
-    return s;
-  }
-
-  void FmtS(std::string_view s) { Pad(TruncateString(s)); }
-
-  void FmtSx(std::string_view s, const char* digits) {
-    size_t length = s.size();
-    if (f_.prec_present && f_.prec < static_cast<int>(length)) length = static_cast<size_t>(f_.prec);
-    int width = 2 * static_cast<int>(length);
-    if (width > 0) {
-      if (f_.space) {
-        if (f_.sharp) width *= 2;
-        width += static_cast<int>(length) - 1;
-      } else if (f_.sharp) {
-        width += 2;
-      }
-    } else {
-      if (f_.wid_present) WritePadding(f_.wid);
-      return;
-    }
-    if (f_.wid_present && f_.wid > width && !f_.minus) WritePadding(f_.wid - width);
-    if (f_.sharp) {
-      buf_.push_back('0');
-      buf_.push_back(digits[16]);
-    }
-    for (size_t i = 0; i < length; i++) {
-      if (f_.space && i > 0) {
-        buf_.push_back(' ');
-        if (f_.sharp) {
-          buf_.push_back('0');
-          buf_.push_back(digits[16]);
-        }
-      }
-      const auto c = static_cast<uint8_t>(s[i]);
-      buf_.push_back(digits[c >> 4]);
-      buf_.push_back(digits[c & 0xF]);
-    }
-    if (f_.wid_present && f_.wid > width && f_.minus) WritePadding(f_.wid - width);
-  }
-
-  void FmtQ(std::string_view s) {
-    s = TruncateString(s);
-    if (f_.sharp && CanBackquote(s)) {
-      std::string q = "`";
-      q += s;
-      q += '`';
-      Pad(q);
-      return;
-    }
-    std::string q;
-    AppendQuotedWith(q, s, '"', f_.plus);
-    Pad(q);
-  }
-
-  void FmtFloat(double v, int size, char verb, int prec) {
-    if (f_.prec_present) prec = f_.prec;
-    std::string num = "+";
-    AppendFloat(num, v, verb, prec, size);
-    if (num[1] == '-' || num[1] == '+') {
-      num.erase(0, 1);
-    } else {
-      num[0] = '+';
-    }
-    if (f_.space && num[0] == '+' && !f_.plus) num[0] = ' ';
-    // Infinities and NaN are not numbers to pad with zeros.
-    if (num[1] == 'I' || num[1] == 'N') {
-      if (num[1] == 'N' && !f_.space && !f_.plus) num.erase(0, 1);
-      PadNoZero(num);
-      return;
-    }
-    if (f_.plus || num[0] != '+') {
-      // Zero padding goes between the sign and the digits.
-      if (f_.zero && f_.wid_present && f_.wid > static_cast<int>(num.size())) {
-        buf_.push_back(num[0]);
-        WritePadding(f_.wid - static_cast<int>(num.size()));
-        buf_.append(num, 1);
-        return;
-      }
-      Pad(num);
-      return;
-    }
-    Pad(std::string_view(num).substr(1));
-  }
-
   // -- pp level: one argument with one verb.
   static std::string_view TypeName(const Arg& a) {
     if (a.kind == Kind::kError && static_cast<const Error*>(a.obj)->Unwrap()) return "*fmt.wrapError";
@@ -1041,152 +813,30 @@ class Printer {
   }
 
   void FmtIntegerVerb(const Arg& a, char32_t verb) {
-    switch (verb) {
-      case 'v':
-        if (f_.sharp_v && !a.is_signed) {
-          const bool old = f_.sharp;
-          f_.sharp = true;
-          FmtInteger(a.u, 16, false, kLowerHex);
-          f_.sharp = old;
-        } else {
-          FmtInteger(a.u, 10, a.is_signed, kLowerHex);
-        }
-        return;
-      case 'd':
-        FmtInteger(a.u, 10, a.is_signed, kLowerHex);
-        return;
-      case 'b':
-        FmtInteger(a.u, 2, a.is_signed, kLowerHex);
-        return;
-      case 'o':
-        FmtInteger(a.u, 8, a.is_signed, kLowerHex);
-        return;
-      case 'x':
-        FmtInteger(a.u, 16, a.is_signed, kLowerHex);
-        return;
-      case 'X':
-        FmtInteger(a.u, 16, a.is_signed, kUpperHex);
-        return;
-      case 'c':
-        FmtC(a.u);
-        return;
-      case 'q':
-        FmtQc(a.u);
-        return;
-      case 'U':
-        FmtUnicode(a.u);
-        return;
-      default:
-        BadVerb(verb, &a);
-        return;
-    }
+    if (!fmt_.FormatInteger(a.u, a.is_signed, verb)) BadVerb(verb, &a);
   }
 
   void FmtFloatVerb(const Arg& a, char32_t verb) {
-    switch (verb) {
-      case 'v':
-        FmtFloat(a.f, a.float_bits, 'g', -1);
-        return;
-      case 'g':
-      case 'G':
-        FmtFloat(a.f, a.float_bits, static_cast<char>(verb), -1);
-        return;
-      case 'e':
-      case 'E':
-      case 'f':
-        FmtFloat(a.f, a.float_bits, static_cast<char>(verb), 6);
-        return;
-      case 'F':
-        FmtFloat(a.f, a.float_bits, 'f', 6);
-        return;
-      default:
-        BadVerb(verb, &a);
-        return;
-    }
+    if (!fmt_.FormatFloat(a.f, a.float_bits, verb)) BadVerb(verb, &a);
   }
 
   void FmtString(std::string_view s, char32_t verb, const Arg& a) {
-    switch (verb) {
-      case 'v':
-        if (f_.sharp_v) {
-          FmtQ(s);
-        } else {
-          FmtS(s);
-        }
-        return;
-      case 's':
-        FmtS(s);
-        return;
-      case 'x':
-        FmtSx(s, kLowerHex);
-        return;
-      case 'X':
-        FmtSx(s, kUpperHex);
-        return;
-      case 'q':
-        FmtQ(s);
-        return;
-      default:
-        BadVerb(verb, &a);
-        return;
-    }
+    if (!fmt_.FormatString(s, verb)) BadVerb(verb, &a);
   }
 
   void FmtBytes(const Arg& a, char32_t verb) {
-    switch (verb) {
-      case 'v':
-      case 'd':
-        if (f_.sharp_v) {
-          buf_ += "[]byte";
-          if (a.u == 0) {
-            buf_ += "(nil)";
-            return;
-          }
-          buf_.push_back('{');
-          for (size_t i = 0; i < a.s.size(); i++) {
-            if (i > 0) buf_ += ", ";
-            const bool old = f_.sharp;
-            f_.sharp = true;
-            FmtInteger(static_cast<uint8_t>(a.s[i]), 16, false, kLowerHex);
-            f_.sharp = old;
-          }
-          buf_.push_back('}');
-          return;
-        }
-        buf_.push_back('[');
-        for (size_t i = 0; i < a.s.size(); i++) {
-          if (i > 0) buf_.push_back(' ');
-          FmtInteger(static_cast<uint8_t>(a.s[i]), 10, false, kLowerHex);
-        }
-        buf_.push_back(']');
-        return;
-      case 's':
-        FmtS(a.s);
-        return;
-      case 'x':
-        FmtSx(a.s, kLowerHex);
-        return;
-      case 'X':
-        FmtSx(a.s, kUpperHex);
-        return;
-      case 'q':
-        FmtQ(a.s);
-        return;
-      default: {
-        // Any other verb applies to each byte, as to the elements of a list.
-        buf_.push_back('[');
-        for (size_t i = 0; i < a.s.size(); i++) {
-          if (i > 0) buf_.push_back(' ');
-          Arg e{};
-          e.kind = Kind::kInt;
-          e.type = "uint8";
-          e.u = static_cast<uint8_t>(a.s[i]);
-          PrintArg(e, verb, 1);
-        }
-        buf_.push_back(']');
-        return;
-      }
+    if (fmt_.FormatBytes(a.s, a.u == 0, verb, "[]byte")) return;
+    // Any other verb applies to each byte, as to the elements of a list.
+    buf_.push_back('[');
+    for (size_t i = 0; i < a.s.size(); i++) {
+      if (i > 0) buf_.push_back(' ');
+      Arg e{};
+      e.kind = Kind::kInt;
+      e.type = "uint8";
+      e.u = static_cast<uint8_t>(a.s[i]);
+      PrintArg(e, verb, 1);
     }
+    buf_.push_back(']');
   }
 
   // Go's handleMethods: %w, and the text of errors and String() types.
@@ -1203,7 +853,7 @@ class Printer {
       wrapped_ = static_cast<const Error*>(a.obj);
       verb = 'v';
     }
-    if (f_.sharp_v) return false;
+    if (f_.sharpV) return false;
     switch (verb) {
       case 'v':
       case 's':
@@ -1251,23 +901,19 @@ class Printer {
       }
     } else if (IsNilError(a)) {
       if (verb == 'T' || verb == 'v') {
-        Pad("<nil>");
+        fmt_.Pad("<nil>");
       } else {
         BadVerb(verb, nullptr);
       }
       return;
     }
     if (verb == 'T') {
-      FmtS(TypeName(a));
+      fmt_.String(TypeName(a));
       return;
     }
     switch (a.kind) {
       case Kind::kBool:
-        if (verb == 't' || verb == 'v') {
-          FmtBoolean(a.u != 0);
-        } else {
-          BadVerb(verb, &a);
-        }
+        if (!fmt_.FormatBool(a.u != 0, verb)) BadVerb(verb, &a);
         return;
       case Kind::kInt:
         FmtIntegerVerb(a, verb);
@@ -1306,7 +952,8 @@ class Printer {
 
  private:
   std::string buf_;
-  Flags f_;
+  FmtFlags f_;
+  VerbPrinter fmt_{buf_, f_};
   bool erroring_ = false;
   bool wrap_errs_;
   Error* wrapped_out_;
@@ -1315,29 +962,6 @@ class Printer {
   int list_depth_ = 0;
   int list_count_ = 0;
 };
-
-// A decimal number at s[i:end): its value, whether there was one, and the
-// index after it.
-struct ParsedNum {
-  int num = 0;
-  bool ok = false;
-  size_t next = 0;
-};
-
-ParsedNum ParseNum(std::string_view s, size_t start) {
-  ParsedNum r;
-  r.next = start;
-  if (start >= s.size()) {
-    r.next = s.size();
-    return r;
-  }
-  for (; r.next < s.size() && s[r.next] >= '0' && s[r.next] <= '9'; r.next++) {
-    if (r.num > 1000000) return {0, false, s.size()};  // absurd; Go gives up too
-    r.num = r.num * 10 + (s[r.next] - '0');
-    r.ok = true;
-  }
-  return r;
-}
 
 std::string Printer::DoPrintf(std::string_view format, std::span<const Arg> args) {
   const size_t end = format.size();
@@ -1349,33 +973,17 @@ std::string Printer::DoPrintf(std::string_view format, std::span<const Arg> args
     if (i > last) buf_.append(format.substr(last, i - last));
     if (i >= end) break;
     i++;  // the '%'
-    f_ = Flags{};
-    for (; i < end; i++) {
-      const char c = format[i];
-      if (c == '#') {
-        f_.sharp = true;
-      } else if (c == '0') {
-        f_.zero = !f_.minus;  // zero padding only on the left
-      } else if (c == '+') {
-        f_.plus = true;
-      } else if (c == '-') {
-        f_.minus = true;
-        f_.zero = false;
-      } else if (c == ' ') {
-        f_.space = true;
-      } else {
-        break;
-      }
-    }
-    ParsedNum w = ParseNum(format, i);
+    f_ = FmtFlags{};
+    while (i < end && f_.Parse(format[i])) i++;
+    const FmtNum w = ParseFmtNum(format, i, format.size());
     f_.wid = w.num;
-    f_.wid_present = w.ok;
+    f_.widPresent = w.ok;
     i = w.next;
     if (i + 1 < end && format[i] == '.') {
       i++;
-      ParsedNum p = ParseNum(format, i);
+      const FmtNum p = ParseFmtNum(format, i, format.size());
       f_.prec = p.num;
-      f_.prec_present = true;  // "%.f" means precision 0
+      f_.precPresent = true;  // "%.f" means precision 0
       i = p.next;
     }
     if (i >= end) {
@@ -1392,18 +1000,13 @@ std::string Printer::DoPrintf(std::string_view format, std::span<const Arg> args
       AppendRune(buf_, verb);
       buf_ += "(MISSING)";
     } else {
-      if (verb == 'v') {
-        f_.sharp_v = f_.sharp;
-        f_.sharp = false;
-        f_.plus_v = f_.plus;
-        f_.plus = false;
-      }
+      if (verb == 'v') f_.MoveToV();
       PrintArg(args[arg_num], verb, 0);
       arg_num++;
     }
   }
   if (arg_num < args.size()) {
-    f_ = Flags{};
+    f_ = FmtFlags{};
     buf_ += "%!(EXTRA ";
     for (size_t k = arg_num; k < args.size(); k++) {
       if (k > arg_num) buf_ += ", ";

@@ -11,17 +11,18 @@
 //   - `Sprintf` and `Errorf` with Go's verbs (see below);
 //   - `GoTypeName<T>`, the trait naming a C++ type as Go would print it for %T.
 //
-// Sprintf/Errorf verbs and flags:
-//   %v %s %d %x %X %o %b %c %q %U %t %e %E %f %F %g %G %T %w %%, the flags
+// Sprintf/Errorf verbs and flags (one value under one verb is formatted by
+// VerbPrinter, core/gofmt_verb.h, which the Go interpreter's fmt shares):
+//   %v %s %d %x %X %o %O %b %c %q %U %t %e %E %f %F %g %G %T %w %%, the flags
 //   '-' '+' '#' ' ' '0', a decimal width and a decimal precision ("%5s",
 //   "%02d", "%.3f", "%-8q"). Explicit argument indexes ("%[2]d") and '*'
 //   widths are not supported. Mistakes print as Go prints them:
 //   "%!d(MISSING)", "%!(EXTRA int=1, string=a)", "%!d(string=hi)",
 //   "%!(NOVERB)".
 //   Argument kinds and their verbs:
-//     integers (any width, signed or unsigned; `char` is a rune): v d x X o b c q U
+//     integers (any width, signed or unsigned; `char` is a rune): v d x X o O b c q U
 //     bool: v t
-//     double, float: v e E f F g G
+//     double, float: v e E f F g G b x X
 //     std::string, std::string_view, const char*: v s q x X
 //     core::Bytes and std::vector<uint8_t> (Go's []byte): v d ("[1 2 3]"), s, q, x, X
 //     core::Error: v s q x X print its message; an empty Error is Go's nil

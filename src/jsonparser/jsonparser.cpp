@@ -13,12 +13,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "core/gofmt.h"
 #include "core/json.h"
+#include "core/json_block.h"
 #include "jsonparser/kernels.h"
 
 namespace jsonparser {
@@ -58,21 +56,8 @@ struct strEnd {
   bool escaped;  // a backslash came before the closing quote
 };
 
-static_assert(std::endian::native == std::endian::little, "the eight-byte scans assume little-endian loads");
-constexpr uint64_t kOnes = 0x0101010101010101ULL;
-constexpr uint64_t kHighs = 0x8080808080808080ULL;
-
-// The high bit of each byte of `w` that equals `c` (exact: no false hits).
-inline uint64_t bytesEqual(uint64_t w, uint8_t c) noexcept {
-  const uint64_t x = w ^ (kOnes * c);
-  return ~(((x & ~kHighs) + ~kHighs) | x) & kHighs;
-}
-
-inline uint64_t load8(const uint8_t* p) noexcept {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  return w;
-}
+using core::jsonblock::BytesEqual;
+using core::jsonblock::Load8;
 
 // The offset of the first byte of p[0:n] that is `a` or `b`, or n; sixteen
 // bytes at a time where the platform has them, else eight.
@@ -87,8 +72,8 @@ inline size_t findEither(const uint8_t* p, size_t n, uint8_t a, uint8_t b) noexc
   }
 #endif
   for (; i + 8 <= n; i += 8) {
-    const uint64_t w = load8(p + i);
-    const uint64_t hit = bytesEqual(w, a) | bytesEqual(w, b);
+    const uint64_t w = Load8(p + i);
+    const uint64_t hit = BytesEqual(w, a) | BytesEqual(w, b);
     if (hit != 0) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
   }
   for (; i < n; ++i) {
@@ -101,8 +86,8 @@ inline size_t findEither(const uint8_t* p, size_t n, uint8_t a, uint8_t b) noexc
 inline size_t findAny3(const uint8_t* p, size_t n, uint8_t a, uint8_t b, uint8_t c) noexcept {
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    const uint64_t w = load8(p + i);
-    const uint64_t hit = bytesEqual(w, a) | bytesEqual(w, b) | bytesEqual(w, c);
+    const uint64_t w = Load8(p + i);
+    const uint64_t hit = BytesEqual(w, a) | BytesEqual(w, b) | BytesEqual(w, c);
     if (hit != 0) return i + static_cast<size_t>(std::countr_zero(hit) >> 3);
   }
   for (; i < n; ++i) {
@@ -178,99 +163,6 @@ inline strEnd stringEnd(ByteView d, size_t from) noexcept { return stringEnd(d.d
   return -1;
 }
 
-// Bit k set when an odd number of the bits 0..k of x are.
-inline uint64_t prefixXorShifts(uint64_t x) noexcept {
-  x ^= x << 1;
-  x ^= x << 2;
-  x ^= x << 4;
-  x ^= x << 8;
-  x ^= x << 16;
-  x ^= x << 32;
-  return x;
-}
-
-// A 64-byte block, loaded once and asked where given bytes lie: bit k of a
-// mask stands for byte k. prefixXor is the kernel's prefix XOR of a mask.
-#if defined(__SSE2__)
-class block64 {
- public:
-  explicit block64(const uint8_t* p) noexcept {
-    for (int k = 0; k < 4; ++k) v_[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-  }
-  uint64_t mask(uint8_t c) const noexcept {
-    const __m128i vc = _mm_set1_epi8(static_cast<char>(c));
-    uint64_t m = 0;
-    for (int k = 0; k < 4; ++k) {
-      m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v_[k], vc)))) << (16 * k);
-    }
-    return m;
-  }
-  // The bytes b with b | bits == c: one look for several bytes.
-  uint64_t maskOr(uint8_t bits, uint8_t c) const noexcept {
-    const __m128i vb = _mm_set1_epi8(static_cast<char>(bits)), vc = _mm_set1_epi8(static_cast<char>(c));
-    uint64_t m = 0;
-    for (int k = 0; k < 4; ++k) {
-      const __m128i hit = _mm_cmpeq_epi8(_mm_or_si128(v_[k], vb), vc);
-      m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hit))) << (16 * k);
-    }
-    return m;
-  }
-  // Whether any byte is `c`.
-  bool any(uint8_t c) const noexcept {
-    const __m128i vc = _mm_set1_epi8(static_cast<char>(c));
-    __m128i hit = _mm_setzero_si128();
-    for (int k = 0; k < 4; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v_[k], vc));
-    return _mm_movemask_epi8(hit) != 0;
-  }
-
-  static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
-
- private:
-  __m128i v_[4];
-};
-#else
-class block64 {
- public:
-  explicit block64(const uint8_t* p) noexcept {
-    for (int k = 0; k < 8; ++k) w_[k] = load8(p + 8 * k);
-  }
-  uint64_t mask(uint8_t c) const noexcept {
-    uint64_t m = 0;
-    for (int k = 0; k < 8; ++k) m |= gatherHighs(bytesEqual(w_[k], c)) << (8 * k);
-    return m;
-  }
-  bool any(uint8_t c) const noexcept {
-    uint64_t hit = 0;
-    for (int k = 0; k < 8; ++k) hit |= bytesEqual(w_[k], c);
-    return hit != 0;
-  }
-  uint64_t maskOr(uint8_t bits, uint8_t c) const noexcept {
-    uint64_t m = 0;
-    for (int k = 0; k < 8; ++k) m |= gatherHighs(bytesEqual(w_[k] | kOnes * bits, c)) << (8 * k);
-    return m;
-  }
-
-  static uint64_t prefixXor(uint64_t x) noexcept { return prefixXorShifts(x); }
-
- private:
-  // The high bits of the eight bytes of `hi` as eight bits.
-  static uint64_t gatherHighs(uint64_t hi) noexcept { return ((hi >> 7) * 0x0102040810204080ULL) >> 56; }
-  uint64_t w_[8];
-};
-#endif
-
-// The bytes of a block that a backslash escapes; `carry` tells whether the
-// block's first byte is escaped by the one before, and is set for the next.
-inline uint64_t escapedBytes(uint64_t backslash, uint64_t& carry) noexcept {
-  constexpr uint64_t kEven = 0x5555555555555555ULL;
-  backslash &= ~carry;
-  const uint64_t follows = backslash << 1 | carry;
-  const uint64_t oddStarts = backslash & ~kEven & ~follows;
-  uint64_t evenSeqs = 0;
-  carry = __builtin_add_overflow(oddStarts, backslash, &evenSeqs) ? 1 : 0;
-  return (kEven ^ (evenSeqs << 1)) & follows;
-}
-
 // blockEnd's walk over 64-byte blocks, shared by its kernels (each loads a
 // block and asks it for masks its own way): the position, the bracket
 // level and what carries from one block to the next. The strings of each
@@ -310,7 +202,7 @@ class blockWalk {
   // The quotes that no backslash escapes.
   uint64_t quotes(uint64_t quote, uint64_t backslash) noexcept {
     if (backslash == 0 && escCarry_ == 0) return quote;
-    return quote & ~escapedBytes(backslash, escCarry_);
+    return quote & ~core::jsonblock::EscapedBytes(backslash, escCarry_);
   }
   // The bytes inside strings (an opening quote included), given the
   // prefix-xor of the quotes.
@@ -350,69 +242,39 @@ class blockWalk {
 constexpr uint8_t kBracketBits = 0x06;
 static_assert(('[' | kBracketBits) == (']' | kBracketBits) && ('{' | kBracketBits) == ('}' | kBracketBits));
 
-// blockEndScalar's result, 64 bytes at a time, `Block` loading each block
-// and giving its masks and their prefix XOR. A backslash outside every
-// string (which the scalar walk does not treat as an escape) hands the
-// whole search to the scalar walk.
-template <class Block>
+// blockEndScalar's result, 64 bytes at a time: `Block` (a classifier of
+// core/json_block.h) loads each block and gives its masks, `prefixXor`
+// their prefix XOR. A backslash outside every string (which the scalar walk
+// does not treat as an escape) hands the whole search to the scalar walk.
+template <class Block, uint64_t (*prefixXor)(uint64_t) noexcept>
 inline int64_t blockEndWith(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
   blockWalk w(d, from, open, close);
   alignas(32) uint8_t tail[64];
   for (; w.more(); w.next()) {
     const Block b(w.block(tail));
-    const uint64_t backslash = w.wantsBackslashes(b.any('\\')) ? w.fit(b.mask('\\')) : 0;
-    const uint64_t str = w.strings(Block::prefixXor(w.quotes(w.fit(b.mask('"')), backslash)));
+    const uint64_t backslash = w.wantsBackslashes(b.Any('\\')) ? w.fit(b.Mask('\\')) : 0;
+    const uint64_t str = w.strings(prefixXor(w.quotes(w.fit(b.Mask('"')), backslash)));
     if ((backslash & ~str) != 0) return blockEndScalar(d, from, open, close);
-    const int64_t e = w.brackets(w.fit(b.maskOr(kBracketBits, close | kBracketBits)) & ~str);
+    const uint8_t bracket = close | kBracketBits;
+    const int64_t e = w.brackets(w.fit(b.MaskFolded(kBracketBits, bracket, bracket)) & ~str);
     if (e != -1) return e;
   }
   return -1;
 }
 
 int64_t blockEndPortable(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
-  return blockEndWith<block64>(d, from, open, close);
+  return blockEndWith<core::jsonblock::BaseBlock, core::jsonblock::PrefixXor>(d, from, open, close);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define JSONPARSER_WIDE_SCAN 1
 #define JSONPARSER_WIDE [[gnu::target("avx2,pclmul")]]
 
-// block64 with two 32-byte loads (AVX2).
-class wideBlock {
- public:
-  JSONPARSER_WIDE explicit wideBlock(const uint8_t* p) noexcept
-      : lo_(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))),
-        hi_(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))) {}
-  JSONPARSER_WIDE uint64_t mask(uint8_t c) const noexcept {
-    const __m256i vc = _mm256_set1_epi8(static_cast<char>(c));
-    return join(_mm256_cmpeq_epi8(lo_, vc), _mm256_cmpeq_epi8(hi_, vc));
-  }
-  JSONPARSER_WIDE uint64_t maskOr(uint8_t bits, uint8_t c) const noexcept {
-    const __m256i vb = _mm256_set1_epi8(static_cast<char>(bits)), vc = _mm256_set1_epi8(static_cast<char>(c));
-    return join(_mm256_cmpeq_epi8(_mm256_or_si256(lo_, vb), vc), _mm256_cmpeq_epi8(_mm256_or_si256(hi_, vb), vc));
-  }
-  JSONPARSER_WIDE bool any(uint8_t c) const noexcept {
-    const __m256i vc = _mm256_set1_epi8(static_cast<char>(c));
-    return _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(lo_, vc), _mm256_cmpeq_epi8(hi_, vc))) != 0;
-  }
-  // prefixXor as one carry-less multiply by all ones.
-  JSONPARSER_WIDE static uint64_t prefixXor(uint64_t x) noexcept {
-    const __m128i r = _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<int64_t>(x)), _mm_set1_epi8(-1), 0);
-    return static_cast<uint64_t>(_mm_cvtsi128_si64(r));
-  }
-
- private:
-  JSONPARSER_WIDE static uint64_t join(__m256i lo, __m256i hi) noexcept {
-    return static_cast<uint32_t>(_mm256_movemask_epi8(lo)) |
-           static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(hi))) << 32;
-  }
-  __m256i lo_, hi_;
-};
-
-// blockEndPortable with wideBlock, everything inlined into this one
-// function built for AVX2 and PCLMUL.
+// blockEndPortable with AVX2 blocks and the prefix XOR as a carry-less
+// multiply, everything inlined into this one function built for AVX2 and
+// PCLMUL.
 JSONPARSER_WIDE [[gnu::flatten]] int64_t blockEndWide(ByteView d, size_t from, uint8_t open, uint8_t close) noexcept {
-  return blockEndWith<wideBlock>(d, from, open, close);
+  return blockEndWith<core::jsonblock::Avx2Block, core::jsonblock::ClmulPrefixXor>(d, from, open, close);
 }
 
 bool cpuHasWideScan() noexcept {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,6 +23,7 @@
 #include "core/ip.h"
 #include "core/json.h"
 #include "core/regexp/regexp.h"
+#include "core/strconv.h"
 #include "support/tsv.h"
 
 namespace {
@@ -89,6 +91,62 @@ TEST(GoGolden, Unquote) {
       EXPECT_TRUE(core::Is(err, core::ErrSyntax)) << "input " << r.input_hex;
     }
   }
+}
+
+// ---- strconv.ParseUint / ParseInt / ParseFloat ----------------------------
+
+// The text the golden rows give for an outcome: the value, then a tab and
+// the NumError's inner error (strconv names the base or bit size itself).
+std::string NumOutcome(std::string value, core::NumErr e, int base, int bits) {
+  switch (e) {
+    case core::NumErr::kNone:
+      return value;
+    case core::NumErr::kBase:
+      return value + "\tinvalid base " + std::to_string(base);
+    case core::NumErr::kBitSize:
+      return value + "\tinvalid bit size " + std::to_string(bits);
+    default:
+      return value + "\t" + std::string(core::NumErrText(e));
+  }
+}
+
+TEST(GoGolden, ParseIntegers) {
+  for (const char* kind : {"parseuint", "parseint"}) {
+    const bool isSigned = std::string_view(kind) == "parseint";
+    size_t rows = 0;
+    for (const Row& r : Rows(kind)) {
+      ++rows;
+      const size_t slash = r.param.find('/');
+      const int base = static_cast<int>(ParseI64(std::string_view(r.param).substr(0, slash)));
+      const int bits = static_cast<int>(ParseI64(std::string_view(r.param).substr(slash + 1)));
+      std::string got;
+      if (isSigned) {
+        const auto p = core::ParseInt(r.input, base, bits);
+        got = NumOutcome(std::to_string(p.value), p.err, base, bits);
+      } else {
+        const auto p = core::ParseUint(r.input, base, bits);
+        got = NumOutcome(std::to_string(p.value), p.err, base, bits);
+      }
+      EXPECT_EQ(got, r.output) << kind << "(\"" << r.input << "\", " << r.param << ")";
+    }
+    EXPECT_GT(rows, 0U) << kind;
+  }
+}
+
+TEST(GoGolden, ParseFloat) {
+  size_t rows = 0;
+  for (const Row& r : Rows("parsefloat")) {
+    ++rows;
+    const int bits = static_cast<int>(ParseI64(r.param));
+    const auto p = core::ParseFloat(r.input, bits);
+    char hex[17];
+    const auto end = std::to_chars(hex, hex + sizeof hex, std::bit_cast<uint64_t>(p.value), 16).ptr;
+    std::string value(hex, end);
+    // NaN's payload is Go's own; any NaN is the answer.
+    if (std::isnan(p.value)) value = r.output.substr(0, r.output.find('\t'));
+    EXPECT_EQ(NumOutcome(value, p.err, 10, bits), r.output) << "ParseFloat(\"" << r.input << "\", " << bits << ")";
+  }
+  EXPECT_GT(rows, 0U);
 }
 
 // The objects and arrays of a valid document of at least `min` bytes, by
@@ -436,6 +494,25 @@ const std::map<std::string, SprintfFn>& SprintfCases() {
       CASE("sharpv-int", -5),
       CASE("plusv-int", 5),
       CASE("mixed", "s1", 42, 99.5, kBoom),
+      CASE("O-int", 8),
+      CASE("sharpO-neg", -8),
+      CASE("w6O-int", 8),
+      CASE("b-float", 1.0),
+      CASE("b-float32", 0.1F),
+      CASE("sharpb-float", 1.0),
+      CASE("x-float", 3.14159),
+      CASE("X-float-neg", -2.5),
+      CASE("prec2x-float", 1.99951171875),
+      CASE("sharpx-float", 1.0),
+      CASE("zw12x-float", -2.5),
+      CASE("x-float32", 0.1F),
+      CASE("sharpg-float", 100.0),
+      CASE("sharpprec3g", 3.14159),
+      CASE("sharpg-zero", 0.0),
+      CASE("sharpprec0e", 100.0),
+      CASE("sharpprec0f", 2.0),
+      CASE("sharpv-float", 100.0),
+      CASE("sharpg-inf", std::numeric_limits<double>::infinity()),
   };
   return *cases;
 }

@@ -19,19 +19,7 @@ using runtime::TypeDesc;
 
 namespace {
 
-constexpr std::string_view kLower = "0123456789abcdefx";
-constexpr std::string_view kUpper = "0123456789ABCDEFX";
-
 bool TooLarge(int x) { return x > 1000000 || x < -1000000; }
-
-size_t RuneCount(std::string_view s) {
-  size_t n = 0;
-  while (!s.empty()) {
-    s.remove_prefix(std::max<size_t>(1, core::DecodeRune(s).size));
-    ++n;
-  }
-  return n;
-}
 
 bool IsSigned(Kind k) { return k >= Kind::Int && k <= Kind::Int64; }
 bool IsUnsigned(Kind k) { return k >= Kind::Uint && k <= Kind::Uintptr; }
@@ -178,245 +166,14 @@ bool Printer::StateFlag(int c) const {
 void Printer::ClearFlags() {
   // Go keeps the last width and precision; only their presence goes.
   const int wid = f_.wid, prec = f_.prec;
-  f_ = Flags{};
+  f_ = core::FmtFlags{};
   f_.wid = wid;
   f_.prec = prec;
 }
 
-// ---- primitives ----
-
-void Printer::WritePadding(int n) {
-  if (n <= 0) return;
-  buf_.append(static_cast<size_t>(n), f_.zero ? '0' : ' ');
-}
-
-void Printer::Pad(std::string_view s) {
-  if (!f_.widPresent || f_.wid == 0) {
-    buf_ += s;
-    return;
-  }
-  int width = f_.wid - static_cast<int>(RuneCount(s));
-  if (!f_.minus) {
-    WritePadding(width);
-    buf_ += s;
-  } else {
-    buf_ += s;
-    WritePadding(width);
-  }
-}
-
-void Printer::Integer(uint64_t u, int base, bool isSigned, char32_t verb, bool upper) {
-  std::string_view digits = upper ? kUpper : kLower;
-  bool negative = isSigned && static_cast<int64_t>(u) < 0;
-  if (negative) u = -u;
-  int prec = 0;
-  if (f_.precPresent) {
-    prec = f_.prec;
-    if (prec == 0 && u == 0) {
-      bool oldZero = f_.zero;
-      f_.zero = false;
-      WritePadding(f_.wid);
-      f_.zero = oldZero;
-      return;
-    }
-  } else if (f_.zero && f_.widPresent) {
-    prec = f_.wid;
-    if (negative || f_.plus || f_.space) --prec;
-  }
-  std::string num;
-  do {
-    num += digits[u % static_cast<unsigned>(base)];
-    u /= static_cast<unsigned>(base);
-  } while (u != 0);
-  while (prec > static_cast<int>(num.size())) num += '0';
-  if (f_.sharp) {
-    if (base == 2) {
-      num += "b0";
-    } else if (base == 8) {
-      if (num.back() != '0') num += '0';
-    } else if (base == 16) {
-      num += digits[16];
-      num += '0';
-    }
-  }
-  if (verb == 'O') num += "o0";
-  if (negative) {
-    num += '-';
-  } else if (f_.plus) {
-    num += '+';
-  } else if (f_.space) {
-    num += ' ';
-  }
-  std::reverse(num.begin(), num.end());
-  bool oldZero = f_.zero;
-  f_.zero = false;
-  Pad(num);
-  f_.zero = oldZero;
-}
-
-void Printer::Fmt0x64(uint64_t v, bool leading0x) {
-  bool sharp = f_.sharp;
-  f_.sharp = leading0x;
-  Integer(v, 16, false, 'v', false);
-  f_.sharp = sharp;
-}
-
-void Printer::Unicode(uint64_t u) {
-  int prec = 4;
-  if (f_.precPresent && f_.prec > 4) prec = f_.prec;
-  std::string num;
-  uint64_t x = u;
-  do {
-    num += kUpper[x & 0xF];
-    x >>= 4;
-    --prec;
-  } while (x != 0);
-  while (prec-- > 0) num += '0';
-  num += "+U";
-  std::reverse(num.begin(), num.end());
-  if (f_.sharp && u <= core::kMaxRune && core::IsPrint(static_cast<char32_t>(u))) {
-    num += " '";
-    core::AppendRune(num, static_cast<char32_t>(u));
-    num += '\'';
-  }
-  bool oldZero = f_.zero;
-  f_.zero = false;
-  Pad(num);
-  f_.zero = oldZero;
-}
-
-void Printer::C(uint64_t u) {
-  std::string s;
-  core::AppendRune(s, u > core::kMaxRune ? core::kRuneError : static_cast<char32_t>(u));
-  Pad(s);
-}
-
-void Printer::Qc(uint64_t u) {
-  char32_t r = u > core::kMaxRune ? core::kRuneError : static_cast<char32_t>(u);
-  std::string q = core::QuoteRune(r);
-  if (f_.plus && r >= 0x80) {
-    // The ASCII form: the rune as an escape.
-    q = core::QuoteToASCII(std::string(q.begin() + 1, q.end() - 1));
-    q = "'" + q.substr(1, q.size() - 2) + "'";
-  }
-  Pad(q);
-}
-
-void Printer::Float(double v, int size, char verb, int prec) {
-  if (f_.precPresent) prec = f_.prec;
-  std::string num = "+";
-  core::AppendFloat(num, v, verb, prec, size);
-  if (num[1] == '-' || num[1] == '+') {
-    num.erase(0, 1);
-  }
-  if (f_.space && num[0] == '+' && !f_.plus) num[0] = ' ';
-  if (num[1] == 'I' || num[1] == 'N') {
-    bool oldZero = f_.zero;
-    f_.zero = false;
-    if (num[1] == 'N' && !f_.space && !f_.plus) num.erase(0, 1);
-    Pad(num);
-    f_.zero = oldZero;
-    return;
-  }
-  if (f_.sharp && verb != 'b') {
-    // The point is forced and trailing zeros kept; %g (and %x, whose prefix
-    // letter counts among the digits as in Go) also pads the significant
-    // digits up to the precision.
-    int digits = 0;
-    if (verb == 'v' || verb == 'g' || verb == 'G' || verb == 'x') digits = prec == -1 ? 6 : prec;
-    std::string tail;
-    bool hasPoint = false, sawNonzero = false;
-    for (size_t i = 1; i < num.size(); ++i) {
-      char c = num[i];
-      if (c == '.') {
-        hasPoint = true;
-      } else if (c == 'p' || c == 'P' || ((c == 'e' || c == 'E') && verb != 'x' && verb != 'X')) {
-        tail = num.substr(i);
-        num.resize(i);
-        break;
-      } else {
-        if (c != '0') sawNonzero = true;
-        if (sawNonzero) --digits;
-      }
-    }
-    if (!hasPoint) {
-      if (num.size() == 2 && num[1] == '0') --digits;
-      num += '.';
-    }
-    while (digits-- > 0) num += '0';
-    num += tail;
-  }
-  if (f_.plus || num[0] != '+') {
-    if (f_.zero && f_.widPresent && f_.wid > static_cast<int>(num.size())) {
-      buf_ += num[0];
-      WritePadding(f_.wid - static_cast<int>(num.size()));
-      buf_.append(num, 1);
-      return;
-    }
-    Pad(num);
-    return;
-  }
-  Pad(std::string_view(num).substr(1));
-}
-
-std::string_view Printer::Truncate(std::string_view s) const {
-  if (!f_.precPresent) return s;
-  size_t i = 0;
-  for (int n = 0; i < s.size(); ++n) {
-    if (n == f_.prec) return s.substr(0, i);
-    i += std::max<size_t>(1, core::DecodeRune(s.substr(i)).size);
-  }
-  return s;
-}
-
-void Printer::S(std::string_view s) { Pad(Truncate(s)); }
-
-void Printer::Q(std::string_view s) {
-  s = Truncate(s);
-  if (f_.sharp && core::CanBackquote(s)) {
-    Pad("`" + std::string(s) + "`");
-    return;
-  }
-  Pad(f_.plus ? core::QuoteToASCII(s) : core::Quote(s));
-}
-
-void Printer::Sbx(std::string_view s, bool upper) {
-  std::string_view digits = upper ? kUpper : kLower;
-  int length = static_cast<int>(s.size());
-  if (f_.precPresent && f_.prec < length) length = f_.prec;
-  int width = 2 * length;
-  if (width > 0) {
-    if (f_.space) {
-      if (f_.sharp) width *= 2;
-      width += length - 1;
-    } else if (f_.sharp) {
-      width += 2;
-    }
-  } else {
-    if (f_.widPresent) WritePadding(f_.wid);
-    return;
-  }
-  if (f_.widPresent && f_.wid > width && !f_.minus) WritePadding(f_.wid - width);
-  if (f_.sharp) {
-    buf_ += '0';
-    buf_ += digits[16];
-  }
-  for (int i = 0; i < length; ++i) {
-    if (f_.space && i > 0) {
-      buf_ += ' ';
-      if (f_.sharp) {
-        buf_ += '0';
-        buf_ += digits[16];
-      }
-    }
-    auto c = static_cast<uint8_t>(s[static_cast<size_t>(i)]);
-    buf_ += digits[c >> 4];
-    buf_ += digits[c & 0xF];
-  }
-  if (f_.widPresent && f_.wid > width && f_.minus) WritePadding(f_.wid - width);
-}
-
 // ---- by kind ----
+// The verbs of each kind are core's (VerbPrinter); what is left here is the
+// report of a verb that does not apply, which prints the value by its type.
 
 void Printer::BadVerb(char32_t verb, const TD* t, const Slot* v) {
   erroring_ = true;
@@ -435,174 +192,33 @@ void Printer::BadVerb(char32_t verb, const TD* t, const Slot* v) {
 }
 
 void Printer::FmtBool(bool b, char32_t verb, const TD* t, const Slot* v) {
-  if (verb == 't' || verb == 'v') {
-    Pad(b ? "true" : "false");
-  } else {
-    BadVerb(verb, t, v);
-  }
+  if (!fmt_.FormatBool(b, verb)) BadVerb(verb, t, v);
 }
 
 void Printer::FmtInteger(uint64_t u, bool isSigned, char32_t verb, const TD* t, const Slot* v) {
-  switch (verb) {
-    case 'v':
-      if (f_.sharpV && !isSigned) {
-        Fmt0x64(u, true);
-      } else {
-        Integer(u, 10, isSigned, verb, false);
-      }
-      break;
-    case 'd':
-      Integer(u, 10, isSigned, verb, false);
-      break;
-    case 'b':
-      Integer(u, 2, isSigned, verb, false);
-      break;
-    case 'o':
-    case 'O':
-      Integer(u, 8, isSigned, verb, false);
-      break;
-    case 'x':
-      Integer(u, 16, isSigned, verb, false);
-      break;
-    case 'X':
-      Integer(u, 16, isSigned, verb, true);
-      break;
-    case 'c':
-      C(u);
-      break;
-    case 'q':
-      Qc(u);
-      break;
-    case 'U':
-      Unicode(u);
-      break;
-    default:
-      BadVerb(verb, t, v);
-  }
+  if (!fmt_.FormatInteger(u, isSigned, verb)) BadVerb(verb, t, v);
 }
 
 void Printer::FmtFloat(double x, int size, char32_t verb, const TD* t, const Slot* v) {
-  switch (verb) {
-    case 'v':
-      Float(x, size, 'g', -1);
-      break;
-    case 'b':
-    case 'g':
-    case 'G':
-    case 'x':
-    case 'X':
-      Float(x, size, static_cast<char>(verb), -1);
-      break;
-    case 'f':
-    case 'e':
-    case 'E':
-      Float(x, size, static_cast<char>(verb), 6);
-      break;
-    case 'F':
-      Float(x, size, 'f', 6);
-      break;
-    default:
-      BadVerb(verb, t, v);
-  }
+  if (!fmt_.FormatFloat(x, size, verb)) BadVerb(verb, t, v);
 }
 
 void Printer::FmtComplex(double re, double im, int size, char32_t verb, const TD* t, const Slot* v) {
-  switch (verb) {
-    case 'v':
-    case 'b':
-    case 'g':
-    case 'G':
-    case 'x':
-    case 'X':
-    case 'f':
-    case 'F':
-    case 'e':
-    case 'E': {
-      bool oldPlus = f_.plus;
-      buf_ += '(';
-      FmtFloat(re, size / 2, verb, t, v);
-      f_.plus = true;
-      FmtFloat(im, size / 2, verb, t, v);
-      buf_ += "i)";
-      f_.plus = oldPlus;
-      break;
-    }
-    default:
-      BadVerb(verb, t, v);
-  }
+  if (!fmt_.FormatComplex(re, im, size, verb)) BadVerb(verb, t, v);
 }
 
 void Printer::FmtString(std::string_view s, char32_t verb, const TD* t, const Slot* v) {
-  switch (verb) {
-    case 'v':
-      if (f_.sharpV) {
-        Q(s);
-      } else {
-        S(s);
-      }
-      break;
-    case 's':
-      S(s);
-      break;
-    case 'x':
-      Sbx(s, false);
-      break;
-    case 'X':
-      Sbx(s, true);
-      break;
-    case 'q':
-      Q(s);
-      break;
-    default:
-      BadVerb(verb, t, v);
-  }
+  if (!fmt_.FormatString(s, verb)) BadVerb(verb, t, v);
 }
 
+// Verbs other than the byte slice's own apply to each byte, as to the
+// elements of any slice.
 void Printer::FmtBytes(std::string_view b, bool isNil, char32_t verb, std::string_view typeName, const TD* t,
                        const Slot* v) {
-  switch (verb) {
-    case 'v':
-    case 'd':
-      if (f_.sharpV) {
-        buf_ += typeName;
-        if (isNil) {
-          buf_ += "(nil)";
-          return;
-        }
-        buf_ += '{';
-        for (size_t i = 0; i < b.size(); ++i) {
-          if (i > 0) buf_ += ", ";
-          Fmt0x64(static_cast<uint8_t>(b[i]), true);
-        }
-        buf_ += '}';
-      } else {
-        buf_ += '[';
-        for (size_t i = 0; i < b.size(); ++i) {
-          if (i > 0) buf_ += ' ';
-          Integer(static_cast<uint8_t>(b[i]), 10, false, verb, false);
-        }
-        buf_ += ']';
-      }
-      break;
-    case 's':
-      S(b);
-      break;
-    case 'x':
-      Sbx(b, false);
-      break;
-    case 'X':
-      Sbx(b, true);
-      break;
-    case 'q':
-      Q(b);
-      break;
-    default:
-      PrintValue(t, v, verb, 0);
-  }
+  if (!fmt_.FormatBytes(b, isNil, verb, typeName)) PrintValue(t, v, verb, 0);
 }
 
 void Printer::FmtPointer(const TD* t, const Slot* v, char32_t verb) {
-  uint64_t u;
   switch (t->kind) {
     case Kind::Chan:
     case Kind::Func:
@@ -610,40 +226,9 @@ void Printer::FmtPointer(const TD* t, const Slot* v, char32_t verb) {
     case Kind::Pointer:
     case Kind::Slice:
     case Kind::UnsafePointer:
-      u = v[0].u;
-      break;
-    default:
-      BadVerb(verb, t, v);
+      // The type is named only by %#v.
+      if (!fmt_.FormatPointer(v[0].u, verb, f_.sharpV ? t->String() : std::string())) BadVerb(verb, t, v);
       return;
-  }
-  switch (verb) {
-    case 'v':
-      if (f_.sharpV) {
-        buf_ += '(';
-        buf_ += t->String();
-        buf_ += ")(";
-        if (u == 0) {
-          buf_ += "nil";
-        } else {
-          Fmt0x64(u, true);
-        }
-        buf_ += ')';
-      } else if (u == 0) {
-        Pad("<nil>");
-      } else {
-        Fmt0x64(u, !f_.sharp);
-      }
-      break;
-    case 'p':
-      Fmt0x64(u, !f_.sharp);
-      break;
-    case 'b':
-    case 'o':
-    case 'd':
-    case 'x':
-    case 'X':
-      FmtInteger(u, false, verb, t, v);
-      break;
     default:
       BadVerb(verb, t, v);
   }
@@ -686,7 +271,7 @@ bool Printer::HandleMethods(const TD* t, const Slot* v, char32_t verb) {
   Slot res[3] = {};
   if (!CallGuarded(t, v, m->name, nullptr, 0, res, verb)) return true;
   if (f_.sharpV) {
-    S(runtime::StrView(res));
+    fmt_.String(runtime::StrView(res));
   } else {
     FmtString(runtime::StrView(res), verb, t, v);
   }
@@ -740,7 +325,7 @@ bool Printer::CallGuarded(const TD* t, const Slot* v, std::string_view name, con
     Slot* v;
     ~Drop() { runtime::ReleaseValue(t->types.EmptyInterface(), v); }
   } drop{t_, pv};
-  const Flags old = f_;
+  const core::FmtFlags old = f_;
   ClearFlags();
   buf_ += "%!";
   core::AppendRune(buf_, verb);
@@ -762,7 +347,7 @@ void Printer::PrintArg(const Slot* iface, char32_t verb) {
   auto* t = static_cast<const TD*>(iface[0].cp);
   if (t == nullptr) {
     if (verb == 'T' || verb == 'v') {
-      Pad("<nil>");
+      fmt_.Pad("<nil>");
     } else {
       BadVerb(verb, nullptr, nullptr);
     }
@@ -776,7 +361,7 @@ void Printer::PrintArg(const Slot* iface, char32_t verb) {
     ~Reset() { p = nullptr; }
   } reset{curArg_};
   if (verb == 'T') {
-    S(t->String());
+    fmt_.String(t->String());
     return;
   }
   if (verb == 'p') {
@@ -973,36 +558,12 @@ void Printer::Print(const Slot* args, bool ln) {
     auto* t = static_cast<const TD*>(arg[0].cp);
     bool isString = t != nullptr && t->kind == Kind::String;
     if (i > 0 && (ln || (!isString && !prevString))) buf_ += ' ';
-    f_ = Flags{};
+    f_ = core::FmtFlags{};
     PrintArg(arg, 'v');
     prevString = isString;
   }
   if (ln) buf_ += '\n';
 }
-
-namespace {
-
-struct Num {
-  int num = 0;
-  bool isnum = false;
-  size_t newi = 0;
-};
-
-Num ParseNum(std::string_view s, size_t start, size_t end) {
-  Num r;
-  if (start >= end) {
-    r.newi = end;
-    return r;
-  }
-  for (r.newi = start; r.newi < end && s[r.newi] >= '0' && s[r.newi] <= '9'; ++r.newi) {
-    if (TooLarge(r.num)) return {0, false, end};
-    r.num = r.num * 10 + (s[r.newi] - '0');
-    r.isnum = true;
-  }
-  return r;
-}
-
-}  // namespace
 
 void Printer::Printf(std::string_view format, const Slot* args) {
   const auto* a = static_cast<const Slot*>(args[0].cp);
@@ -1047,8 +608,8 @@ void Printer::Printf(std::string_view format, const Slot* args) {
     if (rest.size() >= 3) {
       for (size_t j = 1; j < rest.size(); ++j) {
         if (rest[j] == ']') {
-          Num n = ParseNum(rest, 1, j);
-          if (!n.isnum || n.newi != j) {
+          const core::FmtNum n = core::ParseFmtNum(rest, 1, j);
+          if (!n.ok || n.next != j) {
             wid = j + 1;
           } else {
             index = n.num - 1;
@@ -1079,26 +640,10 @@ void Printer::Printf(std::string_view format, const Slot* args) {
     ClearFlags();
     bool simple = false;
     for (; i < end; ++i) {
-      char c = format[i];
-      if (c == '#') {
-        f_.sharp = true;
-      } else if (c == '0') {
-        f_.zero = !f_.minus;
-      } else if (c == '+') {
-        f_.plus = true;
-      } else if (c == '-') {
-        f_.minus = true;
-        f_.zero = false;
-      } else if (c == ' ') {
-        f_.space = true;
-      } else {
+      const char c = format[i];
+      if (!f_.Parse(c)) {
         if (c >= 'a' && c <= 'z' && argNum < nargs) {
-          if (c == 'v') {
-            f_.sharpV = f_.sharp;
-            f_.sharp = false;
-            f_.plusV = f_.plus;
-            f_.plus = false;
-          }
+          if (c == 'v') f_.MoveToV();
           PrintArg(arg(argNum), static_cast<char32_t>(c));
           ++argNum;
           ++i;
@@ -1125,10 +670,10 @@ void Printer::Printf(std::string_view format, const Slot* args) {
       }
       afterIndex = false;
     } else {
-      Num n = ParseNum(format, i, end);
+      const core::FmtNum n = core::ParseFmtNum(format, i, end);
       f_.wid = n.num;
-      f_.widPresent = n.isnum;
-      i = n.newi;
+      f_.widPresent = n.ok;
+      i = n.next;
       if (afterIndex && f_.widPresent) goodArgNum_ = false;
     }
 
@@ -1149,10 +694,10 @@ void Printer::Printf(std::string_view format, const Slot* args) {
         if (!f_.precPresent) buf_ += "%!(BADPREC)";
         afterIndex = false;
       } else {
-        Num n = ParseNum(format, i, end);
+        const core::FmtNum n = core::ParseFmtNum(format, i, end);
         f_.prec = n.num;
-        f_.precPresent = n.isnum;
-        i = n.newi;
+        f_.precPresent = n.ok;
+        i = n.next;
         if (!f_.precPresent) {
           f_.prec = 0;
           f_.precPresent = true;
@@ -1192,12 +737,7 @@ void Printer::Printf(std::string_view format, const Slot* args) {
       core::AppendRune(buf_, verb);
       buf_ += "(MISSING)";
     } else {
-      if (verb == 'v') {
-        f_.sharpV = f_.sharp;
-        f_.sharp = false;
-        f_.plusV = f_.plus;
-        f_.plus = false;
-      }
+      if (verb == 'v') f_.MoveToV();
       PrintArg(arg(argNum), verb);
       ++argNum;
     }

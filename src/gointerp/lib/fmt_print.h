@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/gofmt_verb.h"
 #include "gointerp/runtime/interp.h"
 
 namespace gointerp::lib {
@@ -55,12 +56,6 @@ class Printer {
   bool failed() const { return failed_; }
 
  private:
-  struct Flags {
-    bool plus = false, minus = false, sharp = false, space = false, zero = false;
-    bool plusV = false, sharpV = false;
-    bool widPresent = false, precPresent = false;
-    int wid = 0, prec = 0;
-  };
   using TD = runtime::TypeDesc;
   using Slot = runtime::Slot;
 
@@ -89,23 +84,10 @@ class Printer {
   void FmtBytes(std::string_view b, bool isNil, char32_t verb, std::string_view typeName, const TD* t, const Slot* v);
   void FmtPointer(const TD* t, const Slot* v, char32_t verb);
 
-  // The fmt primitives.
-  void Pad(std::string_view s);
-  void WritePadding(int n);
-  void Integer(uint64_t u, int base, bool isSigned, char32_t verb, bool upper);
-  void Fmt0x64(uint64_t v, bool leading0x);
-  void Unicode(uint64_t u);
-  void C(uint64_t u);
-  void Qc(uint64_t u);
-  void Float(double v, int size, char verb, int prec);
-  void S(std::string_view s);
-  void Q(std::string_view s);
-  void Sbx(std::string_view s, bool upper);
-  std::string_view Truncate(std::string_view s) const;
-
   runtime::Task* t_;
   std::string buf_;
-  Flags f_;
+  core::FmtFlags f_;
+  core::VerbPrinter fmt_{buf_, f_};  // one value under one verb
   bool erroring_ = false;
   bool panicking_ = false;
   const TD* stateType_ = nullptr;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/gofmt.h"
-#include "gointerp/lib/strconv_parse.h"
+#include "core/strconv.h"
 #include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
@@ -20,6 +20,12 @@ using runtime::Task;
 using runtime::TypeDesc;
 
 namespace {
+
+// The end of a strconv.NumError's text; a bad base or bit size cannot come
+// from the scanner's own tokens and reads as a syntax error.
+const char* NumErrSuffix(core::NumErr e) {
+  return e == core::NumErr::kRange ? ": value out of range" : ": invalid syntax";
+}
 namespace fmtscan {
 
 constexpr std::string_view kScanSource = R"go(
@@ -707,22 +713,16 @@ uint64_t Scan::ScanInt(char32_t verb, int bits, bool isSigned) {
   }
   const std::string tok = tok_;
   if (isSigned) {
-    int64_t v = 0;
-    int code = ParseIntText(tok, base, 64, &v);
-    if (code != 0) {
-      throw Text("strconv.ParseInt: parsing " + QuoteText(tok) +
-                 (code == 2 ? ": value out of range" : ": invalid syntax"));
-    }
+    const core::ParsedNum<int64_t> p = core::ParseInt(tok, base, 64);
+    if (p.err != core::NumErr::kNone) throw Text("strconv.ParseInt: parsing " + QuoteText(tok) + NumErrSuffix(p.err));
+    const int64_t v = p.value;
     int shift = 64 - bits;
     if (bits < 64 && ((v << shift) >> shift) != v) throw Text("integer overflow on token " + tok);
     return static_cast<uint64_t>(v);
   }
-  uint64_t v = 0;
-  int code = ParseUintText(tok, base, 64, &v);
-  if (code != 0) {
-    throw Text("strconv.ParseUint: parsing " + QuoteText(tok) +
-               (code == 2 ? ": value out of range" : ": invalid syntax"));
-  }
+  const core::ParsedNum<uint64_t> p = core::ParseUint(tok, base, 64);
+  if (p.err != core::NumErr::kNone) throw Text("strconv.ParseUint: parsing " + QuoteText(tok) + NumErrSuffix(p.err));
+  const uint64_t v = p.value;
   int shift = 64 - bits;
   if (bits < 64 && ((v << shift) >> shift) != v) throw Text("unsigned integer overflow on token " + tok);
   return v;
@@ -755,13 +755,9 @@ std::string Scan::FloatToken() {
 
 double Scan::ConvertFloat(const std::string& tok, int bits) {
   auto parse = [&](std::string_view s) {
-    double v = 0;
-    int code = ParseFloatText(s, bits, &v);
-    if (code != 0) {
-      throw Text("strconv.ParseFloat: parsing " + QuoteText(s) +
-                 (code == 2 ? ": value out of range" : ": invalid syntax"));
-    }
-    return v;
+    const core::ParsedNum<double> p = core::ParseFloat(s, bits);
+    if (p.err != core::NumErr::kNone) throw Text("strconv.ParseFloat: parsing " + QuoteText(s) + NumErrSuffix(p.err));
+    return p.value;
   };
   // A decimal mantissa with a binary exponent: mantissa times 2**exp.
   bool hex = tok.size() >= 2 &&
@@ -769,17 +765,15 @@ double Scan::ConvertFloat(const std::string& tok, int bits) {
              tok.find_first_of("xX") != std::string::npos;
   size_t p = tok.find_first_of("pP");
   if (p != std::string::npos && !hex) {
-    double m = 0;
     // A failure names the whole token.
-    if (int code = ParseFloatText(std::string_view(tok).substr(0, p), bits, &m); code != 0) {
-      throw Text("strconv.ParseFloat: parsing " + QuoteText(tok) +
-                 (code == 2 ? ": value out of range" : ": invalid syntax"));
+    const core::ParsedNum<double> mant = core::ParseFloat(std::string_view(tok).substr(0, p), bits);
+    if (mant.err != core::NumErr::kNone) {
+      throw Text("strconv.ParseFloat: parsing " + QuoteText(tok) + NumErrSuffix(mant.err));
     }
-    int64_t e = 0;
-    int code = ParseIntText(std::string_view(tok).substr(p + 1), 10, 0, &e);
-    if (code != 0) {
-      throw Text("strconv.Atoi: parsing " + QuoteText(tok) + (code == 2 ? ": value out of range" : ": invalid syntax"));
-    }
+    const double m = mant.value;
+    const core::ParsedNum<int64_t> expo = core::ParseInt(std::string_view(tok).substr(p + 1), 10, 0);
+    if (expo.err != core::NumErr::kNone) throw Text("strconv.Atoi: parsing " + QuoteText(tok) + NumErrSuffix(expo.err));
+    const int64_t e = expo.value;
     double v = std::ldexp(m, static_cast<int>(std::clamp<int64_t>(e, -100000, 100000)));
     return bits == 32 ? static_cast<float>(v) : v;
   }

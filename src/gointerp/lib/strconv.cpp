@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/gofmt.h"
+#include "core/strconv.h"
 #include "gointerp/lib/std.h"
-#include "gointerp/lib/strconv_parse.h"
 #include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
@@ -465,136 +465,24 @@ func QuotedPrefix(s string) (string, error) {
 }
 )go";
 
-enum Code : int64_t { kOk, kSyntax, kRange, kBase, kBitSize };
+// The outcome codes of the Go side (parseOK ...) are core::NumErr's values.
+int64_t Code(core::NumErr e) { return static_cast<int64_t>(e); }
 
-char Lower(char c) { return static_cast<char>(c | ('x' - 'X')); }
+// A base or bit size from the program as an int; one beyond int's range
+// becomes -1, which the parsers refuse as they refuse the value itself.
+int Narrow(int64_t x) { return x < INT32_MIN || x > INT32_MAX ? -1 : static_cast<int>(x); }
 
-bool UnderscoreOK(std::string_view s) {
-  char saw = '^';
-  size_t i = 0;
-  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
-  bool hex = false;
-  if (s.size() >= 2 && s[0] == '0' && (Lower(s[1]) == 'b' || Lower(s[1]) == 'o' || Lower(s[1]) == 'x')) {
-    i = 2;
-    saw = '0';
-    hex = Lower(s[1]) == 'x';
-  }
-  for (; i < s.size(); ++i) {
-    if ((s[i] >= '0' && s[i] <= '9') || (hex && Lower(s[i]) >= 'a' && Lower(s[i]) <= 'f')) {
-      saw = '0';
-      continue;
-    }
-    if (s[i] == '_') {
-      if (saw != '0') return false;
-      saw = '_';
-      continue;
-    }
-    if (saw == '_') return false;
-    saw = '!';
-  }
-  return saw != '_';
-}
-
-struct Parsed {
-  uint64_t v;
-  Code code;
-};
-
-Parsed ParseUintS(std::string_view s, int64_t base, int64_t bitSize) {
-  if (s.empty()) return {0, kSyntax};
-  bool base0 = base == 0;
-  std::string_view s0 = s;
-  if (base == 0) {
-    base = 10;
-    if (s[0] == '0') {
-      if (s.size() >= 3 && Lower(s[1]) == 'b') {
-        base = 2;
-        s.remove_prefix(2);
-      } else if (s.size() >= 3 && Lower(s[1]) == 'o') {
-        base = 8;
-        s.remove_prefix(2);
-      } else if (s.size() >= 3 && Lower(s[1]) == 'x') {
-        base = 16;
-        s.remove_prefix(2);
-      } else {
-        base = 8;
-        s.remove_prefix(1);
-      }
-    }
-  } else if (base < 2 || base > 36) {
-    return {0, kBase};
-  }
-  if (bitSize == 0) {
-    bitSize = 64;
-  } else if (bitSize < 0 || bitSize > 64) {
-    return {0, kBitSize};
-  }
-  uint64_t cutoff = UINT64_MAX / static_cast<uint64_t>(base) + 1;
-  uint64_t maxVal = bitSize == 64 ? UINT64_MAX : (uint64_t{1} << bitSize) - 1;
-  bool underscores = false;
-  uint64_t n = 0;
-  for (char c : s) {
-    uint64_t d;
-    if (c == '_' && base0) {
-      underscores = true;
-      continue;
-    } else if (c >= '0' && c <= '9') {
-      d = static_cast<uint64_t>(c - '0');
-    } else if (Lower(c) >= 'a' && Lower(c) <= 'z') {
-      d = static_cast<uint64_t>(Lower(c) - 'a' + 10);
-    } else {
-      return {0, kSyntax};
-    }
-    if (d >= static_cast<uint64_t>(base)) return {0, kSyntax};
-    if (n >= cutoff) return {maxVal, kRange};
-    n *= static_cast<uint64_t>(base);
-    uint64_t n1 = n + d;
-    if (n1 < n || n1 > maxVal) return {maxVal, kRange};
-    n = n1;
-  }
-  if (underscores && !UnderscoreOK(s0)) return {0, kSyntax};
-  return {n, kOk};
-}
-
+// parseUint(s string, base int, bitSize int) (uint64, int)
 void ParseUint(Task*, Slot* a, Slot* r, const void*) {
-  Parsed p = ParseUintS(Str(a), a[3].i, a[4].i);
-  r[0].u = p.v;
-  r[1].i = p.code;
+  const core::ParsedNum<uint64_t> p = core::ParseUint(Str(a), Narrow(a[3].i), Narrow(a[4].i));
+  r[0].u = p.value;
+  r[1].i = Code(p.err);
 }
 
 void ParseIntCode(Slot* a, Slot* r) {
-  std::string_view s = Str(a);
-  int64_t bitSize = a[4].i;
-  if (s.empty()) {
-    r[1].i = kSyntax;
-    return;
-  }
-  bool neg = false;
-  if (s[0] == '+') {
-    s.remove_prefix(1);
-  } else if (s[0] == '-') {
-    neg = true;
-    s.remove_prefix(1);
-  }
-  Parsed p = ParseUintS(s, a[3].i, bitSize);
-  if (p.code != kOk && p.code != kRange) {
-    r[1].i = p.code;
-    return;
-  }
-  if (bitSize == 0) bitSize = 64;
-  uint64_t cutoff = uint64_t{1} << (bitSize - 1);
-  if (!neg && p.v >= cutoff) {
-    r[0].i = static_cast<int64_t>(cutoff - 1);
-    r[1].i = kRange;
-    return;
-  }
-  if (neg && p.v > cutoff) {
-    r[0].u = 0 - cutoff;
-    r[1].i = kRange;
-    return;
-  }
-  r[0].u = neg ? 0 - p.v : p.v;
-  r[1].i = kOk;
+  const core::ParsedNum<int64_t> p = core::ParseInt(Str(a), Narrow(a[3].i), Narrow(a[4].i));
+  r[0].i = p.value;
+  r[1].i = Code(p.err);
 }
 
 // parseInt(s string, base int, bitSize int) (int64, int)
@@ -604,7 +492,7 @@ void ParseInt(Task*, Slot* a, Slot* r, const void*) { ParseIntCode(a, r); }
 void ParseIntN(Task* t, Slot* a, Slot* r, const void*) {
   Slot out[2] = {};
   ParseIntCode(a, out);
-  if (out[1].i != kOk) {
+  if (out[1].i != Code(core::NumErr::kNone)) {
     (void)native::CallSlow(t, a, r);
     return;
   }
@@ -617,75 +505,18 @@ void AtoiN(Task* t, Slot* a, Slot* r, const void*) {
   args[3].i = 10;
   Slot out[2] = {};
   ParseIntCode(args, out);
-  if (out[1].i != kOk) {
+  if (out[1].i != Code(core::NumErr::kNone)) {
     (void)native::CallSlow(t, a, r);
     return;
   }
   r[0] = out[0];
 }
 
-// Go's float syntax: decimal or hexadecimal mantissa, exponent,
-// underscores between digits, "inf", "infinity", "nan".
+// parseFloat(s string, bitSize int) (float64, int)
 void ParseFloat(Task*, Slot* a, Slot* r, const void*) {
-  std::string_view s = Str(a);
-  int64_t bitSize = a[3].i;
-  r[1].i = kSyntax;
-  std::string_view body = s;
-  bool neg = false;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-    neg = body[0] == '-';
-    body.remove_prefix(1);
-  }
-  std::string lower;
-  for (char c : body) lower += Lower(c);
-  if (lower == "inf" || lower == "infinity") {
-    r[0].f = neg ? -HUGE_VAL : HUGE_VAL;
-    r[1].i = kOk;
-    return;
-  }
-  if (lower == "nan" && body.size() == s.size()) {
-    r[0].f = std::nan("");
-    r[1].i = kOk;
-    return;
-  }
-  bool hex = body.size() >= 2 && body[0] == '0' && Lower(body[1]) == 'x';
-  std::string clean;
-  bool digits = false, point = false, exp = false, underscores = false;
-  for (size_t i = hex ? 2 : 0; i < body.size(); ++i) {
-    char c = body[i];
-    if (c == '_') {
-      underscores = true;
-      continue;
-    }
-    if (!exp && ((c >= '0' && c <= '9') || (hex && Lower(c) >= 'a' && Lower(c) <= 'f'))) {
-      digits = true;
-    } else if (!exp && c == '.' && !point) {
-      point = true;
-    } else if (!exp && digits && Lower(c) == (hex ? 'p' : 'e')) {
-      exp = true;
-      clean += c;
-      if (i + 1 < body.size() && (body[i + 1] == '+' || body[i + 1] == '-')) clean += body[++i];
-      if (i + 1 >= body.size()) return;
-      continue;
-    } else if (exp && c >= '0' && c <= '9') {
-    } else {
-      return;
-    }
-    clean += c;
-  }
-  if (!digits || (hex && !exp)) return;
-  if (underscores && !UnderscoreOK(s)) return;
-  std::string text = std::string(neg ? "-" : "") + (hex ? "0x" : "") + clean;
-  errno = 0;
-  double v;
-  if (bitSize == 32) {
-    float f = std::strtof(text.c_str(), nullptr);
-    v = f;
-  } else {
-    v = std::strtod(text.c_str(), nullptr);
-  }
-  r[0].f = v;
-  r[1].i = std::isinf(v) ? kRange : kOk;
+  const core::ParsedNum<double> p = core::ParseFloat(Str(a), a[3].i == 32 ? 32 : 64);
+  r[0].f = p.value;
+  r[1].i = Code(p.err);
 }
 
 std::string FormatBase(uint64_t u, bool neg, int64_t base) {
@@ -764,33 +595,6 @@ void Unquote(Task* t, Slot* a, Slot* r, const void*) {
 }
 
 }  // namespace
-
-int ParseIntText(std::string_view s, int base, int bitSize, int64_t* v) {
-  Slot a[5] = {};
-  runtime::StaticString(a, s);
-  a[3].i = base;
-  a[4].i = bitSize;
-  Slot r[2] = {};
-  ParseIntCode(a, r);
-  *v = r[0].i;
-  return static_cast<int>(r[1].i);
-}
-
-int ParseUintText(std::string_view s, int base, int bitSize, uint64_t* v) {
-  Parsed p = ParseUintS(s, base, bitSize);
-  *v = p.v;
-  return static_cast<int>(p.code);
-}
-
-int ParseFloatText(std::string_view s, int bitSize, double* v) {
-  Slot a[4] = {};
-  runtime::StaticString(a, s);
-  a[3].i = bitSize;
-  Slot r[2] = {};
-  ParseFloat(nullptr, a, r, nullptr);
-  *v = r[0].f;
-  return static_cast<int>(r[1].i);
-}
 
 native::Package StrconvPackage() {
   return {"strconv",

@@ -11,6 +11,7 @@
 #include "core/gofmt.h"
 #include "core/ip.h"
 #include "core/json.h"
+#include "core/strconv.h"
 #include "ingest/config/env.h"
 #include "ingest/config/parsers.h"
 #include "timegrinder/custom.h"
@@ -57,23 +58,13 @@ HostPort splitHostPort(std::string_view hp) {
   return HostPort{host, hp.substr(i + 1), {}};
 }
 
-// Go's strconv.ParseUint(s, 10, bits), for port numbers.
+// Go's strconv.ParseUint(s, 10, bits), for port numbers, with its error.
 core::Result<uint64_t> parseDecimalU(std::string_view s, int bits) {
-  const uint64_t max = (uint64_t{1} << bits) - 1;
-  auto fail = [s](std::string_view why) { return core::Errorf("strconv.ParseUint: parsing %q: %s", s, why); };
-  if (s.empty()) return {0, fail("invalid syntax")};
-  uint64_t v = 0;
-  bool overflow = false;
-  for (char c : s) {
-    if (c < '0' || c > '9') return {0, fail("invalid syntax")};
-    v = v * 10 + static_cast<uint64_t>(c - '0');
-    if (v > max) {
-      overflow = true;
-      v = max;
-    }
+  const core::ParsedNum<uint64_t> r = core::ParseUint(s, 10, bits);
+  if (r.err != core::NumErr::kNone) {
+    return {r.value, core::Errorf("strconv.ParseUint: parsing %q: %s", s, core::NumErrText(r.err))};
   }
-  if (overflow) return {max, fail("value out of range")};
-  return {v, {}};
+  return {r.value, {}};
 }
 
 // Go's filepath.Dir for the log file's directory: "." without a slash.

@@ -1,24 +1,24 @@
 // ingesters/varnetta/event_scan.cpp: one event, 64 bytes at a time.
 //
-// The body (event_scan_body.inc) is compiled twice where the processor may
-// have AVX2: once for the baseline (SSE2 on x86-64, plain C++ elsewhere)
-// and once for AVX2, chosen at run time.
+// The body (event_scan_body.inc) is compiled once per instruction set
+// where the processor may have more than the baseline: for the baseline
+// (SSE2 on x86-64, plain C++ elsewhere), AVX2 and AVX-512, chosen at run
+// time. Each set names its block classifier of core/json_block.h (`Block`)
+// and its way to compact the kept bytes (`compact`).
 #include "ingesters/varnetta/event_scan.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define VARNETTA_SCAN_AVX2 1
-#endif
 
 #include "core/ascii.h"
 #include "core/json.h"
+#include "core/json_block.h"
+
+#if defined(CORE_JSON_BLOCK_X86)
+#define VARNETTA_SCAN_AVX2 1
+#endif
 
 namespace ingesters::varnetta {
 
@@ -45,17 +45,9 @@ inline int countBits(uint64_t x) noexcept { return __builtin_popcountll(x); }
 // The bits below bit n (n <= 64).
 inline uint64_t below(unsigned n) noexcept { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
-// Bit i of the result is the xor of bits 0..i of x: with the quotes as x,
-// the bytes from an opening quote up to (not including) its closing one.
-inline uint64_t prefixXor(uint64_t x) noexcept {
-  x ^= x << 1;
-  x ^= x << 2;
-  x ^= x << 4;
-  x ^= x << 8;
-  x ^= x << 16;
-  x ^= x << 32;
-  return x;
-}
+// Bit i: the xor of bits 0..i of x; with the quotes as x, the bytes from
+// an opening quote up to (not including) its closing one.
+using core::jsonblock::PrefixXor;
 
 // What may follow a backslash in a string: 1 a letter of its own, 2 'u'
 // (four hexadecimal digits follow).
@@ -151,64 +143,7 @@ inline uint8_t* compactRuns(uint8_t* o, const uint8_t* b, uint64_t keep) noexcep
 namespace blockscan::base {
 namespace {
 
-#if defined(__SSE2__)
-inline void classify(const uint8_t* p, blockMasks& m) noexcept {
-  const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(' '),
-                newline = _mm_set1_epi8('\n'), c1f = _mm_set1_epi8(0x1F), c20 = _mm_set1_epi8(0x20),
-                open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), colon = _mm_set1_epi8(':'),
-                comma = _mm_set1_epi8(',');
-  const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
-  uint64_t q = 0, bs = 0, ctl = 0, bl = 0, op = 0, dg = 0;
-  for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    // '[' and ']' are '{' and '}' without the bit 0x20.
-    const __m128i folded = _mm_or_si128(v, c20);
-    const int shift = 16 * k;
-    q |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)))} << shift;
-    bs |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash)))} << shift;
-    ctl |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, c1f), v)))} << shift;
-    bl |= uint64_t{static_cast<uint16_t>(
-              _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, newline))))}
-          << shift;
-    op |= uint64_t{static_cast<uint16_t>(
-              _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)),
-                                             _mm_or_si128(_mm_cmpeq_epi8(v, colon), _mm_cmpeq_epi8(v, comma)))))}
-          << shift;
-    const __m128i d = _mm_sub_epi8(v, zero);
-    dg |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, nine), d)))} << shift;
-  }
-  m.quote = q;
-  m.backslash = bs;
-  m.control = ctl;
-  m.blank = bl;
-  m.op = op;
-  m.digit = dg;
-}
-#else
-constexpr auto kByteClass = [] {
-  std::array<uint8_t, 256> t{};
-  t['"'] |= 1;
-  t['\\'] |= 2;
-  for (int c = 0; c < 0x20; ++c) t[c] |= 4;
-  t[' '] |= 8;
-  t['\n'] |= 8;
-  for (uint8_t c : {'{', '}', '[', ']', ':', ','}) t[c] |= 16;
-  for (int c = '0'; c <= '9'; ++c) t[c] |= 32;
-  return t;
-}();
-
-inline void classify(const uint8_t* p, blockMasks& m) noexcept {
-  for (unsigned i = 0; i < 64; ++i) {
-    const uint64_t c = kByteClass[p[i]];
-    m.quote |= (c & 1) << i;
-    m.backslash |= ((c >> 1) & 1) << i;
-    m.control |= ((c >> 2) & 1) << i;
-    m.blank |= ((c >> 3) & 1) << i;
-    m.op |= ((c >> 4) & 1) << i;
-    m.digit |= ((c >> 5) & 1) << i;
-  }
-}
-#endif
+using Block = core::jsonblock::BaseBlock;
 
 inline uint8_t* compact(uint8_t* o, const uint8_t* b, uint64_t keep) noexcept { return compactRuns(o, b, keep); }
 
@@ -230,34 +165,7 @@ inline uint8_t* compact(uint8_t* o, const uint8_t* b, uint64_t keep) noexcept { 
 namespace blockscan::avx2 {
 namespace {
 
-inline void classify(const uint8_t* p, blockMasks& m) noexcept {
-  const __m256i quote = _mm256_set1_epi8('"'), backslash = _mm256_set1_epi8('\\'), space = _mm256_set1_epi8(' '),
-                newline = _mm256_set1_epi8('\n'), c1f = _mm256_set1_epi8(0x1F), c20 = _mm256_set1_epi8(0x20),
-                open = _mm256_set1_epi8('{'), close = _mm256_set1_epi8('}'), colon = _mm256_set1_epi8(':'),
-                comma = _mm256_set1_epi8(',');
-  const __m256i zero = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9);
-  uint64_t q = 0, bs = 0, ctl = 0, bl = 0, op = 0, dg = 0;
-  for (int k = 0; k < 2; ++k) {
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-    const __m256i folded = _mm256_or_si256(v, c20);
-    const int shift = 32 * k;
-    auto bits = [shift](__m256i x) { return uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(x))} << shift; };
-    q |= bits(_mm256_cmpeq_epi8(v, quote));
-    bs |= bits(_mm256_cmpeq_epi8(v, backslash));
-    ctl |= bits(_mm256_cmpeq_epi8(_mm256_min_epu8(v, c1f), v));
-    bl |= bits(_mm256_or_si256(_mm256_cmpeq_epi8(v, space), _mm256_cmpeq_epi8(v, newline)));
-    op |= bits(_mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(folded, open), _mm256_cmpeq_epi8(folded, close)),
-                               _mm256_or_si256(_mm256_cmpeq_epi8(v, colon), _mm256_cmpeq_epi8(v, comma))));
-    const __m256i d = _mm256_sub_epi8(v, zero);
-    dg |= bits(_mm256_cmpeq_epi8(_mm256_min_epu8(d, nine), d));
-  }
-  m.quote = q;
-  m.backslash = bs;
-  m.control = ctl;
-  m.blank = bl;
-  m.op = op;
-  m.digit = dg;
-}
+using Block = core::jsonblock::Avx2Block;
 
 // For each mask of eight bytes, the places of its kept bytes in order
 // (then zeros), as shuffle indices.
@@ -323,17 +231,7 @@ inline uint8_t* compact(uint8_t* o, const uint8_t* b, uint64_t keep) noexcept {
 namespace blockscan::avx512 {
 namespace {
 
-inline void classify(const uint8_t* p, blockMasks& m) noexcept {
-  const __m512i v = _mm512_loadu_si512(p);
-  const __m512i folded = _mm512_or_si512(v, _mm512_set1_epi8(0x20));
-  m.quote = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('"'));
-  m.backslash = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\\'));
-  m.control = _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(0x20));
-  m.blank = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(' ')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n'));
-  m.op = _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('{')) | _mm512_cmpeq_epi8_mask(folded, _mm512_set1_epi8('}')) |
-         _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(':')) | _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(','));
-  m.digit = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
-}
+using Block = core::jsonblock::Avx512Block;
 
 // The kept bytes, compressed in a register (compression straight to
 // memory is slow on some processors) and stored whole.

@@ -1,8 +1,8 @@
 #include "inibind/types/scan.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
+
+#include "core/strconv.h"
 
 namespace inibind::types::scan_internal {
 
@@ -72,127 +72,24 @@ constexpr std::string_view kBinaryU = "01_";
 constexpr std::string_view kHex = "0123456789aAbBcCdDeEfF";
 constexpr std::string_view kHexU = "0123456789aAbBcCdDeEfF_";
 
-char lower(char c) { return static_cast<char>(c | 0x20); }
-
-// Go's strconv underscoreOK: underscores only between digits, or between a
-// base prefix and a digit.
-bool underscoreOK(std::string_view s) {
-  char saw = '^';
-  size_t i = 0;
-  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
-  bool hex = false;
-  if (s.size() >= 2 && s[0] == '0' && (lower(s[1]) == 'b' || lower(s[1]) == 'o' || lower(s[1]) == 'x')) {
-    i = 2;
-    saw = '0';
-    hex = lower(s[1]) == 'x';
-  }
-  for (; i < s.size(); i++) {
-    const char c = s[i];
-    if (('0' <= c && c <= '9') || (hex && 'a' <= lower(c) && lower(c) <= 'f')) {
-      saw = '0';
-      continue;
-    }
-    if (c == '_') {
-      if (saw != '0') return false;
-      saw = '_';
-      continue;
-    }
-    if (saw == '_') return false;
-    saw = '!';
-  }
-  return saw != '_';
-}
-
-enum class NumErr { kNone, kSyntax, kRange };
+using core::NumErr;
 
 core::Error numError(std::string_view fn, std::string_view num, NumErr e) {
-  return core::Errorf("strconv.%s: parsing %q: %s", fn, num,
-                      e == NumErr::kSyntax ? "invalid syntax" : "value out of range");
+  return core::Errorf("strconv.%s: parsing %q: %s", fn, num, core::NumErrText(e));
 }
 
 // Go's strconv.ParseUint(s, base, 64), base 0 meaning "by prefix".
 NumErr parseUint(std::string_view s, int base, uint64_t* out) {
-  *out = 0;
-  if (s.empty()) return NumErr::kSyntax;
-  const std::string_view s0 = s;
-  const bool base0 = base == 0;
-  if (base0) {
-    base = 10;
-    if (s[0] == '0') {
-      if (s.size() >= 3 && lower(s[1]) == 'b') {
-        base = 2;
-        s.remove_prefix(2);
-      } else if (s.size() >= 3 && lower(s[1]) == 'o') {
-        base = 8;
-        s.remove_prefix(2);
-      } else if (s.size() >= 3 && lower(s[1]) == 'x') {
-        base = 16;
-        s.remove_prefix(2);
-      } else {
-        base = 8;
-        s.remove_prefix(1);
-      }
-    }
-  }
-  const uint64_t maxVal = std::numeric_limits<uint64_t>::max();
-  const uint64_t cutoff = maxVal / static_cast<uint64_t>(base) + 1;
-  bool underscores = false;
-  uint64_t n = 0;
-  for (char c : s) {
-    unsigned d;
-    if (c == '_' && base0) {
-      underscores = true;
-      continue;
-    } else if ('0' <= c && c <= '9') {
-      d = static_cast<unsigned>(c - '0');
-    } else if ('a' <= lower(c) && lower(c) <= 'z') {
-      d = static_cast<unsigned>(lower(c) - 'a' + 10);
-    } else {
-      return NumErr::kSyntax;
-    }
-    if (d >= static_cast<unsigned>(base)) return NumErr::kSyntax;
-    if (n >= cutoff) {
-      *out = maxVal;
-      return NumErr::kRange;
-    }
-    n *= static_cast<uint64_t>(base);
-    const uint64_t n1 = n + d;
-    if (n1 < n) {
-      *out = maxVal;
-      return NumErr::kRange;
-    }
-    n = n1;
-  }
-  if (underscores && !underscoreOK(s0)) return NumErr::kSyntax;
-  *out = n;
-  return NumErr::kNone;
+  const core::ParsedNum<uint64_t> r = core::ParseUint(s, base, 64);
+  *out = r.value;
+  return r.err;
 }
 
 // Go's strconv.ParseInt(s, base, 64) as two's complement bits.
 NumErr parseInt(std::string_view s, int base, uint64_t* out) {
-  *out = 0;
-  if (s.empty()) return NumErr::kSyntax;
-  bool neg = false;
-  if (s[0] == '+') {
-    s.remove_prefix(1);
-  } else if (s[0] == '-') {
-    neg = true;
-    s.remove_prefix(1);
-  }
-  uint64_t un = 0;
-  NumErr e = parseUint(s, base, &un);
-  if (e == NumErr::kSyntax) return e;
-  const uint64_t cutoff = uint64_t{1} << 63;
-  if (!neg && un >= cutoff) {
-    *out = cutoff - 1;
-    return NumErr::kRange;
-  }
-  if (neg && un > cutoff) {
-    *out = cutoff;
-    return NumErr::kRange;
-  }
-  *out = neg ? ~un + 1 : un;
-  return e;
+  const core::ParsedNum<int64_t> r = core::ParseInt(s, base, 64);
+  *out = static_cast<uint64_t>(r.value);
+  return r.err;
 }
 
 // After the value only blanks may follow.
@@ -206,117 +103,11 @@ core::Error failed(std::string_view val, std::string_view typeName, std::string_
   return core::Errorf("failed to parse %q as %s: %s", val, typeName, reason);
 }
 
-// The decimal exponent of the leading significant digit of a decimal float
-// text (digits, point, exponent; no sign, no underscores): >= 0 means the
-// magnitude is at least 1.
-int64_t decimalMagnitude(std::string_view s) {
-  int64_t exp = 0;
-  size_t e = s.find_first_of("eE");
-  if (e != std::string_view::npos) {
-    std::string_view es = s.substr(e + 1);
-    bool neg = !es.empty() && es[0] == '-';
-    if (!es.empty() && (es[0] == '-' || es[0] == '+')) es.remove_prefix(1);
-    for (char ch : es) {
-      if (exp < 100000) exp = exp * 10 + (ch - '0');
-    }
-    if (neg) exp = -exp;
-    s = s.substr(0, e);
-  }
-  size_t dot = s.find('.');
-  std::string_view ip = s.substr(0, dot);
-  std::string_view fp = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
-  size_t nz = ip.find_first_not_of('0');
-  if (nz != std::string_view::npos) return exp + static_cast<int64_t>(ip.size() - nz) - 1;
-  size_t fnz = fp.find_first_not_of('0');
-  if (fnz == std::string_view::npos) return std::numeric_limits<int64_t>::min();  // zero
-  return exp - static_cast<int64_t>(fnz) - 1;
-}
-
-bool ieq(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); i++) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 // Go's strconv.ParseFloat(s, bits).
 NumErr parseFloat(std::string_view s, int bits, double* out) {
-  *out = 0;
-  if (s.empty()) return NumErr::kSyntax;
-  const std::string_view s0 = s;
-  bool neg = false;
-  std::string_view body = s;
-  if (body[0] == '+' || body[0] == '-') {
-    neg = body[0] == '-';
-    body.remove_prefix(1);
-  }
-  if (ieq(body, "inf") || ieq(body, "infinity")) {
-    *out = neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    return NumErr::kNone;
-  }
-  if (ieq(s, "nan")) {
-    *out = std::numeric_limits<double>::quiet_NaN();
-    return NumErr::kNone;
-  }
-  const bool hex = body.size() >= 2 && body[0] == '0' && lower(body[1]) == 'x';
-  if (hex) body.remove_prefix(2);
-  // Check the shape and drop underscores.
-  std::string clean;
-  bool underscores = false, sawDigits = false, sawDot = false, sawExp = false, expDigits = false;
-  for (size_t i = 0; i < body.size(); i++) {
-    const char c = body[i];
-    if (c == '_') {
-      underscores = true;
-      continue;
-    }
-    if (!sawExp && (('0' <= c && c <= '9') || (hex && 'a' <= lower(c) && lower(c) <= 'f'))) {
-      sawDigits = true;
-    } else if (!sawExp && c == '.' && !sawDot) {
-      sawDot = true;
-    } else if (!sawExp && sawDigits && lower(c) == (hex ? 'p' : 'e')) {
-      sawExp = true;
-      if (i + 1 < body.size() && (body[i + 1] == '+' || body[i + 1] == '-')) {
-        clean += c;
-        clean += body[++i];
-        continue;
-      }
-    } else if (sawExp && '0' <= c && c <= '9') {
-      expDigits = true;
-    } else {
-      return NumErr::kSyntax;
-    }
-    clean += c;
-  }
-  if (!sawDigits || (sawExp && !expDigits) || (hex && !sawExp)) return NumErr::kSyntax;
-  if (underscores && !underscoreOK(s0)) return NumErr::kSyntax;
-  double v = 0;
-  auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), v,
-                                   hex ? std::chars_format::hex : std::chars_format::general);
-  if (ptr != clean.data() + clean.size()) return NumErr::kSyntax;
-  if (ec == std::errc::result_out_of_range) {
-    bool overflow;
-    if (hex) {
-      overflow =
-          clean.find_first_of("123456789abcdefABCDEF") != std::string::npos && clean.find("p-") == std::string::npos;
-    } else {
-      overflow = decimalMagnitude(clean) >= 0;
-    }
-    if (overflow) {
-      *out = neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-      return NumErr::kRange;
-    }
-    v = 0;
-  } else if (ec != std::errc()) {
-    return NumErr::kSyntax;
-  }
-  if (neg) v = -v;
-  if (bits == 32 && std::isfinite(v) && std::fabs(v) >= 0x1.ffffffp127) {
-    *out = neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    return NumErr::kRange;
-  }
-  *out = v;
-  return NumErr::kNone;
+  const core::ParsedNum<double> r = core::ParseFloat(s, bits);
+  *out = r.value;
+  return r.err;
 }
 
 }  // namespace
