@@ -69,6 +69,8 @@ struct Fn {
   std::unordered_map<const sx::Expr*, V> bound;
   rt::FuncBuilder::Label recoverLabel{};
   const sx::Node* node = nullptr;
+  int lits = 0;      // function literals numbered so far, as gc names them
+  bool lit = false;  // a function literal's own
 
   Fn(rt::Program& p, std::string name) : b(p, std::move(name)) {}
 };
@@ -918,6 +920,7 @@ void Compiler::Block(Fn& f, sx::List<sx::Stmt> list) {
 
 void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
   if (s == nullptr) return;
+  rt::FuncBuilder::LineScope line(f.b, file_, s->pos.line);
   std::vector<const sx::Expr*> roots;  // the statement's operands, and whether each is bound itself
   std::vector<bool> selves;
   auto list = [&](const sx::Expr* e, bool tuple) {
@@ -1757,9 +1760,7 @@ void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
         Cond(f, e, bodies[i], true);
       } else {
         int32_t b = Temp(f, T_.Basic(Kind::Bool));
-        V y = Expr(f, e);
-        const rt::TypeDesc* yd = Desc(TypeOf(e));
-        y = AsType(f, y, yd, td);
+        V y = Value(f, e, td);  // `case nil` too
         // Compare through a synthetic comparison of slots.
         sx::Operation op{};
         (void)op;
@@ -2309,6 +2310,7 @@ void Compiler::Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint
 }
 
 V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
+  rt::FuncBuilder::LineScope line(f.b, file_, e->pos.line);
   const sx::Expr* fun = e->fun;
   while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
   const ty::TypeAndValue* ftv = TV(fun);
@@ -3316,8 +3318,9 @@ V Compiler::FuncLit(Fn& f, const sx::FuncLit* e) {
   static const std::vector<const ty::Object*> kNone;
   auto cit = info_->captures.find(e);
   const std::vector<const ty::Object*>& caps = cit != info_->captures.end() ? cit->second : kNone;
-  std::string name = f.b.func()->name + ".func" + std::to_string(++litCount_);
+  std::string name = f.b.func()->name + (f.lit ? "." : ".func") + std::to_string(++f.lits);
   Fn g(p_, name);
+  g.lit = true;
   CompileBody(g, e, e->type, nullptr, e->body, nullptr, &caps);
   rt::Func* fn = FinishFn(g);
   int32_t block = -1;
