@@ -17,7 +17,7 @@ const native::Registry& Std() {
              BufioPackage,    Base64Package, HexPackage,     BinaryPackage,  CsvPackage,    ListPackage,
              Utf16Package,    PathPackage,   RandPackage,    HashPackage,    FnvPackage,    UrlPackage,
              Md5Package,      Sha1Package,   Sha256Package,  HmacPackage,    Crc32Package,  HtmlPackage,
-             FilepathPackage, IoutilPackage, RuntimePackage, CpuPackage,
+             FilepathPackage, IoutilPackage, RuntimePackage, CpuPackage,     DebugPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

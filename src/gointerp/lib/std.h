@@ -64,5 +64,6 @@ native::Package IoutilPackage();
 native::Package NetPackage();
 native::Package RuntimePackage();
 native::Package CpuPackage();
+native::Package DebugPackage();
 
 }  // namespace gointerp::lib

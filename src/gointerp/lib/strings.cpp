@@ -20,16 +20,20 @@ import (
 )
 
 // A Builder remembers where it was first written to: a copy of a written
-// Builder refuses to be written to (or grown), as Go's does.
+// Builder refuses to be written to (or grown), as Go's does. The address is
+// kept as a number: a reference to itself would keep a Builder alive.
 type Builder struct {
-	addr *Builder
+	addr uintptr
 	buf  []byte
 }
 
+// addrOf gives where b is.
+func addrOf(b *Builder) uintptr
+
 func (b *Builder) copyCheck() {
-	if b.addr == nil {
-		b.addr = b
-	} else if b.addr != b {
+	if b.addr == 0 {
+		b.addr = addrOf(b)
+	} else if b.addr != addrOf(b) {
 		panic("strings: illegal use of non-zero Builder copied by value")
 	}
 }
@@ -39,7 +43,7 @@ func (b *Builder) Len() int       { return len(b.buf) }
 func (b *Builder) Cap() int       { return cap(b.buf) }
 
 func (b *Builder) Reset() {
-	b.addr = nil
+	b.addr = 0
 	b.buf = nil
 }
 
@@ -771,12 +775,16 @@ NATIVE(TrimSpace) {
 
 #undef NATIVE
 
+// addrOf(b *Builder) uintptr: the pointer's address word.
+void AddrOf(Task*, Slot* a, Slot* r, const void*) { r[0].u = a[0].u; }
+
 }  // namespace
 
 native::Package StringsPackage() {
   return {"strings",
           std::string(kStringsSource),
           {
+              {"addrOf", AddrOf, 2, 1},
               {"Compare", Compare, 6, 1},
               {"Contains", Contains, 6, 1},
               {"ContainsAny", ContainsAny, 6, 1},
