@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "compile_run.h"
 #include "core/gofmt.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/native/native.h"
@@ -303,3 +304,48 @@ TEST(GointerpLibSort, SwapAndLength) {
 
 }  // namespace
 }  // namespace gointerp::lib
+
+namespace gointerp {
+namespace {
+
+// A program whose main runs its body twice: what one run leaves on the heap
+// beyond the packages' own variables shows up as a difference.
+TEST(GointerpLibStrings, BuildersAndBuffersLeaveNoObjects) {
+  const std::string body = R"(
+	var b strings.Builder
+	b.WriteString("abc")
+	b.WriteByte('d')
+	b.Grow(100)
+	s := b.String()
+	var c strings.Builder
+	c.WriteRune('é')
+	func() {
+		defer func() { recover() }()
+		d := c
+		d.WriteString("copied")
+	}()
+	var buf bytes.Buffer
+	buf.WriteString(s)
+	buf.ReadRune()
+	buf.UnreadRune()
+	buf.ReadFrom(strings.NewReader(strings.Repeat("x", 1000)))
+	buf.WriteTo(&b)
+	println(len(b.String()), c.String())
+)";
+  auto program = [&](int runs) {
+    std::string src =
+        "package main\n\nimport (\n\t\"bytes\"\n\t\"strings\"\n)\n\nfunc once() {" + body + "}\n\nfunc main() {\n";
+    for (int i = 0; i < runs; ++i) src += "\tonce()\n";
+    return src + "}\n";
+  };
+  compile::runtest::StdRunOptions o;
+  o.program = runtime::Program::Options{};
+  compile::runtest::StdOutcome once = compile::runtest::RunWithStd(program(1), o);
+  compile::runtest::StdOutcome twice = compile::runtest::RunWithStd(program(2), o);
+  EXPECT_EQ(once.failure, "");
+  EXPECT_EQ(twice.failure, "");
+  EXPECT_EQ(twice.live, once.live) << "objects left by each run";
+}
+
+}  // namespace
+}  // namespace gointerp

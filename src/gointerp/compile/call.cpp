@@ -94,6 +94,7 @@ void Compiler::Args(Fn& f, const sx::CallExpr* e, const ty::Signature* sig, uint
 // nothing may panic before the call (interp.h). One result is moved out
 // into a temporary; several (`multi`) are left in the area for the caller.
 V Compiler::Call(Fn& f, const sx::CallExpr* e, int32_t hint, bool multi) {
+  rt::FuncBuilder::LineScope line(f.b, file_, e->pos.line);
   const sx::Expr* fun = e->fun;
   while (auto* p = sx::As<sx::ParenExpr>(fun)) fun = p->x;
   const ty::TypeAndValue* ftv = TV(fun);

@@ -90,6 +90,8 @@ struct Fn {
   std::unordered_map<const sx::Expr*, V> bound;
   rt::FuncBuilder::Label recoverLabel{};
   const sx::Node* node = nullptr;
+  int lits = 0;      // function literals numbered so far, as gc names them
+  bool lit = false;  // a function literal's own
 
   Fn(rt::Program& p, std::string name) : b(p, std::move(name)) {}
 };

@@ -159,8 +159,9 @@ V Compiler::FuncLit(Fn& f, const sx::FuncLit* e) {
   static const std::vector<const ty::Object*> kNone;
   auto cit = info_->captures.find(e);
   const std::vector<const ty::Object*>& caps = cit != info_->captures.end() ? cit->second : kNone;
-  std::string name = f.b.func()->name + ".func" + std::to_string(++litCount_);
+  std::string name = f.b.func()->name + (f.lit ? "." : ".func") + std::to_string(++f.lits);
   Fn g(p_, name);
+  g.lit = true;
   CompileBody(g, e, e->type, nullptr, e->body, nullptr, &caps);
   rt::Func* fn = FinishFn(g);
   int32_t block = -1;

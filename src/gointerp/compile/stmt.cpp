@@ -20,6 +20,7 @@ void Compiler::Block(Fn& f, sx::List<sx::Stmt> list) {
 // statement is forgotten after it.
 void Compiler::Stmt(Fn& f, const sx::Stmt* s) {
   if (s == nullptr) return;
+  rt::FuncBuilder::LineScope line(f.b, file_, s->pos.line);
   std::vector<const sx::Expr*> roots;  // the statement's operands, and whether each is bound itself
   std::vector<bool> selves;
   auto list = [&](const sx::Expr* e, bool tuple) {
@@ -364,9 +365,7 @@ void Compiler::Switch(Fn& f, sx::SwitchStmt* s) {
         Cond(f, e, bodies[i], true);
       } else {
         int32_t b = Temp(f, T_.Basic(Kind::Bool));
-        V y = Expr(f, e);
-        const rt::TypeDesc* yd = Desc(TypeOf(e));
-        y = AsType(f, y, yd, td);
+        V y = Value(f, e, td);  // `case nil` too
         // tag == value, by the kind of the tag's type (the value converted
         // to it: a concrete case value against an interface tag).
         Kind k = KindOf(td);

@@ -20,10 +20,29 @@ const MinRead = 512
 
 var ErrTooLarge = errors.New("bytes.Buffer: too large")
 
+// What the last read of a Buffer was, for UnreadByte and UnreadRune: a
+// rune of 1 to 4 bytes, another read, or something else.
+type readOp int8
+
+const (
+	opRead    readOp = -1
+	opInvalid readOp = 0
+)
+
+// smallBufferSize is the capacity a Buffer starts with for small writes.
+const smallBufferSize = 64
+
+const maxInt = int(^uint(0) >> 1)
+
 type Buffer struct {
-	buf []byte
-	off int
+	buf      []byte
+	off      int
+	lastRead readOp
 }
+
+var errNegativeRead = errors.New("bytes.Buffer: reader returned negative count from Read")
+
+var errUnreadByte = errors.New("bytes.Buffer: UnreadByte: previous operation was not a successful read")
 
 func NewBuffer(buf []byte) *Buffer       { return &Buffer{buf: buf} }
 func NewBufferString(s string) *Buffer   { return &Buffer{buf: []byte(s)} }
@@ -38,9 +57,12 @@ func (b *Buffer) String() string {
 	return string(b.buf[b.off:])
 }
 
+func (b *Buffer) empty() bool { return len(b.buf) <= b.off }
+
 func (b *Buffer) Reset() {
 	b.buf = b.buf[:0]
 	b.off = 0
+	b.lastRead = opInvalid
 }
 
 func (b *Buffer) Truncate(n int) {
@@ -48,47 +70,163 @@ func (b *Buffer) Truncate(n int) {
 		b.Reset()
 		return
 	}
+	b.lastRead = opInvalid
 	if n < 0 || n > b.Len() {
 		panic("bytes.Buffer: truncation out of range")
 	}
 	b.buf = b.buf[:b.off+n]
 }
 
+// extend makes room for n more bytes when the capacity holds them already:
+// the index where they go and true; else false.
+func (b *Buffer) extend(n int) (int, bool) {
+	if l := len(b.buf); n <= cap(b.buf)-l {
+		b.buf = b.buf[:l+n]
+		return l, true
+	}
+	return 0, false
+}
+
+// grow makes room for n more bytes (the unread ones moved to the front
+// first when the buffer has room enough to spare, else into a buffer of
+// twice the capacity or more) and returns the index where they go.
+func (b *Buffer) grow(n int) int {
+	m := b.Len()
+	if m == 0 && b.off != 0 {
+		b.Reset()
+	}
+	if i, ok := b.extend(n); ok {
+		return i
+	}
+	if b.buf == nil && n <= smallBufferSize {
+		b.buf = make([]byte, n, smallBufferSize)
+		return 0
+	}
+	c := cap(b.buf)
+	switch {
+	case n <= c/2-m:
+		copy(b.buf, b.buf[b.off:])
+	case c > maxInt-c-n:
+		panic(ErrTooLarge)
+	default:
+		b.buf = growSlice(b.buf[b.off:], b.off+n)
+	}
+	b.off = 0
+	b.buf = b.buf[:m+n]
+	return m
+}
+
+// growSlice gives a copy of b with room for n more bytes and at least
+// twice b's capacity; ErrTooLarge when that cannot be had.
+func growSlice(b []byte, n int) []byte {
+	defer func() {
+		if recover() != nil {
+			panic(ErrTooLarge)
+		}
+	}()
+	c := len(b) + n
+	if c < 2*cap(b) {
+		c = 2 * cap(b)
+	}
+	// Appended rather than made: the capacity rounds up as append's does.
+	nb := append([]byte(nil), make([]byte, c)...)
+	copy(nb, b)
+	return nb[:len(b)]
+}
+
 func (b *Buffer) Grow(n int) {
 	if n < 0 {
 		panic("bytes.Buffer.Grow: negative count")
 	}
-	if cap(b.buf)-len(b.buf) < n {
-		buf := make([]byte, len(b.buf)-b.off, 2*cap(b.buf)+n)
-		copy(buf, b.buf[b.off:])
-		b.buf = buf
-		b.off = 0
-	}
+	m := b.grow(n)
+	b.buf = b.buf[:m]
 }
 
 func (b *Buffer) Write(p []byte) (n int, err error) {
-	b.buf = append(b.buf, p...)
-	return len(p), nil
+	b.lastRead = opInvalid
+	m, ok := b.extend(len(p))
+	if !ok {
+		m = b.grow(len(p))
+	}
+	return copy(b.buf[m:], p), nil
+}
+
+func (b *Buffer) WriteString(s string) (n int, err error) {
+	b.lastRead = opInvalid
+	m, ok := b.extend(len(s))
+	if !ok {
+		m = b.grow(len(s))
+	}
+	return copy(b.buf[m:], s), nil
 }
 
 func (b *Buffer) WriteByte(c byte) error {
-	b.buf = append(b.buf, c)
+	b.lastRead = opInvalid
+	m, ok := b.extend(1)
+	if !ok {
+		m = b.grow(1)
+	}
+	b.buf[m] = c
 	return nil
 }
 
 func (b *Buffer) WriteRune(r rune) (n int, err error) {
-	m := len(b.buf)
-	b.buf = utf8.AppendRune(b.buf, r)
+	if uint32(r) < utf8.RuneSelf {
+		b.WriteByte(byte(r))
+		return 1, nil
+	}
+	b.lastRead = opInvalid
+	m, ok := b.extend(utf8.UTFMax)
+	if !ok {
+		m = b.grow(utf8.UTFMax)
+	}
+	b.buf = utf8.AppendRune(b.buf[:m], r)
 	return len(b.buf) - m, nil
 }
 
-func (b *Buffer) WriteString(s string) (n int, err error) {
-	b.buf = append(b.buf, s...)
-	return len(s), nil
+func (b *Buffer) ReadFrom(r io.Reader) (n int64, err error) {
+	b.lastRead = opInvalid
+	for {
+		i := b.grow(MinRead)
+		b.buf = b.buf[:i]
+		m, e := r.Read(b.buf[i:cap(b.buf)])
+		if m < 0 {
+			panic(errNegativeRead)
+		}
+		b.buf = b.buf[:i+m]
+		n += int64(m)
+		if e == io.EOF {
+			return n, nil
+		}
+		if e != nil {
+			return n, e
+		}
+	}
+}
+
+func (b *Buffer) WriteTo(w io.Writer) (n int64, err error) {
+	b.lastRead = opInvalid
+	if l := b.Len(); l > 0 {
+		m, e := w.Write(b.buf[b.off:])
+		if m > l {
+			panic("bytes.Buffer.WriteTo: invalid Write count")
+		}
+		b.off += m
+		n = int64(m)
+		if e != nil {
+			return n, e
+		}
+		if m != l {
+			return n, io.ErrShortWrite
+		}
+	}
+	b.Reset()
+	return n, nil
 }
 
 func (b *Buffer) Read(p []byte) (n int, err error) {
-	if b.off >= len(b.buf) {
+	b.lastRead = opInvalid
+	if b.empty() {
 		b.Reset()
 		if len(p) == 0 {
 			return 0, nil
@@ -97,47 +235,80 @@ func (b *Buffer) Read(p []byte) (n int, err error) {
 	}
 	n = copy(p, b.buf[b.off:])
 	b.off += n
+	if n > 0 {
+		b.lastRead = opRead
+	}
 	return n, nil
 }
 
 func (b *Buffer) ReadByte() (byte, error) {
-	if b.off >= len(b.buf) {
+	if b.empty() {
 		b.Reset()
 		return 0, io.EOF
 	}
 	c := b.buf[b.off]
 	b.off++
+	b.lastRead = opRead
 	return c, nil
 }
 
 func (b *Buffer) ReadRune() (r rune, size int, err error) {
-	if b.off >= len(b.buf) {
+	if b.empty() {
 		b.Reset()
 		return 0, 0, io.EOF
 	}
+	if c := b.buf[b.off]; c < utf8.RuneSelf {
+		b.off++
+		b.lastRead = readOp(1)
+		return rune(c), 1, nil
+	}
 	r, size = utf8.DecodeRune(b.buf[b.off:])
 	b.off += size
+	b.lastRead = readOp(size)
 	return r, size, nil
+}
+
+func (b *Buffer) UnreadRune() error {
+	if b.lastRead <= opInvalid {
+		return errors.New("bytes.Buffer: UnreadRune: previous operation was not a successful ReadRune")
+	}
+	if b.off >= int(b.lastRead) {
+		b.off -= int(b.lastRead)
+	}
+	b.lastRead = opInvalid
+	return nil
+}
+
+func (b *Buffer) UnreadByte() error {
+	if b.lastRead == opInvalid {
+		return errUnreadByte
+	}
+	b.lastRead = opInvalid
+	if b.off > 0 {
+		b.off--
+	}
+	return nil
 }
 
 // readSlice returns the bytes up to and including delim (or all that
 // is left, with io.EOF) and consumes them.
 func (b *Buffer) readSlice(delim byte) (line []byte, err error) {
-	rest := b.buf[b.off:]
-	i := IndexByte(rest, delim)
-	end := len(rest)
-	if i >= 0 {
-		end = i + 1
-	} else {
+	i := IndexByte(b.buf[b.off:], delim)
+	end := b.off + i + 1
+	if i < 0 {
+		end = len(b.buf)
 		err = io.EOF
 	}
-	b.off += end
-	return rest[:end:end], err
+	line = b.buf[b.off:end]
+	b.off = end
+	b.lastRead = opRead
+	return line, err
 }
 
 func (b *Buffer) ReadBytes(delim byte) (line []byte, err error) {
 	slice, err := b.readSlice(delim)
-	return append([]byte(nil), slice...), err
+	line = append(line, slice...)
+	return line, err
 }
 
 func (b *Buffer) ReadString(delim byte) (line string, err error) {
@@ -146,12 +317,16 @@ func (b *Buffer) ReadString(delim byte) (line string, err error) {
 }
 
 func (b *Buffer) Next(n int) []byte {
+	b.lastRead = opInvalid
 	m := b.Len()
 	if n > m {
 		n = m
 	}
 	data := b.buf[b.off : b.off+n]
 	b.off += n
+	if n > 0 {
+		b.lastRead = opRead
+	}
 	return data
 }
 
@@ -405,6 +580,180 @@ func TrimRight(s []byte, cutset string) []byte {
 }
 
 func TrimSpace(s []byte) []byte { return TrimFunc(s, unicode.IsSpace) }
+
+// decodeAt gives the rune at s[i:] and its width (RuneError and 1 for an
+// invalid byte).
+func decodeAt(s []byte, i int) (rune, int) {
+	if c := s[i]; c < utf8.RuneSelf {
+		return rune(c), 1
+	}
+	return utf8.DecodeRune(s[i:])
+}
+
+// indexFunc gives the index of the first rune for which f gives truth, or -1.
+func indexFunc(s []byte, f func(rune) bool, truth bool) int {
+	for i := 0; i < len(s); {
+		r, w := decodeAt(s, i)
+		if f(r) == truth {
+			return i
+		}
+		i += w
+	}
+	return -1
+}
+
+// lastIndexFunc gives the index of the last rune for which f gives truth, or -1.
+func lastIndexFunc(s []byte, f func(rune) bool, truth bool) int {
+	for i := len(s); i > 0; {
+		r, w := rune(s[i-1]), 1
+		if r >= utf8.RuneSelf {
+			r, w = utf8.DecodeLastRune(s[:i])
+		}
+		i -= w
+		if f(r) == truth {
+			return i
+		}
+	}
+	return -1
+}
+
+func IndexFunc(s []byte, f func(r rune) bool) int     { return indexFunc(s, f, true) }
+func LastIndexFunc(s []byte, f func(r rune) bool) int { return lastIndexFunc(s, f, true) }
+
+func LastIndexAny(s []byte, chars string) int { return strings.LastIndexAny(string(s), chars) }
+
+func TrimLeftFunc(s []byte, f func(r rune) bool) []byte {
+	i := indexFunc(s, f, false)
+	if i == -1 {
+		return nil
+	}
+	return s[i:]
+}
+
+func TrimRightFunc(s []byte, f func(r rune) bool) []byte {
+	i := lastIndexFunc(s, f, false)
+	if i >= 0 {
+		_, w := decodeAt(s, i)
+		i += w
+	} else {
+		i++
+	}
+	return s[0:i]
+}
+
+func FieldsFunc(s []byte, f func(rune) bool) [][]byte {
+	out := [][]byte{}
+	start := -1
+	for i := 0; i < len(s); {
+		r, w := decodeAt(s, i)
+		if f(r) {
+			if start >= 0 {
+				out = append(out, s[start:i:i])
+				start = -1
+			}
+		} else if start < 0 {
+			start = i
+		}
+		i += w
+	}
+	if start >= 0 {
+		out = append(out, s[start:len(s):len(s)])
+	}
+	return out
+}
+
+// splitAfterN splits s after each sep (keeping sep) into at most n parts
+// (all of them for n < 0), each but the last capped at its end; an empty
+// sep splits after each UTF-8 sequence.
+func SplitAfterN(s, sep []byte, n int) [][]byte {
+	if n == 0 {
+		return nil
+	}
+	if len(sep) == 0 {
+		return explode(s, n)
+	}
+	if n < 0 {
+		n = Count(s, sep) + 1
+	}
+	if n > len(s)+1 {
+		n = len(s) + 1
+	}
+	out := make([][]byte, n)
+	n--
+	i := 0
+	for i < n {
+		m := Index(s, sep)
+		if m < 0 {
+			break
+		}
+		end := m + len(sep)
+		out[i] = s[:end:end]
+		s = s[end:]
+		i++
+	}
+	out[i] = s
+	return out[:i+1]
+}
+
+func SplitAfter(s, sep []byte) [][]byte { return SplitAfterN(s, sep, -1) }
+
+// explode gives the UTF-8 sequences of s (an invalid byte alone), at most
+// n of them (the last holding the rest).
+func explode(s []byte, n int) [][]byte {
+	if n <= 0 || n > len(s) {
+		n = len(s)
+	}
+	out := make([][]byte, n)
+	k := 0
+	for len(s) > 0 {
+		if k+1 == n {
+			out[k] = s
+			k++
+			break
+		}
+		_, w := utf8.DecodeRune(s)
+		out[k] = s[0:w:w]
+		s = s[w:]
+		k++
+	}
+	return out[0:k]
+}
+
+func Map(mapping func(r rune) rune, s []byte) []byte {
+	b := make([]byte, 0, len(s))
+	for i := 0; i < len(s); {
+		r, w := decodeAt(s, i)
+		if m := mapping(r); m >= 0 {
+			b = utf8.AppendRune(b, m)
+		}
+		i += w
+	}
+	return b
+}
+
+func ToUpperSpecial(c unicode.SpecialCase, s []byte) []byte { return Map(c.ToUpper, s) }
+func ToLowerSpecial(c unicode.SpecialCase, s []byte) []byte { return Map(c.ToLower, s) }
+func ToTitleSpecial(c unicode.SpecialCase, s []byte) []byte { return Map(c.ToTitle, s) }
+
+// ToValidUTF8 replaces each run of invalid UTF-8 in s by replacement.
+func ToValidUTF8(s, replacement []byte) []byte {
+	b := make([]byte, 0, len(s)+len(replacement))
+	invalid := false
+	for i := 0; i < len(s); {
+		r, w := decodeAt(s, i)
+		if r == utf8.RuneError && w == 1 {
+			if !invalid {
+				b = append(b, replacement...)
+				invalid = true
+			}
+		} else {
+			b = append(b, s[i:i+w]...)
+			invalid = false
+		}
+		i += w
+	}
+	return b
+}
 
 func TrimFunc(s []byte, f func(r rune) bool) []byte {
 	l := strings.TrimLeftFunc(string(s), f)

@@ -98,6 +98,33 @@ type Seeker interface {
 	Seek(offset int64, whence int) (int64, error)
 }
 
+type WriterAt interface {
+	WriteAt(p []byte, off int64) (n int, err error)
+}
+
+type ReadWriteCloser interface {
+	Reader
+	Writer
+	Closer
+}
+
+type ReadSeekCloser interface {
+	Reader
+	Seeker
+	Closer
+}
+
+type WriteSeeker interface {
+	Writer
+	Seeker
+}
+
+type ReadWriteSeeker interface {
+	Reader
+	Writer
+	Seeker
+}
+
 type ReadSeeker interface {
 	Reader
 	Seeker
@@ -290,14 +317,35 @@ func (s *SectionReader) ReadAt(p []byte, off int64) (n int, err error) {
 
 func (s *SectionReader) Size() int64 { return s.limit - s.base }
 
-func Copy(dst Writer, src Reader) (written int64, err error) {
+func Copy(dst Writer, src Reader) (written int64, err error) { return copyWith(dst, src, nil) }
+
+func CopyBuffer(dst Writer, src Reader, buf []byte) (written int64, err error) {
+	if buf != nil && len(buf) == 0 {
+		panic("empty buffer in CopyBuffer")
+	}
+	return copyWith(dst, src, buf)
+}
+
+// copyWith copies through buf (a buffer of its own when nil: no larger
+// than a LimitedReader's limit) unless src writes itself to dst or dst
+// reads from src.
+func copyWith(dst Writer, src Reader, buf []byte) (written int64, err error) {
 	if wt, ok := src.(WriterTo); ok {
 		return wt.WriteTo(dst)
 	}
 	if rt, ok := dst.(ReaderFrom); ok {
 		return rt.ReadFrom(src)
 	}
-	buf := make([]byte, 32*1024)
+	if buf == nil {
+		size := 32 * 1024
+		if l, ok := src.(*LimitedReader); ok && int64(size) > l.N {
+			size = 1
+			if l.N > 1 {
+				size = int(l.N)
+			}
+		}
+		buf = make([]byte, size)
+	}
 	for {
 		nr, er := src.Read(buf)
 		if nr > 0 {

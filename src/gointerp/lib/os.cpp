@@ -1,6 +1,8 @@
 // Package os: the standard files write to the program's output sink
 // (`Program::output`), or to its print sink when it has none.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +27,8 @@ constexpr std::string_view kOsSource = R"(package os
 import (
 	"errors"
 	"io"
+	"io/fs"
+	"time"
 )
 
 type File struct {
@@ -37,6 +41,8 @@ type File struct {
 	// reference goes (the File dropped unclosed, or the program's heap
 	// freed when it ends), as Go's finalizer on a File does.
 	h []byte
+	// A folder's entries not given yet by ReadDir (nil before the first).
+	dirRest *[]DirEntry
 }
 
 func (f *File) Name() string {
@@ -273,19 +279,48 @@ func CreateTemp(dir, pattern string) (*File, error) {
 	}
 }
 
-type PathError struct {
-	Op   string
-	Path string
-	Err  error
+// MkdirTemp makes a new folder in dir (TempDir when empty) named after
+// pattern, its last "*" replaced by a random string, and returns its name.
+func MkdirTemp(dir, pattern string) (string, error) {
+	if dir == "" {
+		dir = TempDir()
+	}
+	for i := 0; i < len(pattern); i++ {
+		if pattern[i] == '/' {
+			return "", &PathError{"mkdirtemp", pattern, errPatternHasSeparator}
+		}
+	}
+	prefix, suffix := pattern, ""
+	for i := len(pattern) - 1; i >= 0; i-- {
+		if pattern[i] == '*' {
+			prefix, suffix = pattern[:i], pattern[i+1:]
+			break
+		}
+	}
+	if dir != "" && dir[len(dir)-1] != '/' {
+		prefix = dir + "/" + prefix
+	} else {
+		prefix = dir + prefix
+	}
+	for try := 0; ; try++ {
+		name := prefix + tempSuffix() + suffix
+		err := Mkdir(name, 0700)
+		if err == nil {
+			return name, nil
+		}
+		if IsExist(err) && try < 10000 {
+			continue
+		}
+		if IsNotExist(err) {
+			if _, err := Stat(dir); IsNotExist(err) {
+				return "", err
+			}
+		}
+		return "", err
+	}
 }
 
-func (e *PathError) Error() string {
-	return e.Op + " " + e.Path + ": " + e.Err.Error()
-}
-
-func (e *PathError) Unwrap() error {
-	return e.Err
-}
+type PathError = fs.PathError
 
 type errorString struct {
 	s string
@@ -303,11 +338,13 @@ var Stdin = &File{name: "/dev/stdin", fd: 0, std: true}
 var Stdout = &File{name: "/dev/stdout", fd: 1, std: true}
 var Stderr = &File{name: "/dev/stderr", fd: 2, std: true}
 
-var ErrInvalid error = &errorString{"invalid argument"}
-var ErrNotExist error = &errorString{"file does not exist"}
-var ErrExist error = &errorString{"file already exists"}
-var ErrPermission error = &errorString{"permission denied"}
-var ErrClosed error = &errorString{"file already closed"}
+var (
+	ErrInvalid    = fs.ErrInvalid
+	ErrNotExist   = fs.ErrNotExist
+	ErrExist      = fs.ErrExist
+	ErrPermission = fs.ErrPermission
+	ErrClosed     = fs.ErrClosed
+)
 
 var errWriteAtInAppendMode = errors.New("os: invalid use of WriteAt on file opened with O_APPEND")
 var errNegativeOffset = errors.New("negative offset")
@@ -363,7 +400,256 @@ func Unsetenv(key string) error {
 }
 func Getpid() int
 
-type FileMode uint32
+type (
+	FileMode = fs.FileMode
+	FileInfo = fs.FileInfo
+	DirEntry = fs.DirEntry
+)
+
+const (
+	ModeDir        = fs.ModeDir
+	ModeAppend     = fs.ModeAppend
+	ModeExclusive  = fs.ModeExclusive
+	ModeTemporary  = fs.ModeTemporary
+	ModeSymlink    = fs.ModeSymlink
+	ModeDevice     = fs.ModeDevice
+	ModeNamedPipe  = fs.ModeNamedPipe
+	ModeSocket     = fs.ModeSocket
+	ModeSetuid     = fs.ModeSetuid
+	ModeSetgid     = fs.ModeSetgid
+	ModeCharDevice = fs.ModeCharDevice
+	ModeSticky     = fs.ModeSticky
+	ModeIrregular  = fs.ModeIrregular
+	ModeType       = fs.ModeType
+	ModePerm       = fs.ModePerm
+)
+
+const (
+	PathSeparator     = '/'
+	PathListSeparator = ':'
+	DevNull           = "/dev/null"
+)
+
+func IsPathSeparator(c uint8) bool { return c == PathSeparator }
+
+// fileStat is what Stat, Lstat and File.Stat give.
+type fileStat struct {
+	name    string
+	size    int64
+	mode    FileMode
+	modTime time.Time
+}
+
+func (fs *fileStat) Name() string       { return fs.name }
+func (fs *fileStat) Size() int64        { return fs.size }
+func (fs *fileStat) Mode() FileMode     { return fs.mode }
+func (fs *fileStat) ModTime() time.Time { return fs.modTime }
+func (fs *fileStat) IsDir() bool        { return fs.mode.IsDir() }
+func (fs *fileStat) Sys() any           { return nil }
+
+// statNative stats name (lstat when !follow), or the open descriptor fd
+// when fd >= 0: the size, Go's mode bits and the modification time.
+func statNative(name string, fd int, follow bool) (size int64, mode uint32, sec int64, nsec int64, msg string, kind int)
+
+func basename(name string) string {
+	i := len(name) - 1
+	for i > 0 && name[i] == '/' {
+		name = name[:i]
+		i--
+	}
+	for i--; i >= 0; i-- {
+		if name[i] == '/' {
+			name = name[i+1:]
+			break
+		}
+	}
+	return name
+}
+
+func stat(op, name string, fd int, follow bool) (FileInfo, error) {
+	size, mode, sec, nsec, msg, kind := statNative(name, fd, follow)
+	if msg != "" {
+		return nil, &PathError{op, name, &errno{msg, kind}}
+	}
+	return &fileStat{basename(name), size, FileMode(mode), time.Unix(sec, nsec)}, nil
+}
+
+func Stat(name string) (FileInfo, error)  { return stat("stat", name, -1, true) }
+func Lstat(name string) (FileInfo, error) { return stat("lstat", name, -1, false) }
+
+func (f *File) Stat() (FileInfo, error) {
+	if f == nil {
+		return nil, ErrInvalid
+	}
+	if f.closed {
+		return nil, &PathError{"stat", f.name, ErrClosed}
+	}
+	return stat("stat", f.name, f.fd, true)
+}
+
+func mkdir(name string, perm uint32) (msg string, kind int)
+
+func Mkdir(name string, perm FileMode) error {
+	if msg, kind := mkdir(name, uint32(perm.Perm()|perm&(ModeSetuid|ModeSetgid|ModeSticky))); msg != "" {
+		return &PathError{"mkdir", name, &errno{msg, kind}}
+	}
+	return nil
+}
+
+// MkdirAll makes path and the folders above it that are missing; nil when
+// path is a folder already.
+func MkdirAll(path string, perm FileMode) error {
+	if dir, err := Stat(path); err == nil {
+		if dir.IsDir() {
+			return nil
+		}
+		return &PathError{"mkdir", path, &errno{"not a directory", 0}}
+	}
+	i := len(path)
+	for i > 0 && path[i-1] == '/' {
+		i--
+	}
+	j := i
+	for j > 0 && path[j-1] != '/' {
+		j--
+	}
+	if j > 1 {
+		if err := MkdirAll(path[:j-1], perm); err != nil {
+			return err
+		}
+	}
+	err := Mkdir(path, perm)
+	if err != nil {
+		if dir, err1 := Lstat(path); err1 == nil && dir.IsDir() {
+			return nil
+		}
+		return err
+	}
+	return nil
+}
+
+// readDirNames gives the names in folder name (without "." and ".."),
+// unsorted.
+func readDirNames(name string) (names []string, msg string, kind int)
+
+// dirEntry is a ReadDir entry: the folder's name and the entry's, its
+// information read when first asked for.
+type dirEntry struct {
+	dir, name string
+	info      FileInfo
+	err       error
+	typ       FileMode
+}
+
+func (d *dirEntry) Name() string               { return d.name }
+func (d *dirEntry) IsDir() bool                { return d.typ.IsDir() }
+func (d *dirEntry) Type() FileMode             { return d.typ }
+func (d *dirEntry) Info() (FileInfo, error)    { return Lstat(d.dir + "/" + d.name) }
+
+func sortNames(a []string) {
+	for i := 1; i < len(a); i++ {
+		for j := i; j > 0 && a[j] < a[j-1]; j-- {
+			a[j], a[j-1] = a[j-1], a[j]
+		}
+	}
+}
+
+func readDir(op, name string) ([]DirEntry, error) {
+	names, msg, kind := readDirNames(name)
+	if msg != "" {
+		return nil, &PathError{op, name, &errno{msg, kind}}
+	}
+	sortNames(names)
+	out := make([]DirEntry, 0, len(names))
+	for _, n := range names {
+		info, err := Lstat(name + "/" + n)
+		if err != nil {
+			continue // gone meanwhile
+		}
+		out = append(out, &dirEntry{dir: name, name: n, typ: info.Mode().Type()})
+	}
+	return out, nil
+}
+
+// ReadDir gives the entries of the folder, sorted by name.
+func ReadDir(name string) ([]DirEntry, error) { return readDir("open", name) }
+
+// ReadDir gives the folder's entries after those given before, sorted by
+// name: at most n of them when n > 0 (io.EOF at the end), else all.
+func (f *File) ReadDir(n int) ([]DirEntry, error) {
+	if err := f.check("readdirent"); err != nil {
+		return nil, err
+	}
+	if f.dirRest == nil {
+		all, err := readDir("readdirent", f.name)
+		if err != nil {
+			return nil, err
+		}
+		f.dirRest = &all
+	}
+	rest := *f.dirRest
+	if n <= 0 {
+		*f.dirRest = nil
+		if rest == nil {
+			rest = []DirEntry{}
+		}
+		return rest, nil
+	}
+	if len(rest) == 0 {
+		return nil, io.EOF
+	}
+	if n > len(rest) {
+		n = len(rest)
+	}
+	*f.dirRest = rest[n:]
+	return rest[:n:n], nil
+}
+
+func (f *File) Readdirnames(n int) (names []string, err error) {
+	entries, err := f.ReadDir(n)
+	for _, e := range entries {
+		names = append(names, e.Name())
+	}
+	if names == nil && n <= 0 {
+		names = []string{}
+	}
+	return names, err
+}
+
+// DirFS is the file system of the files under dir.
+func DirFS(dir string) fs.FS { return dirFS(dir) }
+
+type dirFS string
+
+func (dir dirFS) join(name string) (string, error) {
+	if dir == "" {
+		return "", errors.New("os: DirFS with empty root")
+	}
+	if !fs.ValidPath(name) {
+		return "", ErrInvalid
+	}
+	return string(dir) + "/" + name, nil
+}
+
+func (dir dirFS) Open(name string) (fs.File, error) {
+	full, err := dir.join(name)
+	if err != nil {
+		return nil, &PathError{Op: "stat", Path: name, Err: err}
+	}
+	f, err := Open(full)
+	if err != nil {
+		return nil, err
+	}
+	return f, nil
+}
+
+func (dir dirFS) Stat(name string) (fs.FileInfo, error) {
+	full, err := dir.join(name)
+	if err != nil {
+		return nil, &PathError{Op: "stat", Path: name, Err: err}
+	}
+	return Stat(full)
+}
 
 // errno is a failed system call's error number, worded as Go words it;
 // kind says which of the errors above it stands for (0 none).
@@ -482,6 +768,14 @@ void Exit(Task* t, Slot* args, Slot*, const void*) {
 
 void SetErrno(Task* t, Slot* res, int e);
 
+// A path holding a NUL byte names no file (the system would read it only
+// up to that byte): true, with errno EINVAL, as Go's system calls refuse it.
+bool BadPath(const std::string& path) {
+  if (path.find('\0') == std::string::npos) return false;
+  errno = EINVAL;
+  return true;
+}
+
 // The flags of OpenFile, the host's own values (as Go's are).
 std::string FlagDecls() {
   std::string s = "\nconst (\n";
@@ -528,7 +822,7 @@ void OpenFileNative(Task* t, Slot* args, Slot* res, const void*) {
   {
     runtime::Sched::Blocking unlocked(t);
     do {
-      fd = ::open(name.c_str(), flag | O_CLOEXEC, perm);
+      fd = BadPath(name) ? -1 : ::open(name.c_str(), flag | O_CLOEXEC, perm);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) err = errno;
   }
@@ -692,7 +986,7 @@ void ReadFile(Task* t, Slot* args, Slot* res, const void*) {
   const char* op = nullptr;
   {
     runtime::Sched::Blocking unlocked(t);
-    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = BadPath(name) ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       err = errno, op = "open";
     } else {
@@ -728,7 +1022,7 @@ void WriteFile(Task* t, Slot* args, Slot* res, const void*) {
   const char* op = nullptr;
   {
     runtime::Sched::Blocking unlocked(t);
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, perm);
+    int fd = BadPath(name) ? -1 : ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, perm);
     if (fd < 0) {
       err = errno, op = "open";
     } else {
@@ -757,7 +1051,9 @@ void Remove(Task* t, Slot* args, Slot* res, const void*) {
   int err = 0;
   {
     runtime::Sched::Blocking unlocked(t);
-    if (::unlink(name.c_str()) != 0) {
+    if (BadPath(name)) {
+      err = EINVAL;
+    } else if (::unlink(name.c_str()) != 0) {
       err = errno;
       // Then as a folder; rmdir's error is the real one unless it says
       // the name is not a folder.
@@ -769,6 +1065,111 @@ void Remove(Task* t, Slot* args, Slot* res, const void*) {
     }
   }
   if (err != 0) SetErrno(t, res, err);
+}
+
+// Go's mode bits from a stat mode.
+uint32_t GoMode(mode_t m) {
+  uint32_t mode = m & 0777;
+  switch (m & S_IFMT) {
+    case S_IFBLK:
+      mode |= 1u << 26;  // ModeDevice
+      break;
+    case S_IFCHR:
+      mode |= (1u << 26) | (1u << 21);  // ModeDevice | ModeCharDevice
+      break;
+    case S_IFDIR:
+      mode |= 1u << 31;  // ModeDir
+      break;
+    case S_IFIFO:
+      mode |= 1u << 25;  // ModeNamedPipe
+      break;
+    case S_IFLNK:
+      mode |= 1u << 27;  // ModeSymlink
+      break;
+    case S_IFSOCK:
+      mode |= 1u << 24;  // ModeSocket
+      break;
+    default:
+      break;
+  }
+  if (m & S_ISGID) mode |= 1u << 22;  // ModeSetgid
+  if (m & S_ISUID) mode |= 1u << 23;  // ModeSetuid
+  if (m & S_ISVTX) mode |= 1u << 20;  // ModeSticky
+  return mode;
+}
+
+// statNative(name string, fd int, follow bool) (size int64, mode uint32,
+// sec, nsec int64, msg string, kind int)
+void StatNative(Task* t, Slot* args, Slot* res, const void*) {
+  std::string name(Str(args));
+  const int64_t fd = args[3].i;
+  const bool follow = args[4].u != 0;
+  struct stat st {};
+  int rc, err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    if (fd >= 0) {
+      rc = ::fstat(static_cast<int>(fd), &st);
+    } else {
+      rc = BadPath(name) ? -1 : follow ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st);
+    }
+    if (rc != 0) err = errno;
+  }
+  if (err != 0) {
+    SetErrno(t, res + 4, err);
+    return;
+  }
+  res[0].i = st.st_size;
+  res[1].u = GoMode(st.st_mode);
+#ifdef __APPLE__
+  res[2].i = st.st_mtimespec.tv_sec;
+  res[3].i = st.st_mtimespec.tv_nsec;
+#else
+  res[2].i = st.st_mtim.tv_sec;
+  res[3].i = st.st_mtim.tv_nsec;
+#endif
+}
+
+// mkdir(name string, perm uint32) (msg string, kind int)
+void Mkdir(Task* t, Slot* args, Slot* res, const void*) {
+  std::string name(Str(args));
+  const uint32_t perm = static_cast<uint32_t>(args[3].u);
+  mode_t m = perm & 0777;
+  if (perm & (1u << 23)) m |= S_ISUID;
+  if (perm & (1u << 22)) m |= S_ISGID;
+  if (perm & (1u << 20)) m |= S_ISVTX;
+  int err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    if (BadPath(name) || ::mkdir(name.c_str(), m) != 0) err = errno;
+  }
+  if (err != 0) SetErrno(t, res, err);
+}
+
+// readDirNames(name string) (names []string, msg string, kind int)
+void ReadDirNames(Task* t, Slot* args, Slot* res, const void*) {
+  std::string name(Str(args));
+  std::vector<std::string> names;
+  int err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    if (DIR* d = BadPath(name) ? nullptr : ::opendir(name.c_str())) {
+      errno = 0;
+      while (const dirent* e = ::readdir(d)) {
+        std::string_view n(e->d_name);
+        if (n != "." && n != "..") names.emplace_back(n);
+      }
+      err = errno;
+      ::closedir(d);
+    } else {
+      err = errno;
+    }
+  }
+  if (err != 0) {
+    SetErrno(t, res + 4, err);
+    return;
+  }
+  SetStrs(t, res, names);
 }
 
 }  // namespace
@@ -793,7 +1194,10 @@ native::Package OsPackage() {
            {"getwd", Getwd, 0, 7},
            {"readFile", ReadFile, 3, 11},
            {"writeFile", WriteFile, 8, 7},
-           {"remove", Remove, 3, 4}}};
+           {"remove", Remove, 3, 4},
+           {"statNative", StatNative, 5, 8},
+           {"mkdir", Mkdir, 4, 4},
+           {"readDirNames", ReadDirNames, 3, 8}}};
 }
 
 }  // namespace gointerp::lib

@@ -59,6 +59,7 @@ const native::Registry& Std() {
              Rc4Package,
              CryptoRandPackage,
              SubtlePackage,
+             DebugPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

@@ -75,5 +75,6 @@ native::Package DesPackage();
 native::Package Rc4Package();
 native::Package CryptoRandPackage();
 native::Package SubtlePackage();
+native::Package DebugPackage();
 
 }  // namespace gointerp::lib

@@ -15,19 +15,40 @@ constexpr std::string_view kStringsSource = R"(package strings
 import (
 	"errors"
 	"io"
+	"unicode"
 	"unicode/utf8"
 )
 
+// A Builder remembers where it was first written to: a copy of a written
+// Builder refuses to be written to (or grown), as Go's does. The address is
+// kept as a number: a reference to itself would keep a Builder alive.
 type Builder struct {
-	buf []byte
+	addr uintptr
+	buf  []byte
+}
+
+// addrOf gives where b is.
+func addrOf(b *Builder) uintptr
+
+func (b *Builder) copyCheck() {
+	if b.addr == 0 {
+		b.addr = addrOf(b)
+	} else if b.addr != addrOf(b) {
+		panic("strings: illegal use of non-zero Builder copied by value")
+	}
 }
 
 func (b *Builder) String() string { return string(b.buf) }
 func (b *Builder) Len() int       { return len(b.buf) }
 func (b *Builder) Cap() int       { return cap(b.buf) }
-func (b *Builder) Reset()         { b.buf = nil }
+
+func (b *Builder) Reset() {
+	b.addr = 0
+	b.buf = nil
+}
 
 func (b *Builder) Grow(n int) {
+	b.copyCheck()
 	if n < 0 {
 		panic("strings.Builder.Grow: negative count")
 	}
@@ -39,22 +60,26 @@ func (b *Builder) Grow(n int) {
 }
 
 func (b *Builder) Write(p []byte) (int, error) {
+	b.copyCheck()
 	b.buf = append(b.buf, p...)
 	return len(p), nil
 }
 
 func (b *Builder) WriteByte(c byte) error {
+	b.copyCheck()
 	b.buf = append(b.buf, c)
 	return nil
 }
 
 func (b *Builder) WriteRune(r rune) (int, error) {
+	b.copyCheck()
 	n := len(b.buf)
 	b.buf = append(b.buf, string(r)...)
 	return len(b.buf) - n, nil
 }
 
 func (b *Builder) WriteString(s string) (int, error) {
+	b.copyCheck()
 	b.buf = append(b.buf, s...)
 	return len(s), nil
 }
@@ -145,6 +170,44 @@ func (r *Reader) UnreadByte() error {
 
 func (r *Reader) Reset(s string) { *r = Reader{s, 0, -1} }
 
+func (r *Reader) Seek(offset int64, whence int) (int64, error) {
+	r.prev = -1
+	var abs int64
+	switch whence {
+	case io.SeekStart:
+		abs = offset
+	case io.SeekCurrent:
+		abs = r.i + offset
+	case io.SeekEnd:
+		abs = int64(len(r.s)) + offset
+	default:
+		return 0, errors.New("strings.Reader.Seek: invalid whence")
+	}
+	if abs < 0 {
+		return 0, errors.New("strings.Reader.Seek: negative position")
+	}
+	r.i = abs
+	return abs, nil
+}
+
+func (r *Reader) WriteTo(w io.Writer) (n int64, err error) {
+	r.prev = -1
+	if r.i >= int64(len(r.s)) {
+		return 0, nil
+	}
+	rest := r.s[r.i:]
+	m, err := io.WriteString(w, rest)
+	if m > len(rest) {
+		panic("strings.Reader.WriteTo: invalid WriteString count")
+	}
+	r.i += int64(m)
+	n = int64(m)
+	if m != len(rest) && err == nil {
+		err = io.ErrShortWrite
+	}
+	return
+}
+
 func (r *Reader) ReadString(delim byte) (string, error) {
 	r.prev = -1
 	if r.i >= int64(len(r.s)) {
@@ -170,47 +233,57 @@ func NewReplacer(oldnew ...string) *Replacer {
 	return &Replacer{append([]string(nil), oldnew...)}
 }
 
-// Replace replaces at each position the first of the old strings (in
-// argument order) that matches there; an empty old string matches between
-// every rune.
+// Replace goes through s byte by byte: where old strings start, the first
+// of them (in argument order) is replaced and skipped; an empty old string
+// matches anywhere but right after an empty match.
 func (r *Replacer) Replace(s string) string {
 	var b []byte
+	matched := false
 	last := 0
+	prevEmpty := false
 	for i := 0; i <= len(s); {
-		matched := false
-		for k := 0; k < len(r.oldnew); k += 2 {
-			old := r.oldnew[k]
-			if HasPrefix(s[i:], old) {
-				b = append(b, s[last:i]...)
-				b = append(b, r.oldnew[k+1]...)
-				if old == "" {
-					if i < len(s) {
-						_, n := utf8.DecodeRuneInString(s[i:])
-						b = append(b, s[i:i+n]...)
-						i += n
-					} else {
-						i++
-					}
-				} else {
-					i += len(old)
-				}
-				last = i
-				matched = true
-				break
-			}
-		}
-		if !matched {
+		val, keylen, ok := r.lookup(s[i:], prevEmpty)
+		prevEmpty = ok && keylen == 0
+		if !ok {
 			i++
+			continue
 		}
+		matched = true
+		b = append(b, s[last:i]...)
+		b = append(b, val...)
+		i += keylen
+		last = i
 	}
-	if last == 0 && b == nil {
+	if !matched {
 		return s
 	}
-	if last < len(s) {
-		b = append(b, s[last:]...)
-	}
+	b = append(b, s[last:]...)
 	return string(b)
 }
+
+// lookup gives the replacement of the first old string that starts s
+// (the empty one left out when ignoreEmpty) and its length.
+func (r *Replacer) lookup(s string, ignoreEmpty bool) (val string, keylen int, found bool) {
+	for k := 0; k < len(r.oldnew); k += 2 {
+		old := r.oldnew[k]
+		if old == "" && ignoreEmpty {
+			continue
+		}
+		if HasPrefix(s, old) {
+			return r.oldnew[k+1], len(old), true
+		}
+	}
+	return "", 0, false
+}
+
+// WriteString writes s with the replacements done to w.
+func (r *Replacer) WriteString(w io.Writer, s string) (n int, err error) {
+	return io.WriteString(w, r.Replace(s))
+}
+
+func ToUpperSpecial(c unicode.SpecialCase, s string) string { return Map(c.ToUpper, s) }
+func ToLowerSpecial(c unicode.SpecialCase, s string) string { return Map(c.ToLower, s) }
+func ToTitleSpecial(c unicode.SpecialCase, s string) string { return Map(c.ToTitle, s) }
 
 func Clone(s string) string {
 	if len(s) == 0 {
@@ -702,12 +775,16 @@ NATIVE(TrimSpace) {
 
 #undef NATIVE
 
+// addrOf(b *Builder) uintptr: the pointer's address word.
+void AddrOf(Task*, Slot* a, Slot* r, const void*) { r[0].u = a[0].u; }
+
 }  // namespace
 
 native::Package StringsPackage() {
   return {"strings",
           std::string(kStringsSource),
           {
+              {"addrOf", AddrOf, 2, 1},
               {"Compare", Compare, 6, 1},
               {"Contains", Contains, 6, 1},
               {"ContainsAny", ContainsAny, 6, 1},

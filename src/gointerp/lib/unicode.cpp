@@ -1,6 +1,7 @@
 // Package unicode: the character classes and case mappings natively, from
-// utf8proc's tables; Is and In over Go's own category and script tables,
-// and SimpleFold from Go's own results (unicode_tables.inc, made by
+// utf8proc's tables; Is and In over Go's own category, script, property and
+// case folding tables, the special cases over Go's case ranges, and
+// SimpleFold from Go's own results (unicode_tables.inc, made by
 // unicode_tables_gen.go).
 #include <utf8proc.h>
 
@@ -173,6 +174,87 @@ func ToLower(r rune) rune
 func ToTitle(r rune) rune
 func ToUpper(r rune) rune
 
+const UpperLower = MaxRune + 1
+
+type d [MaxCase]rune
+
+type CaseRange struct {
+	Lo    uint32
+	Hi    uint32
+	Delta d
+}
+
+type SpecialCase []CaseRange
+
+// caseTable gives Go's CaseRanges (which 0) or TurkishCase (1) flat: lo,
+// hi and the three deltas of each range.
+func caseTable(which int) []int32
+
+func caseRanges(which int) []CaseRange {
+	flat := caseTable(which)
+	out := make([]CaseRange, len(flat)/5)
+	for i := range out {
+		f := flat[5*i : 5*i+5]
+		out[i] = CaseRange{uint32(f[0]), uint32(f[1]), d{f[2], f[3], f[4]}}
+	}
+	return out
+}
+
+var CaseRanges = caseRanges(0)
+
+var TurkishCase SpecialCase = caseRanges(1)
+
+var AzeriCase SpecialCase = TurkishCase
+
+// mapCase maps r to case _case by the range of ranges holding it; false
+// when none does.
+func mapCase(_case int, r rune, ranges []CaseRange) (rune, bool) {
+	if _case < 0 || _case >= MaxCase {
+		return ReplacementChar, false
+	}
+	lo, hi := 0, len(ranges)
+	for lo < hi {
+		m := lo + (hi-lo)/2
+		cr := ranges[m]
+		switch {
+		case rune(cr.Hi) < r:
+			lo = m + 1
+		case r < rune(cr.Lo):
+			hi = m
+		default:
+			delta := cr.Delta[_case]
+			if delta > MaxRune {
+				// Alternating upper and lower case from Lo on: an even
+				// offset is the upper case, an odd one the lower.
+				return rune(cr.Lo) + ((r-rune(cr.Lo))&^1 | rune(_case&1)), true
+			}
+			return r + delta, true
+		}
+	}
+	return r, false
+}
+
+func (special SpecialCase) ToUpper(r rune) rune {
+	if m, ok := mapCase(UpperCase, r, special); ok {
+		return m
+	}
+	return ToUpper(r)
+}
+
+func (special SpecialCase) ToTitle(r rune) rune {
+	if m, ok := mapCase(TitleCase, r, special); ok {
+		return m
+	}
+	return ToTitle(r)
+}
+
+func (special SpecialCase) ToLower(r rune) rune {
+	if m, ok := mapCase(LowerCase, r, special); ok {
+		return m
+	}
+	return ToLower(r)
+}
+
 func To(_case int, r rune) rune {
 	switch _case {
 	case UpperCase:
@@ -240,15 +322,17 @@ struct UnicodeRange {
 #include "gointerp/lib/unicode_tables.inc"
 #undef UNICODE_RANGES
 
+enum TableKind { kCategory, kScript, kProperty, kFoldCategory, kFoldScript };
+
 struct UnicodeTable {
   std::string_view name;
   std::span<const UnicodeRange> ranges;
-  bool category;  // else a script
+  TableKind kind;
 };
 
 // By id - 1.
 constexpr UnicodeTable kTables[] = {
-#define UNICODE_TABLE(name, category) {#name, kRanges_##name, category},
+#define UNICODE_TABLE(name, kind) {#name, kRanges_##name, kind},
 #include "gointerp/lib/unicode_tables.inc"
 #undef UNICODE_TABLE
 };
@@ -265,12 +349,44 @@ void InTable(Task*, Slot* a, Slot* r, const void*) {
   r[0].u = u <= it->hi && (u - it->lo) % it->stride == 0;
 }
 
-// The package's tables: each category and script, with Go's other names of
-// the categories.
+// Go's case ranges, flat.
+constexpr int32_t kCaseRanges[] = {
+#define UNICODE_CASE(lo, hi, u, l, t) lo, hi, u, l, t,
+#include "gointerp/lib/unicode_tables.inc"
+#undef UNICODE_CASE
+};
+constexpr int32_t kTurkishCase[] = {
+#define UNICODE_TURKISH(lo, hi, u, l, t) lo, hi, u, l, t,
+#include "gointerp/lib/unicode_tables.inc"
+#undef UNICODE_TURKISH
+};
+
+void CaseTable(Task* t, Slot* a, Slot* r, const void*) {
+  std::span<const int32_t> flat = a[0].i == 0 ? std::span<const int32_t>(kCaseRanges) : kTurkishCase;
+  runtime::Object* o = t->heap.NewData(t->types.Basic(runtime::Kind::Int32), flat.size());
+  Slot* s = o->slots();
+  for (size_t i = 0; i < flat.size(); ++i) s[i].i = flat[i];
+  r[0].p = s;
+  r[1].u = flat.size();
+  r[2].u = flat.size();
+  r[3].p = o;
+}
+
+constexpr std::string_view kVersion =
+#define UNICODE_VERSION(v) v
+#include "gointerp/lib/unicode_tables.inc"
+#undef UNICODE_VERSION
+    ;
+
+// The package's tables: each category, script and property (the case
+// folding ones unexported), with Go's other names of the categories, and
+// the maps of them.
 std::string TableDecls() {
   std::string s = "\nvar (\n";
   for (size_t i = 0; i < std::size(kTables); ++i)
-    s += "\t" + std::string(kTables[i].name) + " = &RangeTable{id: " + std::to_string(i + 1) + "}\n";
+    s.append("\t").append(kTables[i].name).append(" = &RangeTable{id: ").append(std::to_string(i + 1)).append("}\n");
+  s += "\tGraphicRanges = []*RangeTable{L, M, N, P, S, Zs}\n";
+  s += "\tPrintRanges = []*RangeTable{L, M, N, P, S}\n";
   for (auto [alias, name] : {std::pair{"Digit", "Nd"},
                              {"Letter", "L"},
                              {"Lower", "Ll"},
@@ -283,11 +399,18 @@ std::string TableDecls() {
                              {"Title", "Lt"},
                              {"Upper", "Lu"}})
     s += std::string("\t") + alias + " = " + name + "\n";
-  s += ")\n";
-  for (bool cat : {true, false}) {
-    s += cat ? "\nvar Categories = map[string]*RangeTable{\n" : "\nvar Scripts = map[string]*RangeTable{\n";
+  s += ")\n\nconst Version = \"" + std::string(kVersion) + "\"\n";
+  for (auto [kind, var] : {std::pair{kCategory, "Categories"},
+                           {kScript, "Scripts"},
+                           {kProperty, "Properties"},
+                           {kFoldCategory, "FoldCategory"},
+                           {kFoldScript, "FoldScript"}}) {
+    s += std::string("\nvar ") + var + " = map[string]*RangeTable{\n";
     for (const UnicodeTable& t : kTables) {
-      if (t.category == cat) s += "\t\"" + std::string(t.name) + "\": " + std::string(t.name) + ",\n";
+      if (t.kind != kind) continue;
+      std::string_view key = t.name;
+      if (kind == kFoldCategory || kind == kFoldScript) key.remove_prefix(4);  // "fold"
+      s += "\t\"" + std::string(key) + "\": " + std::string(t.name) + ",\n";
     }
     s += "}\n";
   }
@@ -325,6 +448,7 @@ native::Package UnicodePackage() {
           std::string(kUnicodeSource) + TableDecls(),
           {
               {"inTable", InTable, 2, 1},
+              {"caseTable", CaseTable, 1, 4},
               {"SimpleFold", SimpleFold, 1, 1},
               {"IsDigit", IsDigit, 1, 1},
               {"IsGraphic", IsGraphic, 1, 1},

@@ -68,6 +68,8 @@ constexpr PackagePolicy kTable[] = {
     // plain amd64 one, whatever the host.
     {"internal/cpu", O, "amd64"},
     {"io", N},
+    // Source: os's FileMode, FileInfo, DirEntry and PathError are its own.
+    {"io/fs", S},
     {"io/ioutil", N},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
@@ -82,6 +84,8 @@ constexpr PackagePolicy kTable[] = {
     {"path/filepath", N},
     {"regexp", N},
     {"runtime", N},
+    // Go's source; the runtime's hooks are natives (no collector settings).
+    {"runtime/debug", O},
     {"sort", N},
     {"strconv", N},
     {"strings", N},

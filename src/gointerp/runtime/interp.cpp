@@ -654,6 +654,29 @@ Func* Program::NewFunc(std::string name) {
   return funcs_.back().get();
 }
 
+const Func* Program::FuncAt(uintptr_t pc) {
+  if (funcsIndexed_ != funcs_.size()) {
+    funcsByAddr_.clear();
+    for (const auto& f : funcs_) {
+      if (!f->code.empty()) {
+        auto lo = reinterpret_cast<uintptr_t>(f->code.data());
+        funcsByAddr_.push_back({lo, lo + f->code.size() * sizeof(Instr), f.get()});
+      } else {
+        auto lo = reinterpret_cast<uintptr_t>(f.get());
+        funcsByAddr_.push_back({lo, lo + sizeof(Func), f.get()});
+      }
+    }
+    std::sort(funcsByAddr_.begin(), funcsByAddr_.end(),
+              [](const CodeRange& a, const CodeRange& b) { return a.lo < b.lo; });
+    funcsIndexed_ = funcs_.size();
+  }
+  auto it = std::upper_bound(funcsByAddr_.begin(), funcsByAddr_.end(), pc,
+                             [](uintptr_t x, const CodeRange& r) { return x < r.lo; });
+  if (it == funcsByAddr_.begin()) return nullptr;
+  --it;
+  return pc < it->hi ? it->fn : nullptr;
+}
+
 Func* Program::NewNative(std::string name, NativeFn fn, uint32_t paramSlots, uint32_t resultSlots,
                          std::vector<RefSlot> paramRefs, const void* data) {
   Func* f = NewFunc(std::move(name));
@@ -798,6 +821,26 @@ void FuncBuilder::SetRecover(Label l) { recoverLabel_ = l.id; }
 size_t FuncBuilder::Emit(Handler h, int32_t a, int32_t b, int64_t c) {
   fn_->code.push_back(Instr{h, a, b, c});
   return fn_->code.size() - 1;
+}
+
+void FuncBuilder::SetLine(std::string_view file, uint32_t line) {
+  if (fn_->file.empty() && !file.empty()) fn_->file = std::string(file);
+  if (line == line_) return;
+  line_ = line;
+  auto at = static_cast<uint32_t>(Here());
+  auto& lines = fn_->lines;
+  if (!lines.empty() && lines.back().first == at) {
+    lines.back().second = line;
+    if (lines.size() > 1 && lines[lines.size() - 2].second == line) lines.pop_back();
+  } else {
+    lines.emplace_back(at, line);
+  }
+}
+
+uint32_t Func::LineAt(size_t index) const {
+  auto it = std::upper_bound(lines.begin(), lines.end(), index,
+                             [](size_t i, const std::pair<uint32_t, uint32_t>& l) { return i < l.first; });
+  return it == lines.begin() ? 0 : std::prev(it)->second;
 }
 
 size_t FuncBuilder::EmitJump(Handler h, Label l, int32_t a, int64_t c) {

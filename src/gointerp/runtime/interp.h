@@ -103,6 +103,14 @@ struct Func {
   // keeps the common path, the Go body the rare ones (errors built in Go).
   std::string slowName;
   const Func* slow = nullptr;
+  // Where the code came from (runtime.Caller and its kin): the source
+  // file, and the line of each run of instructions as {first instruction,
+  // line}, in order. Empty for natives and made-up functions.
+  std::string file;
+  std::vector<std::pair<uint32_t, uint32_t>> lines;
+
+  // The source line of instruction `index` (0 when unknown).
+  uint32_t LineAt(size_t index) const;
 };
 
 // Where a panic stands.
@@ -214,6 +222,8 @@ class Task {
 
   std::vector<PanicRec> panics;
   Status status = Status::Ok;
+  // The task's first frame (below every call; `ci` is the current one).
+  const CallInfo* bottom() const { return frames_.get(); }
 
  private:
   void PopFrame();
@@ -279,6 +289,9 @@ class Program {
   // has a slot to itself (Int8HasSlot): a struct field in a heap object or
   // a global, or a map's value.
   bool PointsAtInt8Slot(const Slot* ptr);
+  // The function whose code holds the address `pc` (an instruction of it,
+  // or for a native the Func itself), or null. Never reads through pc.
+  const Func* FuncAt(uintptr_t pc);
 
   // Cancels the running program: it stops at the next call or backward jump
   // with Status::Cancelled. Any thread.
@@ -316,6 +329,15 @@ class Program {
   // The globals by address (for PointsAtInt8Slot), made when first needed
   // and again after globals were added.
   std::vector<std::pair<uintptr_t, size_t>> globalsByAddr_;
+  // The functions by the addresses of their code (for FuncAt): {first
+  // address, one past the last, function}, made when first needed and again
+  // after functions were added.
+  struct CodeRange {
+    uintptr_t lo, hi;
+    const Func* fn;
+  };
+  std::vector<CodeRange> funcsByAddr_;
+  size_t funcsIndexed_ = 0;
   Options opts_;
   std::unique_ptr<Sched> sched_;
   std::unique_ptr<Task> task_;
@@ -357,6 +379,27 @@ class FuncBuilder {
   // Emits a jump-like instruction whose target (field b) is `l`.
   size_t EmitJump(Handler h, Label l, int32_t a = 0, int64_t c = 0);
   size_t Here() const { return fn_->code.size(); }
+  // The source line of the instructions emitted from now on (0: none);
+  // `file` is kept the first time one is given.
+  void SetLine(std::string_view file, uint32_t line);
+  uint32_t line() const { return line_; }
+  // Sets the line for a scope (a statement, a call), the one before coming
+  // back at its end.
+  class LineScope {
+   public:
+    LineScope(FuncBuilder& b, std::string_view file, uint32_t line) : b_(b), prev_(b.line()) {
+      if (line != 0) b.SetLine(file, line);
+    }
+    ~LineScope() {
+      if (prev_ != 0) b_.SetLine({}, prev_);
+    }
+    LineScope(const LineScope&) = delete;
+    LineScope& operator=(const LineScope&) = delete;
+
+   private:
+    FuncBuilder& b_;
+    uint32_t prev_;
+  };
 
   // Resolves labels and returns the function (owned by the program).
   Func* Finish();
@@ -371,6 +414,7 @@ class FuncBuilder {
   std::vector<int64_t> labels_;
   std::vector<std::pair<size_t, int32_t>> fixups_;
   int32_t recoverLabel_ = -1;
+  uint32_t line_ = 0;
 };
 
 }  // namespace gointerp::runtime

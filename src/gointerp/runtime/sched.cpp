@@ -466,6 +466,11 @@ void Sched::Yield(Task* me) {
   Taken(me);
 }
 
+void Sched::YieldNow(Task* me) {
+  me->node.slice = kSlice;
+  Yield(me);
+}
+
 void Sched::EnterRoot() {
   std::lock_guard l(m_);
   ++roots_;

@@ -129,6 +129,8 @@ class Sched {
   // At a safepoint: lets the queued tasks run once this task used its
   // slice.
   void Yield(Task* me);
+  // runtime.Gosched: lets the queued tasks run now.
+  void YieldNow(Task* me);
 
   // Host calls: an outermost Call of a task that is not a goroutine.
   void EnterRoot();

@@ -234,11 +234,12 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   }
   (void)reg_.Register(IngestPackage(&ingest_));
   (void)reg_.Register(OstrelixPackage(this));
-  // The natives of Go's own source that the standard packages import
-  // (internal/cpu): not importable by programs, which go through the table.
+  // The packages Go's own source of the standard packages imports beside
+  // the table's (internal/cpu, runtime): not importable by programs, which
+  // go through the table.
   for (const std::string& path : std.Paths()) {
     const nat::Package* sp = std.Find(path);
-    if (sp->goSource && reg_.Find(path) == nullptr) (void)reg_.Register(*sp);
+    if ((sp->goSource || path == "runtime") && reg_.Find(path) == nullptr) (void)reg_.Register(*sp);
   }
   reg_.AddTo(*sources_);
   gointerp::loader::ProvideSources(*sources_);
