@@ -4,10 +4,12 @@
 // sides are evaluated, and multi-value right sides.
 #include <bit>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "gointerp/compile/compiler.h"
+#include "gointerp/syntax/walk.h"
 
 namespace gointerp::compile::internal {
 
@@ -261,28 +263,136 @@ void Compiler::Assign(Fn& f, const sx::AssignStmt* s) {
     if (dst != cur.s || cur.tmp) AssignPlace(f, p, {dst, true}, d);
     return;
   }
-  // The left sides' operands with calls, then the right sides, then the
-  // other operands of the left sides (a multi-value assignment keeps them
-  // apart from the variables it assigns: i, s[i] = 1, 2), then the
-  // assignments left to right.
   std::vector<Place> places;
   for (const sx::Expr* l : lhs) places.push_back(PlaceOf(f, l));
+  // The left sides' operands with calls, then the right sides' calls.
   for (Place& p : places) PlaceOperands(f, p, true, true);
   std::vector<std::pair<V, const rt::TypeDesc*>> vals;
   if (rhs.size() == 1 && lhs.size() > 1) {
     // a, b = f(); v, ok = m[k]; v, ok = x.(T); v, ok = <-ch
     vals = TupleValues(f, rhs[0]);
+  } else if (lhs.size() == 1) {
+    // The right side, then the left side's operands and the store (a map
+    // element is inserted only once the value is known).
+    std::vector<const rt::TypeDesc*> to{places[0].d};
+    vals = ValueList(f, rhs, to, false);
   } else {
-    // Every right side is evaluated before any assignment (a, b = b, a).
-    std::vector<const rt::TypeDesc*> to;
-    for (const Place& p : places) to.push_back(p.d);  // null for _: the value's own type
-    vals = ValueList(f, rhs, to, rhs.size() > 1);
+    MultiAssign(f, s, places, rhs);
+    return;
   }
   if (lhs.size() > 1)
     for (Place& p : places) PlaceOperands(f, p, false, true);
   for (size_t i = 0; i < lhs.size(); ++i) {
     if (s->op == Op::Def && DeclaresNew(f, lhs[i], vals[i].first.s)) continue;
     AssignPlace(f, places[i], vals[i].first, vals[i].second);
+  }
+}
+
+// a, b = x, y as gc orders it. The right sides are not all evaluated
+// before the first store: after the calls, an operand that an earlier
+// store of the statement may change (a variable stored to, or anything
+// read from memory once something was stored through a pointer, to an
+// element or to a variable in a heap cell) is copied first, in order;
+// then each pair is assigned left to right, the left side's operands, the
+// right side, then the store. So `m[k], z = 1/x, 3` with a nil m fails on
+// the map (its element is made before the value is computed) while
+// `m[k] = 1/x` alone fails on the division, and `a[i], z = 1, 1/x` stores
+// a[i] (or fails on its index) before dividing.
+void Compiler::MultiAssign(Fn& f, const sx::AssignStmt* s, std::vector<Place>& places,
+                           const std::vector<const sx::Expr*>& rhs) {
+  std::vector<const rt::TypeDesc*> to;
+  for (const Place& p : places) to.push_back(p.d);  // null for _: the value's own type
+  std::vector<std::pair<V, const rt::TypeDesc*>> vals(rhs.size(), {V{-1, false}, nullptr});
+  auto value = [&](size_t i) {
+    if (vals[i].second != nullptr) return;
+    const rt::TypeDesc* d = to[i] != nullptr ? to[i] : Desc(TypeOf(rhs[i]));
+    vals[i] = {Owned(f, Value(f, rhs[i], d), d), d};
+  };
+  for (size_t i = 0; i < rhs.size(); ++i)
+    if (HasCall(rhs[i], &f)) value(i);
+  std::unordered_set<const ty::Object*> assigned;  // frame variables stored to so far
+  bool memWrite = false;                           // something else stored to so far
+  // Whether e may read what the stores so far changed.
+  auto affected = [&](const sx::Expr* e) {
+    if (e == nullptr || (assigned.empty() && !memWrite)) return false;
+    bool hit = false;
+    sx::Inspect(e, [&](const sx::Node* n) {
+      if (hit) return false;
+      auto* x = static_cast<const sx::Expr*>(n);
+      const ty::TypeAndValue* tv = TV(x);
+      if (tv != nullptr && (tv->mode == ty::Mode::Constant || tv->mode == ty::Mode::TypeExpr)) return false;
+      switch (n->kind) {
+        case sx::Kind::NameExpr: {
+          const ty::Object* o = ObjOf(static_cast<const sx::NameExpr*>(n));
+          if (o == nullptr || o->kind != ty::ObjKind::Var) return false;
+          auto it = f.vars.find(o);
+          bool frame = it != f.vars.end() && !it->second.cell;
+          hit = frame ? assigned.contains(o) : memWrite;
+          return false;
+        }
+        case sx::Kind::ParenExpr:
+        case sx::Kind::BasicLit:
+          return true;
+        case sx::Kind::Operation: {
+          auto* op = static_cast<const sx::Operation*>(n);
+          if (op->y == nullptr && (op->op == Op::Mul || op->op == Op::Recv)) hit = memWrite;
+          return !hit;
+        }
+        case sx::Kind::SelectorExpr:
+          if (FrameSlot(f, x) >= 0) return true;
+          hit = memWrite;
+          return !hit;
+        default:
+          hit = memWrite;
+          return !hit;
+      }
+    });
+    return hit;
+  };
+  auto placeAffected = [&](const Place& p) {
+    if (p.kind == 0) return false;
+    if (p.kind == 3) return affected(p.e);
+    auto* ix = static_cast<const sx::IndexExpr*>(p.e);
+    return affected(ix->index) || (p.kind != 4 && affected(ix->x));
+  };
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (placeAffected(places[i])) PlaceOperands(f, places[i], false, true);
+    if (affected(rhs[i])) value(i);
+    const sx::Expr* l = places[i].e;
+    if (places[i].d == nullptr) continue;  // _
+    // The variable stored to, through fields and elements of arrays in the
+    // frame.
+    for (;;) {
+      while (auto* p = sx::As<sx::ParenExpr>(l)) l = p->x;
+      if (places[i].kind == 0 && l->kind == sx::Kind::SelectorExpr) {
+        l = static_cast<const sx::SelectorExpr*>(l)->x;
+      } else if (places[i].kind == 4 && l->kind == sx::Kind::IndexExpr) {
+        l = static_cast<const sx::IndexExpr*>(l)->x;
+      } else {
+        break;
+      }
+    }
+    const sx::NameExpr* n = sx::As<sx::NameExpr>(l);
+    const ty::Object* o = n != nullptr ? ObjOf(n) : nullptr;
+    auto it = o != nullptr ? f.vars.find(o) : f.vars.end();
+    if (it != f.vars.end() && !it->second.cell) {
+      assigned.insert(o);
+    } else {
+      memWrite = true;
+    }
+  }
+  for (size_t i = 0; i < places.size(); ++i) {
+    Place& p = places[i];
+    PlaceOperands(f, p, false, true);
+    if (p.kind == 1 && vals[i].second == nullptr && MayPanic(rhs[i])) {
+      // The element is made (a nil map fails here) before the value.
+      int32_t z = Temp(f, p.d);
+      f.b.Emit(rt::op::Clear, z, 0, rt::AuxArg(p.d));
+      AssignPlace(f, p, {z, true}, p.d);
+    }
+    value(i);
+    if (s->op == Op::Def && DeclaresNew(f, p.e, vals[i].first.s)) continue;
+    AssignPlace(f, p, vals[i].first, vals[i].second);
   }
 }
 

@@ -192,6 +192,8 @@ class Compiler {
   // Evaluates the operands of p not evaluated yet (only those holding calls
   // when `callsOnly`), into temporaries of their own when `owned`.
   void PlaceOperands(Fn& f, Place& p, bool callsOnly, bool owned);
+  // A multi-value assignment of as many right sides as places.
+  void MultiAssign(Fn& f, const sx::AssignStmt* s, std::vector<Place>& places, const std::vector<const sx::Expr*>& rhs);
   // The value at p (its operands evaluated).
   V LoadPlace(Fn& f, Place& p);
   // Stores v, of type d, at p, converted to p's type.
