@@ -494,8 +494,9 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
         return;
       }
       if (!Identical(d->elem, selem)) {
-        ErrorAt(e, core::Sprintf("invalid argument: arguments to copy %s and %s have different element types %s and %s",
-                                 dst.String(), src.String(), TypeString(d->elem), TypeString(selem)));
+        ErrorOp(dst,
+                core::Sprintf("invalid argument: arguments to copy %s and %s have different element types %s and %s",
+                              dst.String(), src.String(), TypeString(d->elem), TypeString(selem)));
         x.mode = Mode::Invalid;
         return;
       }

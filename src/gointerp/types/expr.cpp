@@ -363,7 +363,7 @@ void Checker::ExprInternal(Operand& x, const syntax::Expr* e, const Type* hint) 
 void Checker::Ident(Operand& x, const syntax::NameExpr* e, bool want_type) {
   (void)want_type;
   if (e->name == blank_) {
-    ErrorAt(e, "cannot use _ as value");
+    ErrorAt(e, "cannot use _ as value or type");
     return;
   }
   Object* obj = LookupName(e->name);
@@ -997,7 +997,7 @@ void Checker::CompositeLit(Operand& x, const syntax::CompositeLit* e, const Type
           }
           Assignment(v, fields[i].type, "struct literal");
           if (visited[i]) {
-            ErrorOp(v, core::Sprintf("duplicate field name %s in struct literal", key->name->text));
+            Error(kv->pos, core::Sprintf("duplicate field name %s in struct literal", key->name->text));  // at the :
             continue;
           }
           visited[i] = true;
@@ -1165,7 +1165,7 @@ void Checker::Index(Operand& x, const syntax::IndexExpr* e) {
       break;
   }
   if (!valid) {
-    ErrorOp(x, core::Sprintf("invalid operation: cannot index %s", x.String()));
+    Error(e->pos, core::Sprintf("invalid operation: cannot index %s", x.String()));  // at the [
     Operand k;
     Expr(k, e->index);
     x.mode = Mode::Invalid;
