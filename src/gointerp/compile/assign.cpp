@@ -385,10 +385,16 @@ void Compiler::MultiAssign(Fn& f, const sx::AssignStmt* s, std::vector<Place>& p
     Place& p = places[i];
     PlaceOperands(f, p, false, true);
     if (p.kind == 1 && vals[i].second == nullptr && MayPanic(rhs[i])) {
-      // The element is made (a nil map fails here) before the value.
-      int32_t z = Temp(f, p.d);
-      f.b.Emit(rt::op::Clear, z, 0, rt::AuxArg(p.d));
-      AssignPlace(f, p, {z, true}, p.d);
+      // gc makes the element before it computes the value: a nil map fails
+      // first, and a new key holds the zero value if the value panics. The
+      // element's own value is stored back (so the value may still read
+      // it); a key that may be NaN would make a second element, so such
+      // maps keep the value first.
+      rt::Kind kk = Desc(ty::Underlying(TypeOf(static_cast<const sx::IndexExpr*>(p.e)->x)))->key->kind;
+      bool plainKey = kk != rt::Kind::Float32 && kk != rt::Kind::Float64 && kk != rt::Kind::Complex64 &&
+                      kk != rt::Kind::Complex128 && kk != rt::Kind::Interface && kk != rt::Kind::Struct &&
+                      kk != rt::Kind::Array;
+      if (plainKey) AssignPlace(f, p, LoadPlace(f, p), p.d);
     }
     value(i);
     if (s->op == Op::Def && DeclaresNew(f, p.e, vals[i].first.s)) continue;

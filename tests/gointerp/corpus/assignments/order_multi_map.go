@@ -84,4 +84,19 @@ func main() {
 		defer func() { fmt.Println("ldiv2", recover()) }()
 		d, lm["a"] = 2, 1/d
 	}()
+	func() {
+		// The value reads the element it is stored to.
+		mk := map[string]int{"x": 5}
+		w := 0
+		func() {
+			defer func() { fmt.Println("reads own", recover()) }()
+			mk["x"], w = mk["x"]+1, 3
+		}()
+		fmt.Println(mk, w)
+		func() {
+			defer func() { fmt.Println("reads own, divides", recover()) }()
+			mk["x"], w = mk["x"]/w, 3
+		}()
+		fmt.Println(mk, w)
+	}()
 }
