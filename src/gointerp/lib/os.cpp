@@ -248,16 +248,18 @@ func tempSuffix() string
 
 var errPatternHasSeparator = errors.New("pattern contains path separator")
 
-func CreateTemp(dir, pattern string) (*File, error) {
+// tempPattern splits a CreateTemp or MkdirTemp pattern at its last "*"
+// and puts dir (TempDir when empty) before the prefix.
+func tempPattern(op, dir, pattern string) (prefix, suffix string, err error) {
 	if dir == "" {
 		dir = TempDir()
 	}
 	for i := 0; i < len(pattern); i++ {
 		if pattern[i] == '/' {
-			return nil, &PathError{"createtemp", pattern, errPatternHasSeparator}
+			return "", "", &PathError{op, pattern, errPatternHasSeparator}
 		}
 	}
-	prefix, suffix := pattern, ""
+	prefix = pattern
 	for i := len(pattern) - 1; i >= 0; i-- {
 		if pattern[i] == '*' {
 			prefix, suffix = pattern[:i], pattern[i+1:]
@@ -265,9 +267,15 @@ func CreateTemp(dir, pattern string) (*File, error) {
 		}
 	}
 	if dir != "" && dir[len(dir)-1] != '/' {
-		prefix = dir + "/" + prefix
-	} else {
-		prefix = dir + prefix
+		return dir + "/" + prefix, suffix, nil
+	}
+	return dir + prefix, suffix, nil
+}
+
+func CreateTemp(dir, pattern string) (*File, error) {
+	prefix, suffix, err := tempPattern("createtemp", dir, pattern)
+	if err != nil {
+		return nil, err
 	}
 	for try := 0; ; try++ {
 		name := prefix + tempSuffix() + suffix
@@ -283,24 +291,11 @@ func CreateTemp(dir, pattern string) (*File, error) {
 // pattern, its last "*" replaced by a random string, and returns its name.
 func MkdirTemp(dir, pattern string) (string, error) {
 	if dir == "" {
-		dir = TempDir()
+		dir = TempDir() // for the check below
 	}
-	for i := 0; i < len(pattern); i++ {
-		if pattern[i] == '/' {
-			return "", &PathError{"mkdirtemp", pattern, errPatternHasSeparator}
-		}
-	}
-	prefix, suffix := pattern, ""
-	for i := len(pattern) - 1; i >= 0; i-- {
-		if pattern[i] == '*' {
-			prefix, suffix = pattern[:i], pattern[i+1:]
-			break
-		}
-	}
-	if dir != "" && dir[len(dir)-1] != '/' {
-		prefix = dir + "/" + prefix
-	} else {
-		prefix = dir + prefix
+	prefix, suffix, err := tempPattern("mkdirtemp", dir, pattern)
+	if err != nil {
+		return "", err
 	}
 	for try := 0; ; try++ {
 		name := prefix + tempSuffix() + suffix
