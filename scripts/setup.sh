@@ -32,6 +32,11 @@ PACKAGES=(
   # compiles from source are packed from it at build time (its `go` gives
   # the tree's place).
   golang-1.19-go golang-1.19-src
+  # The published libraries offered to plugin programs: Debian's packaged Go
+  # source, packed at build time (src/gointerp/stdsrc/libraries.txt).
+  golang-github-google-uuid-dev golang-github-dchest-safefile-dev
+  golang-github-google-renameio-dev golang-gopkg-h2non-filetype.v1-dev
+  golang-golang-x-text-dev golang-github-influxdata-go-syslog-dev
   # The thread-safety analysis and clang-tidy run of the test command
   # (scripts/clangcheck.py), and the formatter (scripts/format.sh).
   clang-tidy-16 clang-format-16

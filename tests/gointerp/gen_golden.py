@@ -5,7 +5,9 @@ toolchain (Debian's golang-go):
   corpus/<group>/<name>.go  ->  corpus/<group>/<name>.out
       the program's standard output, standard error without the goroutine
       trace that follows a panic, and its exit status (`go build`, then the
-      program run; `varnetta/ingest/entry` is the stand-in in plugins/host);
+      program run; `varnetta/ingest/entry` is the stand-in in plugins/host,
+      and `varnetta/lib/X` the published library X of
+      src/gointerp/stdsrc/libraries.txt, from Debian's packaged Go source);
   errors/<name>.go          ->  errors/errors.golden
       one line per program: the first error `go build` reports for it.
   plugins/cases/<plugin>_<case>.txt  ->  plugins/cases/<plugin>_<case>.out
@@ -13,8 +15,9 @@ toolchain (Debian's golang-go):
       in plugins/host/src and run with the case on standard input; the same
       three parts as a corpus result.
 
-Run from anywhere: python3 tests/gointerp/gen_golden.py [--check]
+Run from anywhere: python3 tests/gointerp/gen_golden.py [--check] [--group NAME]
 With --check nothing is written; the script fails when a result differs.
+With --group only the corpus programs of that group are run.
 """
 import os
 import re
@@ -67,10 +70,59 @@ def fresh_copy(path, tmp, sub):
     return work, name
 
 
+LIBRARY_IMPORTS = {}  # "varnetta/lib/X" -> the library's own import path
+
+
+def library_gopath(tmp):
+    """A GOPATH folder in tmp where our own published libraries of
+    src/gointerp/stdsrc/libraries.txt are at the path programs import them
+    by, and a module's "/vN" path stands for its folder as Debian installs
+    it; the others are imported by their own path from Debian's packaged Go
+    source (LIBRARY_IMPORTS, filled here; programs are rewritten to use it).
+    Returns the GOPATH list to use."""
+    gocode = os.environ.get("VARNETTA_GOCODE", "/usr/share/gocode")
+    src = os.path.normpath(os.path.join(HERE, "..", "..", "src"))
+    root = os.path.join(tmp, "libpath")
+    def link(target, path):
+        dest = os.path.join(root, "src", path)
+        if os.path.lexists(dest):
+            return
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        os.symlink(target, dest)
+    with open(os.path.join(src, "gointerp", "stdsrc", "libraries.txt")) as f:
+        for line in f:
+            fields = line.split()
+            if not fields or fields[0].startswith("#"):
+                continue
+            path, source = fields[0], fields[1]
+            if source == "-":
+                link(os.path.join(src, "gointerp", "lib", path), path)
+            else:
+                LIBRARY_IMPORTS[path] = source
+    # Module paths with a major version that Debian installs without it.
+    for dirpath, _, files in os.walk(os.path.join(gocode, "src")):
+        if "go.mod" in files:
+            with open(os.path.join(dirpath, "go.mod")) as f:
+                m = re.match(r"module\s+(\S+)", f.readline())
+            rel = os.path.relpath(dirpath, os.path.join(gocode, "src"))
+            if m and re.search(r"/v\d+$", m.group(1)) and m.group(1) != rel:
+                link(dirpath, m.group(1))
+    # The module links after Debian's tree, whose folders they would hide.
+    return os.pathsep.join([os.path.join(HERE, "plugins", "host"), gocode, root])
+
+
 def corpus_result(path, tmp, env):
     work, name = fresh_copy(path, tmp, "run-" + os.path.relpath(path, HERE).replace(os.sep, "-"))
-    # The entries group imports the stand-in of the host's entry package.
-    env = dict(env, GOPATH=os.path.join(HERE, "plugins", "host"))
+    # The entries group imports the stand-in of the host's entry package; the
+    # libraries group imports the published libraries.
+    env = dict(env, GOPATH=env["VARNETTA_LIBPATH"])
+    prog = os.path.join(work, name)
+    with open(prog, encoding="utf-8") as f:
+        text = f.read()
+    for lib, source in LIBRARY_IMPORTS.items():
+        text = text.replace('"%s"' % lib, '"%s"' % source)
+    with open(prog, "w", encoding="utf-8") as f:
+        f.write(text)
     exe = os.path.join(work, "prog")
     b = subprocess.run(["go", "build", "-o", exe, name], cwd=work, capture_output=True, env=env)
     if b.returncode != 0:
@@ -114,22 +166,27 @@ def first_error(path, tmp, env):
 
 def main():
     check = "--check" in sys.argv[1:]
+    # --group NAME: only the corpus programs of group NAME.
+    only = sys.argv[sys.argv.index("--group") + 1] if "--group" in sys.argv[1:-1] else None
     failed = False
     with tempfile.TemporaryDirectory() as tmp:
         env = go_env(tmp)
         check_version(env)
+        env["VARNETTA_LIBPATH"] = library_gopath(tmp)
         results = {}
         corpus = os.path.join(HERE, "corpus")
         programs = []
         for group in sorted(os.listdir(corpus)) if os.path.isdir(corpus) else []:
             gdir = os.path.join(corpus, group)
-            if not os.path.isdir(gdir):
+            if not os.path.isdir(gdir) or only not in (None, group):
                 continue
             programs += [os.path.join(gdir, f) for f in sorted(os.listdir(gdir)) if f.endswith(".go")]
         errdir = os.path.join(HERE, "errors")
         broken = [os.path.join(errdir, f) for f in sorted(os.listdir(errdir)) if f.endswith(".go")]
         casedir = os.path.join(HERE, "plugins", "cases")
         cases = [os.path.join(casedir, f) for f in sorted(os.listdir(casedir)) if f.endswith(".txt")]
+        if only is not None:
+            broken, cases = [], []
         # Each program builds in a folder of its own, so a few build at once
         # (GEN_JOBS, 3 by default); the results are the same in any order.
         with ThreadPoolExecutor(max_workers=int(os.environ.get("GEN_JOBS", "3"))) as pool:
@@ -140,7 +197,8 @@ def main():
             results[c[:-4] + ".out"] = text
         for p, text in zip(programs, outs):
             results[p[:-3] + ".out"] = text
-        results[os.path.join(errdir, "errors.golden")] = "".join(lines)
+        if only is None:
+            results[os.path.join(errdir, "errors.golden")] = "".join(lines)
         for path, text in results.items():
             old = open(path, encoding="utf-8", errors="surrogateescape").read() if os.path.exists(path) else None
             if old == text:

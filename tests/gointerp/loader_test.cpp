@@ -112,6 +112,18 @@ TEST(GointerpLoaderConstraint, BuildLineInHeaderOnly) {
       {"//go:builder x\npackage p\n", true},
       {"//go:build linux &&\npackage p\n", false},  // malformed: not built
       {"\r\n//go:build amd64\r\npackage p\r\n", true},
+      // Old-style lines: options (spaces) any of which holds, terms (commas)
+      // all of which hold; every line must hold; //go:build decides alone.
+      {"// +build js\n\npackage p\n", false},
+      {"// +build !js\n\npackage p\n", true},
+      {"// +build !plan9,!windows\n\npackage p\n", true},
+      {"// +build plan9 windows\n\npackage p\n", false},
+      {"// +build plan9 linux,amd64\n\npackage p\n", true},
+      {"// +build linux,!amd64\n\npackage p\n", false},
+      {"// +build linux\n// +build arm64\n\npackage p\n", false},
+      {"//go:build linux\n// +build windows\n\npackage p\n", true},
+      {"// +builder x\npackage p\n", true},
+      {"package p\n\n// +build windows\n", true},
   };
   BuildContext ctx = LinuxAmd64();
   for (const Case& c : cases) EXPECT_EQ(MatchBuildLine(c.source, ctx), c.want) << c.source;

@@ -113,6 +113,11 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
     cfg.universe = ss.universe.get();
     ss.checker = std::make_unique<ty::Checker>(names, ss.types, diags, cfg);
     ss.checker->CheckPackage(parsed);
+    // A fault in the source of an imported package: the program's own error
+    // only says the package has errors.
+    for (const syn::Diagnostic& d : ss.importer->diags()) {
+      std::fprintf(stderr, "fault in an imported package: %s\n", d.String().c_str());
+    }
   }
   PrintDiags(diags, files);
   return diags.empty();

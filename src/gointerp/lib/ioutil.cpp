@@ -29,6 +29,10 @@ func (nopCloser) Close() error { return nil }
 func NopCloser(r io.Reader) io.ReadCloser { return nopCloser{r} }
 
 var Discard io.Writer = io.Discard
+
+func TempFile(dir, pattern string) (f *os.File, err error) { return os.CreateTemp(dir, pattern) }
+
+func TempDir(dir, pattern string) (name string, err error) { return os.MkdirTemp(dir, pattern) }
 )go",
           {}};
 }

@@ -394,6 +394,8 @@ func Unsetenv(key string) error {
 	return nil
 }
 func Getpid() int
+func Getuid() int
+func Getgid() int
 
 type (
 	FileMode = fs.FileMode
@@ -723,6 +725,112 @@ func Remove(name string) error {
 	return nil
 }
 
+// LinkError records an error during a symlink or rename of a file
+// and the paths that caused it.
+type LinkError struct {
+	Op  string
+	Old string
+	New string
+	Err error
+}
+
+func (e *LinkError) Error() string { return e.Op + " " + e.Old + " " + e.New + ": " + e.Err.Error() }
+func (e *LinkError) Unwrap() error { return e.Err }
+
+func rename(oldpath, newpath string) (msg string, kind int)
+func symlink(oldname, newname string) (msg string, kind int)
+func chmod(name string, mode uint32) (msg string, kind int)
+func fchmod(fd int, mode uint32) (msg string, kind int)
+
+// Rename moves oldpath to newpath, replacing a file at newpath.
+func Rename(oldpath, newpath string) error {
+	if fi, err := Lstat(newpath); err == nil && fi.IsDir() {
+		// rename(2) would replace an empty folder; Go refuses it, naming a
+		// fault of oldpath first.
+		if _, err := Lstat(oldpath); err != nil {
+			if pe, ok := err.(*PathError); ok {
+				err = pe.Err
+			}
+			return &LinkError{"rename", oldpath, newpath, err}
+		}
+		return &LinkError{"rename", oldpath, newpath, &errno{"file exists", 2}}
+	}
+	if msg, kind := rename(oldpath, newpath); msg != "" {
+		return &LinkError{"rename", oldpath, newpath, &errno{msg, kind}}
+	}
+	return nil
+}
+
+// Symlink makes newname a symbolic link to oldname.
+func Symlink(oldname, newname string) error {
+	if msg, kind := symlink(oldname, newname); msg != "" {
+		return &LinkError{"symlink", oldname, newname, &errno{msg, kind}}
+	}
+	return nil
+}
+
+func syscallMode(mode FileMode) uint32 {
+	return uint32(mode.Perm() | mode&(ModeSetuid|ModeSetgid|ModeSticky))
+}
+
+// Chmod changes the mode of the file name (following a link).
+func Chmod(name string, mode FileMode) error {
+	if msg, kind := chmod(name, syscallMode(mode)); msg != "" {
+		return &PathError{"chmod", name, &errno{msg, kind}}
+	}
+	return nil
+}
+
+// Chmod changes the mode of the file.
+func (f *File) Chmod(mode FileMode) error {
+	if err := f.check("chmod"); err != nil {
+		return err
+	}
+	if msg, kind := fchmod(f.fd, syscallMode(mode)); msg != "" {
+		return &PathError{"chmod", f.name, &errno{msg, kind}}
+	}
+	return nil
+}
+
+// RemoveAll removes path and everything it holds. It removes what it can
+// and returns the first error it meets; nil when path does not exist.
+func RemoveAll(path string) error {
+	if path == "" {
+		return nil
+	}
+	if path == "." || len(path) >= 2 && path[len(path)-2:] == "/." {
+		return &PathError{"RemoveAll", path, &errno{"invalid argument", 0}}
+	}
+	err := Remove(path)
+	if err == nil || IsNotExist(err) {
+		return nil
+	}
+	fi, serr := Lstat(path)
+	if serr != nil {
+		if IsNotExist(serr) {
+			return nil
+		}
+		return serr
+	}
+	if !fi.IsDir() {
+		return err
+	}
+	names, msg, kind := readDirNames(path)
+	if msg != "" {
+		return &PathError{"open", path, &errno{msg, kind}}
+	}
+	var first error
+	for _, n := range names {
+		if err := RemoveAll(path + "/" + n); err != nil && first == nil {
+			first = err
+		}
+	}
+	if err := Remove(path); err != nil && !IsNotExist(err) && first == nil {
+		first = err
+	}
+	return first
+}
+
 func IsNotExist(err error) bool   { return underlyingIs(err, ErrNotExist) }
 func IsExist(err error) bool      { return underlyingIs(err, ErrExist) }
 func IsPermission(err error) bool { return underlyingIs(err, ErrPermission) }
@@ -732,6 +840,8 @@ func underlyingIs(err, target error) bool {
 	case *PathError:
 		err = pe.Err
 	case *SyscallError:
+		err = pe.Err
+	case *LinkError:
 		err = pe.Err
 	}
 	if err == target {
@@ -928,6 +1038,8 @@ void TempSuffix(Task* t, Slot*, Slot* res, const void*) {
 }
 
 void Getpid(Task*, Slot*, Slot* res, const void*) { res[0].i = ::getpid(); }
+void Getuid(Task*, Slot*, Slot* res, const void*) { res[0].i = ::getuid(); }
+void Getgid(Task*, Slot*, Slot* res, const void*) { res[0].i = ::getgid(); }
 
 // Which of os's errors (ErrNotExist 1, ErrExist 2, ErrPermission 3) an
 // errno stands for.
@@ -1126,6 +1238,43 @@ void StatNative(Task* t, Slot* args, Slot* res, const void*) {
 }
 
 // mkdir(name string, perm uint32) (msg string, kind int)
+// The mode bits of a Go FileMode's permissions and setuid (bit 23), setgid
+// (22) and sticky (20) bits.
+mode_t SysMode(uint32_t perm) {
+  mode_t m = perm & 0777;
+  if (perm & (1u << 23)) m |= S_ISUID;
+  if (perm & (1u << 22)) m |= S_ISGID;
+  if (perm & (1u << 20)) m |= S_ISVTX;
+  return m;
+}
+
+// rename, symlink: (a, b string) (msg string, kind int).
+template <int (*Call)(const char*, const char*)>
+void TwoPaths(Task* t, Slot* args, Slot* res, const void*) {
+  std::string a(Str(args)), b(Str(args + 3));
+  int err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    if (BadPath(a) || BadPath(b) || Call(a.c_str(), b.c_str()) != 0) err = errno;
+  }
+  if (err != 0) SetErrno(t, res, err);
+}
+
+void Chmod(Task* t, Slot* args, Slot* res, const void*) {
+  std::string name(Str(args));
+  const mode_t m = SysMode(static_cast<uint32_t>(args[3].u));
+  int err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    if (BadPath(name) || ::chmod(name.c_str(), m) != 0) err = errno;
+  }
+  if (err != 0) SetErrno(t, res, err);
+}
+
+void Fchmod(Task* t, Slot* args, Slot* res, const void*) {
+  if (::fchmod(static_cast<int>(args[0].i), SysMode(static_cast<uint32_t>(args[1].u))) != 0) SetErrno(t, res, errno);
+}
+
 void Mkdir(Task* t, Slot* args, Slot* res, const void*) {
   std::string name(Str(args));
   const uint32_t perm = static_cast<uint32_t>(args[3].u);
@@ -1185,6 +1334,8 @@ native::Package OsPackage() {
            {"fileTruncate", FileTruncate, 2, 4},
            {"tempSuffix", TempSuffix, 0, 3},
            {"Getpid", Getpid, 0, 1},
+           {"Getuid", Getuid, 0, 1},
+           {"Getgid", Getgid, 0, 1},
            {"hostname", Hostname, 0, 7},
            {"getwd", Getwd, 0, 7},
            {"readFile", ReadFile, 3, 11},
@@ -1192,6 +1343,10 @@ native::Package OsPackage() {
            {"remove", Remove, 3, 4},
            {"statNative", StatNative, 5, 8},
            {"mkdir", Mkdir, 4, 4},
+           {"rename", TwoPaths<::rename>, 6, 4},
+           {"symlink", TwoPaths<::symlink>, 6, 4},
+           {"chmod", Chmod, 4, 4},
+           {"fchmod", Fchmod, 2, 4},
            {"readDirNames", ReadDirNames, 3, 8}}};
 }
 

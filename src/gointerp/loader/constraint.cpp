@@ -157,9 +157,42 @@ bool MatchFileName(std::string_view name, const BuildContext& ctx) {
   return true;
 }
 
+namespace {
+
+// The value of an old-style "// +build" line's options (after "+build"):
+// options separated by spaces, any of which holds; each a list of terms
+// separated by commas, all of which hold; a term is a tag or "!" and a tag.
+bool EvalPlusBuild(std::string_view opts, const BuildContext& ctx) {
+  bool any = false;
+  size_t i = 0;
+  while (i < opts.size()) {
+    while (i < opts.size() && (opts[i] == ' ' || opts[i] == '\t')) ++i;
+    size_t end = i;
+    while (end < opts.size() && opts[end] != ' ' && opts[end] != '\t') ++end;
+    if (end == i) break;
+    std::string_view opt = opts.substr(i, end - i);
+    i = end;
+    bool all = true;
+    while (!opt.empty()) {
+      size_t comma = opt.find(',');
+      std::string_view term = opt.substr(0, comma);
+      opt = comma == std::string_view::npos ? std::string_view() : opt.substr(comma + 1);
+      bool neg = term.starts_with('!');
+      if (neg) term.remove_prefix(1);
+      if (term.empty() || ctx.Holds(term) == neg) all = false;
+    }
+    if (all) any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
 bool MatchBuildLine(std::string_view source, const BuildContext& ctx) {
   // Only the header counts: blank lines and comments before the package
-  // clause.
+  // clause. A "//go:build" line decides alone; without one, every
+  // "// +build" line of the header must hold.
+  bool plus = true;
   size_t i = 0;
   bool inBlock = false;
   while (i < source.size()) {
@@ -179,14 +212,21 @@ bool MatchBuildLine(std::string_view source, const BuildContext& ctx) {
     if (line.starts_with("//go:build") && (line.size() == 10 || line[10] == ' ' || line[10] == '\t')) {
       return EvalBuildExpr(line.substr(10), ctx).value_or(false);
     }
-    if (line.starts_with("//")) continue;
+    if (line.starts_with("//")) {
+      std::string_view c = line.substr(2);
+      while (!c.empty() && (c.front() == ' ' || c.front() == '\t')) c.remove_prefix(1);
+      if (c.starts_with("+build") && (c.size() == 6 || c[6] == ' ' || c[6] == '\t')) {
+        plus = plus && EvalPlusBuild(c.substr(6), ctx);
+      }
+      continue;
+    }
     if (line.starts_with("/*")) {
       if (line.find("*/", 2) == std::string_view::npos) inBlock = true;
       continue;
     }
     break;  // the package clause or any code: the header is over
   }
-  return true;
+  return plus;
 }
 
 }  // namespace gointerp::loader

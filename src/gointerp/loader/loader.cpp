@@ -61,8 +61,13 @@ core::Error Loader::ReadDir(std::string_view path, Files& out) const {
   if (const PackagePolicy* pol = FindPolicy(path); pol != nullptr && !pol->goarch.empty()) {
     ctx.goarch = pol->goarch;
   }
+  if (!IsDir(dir)) return core::Errorf("package %s is not in the Go source tree %s", path, root_);
+  return ReadPackageDir(dir, path, ctx, out);
+}
+
+core::Error ReadPackageDir(const std::string& dir, std::string_view path, const BuildContext& ctx, Files& out) {
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return core::Errorf("package %s is not in the Go source tree %s", path, root_);
+  if (d == nullptr) return core::Errorf("package %s: cannot read %s", path, dir);
   std::vector<std::string> names;
   while (dirent* e = ::readdir(d)) {
     std::string n = e->d_name;

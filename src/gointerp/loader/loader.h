@@ -62,6 +62,10 @@ class Loader {
   mutable std::map<std::string, std::shared_ptr<const Files>, std::less<>> cache_;
 };
 
+// The files of the package in folder `dir` (reported as `path`) built for
+// `ctx`, sorted by name, appended to `out`.
+core::Error ReadPackageDir(const std::string& dir, std::string_view path, const BuildContext& ctx, Files& out);
+
 // The GOROOT in force: $VARNETTA_GOROOT when set, else the build's setting
 // (empty when neither names a folder holding src/).
 std::string GoRoot();

@@ -207,6 +207,8 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
       const gointerp::loader::PackagePolicy* pol = gointerp::loader::FindPolicy(p.path);
       if (pol != nullptr && pol->policy == gointerp::loader::Policy::Source) continue;
     }
+    // A published library: Go source packed with the standard packages.
+    if (p.kind == PackageKind::Library && gointerp::loader::StdSource().Load(p.path, nullptr) != nullptr) continue;
     if (p.kind == PackageKind::Own && p.own == "ingest/entry") {
       (void)reg_.Register(EntryPackage());
       // Programs import it by its path; the registry knows it by ours.
