@@ -22,6 +22,12 @@
 // first line), and, when the package cannot be built at all, why. With -v,
 // every test's result and the program's own output.
 //
+// A published library's path (varnetta/lib/X of
+// src/gointerp/stdsrc/libraries.txt) runs the library's own tests, from
+// Debian's packaged Go source (VARNETTA_GOCODE, /usr/share/gocode by
+// default), against the library as the engine offers it: the test files'
+// imports of the library's own path name varnetta/lib/X.
+//
 // Status 0 when every test run passed and every package built, 1
 // otherwise, 2 for a usage error, 77 when Go's source tree is missing.
 #include <sys/stat.h>
@@ -39,6 +45,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -279,6 +286,12 @@ std::string PackageName(const std::string& text) {
   if (sc.tok != syn::Token::Package) return "";
   sc.Next();
   return sc.tok == syn::Token::Name ? std::string(sc.lit) : "";
+}
+
+// Debian's packaged Go source: $VARNETTA_GOCODE, /usr/share/gocode by default.
+std::string Gocode() {
+  const char* env = std::getenv("VARNETTA_GOCODE");
+  return env != nullptr && *env != '\0' ? env : "/usr/share/gocode";
 }
 
 bool ReadFile(const fs::path& p, std::string& out) {
@@ -625,7 +638,18 @@ bool TestProgram::Build(Session& ss, std::vector<TestFn>& fns) {
   ss.universe = std::make_unique<ty::Universe>(ss.names);
   ss.importer = std::make_unique<ty::SourceImporter>(ss.names, ss.types, *ss.universe);
   reg_.AddTo(*ss.importer);
-  ld::ProvideSources(*ss.importer);
+  // What a library's tests import beside the library: Debian's packaged Go
+  // source, as the library's own non-standard imports are packed.
+  ss.importer->SetProvider(
+      [std = ld::SourceProvider()](std::string_view path, std::vector<ty::SourceImporter::File>& out) {
+        if (std(path, out)) return true;
+        if (path.substr(0, path.find('/')).find('.') == std::string_view::npos) return false;
+        std::string dir = ld::PackagedSourceDir(Gocode(), path);
+        ld::Files files;
+        if (dir.empty() || ld::ReadPackageDir(dir, path, ld::StdSource().context(), files)) return false;
+        for (ld::File& f : files) out.push_back({std::string(path) + "/" + f.name, std::move(f.source)});
+        return !files.empty();
+      });
   ss.importer->Add("internal/testenv",
                    std::string(gotest_testenv_begin, static_cast<size_t>(gotest_testenv_end - gotest_testenv_begin)));
   if (!intTests.empty() && !pkgFiles.empty()) {
@@ -871,9 +895,42 @@ void TestProgram::Run() {
 
 // ---- per package -------------------------------------------------------------
 
+// The published library at `path`: its own import path ("-" for one of
+// ours) and the folder of its test files; empty when `path` is none.
+struct LibrarySource {
+  std::string source;
+  fs::path dir;
+};
+
+std::optional<LibrarySource> FindLibrary(const std::string& path) {
+  std::string list;
+  if (!ReadFile(GOTEST_LIBRARIES_FILE, list)) return std::nullopt;
+  std::istringstream in(list);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream ls(line);
+    std::string p, source;
+    if (line.starts_with("#") || !(ls >> p >> source) || p != path) continue;
+    if (source == "-") return LibrarySource{source, fs::path(GOTEST_OWN_LIBRARIES) / path};
+    std::string dir = ld::PackagedSourceDir(Gocode(), source);
+    return LibrarySource{source, dir.empty() ? fs::path(Gocode()) / "src" / source : fs::path(dir)};
+  }
+  return std::nullopt;
+}
+
+// `text` with each import of `from` importing `to`.
+std::string RenameImport(std::string text, const std::string& from, const std::string& to) {
+  const std::string q = "\"" + from + "\"";
+  for (size_t at = text.find(q); at != std::string::npos; at = text.find(q, at + to.size() + 2)) {
+    text.replace(at, q.size(), "\"" + to + "\"");
+  }
+  return text;
+}
+
 bool TestPackage(const std::string& path, const Flags& flags) {
   const std::string root = ld::GoRoot();
   fs::path dir = fs::path(root) / "src" / path;
+  const std::optional<LibrarySource> lib = FindLibrary(path);
+  if (lib) dir = lib->dir;
   PackageReport report;
   std::vector<SrcFile> intTests, extTests;
   std::error_code ec;
@@ -890,6 +947,7 @@ bool TestPackage(const std::string& path, const Flags& flags) {
     if (!ld::MatchFileName(asSource, ctx)) continue;
     SrcFile f{path + "/" + n, {}};
     if (!ReadFile(dir / n, f.text) || !ld::MatchBuildLine(f.text, ctx)) continue;
+    if (lib) f.text = RenameImport(std::move(f.text), lib->source, path);
     std::string pn = PackageName(f.text);
     (pn.ends_with("_test") ? extTests : intTests).push_back(std::move(f));
   }
@@ -988,7 +1046,7 @@ int main(int argc, char** argv) {
   if (paths.empty()) return Usage();
   std::string root = ld::GoRoot();
   struct stat st;
-  if (root.empty() || ::stat((root + "/src/" + paths.front()).c_str(), &st) != 0) {
+  if (!FindLibrary(paths.front()) && (root.empty() || ::stat((root + "/src/" + paths.front()).c_str(), &st) != 0)) {
     std::fprintf(stderr, "gotest: Go's source tree is not installed (no %s in it)\n", paths.front().c_str());
     return 77;
   }

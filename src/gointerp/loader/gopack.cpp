@@ -47,25 +47,6 @@ bool NonStandard(std::string_view path) {
   return first.find('.') != std::string_view::npos;
 }
 
-// The folder of the non-standard package `path` under GOCODE/src; a module's
-// "/vN" element is dropped when the path is not there as written (Debian
-// installs a module at its path without the major version).
-std::string GocodeDir(const std::string& gocode, const std::string& path) {
-  std::string dir = gocode + "/src/" + path;
-  if (IsDir(dir)) return dir;
-  size_t i = 0;
-  while ((i = path.find("/v", i)) != std::string::npos) {
-    size_t j = i + 2;
-    while (j < path.size() && path[j] >= '0' && path[j] <= '9') ++j;
-    if (j > i + 2 && (j == path.size() || path[j] == '/')) {
-      std::string alt = gocode + "/src/" + path.substr(0, i) + path.substr(j);
-      if (IsDir(alt)) return alt;
-    }
-    i += 2;
-  }
-  return {};
-}
-
 struct Library {
   std::string path, source, debian;
   std::set<std::string, std::less<>> omitted;
@@ -134,7 +115,7 @@ int main(int argc, char** argv) {
         gl::Files files;
         core::Error err;
         if (lib.source != "-") {
-          std::string dir = GocodeDir(gocode, lib.source);
+          std::string dir = gl::PackagedSourceDir(gocode, lib.source);
           if (dir.empty()) {
             std::fprintf(stderr, "gointerp_gopack: library %s: %s is not in %s/src (Debian package %s)\n",
                          lib.path.c_str(), lib.source.c_str(), gocode.c_str(), lib.debian.c_str());
@@ -168,7 +149,7 @@ int main(int argc, char** argv) {
       while (!extern_todo.empty()) {
         std::string path = extern_todo.back();
         extern_todo.pop_back();
-        std::string dir = GocodeDir(gocode, path);
+        std::string dir = gl::PackagedSourceDir(gocode, path);
         gl::Files files;
         core::Error err = dir.empty() ? core::Errorf("package %s is not in %s/src", path, gocode)
                                       : gl::ReadPackageDir(dir, path, l.context(), files);

@@ -51,6 +51,19 @@ std::string GoRoot() {
   return !built.empty() && IsDir(built + "/src") ? built : std::string();
 }
 
+std::string PackagedSourceDir(std::string_view gocode, std::string_view path) {
+  const std::string base = std::string(gocode) + "/src/";
+  if (IsDir(base + std::string(path))) return base + std::string(path);
+  for (size_t i = path.find("/v"); i != std::string_view::npos; i = path.find("/v", i + 2)) {
+    size_t j = i + 2;
+    while (j < path.size() && path[j] >= '0' && path[j] <= '9') ++j;
+    if (j == i + 2 || (j != path.size() && path[j] != '/')) continue;
+    std::string alt = base + std::string(path.substr(0, i)) + std::string(path.substr(j));
+    if (IsDir(alt)) return alt;
+  }
+  return {};
+}
+
 Loader::Loader(std::string root, std::string packed, BuildContext ctx) : root_(std::move(root)), ctx_(std::move(ctx)) {
   if (!packed.empty()) (void)ReadPack(packed, packed_);
 }

@@ -66,6 +66,12 @@ class Loader {
 // `ctx`, sorted by name, appended to `out`.
 core::Error ReadPackageDir(const std::string& dir, std::string_view path, const BuildContext& ctx, Files& out);
 
+// The folder of the non-standard package `path` in a tree of Debian's
+// packaged Go source (`gocode`/src/`path`), or empty when it has none. A
+// module's "/vN" element is dropped when the path is not there as written:
+// Debian installs a module at its path without the major version.
+std::string PackagedSourceDir(std::string_view gocode, std::string_view path);
+
 // The GOROOT in force: $VARNETTA_GOROOT when set, else the build's setting
 // (empty when neither names a folder holding src/).
 std::string GoRoot();

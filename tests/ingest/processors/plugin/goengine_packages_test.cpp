@@ -77,18 +77,11 @@ const std::set<std::string> kNotOfferedYet = {
     "regexp/syntax",
     "text/template",
     "text/template/parse",
-    "varnetta/lib/atomicfile",
-    "varnetta/lib/compressibility",
     "varnetta/lib/dns",
-    "varnetta/lib/filetype",
     "varnetta/lib/flock",
     "varnetta/lib/ipmi",
-    "varnetta/lib/japanese",
     "varnetta/lib/packet",
-    "varnetta/lib/rfc5424",
-    "varnetta/lib/safefile",
     "varnetta/lib/spreadsheet",
-    "varnetta/lib/uuid",
 };
 
 // Declarations of the system's own offered packages that are not offered
@@ -149,11 +142,18 @@ TEST(GoEnginePackages, EveryPathOffersWhatTheTableLists) {
       body = exportedUse(p.name, np->source);
       ASSERT_FALSE(body.empty()) << "no exported name in " << path;
     } else if (!kNotOfferedYet.contains(path)) {
-      // Compiled from Go's own files: a name one of them exports.
+      // Compiled from Go's own files or a library's: a name one of them
+      // exports, by the name its package clause gives (a library's may
+      // differ from its path's last element).
       auto files = gointerp::loader::StdSource().Load(path, nullptr);
       ASSERT_NE(files, nullptr) << path << " has no source";
+      static const std::regex clause(R"((^|\n)package ([A-Za-z0-9_]+))");
+      std::smatch m;
+      const std::string& first = files->front().source;
+      ASSERT_TRUE(std::regex_search(first, m, clause)) << path;
+      const std::string name = m[2].str();
       for (const auto& f : *files) {
-        body = exportedUse(p.name, "\n" + f.source);
+        body = exportedUse(name, "\n" + f.source);
         if (!body.empty()) break;
       }
       ASSERT_FALSE(body.empty()) << "no exported name in " << path;

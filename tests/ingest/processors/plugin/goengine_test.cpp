@@ -2410,16 +2410,15 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
   }
 }
 
-// ---- The corpus programs that use the entry package ---------------------------------------------
+// ---- The corpus programs that use the entry package and the libraries -------------------------
 
-// Every program of the gointerp corpus's entries group runs as a plain
+// Every program of a group of the gointerp corpus runs as a plain
 // command with the packages offered to plugin programs; its standard output,
 // standard error and exit status are what Go 1.19 gave. The corpus's
 // known_failures.txt holds for the group as for the rest of the corpus: a
 // listed program must still fail (take it off the list once it passes).
-TEST(GoEngineCorpus, EntriesProgramsBehaveAsUnderGo) {
+void CorpusGroupBehavesAsUnderGo(const std::string& group) {
   const fs::path corpus = fs::path(VARNETTA_SOURCE_DIR) / "tests/gointerp/corpus";
-  const std::string group = "entries/";
   std::set<std::string> known;
   std::istringstream list(readFile(corpus / "known_failures.txt"));
   for (std::string line; std::getline(list, line);) {
@@ -2458,6 +2457,13 @@ TEST(GoEngineCorpus, EntriesProgramsBehaveAsUnderGo) {
         << k << " is listed as a known failure but does not exist";
   }
 }
+
+TEST(GoEngineCorpus, EntriesProgramsBehaveAsUnderGo) { CorpusGroupBehavesAsUnderGo("entries/"); }
+
+// The corpus's libraries group: programs using the published libraries
+// (varnetta/lib/...), with what Go 1.19 gave for the same program importing
+// each library by its own path.
+TEST(GoEngineCorpus, LibrariesProgramsBehaveAsUnderGo) { CorpusGroupBehavesAsUnderGo("libraries/"); }
 
 }  // namespace
 }  // namespace ingest::processors::plugin::goengine
