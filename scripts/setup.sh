@@ -34,7 +34,7 @@ PACKAGES=(
   golang-1.19-go golang-1.19-src
   # The published libraries offered to plugin programs: Debian's packaged Go
   # source, packed at build time (src/gointerp/stdsrc/libraries.txt).
-  golang-github-google-uuid-dev golang-github-dchest-safefile-dev
+  golang-github-google-uuid-dev golang-github-gofrs-flock-dev golang-github-dchest-safefile-dev
   golang-github-google-renameio-dev golang-gopkg-h2non-filetype.v1-dev
   golang-golang-x-text-dev golang-github-influxdata-go-syslog-dev
   # The thread-safety analysis and clang-tidy run of the test command

@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
           if (seen.insert(imp).second) todo.push_back(std::move(imp));
         }
       };
+      // A library with natives is in the policy table too: packed here.
+      for (const Library& lib : libs) {
+        std::erase(todo, lib.path);
+        seen.insert(lib.path);
+      }
       for (const Library& lib : libs) {
         gl::Files files;
         core::Error err;

@@ -97,6 +97,9 @@ constexpr PackagePolicy kTable[] = {
     {"unicode", N},
     {"unicode/utf16", N},
     {"unicode/utf8", N},
+    // A published library (its files packed by the libraries' list): its
+    // file locks through a native of the system's flock call.
+    {"varnetta/lib/flock", O},
 };
 
 }  // namespace

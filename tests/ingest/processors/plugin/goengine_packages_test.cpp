@@ -78,7 +78,6 @@ const std::set<std::string> kNotOfferedYet = {
     "text/template",
     "text/template/parse",
     "varnetta/lib/dns",
-    "varnetta/lib/flock",
     "varnetta/lib/ipmi",
     "varnetta/lib/packet",
     "varnetta/lib/spreadsheet",
