@@ -2,10 +2,14 @@
 // Go's own source tree (skipped when it is absent), packs and the policy
 // table.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -238,6 +242,81 @@ TEST(GointerpLoaderPack, BuiltInPackStandsForTheTree) {
     EXPECT_EQ(::pclose(f), 0) << prog;
     EXPECT_EQ(got, expected) << prog;
   }
+}
+
+// The published libraries of the libraries' list are in the pack under the
+// paths programs import them by, without the files the list omits, with
+// our files that stand in for them, with every non-standard package they
+// import, and each of Debian's with its licence notice.
+TEST(GointerpLoaderPack, LibrariesWithTheirImportsAndLicences) {
+  std::map<std::string, Files, std::less<>> packed;
+  ASSERT_FALSE(ReadPack(StdPack(), packed));
+  if (packed.empty()) GTEST_SKIP() << "built without a Go source tree";
+  std::ifstream list("../../src/gointerp/stdsrc/libraries.txt");
+  ASSERT_TRUE(list) << "no libraries' list";
+  int libs = 0;
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream ls(line);
+    std::string path, source, debian, omitted;
+    if (line.empty() || line[0] == '#' || !(ls >> path >> source >> debian >> omitted)) continue;
+    SCOPED_TRACE(path);
+    ++libs;
+    ASSERT_TRUE(packed.contains(path));
+    std::set<std::string> names;
+    for (const File& f : packed[path]) names.insert(f.name);
+    std::istringstream os(omitted == "-" ? "" : omitted);
+    for (std::string n; std::getline(os, n, ',');) EXPECT_FALSE(names.contains(n)) << n << " is omitted";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("../../src/gointerp/lib/" + path, ec)) {
+      EXPECT_TRUE(names.contains(e.path().filename().string())) << e.path();
+    }
+    if (debian != "-") {
+      ASSERT_TRUE(packed.contains("LICENSE/" + path));
+      EXPECT_NE(packed["LICENSE/" + path][0].source.find("License"), std::string::npos);
+    }
+    // What the library imports outside the standard library, and what that
+    // imports in turn.
+    std::vector<std::string> todo{path};
+    std::set<std::string> seen{path};
+    while (!todo.empty()) {
+      const std::string p = todo.back();
+      todo.pop_back();
+      for (const std::string& imp : Loader::Imports(packed[p])) {
+        if (imp.substr(0, imp.find('/')).find('.') == std::string::npos || !seen.insert(imp).second) continue;
+        EXPECT_TRUE(packed.contains(imp)) << imp;
+        todo.push_back(imp);
+      }
+    }
+  }
+  EXPECT_GT(libs, 0);
+}
+
+// A package of Debian's packaged Go source by its import path, a module's
+// major version "/vN" dropped when the path is not there as written.
+TEST(GointerpLoaderPack, PackagedSourceDirDropsAModuleVersion) {
+  char tmpl[] = "/tmp/gocodeXXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string root = tmpl;
+  for (const char* d : {"/src/example.com/mod/sub", "/src/example.com/mod/v3/own", "/src/example.com/v2x"}) {
+    std::filesystem::create_directories(root + d);
+  }
+  struct Case {
+    const char* path;
+    const char* want;  // under root/src, or "" for none
+  } cases[] = {
+      {"example.com/mod/sub", "example.com/mod/sub"},
+      {"example.com/mod/v2/sub", "example.com/mod/sub"},
+      {"example.com/mod/v2", "example.com/mod"},
+      {"example.com/mod/v3/own", "example.com/mod/v3/own"},  // there as written
+      {"example.com/v2x", "example.com/v2x"},
+      {"example.com/mod/v2x/sub", ""},  // not a major version
+      {"example.com/mod/v/sub", ""},
+      {"example.com/other/v2", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PackagedSourceDir(root, c.path), *c.want == '\0' ? "" : root + "/src/" + c.want) << c.path;
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST(GointerpLoaderPolicy, TableMatchesTheNativePackages) {
