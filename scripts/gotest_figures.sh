@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs Go's own tests of the standard packages below with gointerp (the
-# gotest tool) and prints each package's figures, why tests failed or were
-# not compiled, and a total. Go's source tree with its test files must be
+# Runs Go's own tests of the standard packages below, and the published
+# libraries' own, with gointerp (the gotest tool) and prints each package's
+# figures, why tests failed or were not compiled, and a total. Go's source tree with its test files must be
 # installed (golang-1.19-src).
 #
 #   scripts/gotest_figures.sh [BUILD_DIR] [-- GOTEST_FLAGS...]
@@ -29,6 +29,9 @@ packages=(
   encoding/xml encoding/gob flag log regexp/syntax path io/fs mime
   crypto/aes crypto/cipher crypto/des crypto/rc4 crypto/hmac crypto/md5 crypto/sha1 crypto/sha256 crypto/sha512
   crypto/subtle
+  # The published libraries' own tests (Debian's packaged Go source).
+  varnetta/lib/uuid varnetta/lib/flock varnetta/lib/safefile varnetta/lib/atomicfile varnetta/lib/filetype
+  varnetta/lib/japanese varnetta/lib/rfc5424
 )
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

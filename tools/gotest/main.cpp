@@ -1046,6 +1046,10 @@ int main(int argc, char** argv) {
   if (paths.empty()) return Usage();
   std::string root = ld::GoRoot();
   struct stat st;
+  if (std::optional<LibrarySource> lib = FindLibrary(paths.front()); lib && !fs::is_directory(lib->dir)) {
+    std::fprintf(stderr, "gotest: the library's source is not installed (no %s)\n", lib->dir.c_str());
+    return 77;
+  }
   if (!FindLibrary(paths.front()) && (root.empty() || ::stat((root + "/src/" + paths.front()).c_str(), &st) != 0)) {
     std::fprintf(stderr, "gotest: Go's source tree is not installed (no %s in it)\n", paths.front().c_str());
     return 77;
