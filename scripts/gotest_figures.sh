@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs Go's own tests of the standard packages below, and the published
 # libraries' own, with gointerp (the gotest tool) and prints each package's
-# figures, why tests failed or were not compiled, and a total. Go's source tree with its test files must be
-# installed (golang-1.19-src).
+# figures, why tests failed or were not compiled, and a total. Go's source
+# tree with its test files must be installed (golang-1.19-src), and the
+# libraries' Debian packages (scripts/setup.sh).
 #
 #   scripts/gotest_figures.sh [BUILD_DIR] [-- GOTEST_FLAGS...]
 #
