@@ -14,6 +14,9 @@
 //    compiled). A bodiless function without a native is refused at compile
 //    time where code uses it ("internal/cpu.cpuid is not offered by this
 //    engine").
+// A published library with natives (varnetta/lib/flock) is listed as
+// `SourceOverrides` too; its files are the library's (gointerp/stdsrc's
+// libraries.txt), not Go's.
 // A standard package that is in none is offered as an empty package by the
 // plugin engine. Packages the listed ones import and that are not native
 // (internal/...) are compiled from source too.

@@ -2,7 +2,10 @@
 //
 // `StdSource()` is the process's loader: GoRoot() for the host's build
 // context, and behind it `StdPack()`, the pack built into the program at
-// build time (gointerp_gopack; it carries Go's LICENSE as path "LICENSE").
+// build time (gointerp_gopack; it carries Go's LICENSE as path "LICENSE"),
+// which also holds the published libraries of libraries.txt under their
+// varnetta/lib paths, each library's licence notice as path
+// "LICENSE/varnetta/lib/NAME".
 // `ProvideSources` makes a program's importer compile every package it has
 // not been given (a `Source` package of the policy table, or a package such a
 // package imports) from that loader's files.
