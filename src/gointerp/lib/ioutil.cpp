@@ -9,7 +9,9 @@ native::Package IoutilPackage() {
 
 import (
 	"io"
+	"io/fs"
 	"os"
+	"sort"
 )
 
 func ReadAll(r io.Reader) ([]byte, error) { return io.ReadAll(r) }
@@ -33,6 +35,29 @@ var Discard io.Writer = io.Discard
 func TempFile(dir, pattern string) (f *os.File, err error) { return os.CreateTemp(dir, pattern) }
 
 func TempDir(dir, pattern string) (name string, err error) { return os.MkdirTemp(dir, pattern) }
+
+// ReadDir gives the FileInfo of each entry of folder dirname, sorted by name.
+func ReadDir(dirname string) ([]fs.FileInfo, error) {
+	f, err := os.Open(dirname)
+	if err != nil {
+		return nil, err
+	}
+	ents, err := f.ReadDir(-1)
+	f.Close()
+	if err != nil {
+		return nil, err
+	}
+	list := make([]fs.FileInfo, 0, len(ents))
+	for _, e := range ents {
+		info, err := e.Info()
+		if err != nil {
+			return nil, err
+		}
+		list = append(list, info)
+	}
+	sort.Slice(list, func(i, j int) bool { return list[i].Name() < list[j].Name() })
+	return list, nil
+}
 )go",
           {}};
 }

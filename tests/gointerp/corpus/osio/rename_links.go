@@ -98,5 +98,21 @@ func main() {
 	fmt.Println(" ", err, st.IsDir(), strings.HasPrefix(filepath.Base(td), "dir"))
 	_, err = ioutil.TempFile(dir, "bad/pattern")
 	show(err)
+	os.WriteFile(j("0first"), []byte("12345"), 0o600)
+	infos, err := ioutil.ReadDir(dir)
+	for _, fi := range infos {
+		if !strings.HasPrefix(fi.Name(), "pre") && !strings.HasPrefix(fi.Name(), "dir") {
+			size := fi.Size()
+			if fi.IsDir() {
+				size = -1 // a folder's size depends on the file system
+			}
+			fmt.Println(" ", fi.Name(), size, fi.Mode(), fi.IsDir())
+		}
+	}
+	fmt.Println(" ", len(infos), err)
+	_, err = ioutil.ReadDir(j("missing"))
+	show(err)
+	_, err = ioutil.ReadDir(j("0first"))
+	show(err)
 	fmt.Println(os.Getuid() >= 0, os.Getgid() >= 0)
 }
