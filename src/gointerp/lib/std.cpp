@@ -70,4 +70,10 @@ const native::Registry& Std() {
   return reg;
 }
 
+types::SharedImporter& SharedStd() {
+  static types::SharedImporter* shared =
+      new types::SharedImporter([](types::SourceImporter& imp) { Std().AddTo(imp); });
+  return *shared;
+}
+
 }  // namespace gointerp::lib

@@ -26,6 +26,13 @@ namespace gointerp::lib {
 // The registry of the standard packages (built once).
 const native::Registry& Std();
 
+// The process's shared importer of the standard packages: the registry's
+// packages and Go's own sources, each checked once for every program that
+// imports it (made on first use; never destroyed, as threads may use it
+// to the end). A program using it parses and checks with its interner and
+// universe (types/importer.h).
+types::SharedImporter& SharedStd();
+
 // One registration function per package.
 native::Package FmtPackage();
 native::Package ErrorsPackage();
