@@ -167,9 +167,8 @@ void RunTimed(benchmark::State& state, const std::string& src, int reps, const c
 void BM_Gzip1MB(benchmark::State& state) {
   const int reps = static_cast<int>(state.range(0));
   std::string src = Program("\t\"bytes\"\n\t\"compress/gzip\"\n", kInput, "\tin := input()\n\tvar out bytes.Buffer\n",
-                            "\t\tout.Reset()\n\t\tw := gzip.NewWriter(&out)\n\t\tw.Write(in)\n\t\tw.Close()\n",
-                            reps);
-  RunTimed(state, src, reps, "ms_per_MB", 1e-3);
+                            "\t\tout.Reset()\n\t\tw := gzip.NewWriter(&out)\n\t\tw.Write(in)\n\t\tw.Close()\n", reps);
+  RunTimed(state, src, reps, "per_MB", 1);
 }
 BENCHMARK(BM_Gzip1MB)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -177,12 +176,12 @@ BENCHMARK(BM_Gzip1MB)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 // and compressing it once, alone).
 void BM_Gunzip1MB(benchmark::State& state) {
   const int reps = static_cast<int>(state.range(0));
-  std::string src = Program(
-      "\t\"bytes\"\n\t\"compress/gzip\"\n\t\"io\"\n", kInput,
-      "\tin := input()\n\tvar z bytes.Buffer\n\tw := gzip.NewWriter(&z)\n\tw.Write(in)\n\tw.Close()\n"
-      "\tout := make([]byte, len(in))\n",
-      "\t\tr, _ := gzip.NewReader(bytes.NewReader(z.Bytes()))\n\t\tio.ReadFull(r, out)\n", reps);
-  RunTimed(state, src, reps, "ms_per_MB", 1e-3);
+  std::string src =
+      Program("\t\"bytes\"\n\t\"compress/gzip\"\n\t\"io\"\n", kInput,
+              "\tin := input()\n\tvar z bytes.Buffer\n\tw := gzip.NewWriter(&z)\n\tw.Write(in)\n\tw.Close()\n"
+              "\tout := make([]byte, len(in))\n",
+              "\t\tr, _ := gzip.NewReader(bytes.NewReader(z.Bytes()))\n\t\tio.ReadFull(r, out)\n", reps);
+  RunTimed(state, src, reps, "per_MB", 1);
 }
 BENCHMARK(BM_Gunzip1MB)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -220,7 +219,7 @@ var total int
 		}
 )",
                             kReflectReps);
-  RunTimed(state, src, kReflectReps, "us_per_op", 1e-6);
+  RunTimed(state, src, kReflectReps, "per_op", 1);
 }
 BENCHMARK(BM_ReflectLoop)->Unit(benchmark::kMillisecond);
 
@@ -228,22 +227,23 @@ constexpr int kTemplateReps = 2000;
 
 // Executes a template ranging over 20 items into a buffer.
 void BM_TemplateExecute(benchmark::State& state) {
-  std::string src = Program("\t\"bytes\"\n\t\"text/template\"\n",
-                            R"(
+  std::string src = Program(
+      "\t\"bytes\"\n\t\"text/template\"\n",
+      R"(
 type item struct {
 	Name  string
 	Count int
 }
 )",
-                            R"(	t := template.Must(template.New("t").Parse("{{range .}}{{.Name}}: {{.Count}}{{if gt .Count 10}} many{{end}}\n{{end}}"))
+      R"(	t := template.Must(template.New("t").Parse("{{range .}}{{.Name}}: {{.Count}}{{if gt .Count 10}} many{{end}}\n{{end}}"))
 	var items []item
 	for i := 0; i < 20; i++ {
 		items = append(items, item{Name: "name", Count: i})
 	}
 	var out bytes.Buffer
 )",
-                            "\t\tout.Reset()\n\t\tt.Execute(&out, items)\n", kTemplateReps);
-  RunTimed(state, src, kTemplateReps, "us_per_op", 1e-6);
+      "\t\tout.Reset()\n\t\tt.Execute(&out, items)\n", kTemplateReps);
+  RunTimed(state, src, kTemplateReps, "per_op", 1);
 }
 BENCHMARK(BM_TemplateExecute)->Unit(benchmark::kMillisecond);
 
@@ -272,7 +272,7 @@ type doc struct {
 	data := []byte(sb.String())
 )",
                             "\t\tvar d doc\n\t\txml.Unmarshal(data, &d)\n", kXmlReps);
-  RunTimed(state, src, kXmlReps, "us_per_op", 1e-6);
+  RunTimed(state, src, kXmlReps, "per_op", 1);
 }
 BENCHMARK(BM_XmlUnmarshal)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,8 @@
 // Others are Go's own source with natives (`native::Package::goSource`; the
 // registry's provider gives their files, gointerp/stdsrc): math (the
 // conversions through unsafe and the amd64 assembly stubs), internal/cpu
-// (its stubs, which report no processor features), crypto/{md5,sha1,sha256,
+// (its stubs, which report no processor features), compress/flate (matchLen),
+// crypto/{md5,sha1,sha256,
 // sha512} (block functions and one-shot sums over libcrypto), crypto/cipher
 // (its XOR stub), crypto/subtle, crypto/internal/subtle and
 // crypto/internal/boring/sig.
@@ -83,5 +84,6 @@ native::Package Rc4Package();
 native::Package CryptoRandPackage();
 native::Package SubtlePackage();
 native::Package DebugPackage();
+native::Package FlatePackage();
 
 }  // namespace gointerp::lib
