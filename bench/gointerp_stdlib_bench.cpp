@@ -183,7 +183,7 @@ void BM_Gunzip1MB(benchmark::State& state) {
               "\t\tr, _ := gzip.NewReader(bytes.NewReader(z.Bytes()))\n\t\tio.ReadFull(r, out)\n", reps);
   RunTimed(state, src, reps, "per_MB", 1);
 }
-BENCHMARK(BM_Gunzip1MB)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gunzip1MB)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond);
 
 constexpr int kReflectReps = 20000;
 
