@@ -84,12 +84,16 @@ struct StdRunOptions {
   runtime::Program::Options program{size_t{1} << 16, 4096};
   // Called when main has returned, before the program's goroutines stop.
   std::function<void(runtime::Program&)> ended;
+  // The standard packages, checked once for every program (the process's
+  // by default, as the plugin engine has them).
+  types::SharedImporter* shared = nullptr;
 };
 
 inline StdOutcome RunWithStd(const std::string& src, const StdRunOptions& ro = {}) {
   StdOutcome r;
+  types::SharedImporter& shared = ro.shared != nullptr ? *ro.shared : gointerp::lib::SharedStd();
   syntax::Arena arena;
-  syntax::Interner names;
+  syntax::Interner& names = shared.names();
   syntax::Diagnostics diags;
   syntax::File* file = syntax::ParseFile("p.go", src, arena, names, diags);
   if (file == nullptr || !diags.empty()) {
@@ -97,9 +101,10 @@ inline StdOutcome RunWithStd(const std::string& src, const StdRunOptions& ro = {
     return r;
   }
   types::TypeTable tt;
-  types::Universe universe(names);
+  const types::Universe& universe = shared.universe();
   types::SourceImporter importer(names, tt, universe);
   gointerp::lib::Std().AddTo(importer);
+  importer.SetShared(&shared);
   native::Binder binder(gointerp::lib::Std(), importer);
   types::Config cfg;
   cfg.importer = &binder;

@@ -554,6 +554,57 @@ func main() {
 	println(grid[1][0], grid[0][1], cp[0][1])
 })",
        "1 2 30 \n5 0 6\n"},
+      {"array elements read where the array lies: fields through pointers, *p, slice elements", R"(
+type rec struct {
+	n    int
+	tags [3]string
+	b    [5]byte
+	in   struct{ v [2]int }
+}
+type outer struct{ *rec }
+func main() {
+	r := &rec{n: 1, tags: [3]string{"a", "b", "c"}}
+	r.b[4] = 200
+	r.in.v[1] = 8
+	o := &outer{r}
+	i := 2
+	t := r.tags[i]
+	r.tags[i] = "changed"
+	println(t, r.tags[i], r.b[4], r.b[i], r.in.v[1], o.tags[i], o.rec.tags[0])
+	p := &r.tags
+	println((*p)[0], len((*p)[1]))
+	s := [][2]string{{"x", "y"}}
+	println(s[0][1] + s[0][0])
+	var e interface{} = r.tags[0]
+	r.tags[0] = ""
+	println(e.(string), r.b[i+2]+1)
+})",
+       "c changed 200 0 8 changed a\na 1\nyx\na 201\n"},
+      {"an array field read through a nil pointer", R"(
+type rec struct{ tags [3]string }
+func main() {
+	var r *rec
+	i := 1
+	println(r.tags[i])
+})",
+       "",
+       "panic: runtime error: invalid memory address or nil pointer dereference\n"
+       "[signal SIGSEGV: segmentation violation code=0x1 addr=0x0 pc=0x0]\n"},
+      {"an array field read through a pointer out of range", R"(
+type rec struct{ b [5]byte }
+func main() {
+	r := &rec{}
+	i := 5
+	println(r.b[i])
+})",
+       "", "panic: runtime error: index out of range [5] with length 5\n"},
+      {"an array of a slice element read out of range", R"(
+func main() {
+	s := make([][2]int, 1)
+	i := 2
+	println(s[0][i])
+})",
+       "", "panic: runtime error: index out of range [2] with length 2\n"},
       {"arrays sliced or addressed on the left side of a range clause", R"(
 func main() {
 	var a [3]int

@@ -4,6 +4,11 @@
 // runs these tables under Go too.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "compile_run.h"
 
 namespace gointerp::compile {
@@ -225,6 +230,77 @@ func main() {
 })",
        "in goroutine\n", "fatal error: all goroutines are asleep - deadlock!\n"},
   });
+}
+
+// Programs checked, compiled and run on several threads at once over one
+// shared importer that has checked nothing yet, as plugins start side by
+// side: each takes the standard packages from it and keeps its own package
+// variables (one program's assignment to fs.ErrNotExist is its own).
+TEST(GointerpCompile, ProgramsShareStandardPackagesAcrossThreads) {
+  types::SharedImporter shared([](types::SourceImporter& imp) { lib::Std().AddTo(imp); });
+  const std::string assigns = R"(package main
+
+import (
+	"bytes"
+	"compress/gzip"
+	"errors"
+	"fmt"
+	"io"
+	"io/fs"
+)
+
+func main() {
+	fs.ErrNotExist = errors.New("mine")
+	var b bytes.Buffer
+	w := gzip.NewWriter(&b)
+	w.Write([]byte("hello, hello, hello"))
+	w.Close()
+	r, err := gzip.NewReader(&b)
+	if err != nil {
+		panic(err)
+	}
+	out, _ := io.ReadAll(r)
+	fmt.Println(fs.ErrNotExist, string(out))
+}
+)";
+  const std::string reads = R"(package main
+
+import (
+	"fmt"
+	"io/fs"
+	"math/big"
+	"os"
+)
+
+func main() {
+	_, err := os.Open("/nonexistent/file")
+	fmt.Println(fs.ErrNotExist, new(big.Int).Lsh(big.NewInt(1), 70), err != nil)
+}
+)";
+  constexpr int kThreads = 4;
+  std::vector<runtest::StdOutcome> got(2 * kThreads);
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      runtest::StdRunOptions ro;
+      ro.program = runtime::Program::Options{};
+      ro.shared = &shared;
+      ready.fetch_add(1);
+      while (ready.load() < kThreads) std::this_thread::yield();
+      // Half the threads start with each program.
+      got[2 * t] = runtest::RunWithStd(t % 2 == 0 ? assigns : reads, ro);
+      got[2 * t + 1] = runtest::RunWithStd(t % 2 == 0 ? reads : assigns, ro);
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int i = 0; i < 2 * kThreads; ++i) {
+    const bool assigning = (i / 2) % 2 == i % 2;
+    SCOPED_TRACE("run " + std::to_string(i));
+    EXPECT_EQ(got[i].failure, "");
+    EXPECT_EQ(got[i].out,
+              assigning ? "mine hello, hello, hello\n" : "file does not exist 1180591620717411303424 true\n");
+  }
 }
 
 }  // namespace

@@ -235,6 +235,9 @@ class Compiler {
   // The value of `e` as a value of type `to` (untyped nil, interfaces).
   V Value(Fn& f, const sx::Expr* e, const rt::TypeDesc* to);
   V Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok = -1);
+  // Whether the array operand `x` of an index is addressable through a
+  // pointer (indexed in place).
+  bool ArrayInPlace(const sx::Expr* x);
   V SliceX(Fn& f, const sx::SliceExpr* e);
   V Selector(Fn& f, const sx::SelectorExpr* e);
   // A pointer to an addressable expression. With `tail`, the last steps

@@ -445,6 +445,16 @@ V Compiler::ToIface(Fn& f, V v, const rt::TypeDesc* from, const rt::TypeDesc* to
   return {t, true};
 }
 
+bool Compiler::ArrayInPlace(const sx::Expr* x) {
+  while (auto* p = sx::As<sx::ParenExpr>(x)) x = p->x;
+  if (auto* s = sx::As<sx::SelectorExpr>(x)) {
+    return info_->selections.contains(s) && ty::Underlying(TypeOf(s->x))->kind == ty::TypeKind::Pointer;
+  }
+  if (auto* o = sx::As<sx::Operation>(x)) return o->op == Op::Mul && o->y == nullptr;
+  if (auto* ix = sx::As<sx::IndexExpr>(x)) return ty::Underlying(TypeOf(ix->x))->kind == ty::TypeKind::Slice;
+  return false;
+}
+
 V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
   const ty::Type* xt = ty::Underlying(TypeOf(e->x));
   const rt::TypeDesc* rd = Desc(TypeOf(e));
@@ -456,6 +466,19 @@ V Compiler::Index(Fn& f, const sx::IndexExpr* e, int32_t hint, int32_t ok) {
     int32_t t = Temp(f, rd);
     f.b.Emit(rt::op::MapLoad, t, m.s, Keep(rt::op::MapArg{k.s, ok, md}));
     return {t, true};
+  }
+  if (xt->kind == ty::TypeKind::Array && ArrayInPlace(e->x)) {
+    // An array reached through a pointer (a field of *T, *p, an element of
+    // a slice) is indexed where it lies, not loaded whole first: reading an
+    // element of a large array field costs one element, not the array.
+    auto* at = static_cast<const ty::Array*>(xt);
+    V p = Addr(f, e->x, nullptr);
+    V i = Expr(f, e->index);
+    int32_t q = Temp(f, T_.PointerTo(rd));
+    f.b.Emit(rt::op::ArrayElemAddr, q, p.s, Keep(rt::op::ElemArg{i.s, rd, static_cast<uint64_t>(at->len)}));
+    int32_t d = Temp(f, rd);
+    f.b.Emit(rt::op::Load, d, q, rt::AuxArg(rd));
+    return {d, true};
   }
   V x = Expr(f, e->x);
   V i = Expr(f, e->index);

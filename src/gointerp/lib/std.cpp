@@ -61,6 +61,7 @@ const native::Registry& Std() {
              SubtlePackage,
              DebugPackage,
              FlockPackage,
+             FlatePackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }
@@ -69,6 +70,12 @@ const native::Registry& Std() {
     return r;
   }();
   return reg;
+}
+
+types::SharedImporter& SharedStd() {
+  static types::SharedImporter* shared =
+      new types::SharedImporter([](types::SourceImporter& imp) { Std().AddTo(imp); });
+  return *shared;
 }
 
 }  // namespace gointerp::lib

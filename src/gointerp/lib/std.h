@@ -13,7 +13,8 @@
 // Others are Go's own source with natives (`native::Package::goSource`; the
 // registry's provider gives their files, gointerp/stdsrc): math (the
 // conversions through unsafe and the amd64 assembly stubs), internal/cpu
-// (its stubs, which report no processor features), crypto/{md5,sha1,sha256,
+// (its stubs, which report no processor features), compress/flate (matchLen),
+// crypto/{md5,sha1,sha256,
 // sha512} (block functions and one-shot sums over libcrypto), crypto/cipher
 // (its XOR stub), crypto/subtle, crypto/internal/subtle and
 // crypto/internal/boring/sig.
@@ -25,6 +26,13 @@ namespace gointerp::lib {
 
 // The registry of the standard packages (built once).
 const native::Registry& Std();
+
+// The process's shared importer of the standard packages: the registry's
+// packages and Go's own sources, each checked once for every program that
+// imports it (made on first use; never destroyed, as threads may use it
+// to the end). A program using it parses and checks with its interner and
+// universe (types/importer.h).
+types::SharedImporter& SharedStd();
 
 // One registration function per package.
 native::Package FmtPackage();
@@ -77,5 +85,6 @@ native::Package CryptoRandPackage();
 native::Package SubtlePackage();
 native::Package DebugPackage();
 native::Package FlockPackage();
+native::Package FlatePackage();
 
 }  // namespace gointerp::lib

@@ -15,7 +15,8 @@ constexpr PackagePolicy kTable[] = {
     {"bufio", N},
     {"bytes", N},
     {"compress/bzip2", S},
-    {"compress/flate", S},
+    // matchLen is native: the match search's byte compare.
+    {"compress/flate", O},
     {"compress/gzip", S},
     {"compress/lzw", S},
     {"compress/zlib", S},

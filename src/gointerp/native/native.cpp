@@ -160,20 +160,38 @@ core::Error Binder::Bind(const Package& pkg, const types::Package& checked) {
 
 const types::Package* Binder::Import(std::string_view path, std::string* err) {
   const types::Package* p = inner_.Import(path, err);
+  if (p == nullptr) return p;
+  // A package taken whole from a shared importer brings the packages it
+  // imports without their imports passing here: they are bound now.
+  if (inner_.imported().size() != seen_) {
+    for (; seen_ < inner_.imported().size(); ++seen_) {
+      const types::SourceImporter::Imported& im = inner_.imported()[seen_];
+      if (im.path == path) continue;
+      std::string e;
+      if (BindImported(im.path, *im.pkg, &e) == nullptr) {
+        if (err != nullptr) *err = std::move(e);
+        return nullptr;
+      }
+    }
+  }
+  return BindImported(path, *p, err);
+}
+
+const types::Package* Binder::BindImported(std::string_view path, const types::Package& p, std::string* err) {
   const Package* pkg = reg_.Find(path);
-  if (p == nullptr || pkg == nullptr) return p;
+  if (pkg == nullptr) return &p;
   if (auto f = failed_.find(path); f != failed_.end()) {
     if (err != nullptr) *err = f->second.Message();
     return nullptr;
   }
-  if (bound_.contains(path)) return p;
-  if (core::Error e = Bind(*pkg, *p)) {
+  if (bound_.contains(path)) return &p;
+  if (core::Error e = Bind(*pkg, p)) {
     bound_.erase(std::string(path));
     if (err != nullptr) *err = e.Message();
     failed_.emplace(std::string(path), std::move(e));
     return nullptr;
   }
-  return p;
+  return &p;
 }
 
 std::vector<std::string> Binder::Unoffered(std::string_view path) const {

@@ -118,8 +118,10 @@ class Binder final : public types::Importer {
     std::vector<runtime::RefSlot> refs;  // of the parameters
   };
   core::Error Bind(const Package& pkg, const types::Package& checked);
+  const types::Package* BindImported(std::string_view path, const types::Package& p, std::string* err);
   const Registry& reg_;
   types::SourceImporter& inner_;
+  size_t seen_ = 0;  // inner_.imported() looked at
   std::map<std::string, std::map<std::string, Bound, std::less<>>, std::less<>> bound_;
   std::map<std::string, core::Error, std::less<>> failed_;
   std::map<std::string, std::vector<std::string>, std::less<>> unoffered_;

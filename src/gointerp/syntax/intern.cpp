@@ -1,10 +1,16 @@
 #include "gointerp/syntax/intern.h"
 
+#include <mutex>
+
 namespace gointerp::syntax {
 
 Name Interner::Intern(std::string_view text) {
-  auto it = map_.find(text);
-  if (it != map_.end()) return it->second;
+  {
+    std::shared_lock lk(mu_);
+    if (auto it = map_.find(text); it != map_.end()) return it->second;
+  }
+  std::unique_lock lk(mu_);
+  if (auto it = map_.find(text); it != map_.end()) return it->second;
   std::string_view kept = arena_.CopyString(text);
   NameRep* rep = arena_.New<NameRep>(kept, static_cast<uint32_t>(map_.size()));
   map_.emplace(kept, rep);
@@ -12,6 +18,7 @@ Name Interner::Intern(std::string_view text) {
 }
 
 Name Interner::Find(std::string_view text) const {
+  std::shared_lock lk(mu_);
   auto it = map_.find(text);
   return it == map_.end() ? nullptr : it->second;
 }

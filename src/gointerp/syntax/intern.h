@@ -4,10 +4,13 @@
 // one copy, so names compare and hash by pointer. The interner outlives every
 // tree that refers to it.
 //
-// Thread safety: an interner is used by one thread at a time.
+// Thread safety: `Intern` and `Find` may be called from any thread (the
+// process's interner of the shared standard packages is used by every
+// program that imports them, gointerp/types/importer.h).
 #pragma once
 
 #include <cstdint>
+#include <shared_mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -31,9 +34,13 @@ class Interner {
   Name Intern(std::string_view text);
   // The `Name` for `text` when it was interned before, null otherwise.
   Name Find(std::string_view text) const;
-  size_t size() const noexcept { return map_.size(); }
+  size_t size() const {
+    std::shared_lock lk(mu_);
+    return map_.size();
+  }
 
  private:
+  mutable std::shared_mutex mu_;
   Arena arena_;
   std::unordered_map<std::string_view, Name> map_;
 };

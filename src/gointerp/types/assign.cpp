@@ -298,7 +298,7 @@ void Checker::UseLhs(std::span<const syntax::Expr* const> lhs) {
         bool used = obj->used;
         Operand x;
         RawExpr(x, e, nullptr);
-        obj->used = used;
+        if (obj->used != used) obj->used = used;
         continue;
       }
     }

@@ -383,10 +383,10 @@ void Checker::Ident(Operand& x, const syntax::NameExpr* e, bool want_type) {
   switch (obj->kind) {
     case ObjKind::PkgName:
       ErrorAt(e, core::Sprintf("use of package %s without selector", e->name->text));
-      obj->used = true;
+      MarkUsed(obj);
       return;
     case ObjKind::Const:
-      obj->used = true;
+      MarkUsed(obj);
       if (obj == universe_->scope().LookupLocal(e->name) && e->name->text == "iota") {
         if (iota_ == nullptr) {
           ErrorAt(e, "cannot use iota outside constant declaration");
@@ -401,13 +401,13 @@ void Checker::Ident(Operand& x, const syntax::NameExpr* e, bool want_type) {
       x.type = obj->type;
       return;
     case ObjKind::TypeName:
-      obj->used = true;
+      MarkUsed(obj);
       if (IsInvalid(obj->type)) return;
       x.mode = Mode::TypeExpr;
       x.type = obj->type;
       return;
     case ObjKind::Var:
-      obj->used = true;
+      MarkUsed(obj);
       if (IsInvalid(obj->type)) return;
       if (obj->local && func_ != nullptr && obj->fn != func_->node) {
         // a variable of an enclosing function: captured by each function
@@ -423,7 +423,7 @@ void Checker::Ident(Operand& x, const syntax::NameExpr* e, bool want_type) {
       x.type = obj->type;
       return;
     case ObjKind::Func:
-      obj->used = true;
+      MarkUsed(obj);
       if (IsInvalid(obj->type)) return;
       x.mode = Mode::Value;
       x.type = obj->type;

@@ -39,6 +39,7 @@ Universe::Universe(syntax::Interner& names) {
     obj->kind = kind;
     obj->name = names.Intern(name);
     obj->type = type;
+    obj->used = true;
     Object* raw = obj.get();
     objects_.push_back(std::move(obj));
     scope_.Insert(raw);

@@ -8,8 +8,8 @@
 // `rune`, `error`, `any`, `true`, `false`, `iota`, `nil` and the builtin
 // functions).
 //
-// Thread safety: a universe and the scopes of one program belong to the
-// checker of that program.
+// Thread safety: the scopes of one program belong to the checker of that
+// program; a universe is only read once made (programs may share one).
 #pragma once
 
 #include <cstdint>
@@ -64,6 +64,13 @@ struct Object {
   syntax::NameExpr* pkg_local = nullptr;  // PkgName: the import's local name, if any
 };
 
+// Marks `o` referenced. Objects shared by programs (the universe's, those
+// of the shared standard packages) are marked from the start, so that
+// checkers running at once only read them.
+inline void MarkUsed(Object* o) {
+  if (!o->used) o->used = true;
+}
+
 // Whether a name is exported (starts with an upper-case letter).
 bool IsExported(syntax::Name name);
 
@@ -89,9 +96,10 @@ class Scope {
 };
 
 // The universe: Go's predeclared identifiers, interned in `names` (the
-// program's interner, so lookups compare names by address). Each program
-// has its own: a few dozen small objects; the basic types themselves are
-// shared singletons.
+// program's interner, so lookups compare names by address): a few dozen
+// small objects, each marked used; the basic types themselves are shared
+// singletons. Programs importing the shared standard packages share their
+// universe (importer.h).
 class Universe {
  public:
   explicit Universe(syntax::Interner& names);

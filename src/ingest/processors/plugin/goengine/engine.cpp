@@ -105,11 +105,13 @@ class State final : public ExecuteHost, public std::enable_shared_from_this<Stat
 
   std::weak_ptr<Builtin> builtin_;
   syn::Arena arena_;
-  syn::Interner names_;
+  // The standard packages are checked once per process for every program:
+  // names and predeclared types are those of the shared importer.
+  syn::Interner& names_ = gointerp::lib::SharedStd().names();
   syn::Diagnostics diags_;
   std::vector<syn::File*> parsed_;
   ty::TypeTable types_;
-  std::unique_ptr<ty::Universe> universe_;
+  const ty::Universe* universe_ = &gointerp::lib::SharedStd().universe();
   std::unique_ptr<ty::SourceImporter> sources_;
   // The muxers the program built: closed once its goroutines ended.
   IngestOwner ingest_;
@@ -193,8 +195,8 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   if (argv0.ends_with(".go")) argv0.remove_suffix(3);
   prog_.args.assign(1, std::string(argv0));
 
-  universe_ = std::make_unique<ty::Universe>(names_);
   sources_ = std::make_unique<ty::SourceImporter>(names_, types_, *universe_);
+  sources_->SetShared(&gointerp::lib::SharedStd());
   const gointerp::native::Registry& std = gointerp::lib::Std();
   std::set<std::string, std::less<>> absent;
   for (const Package& p : Packages().All()) {
@@ -249,7 +251,7 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
   TableImporter timp(imp, *binder_, absent);
   ty::Config cfg;
   cfg.importer = &timp;
-  cfg.universe = universe_.get();
+  cfg.universe = universe_;
   checker_ = std::make_unique<ty::Checker>(names_, types_, diags_, cfg);
   checker_->CheckPackage(parsed_);
   if (!sources_->diags().empty()) {
