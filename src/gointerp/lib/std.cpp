@@ -60,6 +60,9 @@ const native::Registry& Std() {
              CryptoRandPackage,
              SubtlePackage,
              DebugPackage,
+             BbigPackage,
+             BigPackage,
+             EllipticPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

@@ -76,5 +76,8 @@ native::Package Rc4Package();
 native::Package CryptoRandPackage();
 native::Package SubtlePackage();
 native::Package DebugPackage();
+native::Package BbigPackage();
+native::Package BigPackage();
+native::Package EllipticPackage();
 
 }  // namespace gointerp::lib
