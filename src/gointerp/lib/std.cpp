@@ -63,6 +63,7 @@ const native::Registry& Std() {
              BbigPackage,
              BigPackage,
              EllipticPackage,
+             UserPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

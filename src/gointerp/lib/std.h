@@ -79,5 +79,6 @@ native::Package DebugPackage();
 native::Package BbigPackage();
 native::Package BigPackage();
 native::Package EllipticPackage();
+native::Package UserPackage();
 
 }  // namespace gointerp::lib

@@ -90,6 +90,7 @@ constexpr PackagePolicy kTable[] = {
     {"net", N},
     {"net/url", N},
     {"os", N},
+    {"os/user", N},
     {"path", N},
     {"path/filepath", N},
     {"regexp", N},

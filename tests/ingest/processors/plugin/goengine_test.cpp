@@ -2403,6 +2403,10 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "x, _ := elliptic.P256().ScalarBaseMult([]byte{1})\n\t"
        "fmt.Println(k.Validate(), err, x.Cmp(elliptic.P256().Params().Gx), dsa.L1024N160, ed25519.SeedSize)",
        "<nil> crypto/rsa: message too long for RSA key size 0 0 32\n", "", 0},
+      {"accounts", "\"os/user\"",
+       "u, err := user.LookupId(\"0\")\n\t_, err2 := user.Lookup(\"no-such-user-x43\")\n\tfmt.Println(u.Username, err, "
+       "err2)",
+       "root <nil> user: unknown user no-such-user-x43\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
