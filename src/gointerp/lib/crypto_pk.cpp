@@ -1,6 +1,7 @@
 // The public-key packages' helpers: crypto/internal/boring/bbig (math/big
 // numbers to and from the word slices of a bound crypto library, which this
-// engine has not: its functions are never reached and copy the words), and
+// engine has not: its functions are never reached; a file of the engine's
+// copying the words stands for Go's, which aliases them through unsafe), and
 // crypto/elliptic's four named curves over libcrypto's (the rest of the
 // package, the generic curve arithmetic and the encodings, is Go's own
 // source).
@@ -148,8 +149,8 @@ void PointDecode(Task* t, Slot* a, Slot* r, const void*) {
 }  // namespace
 
 native::Package BbigPackage() {
-  return {"crypto/internal/boring/bbig",
-          R"go(package bbig
+  native::Package p{"crypto/internal/boring/bbig",
+                    R"go(package bbig
 
 import (
 	"crypto/internal/boring"
@@ -181,7 +182,10 @@ func Dec(b boring.BigInt) *big.Int {
 	return new(big.Int).SetBits(words)
 }
 )go",
-          {}};
+                    {}};
+  p.goSource = true;
+  p.replaces = {"big.go"};
+  return p;
 }
 
 }  // namespace gointerp::lib

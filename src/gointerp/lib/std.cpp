@@ -64,6 +64,7 @@ const native::Registry& Std() {
              BigPackage,
              EllipticPackage,
              UserPackage,
+             ExecPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

@@ -29,13 +29,13 @@ constexpr PackagePolicy kTable[] = {
     {"crypto/cipher", O, "amd64"},
     {"crypto/des", N},
     {"crypto/dsa", S},
-    {"crypto/ecdsa", S},
     {"crypto/ed25519", S},
     // Go's source; the named curves are libcrypto's.
     {"crypto/elliptic", O},
     {"crypto/hmac", S},
-    // Never reached without a bound crypto library: words copied in Go.
-    {"crypto/internal/boring/bbig", N},
+    // Never reached without a bound crypto library: Go's file (through
+    // unsafe) stands aside for one copying the words.
+    {"crypto/internal/boring/bbig", O},
     // Assembly stubs: markers that do nothing.
     {"crypto/internal/boring/sig", O, "amd64"},
     // Whether slices overlap (through unsafe in Go): natives.
@@ -90,6 +90,7 @@ constexpr PackagePolicy kTable[] = {
     {"net", N},
     {"net/url", N},
     {"os", N},
+    {"os/exec", N},
     {"os/user", N},
     {"path", N},
     {"path/filepath", N},
