@@ -80,7 +80,7 @@ void ShlVU(Task* t, Slot* a, Slot* r, const void*) {
   unsigned s = static_cast<unsigned>(a[8].u);
   r[0].u = 0;
   if (s == 0) {
-    std::memmove(z, x, std::min(n, Len(a + 4)) * sizeof(Word));
+    if (size_t k = std::min(n, Len(a + 4)); k > 0) std::memmove(z, x, k * sizeof(Word));
     return;
   }
   if (n == 0) return;
@@ -102,7 +102,7 @@ void ShrVU(Task* t, Slot* a, Slot* r, const void*) {
   unsigned s = static_cast<unsigned>(a[8].u);
   r[0].u = 0;
   if (s == 0) {
-    std::memmove(z, x, std::min(n, Len(a + 4)) * sizeof(Word));
+    if (size_t k = std::min(n, Len(a + 4)); k > 0) std::memmove(z, x, k * sizeof(Word));
     return;
   }
   if (n == 0) return;
