@@ -637,11 +637,12 @@ bool TestProgram::Build(Session& ss, std::vector<TestFn>& fns) {
 
   ss.universe = std::make_unique<ty::Universe>(ss.names);
   ss.importer = std::make_unique<ty::SourceImporter>(ss.names, ss.types, *ss.universe);
-  reg_.AddTo(*ss.importer);
+  const auto goFiles = ld::SourceProvider();
+  reg_.AddTo(*ss.importer, &goFiles);
   // What a library's tests import beside the library: Debian's packaged Go
   // source, as the library's own non-standard imports are packed.
   ss.importer->SetProvider(
-      [std = ld::SourceProvider()](std::string_view path, std::vector<ty::SourceImporter::File>& out) {
+      [std = goFiles](std::string_view path, std::vector<ty::SourceImporter::File>& out) {
         if (std(path, out)) return true;
         if (path.substr(0, path.find('/')).find('.') == std::string_view::npos) return false;
         std::string dir = ld::PackagedSourceDir(Gocode(), path);
@@ -654,7 +655,15 @@ bool TestProgram::Build(Session& ss, std::vector<TestFn>& fns) {
                    std::string(gotest_testenv_begin, static_cast<size_t>(gotest_testenv_end - gotest_testenv_begin)));
   if (!intTests.empty() && !pkgFiles.empty()) {
     std::vector<ty::SourceImporter::File> files;
-    for (const SrcFile& f : pkgFiles) files.push_back({f.name, f.text});
+    // A package of Go's files with one of the engine's in place of some.
+    const nat::Package* own = reg_.Find(path_);
+    const bool ownFile = own != nullptr && own->goSource && !own->source.empty();
+    for (const SrcFile& f : pkgFiles) {
+      const std::string base = f.name.substr(f.name.rfind('/') + 1);
+      if (ownFile && std::find(own->replaces.begin(), own->replaces.end(), base) != own->replaces.end()) continue;
+      files.push_back({f.name, f.text});
+    }
+    if (ownFile) files.push_back({path_ + "/engine.go", own->source});
     for (const SrcFile& f : intTests) files.push_back({f.name, f.text});
     ss.importer->AddFiles(path_, std::move(files));
   }

@@ -1318,36 +1318,40 @@ void ReadDirNames(Task* t, Slot* args, Slot* res, const void*) {
 
 }  // namespace
 
+void SetOsErrno(Task* t, Slot* res, int e) { SetErrno(t, res, e); }
+
 native::Package OsPackage() {
-  return {"os",
-          std::string(kOsSource) + FlagDecls(),
-          {{"write", Write, 4, 1},
-           {"Exit", Exit, 1, 0},
-           {"getenv", Getenv, 3, 4},
-           {"args", Args, 0, 4},
-           {"openFile", OpenFileNative, 5, 9},
-           {"fileRead", FileRead, 6, 5},
-           {"fileWrite", FileWrite, 6, 5},
-           {"fileSeek", FileSeek, 3, 5},
-           {"fileClose", FileClose, 4, 4},
-           {"fileSync", FileSync, 1, 4},
-           {"fileTruncate", FileTruncate, 2, 4},
-           {"tempSuffix", TempSuffix, 0, 3},
-           {"Getpid", Getpid, 0, 1},
-           {"Getuid", Getuid, 0, 1},
-           {"Getgid", Getgid, 0, 1},
-           {"hostname", Hostname, 0, 7},
-           {"getwd", Getwd, 0, 7},
-           {"readFile", ReadFile, 3, 11},
-           {"writeFile", WriteFile, 8, 7},
-           {"remove", Remove, 3, 4},
-           {"statNative", StatNative, 5, 8},
-           {"mkdir", Mkdir, 4, 4},
-           {"rename", TwoPaths<::rename>, 6, 4},
-           {"symlink", TwoPaths<::symlink>, 6, 4},
-           {"chmod", Chmod, 4, 4},
-           {"fchmod", Fchmod, 2, 4},
-           {"readDirNames", ReadDirNames, 3, 8}}};
+  native::Package p{"os",
+                    std::string(kOsSource) + FlagDecls() + OsProcessSource(),
+                    {{"write", Write, 4, 1},
+                     {"Exit", Exit, 1, 0},
+                     {"getenv", Getenv, 3, 4},
+                     {"args", Args, 0, 4},
+                     {"openFile", OpenFileNative, 5, 9},
+                     {"fileRead", FileRead, 6, 5},
+                     {"fileWrite", FileWrite, 6, 5},
+                     {"fileSeek", FileSeek, 3, 5},
+                     {"fileClose", FileClose, 4, 4},
+                     {"fileSync", FileSync, 1, 4},
+                     {"fileTruncate", FileTruncate, 2, 4},
+                     {"tempSuffix", TempSuffix, 0, 3},
+                     {"Getpid", Getpid, 0, 1},
+                     {"Getuid", Getuid, 0, 1},
+                     {"Getgid", Getgid, 0, 1},
+                     {"hostname", Hostname, 0, 7},
+                     {"getwd", Getwd, 0, 7},
+                     {"readFile", ReadFile, 3, 11},
+                     {"writeFile", WriteFile, 8, 7},
+                     {"remove", Remove, 3, 4},
+                     {"statNative", StatNative, 5, 8},
+                     {"mkdir", Mkdir, 4, 4},
+                     {"rename", TwoPaths<::rename>, 6, 4},
+                     {"symlink", TwoPaths<::symlink>, 6, 4},
+                     {"chmod", Chmod, 4, 4},
+                     {"fchmod", Fchmod, 2, 4},
+                     {"readDirNames", ReadDirNames, 3, 8}}};
+  for (native::Fn& f : OsProcessFns()) p.fns.push_back(std::move(f));
+  return p;
 }
 
 }  // namespace gointerp::lib

@@ -62,6 +62,11 @@ const native::Registry& Std() {
              DebugPackage,
              FlockPackage,
              FlatePackage,
+             BbigPackage,
+             BigPackage,
+             EllipticPackage,
+             UserPackage,
+             ExecPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

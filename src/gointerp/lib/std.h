@@ -86,5 +86,17 @@ native::Package SubtlePackage();
 native::Package DebugPackage();
 native::Package FlockPackage();
 native::Package FlatePackage();
+native::Package BbigPackage();
+native::Package BigPackage();
+native::Package EllipticPackage();
+native::Package UserPackage();
+native::Package ExecPackage();
+// Package os's processes, pipes and environment (os_exec.cpp): Go source
+// joined to os's, and its natives.
+std::string OsProcessSource();
+std::vector<native::Fn> OsProcessFns();
+// Package os's error result for errno `e`: its text and kind, into the
+// four slots at `res`.
+void SetOsErrno(runtime::Task* t, runtime::Slot* res, int e);
 
 }  // namespace gointerp::lib

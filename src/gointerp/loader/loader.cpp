@@ -68,8 +68,17 @@ Loader::Loader(std::string root, std::string packed, BuildContext ctx) : root_(s
   if (!packed.empty()) (void)ReadPack(packed, packed_);
 }
 
-core::Error Loader::ReadDir(std::string_view path, Files& out) const {
+// The folder of a package in the tree: the standard library's own copies
+// of golang.org/x packages are under src/vendor, where its packages find
+// them.
+std::string Loader::Dir(std::string_view path) const {
   std::string dir = root_ + "/src/" + std::string(path);
+  if (path.starts_with("golang.org/x/") && !IsDir(dir)) dir = root_ + "/src/vendor/" + std::string(path);
+  return dir;
+}
+
+core::Error Loader::ReadDir(std::string_view path, Files& out) const {
+  std::string dir = Dir(path);
   BuildContext ctx = ctx_;
   if (const PackagePolicy* pol = FindPolicy(path); pol != nullptr && !pol->goarch.empty()) {
     ctx.goarch = pol->goarch;
@@ -104,7 +113,7 @@ std::shared_ptr<const Files> Loader::Load(std::string_view path, core::Error* er
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
   auto files = std::make_shared<Files>();
   core::Error e;
-  if (!root_.empty() && IsDir(root_ + "/src/" + std::string(path))) {
+  if (!root_.empty() && IsDir(Dir(path))) {
     e = ReadDir(path, *files);
   } else if (auto it = packed_.find(path); it != packed_.end()) {
     *files = it->second;

@@ -2,7 +2,8 @@
 // own source tree or from a pack of it.
 //
 // `Loader::Load` gives the files of a package (import path "container/heap"
-// -> GOROOT/src/container/heap/*.go) that are built for the loader's
+// -> GOROOT/src/container/heap/*.go; golang.org/x/... from GOROOT/src/vendor
+// when the tree has no folder of that path) that are built for the loader's
 // `BuildContext` (constraint.h; a package the policy table builds for a
 // fixed architecture is read for that one), each with its text. The tree is the GOROOT
 // the build was configured with (the `VARNETTA_GOROOT` CMake setting,
@@ -53,6 +54,7 @@ class Loader {
   const BuildContext& context() const noexcept { return ctx_; }
 
  private:
+  std::string Dir(std::string_view path) const;
   core::Error ReadDir(std::string_view path, Files& out) const;
 
   std::string root_;

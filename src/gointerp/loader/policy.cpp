@@ -29,7 +29,14 @@ constexpr PackagePolicy kTable[] = {
     // Go's modes; the XOR of byte runs is native (an assembly stub).
     {"crypto/cipher", O, "amd64"},
     {"crypto/des", N},
+    {"crypto/dsa", S},
+    {"crypto/ed25519", S},
+    // Go's source; the named curves are libcrypto's.
+    {"crypto/elliptic", O},
     {"crypto/hmac", S},
+    // Never reached without a bound crypto library: Go's file (through
+    // unsafe) stands aside for one copying the words.
+    {"crypto/internal/boring/bbig", O},
     // Assembly stubs: markers that do nothing.
     {"crypto/internal/boring/sig", O, "amd64"},
     // Whether slices overlap (through unsafe in Go): natives.
@@ -38,6 +45,7 @@ constexpr PackagePolicy kTable[] = {
     {"crypto/md5", O, "amd64"},
     {"crypto/rand", N},
     {"crypto/rc4", N},
+    {"crypto/rsa", S},
     {"crypto/sha1", O, "amd64"},
     {"crypto/sha256", O, "amd64"},
     {"crypto/sha512", O, "amd64"},
@@ -74,13 +82,17 @@ constexpr PackagePolicy kTable[] = {
     {"io/ioutil", N},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
-    {"math/big", S},
+    // Go's portable source; its word loops, exponentiation and primality
+    // test are natives.
+    {"math/big", O},
     {"math/bits", S},
     {"math/cmplx", S},
     {"math/rand", N},
     {"net", N},
     {"net/url", N},
     {"os", N},
+    {"os/exec", N},
+    {"os/user", N},
     {"path", N},
     {"path/filepath", N},
     {"regexp", N},

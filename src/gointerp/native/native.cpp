@@ -1,5 +1,7 @@
 #include "gointerp/native/native.h"
 
+#include <algorithm>
+
 #include "core/gofmt.h"
 #include "gointerp/syntax/ast.h"
 #include "gointerp/types/object.h"
@@ -17,9 +19,21 @@ core::Error Registry::Register(Package pkg) {
   return {};
 }
 
-void Registry::AddTo(types::SourceImporter& imp) const {
+void Registry::AddTo(types::SourceImporter& imp, const types::SourceImporter::Provider* sources) const {
+  if (sources == nullptr) sources = &sources_;
   for (const auto& [path, pkg] : pkgs_) {
-    if (!pkg.goSource) imp.Add(path, pkg.source);
+    if (!pkg.goSource) {
+      imp.Add(path, pkg.source);
+      continue;
+    }
+    std::vector<types::SourceImporter::File> files;
+    if (pkg.source.empty() || !*sources || !(*sources)(path, files)) continue;
+    std::erase_if(files, [&](const types::SourceImporter::File& f) {
+      std::string_view base = std::string_view(f.name).substr(f.name.rfind('/') + 1);
+      return std::find(pkg.replaces.begin(), pkg.replaces.end(), base) != pkg.replaces.end();
+    });
+    files.push_back({path + "/engine.go", pkg.source});
+    imp.AddFiles(path, std::move(files));
   }
   if (sources_) imp.SetProvider(sources_);
 }

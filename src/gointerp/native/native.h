@@ -63,6 +63,9 @@ struct Package {
   // (`source` is empty): `fns` bind its bodiless functions and replace the
   // functions and methods with a body that they name.
   bool goSource = false;
+  // With `goSource`, `source` may be one more file of the package, which
+  // stands for the files of Go's named here (left out).
+  std::vector<std::string> replaces = {};
 };
 
 class Registry {
@@ -71,8 +74,10 @@ class Registry {
   core::Error Register(Package pkg);
   // Offers every package's source to `imp` (replacing the declaration-only
   // packages of the same path), and the registry's provider of Go's own
-  // source (for `goSource` packages and what they import), if it has one.
-  void AddTo(types::SourceImporter& imp) const;
+  // source (for `goSource` packages and what they import), if it has one;
+  // a `goSource` package with a file of its own is offered at once, Go's
+  // files from `sources` (the registry's provider when null) with its own.
+  void AddTo(types::SourceImporter& imp, const types::SourceImporter::Provider* sources = nullptr) const;
   void SetSources(types::SourceImporter::Provider p) { sources_ = std::move(p); }
   const Package* Find(std::string_view path) const;
   // The registered paths, in order.

@@ -10,9 +10,13 @@ import (
 	"crypto/aes"
 	"crypto/cipher"
 	"crypto/des"
+	"crypto/dsa"
+	"crypto/ed25519"
+	"crypto/elliptic"
 	"crypto/hmac"
 	"crypto/md5"
 	"crypto/rc4"
+	"crypto/rsa"
 	"crypto/sha1"
 	"crypto/sha256"
 	"crypto/sha512"
@@ -21,6 +25,7 @@ import (
 	"fmt"
 	"hash"
 	"io"
+	"math/big"
 	"strings"
 )
 
@@ -392,7 +397,216 @@ func blocks() {
 	row("xor8.gcm", err)
 }
 
+// A prime of the given size drawn from the stream (the top two bits and
+// the lowest set), so keys are the same on every run.
+func streamPrime(bits int) *big.Int {
+	for {
+		b := rnd.bytes(bits / 8)
+		b[0] |= 0xC0
+		b[len(b)-1] |= 1
+		p := new(big.Int).SetBytes(b)
+		if p.ProbablyPrime(20) {
+			return p
+		}
+	}
+}
+
+func rsaKey(bits int) *rsa.PrivateKey {
+	for {
+		p, q := streamPrime(bits/2), streamPrime(bits/2)
+		one := big.NewInt(1)
+		phi := new(big.Int).Mul(new(big.Int).Sub(p, one), new(big.Int).Sub(q, one))
+		d := new(big.Int).ModInverse(big.NewInt(65537), phi)
+		if d == nil || p.Cmp(q) == 0 {
+			continue
+		}
+		k := &rsa.PrivateKey{PublicKey: rsa.PublicKey{N: new(big.Int).Mul(p, q), E: 65537}, D: d, Primes: []*big.Int{p, q}}
+		k.Precompute()
+		return k
+	}
+}
+
+// A reader of a stream of its own, seeded from the shared one: what the
+// packages take from it at random (Go reads an extra byte half of the time)
+// leaves the rest of the rows alone.
+type streamReader struct{ s *stream }
+
+func newReader() streamReader { return streamReader{&stream{rnd.s | 1}} }
+
+func (r streamReader) Read(p []byte) (int, error) {
+	copy(p, r.s.bytes(len(p)))
+	return len(p), nil
+}
+
+func publicKeys() {
+	for _, bits := range []int{512, 1024, 2048} {
+		k := rsaKey(bits)
+		row("rsa.key", bits, k.N.BitLen(), k.Size(), k.Validate(), k.Precomputed.Dp, k.Precomputed.Qinv)
+		for _, h := range []crypto.Hash{crypto.SHA1, crypto.SHA256, crypto.SHA512, 0} {
+			msg := rnd.bytes(40)
+			digest := msg[:20]
+			if h != 0 {
+				hh := h.New()
+				hh.Write(msg)
+				digest = hh.Sum(nil)
+			}
+			sig, err := rsa.SignPKCS1v15(nil, k, h, digest)
+			sig2, _ := rsa.SignPKCS1v15(newReader(), k, h, digest)
+			errV := rsa.VerifyPKCS1v15(&k.PublicKey, h, digest, sig)
+			bad := append([]byte(nil), sig...)
+			if len(bad) > 0 {
+				bad[len(bad)/2] ^= 1
+			}
+			errBad := rsa.VerifyPKCS1v15(&k.PublicKey, h, digest, bad)
+			errShort := rsa.VerifyPKCS1v15(&k.PublicKey, h, digest[1:], sig)
+			row("rsa.pkcs1v15", bits, h, sig, err, bytes.Equal(sig, sig2), errV, errBad, errShort)
+			if h == 0 {
+				continue
+			}
+			pss, err := rsa.SignPSS(newReader(), k, h, digest, &rsa.PSSOptions{SaltLength: 16})
+			errP := rsa.VerifyPSS(&k.PublicKey, h, digest, pss, &rsa.PSSOptions{SaltLength: 16})
+			errAuto := rsa.VerifyPSS(&k.PublicKey, h, digest, pss, nil)
+			errWrong := rsa.VerifyPSS(&k.PublicKey, h, digest, pss, &rsa.PSSOptions{SaltLength: 20})
+			row("rsa.pss", bits, h, pss, err, errP, errAuto, errWrong)
+		}
+		// Encryption draws padding at random: what is checked is the round
+		// trip and the failures.
+		for _, n := range []int{0, 1, 11, k.Size() - 11, k.Size() - 10} {
+			msg := rnd.bytes(n)
+			ct, err := rsa.EncryptPKCS1v15(newReader(), &k.PublicKey, msg)
+			var back []byte
+			var err2 error
+			if err == nil {
+				back, err2 = rsa.DecryptPKCS1v15(nil, k, ct)
+			}
+			row("rsa.encrypt", bits, n, len(ct), err, bytes.Equal(back, msg), err2)
+			ct, err = rsa.EncryptOAEP(sha256.New(), newReader(), &k.PublicKey, msg, []byte("label"))
+			back, err2 = nil, nil
+			var err3 error
+			if err == nil {
+				back, err2 = rsa.DecryptOAEP(sha256.New(), newReader(), k, ct, []byte("label"))
+				_, err3 = rsa.DecryptOAEP(sha256.New(), nil, k, ct, []byte("other"))
+			}
+			row("rsa.oaep", bits, n, len(ct), err, bytes.Equal(back, msg), err2, err3)
+		}
+		garbage := rnd.bytes(k.Size())
+		_, err1 := rsa.DecryptPKCS1v15(nil, k, garbage)
+		_, err2 := rsa.DecryptPKCS1v15(nil, k, garbage[1:])
+		key := rnd.bytes(16)
+		err3 := rsa.DecryptPKCS1v15SessionKey(nil, k, garbage, key)
+		over := new(big.Int).Add(k.N, big.NewInt(1)).FillBytes(make([]byte, k.Size()))
+		_, err4 := rsa.DecryptPKCS1v15(nil, k, over)
+		row("rsa.decrypt.errors", bits, err1, err2, err3, key, err4)
+	}
+	k := rsaKey(512)
+	broken := *k
+	broken.D = new(big.Int).Add(k.D, big.NewInt(2))
+	wrongN := *k
+	wrongN.N = new(big.Int).Add(k.N, big.NewInt(2))
+	smallE := *k
+	smallE.E = 1
+	row("rsa.validate", broken.Validate(), wrongN.Validate(), smallE.Validate())
+	_, err := rsa.SignPKCS1v15(nil, k, crypto.SHA512, make([]byte, 64))
+	_, err2 := rsa.SignPSS(newReader(), k, crypto.SHA256, make([]byte, 31), nil)
+	_, err3 := rsa.EncryptOAEP(sha512.New(), newReader(), &k.PublicKey, make([]byte, 10), nil)
+	_, err4 := rsa.SignPKCS1v15(nil, k, crypto.SHA256, make([]byte, 31))
+	_, err5 := rsa.GenerateKey(newReader(), 8)
+	_, err6 := rsa.GenerateMultiPrimeKey(newReader(), 3, 32)
+	row("rsa.errors", err, err2, err3, err4, err5, err6)
+	tiny := &rsa.PublicKey{N: big.NewInt(1000003), E: 65537}
+	_, err = rsa.EncryptPKCS1v15(newReader(), tiny, []byte("x"))
+	tiny.E = 1 << 40
+	_, err2 = rsa.EncryptPKCS1v15(newReader(), tiny, []byte("x"))
+	row("rsa.pubkey.errors", err, err2, k.PublicKey.Equal(&k.PublicKey), k.Equal(&broken))
+
+	curves := []elliptic.Curve{elliptic.P224(), elliptic.P256(), elliptic.P384(), elliptic.P521()}
+	for _, c := range curves {
+		p := c.Params()
+		generic := &elliptic.CurveParams{P: p.P, N: p.N, B: p.B, Gx: p.Gx, Gy: p.Gy, BitSize: p.BitSize, Name: p.Name}
+		row("ec.params", p.Name, p.BitSize, p.P, p.N, p.B, p.Gx, p.Gy)
+		for _, n := range []int{0, 1, (p.BitSize + 7) / 8, (p.BitSize+7)/8 + 9} {
+			k := rnd.bytes(n)
+			x, y := c.ScalarBaseMult(k)
+			gx, gy := generic.ScalarBaseMult(k)
+			row("ec.basemult", p.Name, k, x, y, gx.Cmp(x) == 0 && gy.Cmp(y) == 0)
+			k2 := rnd.bytes(n)
+			x2, y2 := c.ScalarMult(p.Gx, p.Gy, k2)
+			sx, sy := c.Add(x, y, x2, y2)
+			dx, dy := c.Double(x, y)
+			hx, hy := generic.Add(x, y, x2, y2)
+			ex, ey := generic.Double(x, y)
+			row("ec.arith", p.Name, k2, x2, y2, sx, sy, dx, dy, hx.Cmp(sx) == 0 && hy.Cmp(sy) == 0,
+				ex.Cmp(dx) == 0 && ey.Cmp(dy) == 0, c.IsOnCurve(x, y), generic.IsOnCurve(x, y))
+			if x.Sign() == 0 {
+				continue
+			}
+			m, mc := elliptic.Marshal(c, x, y), elliptic.MarshalCompressed(c, x, y)
+			ux, uy := elliptic.Unmarshal(c, m)
+			cx, cy := elliptic.UnmarshalCompressed(c, mc)
+			gux, _ := elliptic.Unmarshal(generic, m)
+			gcx, gcy := elliptic.UnmarshalCompressed(generic, mc)
+			row("ec.marshal", p.Name, m, mc, ux.Cmp(x) == 0 && uy.Cmp(y) == 0, cx.Cmp(x) == 0 && cy.Cmp(y) == 0,
+				gux.Cmp(x) == 0, gcx.Cmp(x) == 0 && gcy.Cmp(y) == 0)
+			nx, ny := c.Add(x, y, x, new(big.Int).Sub(p.P, y))
+			row("ec.inverse", p.Name, nx, ny)
+		}
+		x, y := c.ScalarBaseMult([]byte{7})
+		badY := new(big.Int).Add(y, big.NewInt(1))
+		m := elliptic.Marshal(c, x, y)
+		m[len(m)-1] ^= 1
+		bx, _ := elliptic.Unmarshal(c, m)
+		short, _ := elliptic.Unmarshal(c, m[:len(m)-1])
+		mc := elliptic.MarshalCompressed(c, x, y)
+		mc[0] = 5
+		bc, _ := elliptic.UnmarshalCompressed(c, mc)
+		overP := append([]byte{2}, new(big.Int).Add(p.P, big.NewInt(1)).FillBytes(make([]byte, (p.BitSize+7)/8))...)
+		oc, _ := elliptic.UnmarshalCompressed(c, overP)
+		row("ec.invalid", p.Name, c.IsOnCurve(x, badY), c.IsOnCurve(new(big.Int), new(big.Int)),
+			c.IsOnCurve(new(big.Int).Neg(x), y), c.IsOnCurve(p.P, y), bx == nil, short == nil, bc == nil, oc == nil,
+			panicOf(func() { c.Add(x, badY, x, y) }), panicOf(func() { c.Double(x, badY) }),
+			panicOf(func() { c.ScalarMult(x, badY, []byte{1}) }), panicOf(func() { elliptic.Marshal(c, x, badY) }))
+		priv, kx, ky, err := elliptic.GenerateKey(c, newReader())
+		row("ec.generate", p.Name, priv, kx, ky, err)
+	}
+
+	for _, n := range []int{0, 1, 64, 300} {
+		seed := rnd.bytes(ed25519.SeedSize)
+		priv := ed25519.NewKeyFromSeed(seed)
+		pub := priv.Public().(ed25519.PublicKey)
+		msg := rnd.bytes(n)
+		sig := ed25519.Sign(priv, msg)
+		bad := append([]byte(nil), sig...)
+		bad[5] ^= 0x10
+		row("ed25519", seed, pub, sig, ed25519.Verify(pub, msg, sig), ed25519.Verify(pub, msg, bad),
+			ed25519.Verify(pub, append(msg, 0), sig), bytes.Equal(priv.Seed(), seed))
+	}
+	gpub, gpriv, err := ed25519.GenerateKey(newReader())
+	row("ed25519.generate", gpub, gpriv, err, panicOf(func() { ed25519.Sign(make([]byte, 5), nil) }),
+		panicOf(func() { ed25519.Verify(make([]byte, 5), nil, nil) }), panicOf(func() { ed25519.NewKeyFromSeed(nil) }))
+
+	var params dsa.Parameters
+	err = dsa.GenerateParameters(&params, newReader(), dsa.L1024N160)
+	row("dsa.params", err, params.P, params.Q, params.G)
+	var dk dsa.PrivateKey
+	dk.Parameters = params
+	err = dsa.GenerateKey(&dk, newReader())
+	row("dsa.key", err, dk.X, dk.Y)
+	digest := rnd.bytes(20)
+	r, s, err := dsa.Sign(newReader(), &dk, digest)
+	r2 := new(big.Int).Add(r, big.NewInt(1))
+	row("dsa.sign", err, dsa.Verify(&dk.PublicKey, digest, r, s), dsa.Verify(&dk.PublicKey, digest, r2, s),
+		dsa.Verify(&dk.PublicKey, digest[1:], r, s))
+	err = dsa.GenerateParameters(&params, newReader(), dsa.ParameterSizes(9))
+	var empty dsa.PrivateKey
+	err2 = dsa.GenerateKey(&empty, newReader())
+	noX := dk
+	noX.X = new(big.Int)
+	_, _, err3 = dsa.Sign(newReader(), &noX, digest)
+	row("dsa.errors", err, err2, err3)
+}
+
 func main() {
 	digests()
 	blocks()
+	publicKeys()
 }

@@ -2394,6 +2394,24 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "fmt.Print(string(b), base32.HexEncoding.EncodeToString([]byte(\"f\")), \" \", "
        "adler32.Checksum([]byte(\"a\")), \" \", crc64.Size, \"\\n\")",
        "-----BEGIN K-----\naGk=\n-----END K-----\nCO====== 6422626 8\n", "", 0},
+      {"public-key signatures",
+       "\"crypto\"\n\t\"crypto/dsa\"\n\t\"crypto/elliptic\"\n\t"
+       "\"crypto/rsa\"\n\t\"math/big\"",
+       "k := &rsa.PrivateKey{PublicKey: rsa.PublicKey{N: big.NewInt(3233), E: 17}, D: big.NewInt(413), "
+       "Primes: []*big.Int{big.NewInt(61), big.NewInt(53)}}\n\t"
+       "_, err := rsa.SignPKCS1v15(nil, k, crypto.SHA256, make([]byte, 32))\n\t"
+       "x, _ := elliptic.P256().ScalarBaseMult([]byte{1})\n\t"
+       "fmt.Println(k.Validate(), err, x.Cmp(elliptic.P256().Params().Gx), dsa.L1024N160)",
+       "<nil> crypto/rsa: message too long for RSA public key size 0 0\n", "", 0},
+      {"accounts", "\"os/user\"",
+       "u, err := user.LookupId(\"0\")\n\t_, err2 := user.Lookup(\"no-such-user-x43\")\n\tfmt.Println(u.Username, err, "
+       "err2)",
+       "root <nil> user: unknown user no-such-user-x43\n", "", 0},
+      {"processes", "\"os/exec\"",
+       "out, err := exec.Command(\"/bin/echo\", \"hi\").Output()\n\t_, err2 := "
+       "exec.LookPath(\"no-such-program-x43\")\n\t"
+       "fmt.Print(string(out), err, \" \", err2, \"\\n\")",
+       "hi\n<nil> exec: \"no-such-program-x43\": executable file not found in $PATH\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };

@@ -245,7 +245,8 @@ core::Error State::Build(const SourceFiles& files, const plugin::Importer& imp) 
     const nat::Package* sp = std.Find(path);
     if ((sp->goSource || path == "runtime") && reg_.Find(path) == nullptr) (void)reg_.Register(*sp);
   }
-  reg_.AddTo(*sources_);
+  const auto goFiles = gointerp::loader::SourceProvider();
+  reg_.AddTo(*sources_, &goFiles);
   gointerp::loader::ProvideSources(*sources_);
   binder_ = std::make_unique<nat::Binder>(reg_, *sources_);
   TableImporter timp(imp, *binder_, absent);

@@ -1,0 +1,373 @@
+// The public-key packages' helpers: crypto/internal/boring/bbig (math/big
+// numbers to and from the word slices of a bound crypto library, which this
+// engine has not: its functions are never reached; a file of the engine's
+// copying the words stands for Go's, which aliases them through unsafe), and
+// crypto/elliptic's four named curves over libcrypto's (the rest of the
+// package, the generic curve arithmetic and the encodings, is Go's own
+// source).
+#include <openssl/bn.h>
+#include <openssl/ec.h>
+#include <openssl/obj_mac.h>
+
+#include <memory>
+#include <string>
+
+#include "gointerp/lib/big.h"
+#include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
+
+namespace gointerp::lib {
+
+namespace {
+
+// P-224, P-256, P-384 and P-521, by the index the Go side names them with.
+const EC_GROUP* Group(int64_t id) {
+  static const EC_GROUP* groups[4] = {
+      EC_GROUP_new_by_curve_name(NID_secp224r1), EC_GROUP_new_by_curve_name(NID_X9_62_prime256v1),
+      EC_GROUP_new_by_curve_name(NID_secp384r1), EC_GROUP_new_by_curve_name(NID_secp521r1)};
+  return id >= 0 && id < 4 ? groups[id] : nullptr;
+}
+
+struct PointFree {
+  void operator()(EC_POINT* p) const { EC_POINT_free(p); }
+};
+using Point = std::unique_ptr<EC_POINT, PointFree>;
+using Ctx = BnCtx;
+
+// The point of an encoding (uncompressed, compressed, or the one zero byte
+// of the point at infinity), or null when it is not one of the curve.
+Point Decode(const EC_GROUP* g, std::string_view b, BN_CTX* ctx) {
+  Point p(EC_POINT_new(g));
+  if (b.empty() ||
+      EC_POINT_oct2point(g, p.get(), reinterpret_cast<const unsigned char*>(b.data()), b.size(), ctx) != 1) {
+    return nullptr;
+  }
+  return p;
+}
+
+// The uncompressed encoding of `p` (one zero byte for the point at
+// infinity) as a new []byte, or nil when it fails.
+void SetPoint(Task* t, Slot* dst, const EC_GROUP* g, const EC_POINT* p, BN_CTX* ctx) {
+  std::string out;
+  if (EC_POINT_is_at_infinity(g, p) == 1) {
+    out.assign(1, '\0');
+  } else {
+    size_t n = EC_POINT_point2oct(g, p, POINT_CONVERSION_UNCOMPRESSED, nullptr, 0, ctx);
+    out.resize(n);
+    if (n == 0 || EC_POINT_point2oct(g, p, POINT_CONVERSION_UNCOMPRESSED, reinterpret_cast<unsigned char*>(out.data()),
+                                     n, ctx) != n) {
+      out.clear();
+    }
+  }
+  if (out.empty()) {
+    for (int i = 0; i < 4; ++i) dst[i].u = 0;
+    return;
+  }
+  SetBytes(t, dst, out);
+}
+
+void SetBn(Task* t, Slot* dst, const BIGNUM* b) {
+  std::string out(static_cast<size_t>(BN_num_bytes(b)), '\0');
+  BN_bn2bin(b, reinterpret_cast<unsigned char*>(out.data()));
+  SetBytes(t, dst, out);
+}
+
+// curveData(id int) (p, n, b, gx, gy []byte): the curve's parameters.
+void CurveData(Task* t, Slot* a, Slot* r, const void*) {
+  const EC_GROUP* g = Group(a[0].i);
+  Ctx ctx(BN_CTX_new());
+  Bn p(BN_new()), ca(BN_new()), cb(BN_new()), gx(BN_new()), gy(BN_new());
+  EC_GROUP_get_curve(g, p.get(), ca.get(), cb.get(), ctx.get());
+  EC_POINT_get_affine_coordinates(g, EC_GROUP_get0_generator(g), gx.get(), gy.get(), ctx.get());
+  SetBn(t, r, p.get());
+  SetBn(t, r + 4, EC_GROUP_get0_order(g));
+  SetBn(t, r + 8, cb.get());
+  SetBn(t, r + 12, gx.get());
+  SetBn(t, r + 16, gy.get());
+}
+
+// pointCheck(id int, p []byte) bool: whether p encodes a point of the
+// curve (also the point at infinity's one zero byte).
+void PointCheck(Task*, Slot* a, Slot* r, const void*) {
+  const EC_GROUP* g = Group(a[0].i);
+  Ctx ctx(BN_CTX_new());
+  r[0].u = g != nullptr && Decode(g, ByteSlice(a + 1), ctx.get()) != nullptr;
+}
+
+// pointAdd(id int, p1, p2 []byte) []byte and pointDouble(id int, p []byte)
+// []byte: the encoded sum or double of encoded points (nil for one that is
+// not of the curve).
+void PointAdd(Task* t, Slot* a, Slot* r, const void*) {
+  const EC_GROUP* g = Group(a[0].i);
+  Ctx ctx(BN_CTX_new());
+  Point p1 = Decode(g, ByteSlice(a + 1), ctx.get()), p2 = Decode(g, ByteSlice(a + 5), ctx.get());
+  for (int i = 0; i < 4; ++i) r[i].u = 0;
+  if (p1 == nullptr || p2 == nullptr) return;
+  Point s(EC_POINT_new(g));
+  if (EC_POINT_add(g, s.get(), p1.get(), p2.get(), ctx.get()) == 1) SetPoint(t, r, g, s.get(), ctx.get());
+}
+void PointDouble(Task* t, Slot* a, Slot* r, const void*) {
+  const EC_GROUP* g = Group(a[0].i);
+  Ctx ctx(BN_CTX_new());
+  Point p = Decode(g, ByteSlice(a + 1), ctx.get());
+  for (int i = 0; i < 4; ++i) r[i].u = 0;
+  if (p == nullptr) return;
+  Point s(EC_POINT_new(g));
+  if (EC_POINT_dbl(g, s.get(), p.get(), ctx.get()) == 1) SetPoint(t, r, g, s.get(), ctx.get());
+}
+
+// pointMult(id int, p, k []byte) []byte: k (big-endian) times the encoded
+// point p, or times the generator when p is empty.
+void PointMult(Task* t, Slot* a, Slot* r, const void*) {
+  const EC_GROUP* g = Group(a[0].i);
+  Ctx ctx(BN_CTX_new());
+  std::string_view pb = ByteSlice(a + 1), kb = ByteSlice(a + 5);
+  for (int i = 0; i < 4; ++i) r[i].u = 0;
+  Bn k(BN_bin2bn(reinterpret_cast<const unsigned char*>(kb.data()), static_cast<int>(kb.size()), nullptr));
+  Point out(EC_POINT_new(g));
+  int ok;
+  if (pb.empty()) {
+    ok = EC_POINT_mul(g, out.get(), k.get(), nullptr, nullptr, ctx.get());
+  } else {
+    Point p = Decode(g, pb, ctx.get());
+    if (p == nullptr) return;
+    ok = EC_POINT_mul(g, out.get(), nullptr, p.get(), k.get(), ctx.get());
+  }
+  if (ok == 1) SetPoint(t, r, g, out.get(), ctx.get());
+}
+
+// pointDecode(id int, data []byte) []byte: the uncompressed encoding of
+// the point data encodes in any form, nil when it is none of the curve.
+void PointDecode(Task* t, Slot* a, Slot* r, const void*) {
+  const EC_GROUP* g = Group(a[0].i);
+  Ctx ctx(BN_CTX_new());
+  Point p = Decode(g, ByteSlice(a + 1), ctx.get());
+  for (int i = 0; i < 4; ++i) r[i].u = 0;
+  if (p != nullptr) SetPoint(t, r, g, p.get(), ctx.get());
+}
+
+}  // namespace
+
+native::Package BbigPackage() {
+  native::Package p{"crypto/internal/boring/bbig",
+                    R"go(package bbig
+
+import (
+	"crypto/internal/boring"
+	"math/big"
+)
+
+// Enc gives the words of b.
+func Enc(b *big.Int) boring.BigInt {
+	if b == nil {
+		return nil
+	}
+	words := b.Bits()
+	out := make(boring.BigInt, len(words))
+	for i, w := range words {
+		out[i] = uint(w)
+	}
+	return out
+}
+
+// Dec gives the number of the words b.
+func Dec(b boring.BigInt) *big.Int {
+	if b == nil {
+		return nil
+	}
+	words := make([]big.Word, len(b))
+	for i, w := range b {
+		words[i] = big.Word(w)
+	}
+	return new(big.Int).SetBits(words)
+}
+)go",
+                    {}};
+  p.goSource = true;
+  p.replaces = {"big.go"};
+  return p;
+}
+
+}  // namespace gointerp::lib
+
+namespace gointerp::lib {
+
+native::Package EllipticPackage() {
+  native::Package p{"crypto/elliptic",
+                    R"go(package elliptic
+
+import (
+	"math/big"
+	"sync"
+)
+
+// The named curves: the field and group arithmetic are the crypto
+// library's, the Curve methods here check and convert their operands.
+
+func curveData(id int) (p, n, b, gx, gy []byte)
+func pointCheck(id int, p []byte) bool
+func pointAdd(id int, p1, p2 []byte) []byte
+func pointDouble(id int, p []byte) []byte
+func pointMult(id int, p, k []byte) []byte
+func pointDecode(id int, data []byte) []byte
+
+type nistCurve struct {
+	params *CurveParams
+	id     int
+}
+
+// p256Curve is P-256's own type, as other packages may test for it.
+type p256Curve struct {
+	nistCurve
+}
+
+var (
+	p224 = &nistCurve{params: &CurveParams{Name: "P-224", BitSize: 224}, id: 0}
+	p256 = &p256Curve{nistCurve{params: &CurveParams{Name: "P-256", BitSize: 256}, id: 1}}
+	p384 = &nistCurve{params: &CurveParams{Name: "P-384", BitSize: 384}, id: 2}
+	p521 = &nistCurve{params: &CurveParams{Name: "P-521", BitSize: 521}, id: 3}
+
+	curveOnce [4]sync.Once
+)
+
+func (c *nistCurve) fill() {
+	p, n, b, gx, gy := curveData(c.id)
+	c.params.P = new(big.Int).SetBytes(p)
+	c.params.N = new(big.Int).SetBytes(n)
+	c.params.B = new(big.Int).SetBytes(b)
+	c.params.Gx = new(big.Int).SetBytes(gx)
+	c.params.Gy = new(big.Int).SetBytes(gy)
+}
+
+func initP224() { curveOnce[0].Do(p224.fill) }
+func initP256() { curveOnce[1].Do(p256.fill) }
+func initP384() { curveOnce[2].Do(p384.fill) }
+func initP521() { curveOnce[3].Do(p521.fill) }
+
+func (c *nistCurve) Params() *CurveParams { return c.params }
+
+func (c *nistCurve) byteLen() int { return (c.params.BitSize + 7) / 8 }
+
+// encode gives the encoding of (x, y), the point at infinity's for (0, 0),
+// and false when the coordinates are not a point of the curve.
+func (c *nistCurve) encode(x, y *big.Int) ([]byte, bool) {
+	if x.Sign() == 0 && y.Sign() == 0 {
+		return []byte{0}, true
+	}
+	if x.Sign() < 0 || y.Sign() < 0 || x.BitLen() > c.params.BitSize || y.BitLen() > c.params.BitSize {
+		return nil, false
+	}
+	size := c.byteLen()
+	buf := make([]byte, 1+2*size)
+	buf[0] = 4
+	x.FillBytes(buf[1 : 1+size])
+	y.FillBytes(buf[1+size:])
+	if x.Cmp(c.params.P) >= 0 || y.Cmp(c.params.P) >= 0 || !pointCheck(c.id, buf) {
+		return nil, false
+	}
+	return buf, true
+}
+
+// decode gives the coordinates of an encoded point, (0, 0) for the point
+// at infinity.
+func (c *nistCurve) decode(p []byte) (x, y *big.Int) {
+	if len(p) <= 1 {
+		return new(big.Int), new(big.Int)
+	}
+	size := c.byteLen()
+	return new(big.Int).SetBytes(p[1 : 1+size]), new(big.Int).SetBytes(p[1+size:])
+}
+
+func (c *nistCurve) IsOnCurve(x, y *big.Int) bool {
+	if x.Sign() == 0 && y.Sign() == 0 {
+		return false
+	}
+	_, ok := c.encode(x, y)
+	return ok
+}
+
+func (c *nistCurve) Add(x1, y1, x2, y2 *big.Int) (*big.Int, *big.Int) {
+	p1, ok1 := c.encode(x1, y1)
+	p2, ok2 := c.encode(x2, y2)
+	if !ok1 || !ok2 {
+		panic("crypto/elliptic: Add was called on an invalid point")
+	}
+	return c.decode(pointAdd(c.id, p1, p2))
+}
+
+func (c *nistCurve) Double(x1, y1 *big.Int) (*big.Int, *big.Int) {
+	p, ok := c.encode(x1, y1)
+	if !ok {
+		panic("crypto/elliptic: Double was called on an invalid point")
+	}
+	return c.decode(pointDouble(c.id, p))
+}
+
+// scalar brings k to the byte length of the group's order, reduced modulo
+// the order when it is longer.
+func (c *nistCurve) scalar(k []byte) []byte {
+	size := (c.params.N.BitLen() + 7) / 8
+	if len(k) == size {
+		return k
+	}
+	s := new(big.Int).SetBytes(k)
+	if len(k) > size {
+		s.Mod(s, c.params.N)
+	}
+	return s.FillBytes(make([]byte, size))
+}
+
+func (c *nistCurve) ScalarMult(x1, y1 *big.Int, k []byte) (*big.Int, *big.Int) {
+	p, ok := c.encode(x1, y1)
+	if !ok {
+		panic("crypto/elliptic: ScalarMult was called on an invalid point")
+	}
+	return c.decode(pointMult(c.id, p, c.scalar(k)))
+}
+
+func (c *nistCurve) ScalarBaseMult(k []byte) (*big.Int, *big.Int) {
+	return c.decode(pointMult(c.id, nil, c.scalar(k)))
+}
+
+// CombinedMult gives s1 times the generator plus s2 times (x, y).
+func (c *nistCurve) CombinedMult(x, y *big.Int, s1, s2 []byte) (*big.Int, *big.Int) {
+	q := pointMult(c.id, nil, c.scalar(s1))
+	p, ok := c.encode(x, y)
+	if !ok {
+		panic("crypto/elliptic: CombinedMult was called on an invalid point")
+	}
+	return c.decode(pointAdd(c.id, pointMult(c.id, p, c.scalar(s2)), q))
+}
+
+func (c *nistCurve) Unmarshal(data []byte) (x, y *big.Int) {
+	if len(data) != 1+2*c.byteLen() || data[0] != 4 || !pointCheck(c.id, data) {
+		return nil, nil
+	}
+	return c.decode(data)
+}
+
+func (c *nistCurve) UnmarshalCompressed(data []byte) (x, y *big.Int) {
+	if len(data) != 1+c.byteLen() || (data[0] != 2 && data[0] != 3) {
+		return nil, nil
+	}
+	p := pointDecode(c.id, data)
+	if p == nil {
+		return nil, nil
+	}
+	return c.decode(p)
+}
+)go",
+                    {
+                        {"curveData", CurveData, 1, 20},
+                        {"pointCheck", PointCheck, 5, 1},
+                        {"pointAdd", PointAdd, 9, 4},
+                        {"pointDouble", PointDouble, 5, 4},
+                        {"pointMult", PointMult, 9, 4},
+                        {"pointDecode", PointDecode, 5, 4},
+                    }};
+  p.goSource = true;
+  p.replaces = {"nistec.go", "nistec_p256.go"};
+  return p;
+}
+
+}  // namespace gointerp::lib
