@@ -62,9 +62,7 @@ func fillTable(id int, r16 []Range16, r32 []Range32)
 
 func (t *RangeTable) fill() *RangeTable {
 	n16, n32, latin := tableSizes(t.id)
-	if n16 > 0 {
-		t.R16 = make([]Range16, n16)
-	}
+	t.R16 = make([]Range16, n16)  // never nil in Go's tables; R32 is when empty
 	if n32 > 0 {
 		t.R32 = make([]Range32, n32)
 	}
@@ -409,14 +407,15 @@ CLASS(IsPunct, "P")
 CLASS(IsSymbol, "S")
 CLASS(IsLetter, "L")
 CLASS(IsSpace, "White_Space")
-CLASS(IsGraphic, "L", "M", "N", "P", "S", "Zs")
 #undef CLASS
-// Of the spaces, only U+0020 is printable.
-void IsPrint(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = a[0].i == ' ' || InAny(a[0].i, {"L", "M", "N", "P", "S"});
-}
+void IsPrint(Task*, Slot* a, Slot* r, const void*) { r[0].u = GoIsPrint(a[0].i); }
+void IsGraphic(Task*, Slot* a, Slot* r, const void*) { r[0].u = GoIsGraphic(a[0].i); }
 
 }  // namespace
+
+// Of the spaces, only U+0020 is printable.
+bool GoIsPrint(int64_t r) { return r == ' ' || InAny(r, {"L", "M", "N", "P", "S"}); }
+bool GoIsGraphic(int64_t r) { return InAny(r, {"L", "M", "N", "P", "S", "Zs"}); }
 
 // Go's mapping of r to `which` case (0 lower, 1 upper, 2 title) by its case
 // ranges: a delta per case, or the alternation of upper and lower case
