@@ -354,6 +354,15 @@ TEST(GointerpCheckerBodies, UnexportedInterfaceMethodsBelongToTheirPackage) {
             "\tmine does not implement tb.TB (missing private method)\n");
 }
 
+// An element literal without a type whose outer type is unknown: gc's words
+// for it, and nothing for the elements of a slice of an unknown type.
+TEST(GointerpCheckerBodies, ElidedLiteralTypeOfAnUnknownType) {
+  Program p({"package main\n\nfunc main() {\n\t_ = undefinedT{\"a\": {1}}\n\t_ = []undefinedU{{2}}\n}\n"});
+  EXPECT_EQ(p.All(),
+            "f0.go:4:6: undefined: undefinedT\nf0.go:4:22: missing type in composite literal\n"
+            "f0.go:5:8: undefined: undefinedU\n");
+}
+
 // unsafe.Sizeof, Alignof and Offsetof are constants with gc's amd64 layout:
 // padding between fields, a zero-sized last field padded, offsets through
 // embedded structs.
