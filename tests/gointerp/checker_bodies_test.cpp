@@ -338,5 +338,100 @@ TEST(GointerpCheckerBodies, ImporterPackagesFromSource) {
   EXPECT_EQ(q.All(), "f0.go:3:8: could not import acme/none (file not found)\n");
 }
 
+// An interface's unexported method is satisfied by a method of the
+// interface's own package (promoted here through an embedded field), never
+// by one of another package with the same name.
+TEST(GointerpCheckerBodies, UnexportedInterfaceMethodsBelongToTheirPackage) {
+  Program p({"package main\n\nimport \"acme/tb\"\n\ntype mine struct{}\n\n"
+             "func (mine) Name() string { return \"m\" }\nfunc (mine) private()     {}\n\n"
+             "func main() {\n\tvar a tb.TB = &tb.T{}\n\tvar b tb.TB = mine{}\n\t_, _ = a, b\n}\n"},
+            {{"acme/tb",
+              "package tb\n\ntype TB interface {\n\tName() string\n\tprivate()\n}\n\ntype common struct{}\n\n"
+              "func (c *common) Name() string { return \"c\" }\nfunc (c *common) private()     {}\n\n"
+              "type T struct {\n\tcommon\n}\n"}});
+  EXPECT_EQ(p.All(),
+            "f0.go:12:16: cannot use mine{} (value of type mine) as type tb.TB in variable declaration:\n"
+            "\tmine does not implement tb.TB (missing private method)\n");
+}
+
+// An element literal without a type whose outer type is unknown: gc's words
+// for it, and nothing for the elements of a slice of an unknown type.
+TEST(GointerpCheckerBodies, ElidedLiteralTypeOfAnUnknownType) {
+  Program p({"package main\n\nfunc main() {\n\t_ = undefinedT{\"a\": {1}}\n\t_ = []undefinedU{{2}}\n}\n"});
+  EXPECT_EQ(p.All(),
+            "f0.go:4:6: undefined: undefinedT\nf0.go:4:22: missing type in composite literal\n"
+            "f0.go:5:8: undefined: undefinedU\n");
+}
+
+// unsafe.Sizeof, Alignof and Offsetof are constants with gc's amd64 layout:
+// padding between fields, a zero-sized last field padded, offsets through
+// embedded structs.
+TEST(GointerpCheckerBodies, UnsafeLayoutConstants) {
+  const std::string decls =
+      "package main\n\nimport \"unsafe\"\n\n"
+      "type In struct {\n\ta byte\n\tb int32\n}\n\n"
+      "type Out struct {\n\tx int16\n\tIn\n\tp *In\n\ttail struct{}\n}\n\n"
+      "type Ptr struct {\n\t*In\n}\n\n"
+      "func (Out) M() {}\n\nvar o Out\n\n";
+  Program p({decls + "var arr [unsafe.Sizeof(int32(0))]byte\n\n"
+                     "const (\n"
+                     "\ts1 = unsafe.Sizeof(struct {\n\t\ta bool\n\t\tb int64\n\t\tc bool\n\t}{})\n"
+                     "\ts2 = unsafe.Sizeof(struct {\n\t\ta int32\n\t\tz struct{}\n\t}{})\n"
+                     "\ts3 = unsafe.Sizeof(struct{}{})\n"
+                     "\ts4 = unsafe.Sizeof([3]int16{})\n"
+                     "\ts5 = unsafe.Sizeof(\"\")\n"
+                     "\ts6 = unsafe.Sizeof([]int(nil))\n"
+                     "\ts7 = unsafe.Sizeof(any(nil))\n"
+                     "\ts8 = unsafe.Sizeof(complex64(0))\n"
+                     "\ts9 = unsafe.Sizeof(1)\n"
+                     "\ts10 = unsafe.Sizeof(o)\n"
+                     "\ta1 = unsafe.Alignof(complex64(0))\n"
+                     "\ta2 = unsafe.Alignof(o)\n"
+                     "\ta3 = unsafe.Alignof(struct{}{})\n"
+                     "\ta4 = unsafe.Alignof([2]complex128{})\n"
+                     "\to1 = unsafe.Offsetof(o.b)\n"
+                     "\to2 = unsafe.Offsetof(o.p)\n"
+                     "\to3 = unsafe.Offsetof(o.tail)\n"
+                     "\to4 = unsafe.Offsetof((&o).In)\n"
+                     "\tl = len(arr)\n"
+                     ")\n\nfunc main() {}\n"});
+  ASSERT_EQ(p.All(), "");
+  struct Want {
+    const char* name;
+    int64_t value;
+  } wants[] = {{"s1", 24}, {"s2", 8},  {"s3", 0},   {"s4", 6}, {"s5", 16}, {"s6", 24}, {"s7", 16},
+               {"s8", 8},  {"s9", 8},  {"s10", 32}, {"a1", 4}, {"a2", 8},  {"a3", 1},  {"a4", 8},
+               {"o1", 8},  {"o2", 16}, {"o3", 24},  {"o4", 4}, {"l", 4}};
+  for (const Want& w : wants) {
+    const Object* obj = p.Obj(w.name);
+    ASSERT_NE(obj, nullptr) << w.name;
+    EXPECT_EQ(obj->value.Int64Val().first, w.value) << w.name;
+    if (w.name[0] != 'l') {
+      EXPECT_EQ(TypeString(obj->type), "uintptr") << w.name;
+    }
+  }
+  // misuse, with gc's words and places (line 26 is main's body)
+  struct Case {
+    const char* body;
+    const char* want;
+  } cases[] = {
+      {"x := 1; _ = unsafe.Offsetof(x)", "26:30: invalid argument: x is not a selector expression"},
+      {"_ = unsafe.Offsetof(o.zz)", "26:22: invalid argument: Out has no single field zz"},
+      {"_ = unsafe.Offsetof(o.M)", "26:22: invalid argument: o.M is a method value"},
+      {"var q Ptr; _ = unsafe.Offsetof(q.b)", "26:33: invalid argument: field b is embedded via a pointer in Ptr"},
+      {"_ = unsafe.Sizeof(nil)", "26:20: use of untyped nil in argument to unsafe.Sizeof"},
+      {"_ = unsafe.Sizeof()",
+       "26:6: invalid operation: not enough arguments for unsafe.Sizeof() (expected 1, found 0)"},
+      {"_ = unsafe.Alignof(1, 2)",
+       "26:6: invalid operation: too many arguments for unsafe.Alignof(1, 2) (expected 1, found 2)"},
+      {"f := unsafe.Sizeof; _ = f", "26:7: unsafe.Sizeof (built-in) must be called"},
+      {"_ = unsafe.Offsetof(Out.x)", "26:22: Out (type) is not an expression"},
+  };
+  for (const Case& c : cases) {
+    Program q({decls + "func main() {\n\t" + c.body + "\n}\n"});
+    EXPECT_EQ(q.First(), c.want) << c.body << "\n" << q.All();
+  }
+}
+
 }  // namespace
 }  // namespace gointerp::types

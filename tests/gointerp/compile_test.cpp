@@ -51,6 +51,15 @@ func main() {
 	println(len(s), len(b), len(r), string(b[1:3]), string(r[1]))
 })",
        "3 -3 255 44 -5.000000e-001 @\n6 6 5 é é\n"},
+      {"an empty string to bytes", R"(
+func main() {
+	var s string
+	b := []byte(s)
+	c := []byte("")
+	b = append(b, 'x')
+	println(len(b), cap(c), string(b), b != nil, c != nil)
+})",
+       "1 0 x true true\n"},
       {"constants folded, untyped defaults", R"(
 const big = 1 << 62
 const k = big >> 60

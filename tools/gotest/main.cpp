@@ -475,6 +475,9 @@ class TestProgram {
   int start_ = 0;
   // Why each dropped declaration was left out, by name.
   std::map<std::string, std::string> dropped_;
+  // Packages the tests import that check but do not compile here, with
+  // the first fault: their imports fail, so what uses them is left out.
+  std::map<std::string, std::string> refused_;
 };
 
 // "could not import P (the package has errors)": P's own first fault among
@@ -651,6 +654,7 @@ bool TestProgram::Build(Session& ss, std::vector<TestFn>& fns) {
         for (ld::File& f : files) out.push_back({std::string(path) + "/" + f.name, std::move(f.source)});
         return !files.empty();
       });
+  for (const auto& [pkg, why] : refused_) ss.importer->Refuse(pkg, why);
   ss.importer->Add("internal/testenv",
                    std::string(gotest_testenv_begin, static_cast<size_t>(gotest_testenv_end - gotest_testenv_begin)));
   if (!intTests.empty() && !pkgFiles.empty()) {
@@ -864,6 +868,19 @@ void TestProgram::Run() {
         return;
       }
       all = cdiags;
+      // A package other than the one tested that does not compile (a
+      // function declared without a body has no native here): refused
+      // from now on.
+      bool refused = false;
+      for (const syn::Diagnostic& d : all) {
+        if (d.file == "_testmain.go" || InTests(d.file)) continue;
+        std::string dir = d.file.substr(0, d.file.rfind('/'));
+        if (dir == path_ || refused_.count(dir) != 0) continue;
+        refused_.emplace(dir, d.String());
+        if (report_.dependencyErrors.count(dir) == 0) report_.dependencyErrors[dir] = d.String();
+        refused = true;
+      }
+      if (refused) continue;
     }
     // Faults of the generated main follow from those of the test files.
     std::erase_if(all, [](const syn::Diagnostic& d) { return d.file == "_testmain.go"; });

@@ -344,7 +344,10 @@ class Compiler {
     bool targetPtr;
     const ty::Type* iface;     // the embedded interface type (method == null)
   };
-  std::vector<Promoted> PromotedMethods(const ty::Named* n);
+  // `n` is a named type or a struct type without a name.
+  std::vector<Promoted> PromotedMethods(const ty::Type* n);
+  void SetPromoted(const rt::TypeDesc* d, const std::string& prefix, const std::string& tn,
+                   const std::vector<Promoted>& promoted, std::vector<rt::Method>& vs, std::vector<rt::Method>& ps);
 
   rt::Program& p_;
   rt::Types& T_;

@@ -172,7 +172,7 @@ rt::Func* Compiler::PromotedWrapper(const rt::TypeDesc* recv, bool ptrSet, const
   return WrapCall(g, w, a, target);
 }
 
-std::vector<Compiler::Promoted> Compiler::PromotedMethods(const ty::Named* n) {
+std::vector<Compiler::Promoted> Compiler::PromotedMethods(const ty::Type* n) {
   std::vector<Promoted> out;
   if (ty::Underlying(n)->kind != ty::TypeKind::Struct) return out;
   struct Emb {
@@ -181,7 +181,8 @@ std::vector<Compiler::Promoted> Compiler::PromotedMethods(const ty::Named* n) {
     bool ptr;
   };
   std::unordered_set<std::string> blocked;
-  for (const ty::Method& m : n->methods) blocked.insert(std::string(m.name->text));
+  if (n->kind == ty::TypeKind::Named)
+    for (const ty::Method& m : static_cast<const ty::Named*>(n)->methods) blocked.insert(std::string(m.name->text));
   std::vector<Emb> level;
   std::unordered_set<const ty::Type*> visited{n};
   auto addFields = [&](const ty::Struct* st, const Emb& at, std::vector<Emb>& next,
@@ -235,40 +236,79 @@ std::vector<Compiler::Promoted> Compiler::PromotedMethods(const ty::Named* n) {
   return out;
 }
 
+// Adds the methods `promoted` into the type of descriptor `d` to its value
+// set `vs` and the set `ps` of the pointer to it; wrappers are named
+// `prefix` + `tn` (qualified by the package for a named type).
+void Compiler::SetPromoted(const rt::TypeDesc* d, const std::string& prefix, const std::string& tn,
+                           const std::vector<Promoted>& promoted, std::vector<rt::Method>& vs,
+                           std::vector<rt::Method>& ps) {
+  const rt::TypeDesc* pd = T_.PointerTo(d);
+  for (const Promoted& m : promoted) {
+    const rt::Func* target = nullptr;
+    const rt::TypeDesc* iface = nullptr;
+    uint32_t im = 0;
+    if (m.method != nullptr) {
+      auto it = funcs_.find(m.method);
+      if (it == funcs_.end()) continue;
+      target = it->second;
+    } else {
+      iface = Desc(m.iface)->underlying;
+      for (size_t i = 0; i < iface->imethods.size(); ++i)
+        if (iface->imethods[i].name == m.name) im = static_cast<uint32_t>(i);
+    }
+    const rt::TypeDesc* sd = Desc(m.sig);
+    ps.push_back(
+        {m.name, sd,
+         PromotedWrapper(pd, true, m.path, target, m.targetPtr, iface, im, m.sig, prefix + "(*" + tn + ")." + m.name)});
+    if (!m.targetPtr || m.ptrOnPath)
+      vs.push_back(
+          {m.name, sd,
+           PromotedWrapper(d, false, m.path, target, m.targetPtr, iface, im, m.sig, prefix + tn + "." + m.name)});
+  }
+}
+
 void Compiler::MethodSets() {
   std::vector<std::pair<const ty::Named*, rt::TypeDesc*>> named;
-  for (auto [t, d] : descs_)
-    if (t->kind == ty::TypeKind::Named)
+  // Struct types without a name that embed a field (and pointers to them)
+  // have the methods promoted through it; each descriptor once, as
+  // identical types share one.
+  std::vector<std::pair<const ty::Struct*, rt::TypeDesc*>> structs;
+  std::unordered_set<const rt::TypeDesc*> seen;
+  auto embeds = [](const ty::Type* t) {
+    if (t->kind != ty::TypeKind::Struct) return false;
+    const auto& fields = static_cast<const ty::Struct*>(t)->fields;
+    return std::any_of(fields.begin(), fields.end(), [](const ty::Var& v) { return v.embedded; });
+  };
+  for (auto [t, d] : descs_) {
+    if (t->kind == ty::TypeKind::Named) {
       named.emplace_back(static_cast<const ty::Named*>(t), const_cast<rt::TypeDesc*>(d));
+      continue;
+    }
+    const ty::Type* st = t;
+    const rt::TypeDesc* sd = d;
+    if (t->kind == ty::TypeKind::Pointer) {
+      st = static_cast<const ty::Pointer*>(t)->elem;
+      if (!embeds(st)) continue;
+      sd = Desc(st);
+    }
+    if (embeds(st) && seen.insert(sd).second)
+      structs.emplace_back(static_cast<const ty::Struct*>(st), const_cast<rt::TypeDesc*>(sd));
+  }
+  for (auto [st, d] : structs) {
+    std::vector<Promoted> promoted = PromotedMethods(st);
+    if (promoted.empty()) continue;
+    std::vector<rt::Method> vs, ps;
+    SetPromoted(d, "", ty::TypeString(st), promoted, vs, ps);
+    rt::Types::SetMethods(d, std::move(vs));
+    rt::Types::SetMethods(const_cast<rt::TypeDesc*>(T_.PointerTo(d)), std::move(ps));
+  }
   for (auto [n, d] : named) {
     if (ty::Underlying(n)->kind == ty::TypeKind::Interface) continue;
     auto* pd = const_cast<rt::TypeDesc*>(T_.PointerTo(d));
     std::string pkg = n->pkg.empty() ? "main" : std::string(n->pkg);
     std::vector<rt::Method> vs, ps;
     // Methods promoted through embedded fields.
-    std::string tn(n->name->text);
-    for (const Promoted& m : PromotedMethods(n)) {
-      const rt::Func* target = nullptr;
-      const rt::TypeDesc* iface = nullptr;
-      uint32_t im = 0;
-      if (m.method != nullptr) {
-        auto it = funcs_.find(m.method);
-        if (it == funcs_.end()) continue;
-        target = it->second;
-      } else {
-        iface = Desc(m.iface)->underlying;
-        for (size_t i = 0; i < iface->imethods.size(); ++i)
-          if (iface->imethods[i].name == m.name) im = static_cast<uint32_t>(i);
-      }
-      const rt::TypeDesc* sd = Desc(m.sig);
-      ps.push_back(
-          {m.name, sd,
-           PromotedWrapper(pd, true, m.path, target, m.targetPtr, iface, im, m.sig, pkg + ".(*" + tn + ")." + m.name)});
-      if (!m.targetPtr || m.ptrOnPath)
-        vs.push_back(
-            {m.name, sd,
-             PromotedWrapper(d, false, m.path, target, m.targetPtr, iface, im, m.sig, pkg + "." + tn + "." + m.name)});
-    }
+    SetPromoted(d, pkg + ".", std::string(n->name->text), PromotedMethods(n), vs, ps);
     for (size_t i = 0; i < n->methods.size(); ++i) {
       const ty::Method& m = n->methods[i];
       auto it = funcs_.find(m.obj);

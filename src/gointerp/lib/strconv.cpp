@@ -577,15 +577,11 @@ void QuoteRuneToGraphic(Task* t, Slot* a, Slot* r, const void*) {
 
 void CanBackquote(Task*, Slot* a, Slot* r, const void*) { r[0].u = core::CanBackquote(Str(a)); }
 
-void IsPrint(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u =
-      a[0].i >= 0 && a[0].i <= static_cast<int64_t>(core::kMaxRune) && core::IsPrint(static_cast<char32_t>(a[0].i));
-}
+// By Go 1.19's tables, as unicode's (the quoting functions' own test
+// follows core's).
+void IsPrint(Task*, Slot* a, Slot* r, const void*) { r[0].u = GoIsPrint(a[0].i); }
 
-void IsGraphic(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u =
-      a[0].i >= 0 && a[0].i <= static_cast<int64_t>(core::kMaxRune) && core::IsGraphic(static_cast<char32_t>(a[0].i));
-}
+void IsGraphic(Task*, Slot* a, Slot* r, const void*) { r[0].u = GoIsGraphic(a[0].i); }
 
 void Unquote(Task* t, Slot* a, Slot* r, const void*) {
   auto [u, err] = core::Unquote(Str(a));

@@ -1,10 +1,7 @@
-// Package unicode: the character classes and case mappings natively, from
-// utf8proc's tables; Is and In over Go's own category, script, property and
-// case folding tables, the special cases over Go's case ranges, and
-// SimpleFold from Go's own results (unicode_tables.inc, made by
-// unicode_tables_gen.go).
-#include <utf8proc.h>
-
+// Package unicode: the character classes, Is and In over Go 1.19's own
+// category, script, property and case folding tables, the case mappings
+// over its case ranges, and SimpleFold from Go's own results
+// (unicode_tables.inc, made by unicode_tables_gen.go).
 #include <algorithm>
 #include <span>
 #include <string>
@@ -34,8 +31,9 @@ const (
 )
 
 // The package's own tables (categories and scripts, declared below) are
-// looked up natively by their id; their R16 and R32 are left empty. A table
-// the program makes is searched here, as Go searches it.
+// looked up natively by their id; their R16, R32 and LatinOffset hold Go's
+// ranges all the same, for code that reads them. A table the program makes
+// is searched here, as Go searches it.
 type RangeTable struct {
 	R16         []Range16
 	R32         []Range32
@@ -56,6 +54,22 @@ type Range32 struct {
 }
 
 func inTable(id int, r rune) bool
+
+// The sizes of table id's R16 and R32 and its LatinOffset; fillTable
+// copies its ranges into slices of those sizes.
+func tableSizes(id int) (n16, n32, latinOffset int)
+func fillTable(id int, r16 []Range16, r32 []Range32)
+
+func (t *RangeTable) fill() *RangeTable {
+	n16, n32, latin := tableSizes(t.id)
+	t.R16 = make([]Range16, n16)  // never nil in Go's tables; R32 is when empty
+	if n32 > 0 {
+		t.R32 = make([]Range32, n32)
+	}
+	t.LatinOffset = latin
+	fillTable(t.id, t.R16, t.R32)
+	return t
+}
 
 const linearMax = 18
 
@@ -268,50 +282,7 @@ func To(_case int, r rune) rune {
 }
 )";
 
-// The general category of r, or Cn (unassigned) outside the code space.
-utf8proc_category_t Cat(int64_t r) {
-  if (r < 0 || r > 0x10FFFF) return UTF8PROC_CATEGORY_CN;
-  return utf8proc_category(static_cast<utf8proc_int32_t>(r));
-}
-
-bool InCats(int64_t r, std::initializer_list<utf8proc_category_t> cats) {
-  utf8proc_category_t c = Cat(r);
-  for (auto x : cats) {
-    if (c == x) return true;
-  }
-  return false;
-}
-
-#define CLASS(name, ...) \
-  void name(Task*, Slot* a, Slot* r, const void*) { r[0].u = InCats(a[0].i, {__VA_ARGS__}); }
-
-CLASS(IsDigit, UTF8PROC_CATEGORY_ND)
-CLASS(IsNumber, UTF8PROC_CATEGORY_ND, UTF8PROC_CATEGORY_NL, UTF8PROC_CATEGORY_NO)
-CLASS(IsLower, UTF8PROC_CATEGORY_LL)
-CLASS(IsUpper, UTF8PROC_CATEGORY_LU)
-CLASS(IsTitle, UTF8PROC_CATEGORY_LT)
-CLASS(IsMark, UTF8PROC_CATEGORY_MN, UTF8PROC_CATEGORY_MC, UTF8PROC_CATEGORY_ME)
-CLASS(IsPunct, UTF8PROC_CATEGORY_PC, UTF8PROC_CATEGORY_PD, UTF8PROC_CATEGORY_PS, UTF8PROC_CATEGORY_PE,
-      UTF8PROC_CATEGORY_PI, UTF8PROC_CATEGORY_PF, UTF8PROC_CATEGORY_PO)
-CLASS(IsSymbol, UTF8PROC_CATEGORY_SM, UTF8PROC_CATEGORY_SC, UTF8PROC_CATEGORY_SK, UTF8PROC_CATEGORY_SO)
-
-#undef CLASS
-
 bool Valid(int64_t r) { return r >= 0 && r <= 0x10FFFF; }
-
-void IsLetter(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = Valid(a[0].i) && core::IsLetter(static_cast<char32_t>(a[0].i));
-}
-void IsSpace(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = Valid(a[0].i) && core::IsSpace(static_cast<char32_t>(a[0].i));
-}
-void IsPrint(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = Valid(a[0].i) && core::IsPrint(static_cast<char32_t>(a[0].i));
-}
-// Go's IsGraphic: as IsPrint, with every space separator (Zs).
-void IsGraphic(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = Valid(a[0].i) && (core::IsPrint(static_cast<char32_t>(a[0].i)) || Cat(a[0].i) == UTF8PROC_CATEGORY_ZS);
-}
 
 // Go 1.19's category and script tables.
 struct UnicodeRange {
@@ -328,11 +299,13 @@ struct UnicodeTable {
   std::string_view name;
   std::span<const UnicodeRange> ranges;
   TableKind kind;
+  size_t r16;  // how many of the ranges Go keeps in R16 (the first ones)
+  int latinOffset;
 };
 
 // By id - 1.
 constexpr UnicodeTable kTables[] = {
-#define UNICODE_TABLE(name, kind) {#name, kRanges_##name, kind},
+#define UNICODE_TABLE(name, kind, r16, latin) {#name, kRanges_##name, kind, r16, latin},
 #include "gointerp/lib/unicode_tables.inc"
 #undef UNICODE_TABLE
 };
@@ -347,6 +320,37 @@ void InTable(Task*, Slot* a, Slot* r, const void*) {
   if (it == rs.begin()) return;
   --it;
   r[0].u = u <= it->hi && (u - it->lo) % it->stride == 0;
+}
+
+const UnicodeTable* TableOf(int64_t id) {
+  return id < 1 || id > static_cast<int64_t>(std::size(kTables)) ? nullptr : &kTables[id - 1];
+}
+
+void TableSizes(Task*, Slot* a, Slot* r, const void*) {
+  const UnicodeTable* t = TableOf(a[0].i);
+  r[0].i = t != nullptr ? static_cast<int64_t>(t->r16) : 0;
+  r[1].i = t != nullptr ? static_cast<int64_t>(t->ranges.size() - t->r16) : 0;
+  r[2].i = t != nullptr ? t->latinOffset : 0;
+}
+
+// Writes the ranges into the slices tableSizes sized: a Range16 or Range32
+// is three slots (lo, hi, stride).
+void FillTable(Task*, Slot* a, Slot*, const void*) {
+  const UnicodeTable* t = TableOf(a[0].i);
+  if (t == nullptr) return;
+  auto fill = [](std::span<const UnicodeRange> from, const Slot* slice) {
+    auto* owner = static_cast<const runtime::Object*>(slice[3].p);
+    if (owner == nullptr || owner->type == nullptr || owner->type->slots != 3) return;
+    Slot* s = static_cast<Slot*>(slice[0].p);
+    uint64_t len = slice[1].u;
+    for (size_t i = 0; i < from.size() && i < len; ++i) {
+      s[3 * i].u = from[i].lo;
+      s[3 * i + 1].u = from[i].hi;
+      s[3 * i + 2].u = from[i].stride;
+    }
+  };
+  fill(t->ranges.first(t->r16), a + 1);
+  fill(t->ranges.subspan(t->r16), a + 5);
 }
 
 // Go's case ranges, flat.
@@ -372,6 +376,76 @@ void CaseTable(Task* t, Slot* a, Slot* r, const void*) {
   r[3].p = o;
 }
 
+// Whether c is in one of the package's tables `names` (kTables is sorted
+// by name).
+bool InAny(int64_t c, std::initializer_list<std::string_view> names) {
+  if (!Valid(c)) return false;
+  for (std::string_view n : names) {
+    auto t = std::lower_bound(std::begin(kTables), std::end(kTables), n,
+                              [](const UnicodeTable& x, std::string_view y) { return x.name < y; });
+    if (t == std::end(kTables) || t->name != n) continue;
+    Slot a[2], r[1];
+    a[0].i = t - std::begin(kTables) + 1;
+    a[1].i = c;
+    InTable(nullptr, a, r, nullptr);
+    if (r[0].u != 0) return true;
+  }
+  return false;
+}
+
+// The classes as Go 1.19 defines them, over its own tables (the C library's
+// or utf8proc's tables follow other versions of Unicode).
+#define CLASS(name, ...) \
+  void name(Task*, Slot* a, Slot* r, const void*) { r[0].u = InAny(a[0].i, {__VA_ARGS__}); }
+CLASS(IsDigit, "Nd")
+CLASS(IsNumber, "N")
+CLASS(IsLower, "Ll")
+CLASS(IsUpper, "Lu")
+CLASS(IsTitle, "Lt")
+CLASS(IsMark, "M")
+CLASS(IsPunct, "P")
+CLASS(IsSymbol, "S")
+CLASS(IsLetter, "L")
+CLASS(IsSpace, "White_Space")
+#undef CLASS
+void IsPrint(Task*, Slot* a, Slot* r, const void*) { r[0].u = GoIsPrint(a[0].i); }
+void IsGraphic(Task*, Slot* a, Slot* r, const void*) { r[0].u = GoIsGraphic(a[0].i); }
+
+}  // namespace
+
+// Of the spaces, only U+0020 is printable.
+bool GoIsPrint(int64_t r) { return r == ' ' || InAny(r, {"L", "M", "N", "P", "S"}); }
+bool GoIsGraphic(int64_t r) { return InAny(r, {"L", "M", "N", "P", "S", "Zs"}); }
+
+// Go's mapping of r to `which` case (0 lower, 1 upper, 2 title) by its case
+// ranges: a delta per case, or the alternation of upper and lower case
+// letters over a range.
+char32_t CaseMap(char32_t r, int which) {
+  const int goCase = which == 0 ? 1 : which == 1 ? 0 : 2;  // Go's LowerCase is 1, UpperCase 0
+  const size_t n = std::size(kCaseRanges) / 5;
+  size_t lo = 0, hi = n;
+  const auto c = static_cast<int64_t>(r);
+  while (lo < hi) {
+    size_t m = lo + (hi - lo) / 2;
+    const int32_t* cr = kCaseRanges + 5 * m;
+    if (cr[0] <= c && c <= cr[1]) {
+      int64_t delta = cr[2 + goCase];
+      if (delta > 0x10FFFF) {  // UpperLower
+        return static_cast<char32_t>(cr[0] + (((c - cr[0]) & ~int64_t{1}) | (goCase & 1)));
+      }
+      return static_cast<char32_t>(c + delta);
+    }
+    if (c < cr[0]) {
+      hi = m;
+    } else {
+      lo = m + 1;
+    }
+  }
+  return r;
+}
+
+namespace {
+
 constexpr std::string_view kVersion =
 #define UNICODE_VERSION(v) v
 #include "gointerp/lib/unicode_tables.inc"
@@ -384,7 +458,11 @@ constexpr std::string_view kVersion =
 std::string TableDecls() {
   std::string s = "\nvar (\n";
   for (size_t i = 0; i < std::size(kTables); ++i)
-    s.append("\t").append(kTables[i].name).append(" = &RangeTable{id: ").append(std::to_string(i + 1)).append("}\n");
+    s.append("\t")
+        .append(kTables[i].name)
+        .append(" = (&RangeTable{id: ")
+        .append(std::to_string(i + 1))
+        .append("}).fill()\n");
   s += "\tGraphicRanges = []*RangeTable{L, M, N, P, S, Zs}\n";
   s += "\tPrintRanges = []*RangeTable{L, M, N, P, S}\n";
   for (auto [alias, name] : {std::pair{"Digit", "Nd"},
@@ -447,24 +525,13 @@ native::Package UnicodePackage() {
   return {"unicode",
           std::string(kUnicodeSource) + TableDecls(),
           {
-              {"inTable", InTable, 2, 1},
-              {"caseTable", CaseTable, 1, 4},
-              {"SimpleFold", SimpleFold, 1, 1},
-              {"IsDigit", IsDigit, 1, 1},
-              {"IsGraphic", IsGraphic, 1, 1},
-              {"IsLetter", IsLetter, 1, 1},
-              {"IsLower", IsLower, 1, 1},
-              {"IsMark", IsMark, 1, 1},
-              {"IsNumber", IsNumber, 1, 1},
-              {"IsPrint", IsPrint, 1, 1},
-              {"IsPunct", IsPunct, 1, 1},
-              {"IsSpace", IsSpace, 1, 1},
-              {"IsSymbol", IsSymbol, 1, 1},
-              {"IsTitle", IsTitle, 1, 1},
-              {"IsUpper", IsUpper, 1, 1},
-              {"ToLower", Map<0>, 1, 1},
-              {"ToUpper", Map<1>, 1, 1},
-              {"ToTitle", Map<2>, 1, 1},
+              {"inTable", InTable, 2, 1},     {"caseTable", CaseTable, 1, 4},   {"tableSizes", TableSizes, 1, 3},
+              {"fillTable", FillTable, 9, 0}, {"SimpleFold", SimpleFold, 1, 1}, {"IsDigit", IsDigit, 1, 1},
+              {"IsGraphic", IsGraphic, 1, 1}, {"IsLetter", IsLetter, 1, 1},     {"IsLower", IsLower, 1, 1},
+              {"IsMark", IsMark, 1, 1},       {"IsNumber", IsNumber, 1, 1},     {"IsPrint", IsPrint, 1, 1},
+              {"IsPunct", IsPunct, 1, 1},     {"IsSpace", IsSpace, 1, 1},       {"IsSymbol", IsSymbol, 1, 1},
+              {"IsTitle", IsTitle, 1, 1},     {"IsUpper", IsUpper, 1, 1},       {"ToLower", Map<0>, 1, 1},
+              {"ToUpper", Map<1>, 1, 1},      {"ToTitle", Map<2>, 1, 1},
           }};
 }
 

@@ -48,14 +48,15 @@ func main() {
 	fmt.Fprintln(w, "// Scripts, Properties, FoldCategory (\"fold\" before each name) and")
 	fmt.Fprintln(w, "// FoldScript (the same), CaseRanges and TurkishCase; do not edit.")
 	fmt.Fprintln(w, "// UNICODE_VERSION(version)")
-	fmt.Fprintln(w, "// UNICODE_TABLE(name, kind) for each table, sorted by name, then")
+	fmt.Fprintln(w, "// UNICODE_TABLE(name, kind, r16, latinOffset) for each table, sorted by")
+	fmt.Fprintln(w, "// name (r16: how many of its ranges are in R16), then")
 	fmt.Fprintln(w, "// UNICODE_RANGES(name, {lo, hi, stride}...) with its ranges in order.")
 	fmt.Fprintln(w, "#ifdef UNICODE_VERSION")
 	fmt.Fprintf(w, "UNICODE_VERSION(%q)\n", unicode.Version)
 	fmt.Fprintln(w, "#endif")
 	fmt.Fprintln(w, "#ifdef UNICODE_TABLE")
 	for _, name := range names {
-		fmt.Fprintf(w, "UNICODE_TABLE(%s, %s)\n", name, kinds[name])
+		fmt.Fprintf(w, "UNICODE_TABLE(%s, %s, %d, %d)\n", name, kinds[name], len(tables[name].R16), tables[name].LatinOffset)
 	}
 	fmt.Fprintln(w, "#endif")
 	fmt.Fprintln(w, "#ifdef UNICODE_RANGES")

@@ -39,16 +39,6 @@ void SetStrs(Task* t, Slot* dst, const std::vector<std::string>& parts) {
   dst[3].p = o;
 }
 
-char32_t CaseMap(char32_t r, int which) {
-  // utf8proc maps U+00DF up to U+1E9E, which has no simple upper case in
-  // Unicode's own table (Go keeps it).
-  if (r == 0xDF || r > 0x10FFFF) return r;
-  auto c = static_cast<utf8proc_int32_t>(r);
-  if (which == 0) return static_cast<char32_t>(utf8proc_tolower(c));
-  if (which == 1) return static_cast<char32_t>(utf8proc_toupper(c));
-  return static_cast<char32_t>(utf8proc_totitle(c));
-}
-
 void PanicString(Task* t, std::string_view msg) {
   const runtime::TypeDesc* st = t->types.Basic(Kind::String);
   Slot s[3];

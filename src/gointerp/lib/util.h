@@ -33,8 +33,12 @@ void SetBytes(Task* t, Slot* dst, std::string_view b);
 void SetSubStrs(Task* t, Slot* dst, const Slot* src, const std::vector<std::string_view>& parts);
 // A []string of new strings.
 void SetStrs(Task* t, Slot* dst, const std::vector<std::string>& parts);
-// Go's unicode.ToLower (which 0), ToUpper (1) and ToTitle (2).
+// Go's unicode.ToLower (which 0), ToUpper (1) and ToTitle (2), over Go
+// 1.19's case ranges (unicode.cpp).
 char32_t CaseMap(char32_t r, int which);
+// Go 1.19's unicode.IsPrint and IsGraphic (unicode.cpp).
+bool GoIsPrint(int64_t r);
+bool GoIsGraphic(int64_t r);
 // An error value: `msg` as a runtime error string (errors.New's text).
 // Panics with a string value, as panic("...") does.
 void PanicString(Task* t, std::string_view msg);

@@ -109,6 +109,13 @@ bool BuildContext::Holds(std::string_view tag) const {
     return true;
   }
   if (tag == "unix" && In(kUnixOS, goos)) return true;
+  // The release tags of Go 1.19: go1.1 to go1.19.
+  if (tag.starts_with("go1.")) {
+    std::string_view minor = tag.substr(4);
+    int n = 0;
+    for (char ch : minor) n = ch >= '0' && ch <= '9' && n < 100 ? n * 10 + (ch - '0') : 1000;
+    if (!minor.empty() && minor.front() != '0' && n >= 1 && n <= 19) return true;
+  }
   return tags.contains(tag);
 }
 

@@ -12,6 +12,7 @@ constexpr Policy O = Policy::SourceOverrides;
 
 // Sorted by path.
 constexpr PackagePolicy kTable[] = {
+    {"archive/zip", S},
     {"bufio", N},
     {"bytes", N},
     {"compress/bzip2", S},
@@ -72,6 +73,9 @@ constexpr PackagePolicy kTable[] = {
     {"image/color", S},
     {"image/color/palette", S},
     {"image/draw", S},
+    {"image/gif", S},
+    {"image/jpeg", S},
+    {"image/png", S},
     {"index/suffixarray", S},
     // Assembly stubs and CPU features: the interpreter's "processor" is a
     // plain amd64 one, whatever the host.
@@ -80,6 +84,7 @@ constexpr PackagePolicy kTable[] = {
     // Source: os's FileMode, FileInfo, DirEntry and PathError are its own.
     {"io/fs", S},
     {"io/ioutil", N},
+    {"log", S},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
     // Go's portable source; its word loops, exponentiation and primality
@@ -88,6 +93,8 @@ constexpr PackagePolicy kTable[] = {
     {"math/bits", S},
     {"math/cmplx", S},
     {"math/rand", N},
+    {"mime", S},
+    {"mime/quotedprintable", S},
     {"net", N},
     {"net/url", N},
     {"os", N},
@@ -96,6 +103,7 @@ constexpr PackagePolicy kTable[] = {
     {"path", N},
     {"path/filepath", N},
     {"regexp", N},
+    {"regexp/syntax", S},
     {"runtime", N},
     // Go's source; the runtime's hooks are natives (no collector settings).
     {"runtime/debug", O},
@@ -106,6 +114,7 @@ constexpr PackagePolicy kTable[] = {
     {"sync/atomic", N},
     {"text/scanner", S},
     {"text/tabwriter", S},
+    {"text/template/parse", S},
     {"time", N},
     {"unicode", N},
     {"unicode/utf16", N},

@@ -130,7 +130,7 @@ const Instr* BytesFromStr(Task* t, const Instr* ip) {
   uint64_t n = s[1].u;
   uint64_t cap = GrowCap(0, n, 1);
   Object* o = t->heap.NewBytes(cap);
-  std::memcpy(o->bytes(), s[0].cp, n);
+  if (n != 0) std::memcpy(o->bytes(), s[0].cp, n);  // an empty string may have no data
   Slot r[4];
   r[0].p = o->bytes();
   r[1].u = n;

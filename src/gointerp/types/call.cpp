@@ -253,7 +253,9 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
   // make and new take a type first
   std::vector<Operand> args;
   size_t nargs = e->args.size();
-  if (id != BuiltinId::Make && id != BuiltinId::New) {
+  // unsafe.Offsetof's argument is a selector whose operand alone is
+  // evaluated
+  if (id != BuiltinId::Make && id != BuiltinId::New && id != BuiltinId::Offsetof) {
     bool spread = false;
     bool saved = has_call_or_recv_;
     has_call_or_recv_ = false;
@@ -623,6 +625,66 @@ void Checker::Builtin(Operand& x, const syntax::CallExpr* e, BuiltinId id) {
       x.mode = Mode::Value;
       x.type = universe_->AnyType();
       return;
+    case BuiltinId::Sizeof:
+    case BuiltinId::Alignof: {
+      bool size = id == BuiltinId::Sizeof;
+      Assignment(args[0], nullptr, size ? "argument to unsafe.Sizeof" : "argument to unsafe.Alignof");
+      if (args[0].mode == Mode::Invalid) {
+        x.mode = Mode::Invalid;
+        return;
+      }
+      x.mode = Mode::Constant;
+      x.type = Typ(BasicKind::Uintptr);
+      x.val = constant::Value::Int64(size ? GcSizeof(args[0].type) : GcAlignof(args[0].type));
+      return;
+    }
+    case BuiltinId::Offsetof: {
+      x.mode = Mode::Invalid;
+      const syntax::Expr* arg = e->args[0];
+      auto* sel = syntax::As<syntax::SelectorExpr>(syntax::Unparen(const_cast<syntax::Expr*>(arg)));
+      if (sel == nullptr) {
+        ErrorAt(arg, core::Sprintf("invalid argument: %s is not a selector expression", syntax::String(arg)));
+        Operand y;
+        RawExpr(y, arg, nullptr);
+        return;
+      }
+      Operand y;
+      Expr(y, sel->x);
+      if (y.mode == Mode::Invalid) return;
+      // a pointer to a struct stands for the struct
+      const Type* base = y.type;
+      if (auto* p = AsPointer(base); p != nullptr && Underlying(p->elem)->kind == TypeKind::Struct) base = p->elem;
+      Lookup l = LookupFieldOrMethod(base, false, sel->sel->name);
+      if (l.field == nullptr && l.method == nullptr) {
+        ErrorOp(y,
+                core::Sprintf("invalid argument: %s has no single field %s", TypeString(base), sel->sel->name->text));
+        return;
+      }
+      if (l.field == nullptr) {
+        ErrorAt(arg, core::Sprintf("invalid argument: %s is a method value", syntax::String(arg)));
+        return;
+      }
+      if (l.indirect) {
+        ErrorOp(y, core::Sprintf("invalid argument: field %s is embedded via a pointer in %s", sel->sel->name->text,
+                                 TypeString(base)));
+        return;
+      }
+      // the offset of the field within the struct that holds it, plus those
+      // of the embedded fields on the way
+      int64_t offset = 0;
+      const Type* t = base;
+      for (int i : l.index) {
+        const Type* u = Underlying(t);
+        if (u->kind != TypeKind::Struct) break;
+        const Struct* st = static_cast<const Struct*>(u);
+        offset += GcOffsetof(st, static_cast<size_t>(i));
+        t = st->fields[static_cast<size_t>(i)].type;
+      }
+      x.mode = Mode::Constant;
+      x.type = Typ(BasicKind::Uintptr);
+      x.val = constant::Value::Int64(offset);
+      return;
+    }
   }
   x.mode = Mode::Invalid;
 }
@@ -742,6 +804,11 @@ void Checker::Selector(Operand& x, const syntax::SelectorExpr* e, bool want_type
           x.mode = Mode::Value;
           x.type = exp->type;
           break;
+        case ObjKind::Builtin:
+          x.mode = Mode::Builtin;
+          x.builtin = exp;
+          x.expr = e;
+          return;
         default:
           x.mode = Mode::Invalid;
           break;

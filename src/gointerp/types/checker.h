@@ -264,7 +264,9 @@ class Checker {
     bool ptr_recv = false;  // method with a pointer receiver
     bool found() const { return field != nullptr || method != nullptr; }
   };
-  Lookup LookupFieldOrMethod(const Type* t, bool addressable, syntax::Name name);
+  // `pkg`: the package whose unexported names are visible (the one being
+  // checked when empty).
+  Lookup LookupFieldOrMethod(const Type* t, bool addressable, syntax::Name name, std::string_view pkg = {});
   bool Comparable(const Type* t, std::string* why);
   const Type* AssignVar(const syntax::Expr* lhs, Operand& x);
   void AssignVars(std::span<const syntax::Expr* const> lhs, std::span<const syntax::Expr* const> rhs);

@@ -907,7 +907,7 @@ void Checker::CompositeLit(Operand& x, const syntax::CompositeLit* e, const Type
     base = typ;
     if (const Pointer* p = AsPointer(typ)) base = p->elem;  // &T{} may be written {}
   } else {
-    ErrorAt(e, "invalid composite literal type %s");
+    ErrorAt(e, "missing type in composite literal");
     return;
   }
   Operand v;

@@ -68,6 +68,13 @@ const Package* SourceImporter::ImportShared(std::string_view path, std::string* 
   return p;
 }
 
+void SourceImporter::Refuse(std::string path, std::string why) {
+  std::erase_if(imported_, [&](const Imported& i) { return i.path == path; });
+  Entry& e = entries_[std::move(path)];
+  e = Entry{};
+  e.refused = std::move(why);
+}
+
 const Package* SourceImporter::Import(std::string_view path, std::string* err) {
   if (shared_ != nullptr) {
     bool local = false;
@@ -75,6 +82,10 @@ const Package* SourceImporter::Import(std::string_view path, std::string* err) {
     if (!local) return p;
   }
   auto it = entries_.find(path);
+  if (it != entries_.end() && !it->second.refused.empty()) {
+    if (err != nullptr) *err = it->second.refused;
+    return nullptr;
+  }
   if (it == entries_.end()) {
     std::vector<File> files;
     // A package checked here in place of the shared one has the shared
@@ -133,6 +144,18 @@ const Package* SourceImporter::Import(std::string_view path, std::string* err) {
     if (path == "unsafe" && obj->kind == ObjKind::TypeName && obj->name->text == "Pointer" && obj->type != nullptr &&
         obj->type->kind == TypeKind::Named) {
       const_cast<Named*>(static_cast<const Named*>(obj->type))->underlying = Typ(BasicKind::UnsafePointer);
+    }
+    // Sizeof, Offsetof and Alignof are built-in: their argument may be of
+    // any type and their results are constants.
+    if (path == "unsafe" && obj->kind == ObjKind::Func) {
+      static constexpr std::pair<std::string_view, BuiltinId> kBuiltins[] = {
+          {"Sizeof", BuiltinId::Sizeof}, {"Offsetof", BuiltinId::Offsetof}, {"Alignof", BuiltinId::Alignof}};
+      for (auto [name, id] : kBuiltins) {
+        if (obj->name->text == name) {
+          obj->kind = ObjKind::Builtin;
+          obj->builtin = id;
+        }
+      }
     }
   }
   e.pkg = std::move(pkg);

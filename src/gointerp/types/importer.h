@@ -56,6 +56,9 @@ class SourceImporter final : public Importer {
   void Add(std::string path, std::string source);
   // Offers the package at `path`, made from several files.
   void AddFiles(std::string path, std::vector<File> files);
+  // Makes every import of `path` fail with `why` (a package that checks
+  // but cannot be built).
+  void Refuse(std::string path, std::string why);
   // Asked for the files of a path nothing was added at (on its first
   // import): true with `files` filled when it has the package.
   using Provider = std::function<bool(std::string_view path, std::vector<File>& files)>;
@@ -96,6 +99,7 @@ class SourceImporter final : public Importer {
     std::unique_ptr<Checker> checker;
     bool busy = false;
     bool failed = false;
+    std::string refused;  // why imports of it fail, if they do
   };
   // The package at `path` from the shared importer, with what it imports;
   // null when it is not to be taken from there (`local` set) or failed.

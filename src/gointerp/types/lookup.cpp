@@ -26,7 +26,7 @@ const Type* Deref(const Type* t, bool* is_ptr) {
 
 }  // namespace
 
-Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, syntax::Name name) {
+Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, syntax::Name name, std::string_view pkg) {
   Lookup out;
   if (name == blank_ || t == nullptr) return out;
   bool is_ptr = false;
@@ -43,7 +43,8 @@ Checker::Lookup Checker::LookupFieldOrMethod(const Type* t, bool addressable, sy
   std::vector<const Named*> seen;
   // unexported names of other packages are not visible here
   bool exported = IsExported(name);
-  auto visible = [&](std::string_view pkg) { return exported || pkg == config_.qualifier; };
+  const std::string_view here = pkg.empty() ? std::string_view(config_.qualifier) : pkg;
+  auto visible = [&](std::string_view p) { return exported || p == here; };
   auto Ambiguous = [] {
     Lookup a;
     a.ambiguous = true;
@@ -163,7 +164,7 @@ const Method* Checker::MissingMethod(const Type* v, const Interface* t, bool sta
     return nullptr;
   }
   for (const Method& m : t->methods) {
-    Lookup l = LookupFieldOrMethod(v, false, m.name);
+    Lookup l = LookupFieldOrMethod(v, false, m.name, m.pkg);
     if (l.method == nullptr) return &m;
     if (!Identical(l.method->sig, m.sig)) {
       *wrong = l.method;

@@ -42,6 +42,10 @@ enum class BuiltinId : uint8_t {
   Println,
   Real,
   Recover,
+  // unsafe's functions that are evaluated at compile time
+  Sizeof,
+  Offsetof,
+  Alignof,
 };
 
 struct Package;

@@ -1,5 +1,6 @@
 #include "gointerp/types/type.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/gofmt.h"
@@ -346,6 +347,95 @@ std::string TypeString(const Type* t) {
   std::string out;
   WriteType(out, t);
   return out;
+}
+
+}  // namespace gointerp::types
+
+namespace gointerp::types {
+
+namespace {
+
+constexpr int64_t kWord = 8;
+
+int64_t RoundUp(int64_t n, int64_t a) { return (n + a - 1) / a * a; }
+
+// The offsets of `s`'s fields and the end of the last one.
+int64_t LayOut(const Struct* s, std::vector<int64_t>* offsets) {
+  int64_t off = 0;
+  for (const Var& f : s->fields) {
+    off = RoundUp(off, GcAlignof(f.type));
+    if (offsets != nullptr) offsets->push_back(off);
+    off += GcSizeof(f.type);
+  }
+  return off;
+}
+
+}  // namespace
+
+int64_t GcAlignof(const Type* t) {
+  t = Underlying(t);
+  switch (t->kind) {
+    case TypeKind::Basic: {
+      const Basic* b = static_cast<const Basic*>(t);
+      switch (b->basic) {
+        case BasicKind::Complex64:
+          return 4;
+        case BasicKind::Complex128:
+        case BasicKind::String:
+          return kWord;
+        default:
+          return b->size == 0 ? 1 : std::min<int64_t>(b->size, kWord);
+      }
+    }
+    case TypeKind::Array:
+      return GcAlignof(static_cast<const Array*>(t)->elem);
+    case TypeKind::Struct: {
+      int64_t a = 1;
+      for (const Var& f : static_cast<const Struct*>(t)->fields) a = std::max(a, GcAlignof(f.type));
+      return a;
+    }
+    default:
+      return kWord;
+  }
+}
+
+int64_t GcSizeof(const Type* t) {
+  t = Underlying(t);
+  switch (t->kind) {
+    case TypeKind::Basic: {
+      const Basic* b = static_cast<const Basic*>(t);
+      if (b->basic == BasicKind::String) return 2 * kWord;
+      if (b->basic == BasicKind::UnsafePointer) return kWord;
+      return b->size;
+    }
+    case TypeKind::Slice:
+      return 3 * kWord;
+    case TypeKind::Interface:
+      return 2 * kWord;
+    case TypeKind::Array: {
+      const Array* a = static_cast<const Array*>(t);
+      return a->len <= 0 ? 0 : a->len * GcSizeof(a->elem);
+    }
+    case TypeKind::Struct: {
+      const Struct* s = static_cast<const Struct*>(t);
+      int64_t end = LayOut(s, nullptr);
+      if (end > 0 && !s->fields.empty() && GcSizeof(s->fields.back().type) == 0) end++;
+      return RoundUp(end, GcAlignof(s));
+    }
+    case TypeKind::Tuple: {
+      int64_t off = 0;
+      for (const Var& v : static_cast<const Tuple*>(t)->vars) off = RoundUp(off, GcAlignof(v.type)) + GcSizeof(v.type);
+      return off;
+    }
+    default:  // pointers, maps, channels, functions
+      return kWord;
+  }
+}
+
+int64_t GcOffsetof(const Struct* s, size_t i) {
+  std::vector<int64_t> offsets;
+  LayOut(s, &offsets);
+  return i < offsets.size() ? offsets[i] : 0;
 }
 
 }  // namespace gointerp::types

@@ -175,6 +175,9 @@ struct Method {
   syntax::Name name;
   const Signature* sig;
   const Object* obj = nullptr;  // the declared method (Func); null for interface methods
+  // Interface methods: the declaring package's name (an unexported method
+  // is matched by methods of that package only).
+  std::string_view pkg = {};
 };
 
 class Interface final : public Type {
@@ -245,5 +248,14 @@ bool HasName(const Type* t);
 // The Go spelling of a type as the compiler prints it ("[]int",
 // "map[string]*T", "func(int) (string, error)", "struct{x int}").
 std::string TypeString(const Type* t);
+
+// The size, alignment and field offsets gc gives a type on amd64 (what
+// unsafe.Sizeof, Alignof and Offsetof report). A struct that ends in a
+// zero-sized field and is not zero-sized itself gets one byte of padding, so
+// that the field's address never points past the struct.
+int64_t GcSizeof(const Type* t);
+int64_t GcAlignof(const Type* t);
+// The offset of field `i` of struct `s`.
+int64_t GcOffsetof(const Struct* s, size_t i);
 
 }  // namespace gointerp::types

@@ -249,7 +249,7 @@ const Type* Checker::InterfaceType(const syntax::InterfaceType* it, const syntax
       ErrorAt(f->name, "methods must have a unique non-blank name");
       continue;
     }
-    AddIfaceMethod(methods, Method{f->name->name, sig, nullptr}, f->name, true);
+    AddIfaceMethod(methods, Method{f->name->name, sig, nullptr, config_.qualifier}, f->name, true);
   }
   // An embedded interface whose declaration has not ended (it refers to
   // this one) is added when it ends, and so are the ones after it.

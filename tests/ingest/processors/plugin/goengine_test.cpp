@@ -2412,6 +2412,13 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "exec.LookPath(\"no-such-program-x43\")\n\t"
        "fmt.Print(string(out), err, \" \", err2, \"\\n\")",
        "hi\n<nil> exec: \"no-such-program-x43\": executable file not found in $PATH\n", "", 0},
+      {"archives, images, log, mime and parsers",
+       "\"archive/zip\"\n\t\"image/gif\"\n\t\"image/jpeg\"\n\t\"image/png\"\n\t\"log\"\n\t\"mime\"\n\t"
+       "\"mime/quotedprintable\"\n\t\"regexp/syntax\"\n\t\"text/template/parse\"",
+       "fmt.Println(zip.Store, gif.DisposalNone, png.BestSpeed, jpeg.DefaultQuality, log.Lshortfile, "
+       "mime.BEncoding,\n\t\t"
+       "quotedprintable.NewReader(nil) != nil, syntax.Perl != 0, parse.NodeText)",
+       "0 1 -2 75 16 98 true true 0\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
