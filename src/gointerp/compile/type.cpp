@@ -140,6 +140,10 @@ const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
       }
       rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
       descs_[t] = nd;
+      // An interface's layout is known before its methods are: a struct
+      // met while they are made (a method's result holding the interface
+      // as a field) lays the field out as the interface's two slots.
+      if (ty::Underlying(n)->kind == ty::TypeKind::Interface) T_.SetUnderlying(nd, T_.EmptyInterface());
       T_.SetUnderlying(nd, Desc(n->underlying));
       return nd;
     }

@@ -60,6 +60,7 @@ const native::Registry& Std() {
              CryptoRandPackage,
              SubtlePackage,
              DebugPackage,
+             ReflectPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

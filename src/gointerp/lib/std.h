@@ -76,5 +76,6 @@ native::Package Rc4Package();
 native::Package CryptoRandPackage();
 native::Package SubtlePackage();
 native::Package DebugPackage();
+native::Package ReflectPackage();
 
 }  // namespace gointerp::lib

@@ -82,6 +82,8 @@ constexpr PackagePolicy kTable[] = {
     {"os", N},
     {"path", N},
     {"path/filepath", N},
+    // Types and values over the runtime's own descriptors.
+    {"reflect", N},
     {"regexp", N},
     {"runtime", N},
     // Go's source; the runtime's hooks are natives (no collector settings).
