@@ -47,32 +47,58 @@ constexpr uint32_t kValueSlots = 5;
 // reflect.Kind of a runtime kind.
 uint64_t ReflectKind(Kind k) {
   switch (k) {
-    case Kind::Bool: return 1;
-    case Kind::Int: return 2;
-    case Kind::Int8: return 3;
-    case Kind::Int16: return 4;
-    case Kind::Int32: return 5;
-    case Kind::Int64: return 6;
-    case Kind::Uint: return 7;
-    case Kind::Uint8: return 8;
-    case Kind::Uint16: return 9;
-    case Kind::Uint32: return 10;
-    case Kind::Uint64: return 11;
-    case Kind::Uintptr: return 12;
-    case Kind::Float32: return 13;
-    case Kind::Float64: return 14;
-    case Kind::Complex64: return 15;
-    case Kind::Complex128: return 16;
-    case Kind::Array: return 17;
-    case Kind::Chan: return 18;
-    case Kind::Func: return 19;
-    case Kind::Interface: return 20;
-    case Kind::Map: return 21;
-    case Kind::Pointer: return 22;
-    case Kind::Slice: return 23;
-    case Kind::String: return 24;
-    case Kind::Struct: return 25;
-    case Kind::UnsafePointer: return 26;
+    case Kind::Bool:
+      return 1;
+    case Kind::Int:
+      return 2;
+    case Kind::Int8:
+      return 3;
+    case Kind::Int16:
+      return 4;
+    case Kind::Int32:
+      return 5;
+    case Kind::Int64:
+      return 6;
+    case Kind::Uint:
+      return 7;
+    case Kind::Uint8:
+      return 8;
+    case Kind::Uint16:
+      return 9;
+    case Kind::Uint32:
+      return 10;
+    case Kind::Uint64:
+      return 11;
+    case Kind::Uintptr:
+      return 12;
+    case Kind::Float32:
+      return 13;
+    case Kind::Float64:
+      return 14;
+    case Kind::Complex64:
+      return 15;
+    case Kind::Complex128:
+      return 16;
+    case Kind::Array:
+      return 17;
+    case Kind::Chan:
+      return 18;
+    case Kind::Func:
+      return 19;
+    case Kind::Interface:
+      return 20;
+    case Kind::Map:
+      return 21;
+    case Kind::Pointer:
+      return 22;
+    case Kind::Slice:
+      return 23;
+    case Kind::String:
+      return 24;
+    case Kind::Struct:
+      return 25;
+    case Kind::UnsafePointer:
+      return 26;
   }
   return 0;
 }
@@ -299,9 +325,7 @@ void TMethodType(Task* t, Slot* a, Slot* r, const void*) {
 }
 void TImplements(Task*, Slot* a, Slot* r, const void*) { r[0].u = Implements(Desc(a), Desc(a + 2)) ? 1 : 0; }
 void TAssignableTo(Task*, Slot* a, Slot* r, const void*) { r[0].u = AssignableTo(Desc(a), Desc(a + 2)) ? 1 : 0; }
-void TConvertibleTo(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = ConvertibleTo(Desc(a), Desc(a + 2)) ? 1 : 0;
-}
+void TConvertibleTo(Task*, Slot* a, Slot* r, const void*) { r[0].u = ConvertibleTo(Desc(a), Desc(a + 2)) ? 1 : 0; }
 void TagLookup(Task* t, Slot* a, Slot* r, const void*) {
   std::optional<std::string> v = StructTagLookup(Str(a), Str(a + 3));
   if (v.has_value()) {
@@ -457,13 +481,26 @@ void StoreWord(Task* t, Slot* a, Slot*, const void*) {
   Slot x = a[5];
   // Integers sit in their slot extended from their size.
   switch (v.t->kind) {
-    case Kind::Int8: x.i = static_cast<int8_t>(x.u); break;
-    case Kind::Int16: x.i = static_cast<int16_t>(x.u); break;
-    case Kind::Int32: x.i = static_cast<int32_t>(x.u); break;
-    case Kind::Uint8: x.u = static_cast<uint8_t>(x.u); break;
-    case Kind::Uint16: x.u = static_cast<uint16_t>(x.u); break;
-    case Kind::Uint32: x.u = static_cast<uint32_t>(x.u); break;
-    default: break;
+    case Kind::Int8:
+      x.i = static_cast<int8_t>(x.u);
+      break;
+    case Kind::Int16:
+      x.i = static_cast<int16_t>(x.u);
+      break;
+    case Kind::Int32:
+      x.i = static_cast<int32_t>(x.u);
+      break;
+    case Kind::Uint8:
+      x.u = static_cast<uint8_t>(x.u);
+      break;
+    case Kind::Uint16:
+      x.u = static_cast<uint16_t>(x.u);
+      break;
+    case Kind::Uint32:
+      x.u = static_cast<uint32_t>(x.u);
+      break;
+    default:
+      break;
   }
   Store(t, v, &x);
 }
@@ -506,8 +543,8 @@ void ElemOf(Task* t, Slot* a, Slot* r, const void*) {
       PutZeroV(r);
       return;
     }
-    PutV(r, Under(v.t)->elem, static_cast<uint8_t*>(s[0].p), static_cast<Object*>(s[1].p),
-         kFlagAddr | (v.f & kFlagRO), false);
+    PutV(r, Under(v.t)->elem, static_cast<uint8_t*>(s[0].p), static_cast<Object*>(s[1].p), kFlagAddr | (v.f & kFlagRO),
+         false);
     return;
   }
   // An interface: the value it holds, not addressable.
@@ -558,26 +595,38 @@ void LenOf(Task*, Slot* a, Slot* r, const void*) {
   Place v = GetV(a);
   auto* s = reinterpret_cast<Slot*>(v.p);
   switch (v.t->kind) {
-    case Kind::Array: r[0].u = Under(v.t)->len; return;
+    case Kind::Array:
+      r[0].u = Under(v.t)->len;
+      return;
     case Kind::Slice:
-    case Kind::String: r[0].u = s[1].u; return;
-    case Kind::Map: r[0].u = s[0].p == nullptr ? 0 : runtime::MapOf(static_cast<Object*>(s[0].p))->Len(); return;
+    case Kind::String:
+      r[0].u = s[1].u;
+      return;
+    case Kind::Map:
+      r[0].u = s[0].p == nullptr ? 0 : runtime::MapOf(static_cast<Object*>(s[0].p))->Len();
+      return;
     case Kind::Chan:
       r[0].u = s[0].p == nullptr ? 0 : runtime::ChanOfObject(static_cast<Object*>(s[0].p))->Len();
       return;
-    default: r[0].u = 0;
+    default:
+      r[0].u = 0;
   }
 }
 void CapOf(Task*, Slot* a, Slot* r, const void*) {
   Place v = GetV(a);
   auto* s = reinterpret_cast<Slot*>(v.p);
   switch (v.t->kind) {
-    case Kind::Array: r[0].u = Under(v.t)->len; return;
-    case Kind::Slice: r[0].u = s[2].u; return;
+    case Kind::Array:
+      r[0].u = Under(v.t)->len;
+      return;
+    case Kind::Slice:
+      r[0].u = s[2].u;
+      return;
     case Kind::Chan:
       r[0].u = s[0].p == nullptr ? 0 : runtime::ChanOfObject(static_cast<Object*>(s[0].p))->Cap();
       return;
-    default: r[0].u = 0;
+    default:
+      r[0].u = 0;
   }
 }
 void IsNil(Task*, Slot* a, Slot* r, const void*) {
@@ -590,7 +639,8 @@ bool ZeroAt(const TypeDesc* t, const uint8_t* p) {
   if (runtime::IsByteKind(u->kind)) return *p == 0;
   auto* s = reinterpret_cast<const Slot*>(p);
   switch (u->kind) {
-    case Kind::String: return s[1].u == 0;
+    case Kind::String:
+      return s[1].u == 0;
     case Kind::Array:
       for (uint64_t i = 0; i < u->len; ++i)
         if (!ZeroAt(u->elem, p + i * u->elem->ElemBytes())) return false;
@@ -604,7 +654,8 @@ bool ZeroAt(const TypeDesc* t, const uint8_t* p) {
     case Kind::Interface:
     case Kind::Map:
     case Kind::Chan:
-    case Kind::Func: return s[0].p == nullptr;
+    case Kind::Func:
+      return s[0].p == nullptr;
     default:
       for (uint32_t i = 0; i < u->slots; ++i)
         if (s[i].u != 0) return false;
@@ -873,18 +924,26 @@ uint64_t FloatToInt(double f, Kind k) {
     if (f < 0 && f >= -9223372036854775808.0) return static_cast<uint64_t>(static_cast<int64_t>(f));
     return uint64_t{1} << 63;
   }
-  if (f >= 9223372036854775808.0) return static_cast<uint64_t>(static_cast<int64_t>(f - 9223372036854775808.0)) ^ (uint64_t{1} << 63);
+  if (f >= 9223372036854775808.0)
+    return static_cast<uint64_t>(static_cast<int64_t>(f - 9223372036854775808.0)) ^ (uint64_t{1} << 63);
   return static_cast<uint64_t>(static_cast<int64_t>(f));
 }
 uint64_t Truncate(uint64_t x, Kind k) {
   switch (k) {
-    case Kind::Int8: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(x)));
-    case Kind::Int16: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(x)));
-    case Kind::Int32: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(x)));
-    case Kind::Uint8: return static_cast<uint8_t>(x);
-    case Kind::Uint16: return static_cast<uint16_t>(x);
-    case Kind::Uint32: return static_cast<uint32_t>(x);
-    default: return x;
+    case Kind::Int8:
+      return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(x)));
+    case Kind::Int16:
+      return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(x)));
+    case Kind::Int32:
+      return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(x)));
+    case Kind::Uint8:
+      return static_cast<uint8_t>(x);
+    case Kind::Uint16:
+      return static_cast<uint16_t>(x);
+    case Kind::Uint32:
+      return static_cast<uint32_t>(x);
+    default:
+      return x;
   }
 }
 void AppendRune(std::string& s, uint32_t r) {
@@ -1137,7 +1196,8 @@ bool Deep(Task* t, const TypeDesc* ty, const uint8_t* a, const uint8_t* b, std::
       if (x[0].p == nullptr || y[0].p == nullptr) return false;
       if (cyclic(x[0].p, y[0].p)) return true;
       return Deep(t, u->elem, static_cast<uint8_t*>(x[0].p), static_cast<uint8_t*>(y[0].p), seen, depth + 1);
-    case Kind::Interface: return DeepIface(t, x, y, seen, depth);
+    case Kind::Interface:
+      return DeepIface(t, x, y, seen, depth);
     case Kind::Map: {
       auto* mo = static_cast<Object*>(x[0].p);
       auto* no = static_cast<Object*>(y[0].p);
@@ -1163,12 +1223,16 @@ bool Deep(Task* t, const TypeDesc* ty, const uint8_t* a, const uint8_t* b, std::
       }
       return true;
     }
-    case Kind::Func: return x[0].p == nullptr && y[0].p == nullptr;
-    case Kind::String: return runtime::StrView(x) == runtime::StrView(y);
+    case Kind::Func:
+      return x[0].p == nullptr && y[0].p == nullptr;
+    case Kind::String:
+      return runtime::StrView(x) == runtime::StrView(y);
     case Kind::Float32:
-    case Kind::Float64: return x[0].f == y[0].f;
+    case Kind::Float64:
+      return x[0].f == y[0].f;
     case Kind::Complex64:
-    case Kind::Complex128: return x[0].f == y[0].f && x[1].f == y[1].f;
+    case Kind::Complex128:
+      return x[0].f == y[0].f && x[1].f == y[1].f;
     default:
       for (uint32_t i = 0; i < u->slots; ++i)
         if (x[i].u != y[i].u) return false;
@@ -1260,8 +1324,8 @@ void CallN(Task* t, Slot* a, Slot*, const void*) {
   uint32_t nres = 0;
   for (const TypeDesc* rt : sig->results) nres += rt->slots;
   std::vector<Slot> res(std::max<uint32_t>(nres, 1));
-  runtime::Status st = target != nullptr ? t->Call(target, args.data(), res.data())
-                                         : t->CallClosure(clo, args.data(), res.data());
+  runtime::Status st =
+      target != nullptr ? t->Call(target, args.data(), res.data()) : t->CallClosure(clo, args.data(), res.data());
   // The receiver's data word made for the call (a box, or a reference
   // taken) goes with it.
   if (ownRecv && fn.t->ifaceRep != IfaceRep::Inline) runtime::Release(static_cast<Object*>(recvData.p));
@@ -1291,37 +1355,82 @@ runtime::Chan* ChanAt(const Place& v) {
   auto* o = static_cast<Object*>(reinterpret_cast<Slot*>(v.p)[0].p);
   return o == nullptr ? nullptr : runtime::ChanOfObject(o);
 }
-// chanSend(v, x, nb) bool: a send that would block gives false; the Go side
-// then waits its turn and tries again.
+// chanSend(v, x, nb) bool: whether the value went (nb: without waiting;
+// else the task waits for a receiver as a send statement does).
 void ChanSendN(Task* t, Slot* a, Slot* r, const void*) {
   Place v = GetV(a), x = GetV(a + kValueSlots);
+  bool nb = a[2 * kValueSlots].u != 0;
   runtime::Chan* c = ChanAt(v);
   r[0].u = 0;
-  if (c == nullptr) return;
+  if (c == nullptr) {
+    if (nb) return;
+    t->sched.Park(t);
+    (void)t->Stop();
+    return;
+  }
   Buf b(x.t->slots);
   Peek(x.t, x.p, b.p);
   switch (c->TrySend(t, b.p)) {
-    case runtime::Chan::Result::Done: r[0].u = 1; return;
-    case runtime::Chan::Result::Block: return;
-    case runtime::Chan::Result::Closed: (void)t->PanicPlain("send on closed channel"); return;
+    case runtime::Chan::Result::Done:
+      r[0].u = 1;
+      return;
+    case runtime::Chan::Result::Closed:
+      (void)t->PanicPlain("send on closed channel");
+      return;
+    case runtime::Chan::Result::Block:
+      break;
   }
+  if (nb) return;
+  runtime::ChanWaiter w;
+  w.task = t;
+  w.val = b.p;
+  c->Wait(&w, true);
+  t->sched.Park(t);
+  if (!w.done) {
+    c->Unwait(&w, true);
+    (void)t->Stop();
+    return;
+  }
+  if (!w.ok) {
+    (void)t->PanicPlain("send on closed channel");
+    return;
+  }
+  r[0].u = 1;
 }
 // chanRecv(v, nb) (x Value, selected, ok bool)
 void ChanRecvN(Task* t, Slot* a, Slot* r, const void*) {
   Place v = GetV(a);
+  bool nb = a[kValueSlots].u != 0;
   runtime::Chan* c = ChanAt(v);
   PutZeroV(r);
   r[5].u = r[6].u = 0;
-  if (c == nullptr) return;
+  if (c == nullptr) {
+    if (nb) return;
+    t->sched.Park(t);
+    (void)t->Stop();
+    return;
+  }
   const TypeDesc* et = Under(v.t)->elem;
   Buf b(et->slots);
   bool ok = false;
-  if (c->TryRecv(t, b.p, &ok) == runtime::Chan::Result::Block) return;
+  if (c->TryRecv(t, b.p, &ok) == runtime::Chan::Result::Block) {
+    if (nb) return;
+    runtime::ChanWaiter w;
+    w.task = t;
+    w.val = b.p;
+    c->Wait(&w, false);
+    t->sched.Park(t);
+    if (!w.done) {
+      c->Unwait(&w, false);
+      (void)t->Stop();
+      return;
+    }
+    ok = w.ok;
+  }
   CellV(t, r, et, b.p, true);
   r[5].u = 1;
   r[6].u = ok ? 1 : 0;
 }
-void Gosched(Task* t, Slot*, Slot*, const void*) { t->sched.YieldNow(t); }
 void ChanCloseN(Task* t, Slot* a, Slot*, const void*) {
   runtime::Chan* c = ChanAt(GetV(a));
   if (c == nullptr) {
@@ -1438,7 +1547,6 @@ native::Package ReflectPackage() {
               {"chanSend", ChanSendN, 2 * V + 1, 1},
               {"chanRecv", ChanRecvN, V + 1, V + 2},
               {"chanClose", ChanCloseN, V, 0},
-              {"gosched", Gosched, 0, 0},
           }};
 }
 

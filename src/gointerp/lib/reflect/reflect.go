@@ -271,7 +271,7 @@ func (t *rtype) Field(i int) StructField {
 		panic("reflect: Field of non-struct type " + t.String())
 	}
 	if i < 0 || i >= t.numField() {
-		panic("reflect: Field index out of range")
+		panic("reflect: Field index out of bounds")
 	}
 	var f StructField
 	f.Name = t.fieldName(i)
@@ -628,10 +628,6 @@ func pointerOf(v Value) uintptr
 func chanSend(v, x Value, nb bool) bool
 func chanRecv(v Value, nb bool) (Value, bool, bool)
 func chanClose(v Value)
-
-// gosched lets the other goroutines run (a blocking send or receive waits
-// its turn so).
-func gosched()
 
 // ValueOf returns a new Value holding the concrete value of i; the zero
 // Value for a nil interface.
@@ -1465,7 +1461,7 @@ func (v Value) CallSlice(in []Value) []Value {
 func (v Value) call(op string, in []Value) []Value {
 	t := v.Type().common()
 	if v.flag&(flagMethod|flagMethodExpr) == 0 && isNil(v) {
-		panic("reflect: call of nil function")
+		panic("reflect.Value.Call: call of nil function")
 	}
 	isSlice := op == "CallSlice"
 	n := t.NumIn()
@@ -1545,13 +1541,7 @@ func (v Value) send(x Value, nb bool) bool {
 	}
 	x.mustBeExported("reflect.Value.Send")
 	x = x.assignTo("reflect.Value.Send", v.typ.elem())
-	for !chanSend(v, x, nb) {
-		if nb {
-			return false
-		}
-		gosched()
-	}
-	return true
+	return chanSend(v, x, nb)
 }
 
 func (v Value) Recv() (x Value, ok bool) {
@@ -1570,24 +1560,16 @@ func (v Value) recv(nb bool) (Value, bool) {
 	if ChanDir(v.typ.chanDir())&RecvDir == 0 {
 		panic("reflect: recv on send-only channel")
 	}
-	for {
-		x, selected, ok := chanRecv(v, nb)
-		if selected {
-			return x, ok
-		}
-		if nb {
-			return Value{}, false
-		}
-		gosched()
+	x, selected, ok := chanRecv(v, nb)
+	if !selected {
+		return Value{}, false
 	}
+	return x, ok
 }
 
 func (v Value) Close() {
 	v.mustBe(Chan, "reflect.Value.Close")
 	v.mustBeExported("reflect.Value.Close")
-	if ChanDir(v.typ.chanDir())&SendDir == 0 {
-		panic("reflect: close of receive-only channel")
-	}
 	chanClose(v)
 }
 
