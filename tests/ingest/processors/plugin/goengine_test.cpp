@@ -2394,6 +2394,10 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "fmt.Print(string(b), base32.HexEncoding.EncodeToString([]byte(\"f\")), \" \", "
        "adler32.Checksum([]byte(\"a\")), \" \", crc64.Size, \"\\n\")",
        "-----BEGIN K-----\naGk=\n-----END K-----\nCO====== 6422626 8\n", "", 0},
+      {"reflect", "\"reflect\"",
+       "v := reflect.ValueOf(&struct{ N int `k:\"v\"` }{}).Elem()\n\tv.Field(0).SetInt(3)\n\t"
+       "fmt.Println(v.Type().Field(0).Tag.Get(\"k\"), v.Field(0).Int(), reflect.TypeOf(1).Kind())",
+       "v 3 int\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
