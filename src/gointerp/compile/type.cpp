@@ -56,6 +56,8 @@ const rt::TypeDesc* Compiler::RefDesc(const ty::Type* t) {
   if (n->pkg.empty() && n->name->text == "error") return Desc(t);
   rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
   descs_[t] = nd;
+  // An interface's two slots hold for whoever lays it out before its turn.
+  if (ty::Underlying(n)->kind == ty::TypeKind::Interface) T_.SetUnderlying(nd, T_.EmptyInterface());
   namedLater_.emplace_back(nd, n);
   return nd;
 }

@@ -40,7 +40,8 @@ using runtime::Object;
 using runtime::TypeDesc;
 
 // The flags of reflect.go.
-constexpr uint64_t kFlagAddr = 1, kFlagRO = 2, kFlagMethod = 4, kFlagMethodExpr = 8;
+constexpr uint64_t kFlagAddr = 1, kFlagSticky = 2, kFlagMethod = 4, kFlagMethodExpr = 8, kFlagEmbed = 16;
+constexpr uint64_t kFlagRO = kFlagSticky | kFlagEmbed;
 constexpr int kMethodShift = 8;
 constexpr uint32_t kValueSlots = 5;
 
@@ -566,8 +567,10 @@ void ElemOf(Task* t, Slot* a, Slot* r, const void*) {
 void FieldOf(Task*, Slot* a, Slot* r, const void*) {
   Place v = GetV(a);
   const Field& f = Under(v.t)->fields[a[5].u];
-  uint64_t fl = v.f & (kFlagAddr | kFlagRO);
-  if (!f.exported) fl |= kFlagRO;
+  // Read-only through an unexported field stays so below it; through an
+  // unexported embedded one, only for that field itself.
+  uint64_t fl = v.f & (kFlagAddr | kFlagSticky);
+  if (!f.exported) fl |= f.embedded ? kFlagEmbed : kFlagSticky;
   PutV(r, f.type, v.p + uint64_t{f.offset} * 8, v.o, fl, false);
 }
 
@@ -772,6 +775,36 @@ void MapKeys(Task* t, Slot* a, Slot*, const void*) {
     runtime::RetainValue(kt, b.p);
     OutCell(t, a + kValueSlots, n++, kt, b.p, v.f & kFlagRO);
   }
+}
+// mapEntries(v, keys, vals): the map's keys and values in cells.
+void MapEntries(Task* t, Slot* a, Slot*, const void*) {
+  Place v = GetV(a);
+  runtime::Map* m = MapAt(v);
+  if (m == nullptr) return;
+  const TypeDesc* kt = Under(v.t)->key;
+  const TypeDesc* vt = Under(v.t)->elem;
+  Slot* keys = a + kValueSlots;
+  Slot* vals = a + kValueSlots + 4;
+  uint64_t n = 0, max = std::min(keys[1].u, vals[1].u);
+  Buf kb(kt->slots), vb(vt->slots);
+  for (size_t i = 0; i < m->End() && n < max; ++i) {
+    if (!m->LiveAt(i)) continue;
+    std::memcpy(kb.p, m->KeyAt(i), size_t{kt->slots} * 8);
+    runtime::RetainValue(kt, kb.p);
+    std::memcpy(vb.p, m->ValAt(i), size_t{vt->slots} * 8);
+    runtime::RetainValue(vt, vb.p);
+    OutCell(t, keys, n, kt, kb.p, v.f & kFlagRO);
+    OutCell(t, vals, n, vt, vb.p, v.f & kFlagRO);
+    ++n;
+  }
+}
+// selfEqual(v): whether v == v (false when it holds a NaN).
+void SelfEqual(Task*, Slot* a, Slot* r, const void*) {
+  Place v = GetV(a);
+  Buf b(v.t->slots);
+  Peek(v.t, v.p, b.p);
+  const TypeDesc* bad = nullptr;
+  r[0].u = v.t->equal == nullptr || v.t->equal(v.t, b.p, b.p, &bad) ? 1 : 0;
 }
 void MapIndexN(Task* t, Slot* a, Slot* r, const void*) {
   Place v = GetV(a), k = GetV(a + kValueSlots);
@@ -1535,6 +1568,8 @@ native::Package ReflectPackage() {
               {"makeChan", MakeChanN, 3, V},
               {"mapKeys", MapKeys, V + 4, 0},
               {"mapIndex", MapIndexN, 2 * V, V},
+              {"mapEntries", MapEntries, V + 8, 0},
+              {"selfEqual", SelfEqual, V, 1},
               {"setMapIndex", SetMapIndexN, 3 * V, 0},
               {"grow", Grow, V + 1, V},
               {"copySlice", CopySlice, 2 * V, 1},

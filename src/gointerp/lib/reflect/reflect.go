@@ -74,7 +74,7 @@ var kindNames = []string{
 
 // String returns the name of k.
 func (k Kind) String() string {
-	if int(k) < len(kindNames) {
+	if uint(k) < uint(len(kindNames)) {
 		return kindNames[k]
 	}
 	return "kind" + strconv.Itoa(int(k))
@@ -334,6 +334,11 @@ func (t *rtype) fieldBy(match func(string) bool) (StructField, bool) {
 		var next []node
 		var found StructField
 		count := 0
+		// A struct met twice at one level: its names are ambiguous there.
+		times := map[*rtype]int{}
+		for _, n := range level {
+			times[n.typ]++
+		}
 		for _, n := range level {
 			if seen[n.typ] {
 				continue
@@ -343,8 +348,8 @@ func (t *rtype) fieldBy(match func(string) bool) (StructField, bool) {
 				f := n.typ.Field(i)
 				index := append(append([]int(nil), n.index...), i)
 				if match(f.Name) {
-					count++
-					if count == 1 {
+					count += times[n.typ]
+					if count == times[n.typ] {
 						f.Index = index
 						found = f
 					}
@@ -513,13 +518,20 @@ const (
 	// flagAddr: the value lives in a variable, element or field that can
 	// be assigned through.
 	flagAddr flag = 1 << iota
-	// flagRO: reached through an unexported field.
-	flagRO
+	// flagStickyRO: reached through an unexported field (not embedded).
+	flagStickyRO
 	// flagMethod: a method value; typ and ptr are its receiver's.
 	flagMethod
 	// flagMethodExpr: Method(i).Func of a type; typ is the receiver type.
 	flagMethodExpr
 )
+
+// flagEmbedRO: reached through an unexported embedded field; the exported
+// fields of what it holds are not read-only.
+const flagEmbedRO flag = 16
+
+// flagRO: read-only either way.
+const flagRO = flagStickyRO | flagEmbedRO
 
 // The method's index sits above the flags.
 const flagMethodShift = 8
@@ -615,6 +627,8 @@ func makeSlice(t *rtype, n, c int) Value
 func makeMap(t *rtype, n int) Value
 func makeChan(t *rtype, n int) Value
 func mapKeys(v Value, out []Value)
+func mapEntries(v Value, keys, vals []Value)
+func selfEqual(v Value) bool
 func mapIndex(v, key Value) Value
 func setMapIndex(v, key, elem Value)
 func grow(s Value, n int) Value
@@ -851,7 +865,7 @@ func (v Value) FieldByIndexErr(index []int) (Value, error) {
 	for i, x := range index {
 		if i > 0 && v.Kind() == Pointer && v.typ.elem().Kind() == Struct {
 			if v.IsNil() {
-				return Value{}, &nilEmbedError{v.typ.elem().String()}
+				return Value{}, &nilEmbedError{v.typ.elem().Name()}
 			}
 			v = v.Elem()
 		}
@@ -1345,6 +1359,7 @@ func (v Value) SetMapIndex(key, elem Value) {
 type MapIter struct {
 	m    Value
 	keys []Value
+	vals []Value
 	i    int
 	key  Value
 	val  Value
@@ -1362,7 +1377,10 @@ func (it *MapIter) Next() bool {
 		panic("MapIter.Next called on an iterator that does not have an associated map Value")
 	}
 	if it.i == -1 {
-		it.keys = it.m.MapKeys()
+		n := lenOf(it.m)
+		it.keys = make([]Value, n)
+		it.vals = make([]Value, n)
+		mapEntries(it.m, it.keys, it.vals)
 	} else if it.i >= len(it.keys) {
 		panic("MapIter.Next called on exhausted iterator")
 	}
@@ -1375,6 +1393,12 @@ func (it *MapIter) Next() bool {
 		k := it.keys[it.i]
 		if e := mapIndex(it.m, k); e.IsValid() {
 			it.key, it.val = k, e
+			return true
+		}
+		// A key that is not equal to itself (a NaN) is never found again:
+		// its entry as it was when the walk began.
+		if !selfEqual(k) {
+			it.key, it.val = k, it.vals[it.i]
 			return true
 		}
 	}
@@ -1401,9 +1425,27 @@ func (it *MapIter) Reset(v Value) {
 	*it = MapIter{m: v, i: -1}
 }
 
-func (v Value) SetIterKey(iter *MapIter) { v.Set(iter.Key()) }
+func (v Value) SetIterKey(iter *MapIter) {
+	if iter.i < 0 {
+		panic("reflect: Value.SetIterKey called before Next")
+	}
+	if !iter.key.IsValid() {
+		panic("reflect: Value.SetIterKey called on exhausted iterator")
+	}
+	v.mustBeAssignable("reflect.Value.SetIterKey")
+	v.Set(iter.key)
+}
 
-func (v Value) SetIterValue(iter *MapIter) { v.Set(iter.Value()) }
+func (v Value) SetIterValue(iter *MapIter) {
+	if iter.i < 0 {
+		panic("reflect: Value.SetIterValue called before Next")
+	}
+	if !iter.val.IsValid() {
+		panic("reflect: Value.SetIterValue called on exhausted iterator")
+	}
+	v.mustBeAssignable("reflect.Value.SetIterValue")
+	v.Set(iter.val)
+}
 
 func (v Value) NumMethod() int {
 	if v.typ == nil {

@@ -4,6 +4,7 @@ package main
 
 import (
 	"fmt"
+	"math"
 	"reflect"
 	"sort"
 )
@@ -99,4 +100,13 @@ func main() {
 	}
 	var nilMap map[string]int
 	fmt.Println(reflect.ValueOf(nilMap).Len(), reflect.ValueOf(nilMap).MapKeys(), reflect.ValueOf(nilMap).MapIndex(reflect.ValueOf("a")).IsValid())
+
+	// NaN keys are never found again, yet a walk gives each of them.
+	nan := map[float64]string{math.NaN(): "a", 1: "b", math.NaN(): "c"}
+	var ns []string
+	for it := reflect.ValueOf(nan).MapRange(); it.Next(); {
+		ns = append(ns, fmt.Sprint(it.Key(), "=", it.Value()))
+	}
+	sort.Strings(ns)
+	fmt.Println(ns, len(reflect.ValueOf(nan).MapKeys()))
 }
