@@ -1579,6 +1579,7 @@ native::Package ReflectPackage() {
               {"methodType", MethodType, V, 2},
               {"methodValue", MethodValue, V, V},
               {"pointerOf", PointerOf, V, 1},
+              {"unsafePointerOf", PointerOf, V, 1},
               {"chanSend", ChanSendN, 2 * V + 1, 1},
               {"chanRecv", ChanRecvN, V + 1, V + 2},
               {"chanClose", ChanCloseN, V, 0},

@@ -4,7 +4,10 @@
 // and flags. The functions without a body are natives (lib/reflect.cpp).
 package reflect
 
-import "strconv"
+import (
+	"strconv"
+	"unsafe"
+)
 
 // A Kind is the specific kind of type that a Type represents.
 type Kind uint
@@ -327,29 +330,35 @@ func (t *rtype) fieldBy(match func(string) bool) (StructField, bool) {
 	type node struct {
 		typ   *rtype
 		index []int
+		mult  int // paths reaching typ at this level (2 for many)
 	}
-	level := []node{{t, nil}}
+	level := []node{{t, nil, 1}}
 	seen := map[*rtype]bool{}
 	for len(level) > 0 {
 		var next []node
 		var found StructField
 		count := 0
-		// A struct met twice at one level: its names are ambiguous there.
+		// A struct reached by more than one path at one level: its names
+		// are ambiguous there, and so are those promoted through it.
 		times := map[*rtype]int{}
 		for _, n := range level {
-			times[n.typ]++
+			times[n.typ] += n.mult
 		}
 		for _, n := range level {
 			if seen[n.typ] {
 				continue
 			}
 			seen[n.typ] = true
+			mult := times[n.typ]
+			if mult > 1 {
+				mult = 2
+			}
 			for i := 0; i < n.typ.numField(); i++ {
 				f := n.typ.Field(i)
 				index := append(append([]int(nil), n.index...), i)
 				if match(f.Name) {
-					count += times[n.typ]
-					if count == times[n.typ] {
+					count += mult
+					if count == mult {
 						f.Index = index
 						found = f
 					}
@@ -363,7 +372,7 @@ func (t *rtype) fieldBy(match func(string) bool) (StructField, bool) {
 					ft = ft.elem()
 				}
 				if ft.Kind() == Struct {
-					next = append(next, node{ft, index})
+					next = append(next, node{ft, index, mult})
 				}
 			}
 		}
@@ -639,6 +648,7 @@ func call(fn Value, in []Value, out []Value)
 func methodType(v Value) *rtype
 func methodValue(v Value) Value
 func pointerOf(v Value) uintptr
+func unsafePointerOf(v Value) unsafe.Pointer
 func chanSend(v, x Value, nb bool) bool
 func chanRecv(v Value, nb bool) (Value, bool, bool)
 func chanClose(v Value)
@@ -770,6 +780,15 @@ func (v Value) Pointer() uintptr {
 		return pointerOf(v)
 	}
 	panic(&ValueError{"reflect.Value.Pointer", v.kind()})
+}
+
+// UnsafePointer returns v's value as an unsafe.Pointer (as Pointer does).
+func (v Value) UnsafePointer() unsafe.Pointer {
+	switch v.kind() {
+	case Pointer, Chan, Map, UnsafePointer, Func, Slice:
+		return unsafePointerOf(v)
+	}
+	panic(&ValueError{"reflect.Value.UnsafePointer", v.kind()})
 }
 
 func (v Value) Len() int {
@@ -1115,6 +1134,23 @@ func (v Value) OverflowUint(x uint64) bool {
 		return x != trunc
 	}
 	panic(&ValueError{"reflect.Value.OverflowUint", v.kind()})
+}
+
+func (v Value) OverflowComplex(x complex128) bool {
+	switch v.kind() {
+	case Complex64:
+		return overflowFloat32(real(x)) || overflowFloat32(imag(x))
+	case Complex128:
+		return false
+	}
+	panic(&ValueError{"reflect.Value.OverflowComplex", v.kind()})
+}
+
+func overflowFloat32(x float64) bool {
+	if x < 0 {
+		x = -x
+	}
+	return x > 3.40282346638528859811704183484516925440e+38 && x <= 1.79769313486231570814527423731704356798070e+308
 }
 
 func (v Value) OverflowFloat(x float64) bool {
@@ -1626,3 +1662,56 @@ func (v Value) UnsafeAddr() uintptr {
 	return pointerOf(addrOf(v))
 }
 
+
+// VisibleFields returns the fields of struct type t that a selector can
+// reach, promoted ones included, in the order met walking down: each
+// embedded field comes before the fields it promotes. Fields hidden by a
+// shallower one of the same name, or ambiguous at their depth, are left
+// out.
+func VisibleFields(t Type) []StructField {
+	if t == nil {
+		panic("reflect: VisibleFields(nil)")
+	}
+	if t.Kind() != Struct {
+		panic("reflect.VisibleFields of non-struct type")
+	}
+	var all []StructField
+	depth := map[string]int{}
+	count := map[string]int{}
+	var walk func(st Type, index []int, d int, visiting map[Type]bool)
+	walk = func(st Type, index []int, d int, visiting map[Type]bool) {
+		if visiting[st] {
+			return
+		}
+		visiting[st] = true
+		defer delete(visiting, st)
+		for i := 0; i < st.NumField(); i++ {
+			f := st.Field(i)
+			f.Index = append(append([]int(nil), index...), i)
+			all = append(all, f)
+			if old, ok := depth[f.Name]; !ok || d < old {
+				depth[f.Name] = d
+				count[f.Name] = 1
+			} else if d == old {
+				count[f.Name]++
+			}
+			if f.Anonymous {
+				ft := f.Type
+				if ft.Kind() == Pointer {
+					ft = ft.Elem()
+				}
+				if ft.Kind() == Struct {
+					walk(ft, f.Index, d+1, visiting)
+				}
+			}
+		}
+	}
+	walk(t, nil, 0, map[Type]bool{})
+	var out []StructField
+	for _, f := range all {
+		if len(f.Index)-1 == depth[f.Name] && count[f.Name] == 1 {
+			out = append(out, f)
+		}
+	}
+	return out
+}

@@ -39,6 +39,17 @@ func (r Rect) Name() string    { return "rect" }
 func (r *Rect) Scale(f float64) { r.W *= f; r.H *= f }
 func (r Rect) hidden()         {}
 
+// The X of Left.Base and Right.Base hide each other; Top's own Y wins over
+// the deeper ones.
+type Base struct{ X, Y int }
+type Left struct{ Base }
+type Right struct{ Base }
+type Top struct {
+	Left
+	Right
+	Y string
+}
+
 func main() {
 	samples := []interface{}{
 		true, 1, int8(1), int16(1), int32(1), int64(1), uint(1), uint8(1), uint16(1), uint32(1), uint64(1),
@@ -111,4 +122,17 @@ func main() {
 	}
 	fmt.Println()
 	fmt.Println(reflect.Ptr == reflect.Pointer, reflect.RecvDir, reflect.SendDir, reflect.BothDir, reflect.ChanDir(0))
+
+	top := reflect.TypeOf(Top{})
+	for _, name := range []string{"X", "Y", "Base", "Left"} {
+		f, ok := top.FieldByName(name)
+		fmt.Println("top", name, ok, f.Index, f.Type)
+	}
+	for _, f := range reflect.VisibleFields(top) {
+		fmt.Println("visible", f.Name, f.Index, f.Type)
+	}
+	for _, f := range reflect.VisibleFields(rt) {
+		fmt.Print(f.Name, f.Index, " ")
+	}
+	fmt.Println()
 }
