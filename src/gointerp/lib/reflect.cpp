@@ -1473,6 +1473,115 @@ void ChanCloseN(Task* t, Slot* a, Slot*, const void*) {
   if (!c->Close(t)) (void)t->PanicPlain("close of closed channel");
 }
 
+// ---- functions made by MakeFunc ----
+
+// A function made by MakeFunc is a closure over one native function per
+// signature, whose data is a func type of the program's (params: the
+// []Value type; results: the signature) and whose one capture is the Go
+// function that takes the arguments.
+void MadeFuncCall(Task* t, Slot* a, Slot* r, const void* data) {
+  auto* d = static_cast<const TypeDesc*>(data);
+  const TypeDesc* vs = d->params[0];
+  const TypeDesc* sig = d->results[0];
+  Object* clo = t->nativeClosure;
+  auto* impl = static_cast<Object*>(clo->slots()[1].p);
+  const size_t n = sig->params.size();
+  Object* back = t->heap.NewData(vs->elem, n);
+  uint32_t off = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const TypeDesc* pt = sig->params[i];
+    Buf b(pt->slots);
+    Peek(pt, reinterpret_cast<uint8_t*>(a + off), b.p);
+    CellV(t, back->slots() + i * kValueSlots, pt, b.p, false);
+    off += pt->slots;
+  }
+  Slot in[4];
+  in[0].p = back->bytes();
+  in[1].u = in[2].u = n;
+  in[3].p = back;
+  Slot out[4] = {};
+  runtime::Status st = t->CallClosure(impl, in, out);
+  runtime::Release(back);
+  if (st != runtime::Status::Ok) return;
+  struct Drop {
+    const TypeDesc* t;
+    Slot* v;
+    ~Drop() { runtime::ReleaseValue(t, v); }
+  } drop{vs, out};
+  auto* name = static_cast<const runtime::Func*>(impl->slots()[0].cp);
+  std::string using_ = "reflect: function created by MakeFunc using " + (name != nullptr ? name->name : "") + " ";
+  if (out[1].u != sig->results.size()) {
+    PanicString(t, "reflect: wrong return count from function created by MakeFunc");
+    return;
+  }
+  auto* vals = static_cast<Slot*>(out[0].p);
+  for (size_t i = 0; i < sig->results.size(); ++i) {
+    Place v = GetV(vals + i * kValueSlots);
+    const TypeDesc* rt = sig->results[i];
+    if (v.t == nullptr) {
+      PanicString(t, using_ + "returned zero Value");
+      return;
+    }
+    if ((v.f & kFlagRO) != 0) {
+      PanicString(t, "reflect: function created by MakeFunc using " + (name != nullptr ? name->name : "") +
+                         " returned value obtained from unexported field");
+      return;
+    }
+    if (!AssignableTo(v.t, rt)) {
+      PanicString(t, "reflect.MakeFunc: value of type " + v.t->String() + " is not assignable to type " + rt->String());
+      return;
+    }
+  }
+  uint32_t at = 0;
+  for (size_t i = 0; i < sig->results.size(); ++i) {
+    Place v = GetV(vals + i * kValueSlots);
+    const TypeDesc* rt = sig->results[i];
+    if (rt->kind == Kind::Interface && v.t->kind != Kind::Interface) {
+      Buf b(v.t->slots);
+      Peek(v.t, v.p, b.p);
+      r[at].cp = v.t;
+      r[at + 1] = runtime::IfaceData(t->heap, v.t, b.p);
+    } else {
+      Load(v.t, v.p, r + at);
+    }
+    at += rt->slots;
+  }
+}
+
+// makeFunc(t, fn, values) Value
+void MakeFuncN(Task* t, Slot* a, Slot* r, const void*) {
+  const TypeDesc* sig = Desc(a);
+  const TypeDesc* vs = Desc(a + 3);
+  auto* impl = static_cast<Object*>(a[2].p);
+  const TypeDesc* key = t->types.FuncOf({vs}, {sig}, false);
+  static const char kTag = 0;
+  const runtime::Func* fn = nullptr;
+  if (t->nativeMemo[0] == &kTag && t->nativeMemo[1] == key) {
+    fn = static_cast<const runtime::Func*>(t->nativeMemo[2]);
+  } else {
+    const TypeDesc* u = Under(sig);
+    uint32_t ps = 0, rs = 0;
+    std::vector<runtime::RefSlot> refs;
+    for (const TypeDesc* p : u->params) {
+      for (const runtime::RefSlot& rf : p->refs) refs.push_back({ps + rf.offset, rf.kind});
+      ps += p->slots;
+    }
+    for (const TypeDesc* q : u->results) rs += q->slots;
+    runtime::Func* f = t->prog.NewNative("reflect.makeFuncStub", MadeFuncCall, ps, rs, std::move(refs), key);
+    f->type = sig;
+    fn = f;
+    t->nativeMemo[0] = &kTag;
+    t->nativeMemo[1] = key;
+    t->nativeMemo[2] = fn;
+  }
+  Object* clo = t->heap.NewClosure(fn, 1);
+  clo->slots()[1].p = impl;
+  runtime::Retain(impl);
+  Slot x;
+  x.p = clo;
+  CellV(t, r, sig, &x, true);
+}
+
 }  // namespace
 
 bool IsReflectValue(const TypeDesc* t) {
@@ -1583,6 +1692,7 @@ native::Package ReflectPackage() {
               {"chanSend", ChanSendN, 2 * V + 1, 1},
               {"chanRecv", ChanRecvN, V + 1, V + 2},
               {"chanClose", ChanCloseN, V, 0},
+              {"makeFunc", MakeFuncN, 5, V},
           }};
 }
 

@@ -1715,3 +1715,16 @@ func VisibleFields(t Type) []StructField {
 	}
 	return out
 }
+
+// MakeFunc returns a new function of the given Type that wraps the function
+// fn: its arguments reach fn as Values, and fn's results are its results.
+func MakeFunc(typ Type, fn func(args []Value) (results []Value)) Value {
+	if typ.Kind() != Func {
+		panic("reflect: call of MakeFunc with non-Func type")
+	}
+	return makeFunc(typ.common(), fn, valueSliceType)
+}
+
+var valueSliceType = typeOf([]Value(nil))
+
+func makeFunc(t *rtype, fn func([]Value) []Value, values *rtype) Value
