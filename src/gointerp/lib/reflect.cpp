@@ -1473,6 +1473,104 @@ void ChanCloseN(Task* t, Slot* a, Slot*, const void*) {
   if (!c->Close(t)) (void)t->PanicPlain("close of closed channel");
 }
 
+// doSelect(dirs []int, chans, sends []Value, hasDefault bool) (int, Value, bool)
+void DoSelect(Task* t, Slot* a, Slot* r, const void*) {
+  auto* dirs = static_cast<const Slot*>(a[0].cp);
+  auto* chans = static_cast<const Slot*>(a[4].cp);
+  auto* sends = static_cast<const Slot*>(a[8].cp);
+  const size_t n = a[1].u;
+  const bool hasDefault = a[12].u != 0;
+  r[0].i = -1;
+  PutZeroV(r + 1);
+  r[1 + kValueSlots].u = 0;
+  std::vector<runtime::Chan*> cs(n, nullptr);
+  std::vector<const TypeDesc*> elems(n, nullptr);
+  std::vector<std::vector<Slot>> vals(n);
+  for (size_t i = 0; i < n; ++i) {
+    Place ch = GetV(chans + i * kValueSlots);
+    if (ch.t == nullptr) continue;
+    cs[i] = ChanAt(ch);
+    if (cs[i] == nullptr) continue;
+    elems[i] = Under(ch.t)->elem;
+    vals[i].assign(std::max<uint32_t>(1, elems[i]->slots), Slot{});
+    if (dirs[i].i == 1) {
+      Place x = GetV(sends + i * kValueSlots);
+      Peek(x.t, x.p, vals[i].data());
+    }
+  }
+  auto received = [&](size_t i, bool ok) {
+    r[0].i = static_cast<int64_t>(i);
+    if (dirs[i].i == 2) {
+      CellV(t, r + 1, elems[i], vals[i].data(), true);
+      r[1 + kValueSlots].u = ok ? 1 : 0;
+    }
+  };
+  // Polled in a random order, as a select statement polls its cases.
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  for (size_t i = n; i > 1; --i) {
+    uint64_t& x = t->node.rng;
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    std::swap(order[i - 1], order[x % i]);
+  }
+  bool any = false;
+  for (size_t i : order) {
+    runtime::Chan* c = cs[i];
+    if (c == nullptr) continue;
+    any = true;
+    if (dirs[i].i == 1) {
+      runtime::Chan::Result res = c->TrySend(t, vals[i].data());
+      if (res == runtime::Chan::Result::Closed) {
+        (void)t->PanicPlain("send on closed channel");
+        return;
+      }
+      if (res == runtime::Chan::Result::Block) continue;
+      r[0].i = static_cast<int64_t>(i);
+      return;
+    }
+    bool ok = false;
+    if (c->TryRecv(t, vals[i].data(), &ok) == runtime::Chan::Result::Block) continue;
+    received(i, ok);
+    return;
+  }
+  if (hasDefault) return;
+  if (!any) {
+    t->sched.Park(t);
+    (void)t->Stop();
+    return;
+  }
+  runtime::SelectWait sw;
+  std::vector<runtime::ChanWaiter> ws(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (cs[i] == nullptr) continue;
+    runtime::ChanWaiter& w = ws[i];
+    w.task = t;
+    w.val = vals[i].data();
+    w.sel = &sw;
+    w.index = static_cast<int32_t>(i);
+    cs[i]->Wait(&w, dirs[i].i == 1);
+  }
+  t->sched.Park(t);
+  for (size_t i = 0; i < n; ++i)
+    if (cs[i] != nullptr) cs[i]->Unwait(&ws[i], dirs[i].i == 1);
+  if (!sw.done || sw.chosen < 0 || !ws[static_cast<size_t>(sw.chosen)].done) {
+    (void)t->Stop();
+    return;
+  }
+  const auto k = static_cast<size_t>(sw.chosen);
+  if (dirs[k].i == 1) {
+    if (!ws[k].ok) {
+      (void)t->PanicPlain("send on closed channel");
+      return;
+    }
+    r[0].i = static_cast<int64_t>(k);
+    return;
+  }
+  received(k, ws[k].ok);
+}
+
 // ---- functions made by MakeFunc ----
 
 // A function made by MakeFunc is a closure over one native function per
@@ -1693,6 +1791,7 @@ native::Package ReflectPackage() {
               {"chanRecv", ChanRecvN, V + 1, V + 2},
               {"chanClose", ChanCloseN, V, 0},
               {"makeFunc", MakeFuncN, 5, V},
+              {"doSelect", DoSelect, 13, V + 2},
           }};
 }
 

@@ -1728,3 +1728,88 @@ func MakeFunc(typ Type, fn func(args []Value) (results []Value)) Value {
 var valueSliceType = typeOf([]Value(nil))
 
 func makeFunc(t *rtype, fn func([]Value) []Value, values *rtype) Value
+
+// A SelectDir describes the communication direction of a select case.
+type SelectDir int
+
+const (
+	_             SelectDir = iota
+	SelectSend              // case Chan <- Send
+	SelectRecv              // case <-Chan:
+	SelectDefault           // default
+)
+
+// A SelectCase describes a single case in a select operation.
+type SelectCase struct {
+	Dir  SelectDir // direction of case
+	Chan Value     // channel to use (for send or receive)
+	Send Value     // value to send (for send)
+}
+
+// doSelect polls the cases (dirs[i] 1 to send, 2 to receive; a zero Chan
+// is a nil channel) and waits for one unless hasDefault: the case taken
+// (-1 for the default), what it received and whether it was a value.
+func doSelect(dirs []int, chans, sends []Value, hasDefault bool) (int, Value, bool)
+
+// Select executes a select operation described by the list of cases.
+func Select(cases []SelectCase) (chosen int, recv Value, recvOK bool) {
+	dirs := make([]int, len(cases))
+	chans := make([]Value, len(cases))
+	sends := make([]Value, len(cases))
+	def := -1
+	for i, c := range cases {
+		switch c.Dir {
+		default:
+			panic("reflect.Select: invalid Dir")
+		case SelectDefault:
+			if def >= 0 {
+				panic("reflect.Select: multiple default cases")
+			}
+			def = i
+			if c.Chan.IsValid() {
+				panic("reflect.Select: default case has Chan value")
+			}
+			if c.Send.IsValid() {
+				panic("reflect.Select: default case has Send value")
+			}
+		case SelectSend:
+			dirs[i] = 1
+			ch := c.Chan
+			if !ch.IsValid() {
+				break
+			}
+			ch.mustBe(Chan, "reflect.Select")
+			ch.mustBeExported("reflect.Select")
+			if ChanDir(ch.typ.chanDir())&SendDir == 0 {
+				panic("reflect.Select: SendDir case using recv-only channel")
+			}
+			v := c.Send
+			if !v.IsValid() {
+				panic("reflect.Select: SendDir case missing Send value")
+			}
+			v.mustBeExported("reflect.Select")
+			chans[i] = ch
+			sends[i] = v.assignTo("reflect.Select", ch.typ.elem())
+		case SelectRecv:
+			dirs[i] = 2
+			if c.Send.IsValid() {
+				panic("reflect.Select: RecvDir case has Send value")
+			}
+			ch := c.Chan
+			if !ch.IsValid() {
+				break
+			}
+			ch.mustBe(Chan, "reflect.Select")
+			ch.mustBeExported("reflect.Select")
+			if ChanDir(ch.typ.chanDir())&RecvDir == 0 {
+				panic("reflect.Select: RecvDir case using send-only channel")
+			}
+			chans[i] = ch
+		}
+	}
+	chosen, recv, recvOK = doSelect(dirs, chans, sends, def >= 0)
+	if chosen < 0 {
+		chosen = def
+	}
+	return chosen, recv, recvOK
+}
