@@ -1371,14 +1371,14 @@ void CallN(Task* t, Slot* a, Slot*, const void*) {
   }
 }
 
-// methodValue(v): a method value as a func value of its own (a closure
-// made by the program's Go code would need its type; it is made here).
-void MethodValue(Task* t, Slot*, Slot*, const void*) {
-  PanicString(t, "reflect: method values as interfaces are not offered by this engine");
-}
-
 void PointerOf(Task*, Slot* a, Slot* r, const void*) {
   Place v = GetV(a);
+  if ((v.f & (kFlagMethod | kFlagMethodExpr)) != 0) {
+    // A method value or expression: its method's code.
+    const runtime::Method* m = MethodOf(v.t, v.f);
+    r[0].cp = m != nullptr ? m->fn : nullptr;
+    return;
+  }
   r[0].u = reinterpret_cast<Slot*>(v.p)[0].u;
 }
 
@@ -1784,7 +1784,6 @@ native::Package ReflectPackage() {
               {"deepEqual", DeepEqual, 4, 1},
               {"call", CallN, V + 8, 0},
               {"methodType", MethodType, V, 2},
-              {"methodValue", MethodValue, V, V},
               {"pointerOf", PointerOf, V, 1},
               {"unsafePointerOf", PointerOf, V, 1},
               {"chanSend", ChanSendN, 2 * V + 1, 1},

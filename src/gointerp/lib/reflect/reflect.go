@@ -646,7 +646,6 @@ func convert(v Value, t *rtype) (Value, bool)
 func deepEqual(x, y any) bool
 func call(fn Value, in []Value, out []Value)
 func methodType(v Value) *rtype
-func methodValue(v Value) Value
 func pointerOf(v Value) uintptr
 func unsafePointerOf(v Value) unsafe.Pointer
 func chanSend(v, x Value, nb bool) bool
@@ -1812,4 +1811,19 @@ func Select(cases []SelectCase) (chosen int, recv Value, recvOK bool) {
 		chosen = def
 	}
 	return chosen, recv, recvOK
+}
+
+// methodValue gives a method value (or expression) as a function value of
+// its own type, which calls the method on the receiver it holds.
+func methodValue(v Value) Value {
+	ro := v.flag & flagRO
+	v.flag &^= flagRO
+	f := MakeFunc(v.Type(), func(in []Value) []Value {
+		if v.Type().IsVariadic() {
+			return v.CallSlice(in)
+		}
+		return v.Call(in)
+	})
+	f.flag |= ro
+	return f
 }

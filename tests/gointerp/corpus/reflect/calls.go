@@ -75,6 +75,14 @@ func main() {
 	m2, _ := reflect.TypeOf(Counter{}).MethodByName("Describe")
 	fmt.Println(m2.Func.Call(vals(Counter{N: 3}, "x"))[0])
 
+	// Method values and expressions as func values of their own.
+	add := cv.MethodByName("Add").Interface().(func(int) int)
+	fmt.Println(add(1), add(1), c.N)
+	desc := reflect.ValueOf(Counter{N: 4}).MethodByName("Describe").Interface().(func(string) string)
+	fmt.Println(desc("d"), reflect.ValueOf(desc).Type())
+	get := reflect.TypeOf(Counter{}).Method(1).Func.Interface().(func(Counter) int)
+	fmt.Println(get(Counter{N: 8}), reflect.ValueOf(gv.Method(0).Interface()).Call(nil)[0])
+
 	// A panic in the called function unwinds through Call.
 	func() {
 		defer func() { fmt.Println("recovered:", recover()) }()
