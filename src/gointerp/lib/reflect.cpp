@@ -127,6 +127,9 @@ int ChanDirOf(const TypeDesc* t) {
   return 3;
 }
 const TypeDesc* Under(const TypeDesc* t) { return t->underlying != nullptr ? t->underlying : t; }
+// The underlying type as Go counts identity: a directional channel type is
+// its own, though it shares the two-way type's layout.
+const TypeDesc* GoUnder(const TypeDesc* t) { return DirChan(t) ? t : Under(t); }
 
 bool Exported(std::string_view name) {
   if (name.empty()) return false;
@@ -175,7 +178,7 @@ bool AssignableTo(const TypeDesc* v, const TypeDesc* t) {
   if (v == t) return true;
   if (t->kind == Kind::Interface && Implements(v, t)) return true;
   if (GoNamed(v) && GoNamed(t)) return false;
-  if (Under(v) == Under(t)) return true;
+  if (GoUnder(v) == GoUnder(t)) return true;
   // A two-way channel to a directional one of the same element.
   return v->kind == Kind::Chan && t->kind == Kind::Chan && ChanDirOf(v) == 3 && Under(v)->elem == Under(t)->elem &&
          (!GoNamed(v) || !GoNamed(t));
@@ -191,7 +194,7 @@ bool ConvertibleTo(const TypeDesc* v, const TypeDesc* t) {
   Kind vk = v->kind, tk = t->kind;
   if ((IsInt(vk) || IsFloat(vk)) && (IsInt(tk) || IsFloat(tk))) return true;
   if (IsComplex(vk) && IsComplex(tk)) return true;
-  if (Under(v) == Under(t)) return true;
+  if (GoUnder(v) == GoUnder(t)) return true;
   if (vk == Kind::Pointer && tk == Kind::Pointer && !GoNamed(v) && !GoNamed(t) &&
       Under(Under(v)->elem) == Under(Under(t)->elem))
     return true;
@@ -578,14 +581,17 @@ void IndexOf(Task* t, Slot* a, Slot* r, const void*) {
   Place v = GetV(a);
   uint64_t i = a[5].u;
   const TypeDesc* u = Under(v.t);
+  // An element of what was reached through an unexported field, embedded
+  // or not, is read-only for good.
+  uint64_t ro = (v.f & kFlagRO) != 0 ? kFlagSticky : 0;
   if (u->kind == Kind::Array) {
-    PutV(r, u->elem, v.p + i * u->elem->ElemBytes(), v.o, v.f & (kFlagAddr | kFlagRO), false);
+    PutV(r, u->elem, v.p + i * u->elem->ElemBytes(), v.o, (v.f & kFlagAddr) | ro, false);
     return;
   }
   auto* s = reinterpret_cast<Slot*>(v.p);
   if (u->kind == Kind::Slice) {
     PutV(r, u->elem, static_cast<uint8_t*>(s[0].p) + i * u->elem->ElemBytes(), static_cast<Object*>(s[2 + 1].p),
-         kFlagAddr | (v.f & kFlagRO), false);
+         kFlagAddr | ro, false);
     return;
   }
   // A string's byte: a value of its own.
@@ -696,6 +702,9 @@ void SliceOf3(Task* t, Slot* a, Slot* r, const void*) {
   }
   x[1].u = j - i;
   x[2].u = k - i;
+  // A slice with no capacity keeps the base: a pointer past the end of
+  // the array would point at what follows it.
+  if (k == i) x[0].p = u->kind == Kind::Array ? v.p : s[0].p;
   CellV(t, r, st, x, false, v.f & kFlagRO);
 }
 void SetSliceLen(Task*, Slot* a, Slot*, const void*) {
@@ -1062,7 +1071,7 @@ void Convert(Task* t, Slot* a, Slot* r, const void*) {
     CellV(t, r, to, x, true, ro);
     return;
   }
-  if (Under(v.t) == Under(to) ||
+  if (GoUnder(v.t) == GoUnder(to) ||
       (vk == Kind::Pointer && tk == Kind::Pointer && Under(Under(v.t)->elem) == Under(Under(to)->elem)) ||
       (vk == Kind::Chan && tk == Kind::Chan && Under(v.t)->elem == Under(to)->elem && ChanDirOf(v.t) == 3)) {
     // The same layout: the value itself, seen as the other type.

@@ -1752,6 +1752,9 @@ func doSelect(dirs []int, chans, sends []Value, hasDefault bool) (int, Value, bo
 
 // Select executes a select operation described by the list of cases.
 func Select(cases []SelectCase) (chosen int, recv Value, recvOK bool) {
+	if len(cases) > 65536 {
+		panic("reflect.Select: too many cases (max 65536)")
+	}
 	dirs := make([]int, len(cases))
 	chans := make([]Value, len(cases))
 	sends := make([]Value, len(cases))

@@ -135,4 +135,8 @@ func main() {
 		fmt.Print(f.Name, f.Index, " ")
 	}
 	fmt.Println()
+	recvOnly := rt.Field(8).Type
+	twoWay := reflect.TypeOf(make(chan struct{}))
+	fmt.Println("directions:", recvOnly.AssignableTo(twoWay), recvOnly.ConvertibleTo(twoWay), twoWay.AssignableTo(recvOnly),
+		twoWay.ConvertibleTo(recvOnly), recvOnly == twoWay)
 }

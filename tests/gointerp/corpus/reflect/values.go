@@ -25,6 +25,14 @@ type Node struct {
 	Next *Node
 }
 
+type rows []struct{ C int }
+
+// An unexported embedded slice: its elements' fields stay read-only.
+type Table struct {
+	rows
+	Named rows
+}
+
 func describe(v reflect.Value) string {
 	switch v.Kind() {
 	case reflect.Bool:
@@ -130,4 +138,13 @@ func main() {
 	sort.Slice(xs, func(i, j int) bool { return xs[i] < xs[j] })
 	sw(0, 3)
 	fmt.Println(xs)
+
+	tb := &Table{rows{{1}}, rows{{2}}}
+	tv := reflect.ValueOf(tb).Elem()
+	fmt.Println(tv.Field(0).CanSet(), tv.Field(0).Index(0).Field(0).CanSet(), tv.Field(1).Index(0).Field(0).CanSet())
+	// An empty slice at the end keeps the array's base.
+	ys := []int{1, 2, 3, 4}
+	yv := reflect.ValueOf(ys)
+	fmt.Println(yv.Slice(4, 4).Pointer() == yv.Pointer(), yv.Slice3(2, 2, 2).Pointer() == yv.Pointer(),
+		yv.Slice(2, 2).Pointer() == yv.Index(2).Addr().Pointer(), yv.Slice(1, 3).Len())
 }
