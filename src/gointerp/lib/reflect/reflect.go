@@ -9,7 +9,7 @@ import (
 	"unsafe"
 )
 
-// A Kind is the specific kind of type that a Type represents.
+// Kind names the sort of a type: a basic type or a family of composite ones.
 type Kind uint
 
 const (
@@ -83,7 +83,7 @@ func (k Kind) String() string {
 	return "kind" + strconv.Itoa(int(k))
 }
 
-// ChanDir represents a channel type's direction.
+// ChanDir tells which ways a channel type lets values go.
 type ChanDir int
 
 const (
@@ -104,7 +104,7 @@ func (d ChanDir) String() string {
 	return "ChanDir" + strconv.Itoa(int(d))
 }
 
-// Type is the representation of a Go type.
+// Type describes one type of the program.
 type Type interface {
 	Align() int
 	FieldAlign() int
@@ -434,7 +434,7 @@ func (t *rtype) ConvertibleTo(u Type) bool {
 	return t.convertibleTo(u.common())
 }
 
-// Method represents a single method.
+// Method describes one method of a type's method set.
 type Method struct {
 	Name    string
 	PkgPath string
@@ -443,10 +443,10 @@ type Method struct {
 	Index   int
 }
 
-// IsExported reports whether the method is exported.
+// IsExported tells whether the method's name is exported.
 func (m Method) IsExported() bool { return m.PkgPath == "" }
 
-// A StructField describes a single field in a struct.
+// StructField describes one field of a struct type.
 type StructField struct {
 	Name      string
 	PkgPath   string
@@ -457,20 +457,19 @@ type StructField struct {
 	Anonymous bool
 }
 
-// IsExported reports whether the field is exported.
+// IsExported tells whether the field's name is exported.
 func (f StructField) IsExported() bool { return f.PkgPath == "" }
 
-// A StructTag is the tag string in a struct field.
+// StructTag is a field's tag: space-separated key:"value" pairs.
 type StructTag string
 
-// Get returns the value associated with key in the tag string.
+// Get gives the value of key in the tag, or "" when it has none.
 func (tag StructTag) Get(key string) string {
 	v, _ := tag.Lookup(key)
 	return v
 }
 
-// Lookup returns the value associated with key in the tag string, and
-// whether the key is there at all.
+// Lookup gives the value of key in the tag and whether the key is there.
 func (tag StructTag) Lookup(key string) (value string, ok bool)
 
 func typeOf(i any) *rtype
@@ -484,16 +483,16 @@ func mapOf(k, e *rtype) *rtype
 func chanOf(dir int, t *rtype) *rtype
 func arrayOf(n int, t *rtype) *rtype
 
-// PtrTo returns the pointer type with element t.
+// PtrTo is PointerTo's older name.
 func PtrTo(t Type) Type { return PointerTo(t) }
 
-// PointerTo returns the pointer type with element t.
+// PointerTo gives the type *t.
 func PointerTo(t Type) Type { return ptrTo(t.common()) }
 
-// SliceOf returns the slice type with element type t.
+// SliceOf gives the type []t.
 func SliceOf(t Type) Type { return sliceOf(t.common()) }
 
-// MapOf returns the map type with the given key and element types.
+// MapOf gives the type map[key]elem; key must be comparable.
 func MapOf(key, elem Type) Type {
 	k := key.common()
 	if !k.Comparable() {
@@ -502,7 +501,7 @@ func MapOf(key, elem Type) Type {
 	return mapOf(k, elem.common())
 }
 
-// ChanOf returns the channel type with the given direction and element type.
+// ChanOf gives the channel type of elements t going the ways dir says.
 func ChanOf(dir ChanDir, t Type) Type {
 	switch dir {
 	case SendDir, RecvDir, BothDir:
@@ -512,7 +511,7 @@ func ChanOf(dir ChanDir, t Type) Type {
 	return chanOf(int(dir), t.common())
 }
 
-// ArrayOf returns the array type with the given length and element type.
+// ArrayOf gives the type [length]elem.
 func ArrayOf(length int, elem Type) Type {
 	if length < 0 {
 		panic("reflect: negative length passed to ArrayOf")
@@ -545,16 +544,16 @@ const flagRO = flagStickyRO | flagEmbedRO
 // The method's index sits above the flags.
 const flagMethodShift = 8
 
-// Value is the reflection interface to a Go value: its type, where it
-// lives (an address with the object that owns it) and flags.
+// Value stands for one value of the program: its type, where it lives
+// (an address with the object that owns it) and flags.
 type Value struct {
 	typ *rtype
 	ptr *byte
 	flag
 }
 
-// A ValueError occurs when a Value method is invoked on a Value that does
-// not support it.
+// ValueError is the panic of a Value method called on a Value of a kind
+// it does not apply to.
 type ValueError struct {
 	Method string
 	Kind   Kind
@@ -652,8 +651,8 @@ func chanSend(v, x Value, nb bool) bool
 func chanRecv(v Value, nb bool) (Value, bool, bool)
 func chanClose(v Value)
 
-// ValueOf returns a new Value holding the concrete value of i; the zero
-// Value for a nil interface.
+// ValueOf gives a Value of what i holds (its dynamic type); the zero Value
+// for a nil interface.
 func ValueOf(i any) Value {
 	if i == nil {
 		return Value{}
@@ -1218,7 +1217,7 @@ func (v Value) Comparable() bool {
 	return v.typ.Comparable()
 }
 
-// New returns a Value representing a pointer to a new zero value of type t.
+// New gives a Value of type *typ pointing at a new zero value.
 func New(typ Type) Value {
 	if typ == nil {
 		panic("reflect: New(nil)")
@@ -1226,7 +1225,7 @@ func New(typ Type) Value {
 	return newOf(typ.common())
 }
 
-// Zero returns a Value representing the zero value of type t.
+// Zero gives a Value holding typ's zero value (not addressable).
 func Zero(typ Type) Value {
 	if typ == nil {
 		panic("reflect: Zero(nil)")
@@ -1234,8 +1233,8 @@ func Zero(typ Type) Value {
 	return zeroOf(typ.common())
 }
 
-// Indirect returns the value that v points to (v itself when not a
-// pointer; the zero Value for a nil pointer).
+// Indirect gives what v points at (v itself when not a pointer; the zero
+// Value for a nil pointer).
 func Indirect(v Value) Value {
 	if v.Kind() != Pointer {
 		return v
@@ -1281,7 +1280,7 @@ func MakeChan(typ Type, buffer int) Value {
 	return makeChan(typ.common(), buffer)
 }
 
-// Append appends the values x to a slice s and returns the resulting slice.
+// Append gives s with the values x added at its end, as append does.
 func Append(s Value, x ...Value) Value {
 	s.mustBe(Slice, "reflect.Append")
 	n := lenOf(s)
@@ -1292,7 +1291,7 @@ func Append(s Value, x ...Value) Value {
 	return s
 }
 
-// AppendSlice appends a slice t to a slice s and returns the resulting slice.
+// AppendSlice gives s with t's elements added at its end.
 func AppendSlice(s, t Value) Value {
 	s.mustBe(Slice, "reflect.AppendSlice")
 	t.mustBe(Slice, "reflect.AppendSlice")
@@ -1306,8 +1305,8 @@ func AppendSlice(s, t Value) Value {
 	return s
 }
 
-// Copy copies the contents of src into dst until either dst has been
-// filled or src has been exhausted, and returns the number copied.
+// Copy copies elements (bytes of a string) from src into dst as the copy
+// built-in does, and gives how many.
 func Copy(dst, src Value) int {
 	dk := dst.kind()
 	if dk != Array && dk != Slice {
@@ -1336,7 +1335,7 @@ func Copy(dst, src Value) int {
 	return copySlice(dst, src)
 }
 
-// Swapper returns a function that swaps the elements in the provided slice.
+// Swapper gives a function exchanging two elements of the slice.
 func Swapper(slice any) func(i, j int) {
 	v := ValueOf(slice)
 	if v.Kind() != Slice {
@@ -1361,7 +1360,9 @@ func Swapper(slice any) func(i, j int) {
 	}
 }
 
-// DeepEqual reports whether x and y are "deeply equal".
+// DeepEqual tells whether x and y hold equal values, following pointers,
+// elements, fields and map entries (two references already being compared
+// are taken as equal).
 func DeepEqual(x, y any) bool { return deepEqual(x, y) }
 
 func (v Value) MapKeys() []Value {
@@ -1389,8 +1390,8 @@ func (v Value) SetMapIndex(key, elem Value) {
 	setMapIndex(v, key, elem)
 }
 
-// A MapIter is an iterator for ranging over a map. Entries deleted before
-// the iterator reaches them are not produced.
+// MapIter walks the entries of a map. Entries deleted before the walk
+// reaches them are not given.
 type MapIter struct {
 	m    Value
 	keys []Value
@@ -1520,15 +1521,15 @@ func (v Value) MethodByName(name string) Value {
 	return Value{}
 }
 
-// Call calls the function v with the input arguments in.
+// Call calls v with the arguments in and gives its results.
 func (v Value) Call(in []Value) []Value {
 	v.mustBe(Func, "reflect.Value.Call")
 	v.mustBeExported("reflect.Value.Call")
 	return v.call("Call", in)
 }
 
-// CallSlice calls the variadic function v with the input arguments in,
-// assigning the slice in[len(in)-1] to v's final variadic argument.
+// CallSlice calls the variadic v, its last argument in[len(in)-1] being
+// the slice for the variadic parameter as it is.
 func (v Value) CallSlice(in []Value) []Value {
 	v.mustBe(Func, "reflect.Value.CallSlice")
 	v.mustBeExported("reflect.Value.CallSlice")
@@ -1599,7 +1600,7 @@ func (v Value) call(op string, in []Value) []Value {
 	return out
 }
 
-// Send sends x on the channel v.
+// Send sends x on v, waiting for room as a send statement does.
 func (v Value) Send(x Value) {
 	v.mustBe(Chan, "reflect.Value.Send")
 	v.mustBeExported("reflect.Value.Send")
@@ -1650,7 +1651,7 @@ func (v Value) Close() {
 	chanClose(v)
 }
 
-// UnsafeAddr returns the address of v's data.
+// UnsafeAddr gives the address where v lives (v must be addressable).
 func (v Value) UnsafeAddr() uintptr {
 	if v.typ == nil {
 		panic(&ValueError{"reflect.Value.UnsafeAddr", Invalid})
@@ -1660,7 +1661,6 @@ func (v Value) UnsafeAddr() uintptr {
 	}
 	return pointerOf(addrOf(v))
 }
-
 
 // VisibleFields returns the fields of struct type t that a selector can
 // reach, promoted ones included, in the order met walking down: each
@@ -1715,8 +1715,8 @@ func VisibleFields(t Type) []StructField {
 	return out
 }
 
-// MakeFunc returns a new function of the given Type that wraps the function
-// fn: its arguments reach fn as Values, and fn's results are its results.
+// MakeFunc gives a function of type typ whose calls hand their arguments
+// to fn as Values and return what fn gives.
 func MakeFunc(typ Type, fn func(args []Value) (results []Value)) Value {
 	if typ.Kind() != Func {
 		panic("reflect: call of MakeFunc with non-Func type")
@@ -1728,21 +1728,24 @@ var valueSliceType = typeOf([]Value(nil))
 
 func makeFunc(t *rtype, fn func([]Value) []Value, values *rtype) Value
 
-// A SelectDir describes the communication direction of a select case.
+// SelectDir is what a case of Select does.
 type SelectDir int
 
 const (
-	_             SelectDir = iota
-	SelectSend              // case Chan <- Send
-	SelectRecv              // case <-Chan:
-	SelectDefault           // default
+	_ SelectDir = iota
+	// SelectSend sends Send on Chan.
+	SelectSend
+	// SelectRecv receives from Chan.
+	SelectRecv
+	// SelectDefault is taken when no other case can go at once.
+	SelectDefault
 )
 
-// A SelectCase describes a single case in a select operation.
+// SelectCase is one case of Select.
 type SelectCase struct {
-	Dir  SelectDir // direction of case
-	Chan Value     // channel to use (for send or receive)
-	Send Value     // value to send (for send)
+	Dir  SelectDir
+	Chan Value // the channel (a zero Value: a nil one)
+	Send Value // what a send case sends
 }
 
 // doSelect polls the cases (dirs[i] 1 to send, 2 to receive; a zero Chan
@@ -1750,7 +1753,8 @@ type SelectCase struct {
 // (-1 for the default), what it received and whether it was a value.
 func doSelect(dirs []int, chans, sends []Value, hasDefault bool) (int, Value, bool)
 
-// Select executes a select operation described by the list of cases.
+// Select does what a select statement of these cases does: the case
+// taken, and for a receive the value and whether it was sent.
 func Select(cases []SelectCase) (chosen int, recv Value, recvOK bool) {
 	if len(cases) > 65536 {
 		panic("reflect.Select: too many cases (max 65536)")
