@@ -240,10 +240,13 @@ void TName(Task* t, Slot* a, Slot* r, const void*) {
     StaticString(r, "");
   }
 }
+// The import path of a named type's package (its name where the path is
+// not known).
+const std::string& PathOf(const TypeDesc* d) { return d->pkgPath.empty() ? d->pkg : d->pkgPath; }
 void TPkgPath(Task* t, Slot* a, Slot* r, const void*) {
   const TypeDesc* d = Desc(a);
   if (d->Named() && !DirChan(d)) {
-    SetStr(t, r, d->pkg);
+    SetStr(t, r, PathOf(d));
   } else {
     StaticString(r, "");
   }
@@ -296,7 +299,7 @@ void TFieldPkgPath(Task* t, Slot* a, Slot* r, const void*) {
   if (FieldAt(a).exported) {
     StaticString(r, "");
   } else {
-    SetStr(t, r, d->Named() ? d->pkg : std::string("main"));
+    SetStr(t, r, d->Named() ? PathOf(d) : std::string("main"));
   }
 }
 void TFieldTag(Task* t, Slot* a, Slot* r, const void*) { SetStr(t, r, FieldAt(a).tag); }
@@ -312,7 +315,7 @@ void TMethod(Task* t, Slot* a, Slot* r, const void*) {
   if (Exported(m->name)) {
     StaticString(r + 3, "");
   } else {
-    SetStr(t, r + 3, d->pkg);
+    SetStr(t, r + 3, PathOf(d));
   }
 }
 // methodType(i): a concrete type's method type takes the receiver first.

@@ -3,6 +3,8 @@
 package main
 
 import (
+	"bytes"
+	"encoding/json"
 	"fmt"
 	"reflect"
 )
@@ -139,4 +141,11 @@ func main() {
 	twoWay := reflect.TypeOf(make(chan struct{}))
 	fmt.Println("directions:", recvOnly.AssignableTo(twoWay), recvOnly.ConvertibleTo(twoWay), twoWay.AssignableTo(recvOnly),
 		twoWay.ConvertibleTo(recvOnly), recvOnly == twoWay)
+	// Package paths are import paths.
+	type local struct{}
+	for _, x := range []interface{}{json.Decoder{}, bytes.Buffer{}, Rect{}, local{}, 1, []Rect{}, &json.Decoder{}} {
+		t := reflect.TypeOf(x)
+		fmt.Printf("%q %q; ", t.PkgPath(), t.Name())
+	}
+	fmt.Println()
 }
