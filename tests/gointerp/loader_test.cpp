@@ -342,7 +342,9 @@ TEST(GointerpLoaderPolicy, TableMatchesTheNativePackages) {
       EXPECT_TRUE(p != nullptr && p->policy == Policy::SourceOverrides) << path;
     }
   }
-  EXPECT_EQ(FindPolicy("reflect"), nullptr);
+  // Paths plugin programs may not import have no policy.
+  EXPECT_EQ(FindPolicy("unsafe"), nullptr);
+  EXPECT_EQ(FindPolicy("syscall"), nullptr);
 }
 
 }  // namespace

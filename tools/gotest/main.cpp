@@ -704,6 +704,9 @@ void TestProgram::Execute(Session& ss, const std::vector<TestFn>& fns) {
   start_ = 0;
   while (start_ < n) {
     rt::Program prog(rt::Program::Options{size_t{1} << 24, size_t{1} << 21});
+    // os.Args[0], as go test names the test binary (package variables such
+    // as flag.CommandLine read it).
+    prog.args.push_back(path_.substr(path_.rfind('/') + 1) + ".test");
     std::mutex mu;
     std::string current;  // the test running
     auto since = std::chrono::steady_clock::now();

@@ -35,6 +35,14 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
   std::vector<Pkg> pkgs;
   for (const Package& ip : opts_.imports) pkgs.push_back(Pkg{ip.path, ip.files, ip.info, {}, {}});
   pkgs.push_back(Pkg{"main", files, info_, {}, {}});
+  // The path of the package declaring each named type, for its descriptor.
+  for (const Pkg& pk : pkgs) {
+    for (const auto& [ident, obj] : pk.info->defs) {
+      if (obj != nullptr && obj->kind == ty::ObjKind::TypeName && obj->type != nullptr &&
+          obj->type->kind == ty::TypeKind::Named)
+        namedPaths_.emplace(obj->type, pk.path);
+    }
+  }
   auto enter = [&](const Pkg& pk) {
     info_ = pk.info;
     file_ = pk.files.empty() ? std::string_view() : std::string_view(pk.files[0]->filename);

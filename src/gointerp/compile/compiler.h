@@ -355,6 +355,8 @@ class Compiler {
   sx::Diagnostics& diags_;
   Options opts_;
   std::unordered_map<const ty::Type*, const rt::TypeDesc*> descs_;
+  // The path of the package that declares each named type.
+  std::unordered_map<const ty::Type*, std::string> namedPaths_;
   // Send-only and receive-only channel types by their bidirectional twin:
   // the same channel under another type (its own identity in interfaces,
   // its own name for %T).

@@ -55,7 +55,10 @@ const rt::TypeDesc* Compiler::RefDesc(const ty::Type* t) {
   auto* n = static_cast<const ty::Named*>(t);
   if (n->pkg.empty() && n->name->text == "error") return Desc(t);
   rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
+  if (auto p = namedPaths_.find(t); p != namedPaths_.end()) nd->pkgPath = p->second;
   descs_[t] = nd;
+  // An interface's two slots hold for whoever lays it out before its turn.
+  if (ty::Underlying(n)->kind == ty::TypeKind::Interface) T_.SetUnderlying(nd, T_.EmptyInterface());
   namedLater_.emplace_back(nd, n);
   return nd;
 }
@@ -139,7 +142,12 @@ const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
         break;
       }
       rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
+      if (auto p = namedPaths_.find(t); p != namedPaths_.end()) nd->pkgPath = p->second;
       descs_[t] = nd;
+      // An interface's layout is known before its methods are: a struct
+      // met while they are made (a method's result holding the interface
+      // as a field) lays the field out as the interface's two slots.
+      if (ty::Underlying(n)->kind == ty::TypeKind::Interface) T_.SetUnderlying(nd, T_.EmptyInterface());
       T_.SetUnderlying(nd, Desc(n->underlying));
       return nd;
     }

@@ -1,5 +1,7 @@
 #include "gointerp/lib/fmt_print.h"
 
+#include "gointerp/lib/reflect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -355,6 +357,21 @@ void Printer::PrintArg(const Slot* iface, char32_t verb) {
   }
   Slot tmp{};
   const Slot* v = Peek(t, &iface[1], &tmp);
+  if (verb != 'T' && verb != 'p' && IsReflectValue(t)) {
+    // A reflect.Value prints as the value it holds (its methods too).
+    Slot held[2] = {};
+    if (!ReflectValueIface(t_, v, held)) {
+      if (verb == 'v') {
+        fmt_.Pad("<invalid reflect.Value>");
+      } else {
+        BadVerb(verb, nullptr, nullptr);
+      }
+      return;
+    }
+    PrintArg(held, verb);
+    runtime::ReleaseValue(t_->types.EmptyInterface(), held);
+    return;
+  }
   curArg_ = iface;
   struct Reset {
     const Slot*& p;

@@ -67,6 +67,7 @@ const native::Registry& Std() {
              EllipticPackage,
              UserPackage,
              ExecPackage,
+             ReflectPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

@@ -98,5 +98,6 @@ std::vector<native::Fn> OsProcessFns();
 // Package os's error result for errno `e`: its text and kind, into the
 // four slots at `res`.
 void SetOsErrno(runtime::Task* t, runtime::Slot* res, int e);
+native::Package ReflectPackage();
 
 }  // namespace gointerp::lib

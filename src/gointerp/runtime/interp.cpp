@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <sys/mman.h>
 
@@ -129,7 +130,9 @@ const Instr* Task::Enter(const Func* fn, Slot* nb, const Instr* ret, Object* clo
   }
   if (fn->native != nullptr) {
     // A native function reached through a func value or an interface.
+    Object* saved = std::exchange(nativeClosure, clo);
     const Instr* next = CallNative(fn, nb, ret, false);
+    nativeClosure = saved;
     Release(clo);
     return next;
   }
@@ -405,7 +408,9 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
   inNative_ = 0;
   const Instr* ip;
   if (fn->native != nullptr) {
+    Object* saved = std::exchange(nativeClosure, clo);
     ip = CallNative(fn, nb, &kExit, true);
+    nativeClosure = saved;
   } else {
     Retain(clo);
     ip = Enter(fn, nb, &kExit, clo);

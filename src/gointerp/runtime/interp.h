@@ -180,6 +180,10 @@ class Task {
   // task lives no longer than the program's types. Whoever finds another
   // tag in the first word takes the words over.
   const void* nativeMemo[3] = {};
+  // The closure a native function was reached through (a func value made
+  // over it), while its call begins; null for a direct call. A native
+  // reads it before it calls anything.
+  Object* nativeClosure = nullptr;
 
   // At a safepoint whose attention word was not zero: yields the lock when
   // others wait; false (status set) when the task must stop.

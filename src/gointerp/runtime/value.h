@@ -333,6 +333,7 @@ struct TypeDesc {
   uint32_t slots = 1;
   std::string name;  // the declared name of a named type ("T"), else empty
   std::string pkg;   // its package name ("main")
+  std::string pkgPath;  // its package's import path ("encoding/json"), when known
   const TypeDesc* elem = nullptr;  // pointer, slice, array, map value, chan
   const TypeDesc* key = nullptr;   // map key
   uint64_t len = 0;                // array length

@@ -2419,6 +2419,17 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "mime.BEncoding,\n\t\t"
        "quotedprintable.NewReader(nil) != nil, syntax.Perl != 0, parse.NodeText)",
        "0 1 -2 75 16 98 true true 0\n", "", 0},
+      {"reflect", "\"reflect\"",
+       "v := reflect.ValueOf(&struct{ N int `k:\"v\"` }{}).Elem()\n\tv.Field(0).SetInt(3)\n\t"
+       "fmt.Println(v.Type().Field(0).Tag.Get(\"k\"), v.Field(0).Int(), reflect.TypeOf(1).Kind())",
+       "v 3 int\n", "", 0},
+      {"gob", "\"encoding/gob\"", "fmt.Println(gob.NewEncoder(nil) != nil)", "true\n", "", 0},
+      {"flag, xml and asn1", "\"encoding/asn1\"\n\t\"encoding/xml\"\n\t\"flag\"",
+       "fs := flag.NewFlagSet(\"p\", flag.ContinueOnError)\n\tn := fs.Int(\"n\", 1, \"\")\n\t"
+       "_ = fs.Parse([]string{\"-n\", \"7\"})\n\t"
+       "var v struct{ A string `xml:\"a,attr\"` }\n\t_ = xml.Unmarshal([]byte(`<x a=\"q\"/>`), &v)\n\t"
+       "b, _ := asn1.Marshal(5)\n\tfmt.Println(*n, v.A, b)",
+       "7 q [2 1 5]\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
