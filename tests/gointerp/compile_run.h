@@ -78,12 +78,15 @@ struct StdOutcome {
   std::string out;      // os.Stdout
   std::string failure;  // compile errors, or the panic or fatal error
   size_t live = 0;      // heap objects left after the run
+  runtime::Status status = runtime::Status::Ok;
 };
 
 struct StdRunOptions {
   runtime::Program::Options program{size_t{1} << 16, 4096};
   // Called when main has returned, before the program's goroutines stop.
   std::function<void(runtime::Program&)> ended;
+  // Called just before main starts (to hand the program to another thread).
+  std::function<void(runtime::Program&)> started;
 };
 
 inline StdOutcome RunWithStd(const std::string& src, const StdRunOptions& ro = {}) {
@@ -123,7 +126,8 @@ inline StdOutcome RunWithStd(const std::string& src, const StdRunOptions& ro = {
     return r;
   }
   runtime::Slot none[1] = {};
-  prog.task().Call(unit->entry(), none, none);
+  if (ro.started) ro.started(prog);
+  r.status = prog.task().Call(unit->entry(), none, none);
   r.failure = prog.task().FailureText();
   if (ro.ended) ro.ended(prog);
   prog.StopGoroutines();

@@ -368,7 +368,8 @@ void SSetOpt(Task* t, Slot* args, Slot* res, const void*) {
   }
   const int fd = s->conn->Fd();
   if (fd < 0) return SetKind(t, res, res + 1, kClosed, core::net::ErrClosed.Message());
-  if (int e = SetSockOpt(fd, opt, v)) SetKind(t, res, res + 1, kSys, std::string(OptCall(opt)) + ": " + core::ErrnoText(e));
+  if (int e = SetSockOpt(fd, opt, v))
+    SetKind(t, res, res + 1, kSys, std::string(OptCall(opt)) + ": " + core::ErrnoText(e));
 }
 
 // ---- listeners ----
@@ -724,7 +725,8 @@ void UOpen(Task* t, Slot* args, Slot* res, const void*) {
   }
   sockaddr_storage ss{};
   socklen_t len = sizeof ss;
-  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&ss), &len) == 0) d->laddr = SockaddrText(reinterpret_cast<sockaddr*>(&ss));
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&ss), &len) == 0)
+    d->laddr = SockaddrText(reinterpret_cast<sockaddr*>(&ss));
   if (d->connected) d->raddr = SockaddrText(ra.list->ai_addr);
   SetStr(t, res + 4, d->laddr);
   SetStr(t, res + 7, d->raddr);
@@ -737,7 +739,8 @@ void URead(Task* t, Slot* args, Slot* res, const void*) {
   if (d == nullptr) return SetKind(t, res + 4, res + 5, kOther, "invalid argument");
   std::span<uint8_t> p = MutBytes(args + 4);
   Kind k = DgramBegin(d, true);
-  if (k != kOK) return SetKind(t, res + 4, res + 5, k, k == kClosed ? "use of closed network connection" : "i/o timeout");
+  if (k != kOK)
+    return SetKind(t, res + 4, res + 5, k, k == kClosed ? "use of closed network connection" : "i/o timeout");
   sockaddr_storage ss{};
   ssize_t n = -1;
   int err = 0;
@@ -806,7 +809,8 @@ void UWrite(Task* t, Slot* args, Slot* res, const void*) {
     }
   }
   Kind k = DgramBegin(d, false);
-  if (k != kOK) return SetKind(t, res + 1, res + 2, k, k == kClosed ? "use of closed network connection" : "i/o timeout");
+  if (k != kOK)
+    return SetKind(t, res + 1, res + 2, k, k == kClosed ? "use of closed network connection" : "i/o timeout");
   ssize_t n = -1;
   int err = 0;
   {
@@ -834,7 +838,8 @@ void UWrite(Task* t, Slot* args, Slot* res, const void*) {
     res[0].i = n;
     return;
   }
-  if (err != 0) return SetKind(t, res + 1, res + 2, kSys, std::string(len == 0 ? "write: " : "sendto: ") + core::ErrnoText(err));
+  if (err != 0)
+    return SetKind(t, res + 1, res + 2, kSys, std::string(len == 0 ? "write: " : "sendto: ") + core::ErrnoText(err));
   SetKind(t, res + 1, res + 2, k,
           k == kClosed    ? "use of closed network connection"
           : k == kTimeout ? "i/o timeout"
@@ -1335,7 +1340,7 @@ func (fd *netFD) setErr(kind int, msg string) error {
 	if kind == kOK {
 		return nil
 	}
-	return &OpError{Op: "set", Net: fd.net, Source: fd.laddr, Addr: fd.raddr, Err: reason(kind, msg, os.ErrDeadlineExceeded)}
+	return &OpError{Op: "set", Net: fd.net, Source: nil, Addr: fd.laddr, Err: reason(kind, msg, os.ErrDeadlineExceeded)}
 }
 
 func (fd *netFD) setDeadline(which int, t time.Time) error {
@@ -1713,12 +1718,12 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 	if dl := d.deadline(ctx, time.Now()); !dl.IsZero() {
 		left := time.Until(dl)
 		if left <= 0 {
-			return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: nil, Err: errTimeout}
+			return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: literalAddr(afnet, address), Err: errTimeout}
 		}
 		timeoutNs = int64(left)
 	}
 	if err := ctx.Err(); err != nil {
-		return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: nil, Err: mapErr(err)}
+		return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: literalAddr(afnet, address), Err: mapErr(err)}
 	}
 	if afnet[:3] == "udp" {
 		la := ""
@@ -1760,6 +1765,10 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 			addr = &UnixAddr{Name: address, Net: "unix"}
 		} else {
 			addr = whereAddr(base, where)
+			if host, _, _ := SplitHostPort(address); host == "" && addr != nil {
+				// The local system, dialed under the name of no host.
+				addr = addrOf(base, address)
+			}
 		}
 		return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: addr, Err: reason(kind, msg, errTimeout)}
 	}
@@ -1777,6 +1786,19 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 		tc.SetKeepAlivePeriod(ka)
 	}
 	return c, nil
+}
+
+// literalAddr: the Addr of a dial's address when its host is an IP
+// address (nil when it is a name, which would need a look-up).
+func literalAddr(network, address string) Addr {
+	if network == "unix" {
+		return &UnixAddr{Name: address, Net: network}
+	}
+	host, _, err := SplitHostPort(address)
+	if err != nil || ParseIP(host) == nil {
+		return nil
+	}
+	return addrOf(network[:3], address)
 }
 
 func mapErr(err error) error {
@@ -1866,6 +1888,8 @@ func (lc *ListenConfig) Listen(ctx context.Context, network, address string) (Li
 	}
 	switch afnet {
 	case "tcp", "tcp4", "tcp6", "unix":
+	case "udp", "udp4", "udp6":
+		return nil, &OpError{Op: "listen", Net: network, Source: nil, Addr: addrOf("udp", address), Err: &AddrError{Err: "unexpected address type", Addr: address}}
 	default:
 		return nil, &OpError{Op: "listen", Net: network, Source: nil, Addr: nil, Err: UnknownNetworkError(network)}
 	}
@@ -2162,7 +2186,7 @@ func (r *Resolver) LookupIP(ctx context.Context, network, host string) ([]IP, er
 		out = append(out, ip)
 	}
 	if len(out) == 0 {
-		return nil, &DNSError{Err: errNoSuchHost.Error(), Name: host, IsNotFound: true}
+		return nil, &AddrError{Err: "no suitable address found", Addr: host}
 	}
 	return out, nil
 }
