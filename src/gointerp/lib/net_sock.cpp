@@ -11,6 +11,7 @@
 //
 // Errors cross to Go as a kind and a text (see the constants below); the Go
 // side builds OpError, DNSError, AddrError and the others from them.
+#include "gointerp/lib/net.h"
 #include "gointerp/lib/net_internal.h"
 
 #include <arpa/inet.h>
@@ -40,6 +41,7 @@
 #include "core/wakepipe.h"
 #include "gointerp/lib/util.h"
 #include "gointerp/runtime/sched.h"
+#include "gointerp/runtime/value.h"
 
 namespace gointerp::lib::netpkg {
 
@@ -161,7 +163,10 @@ void ReportOp(Task* t, const core::Error& err, bool stopping, Slot* kind, Slot* 
 // ---- streams (TCP and Unix) ----
 
 struct Stream {
-  std::unique_ptr<core::net::SocketConn> conn;
+  // Tells a Stream apart from the other handles (SocketOfConn).
+  static constexpr uint64_t kMagic = 0x73747265616d6864;  // "streamhd"
+  uint64_t magic = kMagic;
+  std::shared_ptr<core::net::SocketConn> conn;
   std::string network;
   // The deadlines the program set, put back after a wait cut short.
   std::mutex mu;
@@ -2314,3 +2319,40 @@ std::vector<native::Fn> SockNatives() {
 }
 
 }  // namespace gointerp::lib::netpkg
+
+namespace gointerp::lib {
+
+std::shared_ptr<core::net::Conn> SocketOfConn(const runtime::Slot* iface) {
+  using runtime::TypeDesc;
+  const auto* t = static_cast<const TypeDesc*>(iface[0].cp);
+  if (t == nullptr || t->kind != runtime::Kind::Pointer || t->elem == nullptr) return nullptr;
+  const TypeDesc* c = t->elem;  // TCPConn or UnixConn: struct { conn } with conn struct { fd *netFD }
+  if (c->pkg != "net" || (c->name != "TCPConn" && c->name != "UnixConn")) return nullptr;
+  const TypeDesc* cu = c->underlying;
+  if (cu->fields.size() != 1 || cu->fields[0].name != "conn" || cu->fields[0].type->underlying->fields.size() != 1) {
+    return nullptr;
+  }
+  const runtime::Field& fdField = cu->fields[0].type->underlying->fields[0];
+  if (fdField.name != "fd" || fdField.type->kind != runtime::Kind::Pointer) return nullptr;
+  const TypeDesc* fdT = fdField.type->elem->underlying;
+  if (fdT->fields.empty() || fdT->fields[0].name != "h") return nullptr;
+  runtime::Slot ptr[2] = {};
+  runtime::IfaceValue(t, iface[1], ptr);  // {address, owner}, retained
+  std::shared_ptr<core::net::Conn> out;
+  const auto* conn = static_cast<const runtime::Slot*>(ptr[0].cp);
+  const auto* fd =
+      conn == nullptr ? nullptr : static_cast<const runtime::Slot*>(conn[cu->fields[0].offset + fdField.offset].cp);
+  if (fd != nullptr) {
+    const runtime::Slot* h = fd + fdT->fields[0].offset;
+    auto* o = static_cast<runtime::Object*>(h[3].p);
+    if (o != nullptr && o->okind == runtime::ObjKind::Adopted) {
+      const std::shared_ptr<const void>& owner = reinterpret_cast<const core::Bytes*>(o->slots())->owner();
+      const auto* s = static_cast<const netpkg::Stream*>(owner.get());
+      if (s != nullptr && s->magic == netpkg::Stream::kMagic) out = s->conn;
+    }
+  }
+  runtime::ReleaseValue(t, ptr);
+  return out;
+}
+
+}  // namespace gointerp::lib

@@ -2394,6 +2394,14 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "fmt.Print(string(b), base32.HexEncoding.EncodeToString([]byte(\"f\")), \" \", "
        "adler32.Checksum([]byte(\"a\")), \" \", crc64.Size, \"\\n\")",
        "-----BEGIN K-----\naGk=\n-----END K-----\nCO====== 6422626 8\n", "", 0},
+      {"sockets over loopback", "\"bufio\"\n\t\"net\"",
+       "ln, _ := net.Listen(\"tcp\", \"127.0.0.1:0\")\n\t"
+       "go func() {\n\t\tc, _ := ln.Accept()\n\t\tl, _ := bufio.NewReader(c).ReadString('\\n')\n\t\t"
+       "c.Write([]byte(\"got \" + l))\n\t\tc.Close()\n\t}()\n\t"
+       "c, _ := net.Dial(\"tcp\", ln.Addr().String())\n\tc.Write([]byte(\"hi\\n\"))\n\t"
+       "l, err := bufio.NewReader(c).ReadString('\\n')\n\tfmt.Print(l, err, \" \", c.Close(), \" \", ln.Close(), "
+       "\"\\n\")",
+       "got hi\n<nil> <nil> <nil>\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
