@@ -2285,6 +2285,189 @@ func LookupCNAME(host string) (cname string, err error) {
 func LookupPort(network, service string) (port int, err error) {
 	return DefaultResolver.LookupPort(context.Background(), network, service)
 }
+
+// ---- Pipe ----
+
+type pipeAddr struct{}
+
+func (pipeAddr) Network() string { return "pipe" }
+func (pipeAddr) String() string  { return "pipe" }
+
+// pipeTimer is one end's deadline for one direction: its channel is closed
+// once the deadline passes (and made anew when the deadline moves later).
+type pipeTimer struct {
+	mu     sync.Mutex
+	t      *time.Timer
+	passed chan struct{}
+}
+
+func newPipeTimer() *pipeTimer { return &pipeTimer{passed: make(chan struct{})} }
+
+func (d *pipeTimer) set(at time.Time) {
+	d.mu.Lock()
+	defer d.mu.Unlock()
+	if d.t != nil {
+		d.t.Stop()
+		d.t = nil
+	}
+	select {
+	case <-d.passed:
+		d.passed = make(chan struct{})
+	default:
+	}
+	if at.IsZero() {
+		return
+	}
+	left := time.Until(at)
+	if left <= 0 {
+		close(d.passed)
+		return
+	}
+	ch := d.passed
+	d.t = time.AfterFunc(left, func() {
+		d.mu.Lock()
+		defer d.mu.Unlock()
+		if d.passed == ch {
+			select {
+			case <-ch:
+			default:
+				close(ch)
+			}
+		}
+	})
+}
+
+func (d *pipeTimer) wait() chan struct{} {
+	d.mu.Lock()
+	defer d.mu.Unlock()
+	return d.passed
+}
+
+// pipeEnd is one end of a Pipe: it reads what the other end writes, byte
+// for byte, with no buffer between (a Write returns once the other end has
+// read all of it).
+type pipeEnd struct {
+	wmu      sync.Mutex
+	in       chan []byte // offers from the other end
+	inTook   chan int    // how much of an offer this end took
+	out      chan []byte
+	outTook  chan int
+	closing  sync.Once
+	closed   chan struct{} // this end closed
+	peerGone chan struct{} // the other end closed
+	rdl, wdl *pipeTimer
+}
+
+// Pipe makes a synchronous, in-memory, full duplex connection: each end
+// reads exactly what the other writes.
+func Pipe() (Conn, Conn) {
+	ab, ba := make(chan []byte), make(chan []byte)
+	abTook, baTook := make(chan int), make(chan int)
+	aDone, bDone := make(chan struct{}), make(chan struct{})
+	a := &pipeEnd{in: ba, inTook: baTook, out: ab, outTook: abTook, closed: aDone, peerGone: bDone, rdl: newPipeTimer(), wdl: newPipeTimer()}
+	b := &pipeEnd{in: ab, inTook: abTook, out: ba, outTook: baTook, closed: bDone, peerGone: aDone, rdl: newPipeTimer(), wdl: newPipeTimer()}
+	return a, b
+}
+
+func (p *pipeEnd) LocalAddr() Addr  { return pipeAddr{} }
+func (p *pipeEnd) RemoteAddr() Addr { return pipeAddr{} }
+
+func (p *pipeEnd) pipeErr(op string, err error) error {
+	return &OpError{Op: op, Net: "pipe", Err: err}
+}
+
+func (p *pipeEnd) Read(b []byte) (int, error) {
+	select {
+	case <-p.closed:
+		return 0, io.ErrClosedPipe
+	case <-p.peerGone:
+		return 0, io.EOF
+	case <-p.rdl.wait():
+		return 0, p.pipeErr("read", os.ErrDeadlineExceeded)
+	default:
+	}
+	select {
+	case data := <-p.in:
+		n := copy(b, data)
+		p.inTook <- n
+		return n, nil
+	case <-p.closed:
+		return 0, io.ErrClosedPipe
+	case <-p.peerGone:
+		return 0, io.EOF
+	case <-p.rdl.wait():
+		return 0, p.pipeErr("read", os.ErrDeadlineExceeded)
+	}
+}
+
+func (p *pipeEnd) Write(b []byte) (int, error) {
+	p.wmu.Lock()
+	defer p.wmu.Unlock()
+	select {
+	case <-p.closed:
+		return 0, io.ErrClosedPipe
+	case <-p.peerGone:
+		return 0, io.ErrClosedPipe
+	case <-p.wdl.wait():
+		return 0, p.pipeErr("write", os.ErrDeadlineExceeded)
+	default:
+	}
+	n := 0
+	for first := true; first || n < len(b); first = false {
+		select {
+		case p.out <- b[n:]:
+			n += <-p.outTook
+		case <-p.closed:
+			return n, io.ErrClosedPipe
+		case <-p.peerGone:
+			return n, io.ErrClosedPipe
+		case <-p.wdl.wait():
+			return n, p.pipeErr("write", os.ErrDeadlineExceeded)
+		}
+	}
+	return n, nil
+}
+
+func (p *pipeEnd) SetDeadline(t time.Time) error {
+	if p.isClosed() {
+		return io.ErrClosedPipe
+	}
+	p.rdl.set(t)
+	p.wdl.set(t)
+	return nil
+}
+
+func (p *pipeEnd) SetReadDeadline(t time.Time) error {
+	if p.isClosed() {
+		return io.ErrClosedPipe
+	}
+	p.rdl.set(t)
+	return nil
+}
+
+func (p *pipeEnd) SetWriteDeadline(t time.Time) error {
+	if p.isClosed() {
+		return io.ErrClosedPipe
+	}
+	p.wdl.set(t)
+	return nil
+}
+
+func (p *pipeEnd) isClosed() bool {
+	select {
+	case <-p.closed:
+		return true
+	case <-p.peerGone:
+		return true
+	default:
+		return false
+	}
+}
+
+func (p *pipeEnd) Close() error {
+	p.closing.Do(func() { close(p.closed) })
+	return nil
+}
 )go";
 
 }  // namespace

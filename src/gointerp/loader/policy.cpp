@@ -71,13 +71,17 @@ constexpr PackagePolicy kTable[] = {
     // Source: os's FileMode, FileInfo, DirEntry and PathError are its own.
     {"io/fs", S},
     {"io/ioutil", N},
+    {"log", S},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
     {"math/big", S},
     {"math/bits", S},
     {"math/cmplx", S},
     {"math/rand", N},
+    {"mime", S},
     {"net", N},
+    {"net/mail", S},
+    {"net/textproto", S},
     {"net/url", N},
     {"os", N},
     {"path", N},

@@ -2402,6 +2402,13 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "l, err := bufio.NewReader(c).ReadString('\\n')\n\tfmt.Print(l, err, \" \", c.Close(), \" \", ln.Close(), "
        "\"\\n\")",
        "got hi\n<nil> <nil> <nil>\n", "", 0},
+      {"mail, text protocols, media types and logs",
+       "\"bytes\"\n\t\"log\"\n\t\"mime\"\n\t\"net/mail\"\n\t\"net/textproto\"",
+       "a, err := mail.ParseAddress(\"Gopher <g@example.com>\")\n\t"
+       "var b bytes.Buffer\n\tlog.New(&b, \"p: \", 0).Print(\"x\")\n\t"
+       "fmt.Print(a.Name, \" \", err, \" \", textproto.CanonicalMIMEHeaderKey(\"x-key\"), \" \", "
+       "mime.FormatMediaType(\"text/plain\", map[string]string{\"charset\": \"utf-8\"}), \" \", b.String())",
+       "Gopher <nil> X-Key text/plain; charset=utf-8 p: x\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
