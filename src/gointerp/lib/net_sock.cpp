@@ -606,6 +606,117 @@ void LookupPort(Task* t, Slot* args, Slot* res, const void*) {
   res[0].i = ntohs(reinterpret_cast<const sockaddr_in*>(ai.list->ai_addr)->sin_port);
 }
 
+// ---- dialing from a local address ----
+
+// Connects a socket bound to `local` to `remote` (both resolved), until
+// `ctx` ends (its deadline: kTimeout; its cancellation: kCanceled). The
+// failing call's text ("bind: ...", "connect: ...") on error.
+struct Connected {
+  int fd = -1;
+  Kind kind = kOK;
+  std::string msg;
+};
+
+Connected ConnectFrom(const core::Context& ctx, const addrinfo* local, const addrinfo* remote) {
+  Connected out;
+  const int fd = ::socket(remote->ai_family, SOCK_STREAM, 0);
+  auto fail = [&](Kind k, std::string m) {
+    if (fd >= 0) ::close(fd);
+    out.fd = -1;
+    out.kind = k;
+    out.msg = std::move(m);
+    return out;
+  };
+  if (fd < 0) return fail(kSys, "socket: " + core::ErrnoText(errno));
+  if (!core::SetNonblockCloexec(fd)) return fail(kSys, "fcntl: " + core::ErrnoText(errno));
+  if (::bind(fd, local->ai_addr, local->ai_addrlen) != 0) return fail(kSys, "bind: " + core::ErrnoText(errno));
+  if (::connect(fd, remote->ai_addr, remote->ai_addrlen) != 0 && errno != EINPROGRESS && errno != EINTR) {
+    return fail(kSys, "connect: " + core::ErrnoText(errno));
+  }
+  core::WakeSlot wake;
+  if (wake.Err()) return fail(kOther, wake.Err().Message());
+  const core::DoneRegistration reg = ctx.OnDone([&wake] { wake.Notify(); });
+  for (;;) {
+    if (ctx.Done()) {
+      return fail(core::Is(ctx.Err(), core::ErrDeadlineExceeded) ? kTimeout : kCanceled,
+                  core::Is(ctx.Err(), core::ErrDeadlineExceeded) ? "i/o timeout" : "operation was canceled");
+    }
+    int wait = -1;
+    if (auto dl = ctx.GetDeadline()) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(*dl - Clock::now()).count();
+      wait = static_cast<int>(std::clamp<int64_t>(left, 0, 3600 * 1000));
+    }
+    pollfd p[2] = {{fd, POLLOUT, 0}, {wake.ReadFd(), POLLIN, 0}};
+    const int rc = ::poll(p, 2, wait);
+    if (rc < 0 && errno != EINTR) return fail(kSys, "poll: " + core::ErrnoText(errno));
+    if (rc > 0 && p[0].revents != 0) break;
+    if (rc == 0 && ctx.GetDeadline() && Clock::now() >= *ctx.GetDeadline()) return fail(kTimeout, "i/o timeout");
+  }
+  int soerr = 0;
+  socklen_t sl = sizeof soerr;
+  if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soerr, &sl) != 0) soerr = errno;
+  if (soerr != 0) return fail(kSys, "connect: " + core::ErrnoText(soerr));
+  out.fd = fd;
+  return out;
+}
+
+// sDialFrom(network, laddr, address string, timeoutNs int64, ctl []byte)
+//   (h []byte, laddr, raddr string, kind int, where, msg string)
+// A TCP dial from a local address (literal IP, any port).
+void SDialFrom(Task* t, Slot* args, Slot* res, const void*) {
+  std::string network(Str(args)), laddr(Str(args + 3)), address(Str(args + 6));
+  const int64_t timeout = args[9].i;
+  DialCtl* shared = Handle<DialCtl>(args + 10);
+  DialCtl own;
+  DialCtl* ctl = shared != nullptr ? shared : &own;
+  core::Context ctx = ctl->ctx;
+  core::CancelFunc stop;
+  if (timeout > 0) std::tie(ctx, stop) = core::WithTimeout(ctx, timeout);
+  const int family = network == "tcp4" ? AF_INET : network == "tcp6" ? AF_INET6 : AF_UNSPEC;
+  AddrList la, ra;
+  Connected c;
+  std::string where = network;
+  {
+    Sched::Blocking unlocked(t, ctl);
+    int err = 0;
+    auto [lhp, lerr] = core::net::SplitHostPort(laddr);
+    auto [rhp, rerr] = core::net::SplitHostPort(address);
+    if (lerr || rerr) {
+      c.kind = kAddr;
+      c.msg = (lerr ? lerr : rerr).Message();
+    } else if (int rc = Resolve(rhp.first, rhp.second.c_str(), SOCK_STREAM, 0, family, ra, err); rc != 0) {
+      c.kind = kDNS;
+      c.msg = "lookup " + rhp.first + ": " + GaiText(rc, err);
+    } else {
+      c.kind = kOther;
+      c.msg = "no suitable address found";
+      for (const addrinfo* r = ra.list; r != nullptr; r = r->ai_next) {
+        AddrList one;
+        if (Resolve(lhp.first, lhp.second.c_str(), SOCK_STREAM, AI_PASSIVE, r->ai_family, one, err) != 0) continue;
+        where = "tcp " + SockaddrText(r->ai_addr);
+        c = ConnectFrom(ctx, one.list, r);
+        if (c.kind == kOK || c.kind == kTimeout || c.kind == kCanceled) break;
+      }
+    }
+    if (t->sched.Stopping() && c.kind != kOK) {
+      c.kind = kCanceled;
+      c.msg = "operation was canceled";
+    }
+  }
+  if (timeout > 0) stop();
+  if (c.kind != kOK) {
+    SetStr(t, res + 11, where);
+    return SetKind(t, res + 10, res + 14, c.kind, c.msg);
+  }
+  auto [sc, err] = core::net::SocketConn::FromFd(c.fd, "tcp");
+  if (err) {
+    SetStr(t, res + 11, where);
+    return SetKind(t, res + 10, res + 14, kOther, err.Message());
+  }
+  AddrTexts(t, res + 4, *sc);
+  SetHandle(t, res, NewStream(std::move(sc), "tcp"));
+}
+
 // ---- datagram sockets (UDP) ----
 
 // A UDP socket, bound and possibly connected. Waits poll in slices, so
@@ -1294,6 +1405,7 @@ type netFD struct {
 func newDialCtl() []byte
 func cancelDial(ctl []byte)
 func sDial(network, address string, timeoutNs int64, ctl []byte) (h []byte, laddr, raddr string, kind int, where, msg string)
+func sDialFrom(network, laddr, address string, timeoutNs int64, ctl []byte) (h []byte, la, ra string, kind int, where, msg string)
 func sRead(h, p []byte) (n int, kind int, msg string)
 func sWrite(h, p []byte) (n int, kind int, msg string)
 func sClose(h []byte) (kind int, msg string)
@@ -1741,8 +1853,13 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 		}
 		return c, nil
 	}
+	var local string
 	if d.LocalAddr != nil {
-		return nil, &OpError{Op: "dial", Net: network, Source: d.LocalAddr, Addr: nil, Err: errors.New("a local address for " + afnet + " is not offered by this engine")}
+		la, ok := d.LocalAddr.(*TCPAddr)
+		if afnet == "unix" || !ok {
+			return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: nil, Err: &AddrError{Err: "mismatched local address type", Addr: d.LocalAddr.String()}}
+		}
+		local = la.String()
 	}
 	var ctl []byte
 	if ctx.Done() != nil || d.Cancel != nil {
@@ -1759,7 +1876,14 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 			}
 		}()
 	}
-	h, laddr, raddr, kind, where, msg := sDial(afnet, address, timeoutNs, ctl)
+	var h []byte
+	var laddr, raddr, where, msg string
+	var kind int
+	if local != "" {
+		h, laddr, raddr, kind, where, msg = sDialFrom(afnet, local, address, timeoutNs, ctl)
+	} else {
+		h, laddr, raddr, kind, where, msg = sDial(afnet, address, timeoutNs, ctl)
+	}
 	if kind != kOK {
 		base := afnet
 		if base != "unix" {
@@ -1775,7 +1899,7 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 				addr = addrOf(base, address)
 			}
 		}
-		return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: addr, Err: reason(kind, msg, errTimeout)}
+		return nil, &OpError{Op: "dial", Net: network, Source: d.LocalAddr, Addr: addr, Err: reason(kind, msg, errTimeout)}
 	}
 	base := "unix"
 	if afnet != "unix" {
@@ -2479,6 +2603,7 @@ std::vector<native::Fn> SockNatives() {
       {"newDialCtl", NewDialCtl, 0, 4},
       {"cancelDial", CancelDial, 4, 0},
       {"sDial", SDial, 11, 17},
+      {"sDialFrom", SDialFrom, 14, 17},
       {"sRead", SRead, 8, 5},
       {"sWrite", SWrite, 8, 5},
       {"sClose", SClose, 4, 4},
