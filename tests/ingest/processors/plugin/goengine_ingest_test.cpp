@@ -23,6 +23,7 @@
 #include "ingest/human.h"
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/plugin/packages.h"
+#include "ingest/state.h"
 #include "ingest/tags.h"
 #include "support/wait_for.h"
 #include "testindexer/testindexer.h"
@@ -372,15 +373,22 @@ func main() {
 	fmt.Println(n, err)
 	fmt.Println(w.ForceAck(), w.OpenSlots(nil))
 	fmt.Println(errors.Is(w.OverrideAckTimeout(0), nil), w.OverrideAckTimeout(-1))
+	// A writer that knows no indexer version sends no state and no ditto block.
+	fmt.Println(w.SendIngesterState(ingest.IngesterState{Name: "n"}))
+	fmt.Println(w.WriteDittoBlock([]entry.Entry{{Data: []byte("d")}}))
 	fmt.Println(w.Close())
 	fmt.Println(w.WriteSync(e) != nil)
 }
 )";
   for (size_t p; (p = src.find("ADDR")) != std::string::npos;) src.replace(p, 4, ln->Addr().address);
   CommandResult r = run(src);
+  (void)ln->Close();  // a program that never dialed leaves the peer waiting in Accept
   peer.join();
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_EQ(r.out, "nil connection\n16 16\n<nil>\n<nil>\n2 <nil>\n<nil> 16\nfalse invalid duration\n<nil>\ntrue\n");
+  EXPECT_EQ(r.out,
+            "nil connection\n16 16\n<nil>\n<nil>\n2 <nil>\n<nil> 16\nfalse invalid duration\n<nil>\n"
+            "server version 0 is too old to handle ditto (version " +
+                std::to_string(MINIMUM_DITTO_VERSION) + " required)\n<nil>\ntrue\n");
   ASSERT_EQ(got.size(), 4u) << readEnd.Message();
   const char* wantData[] = {"one", "two", "three", "four"};
   for (size_t i = 0; i < got.size(); ++i) {
@@ -408,7 +416,7 @@ TEST(GoIngestPackage, ProgramEntryReaderTakesWriterPeer) {
       writeErr = werr;
       return;
     }
-    w->setServerVersion(MINIMUM_INGEST_EV_VERSION);
+    w->setServerVersion(VERSION);
     for (int i = 0; i < 3; ++i) {
       auto e = std::make_shared<entry::Entry>();
       e->TS = entry::Timestamp{63800000000 + i, i};
@@ -419,6 +427,22 @@ TEST(GoIngestPackage, ProgramEntryReaderTakesWriterPeer) {
         writeErr = err;
         return;
       }
+    }
+    IngesterState st;
+    st.Name = "peer";
+    st.Tags = {"a", "b"};
+    st.Entries = 3;
+    if (core::Error err = w->SendIngesterState(st)) {
+      writeErr = err;
+      return;
+    }
+    std::vector<entry::Entry> block(2);
+    block[0].Data = core::Bytes::Copy(std::string_view("ditto 0"));
+    block[1].Data = core::Bytes::Copy(std::string_view("ditto 1"));
+    block[1].Tag = 7;
+    if (core::Error err = w->WriteDittoBlock(std::move(block))) {
+      writeErr = err;
+      return;
     }
     writeErr = w->ForceAck();
     (void)w->Close();  // the reader sees the end of the stream
@@ -444,6 +468,14 @@ func main() {
 	fmt.Println(r.Start(), r.Start())
 	for {
 		e, err := r.Read()
+		if err != nil && err.Error() == "Received ditto block" {
+			b, err := r.GetPendingDittoBlock()
+			for _, e := range b {
+				fmt.Println("ditto", e.Tag, string(e.Data))
+			}
+			fmt.Println(err, r.AckDittoBlock(), r.AckDittoBlock())
+			continue
+		}
 		if err != nil {
 			fmt.Println(err)
 			break
@@ -451,17 +483,21 @@ func main() {
 		v, ok := e.GetEnumeratedValue("host")
 		fmt.Println(e.Tag, string(e.Data), e.TS.Nsec, e.EVB.Count(), v, ok)
 	}
+	st := r.GetIngesterState()
+	fmt.Println(st.Name, st.Tags, st.Entries)
 	fmt.Println(r.Close(), r.Close())
 }
 )";
   for (size_t p; (p = src.find("ADDR")) != std::string::npos;) src.replace(p, 4, ln->Addr().address);
   CommandResult r = run(src);
+  (void)ln->Close();  // a program that never dialed leaves the peer waiting in Accept
   peer.join();
   EXPECT_FALSE(writeErr) << writeErr.Message();
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_EQ(r.out,
             "<nil> Already started\n10 entry 0 0 0 <nil> false\n11 entry 1 1 1 h1 true\n12 entry 2 2 0 <nil> "
-            "false\nEOF\n<nil> Close on closed EntryTransport\n");
+            "false\nditto 0 ditto 0\nditto 7 ditto 1\n<nil> <nil> No pending block\nEOF\npeer [a b] 3\n"
+            "<nil> Close on closed EntryTransport\n");
 }
 
 // Every declaration the package offers compiles in a program (a binding

@@ -932,6 +932,61 @@ void ErInfo(Task* t, Slot* a, Slot* res, const void* data) {
   res[9].i = api;
 }
 
+// ewState(h, js string) (string, int): SendIngesterState with the state's
+// JSON text.
+void EwState(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Writer w = Writer(t, data, a[0], res);
+  if (w.w == nullptr) return;
+  std::string_view js = Str(a + 1);
+  // The state as a frame body: its length, then the text.
+  std::string body(4, '\0');
+  const auto n = static_cast<uint32_t>(js.size());
+  for (int i = 0; i < 4; ++i) body[i] = static_cast<char>((n >> (8 * i)) & 0xff);
+  body.append(js);
+  IngesterState st;
+  core::SpanReader rd(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+  core::Error err = st.Read(rd);
+  if (!err) {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    err = w.w->SendIngesterState(st);
+  }
+  IngErr(t, res, err);
+}
+
+// ewDitto(h, batch, proto) (string, int): WriteDittoBlock.
+void EwDitto(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner* own = OwnerOf(data);
+  IngestOwner::Writer w = Writer(t, data, a[0], res);
+  if (w.w == nullptr) return;
+  auto layout = own->Layout(static_cast<const rt::TypeDesc*>(a[5].cp));
+  if (!layout) {
+    IngErr(t, res, layout.error());
+    return;
+  }
+  std::vector<EntryPtr> ents = TakeNew(**layout, own->lists(), a + 1);
+  std::vector<entry::Entry> block;
+  block.reserve(ents.size());
+  for (const EntryPtr& e : ents) block.push_back(e == nullptr ? entry::Entry{} : *e);
+  core::Error err;
+  {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    err = w.w->WriteDittoBlock(std::move(block));
+  }
+  IngErr(t, res, err);
+}
+
+// erState(h) (js string, msg string, code int): the last state's JSON text.
+void ErState(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Reader r = OwnerOf(data)->GetReader(a[0].u);
+  IngesterState st;
+  if (r.r != nullptr) st = r.r->GetIngesterState();
+  auto js = st.MarshalJSON();
+  SetStr(t, res, js.err ? std::string_view() : std::string_view(js.value));
+  IngErr(t, res + 3, js.err);
+}
+
 void EnableKeepAliveN(Task*, Slot* a, Slot*, const void*) {
   if (std::shared_ptr<core::net::Conn> sock = gointerp::lib::SocketOfConn(a)) EnableKeepAlive(sock.get(), a[2].i);
 }
@@ -1077,6 +1132,9 @@ gointerp::native::Package IngestPackage(IngestOwner* owner) {
                                        {"erRead", ErRead, 4, 8, d},
                                        {"erInfo", ErInfo, 1, 10, d},
                                        {"enableKeepAlive", EnableKeepAliveN, 3, 0},
+                                       {"ewState", EwState, 4, 4, d},
+                                       {"ewDitto", EwDitto, 7, 4, d},
+                                       {"erState", ErState, 1, 7, d},
                                    }};
 }
 
