@@ -2348,7 +2348,11 @@ func (r *Resolver) LookupPort(ctx context.Context, network, service string) (por
 		}
 		p, kind, _ := lookupPort(network, service)
 		if kind != kOK {
-			return 0, &DNSError{Err: "unknown port", Name: network + "/" + service, IsNotFound: true}
+			// A host without a services file still knows the usual ports.
+			var ok bool
+			if p, ok = wellKnownPorts[network[:3]+"/"+lowerASCII(service)]; !ok {
+				return 0, &DNSError{Err: "unknown port", Name: network + "/" + service, IsNotFound: true}
+			}
 		}
 		port = p
 	}
@@ -2356,6 +2360,24 @@ func (r *Resolver) LookupPort(ctx context.Context, network, service string) (por
 		return 0, &AddrError{Err: "invalid port", Addr: service}
 	}
 	return port, nil
+}
+
+// The IANA ports of the common services, for hosts without a services
+// file.
+var wellKnownPorts = map[string]int{
+	"udp/domain": 53, "tcp/domain": 53, "tcp/ftp": 21, "tcp/ftps": 990, "tcp/gopher": 70,
+	"tcp/http": 80, "tcp/https": 443, "tcp/imap2": 143, "tcp/imap3": 220, "tcp/imaps": 993,
+	"tcp/pop3": 110, "tcp/pop3s": 995, "tcp/smtp": 25, "tcp/ssh": 22, "tcp/telnet": 23,
+}
+
+func lowerASCII(s string) string {
+	b := []byte(s)
+	for i, c := range b {
+		if 'A' <= c && c <= 'Z' {
+			b[i] = c + 'a' - 'A'
+		}
+	}
+	return string(b)
 }
 
 // parsePort reads a decimal port (a sign allowed); needsLookup for
