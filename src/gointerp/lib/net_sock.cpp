@@ -17,10 +17,13 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -715,6 +718,73 @@ void SDialFrom(Task* t, Slot* args, Slot* res, const void*) {
   }
   AddrTexts(t, res + 4, *sc);
   SetHandle(t, res, NewStream(std::move(sc), "tcp"));
+}
+
+// ---- interfaces ----
+
+// ifaces() (text string, kind int, msg string): one line per interface,
+// "I index name flags mtu hexaddr", then one per address, "A index
+// ip/prefix" (tab-separated), in the order getifaddrs gives them.
+void Ifaces(Task* t, Slot*, Slot* res, const void*) {
+  std::string out;
+  int err = 0;
+  {
+    Sched::Blocking unlocked(t);
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) {
+      err = errno;
+    } else {
+      std::vector<std::string> seen;
+      const int sock = ::socket(AF_INET, SOCK_DGRAM, 0);
+      for (const ifaddrs* p = list; p != nullptr; p = p->ifa_next) {
+        const std::string name = p->ifa_name;
+        const unsigned index = ::if_nametoindex(p->ifa_name);
+        if (std::find(seen.begin(), seen.end(), name) == seen.end()) {
+          seen.push_back(name);
+          std::string hw;
+          for (const ifaddrs* q = list; q != nullptr; q = q->ifa_next) {
+            if (name == q->ifa_name && LinkEntry(q)) hw = HardwareAddrOf(q);
+          }
+          // An address of zeros (the loopback's) is no address.
+          if (std::all_of(hw.begin(), hw.end(), [](char c) { return c == 0; })) hw.clear();
+          int mtu = 0;
+          ifreq req{};
+          std::strncpy(req.ifr_name, p->ifa_name, sizeof req.ifr_name - 1);
+          if (sock >= 0 && ::ioctl(sock, SIOCGIFMTU, &req) == 0) mtu = req.ifr_mtu;
+          unsigned flags = 0;
+          if (p->ifa_flags & IFF_UP) flags |= 1;
+          if (p->ifa_flags & IFF_BROADCAST) flags |= 2;
+          if (p->ifa_flags & IFF_LOOPBACK) flags |= 4;
+          if (p->ifa_flags & IFF_POINTOPOINT) flags |= 8;
+          if (p->ifa_flags & IFF_MULTICAST) flags |= 16;
+          static constexpr char kHex[] = "0123456789abcdef";
+          std::string hex;
+          for (unsigned char c : hw) {
+            hex += kHex[c >> 4];
+            hex += kHex[c & 15];
+          }
+          out += "I\t" + std::to_string(index) + "\t" + name + "\t" + std::to_string(flags) + "\t" +
+                 std::to_string(mtu) + "\t" + hex + "\n";
+        }
+        if (p->ifa_addr == nullptr || p->ifa_netmask == nullptr) continue;
+        const int fam = p->ifa_addr->sa_family;
+        if (fam != AF_INET && fam != AF_INET6) continue;
+        const std::string ip = IPText(p->ifa_addr);
+        // The prefix length: the netmask's leading ones.
+        const auto* m =
+            fam == AF_INET
+                ? reinterpret_cast<const uint8_t*>(&reinterpret_cast<const sockaddr_in*>(p->ifa_netmask)->sin_addr)
+                : reinterpret_cast<const uint8_t*>(&reinterpret_cast<const sockaddr_in6*>(p->ifa_netmask)->sin6_addr);
+        int ones = 0;
+        for (int i = 0; i < (fam == AF_INET ? 4 : 16); ++i) ones += __builtin_popcount(m[i]);
+        out += "A\t" + std::to_string(index) + "\t" + ip + "/" + std::to_string(ones) + "\n";
+      }
+      if (sock >= 0) ::close(sock);
+      ::freeifaddrs(list);
+    }
+  }
+  if (err != 0) return SetKind(t, res + 3, res + 4, kSys, "getifaddrs: " + core::ErrnoText(err));
+  SetStr(t, res, out);
 }
 
 // ---- datagram sockets (UDP) ----
@@ -2614,6 +2684,161 @@ func (p *pipeEnd) Close() error {
 	p.closing.Do(func() { close(p.closed) })
 	return nil
 }
+
+// ---- interfaces ----
+
+// Interface is one of the host's network interfaces.
+type Interface struct {
+	Index        int
+	MTU          int
+	Name         string
+	HardwareAddr HardwareAddr
+	Flags        Flags
+}
+
+type Flags uint
+
+const (
+	FlagUp Flags = 1 << iota
+	FlagBroadcast
+	FlagLoopback
+	FlagPointToPoint
+	FlagMulticast
+)
+
+var flagNames = []string{"up", "broadcast", "loopback", "pointtopoint", "multicast"}
+
+func (f Flags) String() string {
+	s := ""
+	for i, name := range flagNames {
+		if f&(1<<uint(i)) != 0 {
+			if s != "" {
+				s += "|"
+			}
+			s += name
+		}
+	}
+	if s == "" {
+		s = "0"
+	}
+	return s
+}
+
+var (
+	errInvalidInterface      = errors.New("invalid network interface")
+	errInvalidInterfaceIndex = errors.New("invalid network interface index")
+	errInvalidInterfaceName  = errors.New("invalid network interface name")
+	errNoSuchInterface       = errors.New("no such network interface")
+)
+
+func ifaces() (text string, kind int, msg string)
+
+// ifaceTable reads the host's interfaces and the addresses of each.
+func ifaceTable() ([]Interface, map[int][]Addr, error) {
+	text, kind, msg := ifaces()
+	if kind != kOK {
+		return nil, nil, &OpError{Op: "route", Net: "ip+net", Err: reason(kind, msg, errTimeout)}
+	}
+	var list []Interface
+	addrs := map[int][]Addr{}
+	for len(text) > 0 {
+		i := indexByte(text, '\n')
+		line := text[:i]
+		text = text[i+1:]
+		var f []string
+		for {
+			j := indexByte(line, '\t')
+			if j < 0 {
+				f = append(f, line)
+				break
+			}
+			f = append(f, line[:j])
+			line = line[j+1:]
+		}
+		idx, _ := parsePort(f[1])
+		switch f[0] {
+		case "I":
+			flags, _ := parsePort(f[3])
+			mtu, _ := parsePort(f[4])
+			var hw HardwareAddr
+			for k := 0; k+1 < len(f[5]); k += 2 {
+				hi, _ := xdigit(f[5][k])
+				lo, _ := xdigit(f[5][k+1])
+				hw = append(hw, hi<<4|lo)
+			}
+			list = append(list, Interface{Index: idx, MTU: mtu, Name: f[2], HardwareAddr: hw, Flags: Flags(flags)})
+		case "A":
+			ip, ipnet, err := ParseCIDR(f[2])
+			if err == nil {
+				if ip4 := ip.To4(); ip4 != nil {
+					ip = ip4
+				}
+				addrs[idx] = append(addrs[idx], &IPNet{IP: ip, Mask: ipnet.Mask})
+			}
+		}
+	}
+	return list, addrs, nil
+}
+
+func Interfaces() ([]Interface, error) {
+	list, _, err := ifaceTable()
+	return list, err
+}
+
+func InterfaceAddrs() ([]Addr, error) {
+	list, addrs, err := ifaceTable()
+	if err != nil {
+		return nil, err
+	}
+	var out []Addr
+	for _, ifi := range list {
+		out = append(out, addrs[ifi.Index]...)
+	}
+	return out, nil
+}
+
+func (ifi *Interface) Addrs() ([]Addr, error) {
+	if ifi == nil {
+		return nil, &OpError{Op: "route", Net: "ip+net", Source: nil, Addr: nil, Err: errInvalidInterface}
+	}
+	_, addrs, err := ifaceTable()
+	if err != nil {
+		return nil, err
+	}
+	return addrs[ifi.Index], nil
+}
+
+func InterfaceByIndex(index int) (*Interface, error) {
+	if index <= 0 {
+		return nil, &OpError{Op: "route", Net: "ip+net", Source: nil, Addr: nil, Err: errInvalidInterfaceIndex}
+	}
+	list, _, err := ifaceTable()
+	if err != nil {
+		return nil, err
+	}
+	for i := range list {
+		if list[i].Index == index {
+			return &list[i], nil
+		}
+	}
+	return nil, &OpError{Op: "route", Net: "ip+net", Source: nil, Addr: nil, Err: errNoSuchInterface}
+}
+
+func InterfaceByName(name string) (*Interface, error) {
+	if name == "" {
+		return nil, &OpError{Op: "route", Net: "ip+net", Source: nil, Addr: nil, Err: errInvalidInterfaceName}
+	}
+	list, _, err := ifaceTable()
+	if err != nil {
+		return nil, err
+	}
+	for i := range list {
+		if list[i].Name == name {
+			return &list[i], nil
+		}
+	}
+	return nil, &OpError{Op: "route", Net: "ip+net", Source: nil, Addr: nil, Err: errNoSuchInterface}
+}
 )go";
 
 }  // namespace
@@ -2640,6 +2865,7 @@ std::vector<native::Fn> SockNatives() {
       {"lookupAddr", LookupAddr, 3, 8},
       {"lookupPort", LookupPort, 6, 5},
       {"uOpen", UOpen, 9, 17},
+      {"ifaces", Ifaces, 0, 7},
       {"uRead", URead, 8, 8},
       {"uWrite", UWrite, 11, 5},
       {"uClose", UClose, 4, 4},
