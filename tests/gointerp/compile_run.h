@@ -78,6 +78,7 @@ struct StdOutcome {
   std::string out;      // os.Stdout
   std::string failure;  // compile errors, or the panic or fatal error
   size_t live = 0;      // heap objects left after the run
+  runtime::Status status = runtime::Status::Ok;
 };
 
 struct StdRunOptions {
@@ -87,6 +88,8 @@ struct StdRunOptions {
   // The standard packages, checked once for every program (the process's
   // by default, as the plugin engine has them).
   types::SharedImporter* shared = nullptr;
+  // Called just before main starts (to hand the program to another thread).
+  std::function<void(runtime::Program&)> started;
 };
 
 inline StdOutcome RunWithStd(const std::string& src, const StdRunOptions& ro = {}) {
@@ -128,7 +131,8 @@ inline StdOutcome RunWithStd(const std::string& src, const StdRunOptions& ro = {
     return r;
   }
   runtime::Slot none[1] = {};
-  prog.task().Call(unit->entry(), none, none);
+  if (ro.started) ro.started(prog);
+  r.status = prog.task().Call(unit->entry(), none, none);
   r.failure = prog.task().FailureText();
   if (ro.ended) ro.ended(prog);
   prog.StopGoroutines();

@@ -1,8 +1,10 @@
 // Package net: IP addresses, masks, networks and hardware addresses as byte
 // slices, with Go's methods. Parsing and the address text are core::IP's.
+// Connections, listeners, dialing and the resolver are in net_sock.cpp.
 #include <string>
 
 #include "core/ip.h"
+#include "gointerp/lib/net_internal.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 
@@ -12,7 +14,14 @@ namespace {
 
 constexpr std::string_view kNetSource = R"go(package net
 
-import "io"
+import (
+	"context"
+	"errors"
+	"io"
+	"os"
+	"sync"
+	"time"
+)
 
 const (
 	IPv4len = 4
@@ -645,9 +654,9 @@ func (a *UDPAddr) String() string {
 	return JoinHostPort(ip, itoa(a.Port))
 }
 
-// resolveLiteral splits address into a literal IP (nil for an empty host),
-// its zone and a numeric port, for network ("tcp", "tcp4", "tcp6" or the
-// udp ones). Host names are not looked up: no socket is opened here.
+// resolveLiteral splits address into an IP (nil for an empty host; a name
+// is looked up), its zone and a numeric port, for network ("tcp", "tcp4",
+// "tcp6" or the udp ones).
 func resolveLiteral(network, address string) (IP, string, int, error) {
 	host, service, err := SplitHostPort(address)
 	if err != nil {
@@ -684,19 +693,13 @@ func resolveLiteral(network, address string) (IP, string, int, error) {
 	if i := lastByte(host, '%'); i > 0 {
 		host, zone = host[:i], host[i+1:]
 	}
-	ip := ParseIP(host)
-	if ip == nil || zone != "" && ip.To4() != nil {
-		return nil, "", 0, &AddrError{Err: "host names are not resolved by this engine", Addr: host}
+	ips, err := lookupIPs(host)
+	if err != nil {
+		return nil, "", 0, err
 	}
-	switch network[len(network)-1] {
-	case '4':
-		if ip.To4() == nil {
-			return nil, "", 0, &AddrError{Err: "no suitable address found", Addr: host}
-		}
-	case '6':
-		if ip.To4() != nil {
-			return nil, "", 0, &AddrError{Err: "no suitable address found", Addr: host}
-		}
+	ip := pickIP(network, ips)
+	if ip == nil {
+		return nil, "", 0, &AddrError{Err: "no suitable address found", Addr: host}
 	}
 	return ip, zone, port, nil
 }
@@ -805,9 +808,10 @@ void ParseCIDR(Task* t, Slot* args, Slot* res, const void*) {
 }  // namespace
 
 native::Package NetPackage() {
-  return {"net",
-          std::string(kNetSource),
-          {{"ipString", IPString, 4, 3}, {"parseIP", ParseIP, 3, 4}, {"parseCIDR", ParseCIDR, 3, 13}}};
+  std::vector<native::Fn> fns = {
+      {"ipString", IPString, 4, 3}, {"parseIP", ParseIP, 3, 4}, {"parseCIDR", ParseCIDR, 3, 13}};
+  for (native::Fn& f : netpkg::SockNatives()) fns.push_back(std::move(f));
+  return {"net", std::string(kNetSource) + std::string(netpkg::SockSource()), std::move(fns)};
 }
 
 }  // namespace gointerp::lib

@@ -339,7 +339,16 @@ var (
 	ErrExist      = fs.ErrExist
 	ErrPermission = fs.ErrPermission
 	ErrClosed     = fs.ErrClosed
+
+	// ErrDeadlineExceeded is the error of an I/O call whose deadline passed.
+	ErrDeadlineExceeded error = &deadlineExceededError{}
 )
+
+type deadlineExceededError struct{}
+
+func (e *deadlineExceededError) Error() string   { return "i/o timeout" }
+func (e *deadlineExceededError) Timeout() bool   { return true }
+func (e *deadlineExceededError) Temporary() bool { return true }
 
 var errWriteAtInAppendMode = errors.New("os: invalid use of WriteAt on file opened with O_APPEND")
 var errNegativeOffset = errors.New("negative offset")

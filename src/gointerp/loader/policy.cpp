@@ -100,6 +100,8 @@ constexpr PackagePolicy kTable[] = {
     {"mime", S},
     {"mime/quotedprintable", S},
     {"net", N},
+    {"net/mail", S},
+    {"net/textproto", S},
     {"net/url", N},
     {"os", N},
     {"os/exec", N},

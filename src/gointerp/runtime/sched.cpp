@@ -535,6 +535,7 @@ void Sched::CheckDeadlockLocked() {
 }
 
 void Sched::WakeAllLocked() {
+  for (Waker* w : wakers_) w->Wake();
   for (Task* t : parked_) {
     t->node.parkedAt = SchedNode::kNotParked;
     UnparkLocked(t);
@@ -669,7 +670,12 @@ void Sched::StopAll() {
   if (locked) Unlock();
 }
 
-Sched::Blocking::Blocking(Task* t) : t_(t), unlocked_(t->sched.HeldByMe()) {
+Sched::Blocking::Blocking(Task* t, Waker* waker) : t_(t), waker_(waker), unlocked_(t->sched.HeldByMe()) {
+  if (waker_ != nullptr) {
+    std::lock_guard l(t->sched.m_);
+    t->sched.wakers_.push_back(waker_);
+    if (t->sched.Stopping()) waker_->Wake();
+  }
   if (!unlocked_) return;
   // A goroutine on a host thread it borrowed blocks on a pool thread
   // instead: the host's own task may be made ready meanwhile.
@@ -678,6 +684,11 @@ Sched::Blocking::Blocking(Task* t) : t_(t), unlocked_(t->sched.HeldByMe()) {
 }
 
 Sched::Blocking::~Blocking() {
+  if (waker_ != nullptr) {
+    std::lock_guard l(t_->sched.m_);
+    auto& ws = t_->sched.wakers_;
+    ws.erase(std::find(ws.begin(), ws.end(), waker_));
+  }
   if (unlocked_) t_->sched.Lock(t_);
 }
 

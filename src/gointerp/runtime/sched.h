@@ -165,19 +165,37 @@ class Sched {
   // timers are refused from then on.
   void StopAll();
 
+  // What ends a blocking wait early when the program is cancelled or ends
+  // (a socket's wait, say): Wake is called once, from the thread that
+  // cancels, under the scheduler's mutex, so it must only signal (never
+  // block or call back into the scheduler).
+  class Waker {
+   public:
+    virtual void Wake() = 0;
+
+   protected:
+    ~Waker() = default;
+  };
+
   // Runs a blocking wait without the lock (a native function's wait for
-  // its host, I/O); the task keeps counting as running.
+  // its host, I/O); the task keeps counting as running. With a `waker`,
+  // the wait is cut short when the program is cancelled or ends: the waker
+  // is woken then (at once when that happened already), until the Blocking
+  // is left.
   class Blocking {
    public:
-    explicit Blocking(Task* t);
+    explicit Blocking(Task* t, Waker* waker = nullptr);
     ~Blocking();
     Blocking(const Blocking&) = delete;
     Blocking& operator=(const Blocking&) = delete;
 
    private:
     Task* t_;
+    Waker* waker_;
     bool unlocked_;
   };
+  // Whether the program was cancelled or is ending. Any thread.
+  bool Stopping() const { return (attn.load(std::memory_order_relaxed) & (kAttnCancel | kAttnExit)) != 0; }
   // ---- timers ----
   // The program's timers wait in the process's one timer queue
   // (timers.h): a pending timer is an entry there and costs no thread and
@@ -270,6 +288,7 @@ class Sched {
   std::atomic<int> spinners_{0};  // threads waiting for the lock awake (any thread)
   std::deque<Runnable> runq_;
   std::vector<Task*> parked_;
+  std::vector<Waker*> wakers_;  // of the blocking calls in progress
   std::list<G> goroutines_;
   std::vector<std::unique_ptr<Carrier>> pool_;
   std::vector<Carrier*> idle_;

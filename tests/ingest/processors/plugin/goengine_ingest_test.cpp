@@ -9,16 +9,21 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/context.h"
 #include "core/gofmt.h"
 #include "core/io.h"
+#include "core/net/socket.h"
 #include "ingest/api.h"
 #include "ingest/auth.h"
+#include "ingest/entry_reader.h"
+#include "ingest/entry_writer.h"
 #include "ingest/human.h"
 #include "ingest/processors/plugin/goengine/engine.h"
 #include "ingest/processors/plugin/packages.h"
+#include "ingest/state.h"
 #include "ingest/tags.h"
 #include "support/wait_for.h"
 #include "testindexer/testindexer.h"
@@ -309,6 +314,192 @@ func main() {
   }
 }
 
+// A writer a program builds over its own TCP connection feeds the system's
+// entry reader on the other end: entries in order with their time, tag and
+// data (a writer that knows no indexer version sends no values), confirmed
+// by ForceAck; Close ends the stream.
+TEST(GoIngestPackage, ProgramEntryWriterFeedsReaderPeer) {
+  auto [ln, lerr] = core::net::Listen("tcp", "127.0.0.1:0");
+  ASSERT_FALSE(lerr) << lerr.Message();
+  std::vector<EntryPtr> got;
+  core::Error readEnd;
+  std::thread peer([&] {
+    auto [c, aerr] = ln->Accept();
+    if (aerr) return;
+    std::shared_ptr<core::net::Conn> conn(std::move(c));
+    auto [rd, rerr] = NewEntryReader(conn);
+    if (rerr) return;
+    (void)rd->Start();  // its failure shows as the reads' failure
+    for (;;) {
+      auto [e, err] = rd->Read();
+      if (err) {
+        readEnd = err;
+        break;
+      }
+      got.push_back(e);
+    }
+    (void)rd->Close();  // the stream is over either way
+  });
+  std::string src = R"(package main
+
+import (
+	"errors"
+	"fmt"
+	"net"
+	"time"
+
+	"varnetta/ingest"
+	"varnetta/ingest/entry"
+)
+
+func main() {
+	_, err := ingest.NewEntryWriter(nil)
+	fmt.Println(err)
+	c, err := net.Dial("tcp", "ADDR")
+	if err != nil {
+		panic(err)
+	}
+	ingest.EnableKeepAlive(c, 0)
+	w, err := ingest.NewEntryWriterEx(ingest.EntryReaderWriterConfig{Conn: c, OutstandingEntryCount: 16, BufferSize: 4096, Timeout: time.Minute})
+	if err != nil {
+		panic(err)
+	}
+	fmt.Println(w.OptimalBatchWriteSize(), w.OpenSlots(nil))
+	e := &entry.Entry{TS: entry.UnixTime(1700000000, 5), Tag: 3, Data: []byte("one")}
+	e.AddEnumeratedValueEx("n", int64(7))
+	fmt.Println(w.Write(e))
+	fmt.Println(w.WriteSync(&entry.Entry{TS: entry.UnixTime(1700000001, 0), Tag: 4, Data: []byte("two")}))
+	n, err := w.WriteBatch([]*entry.Entry{{Tag: 5, Data: []byte("three")}, {Tag: 6, Data: []byte("four")}})
+	fmt.Println(n, err)
+	fmt.Println(w.ForceAck(), w.OpenSlots(nil))
+	fmt.Println(errors.Is(w.OverrideAckTimeout(0), nil), w.OverrideAckTimeout(-1))
+	// A writer that knows no indexer version sends no state and no ditto block.
+	fmt.Println(w.SendIngesterState(ingest.IngesterState{Name: "n"}))
+	fmt.Println(w.WriteDittoBlock([]entry.Entry{{Data: []byte("d")}}))
+	fmt.Println(w.Close())
+	fmt.Println(w.WriteSync(e) != nil)
+}
+)";
+  for (size_t p; (p = src.find("ADDR")) != std::string::npos;) src.replace(p, 4, ln->Addr().address);
+  CommandResult r = run(src);
+  (void)ln->Close();  // a program that never dialed leaves the peer waiting in Accept
+  peer.join();
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_EQ(r.out,
+            "nil connection\n16 16\n<nil>\n<nil>\n2 <nil>\n<nil> 16\nfalse invalid duration\n<nil>\n"
+            "server version 0 is too old to handle ditto (version " +
+                std::to_string(MINIMUM_DITTO_VERSION) + " required)\n<nil>\ntrue\n");
+  ASSERT_EQ(got.size(), 4u) << readEnd.Message();
+  const char* wantData[] = {"one", "two", "three", "four"};
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(got[i]->Data.data()), got[i]->Data.size()), wantData[i]);
+    EXPECT_EQ(got[i]->Tag, 3 + i);
+    EXPECT_EQ(got[i]->EVB.Count(), 0u);
+  }
+  EXPECT_EQ(got[0]->TS.Sec, entry::Timestamp::UnixTime(1700000000, 5).Sec);
+  EXPECT_EQ(got[0]->TS.Nsec, 5);
+}
+
+// A reader a program builds over its own TCP connection takes what the
+// system's entry writer sends: each entry whole (time, tag, data, values),
+// then io.EOF when the writer closes.
+TEST(GoIngestPackage, ProgramEntryReaderTakesWriterPeer) {
+  auto [ln, lerr] = core::net::Listen("tcp", "127.0.0.1:0");
+  ASSERT_FALSE(lerr) << lerr.Message();
+  core::Error writeErr;
+  std::thread peer([&] {
+    auto [c, aerr] = ln->Accept();
+    if (aerr) return;
+    std::shared_ptr<core::net::Conn> conn(std::move(c));
+    auto [w, werr] = EntryWriter::NewEntryWriter(conn);
+    if (werr) {
+      writeErr = werr;
+      return;
+    }
+    w->setServerVersion(VERSION);
+    for (int i = 0; i < 3; ++i) {
+      auto e = std::make_shared<entry::Entry>();
+      e->TS = entry::Timestamp{63800000000 + i, i};
+      e->Tag = static_cast<entry::EntryTag>(10 + i);
+      e->Data = core::Bytes::Copy(std::string_view("entry " + std::to_string(i)));
+      if (i == 1) (void)e->AddEnumeratedValueEx("host", std::string("h1"));  // a fresh entry takes any value
+      if (core::Error err = w->WriteSync(e)) {
+        writeErr = err;
+        return;
+      }
+    }
+    IngesterState st;
+    st.Name = "peer";
+    st.Tags = {"a", "b"};
+    st.Entries = 3;
+    if (core::Error err = w->SendIngesterState(st)) {
+      writeErr = err;
+      return;
+    }
+    std::vector<entry::Entry> block(2);
+    block[0].Data = core::Bytes::Copy(std::string_view("ditto 0"));
+    block[1].Data = core::Bytes::Copy(std::string_view("ditto 1"));
+    block[1].Tag = 7;
+    if (core::Error err = w->WriteDittoBlock(std::move(block))) {
+      writeErr = err;
+      return;
+    }
+    writeErr = w->ForceAck();
+    (void)w->Close();  // the reader sees the end of the stream
+  });
+  std::string src = R"(package main
+
+import (
+	"fmt"
+	"net"
+
+	"varnetta/ingest"
+)
+
+func main() {
+	c, err := net.Dial("tcp", "ADDR")
+	if err != nil {
+		panic(err)
+	}
+	r, err := ingest.NewEntryReaderEx(ingest.EntryReaderWriterConfig{Conn: c, BufferSize: 10})
+	if err != nil {
+		panic(err)
+	}
+	fmt.Println(r.Start(), r.Start())
+	for {
+		e, err := r.Read()
+		if err != nil && err.Error() == "Received ditto block" {
+			b, err := r.GetPendingDittoBlock()
+			for _, e := range b {
+				fmt.Println("ditto", e.Tag, string(e.Data))
+			}
+			fmt.Println(err, r.AckDittoBlock(), r.AckDittoBlock())
+			continue
+		}
+		if err != nil {
+			fmt.Println(err)
+			break
+		}
+		v, ok := e.GetEnumeratedValue("host")
+		fmt.Println(e.Tag, string(e.Data), e.TS.Nsec, e.EVB.Count(), v, ok)
+	}
+	st := r.GetIngesterState()
+	fmt.Println(st.Name, st.Tags, st.Entries)
+	fmt.Println(r.Close(), r.Close())
+}
+)";
+  for (size_t p; (p = src.find("ADDR")) != std::string::npos;) src.replace(p, 4, ln->Addr().address);
+  CommandResult r = run(src);
+  (void)ln->Close();  // a program that never dialed leaves the peer waiting in Accept
+  peer.join();
+  EXPECT_FALSE(writeErr) << writeErr.Message();
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_EQ(r.out,
+            "<nil> Already started\n10 entry 0 0 0 <nil> false\n11 entry 1 1 1 h1 true\n12 entry 2 2 0 <nil> "
+            "false\nditto 0 ditto 0\nditto 7 ditto 1\n<nil> <nil> No pending block\nEOF\npeer [a b] 3\n"
+            "<nil> Close on closed EntryTransport\n");
+}
+
 // Every declaration the package offers compiles in a program (a binding
 // that goes missing names itself here); the few it does not offer are
 // undefined.
@@ -342,21 +533,38 @@ TEST(GoIngestPackage, EveryOfferedDeclarationCompiles) {
       "MINIMUM_TAG_RENEGOTIATE_VERSION", "MaxTenantNameLength", "MinTenantAuthVersion", "NEW_ENTRY_MAGIC", "NsPerSec",
       "P", "PB", "PING_MAGIC", "PONG_MAGIC", "READ_BUFFER_SIZE", "READ_ENTRY_HEADER_SIZE", "STATE_AUTHENTICATED",
       "STATE_HOT", "STATE_NOT_AUTHENTICATED", "SystemTenant", "T", "TAG_MAGIC", "TB", "THROTTLE_MAGIC", "VERSION",
-      "WRITE_BUFFER_SIZE", "Y", "YB"};
-  const std::vector<std::string> types = {
-      "AuthHash",          "Challenge",    "ChallengeResponse", "CompressionType", "IngestCommand",
-      "IngestConnection",  "IngestLogger", "IngestMuxer",       "IngesterState",   "IngesterStateCallback",
-      "LockedSource",      "Logger",       "MuxerConfig",       "StateResponse",   "TLSCerts",
-      "TagManager",        "TagRequest",   "TagResponse",       "Target",          "TargetError",
-      "UniformMuxerConfig"};
-  // Not offered: no socket of a program's own to run them over
-  // (NewEntryReader/Writer take a net.Conn; EnableKeepAlive acts on one),
-  // or no value the package defines.
+      "WRITE_BUFFER_SIZE", "Y", "YB",
+      // over a program's own connection
+      "EnableKeepAlive", "NewEntryReader", "NewEntryReaderEx", "NewEntryWriter", "NewEntryWriterEx"};
+  const std::vector<std::string> types = {"AuthHash",
+                                          "Challenge",
+                                          "ChallengeResponse",
+                                          "CompressionType",
+                                          "IngestCommand",
+                                          "IngestConnection",
+                                          "IngestLogger",
+                                          "IngestMuxer",
+                                          "IngesterState",
+                                          "IngesterStateCallback",
+                                          "LockedSource",
+                                          "Logger",
+                                          "MuxerConfig",
+                                          "StateResponse",
+                                          "TLSCerts",
+                                          "TagManager",
+                                          "TagRequest",
+                                          "TagResponse",
+                                          "Target",
+                                          "TargetError",
+                                          "UniformMuxerConfig",
+                                          "EntryReader",
+                                          "EntryWriter",
+                                          "EntryReaderWriterConfig"};
+  // Not offered: no value the package defines.
   const std::vector<std::string> notOffered = {
-      "EnableKeepAlive",       "NewEntryReader",     "NewEntryReaderEx",       "NewEntryWriter",
-      "NewEntryWriterEx",      "DEFAULT_PIPE_PATH",  "MIN_REMOTE_KEYSIZE",     "ConstraintSpecials",
-      "ErrCacheMissingTagMap", "ErrInvalidDuration", "ErrInvalidMaxEntrySize", "ErrOversizedIngestState",
-      "ErrPendingDittoBlock",  "ErrTooManyTags",     "ErrUnknownTag"};
+      "DEFAULT_PIPE_PATH",  "MIN_REMOTE_KEYSIZE",     "ConstraintSpecials",      "ErrCacheMissingTagMap",
+      "ErrInvalidDuration", "ErrInvalidMaxEntrySize", "ErrOversizedIngestState", "ErrPendingDittoBlock",
+      "ErrTooManyTags",     "ErrUnknownTag"};
   std::string src = "package main\n\nimport \"varnetta/ingest\"\n\nfunc main() {}\n\n";
   for (const std::string& v : values) src += "var _ = ingest." + v + "\n";
   for (const std::string& t : types) src += "var _ *ingest." + t + "\n";

@@ -52,11 +52,9 @@ const std::set<std::string> kNotOfferedYet = {
     "net/http/httptrace",
     "net/http/httputil",
     "net/http/pprof",
-    "net/mail",
     "net/rpc",
     "net/rpc/jsonrpc",
     "net/smtp",
-    "net/textproto",
     "text/template",
     "varnetta/lib/dns",
     "varnetta/lib/ipmi",
@@ -68,16 +66,6 @@ const std::set<std::string> kNotOfferedYet = {
 // yet, as PATH.NAME: a program that uses one fails to compile ("undefined").
 // This list may only shrink.
 const std::set<std::string> kOwnDeclsNotOfferedYet = {
-    // They read and write a program's own net.Conn, which the interpreter's
-    // net package does not have yet.
-    "varnetta/ingest.EnableKeepAlive",
-    "varnetta/ingest.EntryReader",
-    "varnetta/ingest.EntryReaderWriterConfig",
-    "varnetta/ingest.EntryWriter",
-    "varnetta/ingest.NewEntryReader",
-    "varnetta/ingest.NewEntryReaderEx",
-    "varnetta/ingest.NewEntryWriter",
-    "varnetta/ingest.NewEntryWriterEx",
     // Constants whose values nothing defines.
     "varnetta/ingest.DEFAULT_PIPE_PATH",
     "varnetta/ingest.MIN_REMOTE_KEYSIZE",

@@ -2430,6 +2430,21 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "var v struct{ A string `xml:\"a,attr\"` }\n\t_ = xml.Unmarshal([]byte(`<x a=\"q\"/>`), &v)\n\t"
        "b, _ := asn1.Marshal(5)\n\tfmt.Println(*n, v.A, b)",
        "7 q [2 1 5]\n", "", 0},
+      {"sockets over loopback", "\"bufio\"\n\t\"net\"",
+       "ln, _ := net.Listen(\"tcp\", \"127.0.0.1:0\")\n\t"
+       "go func() {\n\t\tc, _ := ln.Accept()\n\t\tl, _ := bufio.NewReader(c).ReadString('\\n')\n\t\t"
+       "c.Write([]byte(\"got \" + l))\n\t\tc.Close()\n\t}()\n\t"
+       "c, _ := net.Dial(\"tcp\", ln.Addr().String())\n\tc.Write([]byte(\"hi\\n\"))\n\t"
+       "l, err := bufio.NewReader(c).ReadString('\\n')\n\tfmt.Print(l, err, \" \", c.Close(), \" \", ln.Close(), "
+       "\"\\n\")",
+       "got hi\n<nil> <nil> <nil>\n", "", 0},
+      {"mail, text protocols, media types and logs",
+       "\"bytes\"\n\t\"log\"\n\t\"mime\"\n\t\"net/mail\"\n\t\"net/textproto\"",
+       "a, err := mail.ParseAddress(\"Gopher <g@example.com>\")\n\t"
+       "var b bytes.Buffer\n\tlog.New(&b, \"p: \", 0).Print(\"x\")\n\t"
+       "fmt.Print(a.Name, \" \", err, \" \", textproto.CanonicalMIMEHeaderKey(\"x-key\"), \" \", "
+       "mime.FormatMediaType(\"text/plain\", map[string]string{\"charset\": \"utf-8\"}), \" \", b.String())",
+       "Gopher <nil> X-Key text/plain; charset=utf-8 p: x\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };

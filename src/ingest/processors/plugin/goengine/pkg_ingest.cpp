@@ -13,6 +13,7 @@
 
 #include "core/context.h"
 #include "core/io.h"
+#include "gointerp/lib/net.h"
 #include "gointerp/lib/util.h"
 #include "gointerp/runtime/ops.h"
 #include "gointerp/runtime/sched.h"
@@ -640,6 +641,356 @@ void SecureSeedN(Task* t, Slot*, Slot* res, const void*) {
   IngErr(t, res + 1, r.err);
 }
 
+// ---- entry writers and readers over a program's socket ----
+
+// Cuts a writer's or reader's waits short when the program stops: the
+// socket's deadlines move into the past.
+struct SockWaker final : rt::Sched::Waker {
+  core::net::Conn* c;
+  explicit SockWaker(core::net::Conn* conn) : c(conn) {}
+  void Wake() override { (void)c->SetDeadline(std::chrono::steady_clock::now()); }  // a closed socket needs no waking
+};
+
+// ewNew(conn net.Conn, ex bool, count, bufSize int, timeout, flushTimeout int64, blockSize int) (uintptr, string, int)
+void EwNew(Task* t, Slot* a, Slot* res, const void* data) {
+  res[0].u = 0;
+  std::shared_ptr<core::net::Conn> sock = gointerp::lib::SocketOfConn(a);
+  if (sock == nullptr) {
+    IngErr(t, res + 1, a[0].p == nullptr ? errNilConnection : core::Error("connection is not a socket of package net"));
+    return;
+  }
+  core::Result<std::unique_ptr<EntryWriter>> r;
+  {
+    rt::Sched::Blocking unlocked(t);
+    if (a[2].u == 0) {
+      r = EntryWriter::NewEntryWriter(sock);
+    } else {
+      EntryReaderWriterConfig cfg;
+      cfg.Conn = sock;
+      cfg.OutstandingEntryCount = static_cast<int>(std::clamp<int64_t>(a[3].i, INT32_MIN, INT32_MAX));
+      cfg.BufferSize = static_cast<int>(std::clamp<int64_t>(a[4].i, INT32_MIN, INT32_MAX));
+      cfg.Timeout = a[5].i;
+      cfg.FlushTimeout = a[6].i;
+      cfg.WriteBlockSize = static_cast<int>(std::clamp<int64_t>(a[7].i, INT32_MIN, INT32_MAX));
+      // Used as given (as the callers of Ex validate first), save that a
+      // count of 0 or less would leave the writer without a ring.
+      if (cfg.OutstandingEntryCount <= 0) cfg.OutstandingEntryCount = MAX_UNCONFIRMED_COUNT;
+      r = EntryWriter::NewEntryWriterEx(cfg);
+    }
+  }
+  if (!r.err) res[0].u = OwnerOf(data)->AddWriter({std::shared_ptr<EntryWriter>(std::move(r.value)), sock});
+  IngErr(t, res + 1, r.err);
+}
+
+// The writer of a handle, or ErrNotRunning into `err`.
+IngestOwner::Writer Writer(Task* t, const void* data, const Slot& h, Slot* err) {
+  IngestOwner::Writer w = OwnerOf(data)->GetWriter(h.u);
+  if (w.w == nullptr) IngErr(t, err, ErrNotRunning);
+  return w;
+}
+
+// ewWrite(h, batch, proto, mode) (n int, string, int): Write (0), WriteSync
+// (1), WriteBatch (3).
+void EwWrite(Task* t, Slot* a, Slot* res, const void* data) {
+  res[0].i = 0;
+  IngestOwner* own = OwnerOf(data);
+  IngestOwner::Writer w = Writer(t, data, a[0], res + 1);
+  if (w.w == nullptr) return;
+  auto layout = own->Layout(static_cast<const rt::TypeDesc*>(a[5].cp));
+  if (!layout) {
+    IngErr(t, res + 1, layout.error());
+    return;
+  }
+  std::vector<EntryPtr> ents = TakeNew(**layout, own->lists(), a + 1);
+  core::Error err;
+  int n = 0;
+  {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    if (a[7].i == 3) {
+      auto r = w.w->WriteBatch(ents);
+      n = r.value;
+      err = r.err;
+    } else {
+      for (const EntryPtr& e : ents) {
+        err = a[7].i == 1 ? w.w->WriteSync(e) : w.w->Write(e);
+        if (err) break;
+        ++n;
+      }
+    }
+  }
+  res[0].i = n;
+  IngErr(t, res + 1, err);
+}
+
+// ewOp(h, op): Ack, ForceAck, Close, Ping, SendIngesterAPIVersion,
+// ConfigureStream with compression op-5.
+void EwOp(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Writer w = Writer(t, data, a[0], res);
+  if (w.w == nullptr) return;
+  core::Error err;
+  {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    switch (a[1].i) {
+      case 0:
+        err = w.w->Ack();
+        break;
+      case 1:
+        err = w.w->ForceAck();
+        break;
+      case 2:
+        err = w.w->Close();
+        break;
+      case 3:
+        err = w.w->Ping();
+        break;
+      case 4:
+        err = w.w->SendIngesterAPIVersion();
+        break;
+      default:
+        err = w.w->ConfigureStream(StreamConfiguration{static_cast<CompressionType>(a[1].i - 5)});
+        break;
+    }
+  }
+  IngErr(t, res, err);
+}
+
+// ewInt(h, which): OpenSlots (0), OptimalBatchWriteSize (1).
+void EwInt(Task*, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Writer w = OwnerOf(data)->GetWriter(a[0].u);
+  res[0].i = w.w == nullptr ? 0 : a[1].i == 0 ? w.w->OpenSlots(nullptr) : w.w->OptimalBatchWriteSize();
+}
+
+// ewOverride(h, which, d): the acknowledgement (0) or flush (1) time-out.
+void EwOverride(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Writer w = Writer(t, data, a[0], res);
+  if (w.w == nullptr) return;
+  IngErr(t, res, a[1].i == 0 ? w.w->OverrideAckTimeout(a[2].i) : w.w->OverrideFlushTimeout(a[2].i));
+}
+
+void EwNegotiate(Task* t, Slot* a, Slot* res, const void* data) {
+  res[0].u = 0;
+  IngestOwner::Writer w = Writer(t, data, a[0], res + 1);
+  if (w.w == nullptr) return;
+  std::string name(Str(a + 1));
+  core::Result<entry::EntryTag> r;
+  {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    r = w.w->NegotiateTag(name);
+  }
+  res[0].u = r.value;
+  IngErr(t, res + 1, r.err);
+}
+
+void EwIdentify(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Writer w = Writer(t, data, a[0], res);
+  if (w.w == nullptr) return;
+  std::string name(Str(a + 1)), version(Str(a + 4)), id(Str(a + 7));
+  core::Error err;
+  {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    err = w.w->IdentifyIngester(name, version, id);
+  }
+  IngErr(t, res, err);
+}
+
+void EwIngestOK(Task* t, Slot* a, Slot* res, const void* data) {
+  res[0].u = 0;
+  IngestOwner::Writer w = Writer(t, data, a[0], res + 1);
+  if (w.w == nullptr) return;
+  core::Result<bool> r;
+  {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    r = w.w->IngestOK();
+  }
+  res[0].u = r.value ? 1 : 0;
+  IngErr(t, res + 1, r.err);
+}
+
+// erNew(conn net.Conn, ex bool, count, bufSize int, timeout int64) (uintptr, string, int)
+void ErNew(Task* t, Slot* a, Slot* res, const void* data) {
+  res[0].u = 0;
+  std::shared_ptr<core::net::Conn> sock = gointerp::lib::SocketOfConn(a);
+  if (sock == nullptr) {
+    IngErr(t, res + 1, a[0].p == nullptr ? errNilConnection : core::Error("connection is not a socket of package net"));
+    return;
+  }
+  core::Result<std::unique_ptr<EntryReader>> r;
+  if (a[2].u == 0) {
+    r = NewEntryReader(sock);
+  } else {
+    EntryReaderWriterConfig cfg;
+    cfg.Conn = sock;
+    cfg.OutstandingEntryCount = static_cast<int>(std::clamp<int64_t>(a[3].i, INT32_MIN, INT32_MAX));
+    cfg.BufferSize = static_cast<int>(std::clamp<int64_t>(a[4].i, INT32_MIN, INT32_MAX));
+    cfg.Timeout = a[5].i;
+    r = NewEntryReaderEx(cfg);
+  }
+  if (!r.err) res[0].u = OwnerOf(data)->AddReader({std::shared_ptr<EntryReader>(std::move(r.value)), sock});
+  IngErr(t, res + 1, r.err);
+}
+
+IngestOwner::Reader Reader(Task* t, const void* data, const Slot& h, Slot* err) {
+  IngestOwner::Reader r = OwnerOf(data)->GetReader(h.u);
+  if (r.r == nullptr) IngErr(t, err, ErrNotRunning);
+  return r;
+}
+
+// erOp(h, op, v): Start, SetupConnection, IngestOK(v != 0), ConfigureStream,
+// AckDittoBlock, NackDittoBlock, SendThrottle(v), Close.
+void ErOp(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Reader r = Reader(t, data, a[0], res);
+  if (r.r == nullptr) return;
+  core::Error err;
+  {
+    SockWaker wk(r.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    switch (a[1].i) {
+      case 0:
+        err = r.r->Start();
+        break;
+      case 1:
+        err = r.r->SetupConnection();
+        break;
+      case 2:
+        err = r.r->IngestOK(a[2].i != 0);
+        break;
+      case 3:
+        err = r.r->ConfigureStream();
+        break;
+      case 4:
+        err = r.r->AckDittoBlock();
+        break;
+      case 5:
+        err = r.r->NackDittoBlock();
+        break;
+      case 6:
+        err = r.r->SendThrottle(a[2].i);
+        break;
+      default:
+        err = r.r->Close();
+        break;
+    }
+  }
+  IngErr(t, res, err);
+}
+
+// erRead(h, proto, ditto) ([]*entry.Entry, string, int): the next entry (a
+// batch of one), or the pending ditto block's entries.
+void ErRead(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner* own = OwnerOf(data);
+  IngestOwner::Reader r = Reader(t, data, a[0], res + 4);
+  if (r.r == nullptr) return;
+  auto layout = own->Layout(static_cast<const rt::TypeDesc*>(a[1].cp));
+  if (!layout) {
+    IngErr(t, res + 4, layout.error());
+    return;
+  }
+  std::vector<EntryPtr> ents;
+  core::Error err;
+  {
+    SockWaker wk(r.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    if (a[3].u != 0) {
+      auto got = r.r->GetPendingDittoBlock();
+      err = got.err;
+      ents = std::move(got.value);
+    } else {
+      auto got = r.r->Read();
+      err = got.err;
+      if (!err) ents.push_back(std::move(got.value));
+    }
+  }
+  if (err) {
+    IngErr(t, res + 4, err);
+    return;
+  }
+  BatchIn in(t->heap, **layout, own->lists(), ents);
+  // The batch's slice, with a reference of its own (the object keeps its
+  // own until it goes).
+  rt::RetainValue((*layout)->batch, in.slice());
+  std::memcpy(res, in.slice(), 4 * sizeof(Slot));
+
+  IngErr(t, res + 4, {});
+}
+
+void ErInfo(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Reader r = OwnerOf(data)->GetReader(a[0].u);
+  EntryReader::IngesterInfo info;
+  uint16_t api = 0;
+  if (r.r != nullptr) {
+    info = r.r->GetIngesterInfo();
+    api = r.r->GetIngesterAPIVersion();
+  }
+  SetStr(t, res, info.name);
+  SetStr(t, res + 3, info.version);
+  SetStr(t, res + 6, info.uuid);
+  res[9].i = api;
+}
+
+// ewState(h, js string) (string, int): SendIngesterState with the state's
+// JSON text.
+void EwState(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Writer w = Writer(t, data, a[0], res);
+  if (w.w == nullptr) return;
+  std::string_view js = Str(a + 1);
+  // The state as a frame body: its length, then the text.
+  std::string body(4, '\0');
+  const auto n = static_cast<uint32_t>(js.size());
+  for (int i = 0; i < 4; ++i) body[i] = static_cast<char>((n >> (8 * i)) & 0xff);
+  body.append(js);
+  IngesterState st;
+  core::SpanReader rd(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+  core::Error err = st.Read(rd);
+  if (!err) {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    err = w.w->SendIngesterState(st);
+  }
+  IngErr(t, res, err);
+}
+
+// ewDitto(h, batch, proto) (string, int): WriteDittoBlock.
+void EwDitto(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner* own = OwnerOf(data);
+  IngestOwner::Writer w = Writer(t, data, a[0], res);
+  if (w.w == nullptr) return;
+  auto layout = own->Layout(static_cast<const rt::TypeDesc*>(a[5].cp));
+  if (!layout) {
+    IngErr(t, res, layout.error());
+    return;
+  }
+  std::vector<EntryPtr> ents = TakeNew(**layout, own->lists(), a + 1);
+  std::vector<entry::Entry> block;
+  block.reserve(ents.size());
+  for (const EntryPtr& e : ents) block.push_back(e == nullptr ? entry::Entry{} : *e);
+  core::Error err;
+  {
+    SockWaker wk(w.sock.get());
+    rt::Sched::Blocking unlocked(t, &wk);
+    err = w.w->WriteDittoBlock(std::move(block));
+  }
+  IngErr(t, res, err);
+}
+
+// erState(h) (js string, msg string, code int): the last state's JSON text.
+void ErState(Task* t, Slot* a, Slot* res, const void* data) {
+  IngestOwner::Reader r = OwnerOf(data)->GetReader(a[0].u);
+  IngesterState st;
+  if (r.r != nullptr) st = r.r->GetIngesterState();
+  auto js = st.MarshalJSON();
+  SetStr(t, res, js.err ? std::string_view() : std::string_view(js.value));
+  IngErr(t, res + 3, js.err);
+}
+
+void EnableKeepAliveN(Task*, Slot* a, Slot*, const void*) {
+  if (std::shared_ptr<core::net::Conn> sock = gointerp::lib::SocketOfConn(a)) EnableKeepAlive(sock.get(), a[2].i);
+}
+
 }  // namespace
 
 IngestOwner::~IngestOwner() { CloseAll(); }
@@ -668,16 +1019,54 @@ std::shared_ptr<IngestConnection> IngestOwner::GetConn(uint64_t h) const {
   return conns_[h - 1];
 }
 
+uint64_t IngestOwner::AddWriter(Writer w) {
+  std::lock_guard l(mu_);
+  writers_.push_back(std::move(w));
+  return writers_.size();
+}
+
+IngestOwner::Writer IngestOwner::GetWriter(uint64_t h) const {
+  std::lock_guard l(mu_);
+  if (h == 0 || h > writers_.size()) return {};
+  return writers_[h - 1];
+}
+
+uint64_t IngestOwner::AddReader(Reader r) {
+  std::lock_guard l(mu_);
+  readers_.push_back(std::move(r));
+  return readers_.size();
+}
+
+IngestOwner::Reader IngestOwner::GetReader(uint64_t h) const {
+  std::lock_guard l(mu_);
+  if (h == 0 || h > readers_.size()) return {};
+  return readers_[h - 1];
+}
+
 void IngestOwner::CloseAll() {
   std::vector<MuxerPtr> ms;
   std::vector<std::shared_ptr<IngestConnection>> cs;
+  std::vector<Writer> ws;
+  std::vector<Reader> rs;
   {
     std::lock_guard l(mu_);
     ms = muxers_;
     cs = conns_;
+    ws = writers_;
+    rs = readers_;
   }
   for (const MuxerPtr& m : ms) (void)m->Close();
   for (const auto& c : cs) (void)c->Close();
+  // The sockets go first: a writer's or reader's close then has no peer to
+  // wait for. Closing what is closed already only says so.
+  for (const Writer& w : ws) {
+    (void)w.sock->Close();
+    (void)w.w->Close();
+  }
+  for (const Reader& r : rs) {
+    (void)r.sock->Close();
+    (void)r.r->Close();
+  }
 }
 
 std::expected<const EntryLayout*, core::Error> IngestOwner::Layout(const rt::TypeDesc* batch) {
@@ -730,6 +1119,22 @@ gointerp::native::Package IngestPackage(IngestOwner* owner) {
                                        {"connSource", ConnSource, 1, 8, d},
                                        {"connString", ConnString, 1, 3, d},
                                        {"secureSeed", SecureSeedN, 0, 5},
+                                       {"ewNew", EwNew, 8, 5, d},
+                                       {"ewWrite", EwWrite, 8, 5, d},
+                                       {"ewOp", EwOp, 2, 4, d},
+                                       {"ewInt", EwInt, 2, 1, d},
+                                       {"ewOverride", EwOverride, 3, 4, d},
+                                       {"ewNegotiate", EwNegotiate, 4, 5, d},
+                                       {"ewIdentify", EwIdentify, 10, 4, d},
+                                       {"ewIngestOK", EwIngestOK, 1, 5, d},
+                                       {"erNew", ErNew, 6, 5, d},
+                                       {"erOp", ErOp, 3, 4, d},
+                                       {"erRead", ErRead, 4, 8, d},
+                                       {"erInfo", ErInfo, 1, 10, d},
+                                       {"enableKeepAlive", EnableKeepAliveN, 3, 0},
+                                       {"ewState", EwState, 4, 4, d},
+                                       {"ewDitto", EwDitto, 7, 4, d},
+                                       {"erState", ErState, 1, 7, d},
                                    }};
 }
 

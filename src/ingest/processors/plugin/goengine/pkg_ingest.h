@@ -10,7 +10,9 @@
 //
 // A muxer or connection a program makes belongs to the program: the
 // program's `IngestOwner` holds it, and closes every one it holds when the
-// program goes. The muxer's waits (writes, Sync, WaitForHot, Close) run
+// program goes. So do the entry writers and readers a program builds over a
+// connection of its net package; their waits end when the program is
+// cancelled (the socket's deadlines are moved into the past). The muxer's waits (writes, Sync, WaitForHot, Close) run
 // without the program's lock and end when the program is cancelled; a
 // connection's set-up and writes run without the lock, bounded by the
 // connection's own time-outs.
@@ -27,7 +29,10 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/net/conn.h"
 #include "gointerp/native/native.h"
+#include "ingest/entry_reader.h"
+#include "ingest/entry_writer.h"
 #include "ingest/ingest_connection.h"
 #include "ingest/muxer.h"
 #include "ingest/processors/plugin/goengine/entries.h"
@@ -52,8 +57,23 @@ class IngestOwner {
   // The same for the program's connections.
   uint64_t AddConn(std::shared_ptr<IngestConnection> c);
   std::shared_ptr<IngestConnection> GetConn(uint64_t h) const;
-  // Closes every muxer and connection of the program (they stay in the
-  // tables, closed).
+  // The program's entry writers and readers, each with the socket it runs
+  // over (a socket of the program's net package, shared with it).
+  struct Writer {
+    std::shared_ptr<EntryWriter> w;
+    std::shared_ptr<core::net::Conn> sock;
+  };
+  struct Reader {
+    std::shared_ptr<EntryReader> r;
+    std::shared_ptr<core::net::Conn> sock;
+  };
+  uint64_t AddWriter(Writer w);
+  Writer GetWriter(uint64_t h) const;
+  uint64_t AddReader(Reader r);
+  Reader GetReader(uint64_t h) const;
+  // Closes every muxer, connection, entry writer and reader of the program
+  // (they stay in the tables, closed; the sockets under writers and readers
+  // are closed first, so that nothing waits on a peer).
   void CloseAll();
   // The layout of []*entry.Entry in this program.
   std::expected<const EntryLayout*, core::Error> Layout(const gointerp::runtime::TypeDesc* batch);
@@ -63,6 +83,8 @@ class IngestOwner {
   mutable std::mutex mu_;
   std::vector<MuxerPtr> muxers_;
   std::vector<std::shared_ptr<IngestConnection>> conns_;
+  std::vector<Writer> writers_;
+  std::vector<Reader> readers_;
   std::optional<EntryLayout> layout_;
   SharedLists lists_;
 };
