@@ -15,8 +15,10 @@ package filepath
 
 import (
 	"errors"
+	"io/fs"
 	"os"
 	"path"
+	"sort"
 	"strings"
 )
 
@@ -125,6 +127,171 @@ func Rel(basepath, targpath string) (string, error) {
 		return string(buf), nil
 	}
 	return targ[t0:], nil
+}
+
+// SkipDir, returned by a walk function, skips the folder it was called
+// for (or, for a file, the rest of the folder holding it).
+var SkipDir error = fs.SkipDir
+
+// WalkFunc is the function Walk calls for each file and folder.
+type WalkFunc func(path string, info fs.FileInfo, err error) error
+
+// HasPrefix tells whether p begins with prefix (bytewise; kept for old
+// callers).
+func HasPrefix(p, prefix string) bool { return strings.HasPrefix(p, prefix) }
+
+// Glob returns the names of the files matching pattern, sorted within each
+// folder; I/O errors are ignored, a malformed pattern is ErrBadPattern.
+func Glob(pattern string) ([]string, error) {
+	if _, err := Match(pattern, ""); err != nil {
+		return nil, err
+	}
+	if !strings.ContainsAny(pattern, `*?[\`) {
+		if _, err := os.Lstat(pattern); err != nil {
+			return nil, nil
+		}
+		return []string{pattern}, nil
+	}
+	dir, file := Split(pattern)
+	switch {
+	case dir == "":
+		dir = "."
+	case dir != string(Separator):
+		dir = dir[:len(dir)-1]
+	}
+	if !strings.ContainsAny(dir, `*?[\`) {
+		return globIn(dir, file, nil)
+	}
+	if dir == pattern {
+		return nil, ErrBadPattern
+	}
+	dirs, err := Glob(dir)
+	if err != nil {
+		return nil, err
+	}
+	var matches []string
+	for _, d := range dirs {
+		if matches, err = globIn(d, file, matches); err != nil {
+			return matches, err
+		}
+	}
+	return matches, nil
+}
+
+// globIn appends to matches the names in folder dir that match pattern.
+func globIn(dir, pattern string, matches []string) ([]string, error) {
+	fi, err := os.Stat(dir)
+	if err != nil || !fi.IsDir() {
+		return matches, nil
+	}
+	f, err := os.Open(dir)
+	if err != nil {
+		return matches, nil
+	}
+	names, _ := f.Readdirnames(-1)
+	f.Close()
+	sort.Strings(names)
+	for _, n := range names {
+		ok, err := Match(pattern, n)
+		if err != nil {
+			return matches, err
+		}
+		if ok {
+			matches = append(matches, Join(dir, n))
+		}
+	}
+	return matches, nil
+}
+
+// WalkDir calls fn for root and everything under it, each folder's entries
+// in lexical order, without following symbolic links.
+func WalkDir(root string, fn fs.WalkDirFunc) error {
+	info, err := os.Lstat(root)
+	if err != nil {
+		err = fn(root, nil, err)
+	} else {
+		err = walkDirEntry(root, fs.FileInfoToDirEntry(info), fn)
+	}
+	if err == SkipDir {
+		return nil
+	}
+	return err
+}
+
+func walkDirEntry(p string, d fs.DirEntry, fn fs.WalkDirFunc) error {
+	if err := fn(p, d, nil); err != nil || !d.IsDir() {
+		if err == SkipDir && d.IsDir() {
+			err = nil
+		}
+		return err
+	}
+	entries, err := os.ReadDir(p)
+	if err != nil {
+		// A second call for the folder, with the error of reading it.
+		if err = fn(p, d, err); err != nil {
+			if err == SkipDir && d.IsDir() {
+				err = nil
+			}
+			return err
+		}
+	}
+	for _, e := range entries {
+		if err := walkDirEntry(Join(p, e.Name()), e, fn); err != nil {
+			if err == SkipDir {
+				break
+			}
+			return err
+		}
+	}
+	return nil
+}
+
+// Walk calls fn for root and everything under it, each folder's entries in
+// lexical order, with each file's Lstat information.
+func Walk(root string, fn WalkFunc) error {
+	info, err := os.Lstat(root)
+	if err != nil {
+		err = fn(root, nil, err)
+	} else {
+		err = walkInfo(root, info, fn)
+	}
+	if err == SkipDir {
+		return nil
+	}
+	return err
+}
+
+func walkInfo(p string, info fs.FileInfo, fn WalkFunc) error {
+	if !info.IsDir() {
+		return fn(p, info, nil)
+	}
+	var names []string
+	f, err := os.Open(p)
+	if err == nil {
+		names, err = f.Readdirnames(-1)
+		f.Close()
+		sort.Strings(names)
+	}
+	// The folder itself, with the error of reading it if any.
+	if err1 := fn(p, info, err); err != nil || err1 != nil {
+		return err1
+	}
+	for _, name := range names {
+		child := Join(p, name)
+		ci, err := os.Lstat(child)
+		if err != nil {
+			if err := fn(child, ci, err); err != nil && err != SkipDir {
+				return err
+			}
+			continue
+		}
+		if err := walkInfo(child, ci, fn); err != nil {
+			if !ci.IsDir() || err != SkipDir {
+				return err
+			}
+		}
+	}
+	return nil
 }
 )go",
           {}};

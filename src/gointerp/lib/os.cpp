@@ -748,6 +748,7 @@ func (e *LinkError) Unwrap() error { return e.Err }
 
 func rename(oldpath, newpath string) (msg string, kind int)
 func symlink(oldname, newname string) (msg string, kind int)
+func readlink(name string) (target string, msg string, kind int)
 func chmod(name string, mode uint32) (msg string, kind int)
 func fchmod(fd int, mode uint32) (msg string, kind int)
 
@@ -776,6 +777,15 @@ func Symlink(oldname, newname string) error {
 		return &LinkError{"symlink", oldname, newname, &errno{msg, kind}}
 	}
 	return nil
+}
+
+// Readlink returns the destination of the symbolic link name.
+func Readlink(name string) (string, error) {
+	target, msg, kind := readlink(name)
+	if msg != "" {
+		return "", &PathError{"readlink", name, &errno{msg, kind}}
+	}
+	return target, nil
 }
 
 func syscallMode(mode FileMode) uint32 {
@@ -1269,6 +1279,38 @@ void TwoPaths(Task* t, Slot* args, Slot* res, const void*) {
   if (err != 0) SetErrno(t, res, err);
 }
 
+// readlink(name string) (target string, msg string, kind int).
+void Readlink(Task* t, Slot* args, Slot* res, const void*) {
+  std::string name(Str(args));
+  std::string target;
+  int err = 0;
+  {
+    runtime::Sched::Blocking unlocked(t);
+    if (BadPath(name)) {
+      err = EINVAL;
+    } else {
+      std::vector<char> buf(256);
+      for (;;) {
+        const ssize_t n = ::readlink(name.c_str(), buf.data(), buf.size());
+        if (n < 0) {
+          err = errno;
+          break;
+        }
+        if (static_cast<size_t>(n) < buf.size()) {
+          target.assign(buf.data(), static_cast<size_t>(n));
+          break;
+        }
+        buf.resize(buf.size() * 2);  // the link may be longer than the buffer
+      }
+    }
+  }
+  if (err != 0) {
+    SetErrno(t, res + 3, err);
+    return;
+  }
+  SetStr(t, res, target);
+}
+
 void Chmod(Task* t, Slot* args, Slot* res, const void*) {
   std::string name(Str(args));
   const mode_t m = SysMode(static_cast<uint32_t>(args[3].u));
@@ -1356,6 +1398,7 @@ native::Package OsPackage() {
                      {"mkdir", Mkdir, 4, 4},
                      {"rename", TwoPaths<::rename>, 6, 4},
                      {"symlink", TwoPaths<::symlink>, 6, 4},
+                     {"readlink", Readlink, 3, 7},
                      {"chmod", Chmod, 4, 4},
                      {"fchmod", Fchmod, 2, 4},
                      {"readDirNames", ReadDirNames, 3, 8}}};

@@ -31,6 +31,7 @@ constexpr PackagePolicy kTable[] = {
     {"crypto/cipher", O, "amd64"},
     {"crypto/des", N},
     {"crypto/dsa", S},
+    {"crypto/ecdsa", S},
     {"crypto/ed25519", S},
     // Go's source; the named curves are libcrypto's.
     {"crypto/elliptic", O},
@@ -73,6 +74,7 @@ constexpr PackagePolicy kTable[] = {
     {"hash/crc64", S},
     {"hash/fnv", N},
     {"html", N},
+    {"html/template", S},
     {"image", S},
     {"image/color", S},
     {"image/color/palette", S},
@@ -122,6 +124,7 @@ constexpr PackagePolicy kTable[] = {
     {"sync/atomic", N},
     {"text/scanner", S},
     {"text/tabwriter", S},
+    {"text/template", S},
     {"text/template/parse", S},
     {"time", N},
     {"unicode", N},

@@ -24,7 +24,6 @@ namespace {
 // shrink: a path leaves it when the engine offers its package.
 const std::set<std::string> kNotOfferedYet = {
     "archive/tar",
-    "crypto/ecdsa",
     "crypto/tls",
     "crypto/x509",
     "crypto/x509/pkix",
@@ -41,7 +40,6 @@ const std::set<std::string> kNotOfferedYet = {
     "go/token",
     "go/types",
     "hash/maphash",
-    "html/template",
     "log/syslog",
     "mime/multipart",
     "net/http",
@@ -55,7 +53,6 @@ const std::set<std::string> kNotOfferedYet = {
     "net/rpc",
     "net/rpc/jsonrpc",
     "net/smtp",
-    "text/template",
     "varnetta/lib/dns",
     "varnetta/lib/ipmi",
     "varnetta/lib/packet",

@@ -2445,6 +2445,14 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "fmt.Print(a.Name, \" \", err, \" \", textproto.CanonicalMIMEHeaderKey(\"x-key\"), \" \", "
        "mime.FormatMediaType(\"text/plain\", map[string]string{\"charset\": \"utf-8\"}), \" \", b.String())",
        "Gopher <nil> X-Key text/plain; charset=utf-8 p: x\n", "", 0},
+      {"templates and ECDSA",
+       "\"crypto/ecdsa\"\n\t\"crypto/elliptic\"\n\t\"crypto/rand\"\n\thtmltemplate "
+       "\"html/template\"\n\t\"os\"\n\t\"text/template\"",
+       "template.Must(template.New(\"t\").Parse(\"{{range .}}[{{.}}]{{end}}\\n\")).Execute(os.Stdout, []int{1, 2})\n\t"
+       "htmltemplate.Must(htmltemplate.New(\"h\").Parse(\"<p>{{.}}</p>\\n\")).Execute(os.Stdout, \"<b>\")\n\t"
+       "k, _ := ecdsa.GenerateKey(elliptic.P256(), rand.Reader)\n\th := make([]byte, 32)\n\t"
+       "sig, err := ecdsa.SignASN1(rand.Reader, k, h)\n\tfmt.Println(err, ecdsa.VerifyASN1(&k.PublicKey, h, sig))",
+       "[1][2]\n<p>&lt;b&gt;</p>\n<nil> true\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
