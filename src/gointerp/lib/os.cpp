@@ -1370,6 +1370,7 @@ void ReadDirNames(Task* t, Slot* args, Slot* res, const void*) {
 }  // namespace
 
 void SetOsErrno(Task* t, Slot* res, int e) { SetErrno(t, res, e); }
+void OsExit(Task* t, Slot* args, Slot* res, const void* data) { Exit(t, args, res, data); }
 
 native::Package OsPackage() {
   native::Package p{"os",

@@ -68,6 +68,9 @@ const native::Registry& Std() {
              UserPackage,
              ExecPackage,
              ReflectPackage,
+             SyscallPackage,
+             MaphashPackage,
+             BytealgPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

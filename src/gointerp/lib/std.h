@@ -98,6 +98,11 @@ std::vector<native::Fn> OsProcessFns();
 // Package os's error result for errno `e`: its text and kind, into the
 // four slots at `res`.
 void SetOsErrno(runtime::Task* t, runtime::Slot* res, int e);
+// os.Exit(code int): the program ends at once with that status.
+void OsExit(runtime::Task* t, runtime::Slot* args, runtime::Slot* res, const void* data);
 native::Package ReflectPackage();
+native::Package SyscallPackage();
+native::Package MaphashPackage();
+native::Package BytealgPackage();
 
 }  // namespace gointerp::lib

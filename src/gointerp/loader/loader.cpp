@@ -80,8 +80,9 @@ std::string Loader::Dir(std::string_view path) const {
 core::Error Loader::ReadDir(std::string_view path, Files& out) const {
   std::string dir = Dir(path);
   BuildContext ctx = ctx_;
-  if (const PackagePolicy* pol = FindPolicy(path); pol != nullptr && !pol->goarch.empty()) {
-    ctx.goarch = pol->goarch;
+  if (const PackagePolicy* pol = FindPolicy(path); pol != nullptr) {
+    if (!pol->goarch.empty()) ctx.goarch = pol->goarch;
+    if (!pol->goos.empty()) ctx.goos = pol->goos;
   }
   if (!IsDir(dir)) return core::Errorf("package %s is not in the Go source tree %s", path, root_);
   return ReadPackageDir(dir, path, ctx, out);

@@ -12,6 +12,8 @@ constexpr Policy O = Policy::SourceOverrides;
 
 // Sorted by path.
 constexpr PackagePolicy kTable[] = {
+    // Built with syscall's system: its stat fields are Linux's.
+    {"archive/tar", S, "amd64", "linux"},
     {"archive/zip", S},
     {"bufio", N},
     {"bytes", N},
@@ -73,6 +75,9 @@ constexpr PackagePolicy kTable[] = {
     {"hash/crc32", N},
     {"hash/crc64", S},
     {"hash/fnv", N},
+    // Go's source; the runtime's seeded hash of bytes and its random words
+    // are natives.
+    {"hash/maphash", O},
     {"html", N},
     {"html/template", S},
     {"image", S},
@@ -83,6 +88,8 @@ constexpr PackagePolicy kTable[] = {
     {"image/jpeg", S},
     {"image/png", S},
     {"index/suffixarray", S},
+    // Its assembly routines are natives.
+    {"internal/bytealg", O, "amd64"},
     // Assembly stubs and CPU features: the interpreter's "processor" is a
     // plain amd64 one, whatever the host.
     {"internal/cpu", O, "amd64"},
@@ -122,6 +129,11 @@ constexpr PackagePolicy kTable[] = {
     {"strings", N},
     {"sync", N},
     {"sync/atomic", N},
+    // Linux's on every host (the other systems reach the kernel through a
+    // trampoline per call): the raw system calls are natives that answer
+    // ENOSYS, so no program reaches the kernel through it; the environment
+    // hooks read the host's environment and change only the program's.
+    {"syscall", O, "amd64", "linux"},
     {"text/scanner", S},
     {"text/tabwriter", S},
     {"text/template", S},

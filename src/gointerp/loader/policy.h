@@ -21,9 +21,10 @@
 // plugin engine. Packages the listed ones import and that are not native
 // (internal/...) are compiled from source too.
 //
-// A package may be built for a fixed architecture (`goarch`) in place of
-// the host's: its files, and so its results, are then the same on every
-// host (math gives Go's amd64 results everywhere).
+// A package may be built for a fixed architecture (`goarch`), and a fixed
+// system (`goos`), in place of the host's: its files, and so its results,
+// are then the same on every host (math gives Go's amd64 results
+// everywhere; syscall is Linux's, whose natives are written once).
 #pragma once
 
 #include <span>
@@ -41,6 +42,7 @@ struct PackagePolicy {
   std::string_view path;
   Policy policy;
   std::string_view goarch = {};  // empty: the host's
+  std::string_view goos = {};    // empty: the host's
 };
 
 // The table, sorted by path.
