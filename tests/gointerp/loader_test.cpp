@@ -194,6 +194,29 @@ TEST(GointerpLoaderSelect, FixedArchitecture) {
   EXPECT_NE(std::find(names.begin(), names.end(), "crc32_arm64.go"), names.end());
 }
 
+// syscall is Linux's on every host, and so are the files of archive/tar,
+// which reads its stat fields: a darwin host loads the same files.
+TEST(GointerpLoaderSelect, FixedSystem) {
+  std::string root = GoRoot();
+  if (root.empty()) GTEST_SKIP() << "no Go source tree";
+  BuildContext mac = LinuxAmd64();
+  mac.goos = "darwin";
+  mac.goarch = "arm64";
+  Loader onMac(root, "", mac), onLinux(root, "", LinuxAmd64());
+  for (const char* path : {"syscall", "archive/tar"}) {
+    SCOPED_TRACE(path);
+    auto files = onMac.Load(path, nullptr);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(Names(*files), Names(*onLinux.Load(path, nullptr)));
+  }
+  std::vector<std::string> names = Names(*onMac.Load("syscall", nullptr));
+  EXPECT_NE(std::find(names.begin(), names.end(), "syscall_linux_amd64.go"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "syscall_darwin.go"), names.end());
+  // Packages without a fixed system follow the context.
+  names = Names(*onMac.Load("os", nullptr));
+  EXPECT_NE(std::find(names.begin(), names.end(), "stat_darwin.go"), names.end());
+}
+
 TEST(GointerpLoaderPack, RoundTripAndFaults) {
   std::map<std::string, Files, std::less<>> pkgs;
   pkgs["a/b"] = {{"x.go", "package b\n"}, {"y.go", std::string("package b\n// \0 bytes\n", 21)}};

@@ -23,7 +23,6 @@ namespace {
 // The paths of the table the engine does not offer yet. This list may only
 // shrink: a path leaves it when the engine offers its package.
 const std::set<std::string> kNotOfferedYet = {
-    "archive/tar",
     "crypto/tls",
     "crypto/x509",
     "crypto/x509/pkix",
@@ -39,7 +38,6 @@ const std::set<std::string> kNotOfferedYet = {
     "go/scanner",
     "go/token",
     "go/types",
-    "hash/maphash",
     "log/syslog",
     "mime/multipart",
     "net/http",

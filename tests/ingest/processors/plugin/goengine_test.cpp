@@ -2453,8 +2453,17 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "k, _ := ecdsa.GenerateKey(elliptic.P256(), rand.Reader)\n\th := make([]byte, 32)\n\t"
        "sig, err := ecdsa.SignASN1(rand.Reader, k, h)\n\tfmt.Println(err, ecdsa.VerifyASN1(&k.PublicKey, h, sig))",
        "[1][2]\n<p>&lt;b&gt;</p>\n<nil> true\n", "", 0},
+      {"tar archives and seeded hashes", "\"archive/tar\"\n\t\"bytes\"\n\t\"hash/maphash\"\n\t\"io\"",
+       "var b bytes.Buffer\n\tw := tar.NewWriter(&b)\n\t"
+       "w.WriteHeader(&tar.Header{Name: \"a.txt\", Mode: 0600, Size: 2})\n\tw.Write([]byte(\"hi\"))\n\tw.Close()\n\t"
+       "r := tar.NewReader(&b)\n\th, err := r.Next()\n\tdata, _ := io.ReadAll(r)\n\t_, end := r.Next()\n\t"
+       "s := maphash.MakeSeed()\n\tvar m maphash.Hash\n\tm.SetSeed(s)\n\tm.WriteString(\"k\")\n\t"
+       "fmt.Println(h.Name, err, string(data), end, m.Sum64() == maphash.String(s, \"k\"))",
+       "a.txt <nil> hi EOF true\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
+      {"syscall is theirs alone too", "\"syscall\"", "_ = syscall.ENOSYS", "",
+       "main.go:5:2: could not import syscall (not offered to plugin programs)\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
