@@ -365,9 +365,13 @@ TEST(GointerpLoaderPolicy, TableMatchesTheNativePackages) {
       EXPECT_TRUE(p != nullptr && p->policy == Policy::SourceOverrides) << path;
     }
   }
-  // Paths plugin programs may not import have no policy.
+  // unsafe is the checker's own. syscall is Go's source for the standard
+  // packages alone (plugin programs may not import it: the plugin engine's
+  // tests), Linux's on every host.
   EXPECT_EQ(FindPolicy("unsafe"), nullptr);
-  EXPECT_EQ(FindPolicy("syscall"), nullptr);
+  const PackagePolicy* sys = FindPolicy("syscall");
+  ASSERT_NE(sys, nullptr);
+  EXPECT_EQ(sys->goos, "linux");
 }
 
 }  // namespace

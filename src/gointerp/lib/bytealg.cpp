@@ -4,6 +4,7 @@
 // 4, a string 3).
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "gointerp/lib/std.h"
@@ -44,6 +45,13 @@ void IndexByte(Task*, Slot* a, Slot* r, const void*) {
   r[0].i = i == std::string_view::npos ? -1 : static_cast<int64_t>(i);
 }
 
+// The runtime's memequal and memequal_varlen, declared for the ABI only:
+// nothing in Go's packages calls them, and a program may not read memory
+// through bare addresses.
+void NotOffered(Task* t, Slot*, Slot*, const void* name) {
+  PanicString(t, std::string("internal/bytealg.") + static_cast<const char*>(name) + " is not offered by this engine");
+}
+
 }  // namespace
 
 native::Package BytealgPackage() {
@@ -58,6 +66,8 @@ native::Package BytealgPackage() {
                         {"IndexString", Index<3>, 6, 1},
                         {"IndexByte", IndexByte<4>, 5, 1},
                         {"IndexByteString", IndexByte<3>, 4, 1},
+                        {"abigen_runtime_memequal", NotOffered, 3, 1, "abigen_runtime_memequal"},
+                        {"abigen_runtime_memequal_varlen", NotOffered, 2, 1, "abigen_runtime_memequal_varlen"},
                     }};
   p.goSource = true;
   return p;
