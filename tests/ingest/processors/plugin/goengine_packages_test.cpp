@@ -53,7 +53,6 @@ const std::set<std::string> kNotOfferedYet = {
     "net/rpc",
     "net/rpc/jsonrpc",
     "net/smtp",
-    "varnetta/lib/dns",
     "varnetta/lib/ipmi",
     "varnetta/lib/packet",
     "varnetta/lib/spreadsheet",
