@@ -55,7 +55,6 @@ const std::set<std::string> kNotOfferedYet = {
     "net/smtp",
     "varnetta/lib/ipmi",
     "varnetta/lib/packet",
-    "varnetta/lib/spreadsheet",
 };
 
 // Declarations of the system's own offered packages that are not offered
