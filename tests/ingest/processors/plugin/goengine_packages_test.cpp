@@ -53,10 +53,8 @@ const std::set<std::string> kNotOfferedYet = {
     "net/rpc",
     "net/rpc/jsonrpc",
     "net/smtp",
-    "varnetta/lib/dns",
     "varnetta/lib/ipmi",
     "varnetta/lib/packet",
-    "varnetta/lib/spreadsheet",
 };
 
 // Declarations of the system's own offered packages that are not offered
