@@ -611,6 +611,21 @@ func (f *File) ReadDir(n int) ([]DirEntry, error) {
 	return rest[:n:n], nil
 }
 
+// Readdir is ReadDir with each entry's information (as Lstat gives it); the
+// slice is never nil, even with an error.
+func (f *File) Readdir(n int) ([]FileInfo, error) {
+	entries, err := f.ReadDir(n)
+	infos := make([]FileInfo, 0, len(entries))
+	for _, e := range entries {
+		info, ierr := e.Info()
+		if ierr != nil {
+			continue // gone meanwhile
+		}
+		infos = append(infos, info)
+	}
+	return infos, err
+}
+
 func (f *File) Readdirnames(n int) (names []string, err error) {
 	entries, err := f.ReadDir(n)
 	for _, e := range entries {

@@ -24,9 +24,6 @@ namespace {
 // shrink: a path leaves it when the engine offers its package.
 const std::set<std::string> kNotOfferedYet = {
     "archive/tar",
-    "crypto/tls",
-    "crypto/x509",
-    "crypto/x509/pkix",
     "expvar",
     "go/ast",
     "go/build",
@@ -41,8 +38,6 @@ const std::set<std::string> kNotOfferedYet = {
     "go/types",
     "hash/maphash",
     "log/syslog",
-    "mime/multipart",
-    "net/http",
     "net/http/cgi",
     "net/http/cookiejar",
     "net/http/fcgi",

@@ -2453,6 +2453,16 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "k, _ := ecdsa.GenerateKey(elliptic.P256(), rand.Reader)\n\th := make([]byte, 32)\n\t"
        "sig, err := ecdsa.SignASN1(rand.Reader, k, h)\n\tfmt.Println(err, ecdsa.VerifyASN1(&k.PublicKey, h, sig))",
        "[1][2]\n<p>&lt;b&gt;</p>\n<nil> true\n", "", 0},
+      {"certificates, TLS and HTTP",
+       "\"crypto/tls\"\n\t\"crypto/x509\"\n\t\"crypto/x509/pkix\"\n\t\"io\"\n\t\"net\"\n\t\"net/http\"",
+       "ln, _ := net.Listen(\"tcp\", \"127.0.0.1:0\")\n\t"
+       "go http.Serve(ln, http.HandlerFunc(func(w http.ResponseWriter, r *http.Request) { fmt.Fprint(w, r.Method, "
+       "\" \", r.URL.Path) }))\n\t"
+       "resp, err := http.Get(\"http://\" + ln.Addr().String() + \"/x\")\n\tb, _ := io.ReadAll(resp.Body)\n\t"
+       "_, perr := x509.ParseCertificate([]byte{0})\n\t"
+       "fmt.Println(pkix.Name{CommonName: \"a\", Organization: []string{\"b\"}}, err, string(b), perr, "
+       "tls.VersionTLS13, resp.Body.Close(), ln.Close())",
+       "CN=a,O=b <nil> GET /x x509: malformed certificate 772 <nil> <nil>\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
