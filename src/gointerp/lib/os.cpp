@@ -707,6 +707,20 @@ type SyscallError struct {
 func (e *SyscallError) Error() string { return e.Syscall + ": " + e.Err.Error() }
 func (e *SyscallError) Unwrap() error { return e.Err }
 
+// NewSyscallError wraps err as a SyscallError of syscall; nil stays nil.
+func NewSyscallError(syscall string, err error) error {
+	if err == nil {
+		return nil
+	}
+	return &SyscallError{syscall, err}
+}
+
+// Timeout reports whether the wrapped error is a timeout.
+func (e *SyscallError) Timeout() bool {
+	t, ok := e.Err.(interface{ Timeout() bool })
+	return ok && t.Timeout()
+}
+
 func Hostname() (name string, err error) {
 	name, msg, kind := hostname()
 	if msg != "" {
@@ -868,6 +882,21 @@ func RemoveAll(path string) error {
 func IsNotExist(err error) bool   { return underlyingIs(err, ErrNotExist) }
 func IsExist(err error) bool      { return underlyingIs(err, ErrExist) }
 func IsPermission(err error) bool { return underlyingIs(err, ErrPermission) }
+
+// IsTimeout reports whether err (or the error a PathError, LinkError or
+// SyscallError wraps) is a timeout.
+func IsTimeout(err error) bool {
+	switch pe := err.(type) {
+	case *PathError:
+		err = pe.Err
+	case *SyscallError:
+		err = pe.Err
+	case *LinkError:
+		err = pe.Err
+	}
+	t, ok := err.(interface{ Timeout() bool })
+	return ok && t.Timeout()
+}
 
 func underlyingIs(err, target error) bool {
 	switch pe := err.(type) {

@@ -2463,6 +2463,18 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "fmt.Println(pkix.Name{CommonName: \"a\", Organization: []string{\"b\"}}, err, string(b), perr, "
        "tls.VersionTLS13, resp.Body.Close(), ln.Close())",
        "CN=a,O=b <nil> GET /x x509: malformed certificate 772 <nil> <nil>\n", "", 0},
+      {"HTTP test servers, cookies, traces and dumps",
+       "\"net/http\"\n\t\"net/http/cookiejar\"\n\t\"net/http/httptest\"\n\t\"net/http/httptrace\"\n\t"
+       "\"net/http/httputil\"\n\t\"strings\"",
+       "ts := httptest.NewServer(http.HandlerFunc(func(w http.ResponseWriter, r *http.Request) { "
+       "http.SetCookie(w, &http.Cookie{Name: \"k\", Value: \"v\"}) }))\n\t"
+       "jar, _ := cookiejar.New(nil)\n\tgot := false\n\treq, _ := http.NewRequest(\"GET\", ts.URL, nil)\n\t"
+       "req = req.WithContext(httptrace.WithClientTrace(req.Context(), &httptrace.ClientTrace{GotConn: "
+       "func(httptrace.GotConnInfo) { got = true }}))\n\t"
+       "resp, err := (&http.Client{Jar: jar}).Do(req)\n\td, _ := httputil.DumpResponse(resp, false)\n\t"
+       "ts.Close()\n\t"
+       "fmt.Println(err, got, jar.Cookies(req.URL)[0], strings.HasPrefix(string(d), \"HTTP/1.1 200 OK\"))",
+       "<nil> true k=v true\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
   };
