@@ -36,7 +36,10 @@ PACKAGES=(
   # source, packed at build time (src/gointerp/stdsrc/libraries.txt).
   golang-github-google-uuid-dev golang-github-gofrs-flock-dev golang-github-dchest-safefile-dev
   golang-github-google-renameio-dev golang-gopkg-h2non-filetype.v1-dev
-  golang-golang-x-text-dev golang-github-influxdata-go-syslog-dev
+  golang-golang-x-text-dev golang-github-influxdata-go-syslog-dev golang-github-miekg-dns-dev
+  golang-github-tealeg-xlsx-dev golang-github-google-gopacket-dev
+  # gopkg.in/check.v1, which the spreadsheet library's own tests are written with.
+  golang-gopkg-check.v1-dev
   # The thread-safety analysis and clang-tidy run of the test command
   # (scripts/clangcheck.py), and the formatter (scripts/format.sh).
   clang-tidy-16 clang-format-16

@@ -39,10 +39,8 @@ TEST(GointerpLibExec, ChildrenEndWithTheProgram) {
        "go func() { io.ReadAll(out) }()\n\ttime.Sleep(time.Millisecond)", ""},
       {"children never waited for", "", ""},
       {"another goroutine panics while main waits",
-       "go func() { time.Sleep(time.Millisecond); panic(\"boom\") }()\n\ta.Wait()",
-       "panic: boom"},
-      {"the program deadlocks", "select {}",
-       "fatal error: all goroutines are asleep - deadlock!"},
+       "go func() { time.Sleep(time.Millisecond); panic(\"boom\") }()\n\ta.Wait()", "panic: boom"},
+      {"the program deadlocks", "select {}", "fatal error: all goroutines are asleep - deadlock!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -299,7 +299,8 @@ import (
 var _ = os.ErrDeadlineExceeded
 var _ = errors.Is
 
-func main() {)") + Replace(c.body, "ADDR", ln->Addr().address) + "}\n";
+func main() {)") + Replace(c.body, "ADDR", ln->Addr().address) +
+                      "}\n";
     StdOutcome r = RunWithPeer(src, [](runtime::Program&) {});
     EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.out, c.out);

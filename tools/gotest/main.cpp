@@ -644,16 +644,15 @@ bool TestProgram::Build(Session& ss, std::vector<TestFn>& fns) {
   reg_.AddTo(*ss.importer, &goFiles);
   // What a library's tests import beside the library: Debian's packaged Go
   // source, as the library's own non-standard imports are packed.
-  ss.importer->SetProvider(
-      [std = goFiles](std::string_view path, std::vector<ty::SourceImporter::File>& out) {
-        if (std(path, out)) return true;
-        if (path.substr(0, path.find('/')).find('.') == std::string_view::npos) return false;
-        std::string dir = ld::PackagedSourceDir(Gocode(), path);
-        ld::Files files;
-        if (dir.empty() || ld::ReadPackageDir(dir, path, ld::StdSource().context(), files)) return false;
-        for (ld::File& f : files) out.push_back({std::string(path) + "/" + f.name, std::move(f.source)});
-        return !files.empty();
-      });
+  ss.importer->SetProvider([std = goFiles](std::string_view path, std::vector<ty::SourceImporter::File>& out) {
+    if (std(path, out)) return true;
+    if (path.substr(0, path.find('/')).find('.') == std::string_view::npos) return false;
+    std::string dir = ld::PackagedSourceDir(Gocode(), path);
+    ld::Files files;
+    if (dir.empty() || ld::ReadPackageDir(dir, path, ld::StdSource().context(), files)) return false;
+    for (ld::File& f : files) out.push_back({std::string(path) + "/" + f.name, std::move(f.source)});
+    return !files.empty();
+  });
   for (const auto& [pkg, why] : refused_) ss.importer->Refuse(pkg, why);
   ss.importer->Add("internal/testenv",
                    std::string(gotest_testenv_begin, static_cast<size_t>(gotest_testenv_end - gotest_testenv_begin)));

@@ -114,8 +114,12 @@ rt::Func* Compiler::Run(std::span<sx::File* const> files) {
   }
   // Natives with a fallback in Go are linked to it now that every Go
   // function has its name.
+  // A fallback is the native's package's function, or, when the package has
+  // none of that name, another package's by its full name (a function Go
+  // links into a package under a local name).
   for (auto& [nf, slow] : withSlow) {
     auto it = byName.find(slow);
+    if (it == byName.end()) it = byName.find(nf->slowName);
     if (it == byName.end()) throw Unsupported{{}, nf->name + ": no function " + slow + " to fall back to"};
     nf->slow = it->second;
   }

@@ -143,7 +143,6 @@ void AddMulVVW(Task*, Slot* a, Slot* r, const void*) {
   r[0].u = c;
 }
 
-
 // (z nat) expNN(x, y, m nat) nat: x**y mod m (m empty: x**y).
 void ExpNN(Task* t, Slot* a, Slot* r, const void*) {
   Bn x = NatToBn(a + 4), y = NatToBn(a + 8), m = NatToBn(a + 12), z(BN_new());

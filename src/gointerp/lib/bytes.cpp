@@ -1,8 +1,41 @@
 // Package bytes: in Go, over the strings package's natives; results that
 // Go gives as parts of the argument are slices of it here too.
+#include <string_view>
+
 #include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
+
+namespace {
+
+// A []byte argument takes four slots (data, length, capacity, owner).
+constexpr int kSlice = 4;
+
+int64_t Pos(size_t p) { return p == std::string_view::npos ? -1 : static_cast<int64_t>(p); }
+
+void Compare(Task*, Slot* a, Slot* r, const void*) {
+  const int c = ByteSlice(a).compare(ByteSlice(a + kSlice));
+  r[0].i = c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+void Equal(Task*, Slot* a, Slot* r, const void*) { r[0].u = ByteSlice(a) == ByteSlice(a + kSlice); }
+void Index(Task*, Slot* a, Slot* r, const void*) { r[0].i = Pos(ByteSlice(a).find(ByteSlice(a + kSlice))); }
+void LastIndex(Task*, Slot* a, Slot* r, const void*) { r[0].i = Pos(ByteSlice(a).rfind(ByteSlice(a + kSlice))); }
+void IndexByte(Task*, Slot* a, Slot* r, const void*) {
+  r[0].i = Pos(ByteSlice(a).find(static_cast<char>(a[kSlice].u)));
+}
+void LastIndexByte(Task*, Slot* a, Slot* r, const void*) {
+  r[0].i = Pos(ByteSlice(a).rfind(static_cast<char>(a[kSlice].u)));
+}
+// count(s, sep) with sep not empty: the matches that do not overlap.
+void Count(Task*, Slot* a, Slot* r, const void*) {
+  const std::string_view s = ByteSlice(a), sep = ByteSlice(a + kSlice);
+  int64_t n = 0;
+  for (size_t i = s.find(sep); i != std::string_view::npos; i = s.find(sep, i + sep.size())) ++n;
+  r[0].i = n;
+}
+
+}  // namespace
 
 native::Package BytesPackage() {
   return {"bytes",
@@ -464,21 +497,29 @@ func Clone(b []byte) []byte {
 	return append([]byte{}, b...)
 }
 
-func Compare(a, b []byte) int              { return strings.Compare(string(a), string(b)) }
+// The searches and comparisons are natives over the slices' own bytes (a
+// conversion to string would copy the whole slice on every call).
+func Compare(a, b []byte) int
+func count(s, sep []byte) int
 func Contains(b, subslice []byte) bool     { return Index(b, subslice) != -1 }
 func ContainsAny(b []byte, chars string) bool { return IndexAny(b, chars) >= 0 }
 func ContainsRune(b []byte, r rune) bool   { return IndexRune(b, r) >= 0 }
-func Count(s, sep []byte) int              { return strings.Count(string(s), string(sep)) }
-func Equal(a, b []byte) bool               { return string(a) == string(b) }
+func Count(s, sep []byte) int {
+	if len(sep) == 0 {
+		return utf8.RuneCount(s) + 1
+	}
+	return count(s, sep)
+}
+func Equal(a, b []byte) bool
 func EqualFold(s, t []byte) bool           { return strings.EqualFold(string(s), string(t)) }
 func HasPrefix(s, prefix []byte) bool      { return len(s) >= len(prefix) && Equal(s[0:len(prefix)], prefix) }
 func HasSuffix(s, suffix []byte) bool      { return len(s) >= len(suffix) && Equal(s[len(s)-len(suffix):], suffix) }
-func Index(s, sep []byte) int              { return strings.Index(string(s), string(sep)) }
+func Index(s, sep []byte) int
 func IndexAny(s []byte, chars string) int  { return strings.IndexAny(string(s), chars) }
-func IndexByte(b []byte, c byte) int       { return strings.IndexByte(string(b), c) }
+func IndexByte(b []byte, c byte) int
 func IndexRune(s []byte, r rune) int       { return strings.IndexRune(string(s), r) }
-func LastIndex(s, sep []byte) int          { return strings.LastIndex(string(s), string(sep)) }
-func LastIndexByte(s []byte, c byte) int   { return strings.LastIndexByte(string(s), c) }
+func LastIndex(s, sep []byte) int
+func LastIndexByte(s []byte, c byte) int
 func Repeat(b []byte, count int) []byte    { return []byte(strings.Repeat(string(b), count)) }
 func Title(s []byte) []byte                { return []byte(strings.Title(string(s))) }
 func ToLower(s []byte) []byte              { return []byte(strings.ToLower(string(s))) }
@@ -779,7 +820,13 @@ func TrimSuffix(s, suffix []byte) []byte {
 	return s
 }
 )go",
-          {}};
+          {{"Compare", Compare, 2 * kSlice, 1},
+           {"Equal", Equal, 2 * kSlice, 1},
+           {"Index", Index, 2 * kSlice, 1},
+           {"LastIndex", LastIndex, 2 * kSlice, 1},
+           {"IndexByte", IndexByte, kSlice + 1, 1},
+           {"LastIndexByte", LastIndexByte, kSlice + 1, 1},
+           {"count", Count, 2 * kSlice, 1}}};
 }
 
 }  // namespace gointerp::lib

@@ -141,10 +141,17 @@ type WalkFunc func(path string, info fs.FileInfo, err error) error
 func HasPrefix(p, prefix string) bool { return strings.HasPrefix(p, prefix) }
 
 // Glob returns the names of the files matching pattern, sorted within each
-// folder; I/O errors are ignored, a malformed pattern is ErrBadPattern.
-func Glob(pattern string) ([]string, error) {
+// folder; I/O errors are ignored, a malformed pattern is ErrBadPattern (so
+// is one with more than 10000 levels of folders holding meta characters,
+// rather than a recursion that exhausts the stack).
+func Glob(pattern string) ([]string, error) { return globDepth(pattern, 0) }
+
+func globDepth(pattern string, depth int) ([]string, error) {
 	if _, err := Match(pattern, ""); err != nil {
 		return nil, err
+	}
+	if depth == 10000 {
+		return nil, ErrBadPattern
 	}
 	if !strings.ContainsAny(pattern, `*?[\`) {
 		if _, err := os.Lstat(pattern); err != nil {
@@ -165,7 +172,7 @@ func Glob(pattern string) ([]string, error) {
 	if dir == pattern {
 		return nil, ErrBadPattern
 	}
-	dirs, err := Glob(dir)
+	dirs, err := globDepth(dir, depth+1)
 	if err != nil {
 		return nil, err
 	}

@@ -611,6 +611,21 @@ func (f *File) ReadDir(n int) ([]DirEntry, error) {
 	return rest[:n:n], nil
 }
 
+// Readdir is ReadDir with each entry's information (as Lstat gives it); the
+// slice is never nil, even with an error.
+func (f *File) Readdir(n int) ([]FileInfo, error) {
+	entries, err := f.ReadDir(n)
+	infos := make([]FileInfo, 0, len(entries))
+	for _, e := range entries {
+		info, ierr := e.Info()
+		if ierr != nil {
+			continue // gone meanwhile
+		}
+		infos = append(infos, info)
+	}
+	return infos, err
+}
+
 func (f *File) Readdirnames(n int) (names []string, err error) {
 	entries, err := f.ReadDir(n)
 	for _, e := range entries {
@@ -691,6 +706,20 @@ type SyscallError struct {
 
 func (e *SyscallError) Error() string { return e.Syscall + ": " + e.Err.Error() }
 func (e *SyscallError) Unwrap() error { return e.Err }
+
+// NewSyscallError wraps err as a SyscallError of syscall; nil stays nil.
+func NewSyscallError(syscall string, err error) error {
+	if err == nil {
+		return nil
+	}
+	return &SyscallError{syscall, err}
+}
+
+// Timeout reports whether the wrapped error is a timeout.
+func (e *SyscallError) Timeout() bool {
+	t, ok := e.Err.(interface{ Timeout() bool })
+	return ok && t.Timeout()
+}
 
 func Hostname() (name string, err error) {
 	name, msg, kind := hostname()
@@ -853,6 +882,21 @@ func RemoveAll(path string) error {
 func IsNotExist(err error) bool   { return underlyingIs(err, ErrNotExist) }
 func IsExist(err error) bool      { return underlyingIs(err, ErrExist) }
 func IsPermission(err error) bool { return underlyingIs(err, ErrPermission) }
+
+// IsTimeout reports whether err (or the error a PathError, LinkError or
+// SyscallError wraps) is a timeout.
+func IsTimeout(err error) bool {
+	switch pe := err.(type) {
+	case *PathError:
+		err = pe.Err
+	case *SyscallError:
+		err = pe.Err
+	case *LinkError:
+		err = pe.Err
+	}
+	t, ok := err.(interface{ Timeout() bool })
+	return ok && t.Timeout()
+}
 
 func underlyingIs(err, target error) bool {
 	switch pe := err.(type) {

@@ -647,8 +647,9 @@ func itoa(n int) string {
 
 std::vector<native::Fn> OsProcessFns() {
   return {
-      {"environHost", EnvironHost, 0, 4}, {"pipe", Pipe, 0, 14},       {"newFileHandle", NewFileHandle, 1, 4},
-      {"spawn", Spawn, 18, 9},            {"procWait", ProcWait, 4, 8}, {"procSignal", ProcSignal, 5, 5},
+      {"environHost", EnvironHost, 0, 4},     {"pipe", Pipe, 0, 14},
+      {"newFileHandle", NewFileHandle, 1, 4}, {"spawn", Spawn, 18, 9},
+      {"procWait", ProcWait, 4, 8},           {"procSignal", ProcSignal, 5, 5},
       {"signalName", SignalName, 1, 3},
   };
 }

@@ -61,6 +61,7 @@ const native::Registry& Std() {
              SubtlePackage,
              DebugPackage,
              FlockPackage,
+             MultipartPackage,
              FlatePackage,
              BbigPackage,
              BigPackage,

@@ -85,6 +85,7 @@ native::Package CryptoRandPackage();
 native::Package SubtlePackage();
 native::Package DebugPackage();
 native::Package FlockPackage();
+native::Package MultipartPackage();
 native::Package FlatePackage();
 native::Package BbigPackage();
 native::Package BigPackage();

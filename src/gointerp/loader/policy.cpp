@@ -55,6 +55,9 @@ constexpr PackagePolicy kTable[] = {
     {"crypto/sha512", O, "amd64"},
     // ConstantTimeCompare is native.
     {"crypto/subtle", O},
+    {"crypto/tls", S},
+    {"crypto/x509", S},
+    {"crypto/x509/pkix", S},
     {"encoding", S},
     {"encoding/ascii85", S},
     {"encoding/asn1", S},
@@ -107,8 +110,16 @@ constexpr PackagePolicy kTable[] = {
     {"math/cmplx", S},
     {"math/rand", N},
     {"mime", S},
+    // net/textproto's header reader, linked in by name: a native handing
+    // its calls to that function.
+    {"mime/multipart", O},
     {"mime/quotedprintable", S},
     {"net", N},
+    {"net/http", S},
+    {"net/http/cookiejar", S},
+    {"net/http/httptest", S},
+    {"net/http/httptrace", S},
+    {"net/http/httputil", S},
     {"net/mail", S},
     {"net/textproto", S},
     {"net/url", N},

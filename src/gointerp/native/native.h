@@ -51,7 +51,9 @@ struct Fn {
   uint32_t results;  // result slots
   const void* data = nullptr;
   // The package's function (a local name, "(*T).m" for a method) of the same
-  // signature that the native may hand a call to with CallSlow.
+  // signature that the native may hand a call to with CallSlow; or another
+  // package's, by its full name ("net/textproto.readMIMEHeader"), which
+  // must be compiled from source in the same program.
   std::string slow = {};
 };
 

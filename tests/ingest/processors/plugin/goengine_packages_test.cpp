@@ -23,9 +23,6 @@ namespace {
 // The paths of the table the engine does not offer yet. This list may only
 // shrink: a path leaves it when the engine offers its package.
 const std::set<std::string> kNotOfferedYet = {
-    "crypto/tls",
-    "crypto/x509",
-    "crypto/x509/pkix",
     "expvar",
     "go/ast",
     "go/build",
@@ -39,22 +36,14 @@ const std::set<std::string> kNotOfferedYet = {
     "go/token",
     "go/types",
     "log/syslog",
-    "mime/multipart",
-    "net/http",
     "net/http/cgi",
-    "net/http/cookiejar",
     "net/http/fcgi",
-    "net/http/httptest",
-    "net/http/httptrace",
-    "net/http/httputil",
     "net/http/pprof",
     "net/rpc",
     "net/rpc/jsonrpc",
     "net/smtp",
-    "varnetta/lib/dns",
     "varnetta/lib/ipmi",
     "varnetta/lib/packet",
-    "varnetta/lib/spreadsheet",
 };
 
 // Declarations of the system's own offered packages that are not offered

@@ -270,8 +270,8 @@ TEST(GoEngineCompile, ErrorsNameTheFile) {
          "package main\n\nimport \"varnetta/ingest/entry\"\n\nfunc main() {\n\tvar e entry.Entry\n\t_ = e.Foo\n}\n"}},
        "main.go:7:8: e.Foo undefined (type entry.Entry has no field or method Foo)"},
       {"a table path the engine does not offer yet",
-       {{"main.go", "package main\n\nimport \"net/http\"\n\nfunc main() { _ = http.Get }\n"}},
-       "main.go:3:8: could not import net/http (package net/http is not offered by this engine)"},
+       {{"main.go", "package main\n\nimport \"go/token\"\n\nfunc main() { _ = token.NoPos }\n"}},
+       "main.go:3:8: could not import go/token (package go/token is not offered by this engine)"},
       {"error in the second file",
        {{"a.go", "package main\n\nfunc main() { f() }\n"},
         {"b.go", "package main\n\nfunc f() { var x int = \"s\" }\n"}},
@@ -2460,6 +2460,28 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "s := maphash.MakeSeed()\n\tvar m maphash.Hash\n\tm.SetSeed(s)\n\tm.WriteString(\"k\")\n\t"
        "fmt.Println(h.Name, err, string(data), end, m.Sum64() == maphash.String(s, \"k\"))",
        "a.txt <nil> hi EOF true\n", "", 0},
+      {"certificates, TLS and HTTP",
+       "\"crypto/tls\"\n\t\"crypto/x509\"\n\t\"crypto/x509/pkix\"\n\t\"io\"\n\t\"net\"\n\t\"net/http\"",
+       "ln, _ := net.Listen(\"tcp\", \"127.0.0.1:0\")\n\t"
+       "go http.Serve(ln, http.HandlerFunc(func(w http.ResponseWriter, r *http.Request) { fmt.Fprint(w, r.Method, "
+       "\" \", r.URL.Path) }))\n\t"
+       "resp, err := http.Get(\"http://\" + ln.Addr().String() + \"/x\")\n\tb, _ := io.ReadAll(resp.Body)\n\t"
+       "_, perr := x509.ParseCertificate([]byte{0})\n\t"
+       "fmt.Println(pkix.Name{CommonName: \"a\", Organization: []string{\"b\"}}, err, string(b), perr, "
+       "tls.VersionTLS13, resp.Body.Close(), ln.Close())",
+       "CN=a,O=b <nil> GET /x x509: malformed certificate 772 <nil> <nil>\n", "", 0},
+      {"HTTP test servers, cookies, traces and dumps",
+       "\"net/http\"\n\t\"net/http/cookiejar\"\n\t\"net/http/httptest\"\n\t\"net/http/httptrace\"\n\t"
+       "\"net/http/httputil\"\n\t\"strings\"",
+       "ts := httptest.NewServer(http.HandlerFunc(func(w http.ResponseWriter, r *http.Request) { "
+       "http.SetCookie(w, &http.Cookie{Name: \"k\", Value: \"v\"}) }))\n\t"
+       "jar, _ := cookiejar.New(nil)\n\tgot := false\n\treq, _ := http.NewRequest(\"GET\", ts.URL, nil)\n\t"
+       "req = req.WithContext(httptrace.WithClientTrace(req.Context(), &httptrace.ClientTrace{GotConn: "
+       "func(httptrace.GotConnInfo) { got = true }}))\n\t"
+       "resp, err := (&http.Client{Jar: jar}).Do(req)\n\td, _ := httputil.DumpResponse(resp, false)\n\t"
+       "ts.Close()\n\t"
+       "fmt.Println(err, got, jar.Cookies(req.URL)[0], strings.HasPrefix(string(d), \"HTTP/1.1 200 OK\"))",
+       "<nil> true k=v true\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
       {"syscall is theirs alone too", "\"syscall\"", "_ = syscall.ENOSYS", "",
