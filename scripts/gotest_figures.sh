@@ -32,7 +32,7 @@ packages=(
   crypto/subtle math/big crypto/rsa crypto/elliptic crypto/dsa crypto/ecdsa crypto/ed25519
   # The published libraries' own tests (Debian's packaged Go source).
   varnetta/lib/uuid varnetta/lib/flock varnetta/lib/safefile varnetta/lib/atomicfile varnetta/lib/filetype
-  varnetta/lib/japanese varnetta/lib/rfc5424 varnetta/lib/dns varnetta/lib/spreadsheet
+  varnetta/lib/japanese varnetta/lib/rfc5424 varnetta/lib/dns varnetta/lib/spreadsheet varnetta/lib/packet
 )
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
