@@ -33,7 +33,7 @@ packages=(
   reflect encoding/asn1 net net/textproto net/mail path/filepath
   # The published libraries' own tests (Debian's packaged Go source).
   varnetta/lib/uuid varnetta/lib/flock varnetta/lib/safefile varnetta/lib/atomicfile varnetta/lib/filetype
-  varnetta/lib/japanese varnetta/lib/rfc5424 varnetta/lib/dns varnetta/lib/spreadsheet
+  varnetta/lib/japanese varnetta/lib/rfc5424 varnetta/lib/dns varnetta/lib/spreadsheet varnetta/lib/packet
 )
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -43,7 +43,6 @@ const std::set<std::string> kNotOfferedYet = {
     "net/rpc/jsonrpc",
     "net/smtp",
     "varnetta/lib/ipmi",
-    "varnetta/lib/packet",
 };
 
 // Declarations of the system's own offered packages that are not offered
