@@ -14,9 +14,8 @@ void ReadMIMEHeader(Task* t, Slot* a, Slot* r, const void*) { (void)native::Call
 }  // namespace
 
 native::Package MultipartPackage() {
-  native::Package p{"mime/multipart",
-                    "",
-                    {{"readMIMEHeader", ReadMIMEHeader, 4, 3, nullptr, "net/textproto.readMIMEHeader"}}};
+  native::Package p{
+      "mime/multipart", "", {{"readMIMEHeader", ReadMIMEHeader, 4, 3, nullptr, "net/textproto.readMIMEHeader"}}};
   p.goSource = true;
   return p;
 }
