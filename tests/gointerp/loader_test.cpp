@@ -27,7 +27,7 @@ BuildContext LinuxAmd64() {
   BuildContext c;
   c.goos = "linux";
   c.goarch = "amd64";
-  c.tags = {"purego", "math_big_pure_go", "compiler_bootstrap"};
+  c.tags = {"purego", "math_big_pure_go", "compiler_bootstrap", "disableunsafe"};
   return c;
 }
 

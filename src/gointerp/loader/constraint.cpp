@@ -135,9 +135,10 @@ BuildContext BuildContext::Host() {
 #else
   c.goarch = "amd64";
 #endif
-  // Portable Go in place of assembly, and the packages' bootstrap forms,
-  // which avoid the compiler's internal packages.
-  c.tags = {"purego", "math_big_pure_go", "compiler_bootstrap"};
+  // Portable Go in place of assembly, the packages' bootstrap forms, which
+  // avoid the compiler's internal packages, and the forms of libraries that
+  // do without unsafe's pointer tricks (the engine cannot follow them).
+  c.tags = {"purego", "math_big_pure_go", "compiler_bootstrap", "disableunsafe"};
   return c;
 }
 
