@@ -31,29 +31,11 @@ using runtime::Object;
 
 // ---- handles ----
 
-template <typename T>
-void SetHandle(Task* t, Slot* dst, std::shared_ptr<T> v) {
-  core::Bytes b = core::Bytes::View(std::shared_ptr<const void>(std::move(v)), nullptr, 0);
-  Object* o = t->heap.Adopt(b);
-  dst[0].p = nullptr;
-  dst[1].u = 0;
-  dst[2].u = 0;
-  dst[3].p = o;
-}
-
-// The object of a handle (a []byte's four slots); null for a nil one.
-template <typename T>
-T* Handle(const Slot* h) {
-  auto* o = static_cast<Object*>(h[3].p);
-  if (o == nullptr || o->okind != runtime::ObjKind::Adopted) return nullptr;
-  return static_cast<T*>(const_cast<void*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get()));
-}
-
 // The handle in the first field of the struct a pointer receiver points to.
 template <typename T>
 T* Field0(const Slot* recv) {
   const auto* fields = static_cast<const Slot*>(recv[0].cp);
-  return fields == nullptr ? nullptr : Handle<T>(fields);
+  return fields == nullptr ? nullptr : HandleOwner<T>(fields);
 }
 
 // ---- slices ----
@@ -194,7 +176,7 @@ struct AesMode {
 // newMode(h []byte, mode int, iv []byte) []byte: 0 CBC encrypting, 1 CBC
 // decrypting, 2 CTR. The IV is the block's size (crypto/cipher checked it).
 void AesNewMode(Task* t, Slot* a, Slot* r, const void*) {
-  AesKey* k = Handle<AesKey>(a);
+  AesKey* k = HandleOwner<AesKey>(a);
   if (k == nullptr) return (void)t->PanicNil();
   const int64_t mode = a[4].i;
   uint8_t iv[16] = {};
@@ -247,7 +229,7 @@ struct AesGCM {
 
 // newGCM(h []byte, nonceSize int) []byte
 void AesNewGCM(Task* t, Slot* a, Slot* r, const void*) {
-  AesKey* k = Handle<AesKey>(a);
+  AesKey* k = HandleOwner<AesKey>(a);
   if (k == nullptr) return (void)t->PanicNil();
   const int64_t nonceSize = a[4].i;
   auto g = std::make_shared<AesGCM>();
@@ -272,7 +254,7 @@ struct GCMFields {
 GCMFields GCMOf(const Slot* recv) {
   const auto* f = static_cast<const Slot*>(recv[0].cp);
   if (f == nullptr) return {nullptr, 0, 0};
-  return {Handle<AesGCM>(f), f[4].i, f[5].i};
+  return {HandleOwner<AesGCM>(f), f[4].i, f[5].i};
 }
 
 bool AddAD(EVP_CIPHER_CTX* c, const Slot* data) {

@@ -70,23 +70,6 @@ enum Kind : int64_t {
 
 // ---- handles ----
 
-template <typename T>
-void SetHandle(Task* t, Slot* dst, std::shared_ptr<T> v) {
-  core::Bytes b = core::Bytes::View(std::shared_ptr<const void>(std::move(v)), nullptr, 0);
-  Object* o = t->heap.Adopt(b);
-  dst[0].p = nullptr;
-  dst[1].u = 0;
-  dst[2].u = 0;
-  dst[3].p = o;
-}
-
-template <typename T>
-T* Handle(const Slot* h) {
-  auto* o = static_cast<Object*>(h[3].p);
-  if (o == nullptr || o->okind != runtime::ObjKind::Adopted) return nullptr;
-  return static_cast<T*>(const_cast<void*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get()));
-}
-
 std::span<uint8_t> MutBytes(const Slot* s) { return {static_cast<uint8_t*>(s[0].p), static_cast<size_t>(s[1].u)}; }
 std::span<const uint8_t> ConstBytes(const Slot* s) {
   return {static_cast<const uint8_t*>(s[0].cp), static_cast<size_t>(s[1].u)};
@@ -216,7 +199,7 @@ void NewDialCtl(Task* t, Slot*, Slot* res, const void*) { SetHandle(t, res, std:
 
 // cancelDial(ctl []byte)
 void CancelDial(Task*, Slot* args, Slot*, const void*) {
-  if (DialCtl* d = Handle<DialCtl>(args)) d->cancel();
+  if (DialCtl* d = HandleOwner<DialCtl>(args)) d->cancel();
 }
 
 // sDial(network, address string, timeoutNs int64, ctl []byte)
@@ -224,7 +207,7 @@ void CancelDial(Task*, Slot* args, Slot*, const void*) {
 void SDial(Task* t, Slot* args, Slot* res, const void*) {
   std::string network(Str(args)), address(Str(args + 3));
   const int64_t timeout = args[6].i;
-  DialCtl* shared = Handle<DialCtl>(args + 7);
+  DialCtl* shared = HandleOwner<DialCtl>(args + 7);
   DialCtl own;
   DialCtl* ctl = shared != nullptr ? shared : &own;
   core::Context ctx = ctl->ctx;
@@ -250,7 +233,7 @@ void SDial(Task* t, Slot* args, Slot* res, const void*) {
 
 // sRead(h, p []byte) (n int, kind int, msg string)
 void SRead(Task* t, Slot* args, Slot* res, const void*) {
-  Stream* s = Handle<Stream>(args);
+  Stream* s = HandleOwner<Stream>(args);
   if (s == nullptr) return SetKind(t, res + 1, res + 2, kOther, "invalid argument");
   std::span<uint8_t> p = MutBytes(args + 4);
   core::Result<int64_t> r;
@@ -270,7 +253,7 @@ void SRead(Task* t, Slot* args, Slot* res, const void*) {
 
 // sWrite(h, p []byte) (n int, kind int, msg string)
 void SWrite(Task* t, Slot* args, Slot* res, const void*) {
-  Stream* s = Handle<Stream>(args);
+  Stream* s = HandleOwner<Stream>(args);
   if (s == nullptr) return SetKind(t, res + 1, res + 2, kOther, "invalid argument");
   std::span<const uint8_t> p = ConstBytes(args + 4);
   core::Result<int64_t> r;
@@ -289,7 +272,7 @@ void SWrite(Task* t, Slot* args, Slot* res, const void*) {
 
 // sClose(h []byte) (kind int, msg string)
 void SClose(Task* t, Slot* args, Slot* res, const void*) {
-  Stream* s = Handle<Stream>(args);
+  Stream* s = HandleOwner<Stream>(args);
   if (s == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   core::Error err;
   {
@@ -304,7 +287,7 @@ void SClose(Task* t, Slot* args, Slot* res, const void*) {
 // sSetDeadline(h []byte, which int, ns int64) (kind int, msg string)
 // which: 0 both, 1 read, 2 write.
 void SSetDeadline(Task* t, Slot* args, Slot* res, const void*) {
-  Stream* s = Handle<Stream>(args);
+  Stream* s = HandleOwner<Stream>(args);
   if (s == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   const int64_t which = args[4].i;
   const core::Deadline dl = DeadlineOf(args[5].i);
@@ -367,7 +350,7 @@ const char* OptCall(int64_t opt) { return opt == kCloseRead || opt == kCloseWrit
 
 // sSetOpt(h []byte, opt int, v int64) (kind int, msg string)
 void SSetOpt(Task* t, Slot* args, Slot* res, const void*) {
-  Stream* s = Handle<Stream>(args);
+  Stream* s = HandleOwner<Stream>(args);
   if (s == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   const int64_t opt = args[4].i, v = args[5].i;
   if (opt == kKeepAlivePeriod) {
@@ -413,7 +396,7 @@ void SListen(Task* t, Slot* args, Slot* res, const void*) {
 
 // lAccept(h []byte) (c []byte, laddr, raddr string, kind int, msg string)
 void LAccept(Task* t, Slot* args, Slot* res, const void*) {
-  Listen* h = Handle<Listen>(args);
+  Listen* h = HandleOwner<Listen>(args);
   if (h == nullptr) return SetKind(t, res + 10, res + 11, kOther, "invalid argument");
   core::Result<std::unique_ptr<core::net::SocketConn>> r;
   bool stopping;
@@ -437,7 +420,7 @@ void LAccept(Task* t, Slot* args, Slot* res, const void*) {
 
 // lClose(h []byte) (kind int, msg string)
 void LClose(Task* t, Slot* args, Slot* res, const void*) {
-  Listen* h = Handle<Listen>(args);
+  Listen* h = HandleOwner<Listen>(args);
   if (h == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   core::Error err;
   {
@@ -449,7 +432,7 @@ void LClose(Task* t, Slot* args, Slot* res, const void*) {
 
 // lSetDeadline(h []byte, ns int64) (kind int, msg string)
 void LSetDeadline(Task* t, Slot* args, Slot* res, const void*) {
-  Listen* h = Handle<Listen>(args);
+  Listen* h = HandleOwner<Listen>(args);
   if (h == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   std::lock_guard l(h->mu);
   h->dl = DeadlineOf(args[4].i);
@@ -669,7 +652,7 @@ Connected ConnectFrom(const core::Context& ctx, const addrinfo* local, const add
 void SDialFrom(Task* t, Slot* args, Slot* res, const void*) {
   std::string network(Str(args)), laddr(Str(args + 3)), address(Str(args + 6));
   const int64_t timeout = args[9].i;
-  DialCtl* shared = Handle<DialCtl>(args + 10);
+  DialCtl* shared = HandleOwner<DialCtl>(args + 10);
   DialCtl own;
   DialCtl* ctl = shared != nullptr ? shared : &own;
   core::Context ctx = ctl->ctx;
@@ -921,7 +904,7 @@ void UOpen(Task* t, Slot* args, Slot* res, const void*) {
 
 // uRead(h, p []byte) (n int, from string, kind int, msg string)
 void URead(Task* t, Slot* args, Slot* res, const void*) {
-  Dgram* d = Handle<Dgram>(args);
+  Dgram* d = HandleOwner<Dgram>(args);
   if (d == nullptr) return SetKind(t, res + 4, res + 5, kOther, "invalid argument");
   std::span<uint8_t> p = MutBytes(args + 4);
   Kind k = DgramBegin(d, true);
@@ -961,7 +944,7 @@ void URead(Task* t, Slot* args, Slot* res, const void*) {
 // uWrite(h, p []byte, to string) (n int, kind int, msg string)
 // `to` empty: the connected peer.
 void UWrite(Task* t, Slot* args, Slot* res, const void*) {
-  Dgram* d = Handle<Dgram>(args);
+  Dgram* d = HandleOwner<Dgram>(args);
   if (d == nullptr) return SetKind(t, res + 1, res + 2, kOther, "invalid argument");
   std::span<const uint8_t> p = ConstBytes(args + 4);
   std::string to(Str(args + 8));
@@ -1034,7 +1017,7 @@ void UWrite(Task* t, Slot* args, Slot* res, const void*) {
 
 // uClose(h []byte) (kind int, msg string)
 void UClose(Task* t, Slot* args, Slot* res, const void*) {
-  Dgram* d = Handle<Dgram>(args);
+  Dgram* d = HandleOwner<Dgram>(args);
   if (d == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   Sched::Blocking unlocked(t);
   std::unique_lock l(d->mu);
@@ -1050,7 +1033,7 @@ void UClose(Task* t, Slot* args, Slot* res, const void*) {
 
 // uSetDeadline(h []byte, which int, ns int64) (kind int, msg string)
 void USetDeadline(Task* t, Slot* args, Slot* res, const void*) {
-  Dgram* d = Handle<Dgram>(args);
+  Dgram* d = HandleOwner<Dgram>(args);
   if (d == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   std::lock_guard l(d->mu);
   if (d->closed) return SetKind(t, res, res + 1, kClosed, "use of closed network connection");
@@ -1061,7 +1044,7 @@ void USetDeadline(Task* t, Slot* args, Slot* res, const void*) {
 
 // uSetOpt(h []byte, opt int, v int64) (kind int, msg string)
 void USetOpt(Task* t, Slot* args, Slot* res, const void*) {
-  Dgram* d = Handle<Dgram>(args);
+  Dgram* d = HandleOwner<Dgram>(args);
   if (d == nullptr) return SetKind(t, res, res + 1, kOther, "invalid argument");
   std::lock_guard l(d->mu);
   if (d->closed) return SetKind(t, res, res + 1, kClosed, "use of closed network connection");

@@ -122,15 +122,6 @@ Child* ChildOf(const Slot* h) {
   return static_cast<Child*>(const_cast<void*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get()));
 }
 
-// An adopted []byte whose owner is `owner`.
-void SetHandle(Task* t, Slot* dst, std::shared_ptr<const void> owner) {
-  core::Bytes b = core::Bytes::View(std::move(owner), nullptr, 0);
-  dst[0].p = nullptr;
-  dst[1].u = 0;
-  dst[2].u = 0;
-  dst[3].p = t->heap.Adopt(b);
-}
-
 void SetMsg(Task* t, Slot* res, int e) {
   if (e == 0) {
     SetStr(t, res, "");

@@ -451,15 +451,6 @@ using core::Span;
 
 // ---- the compiled expression in a []byte's owner ----
 
-void SetHandle(Task* t, Slot* dst, std::shared_ptr<const Regexp> re) {
-  core::Bytes b = core::Bytes::View(std::move(re), nullptr, 0);
-  runtime::Object* o = t->heap.Adopt(b);
-  dst[0].p = nullptr;
-  dst[1].u = 0;
-  dst[2].u = 0;
-  dst[3].p = o;
-}
-
 // The expression of a handle; null (a nil-dereference panic raised) for the
 // handle of a zero Regexp.
 const Regexp* Handle(Task* t, const Slot* h) {

@@ -10,6 +10,14 @@ namespace gointerp::lib {
 
 using runtime::Kind;
 
+void SetHandle(Task* t, Slot* dst, std::shared_ptr<const void> owner) {
+  core::Bytes b = core::Bytes::View(std::move(owner), nullptr, 0);
+  dst[0].p = nullptr;
+  dst[1].u = 0;
+  dst[2].u = 0;
+  dst[3].p = t->heap.Adopt(b);
+}
+
 void SetBytes(Task* t, Slot* dst, std::string_view b) {
   runtime::Object* o = t->heap.NewBytes(b.size());
   if (!b.empty()) std::memcpy(o->bytes(), b.data(), b.size());

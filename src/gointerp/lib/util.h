@@ -1,11 +1,13 @@
 // gointerp/lib/util.h: reading and writing Go values in native functions.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/bytes.h"
 #include "gointerp/runtime/interp.h"
 
 namespace gointerp::lib {
@@ -29,6 +31,18 @@ inline std::string_view ByteSlice(const Slot* s) {
 }
 // A new []byte holding `b`.
 void SetBytes(Task* t, Slot* dst, std::string_view b);
+// A handle: a []byte with no bytes whose owner is `owner`, the way a native
+// package keeps a C++ object in a Go value (shared by the value's copies,
+// freed with the last of them).
+void SetHandle(Task* t, Slot* dst, std::shared_ptr<const void> owner);
+// The owner of the handle `h` (a []byte's four slots) as a T; null for a
+// nil or zero one.
+template <typename T>
+T* HandleOwner(const Slot* h) {
+  auto* o = static_cast<runtime::Object*>(h[3].p);
+  if (o == nullptr || o->okind != runtime::ObjKind::Adopted) return nullptr;
+  return static_cast<T*>(const_cast<void*>(reinterpret_cast<const core::Bytes*>(o->slots())->owner().get()));
+}
 // A []string of views into the string `src` (sharing its bytes).
 void SetSubStrs(Task* t, Slot* dst, const Slot* src, const std::vector<std::string_view>& parts);
 // A []string of new strings.
