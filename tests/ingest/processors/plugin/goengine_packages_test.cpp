@@ -25,7 +25,7 @@ namespace {
 const std::set<std::string> kNotOfferedYet = {
     "expvar",        "go/ast",         "go/build",   "go/constant",     "go/doc",   "go/format",         "go/importer",
     "go/parser",     "go/printer",     "go/scanner", "go/token",        "go/types", "log/syslog",        "net/http/cgi",
-    "net/http/fcgi", "net/http/pprof", "net/rpc",    "net/rpc/jsonrpc", "net/smtp", "varnetta/lib/ipmi",
+    "net/http/fcgi", "net/http/pprof", "net/rpc",    "net/rpc/jsonrpc", "net/smtp",
 };
 
 // Declarations of the system's own offered packages that are not offered
