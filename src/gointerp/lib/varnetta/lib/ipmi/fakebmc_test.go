@@ -68,6 +68,11 @@ type fakeBMC struct {
 	forge map[string]int
 	// completion: a completion code to answer the named command with.
 	completion map[string]byte
+	// replay: before each answer to Get Sensor Reading, send again the
+	// last answer with the same request sequence number (rqSeq), signed
+	// and valid but old.
+	replay   bool
+	replayed map[byte][]byte
 	// seen: datagrams received, by message or command name.
 	seen     map[string]int
 	sessions map[uint32]*fakeSession // by the BMC's session ID
@@ -90,6 +95,7 @@ func newFakeBMC(t *testing.T) *fakeBMC {
 		dropRequests: map[string]int{}, dropAnswers: map[string]int{}, forge: map[string]int{},
 		completion: map[string]byte{},
 		seen:       map[string]int{},
+		replayed:   map[byte][]byte{},
 		sessions:   map[uint32]*fakeSession{},
 		nextID:     0x1000,
 		powerOn:    true,
@@ -291,10 +297,25 @@ func (f *fakeBMC) handlePlus(pkt []byte) [][]byte {
 		if answer == nil {
 			return nil
 		}
-		return f.finish(name, func(forged bool) []byte { return f.plusAnswer(s, answer, forged) })
+		return f.withReplay(name, answer, f.finish(name, func(forged bool) []byte { return f.plusAnswer(s, answer, forged) }))
 	}
 	f.t.Errorf("fake BMC: RMCP+ payload type %#x", typ)
 	return nil
+}
+
+// withReplay puts before the datagrams out answering msg the last answer
+// to the same rqSeq, when the replay rule applies to the named command.
+func (f *fakeBMC) withReplay(name string, msg []byte, out [][]byte) [][]byte {
+	if !f.replay || name != "Get Sensor Reading" || len(out) == 0 {
+		return out
+	}
+	key := msg[4] >> 2
+	old := f.replayed[key]
+	f.replayed[key] = out[len(out)-1]
+	if old == nil {
+		return out
+	}
+	return append([][]byte{old}, out...)
 }
 
 // finish applies the drop and forge rules of the named command to its
@@ -473,7 +494,7 @@ func (f *fakeBMC) handleV15(pkt []byte) [][]byte {
 	if answer == nil {
 		return nil
 	}
-	return f.finish(name, func(forged bool) []byte { return f.v15Answer(s, s.bmcID, answer, forged) })
+	return f.withReplay(name, answer, f.finish(name, func(forged bool) []byte { return f.v15Answer(s, s.bmcID, answer, forged) }))
 }
 
 // answer builds the response message to the request message req.
@@ -601,6 +622,8 @@ func (f *fakeBMC) command(s *fakeSession, msg []byte) ([]byte, string) {
 			return ok(0x2e, 0xc0, 0x00, 0x80)
 		case 0x31:
 			return ok(0x00, 0x20)
+		case 0x32: // counts its readings
+			return ok(byte(f.seen[name]), 0xc0)
 		}
 		return fail(0xcb)
 	case "Set Session Privilege Level":

@@ -231,6 +231,29 @@ func TestLostOrForgedDatagrams(t *testing.T) {
 	}
 }
 
+// Request sequence numbers come round every 64 requests: an old answer
+// sent again, with a valid code and the same rqSeq, must be told from the
+// new one by its session sequence number.
+func TestReplayedAnswersAreIgnored(t *testing.T) {
+	for _, iface := range interfaces {
+		t.Run(iface, func(t *testing.T) {
+			f := newFakeBMC(t)
+			f.replay = true
+			c := mustOpen(t, f, iface, nil)
+			defer c.Close()
+			for i := 1; i <= 80; i++ {
+				r, err := c.SensorReading(0x32)
+				if err != nil {
+					t.Fatal(err)
+				}
+				if int(r.Reading) != i {
+					t.Fatalf("reading %d gave the answer to reading %d", i, r.Reading)
+				}
+			}
+		})
+	}
+}
+
 func TestCompletionCodesAreErrors(t *testing.T) {
 	for _, c := range []struct {
 		name  string

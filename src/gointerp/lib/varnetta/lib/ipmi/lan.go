@@ -25,6 +25,7 @@ type lan struct {
 	// unsignedOK: the BMC answers without an authentication code in this
 	// session (its per-message authentication is off, or the type is none).
 	unsignedOK bool
+	inbound    window
 }
 
 func (s *lan) closeID() uint32 { return s.sessionID }
@@ -144,6 +145,11 @@ func (s *lan) unwrap(pkt []byte) ([]byte, bool) {
 	// While activating, the answer may carry the temporary or the new
 	// session's ID; its code, checked above, covers it.
 	if !s.activating && id != s.sessionID {
+		return nil, false
+	}
+	// A signed answer of the session is taken once: a copy sent again by
+	// someone else is ignored.
+	if s.active && typ == authMD5 && !s.inbound.accept(seq) {
 		return nil, false
 	}
 	return msg, true
