@@ -68,6 +68,8 @@ type fakeBMC struct {
 	forge map[string]int
 	// completion: a completion code to answer the named command with.
 	completion map[string]byte
+	// reply: data to answer the named command with, completion code 0.
+	reply map[string][]byte
 	// replay: before each answer to Get Sensor Reading, send again the
 	// last answer with the same request sequence number (rqSeq), signed
 	// and valid but old.
@@ -94,6 +96,7 @@ func newFakeBMC(t *testing.T) *fakeBMC {
 		userPriv:     map[string]byte{},
 		dropRequests: map[string]int{}, dropAnswers: map[string]int{}, forge: map[string]int{},
 		completion: map[string]byte{},
+		reply:      map[string][]byte{},
 		seen:       map[string]int{},
 		replayed:   map[byte][]byte{},
 		sessions:   map[uint32]*fakeSession{},
@@ -550,6 +553,9 @@ func (f *fakeBMC) command(s *fakeSession, msg []byte) ([]byte, string) {
 	fail := func(cc byte) ([]byte, string) { return f.answer(msg, cc, nil), name }
 	if cc, set := f.completion[name]; set {
 		return fail(cc)
+	}
+	if d, set := f.reply[name]; set {
+		return ok(d...)
 	}
 	if s == nil && netFn == 0x06 && cmd == 0x38 {
 		if len(data) != 2 || data[0] != 0x0e {

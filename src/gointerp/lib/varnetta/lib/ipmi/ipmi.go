@@ -22,6 +22,18 @@
 //
 // A Client is safe for use by several goroutines at once: its requests are
 // sent one after another.
+//
+// Reading a host's event log:
+//
+//	c, err := ipmi.NewClient(&ipmi.Connection{Hostname: "bmc1.example", Username: "admin", Password: "secret"})
+//	if err != nil {
+//		return err
+//	}
+//	if err := c.Open(); err != nil {
+//		return err
+//	}
+//	defer c.Close()
+//	records, err := c.SELEntries()
 package ipmi
 
 import (
@@ -171,24 +183,20 @@ func NewClient(c *Connection) (*Client, error) {
 	if len(conn.Username) > 16 {
 		return nil, fmt.Errorf("ipmi: user name of %d bytes, at most 16", len(conn.Username))
 	}
-	cl := &Client{conn: conn}
 	switch conn.Interface {
 	case "", "lanplus":
 		conn.Interface = "lanplus"
 		if len(conn.Password) > 20 {
 			return nil, fmt.Errorf("ipmi: password of %d bytes, at most 20 for lanplus", len(conn.Password))
 		}
-		cl.sess = &lanplus{}
 	case "lan":
 		if len(conn.Password) > 16 {
 			return nil, fmt.Errorf("ipmi: password of %d bytes, at most 16 for lan", len(conn.Password))
 		}
-		cl.sess = &lan{}
 	default:
 		return nil, fmt.Errorf("ipmi: unknown interface %q (want \"lan\" or \"lanplus\")", conn.Interface)
 	}
-	cl.conn = conn
-	return cl, nil
+	return &Client{conn: conn}, nil
 }
 
 // Open opens the socket and the session, at the privilege level asked for.

@@ -309,6 +309,36 @@ func TestCompletionCodesAreErrors(t *testing.T) {
 	}
 }
 
+func TestShortAnswersAreMalformed(t *testing.T) {
+	for _, c := range []struct {
+		name string
+		data []byte
+		call func(c *ipmi.Client) error
+		want string
+	}{
+		{"Get SEL Info", []byte{0x51, 3, 0},
+			func(c *ipmi.Client) error { _, err := c.SELInfo(); return err },
+			"ipmi: malformed answer to Get SEL Info: 3 data bytes, want at least 14"},
+		{"Get SEL Entry", []byte{0xff, 0xff, 1, 0, 2},
+			func(c *ipmi.Client) error { _, err := c.SELEntries(); return err },
+			"ipmi: malformed answer to Get SEL Entry: 5 data bytes, want at least 18"},
+		{"Get Device ID", nil,
+			func(c *ipmi.Client) error { _, err := c.DeviceID(); return err },
+			"ipmi: malformed answer to Get Device ID: 0 data bytes, want at least 11"},
+	} {
+		t.Run(c.name, func(t *testing.T) {
+			f := newFakeBMC(t)
+			f.reply[c.name] = c.data
+			cl := mustOpen(t, f, "lanplus", nil)
+			defer cl.Close()
+			err := c.call(cl)
+			if !errors.Is(err, ipmi.ErrMalformed) || err.Error() != c.want {
+				t.Fatalf("got %v\nwant %s", err, c.want)
+			}
+		})
+	}
+}
+
 func TestPrivilegeAboveTheUsersIsRefused(t *testing.T) {
 	f := newFakeBMC(t)
 	f.userPriv["admin"] = 2
