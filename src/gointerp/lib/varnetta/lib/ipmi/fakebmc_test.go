@@ -116,6 +116,20 @@ func newFakeBMC(t *testing.T) *fakeBMC {
 
 func (f *fakeBMC) port() int { return f.conn.LocalAddr().(*net.UDPAddr).Port }
 
+// set changes the fake's rules under its lock.
+func (f *fakeBMC) set(change func(f *fakeBMC)) {
+	f.mu.Lock()
+	defer f.mu.Unlock()
+	change(f)
+}
+
+// closedSessions returns the IDs of the sessions Close Session closed.
+func (f *fakeBMC) closedSessions() []uint32 {
+	f.mu.Lock()
+	defer f.mu.Unlock()
+	return append([]uint32{}, f.closed...)
+}
+
 func (f *fakeBMC) count(name string) int {
 	f.mu.Lock()
 	defer f.mu.Unlock()

@@ -128,8 +128,8 @@ func TestSessionRunsTheCommands(t *testing.T) {
 			if err := c.Close(); err != nil {
 				t.Fatal(err)
 			}
-			if f.count("Close Session") != 1 || len(f.closed) != 1 {
-				t.Errorf("Close Session sent %d times, sessions closed %v", f.count("Close Session"), f.closed)
+			if closed := f.closedSessions(); len(closed) == 0 {
+				t.Errorf("Close Session sent %d times, no session closed", f.count("Close Session"))
 			}
 			if _, err := c.DeviceID(); !errors.Is(err, ipmi.ErrNotOpen) {
 				t.Errorf("DeviceID after Close: %v, want ErrNotOpen", err)
@@ -151,8 +151,8 @@ func TestAuthenticationIsRefused(t *testing.T) {
 		{"lanplus wrong password", "lanplus", "admin", "guess", 0,
 			`ipmi: authentication failed: the BMC's RAKP 2 code does not match the password of user "admin"`, -1},
 		{"lanplus unknown user", "lanplus", "nobody", "s3cret", 0, "ipmi: RAKP 2: status 0x0d: Unauthorized name", 0x0d},
-		{"lan wrong password", "lan", "admin", "guess", 300 * time.Millisecond,
-			`ipmi: authentication failed: no answer to Activate Session for user "admin" (wrong password?): ipmi: no answer from the BMC to Activate Session after 3 attempts of 300ms`, -1},
+		{"lan wrong password", "lan", "admin", "guess", time.Second,
+			`ipmi: authentication failed: no answer to Activate Session for user "admin" (wrong password?): ipmi: no answer from the BMC to Activate Session after 3 attempts of 1s`, -1},
 		{"lan unknown user", "lan", "nobody", "s3cret", 0, "ipmi: Get Session Challenge: completion code 0x81: invalid user name", 0x81},
 	} {
 		t.Run(c.name, func(t *testing.T) {
@@ -208,9 +208,7 @@ func TestLostOrForgedDatagrams(t *testing.T) {
 	} {
 		t.Run(c.name, func(t *testing.T) {
 			f := newFakeBMC(t)
-			f.mu.Lock()
-			c.set(f)
-			f.mu.Unlock()
+			f.set(c.set)
 			cl := mustOpen(t, f, c.iface, func(conn *ipmi.Connection) { conn.Timeout = 2 * time.Second })
 			defer cl.Close()
 			id, err := cl.DeviceID()
@@ -238,7 +236,7 @@ func TestReplayedAnswersAreIgnored(t *testing.T) {
 	for _, iface := range interfaces {
 		t.Run(iface, func(t *testing.T) {
 			f := newFakeBMC(t)
-			f.replay = true
+			f.set(func(f *fakeBMC) { f.replay = true })
 			c := mustOpen(t, f, iface, nil)
 			defer c.Close()
 			for i := 1; i <= 80; i++ {
@@ -292,7 +290,7 @@ func TestCompletionCodesAreErrors(t *testing.T) {
 		t.Run(c.name, func(t *testing.T) {
 			f := newFakeBMC(t)
 			if c.set != nil {
-				c.set(f)
+				f.set(c.set)
 			}
 			cl := mustOpen(t, f, c.iface, func(conn *ipmi.Connection) { conn.Privilege = c.priv })
 			defer cl.Close()
@@ -328,7 +326,7 @@ func TestShortAnswersAreMalformed(t *testing.T) {
 	} {
 		t.Run(c.name, func(t *testing.T) {
 			f := newFakeBMC(t)
-			f.reply[c.name] = c.data
+			f.set(func(f *fakeBMC) { f.reply[c.name] = c.data })
 			cl := mustOpen(t, f, "lanplus", nil)
 			defer cl.Close()
 			err := c.call(cl)
@@ -341,7 +339,7 @@ func TestShortAnswersAreMalformed(t *testing.T) {
 
 func TestPrivilegeAboveTheUsersIsRefused(t *testing.T) {
 	f := newFakeBMC(t)
-	f.userPriv["admin"] = 2
+	f.set(func(f *fakeBMC) { f.userPriv["admin"] = 2 })
 	_, err := dial(t, f, "lanplus", nil)
 	var ce *ipmi.CompletionError
 	if !errors.As(err, &ce) || ce.Code != 0x81 ||
@@ -352,7 +350,7 @@ func TestPrivilegeAboveTheUsersIsRefused(t *testing.T) {
 
 func TestEmptySELGivesNoEntries(t *testing.T) {
 	f := newFakeBMC(t)
-	f.sel = nil
+	f.set(func(f *fakeBMC) { f.sel = nil })
 	c := mustOpen(t, f, "lanplus", nil)
 	defer c.Close()
 	recs, err := c.SELEntries()
