@@ -337,15 +337,9 @@ func (c *Client) exchange(what string, build func() ([]byte, error), accept func
 				if errors.As(err, &ne) && ne.Timeout() {
 					break
 				}
-				if errors.Is(err, net.ErrClosed) {
-					return fmt.Errorf("ipmi: %s: %w", what, err)
-				}
-				// An ICMP port unreachable from an earlier datagram shows as
-				// a refused read: the BMC may be starting; wait on.
-				if time.Now().After(deadline) {
-					break
-				}
-				continue
+				// Nothing listens on the port (a refused read, from the
+				// host's ICMP answer), or the socket was closed.
+				return fmt.Errorf("ipmi: %s: %w", what, err)
 			}
 			if accept(c.scratch[:n]) {
 				return nil

@@ -381,6 +381,25 @@ func TestSilentPeerTimesOut(t *testing.T) {
 	}
 }
 
+func TestClosedPortIsRefused(t *testing.T) {
+	pc, err := net.ListenPacket("udp", "127.0.0.1:0")
+	if err != nil {
+		t.Fatal(err)
+	}
+	port := pc.LocalAddr().(*net.UDPAddr).Port
+	pc.Close()
+	for _, iface := range interfaces {
+		c, err := ipmi.NewClient(&ipmi.Connection{Hostname: "127.0.0.1", Port: port, Interface: iface, Timeout: time.Minute})
+		if err != nil {
+			t.Fatal(err)
+		}
+		err = c.Open()
+		if err == nil || errors.Is(err, ipmi.ErrTimeout) || !strings.Contains(err.Error(), "connection refused") {
+			t.Errorf("%s: Open: %v, want connection refused", iface, err)
+		}
+	}
+}
+
 func TestNewClientChecksTheConnection(t *testing.T) {
 	for _, c := range []struct {
 		conn ipmi.Connection
