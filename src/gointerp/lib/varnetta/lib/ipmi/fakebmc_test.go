@@ -41,6 +41,7 @@ type fakeSession struct {
 	outSeq           uint32 // the BMC's last sequence number
 	lastIn           uint32
 	challenge        []byte // v1.5, before activation
+	authType         byte   // v1.5: 0 none, 2 MD5
 }
 
 type selEntry struct {
@@ -68,6 +69,11 @@ type fakeBMC struct {
 	forge map[string]int
 	// completion: a completion code to answer the named command with.
 	completion map[string]byte
+	// v15Types: the v1.5 authentication types offered, a bit each (0 none,
+	// 2 MD5, 4 straight password).
+	v15Types byte
+	// v15Chosen: the type the last Get Session Challenge asked for.
+	v15Chosen byte
 	// reply: data to answer the named command with, completion code 0.
 	reply map[string][]byte
 	// replay: before each answer to Get Sensor Reading, send again the
@@ -96,6 +102,7 @@ func newFakeBMC(t *testing.T) *fakeBMC {
 		userPriv:     map[string]byte{},
 		dropRequests: map[string]int{}, dropAnswers: map[string]int{}, forge: map[string]int{},
 		completion: map[string]byte{},
+		v15Types:   0x05,
 		reply:      map[string][]byte{},
 		seen:       map[string]int{},
 		replayed:   map[byte][]byte{},
@@ -411,21 +418,23 @@ func md5Code(pw []byte, id uint32, msg []byte, seq uint32) []byte {
 }
 
 func (f *fakeBMC) v15Answer(s *fakeSession, id uint32, msg []byte, forged bool) []byte {
-	p := append(append([]byte{}, rmcp...), 0x02)
 	if forged {
 		msg = tampered(msg)
 	}
-	if s != nil {
-		s.outSeq++
-		p = append(append(p, u32(s.outSeq)...), u32(id)...)
-		code := md5Code(s.password, id, msg, s.outSeq)
-		if forged {
-			code[0] ^= 1
-		}
-		p = append(p, code...)
-	} else {
-		p[4] = 0
+	p := append(append([]byte{}, rmcp...), 0x00)
+	if s == nil {
 		p = append(append(p, u32(0)...), u32(0)...)
+	} else {
+		s.outSeq++
+		p[4] = s.authType
+		p = append(append(p, u32(s.outSeq)...), u32(id)...)
+		if s.authType == 0x02 {
+			code := md5Code(s.password, id, msg, s.outSeq)
+			if forged {
+				code[0] ^= 1
+			}
+			p = append(p, code...)
+		}
 	}
 	return append(append(p, byte(len(msg))), msg...)
 }
@@ -468,11 +477,11 @@ func (f *fakeBMC) handleV15(pkt []byte) [][]byte {
 			s = c
 		}
 	}
-	if s == nil || auth != 0x02 {
-		f.t.Errorf("fake BMC: v1.5 message to unknown session %#x or without MD5 (%d)", id, auth)
+	if s == nil || auth != s.authType {
+		f.t.Errorf("fake BMC: v1.5 message to unknown session %#x or of another authentication type (%d)", id, auth)
 		return nil
 	}
-	if !bytes.Equal(md5Code(s.password, id, msg, seq), pkt[13:29]) {
+	if auth == 0x02 && !bytes.Equal(md5Code(s.password, id, msg, seq), pkt[13:29]) {
 		// A wrong code is dropped without an answer.
 		f.seen["bad code"]++
 		return nil
@@ -483,7 +492,7 @@ func (f *fakeBMC) handleV15(pkt []byte) [][]byte {
 			return nil
 		}
 		d := msg[6 : len(msg)-1]
-		if len(d) != 22 || d[0] != 0x02 || !bytes.Equal(d[2:18], s.challenge) || seq != 0 {
+		if len(d) != 22 || d[0] != s.authType || !bytes.Equal(d[2:18], s.challenge) || seq != 0 {
 			f.t.Errorf("fake BMC: Activate Session % x, sequence %d", d, seq)
 			return nil
 		}
@@ -494,7 +503,7 @@ func (f *fakeBMC) handleV15(pkt []byte) [][]byte {
 			s.outSeq = le.Uint32(d[18:22]) - 1
 			s.lastIn = 0x5000 - 1
 		}
-		a := append([]byte{0x02}, u32(s.bmcID)...)
+		a := append([]byte{s.authType}, u32(s.bmcID)...)
 		a = append(append(a, u32(0x5000)...), s.maxPriv)
 		resp := f.answer(msg, 0, a)
 		return [][]byte{f.v15Answer(s, s.bmcID, resp, false)}
@@ -575,10 +584,10 @@ func (f *fakeBMC) command(s *fakeSession, msg []byte) ([]byte, string) {
 		if len(data) != 2 || data[0] != 0x0e {
 			return fail(0xcc)
 		}
-		return ok(0x01, 0x05, 0x00, 0x00, 0, 0, 0, 0)
+		return ok(0x01, f.v15Types, 0x00, 0x00, 0, 0, 0, 0)
 	}
 	if s == nil && netFn == 0x06 && cmd == 0x39 {
-		if len(data) != 17 || data[0] != 0x02 {
+		if len(data) != 17 || data[0] > 5 || f.v15Types&(1<<data[0]) == 0 {
 			return fail(0xcc)
 		}
 		user := string(bytes.TrimRight(data[1:], "\x00"))
@@ -586,9 +595,10 @@ func (f *fakeBMC) command(s *fakeSession, msg []byte) ([]byte, string) {
 		if !known {
 			return fail(0x81)
 		}
+		f.v15Chosen = data[0]
 		f.nextID++
 		ns := &fakeSession{consoleID: f.nextID, bmcID: f.nextID + 0x100, user: user, password: []byte(pw),
-			challenge: []byte("challenge-string")}
+			challenge: []byte("challenge-string"), authType: data[0]}
 		f.sessions[ns.bmcID] = ns
 		return ok(append(u32(ns.consoleID), ns.challenge...)...)
 	}

@@ -189,6 +189,45 @@ func TestAuthenticationIsRefused(t *testing.T) {
 	}
 }
 
+func TestV15AuthenticationTypes(t *testing.T) {
+	for _, c := range []struct {
+		name    string
+		offered byte
+		chosen  byte
+		want    error
+	}{
+		{"MD5 and none", 0x05, 2, nil},
+		{"none only", 0x01, 0, nil},
+		{"straight password only", 0x10, 0, ipmi.ErrUnsupported},
+	} {
+		t.Run(c.name, func(t *testing.T) {
+			f := newFakeBMC(t)
+			f.set(func(f *fakeBMC) { f.v15Types = c.offered })
+			cl, err := dial(t, f, "lan", nil)
+			if c.want != nil {
+				if !errors.Is(err, c.want) || err.Error() != "ipmi: unsupported by the BMC: the BMC offers neither MD5 nor no authentication (types 0x10)" {
+					t.Fatalf("Open: %v, want %v", err, c.want)
+				}
+				return
+			}
+			if err != nil {
+				t.Fatal(err)
+			}
+			f.set(func(f *fakeBMC) {
+				if f.v15Chosen != c.chosen {
+					t.Errorf("the session has authentication type %d, want %d", f.v15Chosen, c.chosen)
+				}
+			})
+			if _, err := cl.DeviceID(); err != nil {
+				t.Error(err)
+			}
+			if err := cl.Close(); err != nil {
+				t.Error(err)
+			}
+		})
+	}
+}
+
 func TestLostOrForgedDatagrams(t *testing.T) {
 	for _, c := range []struct {
 		name, iface string
