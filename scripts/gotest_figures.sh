@@ -34,6 +34,8 @@ packages=(
   # The published libraries' own tests (Debian's packaged Go source).
   varnetta/lib/uuid varnetta/lib/flock varnetta/lib/safefile varnetta/lib/atomicfile varnetta/lib/filetype
   varnetta/lib/japanese varnetta/lib/rfc5424 varnetta/lib/dns varnetta/lib/spreadsheet varnetta/lib/packet
+  # Our own libraries' tests.
+  varnetta/lib/ipmi
 )
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
