@@ -124,7 +124,7 @@ func (w *window) accept(seq uint32) bool {
 	d := int32(seq - w.top)
 	switch {
 	case d > 0:
-		if d >= 32 {
+		if d > 32 {
 			w.seen = 0
 		} else {
 			w.seen = w.seen<<uint(d) | 1<<uint(d-1)
