@@ -230,6 +230,9 @@ func (c *Client) Open() error {
 	req := setSessionPrivilegeRequest{level: c.conn.Privilege}
 	var resp setSessionPrivilegeResponse
 	if err := c.send(&req, &resp); err != nil {
+		// The BMC keeps an active session until it times out: end it, so
+		// that failed attempts do not use up its few session slots.
+		_ = c.send(&CloseSessionRequest{SessionID: c.sess.closeID()}, &CloseSessionResponse{}) // the first error is the one to report
 		udp.Close()
 		c.udp = nil
 		return err

@@ -376,7 +376,7 @@ func TestShortAnswersAreMalformed(t *testing.T) {
 	}
 }
 
-func TestPrivilegeAboveTheUsersIsRefused(t *testing.T) {
+func TestPrivilegeAboveTheUsersIsRefusedAndClosed(t *testing.T) {
 	f := newFakeBMC(t)
 	f.set(func(f *fakeBMC) { f.userPriv["admin"] = 2 })
 	_, err := dial(t, f, "lanplus", nil)
@@ -384,6 +384,9 @@ func TestPrivilegeAboveTheUsersIsRefused(t *testing.T) {
 	if !errors.As(err, &ce) || ce.Code != 0x81 ||
 		err.Error() != "ipmi: Set Session Privilege Level: completion code 0x81: Requested level exceeds Channel and/or User Privilege Limit" {
 		t.Fatalf("Open: %v", err)
+	}
+	if len(f.closedSessions()) == 0 {
+		t.Errorf("the session refused its privilege was not closed")
 	}
 }
 
