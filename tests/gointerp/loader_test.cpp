@@ -275,8 +275,9 @@ TEST(GointerpLoaderPack, BuiltInPackStandsForTheTree) {
 
 // The published libraries of the libraries' list are in the pack under the
 // paths programs import them by, without the files the list omits, with
-// our files that stand in for them, with every non-standard package they
-// import, and each of Debian's with its licence notice.
+// our files that stand in for them (not our test files), with every
+// non-standard package they import, and each of Debian's with its licence
+// notice.
 TEST(GointerpLoaderPack, LibrariesWithTheirImportsAndLicences) {
   std::map<std::string, Files, std::less<>> packed;
   ASSERT_FALSE(ReadPack(StdPack(), packed));
@@ -296,8 +297,10 @@ TEST(GointerpLoaderPack, LibrariesWithTheirImportsAndLicences) {
     std::istringstream os(omitted == "-" ? "" : omitted);
     for (std::string n; std::getline(os, n, ',');) EXPECT_FALSE(names.contains(n)) << n << " is omitted";
     std::error_code ec;
+    // Our files are packed; our own library's tests beside them are not.
     for (const auto& e : std::filesystem::directory_iterator("../../src/gointerp/lib/" + path, ec)) {
-      EXPECT_TRUE(names.contains(e.path().filename().string())) << e.path();
+      const std::string name = e.path().filename().string();
+      EXPECT_EQ(names.contains(name), !name.ends_with("_test.go")) << e.path();
     }
     if (debian != "-") {
       ASSERT_TRUE(packed.contains("LICENSE/" + path));
