@@ -27,8 +27,8 @@ func shortData(got, want int) error {
 
 // RawRequest is any command, with its data as bytes.
 type RawRequest struct {
-	Cmd     Command
-	Payload []byte
+	Cmd     Command // the network function and code; the name shows in errors
+	Payload []byte  // the request's data bytes
 }
 
 // Command returns r.Cmd.
@@ -39,7 +39,7 @@ func (r *RawRequest) Data() []byte { return r.Payload }
 
 // RawResponse keeps an answer's data as bytes.
 type RawResponse struct {
-	Payload []byte
+	Payload []byte // the answer's data after the completion code
 }
 
 // Unmarshal keeps a copy of data.
@@ -59,21 +59,21 @@ func (*GetDeviceIDRequest) Data() []byte { return nil }
 
 // GetDeviceIDResponse is the answer to Get Device ID.
 type GetDeviceIDResponse struct {
-	DeviceID       uint8
+	DeviceID       uint8 // the maker's number for the kind of controller
 	DeviceRevision uint8 // 0 to 15
-	ProvidesSDRs   bool
+	ProvidesSDRs   bool  // the device has sensor data records
 	// UpdateInProgress: the device's firmware or SDR repository is being
 	// updated.
 	UpdateInProgress bool
 	FirmwareMajor    uint8 // 0 to 127
 	FirmwareMinor    uint8 // decoded from its two BCD digits, 0 to 99
 	IPMIMajor        uint8 // 2 for IPMI 2.0
-	IPMIMinor        uint8
+	IPMIMinor        uint8 // 0 for IPMI 2.0
 	// AdditionalSupport has a bit for each kind of device the BMC also is
 	// (bit 0 sensor device, 1 SDR repository, 2 SEL device, ...).
 	AdditionalSupport uint8
 	ManufacturerID    uint32 // IANA enterprise number, 20 bits
-	ProductID         uint16
+	ProductID         uint16 // the maker's number for the product
 	AuxFirmware       []byte // 4 bytes, or none when the BMC sends none
 }
 
@@ -150,6 +150,7 @@ func (p PowerRestorePolicy) String() string {
 
 // GetChassisStatusResponse is the answer to Get Chassis Status.
 type GetChassisStatusResponse struct {
+	// The power state: on, and which faults the power system has.
 	PowerOn            bool
 	PowerOverload      bool
 	PowerInterlock     bool
@@ -158,7 +159,9 @@ type GetChassisStatusResponse struct {
 	PowerRestorePolicy PowerRestorePolicy
 	// LastPowerEvent has a bit for each cause of the last power change
 	// (bit 0 AC failed, 1 overload, 2 interlock, 3 fault, 4 command).
-	LastPowerEvent    uint8
+	LastPowerEvent uint8
+	// The chassis's other states: its cover opened, its front panel's
+	// buttons locked, a drive or a fan failed.
 	Intrusion         bool
 	FrontPanelLockout bool
 	DriveFault        bool
@@ -208,7 +211,7 @@ const (
 // ChassisControlRequest powers the chassis on or off, cycles or resets it
 // (Chassis Control; needs the Operator privilege).
 type ChassisControlRequest struct {
-	Action ChassisAction
+	Action ChassisAction // what to do
 }
 
 // Command returns CmdChassisControl.
@@ -267,11 +270,11 @@ func (*GetSELInfoRequest) Data() []byte { return nil }
 
 // GetSELInfoResponse is the answer to Get SEL Info.
 type GetSELInfoResponse struct {
-	Version      uint8 // BCD, 0x51 for 1.5 (the version of IPMI 2.0 too)
-	Entries      uint16
-	FreeBytes    uint16 // 0xffff: 65535 or more
-	LastAddition Timestamp
-	LastErase    Timestamp
+	Version      uint8     // BCD, 0x51 for 1.5 (the version of IPMI 2.0 too)
+	Entries      uint16    // how many entries the log holds
+	FreeBytes    uint16    // 0xffff: 65535 or more
+	LastAddition Timestamp // when the last entry was added
+	LastErase    Timestamp // when the log was last cleared
 	// Overflow: events were dropped because the log was full.
 	Overflow bool
 	// Operations has a bit for each optional command the log supports
@@ -323,7 +326,7 @@ func (r *GetSELEntryRequest) Data() []byte {
 type GetSELEntryResponse struct {
 	// Next is the ID of the next entry, SELLast after the last one.
 	Next   uint16
-	Record SELRecord
+	Record SELRecord // the entry read
 }
 
 // Unmarshal decodes the next ID and the 16 bytes of the record.
@@ -338,7 +341,7 @@ func (r *GetSELEntryResponse) Unmarshal(d []byte) error {
 
 // SELRecord is one entry of the system event log.
 type SELRecord struct {
-	ID uint16
+	ID uint16 // the entry's record ID
 	// Type is 0x02 for a system event, 0xc0 to 0xdf for an OEM record with
 	// a timestamp, 0xe0 to 0xff for one without.
 	Type uint8
@@ -346,13 +349,13 @@ type SELRecord struct {
 	// for an OEM record without one.
 	Timestamp Timestamp
 	// The fields of a system event (Type 0x02); zero for others.
-	GeneratorID  uint16 // the software ID or IPMB address that sent the event, and its LUN and channel
-	EvMRev       uint8  // 0x04 for IPMI 1.5 and 2.0 events
-	SensorType   uint8  // 0x01 temperature, 0x04 fan, 0x07 processor, 0x0c memory, ...
-	SensorNumber uint8
-	Deassertion  bool  // the event ends a condition rather than starts it
-	EventType    uint8 // 0x01 threshold, 0x02 to 0x0c generic, 0x6f sensor-specific
-	EventData    [3]byte
+	GeneratorID  uint16  // the software ID or IPMB address that sent the event, and its LUN and channel
+	EvMRev       uint8   // 0x04 for IPMI 1.5 and 2.0 events
+	SensorType   uint8   // 0x01 temperature, 0x04 fan, 0x07 processor, 0x0c memory, ...
+	SensorNumber uint8   // the sensor's number on its controller
+	Deassertion  bool    // the event ends a condition rather than starts it
+	EventType    uint8   // 0x01 threshold, 0x02 to 0x0c generic, 0x6f sensor-specific
+	EventData    [3]byte // what happened, by the sensor and event types (the offset of the state in the low bits of the first byte)
 	// ManufacturerID of a timestamped OEM record.
 	ManufacturerID uint32
 	// Data is the whole 16-byte record as the BMC keeps it.
@@ -383,7 +386,7 @@ func decodeSELRecord(d []byte) SELRecord {
 // GetSensorReadingRequest reads a sensor's present value (Get Sensor
 // Reading).
 type GetSensorReadingRequest struct {
-	Sensor uint8
+	Sensor uint8 // the sensor's number
 }
 
 // Command returns CmdGetSensorReading.
@@ -396,7 +399,7 @@ func (r *GetSensorReadingRequest) Data() []byte { return []byte{r.Sensor} }
 // reading converts to units by the sensor's record in the SDR repository,
 // which this package does not read.
 type GetSensorReadingResponse struct {
-	Reading uint8
+	Reading uint8 // the raw reading (threshold sensors)
 	// EventMessagesEnabled, ScanningEnabled: the sensor sends events, and
 	// is being read.
 	EventMessagesEnabled bool
