@@ -156,11 +156,14 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
   } else if (auto* s = sx::As<sx::SelectorExpr>(fun)) {
     auto it = info_->selections.find(s);
     if (it == info_->selections.end()) {
-      // A qualified identifier: a function of an imported package.
+      // A qualified identifier: a function of an imported package (a
+      // variable of one, flag.Usage, is called as any func value).
       const ty::Object* o = ObjOf(s->sel);
-      auto fit = o != nullptr ? funcs_.find(o) : funcs_.end();
-      if (fit == funcs_.end()) Unoffered(e, o), Fail(e, "call of " + sx::String(fun));
-      direct = fit->second;
+      if (o == nullptr || o->kind == ty::ObjKind::Func) {
+        auto fit = o != nullptr ? funcs_.find(o) : funcs_.end();
+        if (fit == funcs_.end()) Unoffered(e, o), Fail(e, "call of " + sx::String(fun));
+        direct = fit->second;
+      }
     } else if (it->second.kind == ty::SelectionKind::MethodVal &&
                (it->second.method != nullptr || it->second.index.size() > 1)) {
       // A declared method, or a method of an interface embedded in a struct.

@@ -1,8 +1,10 @@
-// Block ciphers over libcrypto: crypto/aes, crypto/des and crypto/rc4 are
-// native packages with Go's declarations; crypto/cipher and
-// crypto/internal/subtle are Go's own source (crypto/cipher built for
-// amd64), with natives for what Go writes in assembly or through unsafe:
-// the XOR of two byte runs, and whether two slices share memory.
+// Block ciphers over libcrypto: crypto/des and crypto/rc4 are native
+// packages with Go's declarations; crypto/aes is Go's own source (built for
+// amd64) whose assembly-backed block and GCM files stand aside for one of
+// ours over libcrypto; crypto/cipher and crypto/internal/subtle are Go's own
+// source (crypto/cipher built for amd64), with natives for what Go writes in
+// assembly or through unsafe: the XOR of two byte runs, and whether two
+// slices share memory.
 //
 // An AES block offers the mode constructors that Go's crypto/cipher looks
 // for (NewCBCEncrypter, NewCBCDecrypter, NewCTR, NewGCM), so the modes over
@@ -412,23 +414,18 @@ void InexactOverlapFn(Task*, Slot* a, Slot* r, const void*) {
 }  // namespace
 
 native::Package AesPackage() {
-  return {"crypto/aes",
-          R"go(package aes
+  native::Package p{"crypto/aes",
+                    R"go(package aes
 
 import (
 	"crypto/cipher"
 	"errors"
-	"strconv"
 )
 
-// The AES block size in bytes.
-const BlockSize = 16
-
-type KeySizeError int
-
-func (k KeySizeError) Error() string {
-	return "crypto/aes: invalid key size " + strconv.Itoa(int(k))
-}
+// The block and its modes are the crypto library's; Go's own files give
+// the package's declarations and NewCipher, which checks the key's size
+// before it calls newCipher. Go's key schedule and block functions stay
+// (its tests compare them with its tables), but no cipher uses them.
 
 func newKey(key []byte) []byte
 func newMode(h []byte, mode int, iv []byte) []byte
@@ -438,16 +435,17 @@ type aesCipherGCM struct {
 	h []byte
 }
 
-// NewCipher creates and returns a new cipher.Block. The key argument
-// should be the AES key, either 16, 24, or 32 bytes to select AES-128,
-// AES-192, or AES-256.
-func NewCipher(key []byte) (cipher.Block, error) {
-	switch k := len(key); k {
-	case 16, 24, 32:
-	default:
-		return nil, KeySizeError(k)
-	}
+var _ gcmAble = (*aesCipherGCM)(nil)
+var _ cbcEncAble = (*aesCipherGCM)(nil)
+var _ cbcDecAble = (*aesCipherGCM)(nil)
+var _ ctrAble = (*aesCipherGCM)(nil)
+
+func newCipher(key []byte) (cipher.Block, error) {
 	return &aesCipherGCM{newKey(key)}, nil
+}
+
+func expandKey(key []byte, enc, dec []uint32) {
+	expandKeyGo(key, enc, dec)
 }
 
 func (c *aesCipherGCM) BlockSize() int { return BlockSize }
@@ -517,18 +515,22 @@ func (g *gcmAsm) Open(dst, nonce, ciphertext, data []byte) ([]byte, error) {
 	return out, nil
 }
 )go",
-          {
-              {"newKey", AesNewKey, 4, 4},
-              {"newMode", AesNewMode, 9, 4},
-              {"newGCM", AesNewGCM, 5, 4},
-              {"(*aesCipherGCM).Encrypt", AesBlock<true>, 10, 0},
-              {"(*aesCipherGCM).Decrypt", AesBlock<false>, 10, 0},
-              {"(*aesCBC).CryptBlocks", AesCryptBlocks, 10, 0},
-              {"(*aesCBC).SetIV", AesSetIV, 6, 0},
-              {"(*aesCTR).XORKeyStream", AesXORKeyStream, 10, 0},
-              {"(*gcmAsm).Seal", GCMSeal, 18, 4},
-              {"gcmOpen", GCMOpen, 18, 5},
-          }};
+                    {
+                        {"newKey", AesNewKey, 4, 4},
+                        {"newMode", AesNewMode, 9, 4},
+                        {"newGCM", AesNewGCM, 5, 4},
+                        {"(*aesCipherGCM).Encrypt", AesBlock<true>, 10, 0},
+                        {"(*aesCipherGCM).Decrypt", AesBlock<false>, 10, 0},
+                        {"(*aesCBC).CryptBlocks", AesCryptBlocks, 10, 0},
+                        {"(*aesCBC).SetIV", AesSetIV, 6, 0},
+                        {"(*aesCTR).XORKeyStream", AesXORKeyStream, 10, 0},
+                        {"(*gcmAsm).Seal", GCMSeal, 18, 4},
+                        {"gcmOpen", GCMOpen, 18, 5},
+                    }};
+  p.goSource = true;
+  // Go's assembly-backed block and GCM.
+  p.replaces = {"cipher_asm.go", "aes_gcm.go"};
+  return p;
 }
 
 native::Package DesPackage() {

@@ -28,7 +28,9 @@ constexpr PackagePolicy kTable[] = {
     {"container/ring", S},
     {"context", N},
     {"crypto", S},
-    {"crypto/aes", N},
+    // Go's declarations and key schedule; the block and its modes are
+    // libcrypto's.
+    {"crypto/aes", O, "amd64"},
     // Go's modes; the XOR of byte runs is native (an assembly stub).
     {"crypto/cipher", O, "amd64"},
     {"crypto/des", N},
