@@ -129,8 +129,7 @@ class Input {
       DropIface(t_, err);
       return;
     }
-    Failure f{4, {}, {err[0], err[1]}};
-    throw f;
+    throw Failure{4, {}, {err[0], err[1]}};
   }
 
   int32_t ReadScanner(int* size) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 
@@ -16,7 +17,6 @@ struct Entity {
 };
 
 constexpr Entity kEntities[] = {
-#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/html_entities.inc"
 };
 

@@ -1087,7 +1087,7 @@ void Convert(Task* t, Slot* a, Slot* r, const void*) {
     if (IsInt(tk)) {
       x.u = Truncate(IsInt(vk) ? n.u : FloatToInt(n.f, tk), tk);
     } else {
-      x.f = IsInt(vk) ? n.f : n.f;
+      x.f = n.f;  // ReadNum gives an integer as a float too
       if (tk == Kind::Float32) x.f = static_cast<double>(static_cast<float>(x.f));
     }
     CellV(t, r, to, &x, true, ro);
