@@ -109,10 +109,11 @@ def add_include(text):
     return "\n".join(lines)
 
 
-def process(path, names, check, written):
+def process(path, names, check, written, lib):
     """Moves the Go raw strings of `path`; true when pieces are left."""
-    text = open(path, encoding="utf-8").read()
-    rel = os.path.relpath(path, ROOT)
+    with open(path, encoding="utf-8", newline="") as f:
+        text = f.read()
+    rel = os.path.relpath(path, ROOT) if os.path.abspath(path).startswith(ROOT + os.sep) else path
     edits = []  # (start, end, replacement)
     consts = {}  # constant name -> lookup
     left = []
@@ -130,13 +131,13 @@ def process(path, names, check, written):
                           where)
         if name is not None and not re.match(r"\s*;", text[end:]):
             raise Failure("%s: constant %s is more than the raw string" % (where, name))
+        if pkg is None:
+            left.append("%s: %s is a piece of a package's source (no package clause): join it by hand" %
+                        (where, name or "the raw string"))
+            continue
         if name in names:
             dest = names[name]
         else:
-            if pkg is None:
-                left.append("%s: %s is a piece of a package's source (no package clause): join it by hand" %
-                            (where, name or "the raw string"))
-                continue
             if name is not None:
                 um = re.search(r'"([A-Za-z0-9_./-]+)"\s*,\s*(?:std::string\(\s*)?' + re.escape(name) + r"\b", text)
                 imp = um.group(1) if um else None
@@ -150,7 +151,7 @@ def process(path, names, check, written):
             dest = "%s/%s.go" % (imp, pkg)
         if dest in written and written[dest] != content:
             raise Failure("%s: a second source for %s" % (where, dest))
-        full = os.path.join(LIB, dest)
+        full = os.path.join(lib, dest)
         if os.path.exists(full):
             with open(full, encoding="utf-8", newline="") as f:
                 if f.read() != content:
@@ -167,7 +168,8 @@ def process(path, names, check, written):
         else:
             call = lookup(dest, text)
             edits.append((start, end, call if before.rstrip().endswith("std::string(") else "std::string(%s)" % call))
-        print("%s -> src/gointerp/lib/%s (%d lines)" % (where, dest, content.count("\n")))
+        print("%s -> %s (%d lines)" % (where, os.path.relpath(full, ROOT) if full.startswith(ROOT + os.sep) else full,
+                                       content.count("\n")))
     for msg in left:
         print(msg, file=sys.stderr)
     if not edits:
@@ -182,7 +184,7 @@ def process(path, names, check, written):
     text = add_include(text)
     if not check:
         for dest, content in written.items():
-            full = os.path.join(LIB, dest)
+            full = os.path.join(lib, dest)
             if not os.path.exists(full):
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 with open(full, "w", encoding="utf-8", newline="") as f:
@@ -197,6 +199,7 @@ def main():
     ap.add_argument("--check", action="store_true", help="only report what would be done")
     ap.add_argument("--name", action="append", default=[], metavar="CONST=path/file.go",
                     help="the file of the raw string held by constant CONST")
+    ap.add_argument("--lib", default=LIB, help="the folder of the .go files (default: src/gointerp/lib)")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
     names = {}
@@ -208,7 +211,7 @@ def main():
     left = failed = False
     for path in args.files:
         try:
-            left |= process(path, names, args.check, {})
+            left |= process(path, names, args.check, {}, args.lib)
         except Failure as e:
             # The file is left as it was; the others go on.
             print("error: %s" % e, file=sys.stderr)
