@@ -14,6 +14,18 @@
 # own dependency file does not name .incbin files); an added or removed one
 # re-runs the configuration (CONFIGURE_DEPENDS), which rewrites the
 # generated files only when they change.
+# Writes `content` to `path` unless the file holds it already (so that a
+# configuration that changes nothing rebuilds nothing).
+function(_varnetta_write_if_changed path content)
+  if(EXISTS "${path}")
+    file(READ "${path}" _old)
+    if(_old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE "${path}" "${content}")
+endfunction()
+
 function(varnetta_go_files)
   cmake_parse_arguments(ARG "" "TARGET;NAME;ROOT" "DIRS;EXCLUDE" ${ARGN})
   set(_files "")
@@ -69,11 +81,11 @@ function(varnetta_go_files)
   string(APPEND _asm "#if defined(__linux__) && defined(__ELF__)\n        .section .note.GNU-stack,\"\",%progbits\n#endif\n")
 
   set(_dir "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}")
-  file(CONFIGURE OUTPUT "${_dir}/${ARG_NAME}.S" CONTENT "${_asm}" @ONLY)
+  _varnetta_write_if_changed("${_dir}/${ARG_NAME}.S" "${_asm}")
   # The declarations go before the table's own namespace; the rows inside
   # the array's braces.
-  file(CONFIGURE OUTPUT "${_dir}/${ARG_NAME}_decls.inc" CONTENT "${_inc}${_decls}" @ONLY)
-  file(CONFIGURE OUTPUT "${_dir}/${ARG_NAME}.inc" CONTENT "${_inc}${_rows}" @ONLY)
+  _varnetta_write_if_changed("${_dir}/${ARG_NAME}_decls.inc" "${_inc}${_decls}")
+  _varnetta_write_if_changed("${_dir}/${ARG_NAME}.inc" "${_inc}${_rows}")
   target_sources(${ARG_TARGET} PRIVATE "${_dir}/${ARG_NAME}.S")
   set_source_files_properties("${_dir}/${ARG_NAME}.S" TARGET_DIRECTORY ${ARG_TARGET} PROPERTIES
     OBJECT_DEPENDS "${_deps}" SKIP_UNITY_BUILD_INCLUSION ON)
