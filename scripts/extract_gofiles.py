@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Moves the Go source held in C++ raw strings of src/gointerp/lib into .go files.
 
-    scripts/extract_gofiles.py [--check] [--name CONST=path/file.go ...] FILE.cpp ...
+    scripts/extract_gofiles.py [--check] [--lib DIR] [--name CONST=path/file.go ...] FILE.cpp ...
 
 Each raw string of a package's Go source (R"go(...)go", or any raw string
 that opens with a package clause or initializes a constant named k...Source)
