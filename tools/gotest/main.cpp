@@ -54,6 +54,7 @@
 #include <re2/re2.h>
 
 #include "gointerp/compile/compile.h"
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 #include "gointerp/loader/policy.h"
@@ -65,10 +66,7 @@
 #include "gointerp/types/checker.h"
 #include "gointerp/types/importer.h"
 
-extern "C" const char gotest_testing_begin[];
-extern "C" const char gotest_testing_end[];
-extern "C" const char gotest_testenv_begin[];
-extern "C" const char gotest_testenv_end[];
+#include "gotest_gofiles_decls.inc"
 
 namespace {
 
@@ -79,6 +77,13 @@ namespace rt = gointerp::runtime;
 namespace nat = gointerp::native;
 namespace lib = gointerp::lib;
 namespace ld = gointerp::loader;
+
+// The Go files of the packages only the test runner offers (testing and
+// internal/testenv under src/gointerp/lib), packed into the program.
+constexpr lib::GoFileRef kGoFiles[] = {
+#include "gotest_gofiles.inc"
+};
+std::string_view GoFile(std::string_view name) { return lib::FindGoFile(kGoFiles, name); }
 
 struct Flags {
   bool verbose = false;
@@ -654,8 +659,7 @@ bool TestProgram::Build(Session& ss, std::vector<TestFn>& fns) {
     return !files.empty();
   });
   for (const auto& [pkg, why] : refused_) ss.importer->Refuse(pkg, why);
-  ss.importer->Add("internal/testenv",
-                   std::string(gotest_testenv_begin, static_cast<size_t>(gotest_testenv_end - gotest_testenv_begin)));
+  ss.importer->Add("internal/testenv", std::string(GoFile("internal/testenv/testenv.go")));
   if (!intTests.empty() && !pkgFiles.empty()) {
     std::vector<ty::SourceImporter::File> files;
     // A package of Go's files with one of the engine's in place of some.
@@ -849,7 +853,7 @@ void TestProgram::Run() {
   }
   (void)reg_.Register(nat::Package{
       "testing",
-      std::string(gotest_testing_begin, static_cast<size_t>(gotest_testing_end - gotest_testing_begin)),
+      std::string(GoFile("testing/testing.go")),
       {{"mkdirTemp", MkdirTemp, 3, 3}, {"removeAll", RemoveAll, 3, 0}, {"startIndex", StartIndex, 0, 1, &start_}}});
   for (int attempt = 0; attempt < 200; ++attempt) {
     auto ss = std::make_unique<Session>();

@@ -1,56 +1,11 @@
 // Package errors: in Go, with As (which needs the runtime's types) native.
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
 
 namespace {
-
-constexpr std::string_view kErrorsSource = R"(package errors
-
-type errorString struct {
-	s string
-}
-
-func (e *errorString) Error() string {
-	return e.s
-}
-
-func New(text string) error {
-	return &errorString{text}
-}
-
-func Unwrap(err error) error {
-	u, ok := err.(interface{ Unwrap() error })
-	if !ok {
-		return nil
-	}
-	return u.Unwrap()
-}
-
-// comparable tells whether v's dynamic type supports ==.
-func comparable(v any) bool
-
-func Is(err, target error) bool {
-	if target == nil {
-		return err == target
-	}
-	isComparable := comparable(target)
-	for {
-		if isComparable && err == target {
-			return true
-		}
-		if x, ok := err.(interface{ Is(error) bool }); ok && x.Is(target) {
-			return true
-		}
-		if err = Unwrap(err); err == nil {
-			return false
-		}
-	}
-}
-
-func As(err error, target any) bool
-)";
 
 using runtime::Kind;
 using runtime::TypeDesc;
@@ -142,7 +97,7 @@ void As(Task* t, Slot* args, Slot* res, const void*) {
 
 native::Package ErrorsPackage() {
   return {"errors",
-          std::string(kErrorsSource),
+          std::string(GoFile("errors/errors.go")),
           {
               {"comparable", Comparable, 2, 1},
               {"As", As, 4, 1},

@@ -28,134 +28,6 @@ const char* NumErrSuffix(core::NumErr e) {
 }
 namespace fmtscan {
 
-constexpr std::string_view kScanSource = R"go(
-// ScanState is what a Scanner's Scan method reads its input through.
-type ScanState interface {
-	ReadRune() (r rune, size int, err error)
-	UnreadRune() error
-	SkipSpace()
-	Token(skipSpace bool, f func(rune) bool) (token []byte, err error)
-	Width() (wid int, ok bool)
-	Read(buf []byte) (n int, err error)
-}
-
-// Scanner is a value that scans its own representation.
-type Scanner interface {
-	Scan(state ScanState, verb rune) error
-}
-
-// The natives report an error as a code: 0 none, 1 io.EOF,
-// 2 io.ErrUnexpectedEOF, 3 a new error with the text, 4 the error given.
-func scanErr(code int, text string, err error) error {
-	switch code {
-	case 0:
-		return nil
-	case 1:
-		return io.EOF
-	case 2:
-		return io.ErrUnexpectedEOF
-	case 3:
-		return errors.New(text)
-	}
-	return err
-}
-
-// scanFailure carries a ScanState's failure out of the Scanner that met it
-// to the scan that called the Scanner.
-type scanFailure struct{ err error }
-
-// scanState is the ScanState of the scan under way: a handle that is void
-// once the Scan method it was given to returns.
-type scanState uintptr
-
-func (s scanState) readRune() (r rune, size int, code int, text string, err error)
-func (s scanState) unreadRune()
-func (s scanState) skipSpace() (code int, text string, err error)
-func (s scanState) Width() (wid int, ok bool)
-
-func (s scanState) ReadRune() (r rune, size int, err error) {
-	r, size, code, text, e := s.readRune()
-	return r, size, scanErr(code, text, e)
-}
-
-func (s scanState) UnreadRune() error {
-	s.unreadRune()
-	return nil
-}
-
-func (s scanState) SkipSpace() {
-	if code, text, e := s.skipSpace(); code != 0 {
-		panic(scanFailure{scanErr(code, text, e)})
-	}
-}
-
-func (s scanState) Token(skipSpace bool, f func(rune) bool) (token []byte, err error) {
-	if skipSpace {
-		if code, text, e := s.skipSpace(); code != 0 {
-			return nil, scanErr(code, text, e)
-		}
-	}
-	for {
-		r, _, code, text, e := s.readRune()
-		if code == 1 {
-			break
-		}
-		if code != 0 {
-			return nil, scanErr(code, text, e)
-		}
-		var ok bool
-		if f == nil {
-			ok = r != '\n' && !isScanSpace(r)
-		} else {
-			ok = f(r)
-		}
-		if !ok {
-			s.unreadRune()
-			break
-		}
-		token = append(token, string(r)...)
-	}
-	return token, nil
-}
-
-func (s scanState) Read(buf []byte) (n int, err error) {
-	return 0, errors.New("ScanState's Read should not be called. Use ReadRune")
-}
-
-func isScanSpace(r rune) bool
-
-// doScan: mode 1 reads str instead of r, 2 stops at a newline (ln), 4 reads
-// by format. The ScanState operand gives the handle's type.
-func doScan(r io.Reader, str string, mode int, format string, a []any, s ScanState, eof error) (n int, code int, text string, err error)
-
-func scanWith(r io.Reader, str string, mode int, format string, a []any) (int, error) {
-	n, code, text, err := doScan(r, str, mode, format, a, scanState(0), io.EOF)
-	return n, scanErr(code, text, err)
-}
-
-func Fscan(r io.Reader, a ...any) (n int, err error) { return scanWith(r, "", 0, "", a) }
-
-func Fscanln(r io.Reader, a ...any) (n int, err error) { return scanWith(r, "", 2, "", a) }
-
-func Fscanf(r io.Reader, format string, a ...any) (n int, err error) {
-	return scanWith(r, "", 4, format, a)
-}
-
-func Sscan(str string, a ...any) (n int, err error) { return scanWith(nil, str, 1, "", a) }
-
-func Sscanln(str string, a ...any) (n int, err error) { return scanWith(nil, str, 3, "", a) }
-
-func Sscanf(str string, format string, a ...any) (n int, err error) {
-	return scanWith(nil, str, 5, format, a)
-}
-
-func Scan(a ...any) (n int, err error) { return scanWith(os.Stdin, "", 0, "", a) }
-
-func Scanln(a ...any) (n int, err error) { return scanWith(os.Stdin, "", 2, "", a) }
-
-func Scanf(format string, a ...any) (n int, err error) { return scanWith(os.Stdin, "", 4, format, a) }
-)go";
-
 constexpr int32_t kEOF = -1;
 
 bool IsScanSpace(int32_t r) { return r != '\n' && r >= 0 && core::IsSpace(static_cast<char32_t>(r)); }
@@ -257,8 +129,7 @@ class Input {
       DropIface(t_, err);
       return;
     }
-    Failure f{4, {}, {err[0], err[1]}};
-    throw f;
+    throw Failure{4, {}, {err[0], err[1]}};
   }
 
   int32_t ReadScanner(int* size) {
@@ -1218,8 +1089,6 @@ void IsSpaceNative(Task*, Slot* a, Slot* r, const void*) { r[0].i = IsScanSpace(
 
 }  // namespace fmtscan
 }  // namespace
-
-std::string_view FmtScanSource() { return fmtscan::kScanSource; }
 
 std::vector<native::Fn> FmtScanNatives() {
   return {

@@ -11,17 +11,13 @@
 // Thread safety: a scan belongs to the task that runs it.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "gointerp/native/native.h"
 
 namespace gointerp::lib {
 
-// The Go declarations of the scanning functions and types (appended to
-// fmt's source, which imports errors, io and os).
-std::string_view FmtScanSource();
-// Their natives.
+// The natives of the scanning functions and types that fmt/fmt.go declares.
 std::vector<native::Fn> FmtScanNatives();
 
 }  // namespace gointerp::lib

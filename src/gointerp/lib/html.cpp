@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 
@@ -163,26 +164,7 @@ void UnescapeString(Task* t, Slot* args, Slot* res, const void*) {
 }  // namespace
 
 native::Package HtmlPackage() {
-  return {"html",
-          R"go(package html
-
-import "strings"
-
-var htmlEscaper = strings.NewReplacer(
-	`&`, "&amp;",
-	`'`, "&#39;",
-	`<`, "&lt;",
-	`>`, "&gt;",
-	`"`, "&#34;",
-)
-
-func EscapeString(s string) string {
-	return htmlEscaper.Replace(s)
-}
-
-func UnescapeString(s string) string
-)go",
-          {{"UnescapeString", UnescapeString, 3, 3}}};
+  return {"html", std::string(GoFile("html/html.go")), {{"UnescapeString", UnescapeString, 3, 3}}};
 }
 
 }  // namespace gointerp::lib

@@ -1,6 +1,6 @@
 // Package reflect: Types are the runtime's own type descriptors, Values a
 // descriptor with the place the value lives and flags (the Go half is
-// lib/reflect/reflect.go, built into the library by gosrc.S).
+// lib/reflect/reflect.go, built into the library: gofiles.h).
 //
 // A Value's slots: the descriptor (a *rtype whose address is the
 // descriptor's, with no owner), the place (an address and the object that
@@ -19,15 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 #include "gointerp/runtime/chan.h"
 #include "gointerp/runtime/map.h"
 #include "gointerp/runtime/ops.h"
 #include "gointerp/runtime/sched.h"
-
-extern "C" const char gointerp_reflect_begin[];
-extern "C" const char gointerp_reflect_end[];
 
 namespace gointerp::lib {
 
@@ -1089,7 +1087,7 @@ void Convert(Task* t, Slot* a, Slot* r, const void*) {
     if (IsInt(tk)) {
       x.u = Truncate(IsInt(vk) ? n.u : FloatToInt(n.f, tk), tk);
     } else {
-      x.f = IsInt(vk) ? n.f : n.f;
+      x.f = n.f;  // ReadNum gives an integer as a float too
       if (tk == Kind::Float32) x.f = static_cast<double>(static_cast<float>(x.f));
     }
     CellV(t, r, to, &x, true, ro);
@@ -1718,7 +1716,7 @@ bool ReflectValueIface(Task* t, const Slot* v, Slot out[2]) {
 native::Package ReflectPackage() {
   constexpr uint32_t V = kValueSlots;
   return {"reflect",
-          std::string(gointerp_reflect_begin, gointerp_reflect_end),
+          std::string(GoFile("reflect/reflect.go")),
           {
               {"typeOf", TypeOf, 2, 2},
               {"(*rtype).Align", TAlign, 2, 1},

@@ -1,8 +1,8 @@
 // gointerp/lib/time_calendar.h: the calendar half of package time (zones,
-// dates, layouts), appended to the package's source and natives.
+// dates, layouts): the natives of the declarations at the end of
+// time/time.go, appended to the package's natives.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "gointerp/lib/util.h"
@@ -10,8 +10,6 @@
 
 namespace gointerp::lib {
 
-// Go declarations (no package clause, no imports).
-std::string_view TimeCalendarSource();
 std::vector<native::Fn> TimeCalendarFns();
 
 }  // namespace gointerp::lib
