@@ -6,9 +6,11 @@
 // so that it is taken off the list.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -80,6 +82,14 @@ std::string Strip(std::string s) {
   return s;
 }
 
+// The cores this process may run on (its affinity, which a CI runner or
+// taskset may narrow below the machine's).
+unsigned Cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
+
 // How long a program may run before it counts as hung and is killed.
 constexpr std::chrono::seconds kProgramLimit{300};
 
@@ -100,40 +110,62 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
   std::sort(programs.begin(), programs.end());
   ASSERT_FALSE(programs.empty());
 
-  size_t passed = 0, ran = 0;
-  for (const std::string& name : programs) {
-    // The entries group imports the system's entry package, which this tool
-    // does not offer: ingest_processors_goengine_test runs it with the
-    // plugin engine's packages (GoEngineCorpus.EntriesProgramsBehaveAsUnderGo),
-    // under the same list.
-    if (name.starts_with("entries/")) continue;
-    ++ran;
-    std::string path = "corpus/" + name;
+  // The entries group imports the system's entry package, which this tool
+  // does not offer: ingest_processors_goengine_test runs it with the plugin
+  // engine's packages (GoEngineCorpus.EntriesProgramsBehaveAsUnderGo), under
+  // the same list.
+  std::erase_if(programs, [](const std::string& name) { return name.starts_with("entries/"); });
+
+  // The programs run side by side, one per core this process may use: each
+  // is a process of its own, most of whose time is compiling its packages.
+  struct Result {
     Expected want;
-    ASSERT_TRUE(ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &want)) << name;
-    testsupport::Child child(GOINTERP_TOOL, {"run", path});
-    bool killed = false;
-    // Far above what any program of the corpus needs, even on a slow
-    // machine: on two busy cores beside the other tests a goroutine
-    // program that takes 7 s alone went past 60 s.
-    int status = WaitBounded(child, kProgramLimit, &killed);
-    child.err = WithoutSignalLine(child.err);
-    bool ok = !killed && status == want.status && child.out == want.out && child.err == want.err;
+    bool parsed = false, killed = false;
+    int status = -1;
+    std::string out, err;
+  };
+  std::vector<Result> results(programs.size());
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i = next++; i < programs.size(); i = next++) {
+      Result& r = results[i];
+      std::string path = "corpus/" + programs[i];
+      r.parsed = ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &r.want);
+      if (!r.parsed) continue;
+      testsupport::Child child(GOINTERP_TOOL, {"run", path});
+      // Far above what any program of the corpus needs, even on a slow
+      // machine: on two busy cores beside the other tests a goroutine
+      // program that takes 7 s alone went past 60 s.
+      r.status = WaitBounded(child, kProgramLimit, &r.killed);
+      r.out = std::move(child.out);
+      r.err = WithoutSignalLine(std::move(child.err));
+    }
+  };
+  std::vector<std::thread> workers;
+  for (unsigned n = std::max(1u, Cores()); n > 0; --n) workers.emplace_back(worker);
+  for (std::thread& t : workers) t.join();
+
+  size_t passed = 0;
+  for (size_t i = 0; i < programs.size(); ++i) {
+    const std::string& name = programs[i];
+    const Result& r = results[i];
+    ASSERT_TRUE(r.parsed) << name;
+    bool ok = !r.killed && r.status == r.want.status && r.out == r.want.out && r.err == r.want.err;
     passed += ok;
     if (known.contains(name)) {
       EXPECT_FALSE(ok) << name << " passes now: take it off corpus/known_failures.txt";
       continue;
     }
-    EXPECT_FALSE(killed) << name << " did not end within " << kProgramLimit.count() << " s and was killed";
-    EXPECT_EQ(child.out, want.out) << name;
-    EXPECT_EQ(child.err, want.err) << name;
-    EXPECT_EQ(status, want.status) << name;
+    EXPECT_FALSE(r.killed) << name << " did not end within " << kProgramLimit.count() << " s and was killed";
+    EXPECT_EQ(r.out, r.want.out) << name;
+    EXPECT_EQ(r.err, r.want.err) << name;
+    EXPECT_EQ(r.status, r.want.status) << name;
   }
   for (const std::string& k : known) {
     EXPECT_TRUE(std::find(programs.begin(), programs.end(), k) != programs.end())
         << k << " is listed as a known failure but does not exist";
   }
-  std::printf("gointerp corpus: %zu of %zu programs pass\n", passed, ran);
+  std::printf("gointerp corpus: %zu of %zu programs pass\n", passed, programs.size());
 }
 
 // As `go run`: the arguments after the program's files are its own, and

@@ -2,12 +2,14 @@
 // arguments and environment, both output streams collected.
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,12 @@ class Child {
     for (auto& v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);
     int out[2], err[2];
-    if (::pipe(out) != 0 || ::pipe(err) != 0) return;
+    // Pipes are close-on-exec, made and forked under one lock: a child
+    // started by another thread at the same time must not inherit this
+    // child's write ends (its reader would wait for that other child too).
+    static std::mutex forking;
+    std::unique_lock lock(forking);
+    if (!cloexecPipe(out) || !cloexecPipe(err)) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(out[1], 1);
@@ -43,6 +50,7 @@ class Child {
       ::execve(argv[0], argv.data(), envp.data());
       ::_exit(127);
     }
+    lock.unlock();
     ::close(out[1]);
     ::close(err[1]);
     fds_[0] = out[0];
@@ -84,6 +92,12 @@ class Child {
   std::string out, err;
 
  private:
+  static bool cloexecPipe(int fds[2]) {
+    if (::pipe(fds) != 0) return false;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    return true;
+  }
   // One poll round; false once both streams ended.
   bool readSome(int timeoutMs) {
     struct pollfd p[2] = {{fds_[0], POLLIN, 0}, {fds_[1], POLLIN, 0}};
