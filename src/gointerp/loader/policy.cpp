@@ -74,6 +74,9 @@ constexpr PackagePolicy kTable[] = {
     {"flag", S},
     {"fmt", N},
     {"hash", N},
+    // X25519 (ScalarMult) is libcrypto's: Go's field arithmetic interpreted
+    // took 45 ms a key exchange.
+    {"golang.org/x/crypto/curve25519", O},
     {"hash/adler32", S},
     {"hash/crc32", N},
     {"hash/crc64", S},
