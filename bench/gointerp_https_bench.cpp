@@ -81,8 +81,8 @@ class Server {
       in.erase(0, end + 4);
       for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
       more = head.find("\r\nconnection: close") == std::string::npos;
-      const std::string resp = std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n") +
-                               (more ? "" : "Connection: close\r\n") + "\r\nok";
+      const std::string resp =
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n") + (more ? "" : "Connection: close\r\n") + "\r\nok";
       if (c->Write({reinterpret_cast<const uint8_t*>(resp.data()), resp.size()}).err) break;
     }
     std::lock_guard lk(mu_);

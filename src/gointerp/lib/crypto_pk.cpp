@@ -207,7 +207,7 @@ bool X25519(const uint8_t* scalar, const uint8_t* point, uint8_t* out) {
   Key peer(EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, point, 32), EVP_PKEY_free);
   if (!priv || !peer) return false;
   std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(priv.get(), nullptr),
-                                                                   EVP_PKEY_CTX_free);
+                                                                  EVP_PKEY_CTX_free);
   size_t n = 32;
   return ctx && EVP_PKEY_derive_init(ctx.get()) > 0 && EVP_PKEY_derive_set_peer_ex(ctx.get(), peer.get(), 0) > 0 &&
          EVP_PKEY_derive(ctx.get(), out, &n) > 0 && n == 32;

@@ -73,10 +73,10 @@ constexpr PackagePolicy kTable[] = {
     {"errors", N},
     {"flag", S},
     {"fmt", N},
-    {"hash", N},
     // X25519 (ScalarMult) is libcrypto's: Go's field arithmetic interpreted
     // took 45 ms a key exchange.
     {"golang.org/x/crypto/curve25519", O},
+    {"hash", N},
     {"hash/adler32", S},
     {"hash/crc32", N},
     {"hash/crc64", S},

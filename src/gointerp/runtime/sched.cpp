@@ -221,8 +221,7 @@ bool Fiber::Make(Sched* s, Sched::G* owner, void* reuse) {
   mapSize = kFiberStack + page;
   void* m = reuse;
   if (m == nullptr) {
-    m = mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1,
-             0);
+    m = mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
     if (m == MAP_FAILED) return false;
     if (mprotect(m, page, PROT_NONE) != 0) {
       munmap(m, mapSize);
