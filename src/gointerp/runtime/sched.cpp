@@ -239,6 +239,8 @@ bool Fiber::Make(Sched* s, Sched::G* owner, void* reuse) {
 
 void* Fiber::Keep() {
 #ifdef GOINTERP_ASAN
+  // Frames left on the stack keep their poisoning; the next fiber on it, or
+  // the next mapping at these addresses, must not inherit it.
   __asan_unpoison_memory_region(reinterpret_cast<void*>(stackLow), kFiberStack);
 #endif
 #ifdef GOINTERP_TSAN
@@ -250,17 +252,8 @@ void* Fiber::Keep() {
 
 void Fiber::Free() {
   if (map == nullptr) return;
-#ifdef GOINTERP_ASAN
-  // Frames left on the stack keep their poisoning; the next mapping at
-  // these addresses must not inherit it.
-  __asan_unpoison_memory_region(reinterpret_cast<void*>(stackLow), kFiberStack);
-#endif
-#ifdef GOINTERP_TSAN
-  if (tsan != nullptr) __tsan_destroy_fiber(tsan);
-  tsan = nullptr;
-#endif
-  munmap(map, mapSize);
-  map = nullptr;
+  const size_t size = mapSize;
+  munmap(Keep(), size);
 }
 
 namespace {
@@ -609,12 +602,8 @@ void Sched::ReapLocked() {
 }
 
 void Sched::FreeSpareLocked() {
-  for (Spare& sp : spare_) {
-    Fiber f;
-    f.map = sp.stack;
-    f.mapSize = kFiberStack + PageSize();
-    f.Free();
-  }
+  // Their stacks were made clean for the next fiber when kept.
+  for (Spare& sp : spare_) munmap(sp.stack, kFiberStack + PageSize());
   spare_.clear();
 }
 

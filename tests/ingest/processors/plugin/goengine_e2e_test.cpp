@@ -15,7 +15,6 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +32,7 @@
 #include "ingest/processors/registry.h"
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
+#include "support/temp_dir.h"
 
 namespace ingest::processors::plugin::goengine {
 namespace {
@@ -44,13 +44,7 @@ const fs::path kData = fs::path(VARNETTA_SOURCE_DIR) / "tests/ingest/processors/
 // 127.0.0.1, ::1) and an unrelated authority.
 const fs::path kCerts = fs::path(VARNETTA_SOURCE_DIR) / "tests/core/net/testdata";
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  EXPECT_TRUE(in) << p;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readFile(const fs::path& p) { return testsupport::ReadFile(p.string()); }
 
 struct SectionsFile {
   std::optional<inibind::SectionMap<config::VariableConfig>> Preprocessor;
@@ -232,20 +226,26 @@ TEST(GoEngineNetworkPlugins, HostLookupOverHTTPSWithItsOwnAuthority) {
 
 // ---- DNS -----------------------------------------------------------------------------------------
 
+// A UDP socket bound to a free port of 127.0.0.1, and its address.
+int loopbackUDP(sockaddr_in* addr) {
+  const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+  EXPECT_GE(fd, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  socklen_t len = sizeof a;
+  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
+  *addr = a;
+  return fd;
+}
+
 // A DNS server on 127.0.0.1 (UDP) answering A questions for `names`
 // (NXDOMAIN for others).
 class DNSService {
  public:
-  explicit DNSService(std::map<std::string, std::array<uint8_t, 4>> names) : names_(std::move(names)) {
-    fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-    EXPECT_GE(fd_, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    socklen_t len = sizeof a;
-    EXPECT_EQ(::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len), 0);
-    self_ = a;
+  explicit DNSService(std::map<std::string, std::array<uint8_t, 4>> names)
+      : names_(std::move(names)), fd_(loopbackUDP(&self_)) {
     th_ = std::thread([this] { serve(); });
   }
   ~DNSService() {
@@ -293,8 +293,8 @@ class DNSService {
   }
 
   std::map<std::string, std::array<uint8_t, 4>> names_;
-  int fd_ = -1;
   sockaddr_in self_{};
+  int fd_ = -1;
   std::atomic<bool> stop_{false};
   std::thread th_;
 };
@@ -302,14 +302,8 @@ class DNSService {
 // A UDP port on 127.0.0.1 nothing listens on: questions sent there are
 // refused by the host at once.
 std::string closedUDPPort() {
-  int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
   sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  socklen_t len = sizeof a;
-  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
-  ::close(fd);
+  ::close(loopbackUDP(&a));
   return "127.0.0.1:" + std::to_string(ntohs(a.sin_port));
 }
 
