@@ -26,10 +26,9 @@
 
 #include "core/net/socket.h"
 #include "core/net/tls.h"
-#include "ingest/config/load.h"
 #include "ingest/processors/chain_fakes.h"
 #include "ingest/processors/plugin/goengine/engine.h"
-#include "ingest/processors/registry.h"
+#include "ingest/processors/plugin/preprocessor.h"
 #include "ingest/processors/section.h"
 #include "support/assert_ok.h"
 #include "support/temp_dir.h"
@@ -46,24 +45,30 @@ const fs::path kCerts = fs::path(VARNETTA_SOURCE_DIR) / "tests/core/net/testdata
 
 std::string readFile(const fs::path& p) { return testsupport::ReadFile(p.string()); }
 
-struct SectionsFile {
-  std::optional<inibind::SectionMap<config::VariableConfig>> Preprocessor;
-};
-INIBIND_FIELDS(SectionsFile, INIBIND_FIELD(Preprocessor))
-
-// A chain of the one plugin preprocessor "p" running `program` (a file of
-// testdata/e2e) with the extra section lines `keys`, writing to `w`. The
-// program's log goes to standard output (Debug).
+// A chain writing to `w` of one "plugin" preprocessor running `program` (a
+// file of testdata/e2e) with the extra section lines `keys`; the program's
+// log goes to standard output (Debug). The preprocessor is made by hand so
+// that the program's registration is waited for two minutes (the chain's
+// own bound is a second): setting up net/http or the packet library's
+// protocol tables takes longer than that in a sanitizer build on a busy
+// machine.
 core::Result<std::unique_ptr<ProcessorSet>> chainOf(const std::string& program, const std::string& keys,
                                                     std::shared_ptr<testing::FakeWriter> w) {
-  SectionsFile f;
-  core::Error err = config::LoadConfigBytes(&f, "[Preprocessor \"p\"]\nType = plugin\nDebug = true\nPlugin-Path = " +
-                                                    (kData / program).string() + "\n" + keys);
-  EXPECT_FALSE(err) << err.Message();
-  ProcessorConfig pc(f.Preprocessor);
-  if (auto verr = pc.Validate()) return {nullptr, verr};
-  const std::vector<std::string> names = {"p"};
-  return pc.ProcessorSet(std::move(w), names);
+  auto cfg = PluginLoadConfig(
+      testing::section("Type = plugin\nDebug = true\nPlugin-Path = " + (kData / program).string() + "\n" + keys));
+  if (!cfg) return {nullptr, cfg.error()};
+  auto pp = plugin::PluginProgram::NewPlugin(plugin::CurrentEngine(), cfg->pd.files, cfg->Debug);
+  if (!pp) return {nullptr, pp.error()};
+  core::Error err = (*pp)->Run(120 * core::Second);
+  if (!err) err = (*pp)->Config(cfg->vc, w);
+  if (!err) err = (*pp)->Start();
+  if (err) {
+    (void)(*pp)->Close();  // the step's error is what matters
+    return {nullptr, err};
+  }
+  auto set = std::make_unique<ProcessorSet>(w);
+  set->AddProcessor(std::make_unique<Plugin>(std::move(*cfg), std::move(*pp)));
+  return {std::move(set), {}};
 }
 
 EntryPtr entryOf(std::string_view data, core::IP src) {
