@@ -62,6 +62,7 @@ inline std::unique_ptr<CompiledGo> CompileGo(const std::string& src,
   }
   c->prog = std::make_unique<gi::runtime::Program>();
   c->prog->print = [](std::string_view) {};
+  c->prog->args = {"b"};  // os.Args[0]: the program's name, as its file's
   gi::compile::Options opts;
   opts.natives = c->binder->Resolver(*c->prog);
   for (const gi::types::SourceImporter::Imported& im : c->importer->imported())

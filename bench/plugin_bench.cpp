@@ -14,10 +14,15 @@
 //     groups, two of them numeric;
 //   - jsonparser.Get of three paths in each document of the jsonsplit
 //     batch, from a program against the C++ parser alone.
+//
+// And compiling a program that imports varnetta/lib/packet (gopacket's
+// layers linked in behind it) against one that imports only fmt, after the
+// process's first compile of each (which also checks the packages).
 #include <benchmark/benchmark.h>
 #include <re2/re2.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -29,6 +34,7 @@
 #include "ingest/config/load.h"
 #include "ingest/processors/json/jsonarraysplit.h"
 #include "ingest/processors/plugin/goengine/engine.h"
+#include "ingest/processors/plugin/packages.h"
 #include "ingest/processors/registry.h"
 #include "jsonparser/jsonparser.h"
 
@@ -380,5 +386,44 @@ void BM_JsonGetNative(benchmark::State& state) {
   perEntry(state, kBatch);
 }
 BENCHMARK(BM_JsonGetNative);
+
+constexpr const char* kPacketProgram = R"(package main
+
+import "varnetta/lib/packet"
+
+func main() {
+	p := gopacket.NewPacket([]byte{0}, gopacket.DecodersByLayerName["Ethernet"], gopacket.Default)
+	println(p.Dump())
+}
+)";
+
+constexpr const char* kFmtProgram = R"(package main
+
+import "fmt"
+
+func main() {
+	fmt.Println("x")
+}
+)";
+
+void compileProgram(benchmark::State& state, const char* src) {
+  auto eng = plugin::goengine::NewEngine();
+  const plugin::Importer imp(plugin::Packages(), nullptr);
+  const plugin::SourceFiles files = {{"main.go", src}};
+  auto once = [&] {
+    auto res = eng->Compile(files, imp);
+    if (!res || !res->has_value()) state.SkipWithError("compile failed");
+  };
+  // The process's first compile of it (checking the packages it imports
+  // not checked yet), reported apart.
+  const auto t0 = std::chrono::steady_clock::now();
+  once();
+  state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  for (auto _ : state) once();
+}
+void BM_CompilePacketProgram(benchmark::State& state) { compileProgram(state, kPacketProgram); }
+void BM_CompileFmtProgram(benchmark::State& state) { compileProgram(state, kFmtProgram); }
+BENCHMARK(BM_CompilePacketProgram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileFmtProgram)->Unit(benchmark::kMillisecond);
 
 }  // namespace

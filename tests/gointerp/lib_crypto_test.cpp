@@ -41,6 +41,71 @@ TEST(GointerpLibCrypto, KnownAnswersAsUnderGo) {
   EXPECT_EQ(got.size(), want.size()) << "rows printed";
 }
 
+// X25519 (golang.org/x/crypto/curve25519, TLS's key exchange) against
+// RFC 7748's vectors (its section 5.2 and the Diffie-Hellman of 6.1), with
+// Go's errors for a low-order point and bad lengths, ScalarMult's zeroes for
+// a low-order point, and a result written over its own scalar.
+TEST(GointerpLibCrypto, X25519AsRFC7748) {
+  testsupport::TempDir dir;
+  const std::string prog = dir.Write("main.go", R"(package main
+
+import (
+	"encoding/hex"
+	"fmt"
+
+	"golang.org/x/crypto/curve25519"
+)
+
+func b(s string) []byte {
+	v, _ := hex.DecodeString(s)
+	return v
+}
+
+func main() {
+	for _, v := range [][2]string{
+		{"a546e36bf0527c9d3b16154b82465edd62144c0ac1fc5a18506a2244ba449ac4",
+			"e6db6867583030db3594c1a424b15f7c726624ec26b3353b10a903a6d0ab1c4c"},
+		{"4b66e9d4d1b4673c5ad22691957d6af5c11b6421e0ea01d42ca4169e7918ba0d",
+			"e5210f12786811d3f4b7959d0538ae2c31dbe7106fc03c3efc4cd549c715a493"},
+		{"77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a",
+			"de9edb7d7b7dc1b4d35b61c2ece435373f8343c85b78674dadfc7e146f882b4f"},
+		{"0000000000000000000000000000000000000000000000000000000000000001",
+			"0000000000000000000000000000000000000000000000000000000000000000"},
+	} {
+		out, err := curve25519.X25519(b(v[0]), b(v[1]))
+		fmt.Printf("%x %v\n", out, err)
+	}
+	pub, err := curve25519.X25519(b("77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a"), curve25519.Basepoint)
+	fmt.Printf("%x %v\n", pub, err)
+	_, err = curve25519.X25519(make([]byte, 31), curve25519.Basepoint)
+	fmt.Println(err)
+	_, err = curve25519.X25519(make([]byte, 32), make([]byte, 33))
+	fmt.Println(err)
+	var k, low [32]byte
+	copy(k[:], b("5dab087e624a8a4b79e17f8b83800ee66f3bb1292618b6fd1c2f8b27ff88e0eb"))
+	low[0] = 1
+	var dst [32]byte
+	dst[0] = 7
+	curve25519.ScalarMult(&dst, &k, &low)
+	fmt.Printf("%x\n", dst)
+	curve25519.ScalarBaseMult(&k, &k)
+	fmt.Printf("%x\n", k)
+}
+)");
+  testsupport::Child child(GOINTERP_TOOL, {"run", prog});
+  ASSERT_EQ(child.Wait(), 0) << child.err;
+  EXPECT_EQ(child.out,
+            "c3da55379de9c6908e94ea4df28d084f32eccf03491c71f754b4075577a28552 <nil>\n"
+            "95cbde9476e8907d7aade45cb4b873f88b595a68799fa152e6f8f7647aac7957 <nil>\n"
+            "4a5d9d5ba4ce2de1728e3bf480350f25e07e21c947d19e3376f09b3c1e161742 <nil>\n"
+            " bad input point: low order point\n"
+            "8520f0098930a754748b7ddcb43ef75a0dbf3a0d26381af4eba4a98eaa9b4e6a <nil>\n"
+            "bad scalar length: 31, expected 32\n"
+            "bad point length: 33, expected 32\n"
+            "0000000000000000000000000000000000000000000000000000000000000000\n"
+            "de9edb7d7b7dc1b4d35b61c2ece435373f8343c85b78674dadfc7e146f882b4f\n");
+}
+
 // crypto/rand: what can be checked of random output (sizes, ranges,
 // primality, a deterministic reader's answer) and its errors.
 TEST(GointerpLibCrypto, RandomNumbers) {

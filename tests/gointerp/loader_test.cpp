@@ -323,6 +323,69 @@ TEST(GointerpLoaderPack, LibrariesWithTheirImportsAndLicences) {
   EXPECT_GT(libs, 0);
 }
 
+// A packed package imports a library by the path programs import it by,
+// never by the library's own: there is one copy of each library (gopacket's
+// layers register their decoders in the same core a program imports).
+TEST(GointerpLoaderPack, LibrariesImportedByTheirPathsOnly) {
+  std::map<std::string, Files, std::less<>> packed;
+  ASSERT_FALSE(ReadPack(StdPack(), packed));
+  if (packed.empty()) GTEST_SKIP() << "built without a Go source tree";
+  std::ifstream list("../../src/gointerp/stdsrc/libraries.txt");
+  ASSERT_TRUE(list) << "no libraries' list";
+  std::map<std::string, std::string> ours;  // a library's own path -> ours
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream ls(line);
+    std::string path, source;
+    if (line.empty() || line[0] == '#' || !(ls >> path >> source) || source == "-") continue;
+    ours[source] = path;
+  }
+  ASSERT_TRUE(ours.contains("github.com/google/gopacket/layers"));
+  for (const auto& [path, files] : packed) {
+    if (path.starts_with("LICENSE")) continue;
+    for (const std::string& imp : Loader::Imports(files)) {
+      EXPECT_FALSE(ours.contains(imp)) << path << " imports " << imp << " (packed as " << ours[imp] << ")";
+      EXPECT_FALSE(packed.contains(imp) && ours.contains(imp)) << imp;
+    }
+  }
+  const auto layers = Loader::Imports(packed["varnetta/lib/packet/layers"]);
+  EXPECT_TRUE(std::find(layers.begin(), layers.end(), "varnetta/lib/packet") != layers.end());
+  EXPECT_FALSE(packed.contains("github.com/google/gopacket"));
+}
+
+// Renaming imports changes only the import's path literal: other imports,
+// strings of the same text elsewhere and every other line stay as they were.
+TEST(GointerpLoaderPack, RenameImportsRewritesOnlyTheImportPaths) {
+  const std::map<std::string, std::string, std::less<>> renames = {{"example.com/core", "varnetta/lib/core"}};
+  struct Case {
+    const char* name;
+    std::string src, want;  // want empty: an error
+  } cases[] = {
+      {"single import", "package p\n\nimport \"example.com/core\"\n\nvar X = core.Y\n",
+       "package p\n\nimport \"varnetta/lib/core\"\n\nvar X = core.Y\n"},
+      {"group with a name, a raw string and others",
+       "package p\n\nimport (\n\t\"fmt\"\n\tc \"example.com/core\"\n\t_ "
+       "`example.com/core`\n\t\"example.com/core/sub\"\n)\n\n"
+       "const s = \"example.com/core\"\n",
+       "package p\n\nimport (\n\t\"fmt\"\n\tc \"varnetta/lib/core\"\n\t_ "
+       "\"varnetta/lib/core\"\n\t\"example.com/core/sub\"\n)\n\n"
+       "const s = \"example.com/core\"\n"},
+      {"several on one line", "package p\n\nimport \"example.com/core\"; import x \"example.com/core\"\n",
+       "package p\n\nimport \"varnetta/lib/core\"; import x \"varnetta/lib/core\"\n"},
+      {"does not parse", "package p\n\nimport (\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files = {File{"a.go", c.src}};
+    core::Error err = Loader::RenameImports(files, renames);
+    if (c.want.empty()) {
+      EXPECT_EQ(err.Message(), "a.go: does not parse");
+      continue;
+    }
+    ASSERT_FALSE(err) << err.Message();
+    EXPECT_EQ(files[0].source, c.want);
+  }
+}
+
 // A package of Debian's packaged Go source by its import path, a module's
 // major version "/vN" dropped when the path is not there as written.
 TEST(GointerpLoaderPack, PackagedSourceDirDropsAModuleVersion) {

@@ -4,10 +4,14 @@
 // copying the words stands for Go's, which aliases them through unsafe), and
 // crypto/elliptic's four named curves over libcrypto's (the rest of the
 // package, the generic curve arithmetic and the encodings, is Go's own
-// source).
+// source), and X25519 of golang.org/x/crypto/curve25519 (TLS's key
+// exchange) as libcrypto's.
 #include <openssl/bn.h>
 #include <openssl/ec.h>
+#include <openssl/evp.h>
 #include <openssl/obj_mac.h>
+
+#include <cstring>
 
 #include <memory>
 #include <string>
@@ -159,6 +163,43 @@ native::Package BbigPackage() {
 }  // namespace gointerp::lib
 
 namespace gointerp::lib {
+
+namespace {
+
+// The X25519 function of `scalar` and the u-coordinate `point` (32 bytes
+// each) into `out`; false when libcrypto refuses it, which it does for a
+// low-order point (the result would be all zeroes).
+bool X25519(const uint8_t* scalar, const uint8_t* point, uint8_t* out) {
+  using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+  Key priv(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, scalar, 32), EVP_PKEY_free);
+  Key peer(EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, point, 32), EVP_PKEY_free);
+  if (!priv || !peer) return false;
+  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(priv.get(), nullptr),
+                                                                  EVP_PKEY_CTX_free);
+  size_t n = 32;
+  return ctx && EVP_PKEY_derive_init(ctx.get()) > 0 && EVP_PKEY_derive_set_peer_ex(ctx.get(), peer.get(), 0) > 0 &&
+         EVP_PKEY_derive(ctx.get(), out, &n) > 0 && n == 32;
+}
+
+// ScalarMult(dst, scalar, point *[32]byte): Go's replaced; as Go's, a
+// low-order point gives all zeroes, and dst may be one of the others.
+void ScalarMult(Task* t, Slot* a, Slot*, const void*) {
+  auto* dst = static_cast<uint8_t*>(a[0].p);
+  const auto* scalar = static_cast<const uint8_t*>(a[2].p);
+  const auto* point = static_cast<const uint8_t*>(a[4].p);
+  if (dst == nullptr || scalar == nullptr || point == nullptr) return (void)t->PanicNil();
+  uint8_t out[32];
+  if (!X25519(scalar, point, out)) std::memset(out, 0, sizeof out);
+  std::memcpy(dst, out, sizeof out);
+}
+
+}  // namespace
+
+native::Package Curve25519Package() {
+  native::Package p{"golang.org/x/crypto/curve25519", "", {{"ScalarMult", ScalarMult, 6, 0}}};
+  p.goSource = true;
+  return p;
+}
 
 native::Package EllipticPackage() {
   native::Package p{"crypto/elliptic",

@@ -66,6 +66,7 @@ const native::Registry& Std() {
              BbigPackage,
              BigPackage,
              EllipticPackage,
+             Curve25519Package,
              UserPackage,
              ExecPackage,
              ReflectPackage,

@@ -90,6 +90,7 @@ native::Package FlatePackage();
 native::Package BbigPackage();
 native::Package BigPackage();
 native::Package EllipticPackage();
+native::Package Curve25519Package();
 native::Package UserPackage();
 native::Package ExecPackage();
 // Package os's processes, pipes and environment (os_exec.cpp): Go source

@@ -112,9 +112,14 @@ int main(int argc, char** argv) {
         }
       };
       // A library with natives is in the policy table too: packed here.
+      // A packed package that imports a library by its own path (a
+      // library's subpackage imports its core) imports it by ours: one
+      // copy of each library, with one set of package variables.
+      std::map<std::string, std::string, std::less<>> renames;
       for (const Library& lib : libs) {
         std::erase(todo, lib.path);
         seen.insert(lib.path);
+        if (lib.source != "-") renames.emplace(lib.source, lib.path);
       }
       for (const Library& lib : libs) {
         gl::Files files;
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
         if (!err && IsDir(own + "/" + lib.path))
           err = gl::ReadPackageDir(own + "/" + lib.path, lib.path, l.context(), files);
         if (!err && files.empty()) err = core::Errorf("library %s has no Go files", lib.path);
+        if (!err) err = gl::Loader::RenameImports(files, renames);
         if (err) {
           std::fprintf(stderr, "gointerp_gopack: %s\n", err.Message().c_str());
           return 1;
@@ -159,6 +165,7 @@ int main(int argc, char** argv) {
         core::Error err = dir.empty() ? core::Errorf("package %s is not in %s/src", path, gocode)
                                       : gl::ReadPackageDir(dir, path, l.context(), files);
         if (!err && files.empty()) err = core::Errorf("package %s has no Go files", path);
+        if (!err) err = gl::Loader::RenameImports(files, renames);
         if (err) {
           std::fprintf(stderr, "gointerp_gopack: %s\n", err.Message().c_str());
           return 1;

@@ -150,6 +150,43 @@ std::vector<std::string> Loader::Imports(const Files& files) {
   return {paths.begin(), paths.end()};
 }
 
+core::Error Loader::RenameImports(Files& files, const std::map<std::string, std::string, std::less<>>& renames) {
+  for (File& f : files) {
+    syntax::Arena arena;
+    syntax::Interner names;
+    syntax::Diagnostics diags;
+    syntax::File* tree = syntax::ParseFile(f.name, f.source, arena, names, diags);
+    if (tree == nullptr || !diags.empty()) return core::Errorf("%s: does not parse", f.name);
+    // Each renamed literal's offset in the source and its new text, last
+    // first so that earlier offsets stay valid.
+    struct Edit {
+      size_t at, len;
+      const std::string* to;
+    };
+    std::vector<Edit> edits;
+    for (const syntax::Node* d : tree->decls) {
+      if (d->kind != syntax::Kind::ImportDecl) continue;
+      const auto* imp = static_cast<const syntax::ImportDecl*>(d);
+      if (imp->path == nullptr || imp->path->value.size() < 2) continue;
+      std::string_view lit = imp->path->value;
+      auto it = renames.find(lit.substr(1, lit.size() - 2));
+      if (it == renames.end()) continue;
+      size_t at = 0;
+      for (uint32_t line = 1; line < imp->path->pos.line && at != std::string::npos; ++line) {
+        at = f.source.find('\n', at);
+        if (at != std::string::npos) ++at;
+      }
+      if (at == std::string::npos || imp->path->pos.col == 0) return core::Errorf("%s: bad import position", f.name);
+      at += imp->path->pos.col - 1;
+      if (f.source.compare(at, lit.size(), lit) != 0) return core::Errorf("%s: bad import position", f.name);
+      edits.push_back({at, lit.size(), &it->second});
+    }
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at > b.at; });
+    for (const Edit& e : edits) f.source.replace(e.at, e.len, "\"" + *e.to + "\"");
+  }
+  return {};
+}
+
 std::string WritePack(const std::map<std::string, Files, std::less<>>& pkgs) {
   std::string out(kPackMagic);
   for (const auto& [path, files] : pkgs) {

@@ -49,6 +49,11 @@ class Loader {
 
   // The import paths the files import (sorted, each once).
   static std::vector<std::string> Imports(const Files& files);
+  // Rewrites the files' imports of each key of `renames` to import its
+  // value (only the path literal of the import changes, so the files'
+  // positions stay as they were on every other line). An error names the
+  // file when one does not parse.
+  static core::Error RenameImports(Files& files, const std::map<std::string, std::string, std::less<>>& renames);
 
   const std::string& root() const noexcept { return root_; }
   const BuildContext& context() const noexcept { return ctx_; }

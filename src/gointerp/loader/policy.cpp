@@ -75,6 +75,9 @@ constexpr PackagePolicy kTable[] = {
     {"errors", N},
     {"flag", S},
     {"fmt", N},
+    // X25519 (ScalarMult) is libcrypto's: Go's field arithmetic interpreted
+    // took 45 ms a key exchange.
+    {"golang.org/x/crypto/curve25519", O},
     {"hash", N},
     {"hash/adler32", S},
     {"hash/crc32", N},

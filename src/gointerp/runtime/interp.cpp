@@ -84,6 +84,27 @@ Task::Task(Program& p, size_t stackSlots, size_t maxFrames)
   base = ci->base;
 }
 
+void Task::Reset() {
+  ci = frames_.get();
+  *ci = CallInfo{};
+  ci->fn = &kSentinel;
+  ci->base = stack_.get();
+  ci->panicIdx = -1;
+  base = ci->base;
+  node = SchedNode{};
+  toSlow = false;
+  nativeMemo[0] = nativeMemo[1] = nativeMemo[2] = nullptr;
+  nativeClosure = nullptr;
+  panics.clear();
+  status = Status::Ok;
+  inNative_ = 0;
+  pending_ = pendingSegv_ = false;
+  pendingValue_[0].p = pendingValue_[1].p = nullptr;
+  defers_.clear();
+  failure_.clear();
+  panicValue_[0].p = panicValue_[1].p = nullptr;
+}
+
 Task::~Task() {
   // The heap frees every object when the program goes; nothing to release.
 }

@@ -161,6 +161,10 @@ class Task {
   // The panic value of the last panicking Call (an interface), handed to
   // the caller (owned), or nil. The next Call drops a value not taken.
   void TakePanicValue(Slot out[2]);
+  // Makes a task whose run ended normally as new, for another goroutine:
+  // its stack and frames keep their mappings (Enter zeroes what a frame
+  // uses).
+  void Reset();
 
   // ---- used by handlers ----
   Slot* base;

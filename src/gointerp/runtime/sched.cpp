@@ -116,7 +116,11 @@ struct Fiber {
   fctx::fcontext_t ctx = nullptr;
   void* tsan = nullptr;
 
-  bool Make(Sched* s, Sched::G* owner);
+  // A fresh context on a new mapping, or on `reuse` (a mapping a fiber
+  // left by Keep).
+  bool Make(Sched* s, Sched::G* owner, void* reuse = nullptr);
+  // Gives the mapping up for another fiber (the context is dropped).
+  void* Keep();
   void Free();
 };
 
@@ -210,17 +214,19 @@ void FiberMain(void* p) {
   std::abort();  // an ended goroutine's fiber is never resumed
 }
 
-bool Fiber::Make(Sched* s, Sched::G* owner) {
+bool Fiber::Make(Sched* s, Sched::G* owner, void* reuse) {
   sched = s;
   g = owner;
   const size_t page = PageSize();
   mapSize = kFiberStack + page;
-  void* m =
-      mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-  if (m == MAP_FAILED) return false;
-  if (mprotect(m, page, PROT_NONE) != 0) {
-    munmap(m, mapSize);
-    return false;
+  void* m = reuse;
+  if (m == nullptr) {
+    m = mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (m == MAP_FAILED) return false;
+    if (mprotect(m, page, PROT_NONE) != 0) {
+      munmap(m, mapSize);
+      return false;
+    }
   }
   map = m;
   stackLow = reinterpret_cast<uintptr_t>(m) + page;
@@ -231,19 +237,23 @@ bool Fiber::Make(Sched* s, Sched::G* owner) {
   return true;
 }
 
-void Fiber::Free() {
-  if (map == nullptr) return;
+void* Fiber::Keep() {
 #ifdef GOINTERP_ASAN
-  // Frames left on the stack keep their poisoning; the next mapping at
-  // these addresses must not inherit it.
+  // Frames left on the stack keep their poisoning; the next fiber on it, or
+  // the next mapping at these addresses, must not inherit it.
   __asan_unpoison_memory_region(reinterpret_cast<void*>(stackLow), kFiberStack);
 #endif
 #ifdef GOINTERP_TSAN
   if (tsan != nullptr) __tsan_destroy_fiber(tsan);
   tsan = nullptr;
 #endif
-  munmap(map, mapSize);
-  map = nullptr;
+  return std::exchange(map, nullptr);
+}
+
+void Fiber::Free() {
+  if (map == nullptr) return;
+  const size_t size = mapSize;
+  munmap(Keep(), size);
 }
 
 namespace {
@@ -578,9 +588,23 @@ void Sched::ReapLocked() {
       ++it;
       continue;
     }
-    it->fiber.Free();
+    // The next goroutines take its task and stack as they are: mapping them
+    // afresh (page tables, faults, and the unmapping's flushes on every
+    // thread of the process) costs a new goroutine milliseconds.
+    if (!stopping_ && spare_.size() < kSpareGoroutines && it->task != nullptr && it->fiber.map != nullptr) {
+      spare_.push_back({std::move(it->task), it->fiber.Keep()});
+    } else {
+      it->fiber.Free();
+    }
     it = goroutines_.erase(it);
   }
+  if (stopping_) FreeSpareLocked();
+}
+
+void Sched::FreeSpareLocked() {
+  // Their stacks were made clean for the next fiber when kept.
+  for (Spare& sp : spare_) munmap(sp.stack, kFiberStack + PageSize());
+  spare_.clear();
 }
 
 void Sched::RunGoroutine(G* g) {
@@ -618,16 +642,24 @@ void Sched::Go(Object* clo) {
     return;
   }
   G& g = goroutines_.emplace_back();
-  try {
-    g.task = std::make_unique<Task>(prog_, prog_.options().stackSlots, prog_.options().maxFrames);
-  } catch (...) {
-    goroutines_.pop_back();
-    l.unlock();
-    prog_.heap().Uncharge(kGoroutineCharge);
-    Release(clo);
-    throw;
+  void* stack = nullptr;
+  if (!spare_.empty()) {
+    g.task = std::move(spare_.back().task);
+    g.task->Reset();
+    stack = spare_.back().stack;
+    spare_.pop_back();
+  } else {
+    try {
+      g.task = std::make_unique<Task>(prog_, prog_.options().stackSlots, prog_.options().maxFrames);
+    } catch (...) {
+      goroutines_.pop_back();
+      l.unlock();
+      prog_.heap().Uncharge(kGoroutineCharge);
+      Release(clo);
+      throw;
+    }
   }
-  if (!g.fiber.Make(this, &g)) {
+  if (!g.fiber.Make(this, &g, stack)) {
     // No stack to be had: the program cannot go on as written.
     goroutines_.pop_back();
     DieLocked("runtime: cannot allocate memory\nfatal error: out of memory\n");

@@ -268,6 +268,7 @@ class Sched {
   void WakeAllLocked();
   void CheckDeadlockLocked();
   void ReapLocked();
+  void FreeSpareLocked();
   void UnparkLocked(Task* t);
   // Makes `t` runnable when it is parked (false when it is not).
   bool ReadyLocked(Task* t);
@@ -290,6 +291,14 @@ class Sched {
   std::vector<Task*> parked_;
   std::vector<Waker*> wakers_;  // of the blocking calls in progress
   std::list<G> goroutines_;
+  // Tasks and fiber stacks of ended goroutines kept for the next ones (at
+  // most kSpareGoroutines; freed when the program stops).
+  struct Spare {
+    std::unique_ptr<Task> task;
+    void* stack;
+  };
+  static constexpr size_t kSpareGoroutines = 16;
+  std::vector<Spare> spare_;
   std::vector<std::unique_ptr<Carrier>> pool_;
   std::vector<Carrier*> idle_;
   int running_ = 0;  // tasks not parked: goroutines and roots

@@ -5,7 +5,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "gointerp/compile/compile.h"
@@ -40,6 +42,16 @@ using rt::Status;
 
 constexpr size_t kMaxErrors = 10;
 
+// Packages linked in behind a path of the table: a program that imports the
+// path gets each of them compiled and initialized after it, as if it had
+// imported them blank, though it cannot name them. gopacket's protocol
+// decoders fill the core's registries of decoders and layer types when
+// initialized, so a program decodes frames through varnetta/lib/packet alone
+// (packet.DecodersByLayerName["Ethernet"]).
+constexpr std::pair<std::string_view, std::string_view> kLinkedBehind[] = {
+    {"varnetta/lib/packet", "varnetta/lib/packet/layers"},
+};
+
 // The import paths of one program: the host's table and builtin package,
 // checked against the natives they bind.
 class TableImporter final : public ty::Importer {
@@ -55,7 +67,12 @@ class TableImporter final : public ty::Importer {
       if (err != nullptr) *err = "package " + std::string(path) + " is not offered by this engine";
       return nullptr;
     }
-    return binder_.Import(path, err);
+    const ty::Package* pkg = binder_.Import(path, err);
+    if (pkg == nullptr) return nullptr;
+    for (const auto& [behind, linked] : kLinkedBehind) {
+      if (behind == path && binder_.Import(linked, err) == nullptr) return nullptr;
+    }
+    return pkg;
   }
 
  private:
