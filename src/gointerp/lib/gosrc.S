@@ -7,12 +7,19 @@
 #define SYM(x) x
         .section .rodata
 #endif
-        .globl SYM(gointerp_reflect_begin)
-        .globl SYM(gointerp_reflect_end)
-SYM(gointerp_reflect_begin):
-        .incbin GOINTERP_REFLECT_FILE
-SYM(gointerp_reflect_end):
+
+#define GOFILE(name, file)          \
+        .globl SYM(name##_begin);   \
+        .globl SYM(name##_end);     \
+SYM(name##_begin):                  \
+        .incbin file;               \
+SYM(name##_end):                    \
         .byte 0
+
+GOFILE(gointerp_reflect, GOINTERP_REFLECT_FILE)
+GOFILE(gointerp_gobuild, GOINTERP_GOBUILD_FILE)
+GOFILE(gointerp_goroot, GOINTERP_GOROOT_FILE)
+
 #if defined(__linux__) && defined(__ELF__)
         .section .note.GNU-stack,"",%progbits
 #endif
