@@ -165,8 +165,7 @@ TEST(GointerpChecker, GenericTypeMisuse) {
       {"too few arguments", "type B[K, V any] struct{}\nvar x B[int]\n",
        "f0.go:3:7: got 1 arguments but 2 type parameters\n"},
       {"not generic", "type B struct{}\nvar x B[int]\n", "f0.go:3:7: B is not a generic type\n"},
-      {"constraint not satisfied",
-       "type S interface{ String() string }\ntype B[T S] struct{ v T }\nvar x B[int]\n",
+      {"constraint not satisfied", "type S interface{ String() string }\ntype B[T S] struct{ v T }\nvar x B[int]\n",
        "f0.go:4:9: int does not implement S (missing String method)\n"},
       {"method with a body", "type B[T any] struct{ v T }\nfunc (b *B[T]) Get() T { return b.v }\n",
        "f0.go:3:16: methods of generic types with a body are not supported\n"},
@@ -183,6 +182,9 @@ TEST(GointerpChecker, GenericTypeMisuse) {
     Checked c({std::string("package p\n") + cs.src});
     EXPECT_EQ(c.Errors(), cs.want) << cs.name;
   }
+  // A generic type holding an instance of itself has no size either.
+  Checked rec({"package p\ntype B[T any] struct{ v B[int] }\nvar x B[string]\n"});
+  EXPECT_NE(rec.Errors().find("invalid recursive type B"), std::string::npos) << rec.Errors();
 }
 
 TEST(GointerpChecker, LongOperatorChainsDoNotExhaustTheStack) {

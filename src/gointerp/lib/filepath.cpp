@@ -151,9 +151,9 @@ func EvalSymlinks(p string) (string, error) {
 		dest = "/"
 	}
 	for rest := p; rest != ""; {
-		elem := rest
+		elem, more := rest, false // more: a separator follows elem
 		if i := strings.IndexByte(rest, '/'); i >= 0 {
-			elem, rest = rest[:i], rest[i+1:]
+			elem, rest, more = rest[:i], rest[i+1:], true
 		} else {
 			rest = ""
 		}
@@ -182,7 +182,7 @@ func EvalSymlinks(p string) (string, error) {
 			return "", err
 		}
 		if fi.Mode()&fs.ModeSymlink == 0 {
-			if !fi.IsDir() && rest != "" {
+			if !fi.IsDir() && more {
 				return "", errNotDir
 			}
 			dest = next
@@ -209,7 +209,8 @@ func EvalSymlinks(p string) (string, error) {
 	return Clean(dest), nil
 }
 
-// What Go gives as syscall.ENOTDIR (not imported here for it).
+// What Go gives as syscall.ENOTDIR, by its text (syscall's source is not
+// made part of every program using filepath for it).
 var errNotDir = errors.New("not a directory")
 
 // Glob returns the names of the files matching pattern, sorted within each

@@ -442,7 +442,8 @@ void Checker::ObjDecl(Object* obj) {
       if (!fd->tparams.empty()) {
         obj->type = Typ(BasicKind::Invalid);
       } else if (fd->recv != nullptr) {
-        RecvParams generic = ReceiverTypeParams(fd);
+        const Type* recv = nullptr;
+        RecvParams generic = ReceiverTypeParams(fd, &recv);
         if (generic == RecvParams::Bound && fd->body != nullptr) {
           Error(fd->name->pos, "methods of generic types with a body are not supported");
         }
@@ -450,7 +451,7 @@ void Checker::ObjDecl(Object* obj) {
           obj->type = Typ(BasicKind::Invalid);
           break;
         }
-        const Type* recv = TypeExpr(fd->recv->type);
+        if (recv == nullptr) recv = TypeExpr(fd->recv->type);
         const Type* base = recv->kind == TypeKind::Pointer ? static_cast<const Pointer*>(recv)->elem : recv;
         bool local = false;
         if (base->kind == TypeKind::Named) {
@@ -618,7 +619,8 @@ void Checker::ValidType(Object* tobj, Named* named) {
     if (t == nullptr) return false;
     switch (t->kind) {
       case TypeKind::Named: {
-        if (t == named) return true;
+        // an instance of a generic type contains what the type does
+        if (t == named || static_cast<const Named*>(t)->origin == named) return true;
         if (std::find(path.begin(), path.end(), t) != path.end()) return false;
         path.push_back(t);
         bool r = contains(static_cast<const Named*>(t)->underlying);

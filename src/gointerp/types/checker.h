@@ -342,10 +342,10 @@ class Checker {
   Scope* TypeParamScope(const std::vector<syntax::NameExpr*>& names, const std::vector<const Named*>* bound,
                         std::vector<const Named*>* made);
   // A method whose receiver's base type is generic: Bound, with the scope
-  // of the type parameters its receiver names made current (Failed after
-  // reporting a fault).
+  // of the type parameters its receiver names made current and `recv` the
+  // receiver's type (Failed after reporting a fault).
   enum class RecvParams : uint8_t { None, Bound, Failed };
-  RecvParams ReceiverTypeParams(const syntax::FuncDecl* fd);
+  RecvParams ReceiverTypeParams(const syntax::FuncDecl* fd, const Type** recv);
   void TypeParamConstraints(const syntax::List<syntax::Field>& fields, const std::vector<const Named*>& params);
   // The instance of generic type g that e (g[args]) denotes; invalid after
   // reporting a fault.

@@ -47,14 +47,17 @@ Scope* Checker::TypeParamScope(const std::vector<syntax::NameExpr*>& names, cons
   return s;
 }
 
-Checker::RecvParams Checker::ReceiverTypeParams(const syntax::FuncDecl* fd) {
+Checker::RecvParams Checker::ReceiverTypeParams(const syntax::FuncDecl* fd, const Type** recv) {
   Object* base = ReceiverBase(fd->recv->type);
   if (base == nullptr) return RecvParams::None;
   ObjDecl(base);
   if (!IsGeneric(base->type)) return RecvParams::None;
   const syntax::Expr* t = syntax::Unparen(const_cast<syntax::Expr*>(fd->recv->type));
-  if (auto* o = syntax::As<syntax::Operation>(t); o != nullptr && o->op == syntax::Op::Mul && o->y == nullptr)
+  const syntax::Expr* star = nullptr;
+  if (auto* o = syntax::As<syntax::Operation>(t); o != nullptr && o->op == syntax::Op::Mul && o->y == nullptr) {
+    star = t;
     t = syntax::Unparen(o->x);
+  }
   auto* ix = syntax::As<syntax::IndexExpr>(t);
   if (ix == nullptr) return RecvParams::None;  // the receiver's type reports it
   std::vector<syntax::NameExpr*> names;
@@ -77,6 +80,15 @@ Checker::RecvParams Checker::ReceiverTypeParams(const syntax::FuncDecl* fd) {
     return RecvParams::Failed;
   }
   scope_ = TypeParamScope(names, &g->tparams, nullptr);
+  // The receiver is the generic type itself (its parameters may be blank).
+  if (auto* n = syntax::As<syntax::NameExpr>(syntax::Unparen(ix->x))) info_.uses[n] = base;
+  info_.types[ix] = TypeAndValue{Mode::TypeExpr, g, {}};
+  *recv = g;
+  if (star != nullptr) {
+    *recv = types_.New<Pointer>(g);
+    info_.types[star] = TypeAndValue{Mode::TypeExpr, *recv, {}};
+  }
+  info_.types[fd->recv->type] = TypeAndValue{Mode::TypeExpr, *recv, {}};
   return RecvParams::Bound;
 }
 
@@ -112,9 +124,8 @@ const Type* Checker::Instantiate(const Named* g, const syntax::IndexExpr* e) {
     ok = ok && !IsInvalid(args.back());
   }
   if (args.size() != g->tparams.size()) {
-    Error(e->x->pos,
-          core::Sprintf("got %d arguments but %d type parameters", static_cast<int>(args.size()),
-                        static_cast<int>(g->tparams.size())));
+    Error(e->x->pos, core::Sprintf("got %d arguments but %d type parameters", static_cast<int>(args.size()),
+                                   static_cast<int>(g->tparams.size())));
     return Typ(BasicKind::Invalid);
   }
   if (!ok) return Typ(BasicKind::Invalid);
