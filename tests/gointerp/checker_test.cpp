@@ -95,10 +95,96 @@ TEST(GointerpChecker, GenericsAndRedeclarationsAcrossFiles) {
   Checked c({"package p\ntype List[T any] []T\nfunc Map[T any](x T) T { return x }\nconst dup = 1\n",
              "package p\nconst dup = 2\n", "package q\n"});
   EXPECT_EQ(c.Errors(),
-            "f0.go:2:6: generic type/function declarations are not supported\n"
             "f0.go:3:6: generic type/function declarations are not supported\n"
             "f1.go:2:7: dup redeclared in this block\n\tf0.go:4:7: other declaration of dup\n"
             "f2.go:1:9: package q; expected p\n");
+}
+
+// Generic types are instantiated by putting the type arguments in for the
+// parameters: in the underlying type (through instances of other generic
+// types and the type itself) and in the methods' signatures; instances
+// with identical arguments are one type.
+TEST(GointerpChecker, GenericTypeInstances) {
+  Checked c(
+      {"package p\n"
+       "type Pair[K any, V any] struct {\n  k K\n  v []V\n}\n"
+       "type List[T any] struct {\n  next *List[T]\n  pairs map[string]Pair[T, int]\n}\n"
+       "type Box[T any] struct{ v *T }\n"
+       "func (b *Box[U]) Get() *U\n"
+       "func (b Box[_]) Empty() bool\n"
+       "type Named int\n"
+       "var a Pair[int, string]\n"
+       "var b Pair[int, string]\n"
+       "var c Pair[string, int]\n"
+       "var l List[Named]\n"
+       "var x Box[Pair[Named, bool]]\n"
+       "var g = x.Get\n"
+       "var e = Box[int]{}.Empty()\n"});
+  EXPECT_EQ(c.Errors(), "");
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* underlying;
+  } cases[] = {
+      {"a", "Pair[int, string]", "struct{k int; v []string}"},
+      {"c", "Pair[string, int]", "struct{k string; v []int}"},
+      {"l", "List[Named]", "struct{next *List[Named]; pairs map[string]Pair[Named, int]}"},
+      {"x", "Box[Pair[Named, bool]]", "struct{v *Pair[Named, bool]}"},
+      {"g", "func() *Pair[Named, bool]", "func() *Pair[Named, bool]"},
+      {"e", "bool", "bool"},
+  };
+  for (const Case& cs : cases) {
+    const Object* o = c.Obj(cs.name);
+    ASSERT_NE(o, nullptr) << cs.name;
+    EXPECT_EQ(TypeString(o->type), cs.type) << cs.name;
+    EXPECT_EQ(TypeString(Underlying(o->type)), cs.underlying) << cs.name;
+  }
+  EXPECT_EQ(c.Obj("a")->type, c.Obj("b")->type) << "one instance per list of arguments";
+  EXPECT_FALSE(Identical(c.Obj("a")->type, c.Obj("c")->type));
+  // The list's next element is the list's own instance.
+  const auto* l = static_cast<const Struct*>(Underlying(c.Obj("l")->type));
+  EXPECT_EQ(static_cast<const Pointer*>(l->fields[0].type)->elem, c.Obj("l")->type);
+  // An instance's methods stand for the generic type's.
+  const auto* box = static_cast<const Named*>(c.Obj("x")->type);
+  ASSERT_EQ(box->methods.size(), 2u);
+  EXPECT_EQ(box->methods[0].obj->origin, static_cast<const Named*>(box->origin)->methods[0].obj);
+  EXPECT_TRUE(box->pointer_recv[0]);
+  EXPECT_FALSE(box->pointer_recv[1]);
+}
+
+TEST(GointerpChecker, GenericTypeMisuse) {
+  struct Case {
+    const char* name;
+    const char* src;
+    const char* want;
+  } cases[] = {
+      {"without instantiation", "type B[T any] struct{ v T }\nvar x B\n",
+       "f0.go:3:7: cannot use generic type B[T any] without instantiation\n"},
+      {"too many arguments", "type B[T any] struct{ v T }\nvar x B[int, int]\n",
+       "f0.go:3:7: got 2 arguments but 1 type parameters\n"},
+      {"too few arguments", "type B[K, V any] struct{}\nvar x B[int]\n",
+       "f0.go:3:7: got 1 arguments but 2 type parameters\n"},
+      {"not generic", "type B struct{}\nvar x B[int]\n", "f0.go:3:7: B is not a generic type\n"},
+      {"constraint not satisfied", "type S interface{ String() string }\ntype B[T S] struct{ v T }\nvar x B[int]\n",
+       "f0.go:4:9: int does not implement S (missing String method)\n"},
+      {"method with a body", "type B[T any] struct{ v T }\nfunc (b *B[T]) Get() T { return b.v }\n",
+       "f0.go:3:16: methods of generic types with a body are not supported\n"},
+      {"receiver with too many parameters", "type B[T any] struct{ v T }\nfunc (b *B[T, U]) Get()\n",
+       "f0.go:3:10: got 2 arguments but 1 type parameters\n"},
+      {"receiver without parameters", "type B[T any] struct{ v T }\nfunc (b *B) Get()\n",
+       "f0.go:3:10: cannot use generic type B[T any] without instantiation\n"},
+      {"distinct instances", "type B[T any] struct{ v T }\nvar x B[int]\nvar y B[string] = x\n",
+       "f0.go:4:19: cannot use x (variable of type B[int]) as type B[string] in variable declaration\n"},
+      {"generic function", "func F[T any](x T) T { return x }\n",
+       "f0.go:2:6: generic type/function declarations are not supported\n"},
+  };
+  for (const Case& cs : cases) {
+    Checked c({std::string("package p\n") + cs.src});
+    EXPECT_EQ(c.Errors(), cs.want) << cs.name;
+  }
+  // A generic type holding an instance of itself has no size either.
+  Checked rec({"package p\ntype B[T any] struct{ v B[int] }\nvar x B[string]\n"});
+  EXPECT_NE(rec.Errors().find("invalid recursive type B"), std::string::npos) << rec.Errors();
 }
 
 TEST(GointerpChecker, LongOperatorChainsDoNotExhaustTheStack) {

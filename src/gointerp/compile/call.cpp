@@ -171,7 +171,7 @@ Compiler::Callee Compiler::Target(Fn& f, const sx::Node* e, const sx::Expr* fun)
       bool isIface = sel.method == nullptr;
       bool ptrRecv = false;
       if (!isIface) {
-        auto fit = funcs_.find(sel.method);
+        auto fit = funcs_.find(ty::OriginOf(sel.method));
         if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method call");
         direct = fit->second;
         auto* msig = static_cast<const ty::Signature*>(sel.method->type);
@@ -394,7 +394,7 @@ V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& s
   std::string mname(e->sel->name->text);
   if (sel.kind == ty::SelectionKind::MethodExpr) {
     if (sel.method != nullptr && sel.index.size() == 1) {
-      auto fit = funcs_.find(sel.method);
+      auto fit = funcs_.find(ty::OriginOf(sel.method));
       if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
       auto* msig = static_cast<const ty::Signature*>(sel.method->type);
       bool ptrRecv = msig->recv != nullptr && msig->recv->kind == ty::TypeKind::Pointer;
@@ -435,7 +435,7 @@ V Compiler::MethodValue(Fn& f, const sx::SelectorExpr* e, const ty::Selection& s
       return IfaceCallTail(g, w, 0, v, id->underlying, mname);
     });
   }
-  auto fit = funcs_.find(sel.method);
+  auto fit = funcs_.find(ty::OriginOf(sel.method));
   if (fit == funcs_.end()) Unoffered(e, sel.method), Fail(e, "method value");
   Callee c = Target(f, e, e);
   const rt::TypeDesc* rd = c.recvDesc;

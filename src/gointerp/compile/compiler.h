@@ -355,6 +355,15 @@ class Compiler {
   sx::Diagnostics& diags_;
   Options opts_;
   std::unordered_map<const ty::Type*, const rt::TypeDesc*> descs_;
+  // Instances of generic types made by different checkers (a package's and
+  // the program's) are identical when their type arguments are: one of
+  // them stands for all (Canonical), so that they share a descriptor.
+  std::unordered_map<const ty::Named*, std::vector<const ty::Named*>> instances_;
+  const ty::Type* Canonical(const ty::Type* t);
+  // A named type's name as reflection shows it ("Pointer[main.T]").
+  std::string NamedName(const ty::Named* n);
+  // The package path of a named type's declaration, or empty.
+  std::string_view NamedPath(const ty::Named* n);
   // The path of the package that declares each named type.
   std::unordered_map<const ty::Type*, std::string> namedPaths_;
   // Send-only and receive-only channel types by their bidirectional twin:
@@ -371,7 +380,7 @@ class Compiler {
   // their full name: a fault where they are used.
   std::unordered_map<const ty::Object*, std::string> unoffered_;
   void Unoffered(const sx::Node* at, const ty::Object* o) {
-    if (auto it = unoffered_.find(o); it != unoffered_.end())
+    if (auto it = unoffered_.find(ty::OriginOf(o)); it != unoffered_.end())
       throw Unsupported{sx::StartPos(at), it->second + " is not offered by this engine"};
   }
 };

@@ -248,7 +248,7 @@ void Compiler::SetPromoted(const rt::TypeDesc* d, const std::string& prefix, con
     const rt::TypeDesc* iface = nullptr;
     uint32_t im = 0;
     if (m.method != nullptr) {
-      auto it = funcs_.find(m.method);
+      auto it = funcs_.find(ty::OriginOf(m.method));
       if (it == funcs_.end()) continue;
       target = it->second;
     } else {
@@ -311,7 +311,7 @@ void Compiler::MethodSets() {
     SetPromoted(d, pkg + ".", std::string(n->name->text), PromotedMethods(n), vs, ps);
     for (size_t i = 0; i < n->methods.size(); ++i) {
       const ty::Method& m = n->methods[i];
-      auto it = funcs_.find(m.obj);
+      auto it = funcs_.find(ty::OriginOf(m.obj));
       if (it == funcs_.end()) continue;
       bool ptr = i < n->pointer_recv.size() && n->pointer_recv[i];
       std::string mn(m.name->text);

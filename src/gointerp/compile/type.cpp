@@ -19,7 +19,7 @@ const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
     explicit Depth(int& d) : n(d) { ++n; }
     ~Depth() { --n; }
   };
-  t = ty::Default(t);
+  t = Canonical(ty::Default(t));
   if (auto it = descs_.find(t); it != descs_.end()) {
     const rt::TypeDesc* found = it->second;
     // A type declared by RefDesc and needed whole before its turn.
@@ -48,14 +48,49 @@ const rt::TypeDesc* Compiler::Desc(const ty::Type* t) {
   return d;
 }
 
+const ty::Type* Compiler::Canonical(const ty::Type* t) {
+  if (t->kind != ty::TypeKind::Named) return t;
+  auto* n = static_cast<const ty::Named*>(t);
+  if (n->origin == nullptr) return t;
+  std::vector<const ty::Named*>& seen = instances_[n->origin];
+  for (const ty::Named* s : seen) {
+    if (ty::Identical(s, n)) return s;
+  }
+  seen.push_back(n);
+  return n;
+}
+
+std::string_view Compiler::NamedPath(const ty::Named* n) {
+  auto p = namedPaths_.find(n->origin != nullptr ? n->origin : n);
+  return p == namedPaths_.end() ? std::string_view() : std::string_view(p->second);
+}
+
+std::string Compiler::NamedName(const ty::Named* n) {
+  std::string name(n->name->text);
+  if (n->origin == nullptr) return name;
+  name += '[';
+  for (size_t i = 0; i < n->targs.size(); ++i) {
+    if (i > 0) name += ',';
+    const ty::Type* a = n->targs[i];
+    // A named argument by its package's path, as reflection shows it.
+    if (a->kind == ty::TypeKind::Named && !NamedPath(static_cast<const ty::Named*>(a)).empty()) {
+      auto* an = static_cast<const ty::Named*>(a);
+      name += std::string(NamedPath(an)) + "." + NamedName(an);
+    } else {
+      name += RefDesc(a)->String();
+    }
+  }
+  return name + "]";
+}
+
 const rt::TypeDesc* Compiler::RefDesc(const ty::Type* t) {
-  t = ty::Default(t);
+  t = Canonical(ty::Default(t));
   if (auto it = descs_.find(t); it != descs_.end()) return it->second;
   if (t->kind != ty::TypeKind::Named || descDepth_ == 0) return Desc(t);
   auto* n = static_cast<const ty::Named*>(t);
   if (n->pkg.empty() && n->name->text == "error") return Desc(t);
-  rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
-  if (auto p = namedPaths_.find(t); p != namedPaths_.end()) nd->pkgPath = p->second;
+  rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), NamedName(n));
+  if (std::string_view p = NamedPath(n); !p.empty()) nd->pkgPath = std::string(p);
   descs_[t] = nd;
   // An interface's two slots hold for whoever lays it out before its turn.
   if (ty::Underlying(n)->kind == ty::TypeKind::Interface) T_.SetUnderlying(nd, T_.EmptyInterface());
@@ -141,8 +176,8 @@ const rt::TypeDesc* Compiler::NewDesc(const ty::Type* t) {
         d = p_.errorType();
         break;
       }
-      rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), std::string(n->name->text));
-      if (auto p = namedPaths_.find(t); p != namedPaths_.end()) nd->pkgPath = p->second;
+      rt::TypeDesc* nd = T_.Declare(n->pkg.empty() ? "main" : std::string(n->pkg), NamedName(n));
+      if (std::string_view p = NamedPath(n); !p.empty()) nd->pkgPath = std::string(p);
       descs_[t] = nd;
       // An interface's layout is known before its methods are: a struct
       // met while they are made (a method's result holding the interface

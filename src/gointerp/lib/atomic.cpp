@@ -235,6 +235,24 @@ func (x *Bool) CompareAndSwap(old, new bool) (swapped bool) {
 	return true
 }
 
+type noCopy struct{}
+
+func (*noCopy) Lock()   {}
+func (*noCopy) Unlock() {}
+
+// Pointer: a *T with atomic operations. The methods are natives, the same
+// for every T.
+type Pointer[T any] struct {
+	_ [0]*T
+	_ noCopy
+	v *T
+}
+
+func (x *Pointer[T]) Load() *T
+func (x *Pointer[T]) Store(val *T)
+func (x *Pointer[T]) Swap(new *T) (old *T)
+func (x *Pointer[T]) CompareAndSwap(old, new *T) (swapped bool)
+
 // typeOf identifies the dynamic type of v (0 for nil).
 func typeOf(v any) uintptr
 
@@ -298,8 +316,67 @@ func (v *Value) CompareAndSwap(old, new any) (swapped bool) {
 
 void TypeOf(Task*, Slot* args, Slot* res, const void*) { res[0].u = reinterpret_cast<uintptr_t>(args[0].p); }
 
+// Pointer[T]'s methods: the receiver is a pointer (address, owner) to the
+// struct, whose field v is a pointer's two slots (address, owner) whatever T
+// is; the blank fields before it take no slots.
+Slot* PointerField(Task* t, const Slot* recv) {
+  auto* v = static_cast<Slot*>(recv[0].p);
+  if (v == nullptr) (void)t->PanicNil();
+  return v;
+}
+
+// Puts p (the caller's) into v, whose old value the caller takes over.
+void SetPointer(Slot* v, const Slot* p) {
+  runtime::Retain(static_cast<runtime::Object*>(p[1].p));
+  v[0] = p[0];
+  v[1] = p[1];
+}
+
+void PointerLoad(Task* t, Slot* args, Slot* res, const void*) {
+  Slot* v = PointerField(t, args);
+  if (v == nullptr) return;
+  res[0] = v[0];
+  res[1] = v[1];
+  runtime::Retain(static_cast<runtime::Object*>(v[1].p));
+}
+
+void PointerStore(Task* t, Slot* args, Slot*, const void*) {
+  Slot* v = PointerField(t, args);
+  if (v == nullptr) return;
+  auto* old = static_cast<runtime::Object*>(v[1].p);
+  SetPointer(v, args + 2);
+  runtime::Release(old);
+}
+
+void PointerSwap(Task* t, Slot* args, Slot* res, const void*) {
+  Slot* v = PointerField(t, args);
+  if (v == nullptr) return;
+  res[0] = v[0];
+  res[1] = v[1];  // the field's reference goes to the result
+  SetPointer(v, args + 2);
+}
+
+void PointerCompareAndSwap(Task* t, Slot* args, Slot* res, const void*) {
+  Slot* v = PointerField(t, args);
+  if (v == nullptr) return;
+  res[0].u = 0;
+  if (v[0].p != args[2].p) return;
+  auto* old = static_cast<runtime::Object*>(v[1].p);
+  SetPointer(v, args + 4);
+  runtime::Release(old);
+  res[0].u = 1;
+}
+
 }  // namespace
 
-native::Package AtomicPackage() { return {"sync/atomic", std::string(kAtomicSource), {{"typeOf", TypeOf, 2, 1}}}; }
+native::Package AtomicPackage() {
+  return {"sync/atomic",
+          std::string(kAtomicSource),
+          {{"typeOf", TypeOf, 2, 1},
+           {"(*Pointer).Load", PointerLoad, 2, 2},
+           {"(*Pointer).Store", PointerStore, 4, 0},
+           {"(*Pointer).Swap", PointerSwap, 4, 2},
+           {"(*Pointer).CompareAndSwap", PointerCompareAndSwap, 6, 1}}};
+}
 
 }  // namespace gointerp::lib

@@ -140,6 +140,79 @@ type WalkFunc func(path string, info fs.FileInfo, err error) error
 // callers).
 func HasPrefix(p, prefix string) bool { return strings.HasPrefix(p, prefix) }
 
+// EvalSymlinks gives p with every symbolic link in it followed, cleaned; a
+// relative p gives a path relative to the current directory. Every element
+// must exist.
+func EvalSymlinks(p string) (string, error) {
+	const maxLinks = 255
+	links := 0
+	dest := "" // what is resolved so far: "", "/", or a cleaned path
+	if IsAbs(p) {
+		dest = "/"
+	}
+	for rest := p; rest != ""; {
+		elem, more := rest, false // more: a separator follows elem
+		if i := strings.IndexByte(rest, '/'); i >= 0 {
+			elem, rest, more = rest[:i], rest[i+1:], true
+		} else {
+			rest = ""
+		}
+		switch elem {
+		case "", ".":
+			continue
+		case "..":
+			last := dest[strings.LastIndexByte(dest, '/')+1:]
+			switch {
+			case dest == "" || last == "..":
+				dest = Join(dest, "..")
+			case dest != "/":
+				dest = Dir(dest)
+				if dest == "." {
+					dest = ""
+				}
+			}
+			continue
+		}
+		next := Join(dest, elem)
+		if dest == "" {
+			next = elem
+		}
+		fi, err := os.Lstat(next)
+		if err != nil {
+			return "", err
+		}
+		if fi.Mode()&fs.ModeSymlink == 0 {
+			if !fi.IsDir() && more {
+				return "", errNotDir
+			}
+			dest = next
+			continue
+		}
+		if links++; links > maxLinks {
+			return "", errors.New("EvalSymlinks: too many links")
+		}
+		link, err := os.Readlink(next)
+		if err != nil {
+			return "", err
+		}
+		if IsAbs(link) {
+			dest = "/"
+		}
+		if rest != "" {
+			link += "/" + rest
+		}
+		rest = link
+	}
+	if dest == "" {
+		return ".", nil
+	}
+	return Clean(dest), nil
+}
+
+// What Go gives as syscall.ENOTDIR, by its text (syscall's source is not
+// made part of every program using filepath for it).
+var errNotDir = errors.New("not a directory")
+
 // Glob returns the names of the files matching pattern, sorted within each
 // folder; I/O errors are ignored, a malformed pattern is ErrBadPattern (so
 // is one with more than 10000 levels of folders holding meta characters,

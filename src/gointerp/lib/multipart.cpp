@@ -6,16 +6,10 @@
 
 namespace gointerp::lib {
 
-namespace {
-
-// readMIMEHeader(r *textproto.Reader, maxMemory, maxHeaders int64) (textproto.MIMEHeader, error)
-void ReadMIMEHeader(Task* t, Slot* a, Slot* r, const void*) { (void)native::CallSlow(t, a, r); }
-
-}  // namespace
-
 native::Package MultipartPackage() {
+  // readMIMEHeader(r *textproto.Reader, maxMemory, maxHeaders int64) (textproto.MIMEHeader, error)
   native::Package p{
-      "mime/multipart", "", {{"readMIMEHeader", ReadMIMEHeader, 4, 3, nullptr, "net/textproto.readMIMEHeader"}}};
+      "mime/multipart", "", {{"readMIMEHeader", LinkedByName, 4, 3, nullptr, "net/textproto.readMIMEHeader"}}};
   p.goSource = true;
   return p;
 }

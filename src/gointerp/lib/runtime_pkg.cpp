@@ -44,6 +44,11 @@ func Version() string   { return "go1.19" }
 func GOMAXPROCS(n int) int { return NumCPU() }
 
 func NumCPU() int
+
+// GOROOT is the GOROOT environment variable, or "" when it is not set: the
+// standard packages are built into the interpreter, not read from a Go
+// tree it would know of.
+func GOROOT() string
 func NumGoroutine() int
 func Gosched()
 
@@ -295,6 +300,11 @@ constexpr std::string_view kTargetDecls = "\nconst GOOS = \"darwin\"\nconst GOAR
 constexpr std::string_view kTargetDecls = "\nconst GOOS = \"linux\"\nconst GOARCH = \"amd64\"\n";
 #endif
 
+void Goroot(Task* t, Slot*, Slot* res, const void*) {
+  const char* v = std::getenv("GOROOT");
+  SetStr(t, res, v != nullptr ? v : "");
+}
+
 }  // namespace
 
 native::Package RuntimePackage() {
@@ -306,6 +316,7 @@ native::Package RuntimePackage() {
               {"funcEntry", FuncEntry, 1, 1},
               {"funcFileLine", FuncFileLine, 1, 4},
               {"NumCPU", NumCPU, 0, 1},
+              {"GOROOT", Goroot, 0, 3},
               {"NumGoroutine", NumGoroutine, 0, 1},
               {"Gosched", Gosched, 0, 0},
           }};

@@ -73,6 +73,9 @@ const native::Registry& Std() {
              SyscallPackage,
              MaphashPackage,
              BytealgPackage,
+             GoBuildPackage,
+             GorootPackage,
+             SrcimporterPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

@@ -106,5 +106,8 @@ native::Package ReflectPackage();
 native::Package SyscallPackage();
 native::Package MaphashPackage();
 native::Package BytealgPackage();
+native::Package GoBuildPackage();
+native::Package GorootPackage();
+native::Package SrcimporterPackage();
 
 }  // namespace gointerp::lib

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/gofmt.h"
+#include "gointerp/native/native.h"
 
 namespace gointerp::lib {
 
@@ -46,6 +47,8 @@ void SetStrs(Task* t, Slot* dst, const std::vector<std::string>& parts) {
   dst[2].u = parts.size();
   dst[3].p = o;
 }
+
+void LinkedByName(Task* t, Slot* args, Slot* res, const void*) { (void)native::CallSlow(t, args, res); }
 
 void PanicString(Task* t, std::string_view msg) {
   const runtime::TypeDesc* st = t->types.Basic(Kind::String);

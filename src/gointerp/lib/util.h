@@ -56,6 +56,10 @@ bool GoIsGraphic(int64_t r);
 // An error value: `msg` as a runtime error string (errors.New's text).
 // Panics with a string value, as panic("...") does.
 void PanicString(Task* t, std::string_view msg);
+// The native of a bodiless declaration that Go links to another package's
+// function by name (go:linkname): it hands every call to that function,
+// named as the declaration's fallback (native::Fn::slow).
+void LinkedByName(Task* t, Slot* args, Slot* res, const void*);
 // The value of key `key` in a Go struct tag (`json:"name,opt" ini:"x"`), as
 // reflect.StructTag.Lookup gives it, or nullopt.
 std::optional<std::string> StructTagLookup(std::string_view tag, std::string_view key);

@@ -75,6 +75,23 @@ constexpr PackagePolicy kTable[] = {
     {"errors", N},
     {"flag", S},
     {"fmt", N},
+    {"go/ast", S},
+    // Go's source, with a file of ours for the gc toolchain's own (its tool
+    // directory under GOROOT).
+    {"go/build", O},
+    {"go/build/constraint", S},
+    {"go/constant", S},
+    {"go/doc", S},
+    {"go/doc/comment", S},
+    {"go/format", S},
+    {"go/importer", S},
+    // Its hook into go/types, linked by name.
+    {"go/internal/srcimporter", O},
+    {"go/parser", S},
+    {"go/printer", S},
+    {"go/scanner", S},
+    {"go/token", S},
+    {"go/types", S},
     // X25519 (ScalarMult) is libcrypto's: Go's field arithmetic interpreted
     // took 45 ms a key exchange.
     {"golang.org/x/crypto/curve25519", O},
@@ -101,6 +118,8 @@ constexpr PackagePolicy kTable[] = {
     // Assembly stubs and CPU features: the interpreter's "processor" is a
     // plain amd64 one, whatever the host.
     {"internal/cpu", O, "amd64"},
+    // Ours: whether GOROOT's tree has a package.
+    {"internal/goroot", N},
     {"io", N},
     // Source: os's FileMode, FileInfo, DirEntry and PathError are its own.
     {"io/fs", S},

@@ -767,6 +767,8 @@ void Checker::Conversion(Operand& x, const Type* t, const syntax::Expr* e) {
 
 void Checker::Selector(Operand& x, const syntax::SelectorExpr* e, bool want_type) {
   (void)want_type;
+  bool want_generic = want_generic_;
+  want_generic_ = false;
   syntax::Name sel = e->sel->name;
   // a qualified identifier: pkg.Name
   if (auto* id = syntax::As<syntax::NameExpr>(e->x)) {
@@ -793,6 +795,12 @@ void Checker::Selector(Operand& x, const syntax::SelectorExpr* e, bool want_type
           x.val = exp->value;
           break;
         case ObjKind::TypeName:
+          if (IsGeneric(exp->type) && !want_generic) {
+            ErrorAt(e, core::Sprintf("cannot use generic type %s without instantiation",
+                                     GenericString(static_cast<const Named*>(exp->type))));
+            x.mode = Mode::Invalid;
+            return;
+          }
           x.mode = Mode::TypeExpr;
           x.type = exp->type;
           break;

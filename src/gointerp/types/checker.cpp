@@ -133,6 +133,7 @@ void Checker::CheckPackage(std::span<syntax::File* const> files) {
     syntax::Expr* t = syntax::Unparen(fd->recv->type);
     if (auto* o = syntax::As<syntax::Operation>(t); o != nullptr && o->op == Op::Mul && o->y == nullptr)
       t = syntax::Unparen(o->x);
+    if (auto* ix = syntax::As<syntax::IndexExpr>(t)) t = syntax::Unparen(ix->x);
     if (base != nullptr) {
       methods_[base->name].push_back(fd);
     } else if (auto* n = syntax::As<syntax::NameExpr>(t)) {
@@ -253,7 +254,7 @@ void Checker::Collect(syntax::File* file) {
       case Kind::TypeDecl: {
         first = -1;
         auto* s = static_cast<syntax::TypeDecl*>(decl);
-        if (!s->tparams.empty()) Error(s->name->pos, "generic type/function declarations are not supported");
+        if (!s->tparams.empty() && s->alias) Error(s->name->pos, "generic type cannot be alias");
         DeclInfo d;
         d.file = file;
         d.tdecl = s;
@@ -278,6 +279,8 @@ void Checker::Collect(syntax::File* file) {
               t = p->x;
             } else if (auto* o = syntax::As<syntax::Operation>(t); o != nullptr && o->op == Op::Mul && !o->y) {
               t = o->x;
+            } else if (auto* ix = syntax::As<syntax::IndexExpr>(t)) {
+              t = ix->x;  // a generic type's receiver names its type parameters
             } else {
               break;
             }
@@ -439,7 +442,16 @@ void Checker::ObjDecl(Object* obj) {
       if (!fd->tparams.empty()) {
         obj->type = Typ(BasicKind::Invalid);
       } else if (fd->recv != nullptr) {
-        const Type* recv = TypeExpr(fd->recv->type);
+        const Type* recv = nullptr;
+        RecvParams generic = ReceiverTypeParams(fd, &recv);
+        if (generic == RecvParams::Bound && fd->body != nullptr) {
+          Error(fd->name->pos, "methods of generic types with a body are not supported");
+        }
+        if (generic == RecvParams::Failed || (generic == RecvParams::Bound && fd->body != nullptr)) {
+          obj->type = Typ(BasicKind::Invalid);
+          break;
+        }
+        if (recv == nullptr) recv = TypeExpr(fd->recv->type);
         const Type* base = recv->kind == TypeKind::Pointer ? static_cast<const Pointer*>(recv)->elem : recv;
         bool local = false;
         if (base->kind == TypeKind::Named) {
@@ -559,7 +571,8 @@ void Checker::TypeDecl(Object* obj, const DeclInfo& d) {
 
 void Checker::TypeDeclBody(Object* obj, const DeclInfo& d) {
   const syntax::TypeDecl* td = d.tdecl;
-  if (!td->tparams.empty()) {  // reported when collected
+  if (!td->tparams.empty() && (td->alias || pkg_.LookupLocal(obj->name) != obj)) {
+    if (!td->alias) Error(td->name->pos, "generic type cannot be declared inside a function");
     obj->type = Typ(BasicKind::Invalid);
     return;
   }
@@ -570,6 +583,16 @@ void Checker::TypeDeclBody(Object* obj, const DeclInfo& d) {
   }
   Named* named = types_.New<Named>(td->name->name, config_.qualifier);
   obj->type = named;
+  if (!td->tparams.empty()) {
+    // The type parameters are in scope in their constraints and the type.
+    std::vector<syntax::NameExpr*> names;
+    for (const syntax::Field* f : td->tparams) names.push_back(f->name);
+    std::vector<const Named*> params;
+    scope_ = TypeParamScope(names, nullptr, &params);
+    named->tparams = params;
+    TypeParamConstraints(td->tparams, params);
+    generic_decls_.insert(named);
+  }
   const Type* rhs = TypeExpr(td->type);
   const Type* under = Underlying(rhs);
   if (under == nullptr) {
@@ -582,6 +605,10 @@ void Checker::TypeDeclBody(Object* obj, const DeclInfo& d) {
   named->underlying = under;
   ValidType(obj, named);
   if (pkg_.LookupLocal(obj->name) == obj) CollectMethods(named, obj);
+  if (!named->tparams.empty()) {
+    generic_decls_.erase(named);
+    CompleteInstances(named);
+  }
 }
 
 // A type that contains itself (not through a pointer, slice, map, channel
@@ -592,7 +619,8 @@ void Checker::ValidType(Object* tobj, Named* named) {
     if (t == nullptr) return false;
     switch (t->kind) {
       case TypeKind::Named: {
-        if (t == named) return true;
+        // an instance of a generic type contains what the type does
+        if (t == named || static_cast<const Named*>(t)->origin == named) return true;
         if (std::find(path.begin(), path.end(), t) != path.end()) return false;
         path.push_back(t);
         bool r = contains(static_cast<const Named*>(t)->underlying);
@@ -629,6 +657,7 @@ Object* Checker::ReceiverBase(const syntax::Expr* recv) {
       ptr = true;
       t = syntax::Unparen(o->x);
     }
+    if (auto* ix = syntax::As<syntax::IndexExpr>(t)) t = syntax::Unparen(ix->x);
     auto* n = syntax::As<syntax::NameExpr>(t);
     if (n == nullptr) return nullptr;
     Object* obj = pkg_.LookupLocal(n->name);

@@ -333,6 +333,38 @@ class Checker {
   std::vector<PendingIface> pending_ifaces_;
   int type_decls_ = 0;  // type declarations in progress
 
+  // ---- instantiate.cpp: generic types
+  // "atomic.Pointer[T any]"
+  std::string GenericString(const Named* g) const;
+  // A scope (inside the current one) declaring the type parameters of
+  // `fields`: new ones, appended to `made`, or those of `bound` in order (a
+  // method's receiver naming its generic type's parameters).
+  Scope* TypeParamScope(const std::vector<syntax::NameExpr*>& names, const std::vector<const Named*>* bound,
+                        std::vector<const Named*>* made);
+  // A method whose receiver's base type is generic: Bound, with the scope
+  // of the type parameters its receiver names made current and `recv` the
+  // receiver's type (Failed after reporting a fault).
+  enum class RecvParams : uint8_t { None, Bound, Failed };
+  RecvParams ReceiverTypeParams(const syntax::FuncDecl* fd, const Type** recv);
+  void TypeParamConstraints(const syntax::List<syntax::Field>& fields, const std::vector<const Named*>& params);
+  // The instance of generic type g that e (g[args]) denotes; invalid after
+  // reporting a fault.
+  const Type* Instantiate(const Named* g, const syntax::IndexExpr* e);
+  // g with `args` for its type parameters, made once per distinct list of
+  // arguments in this checker.
+  const Named* Instance(const Named* g, std::vector<const Type*> args);
+  void CompleteInstance(Named* n);
+  // Completes the instances made while g's declaration was in progress.
+  void CompleteInstances(const Named* g);
+  // t with `args` put in for the type parameters of g.
+  const Type* Subst(const Type* t, const Named* g, const std::vector<const Type*>& args);
+  std::unordered_map<const Named*, std::vector<Named*>> instances_;
+  std::vector<Named*> incomplete_;
+  std::unordered_set<const Named*> generic_decls_;  // generic type declarations in progress
+  // The name or selector being checked may denote a generic type (it is
+  // the X of X[args]).
+  bool want_generic_ = false;
+
   void Error(syntax::Pos pos, std::string msg);
   void ErrorAt(const syntax::Node* n, std::string msg) { Error(syntax::StartPos(n), std::move(msg)); }
   void ErrorOp(const Operand& x, std::string msg);

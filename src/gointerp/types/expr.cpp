@@ -362,6 +362,8 @@ void Checker::ExprInternal(Operand& x, const syntax::Expr* e, const Type* hint) 
 
 void Checker::Ident(Operand& x, const syntax::NameExpr* e, bool want_type) {
   (void)want_type;
+  bool want_generic = want_generic_;
+  want_generic_ = false;
   if (e->name == blank_) {
     ErrorAt(e, "cannot use _ as value or type");
     return;
@@ -403,6 +405,11 @@ void Checker::Ident(Operand& x, const syntax::NameExpr* e, bool want_type) {
     case ObjKind::TypeName:
       MarkUsed(obj);
       if (IsInvalid(obj->type)) return;
+      if (IsGeneric(obj->type) && !want_generic) {
+        ErrorAt(e, core::Sprintf("cannot use generic type %s without instantiation",
+                                 GenericString(static_cast<const Named*>(obj->type))));
+        return;
+      }
       x.mode = Mode::TypeExpr;
       x.type = obj->type;
       return;
@@ -1108,8 +1115,16 @@ int64_t Checker::IndexValue(const syntax::Expr* e, int64_t max, bool allow_negat
 }
 
 void Checker::Index(Operand& x, const syntax::IndexExpr* e) {
+  want_generic_ = true;
   ExprOrType(x, e->x);
+  want_generic_ = false;
   if (x.mode == Mode::Invalid) return;
+  if (x.mode == Mode::TypeExpr && IsGeneric(x.type)) {
+    x.type = Instantiate(static_cast<const Named*>(x.type), e);
+    if (IsInvalid(x.type)) x.mode = Mode::Invalid;
+    x.expr = e;
+    return;
+  }
   if (x.mode == Mode::TypeExpr) {
     ErrorOp(x, core::Sprintf("%s is not a generic type", TypeString(x.type)));
     x.mode = Mode::Invalid;

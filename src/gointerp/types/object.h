@@ -66,7 +66,15 @@ struct Object {
   const syntax::Node* fn = nullptr;
   const Package* pkg = nullptr;  // PkgName: the imported package; else the declaring package, if imported
   syntax::NameExpr* pkg_local = nullptr;  // PkgName: the import's local name, if any
+  // Func: a method of an instance of a generic type, its signature with the
+  // type arguments put in: the generic type's method it stands for (whose
+  // code it runs).
+  const Object* origin = nullptr;
 };
+
+// The object whose code runs for `o`: a generic type's method for the same
+// method of an instance; `o` itself otherwise.
+inline const Object* OriginOf(const Object* o) { return o != nullptr && o->origin != nullptr ? o->origin : o; }
 
 // Marks `o` referenced. Objects shared by programs (the universe's, those
 // of the shared standard packages) are marked from the start, so that

@@ -177,6 +177,14 @@ void WriteType(std::string& out, const Type* t) {
         out += '.';
       }
       out += n->name->text;
+      if (n->origin != nullptr) {
+        out += '[';
+        for (size_t i = 0; i < n->targs.size(); i++) {
+          if (i > 0) out += ", ";
+          WriteType(out, n->targs[i]);
+        }
+        out += ']';
+      }
       return;
     }
   }
@@ -283,8 +291,16 @@ bool Identical(const Type* x, const Type* y) {
       }
       return true;
     }
-    case TypeKind::Named:
-      return false;  // only the same declaration
+    case TypeKind::Named: {
+      // only the same declaration, or instances of one generic type with
+      // identical type arguments
+      auto *a = static_cast<const Named*>(x), *b = static_cast<const Named*>(y);
+      if (a->origin == nullptr || a->origin != b->origin || a->targs.size() != b->targs.size()) return false;
+      for (size_t i = 0; i < a->targs.size(); i++) {
+        if (!Identical(a->targs[i], b->targs[i])) return false;
+      }
+      return true;
+    }
   }
   return false;
 }

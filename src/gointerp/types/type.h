@@ -201,7 +201,24 @@ class Named final : public Type {
   const Type* underlying = nullptr;  // set once the declaration is checked
   std::vector<Method> methods;       // declared methods, in order
   std::vector<bool> pointer_recv;    // per method: receiver is *T
+  // A generic type: its type parameters, each a `Named` marked `tparam`
+  // whose underlying type is its constraint (an interface). Its methods and
+  // underlying type are written in terms of them.
+  std::vector<const Named*> tparams;
+  bool tparam = false;
+  // An instance of a generic type: the generic type and the type arguments
+  // (the underlying type and methods are the generic type's with the
+  // arguments put in for the parameters). Instances of one generic type
+  // with identical arguments are identical types.
+  const Named* origin = nullptr;
+  std::vector<const Type*> targs;
 };
+
+// Whether t is a generic type (declared with type parameters, not an
+// instance of one).
+inline bool IsGeneric(const Type* t) {
+  return t != nullptr && t->kind == TypeKind::Named && !static_cast<const Named*>(t)->tparams.empty();
+}
 
 // Owns the composite and named types of one program. Types are made once and
 // never freed before the table.

@@ -71,6 +71,7 @@ const Type* Checker::TypeExprInternal(const syntax::Expr* e) {
     case Kind::NameExpr:
     case Kind::SelectorExpr: {
       Operand x;
+      want_generic_ = false;
       ExprOrType(x, e);
       switch (x.mode) {
         case Mode::TypeExpr:
@@ -133,9 +134,17 @@ const Type* Checker::TypeExprInternal(const syntax::Expr* e) {
     case Kind::InterfaceType:
       return InterfaceType(static_cast<const syntax::InterfaceType*>(e), nullptr);
     case Kind::IndexExpr: {
-      ErrorAt(e,
-              core::Sprintf("%s is not a generic type", syntax::String(static_cast<const syntax::IndexExpr*>(e)->x)));
-      return invalid;
+      auto* ix = static_cast<const syntax::IndexExpr*>(e);
+      Operand x;
+      want_generic_ = true;
+      ExprOrType(x, ix->x);
+      want_generic_ = false;
+      if (x.mode == Mode::Invalid) return invalid;
+      if (x.mode != Mode::TypeExpr || !IsGeneric(x.type)) {
+        ErrorAt(e, core::Sprintf("%s is not a generic type", syntax::String(ix->x)));
+        return invalid;
+      }
+      return Instantiate(static_cast<const Named*>(x.type), ix);
     }
     default: {
       Operand x;

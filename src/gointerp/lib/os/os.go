@@ -406,6 +406,13 @@ const (
 	ModePerm       = fs.ModePerm
 )
 
+// Deprecated: io.SeekStart, io.SeekCurrent and io.SeekEnd.
+const (
+	SEEK_SET int = 0
+	SEEK_CUR int = 1
+	SEEK_END int = 2
+)
+
 const (
 	PathSeparator     = '/'
 	PathListSeparator = ':'

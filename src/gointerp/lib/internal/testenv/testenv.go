@@ -34,7 +34,12 @@ func GoToolPath(t testing.TB) string {
 	return ""
 }
 
+// GOROOT skips t: there is no source tree. Without a test (a TestMain
+// setting build.Default.GOROOT) it gives "", the GOROOT go/build has here.
 func GOROOT(t testing.TB) string {
+	if t == nil {
+		return ""
+	}
 	notApplicable(t, "the Go source tree")
 	return ""
 }
