@@ -444,6 +444,8 @@ type fileStat struct {
 	size    int64
 	mode    FileMode
 	modTime time.Time
+	dev     uint64
+	ino     uint64
 }
 
 func (fs *fileStat) Name() string       { return fs.name }
@@ -454,8 +456,23 @@ func (fs *fileStat) IsDir() bool        { return fs.mode.IsDir() }
 func (fs *fileStat) Sys() any           { return nil }
 
 // statNative stats name (lstat when !follow), or the open descriptor fd
-// when fd >= 0: the size, Go's mode bits and the modification time.
-func statNative(name string, fd int, follow bool) (size int64, mode uint32, sec int64, nsec int64, msg string, kind int)
+// when fd >= 0: the size, Go's mode bits, the modification time and the
+// device and inode numbers.
+func statNative(name string, fd int, follow bool) (size int64, mode uint32, sec int64, nsec int64, dev uint64, ino uint64, msg string, kind int)
+
+// SameFile reports whether fi1 and fi2 describe the same file (the same
+// device and inode). Only what Stat, Lstat and File.Stat give is compared.
+func SameFile(fi1, fi2 FileInfo) bool {
+	fs1, ok1 := fi1.(*fileStat)
+	fs2, ok2 := fi2.(*fileStat)
+	if !ok1 || !ok2 {
+		return false
+	}
+	return fs1.dev == fs2.dev && fs1.ino == fs2.ino
+}
+
+// Getpagesize returns the underlying system's memory page size.
+func Getpagesize() int
 
 func basename(name string) string {
 	i := len(name) - 1
@@ -473,11 +490,11 @@ func basename(name string) string {
 }
 
 func stat(op, name string, fd int, follow bool) (FileInfo, error) {
-	size, mode, sec, nsec, msg, kind := statNative(name, fd, follow)
+	size, mode, sec, nsec, dev, ino, msg, kind := statNative(name, fd, follow)
 	if msg != "" {
 		return nil, &PathError{op, name, &errno{msg, kind}}
 	}
-	return &fileStat{basename(name), size, FileMode(mode), time.Unix(sec, nsec)}, nil
+	return &fileStat{basename(name), size, FileMode(mode), time.Unix(sec, nsec), dev, ino}, nil
 }
 
 func Stat(name string) (FileInfo, error)  { return stat("stat", name, -1, true) }
@@ -1269,7 +1286,7 @@ uint32_t GoMode(mode_t m) {
 }
 
 // statNative(name string, fd int, follow bool) (size int64, mode uint32,
-// sec, nsec int64, msg string, kind int)
+// sec, nsec int64, dev, ino uint64, msg string, kind int)
 void StatNative(Task* t, Slot* args, Slot* res, const void*) {
   std::string name(Str(args));
   const int64_t fd = args[3].i;
@@ -1286,7 +1303,7 @@ void StatNative(Task* t, Slot* args, Slot* res, const void*) {
     if (rc != 0) err = errno;
   }
   if (err != 0) {
-    SetErrno(t, res + 4, err);
+    SetErrno(t, res + 6, err);
     return;
   }
   res[0].i = st.st_size;
@@ -1298,7 +1315,11 @@ void StatNative(Task* t, Slot* args, Slot* res, const void*) {
   res[2].i = st.st_mtim.tv_sec;
   res[3].i = st.st_mtim.tv_nsec;
 #endif
+  res[4].u = static_cast<uint64_t>(st.st_dev);
+  res[5].u = static_cast<uint64_t>(st.st_ino);
 }
+
+void Getpagesize(Task*, Slot*, Slot* r, const void*) { r[0].i = ::sysconf(_SC_PAGESIZE); }
 
 // mkdir(name string, perm uint32) (msg string, kind int)
 // The mode bits of a Go FileMode's permissions and setuid (bit 23), setgid
@@ -1439,7 +1460,8 @@ native::Package OsPackage() {
                      {"readFile", ReadFile, 3, 11},
                      {"writeFile", WriteFile, 8, 7},
                      {"remove", Remove, 3, 4},
-                     {"statNative", StatNative, 5, 8},
+                     {"statNative", StatNative, 5, 10},
+                     {"Getpagesize", Getpagesize, 0, 1},
                      {"mkdir", Mkdir, 4, 4},
                      {"rename", TwoPaths<::rename>, 6, 4},
                      {"symlink", TwoPaths<::symlink>, 6, 4},

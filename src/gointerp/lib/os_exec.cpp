@@ -425,6 +425,7 @@ type Process struct {
 	h       []byte // the child's handle (never a nil slice's: see started)
 	started bool
 	done    bool
+	foreign bool // found by FindProcess, not started by the program
 	// Closed when what the child wrote to a standard File given to it has
 	// been copied there.
 	copies []chan struct{}
@@ -513,6 +514,9 @@ func (p *Process) Signal(sig Signal) error {
 	if p.Pid == -1 {
 		return errors.New("os: process already released")
 	}
+	if p.foreign {
+		return &errno{"operation not permitted", 3}
+	}
 	if p.Pid == 0 || !p.started {
 		return errors.New("os: process not initialized")
 	}
@@ -547,6 +551,20 @@ func (p *Process) Wait() (*ProcessState, error) {
 	delete(liveProcs, p)
 	return &ProcessState{pid: p.Pid, status: status, code: code, sig: sig, exited: exited, signaled: signaled,
 		core: core, utime: utime, stime: stime}, nil
+}
+
+// FindProcess looks for a running process by its pid. A program reaches
+// only the processes it started: for such a child not waited for yet it
+// gives the child's Process; for any other pid a Process that cannot be
+// signalled ("operation not permitted", as the system answers for a
+// process one may not signal) nor waited for (not a child).
+func FindProcess(pid int) (*Process, error) {
+	for p := range liveProcs {
+		if p.Pid == pid && !p.done {
+			return p, nil
+		}
+	}
+	return &Process{Pid: pid, foreign: true}, nil
 }
 
 // Release releases any resources associated with the Process p.

@@ -72,6 +72,9 @@ const native::Registry& Std() {
              SyscallPackage,
              MaphashPackage,
              BytealgPackage,
+             PprofPackage,
+             TracePackage,
+             AbiPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

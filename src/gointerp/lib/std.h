@@ -105,5 +105,9 @@ native::Package ReflectPackage();
 native::Package SyscallPackage();
 native::Package MaphashPackage();
 native::Package BytealgPackage();
+// runtime/pprof, runtime/trace and internal/abi (pprof.cpp).
+native::Package PprofPackage();
+native::Package TracePackage();
+native::Package AbiPackage();
 
 }  // namespace gointerp::lib

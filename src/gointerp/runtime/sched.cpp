@@ -471,16 +471,33 @@ void Sched::YieldNow(Task* me) {
   Yield(me);
 }
 
-void Sched::EnterRoot() {
+void Sched::EnterRoot(Task* t) {
   std::lock_guard l(m_);
+  rootTasks_.push_back(t);
   ++roots_;
   ++running_;
 }
 
-void Sched::LeaveRoot() {
+void Sched::LeaveRoot(Task* t) {
   std::lock_guard l(m_);
+  if (auto it = std::find(rootTasks_.rbegin(), rootTasks_.rend(), t); it != rootTasks_.rend()) {
+    rootTasks_.erase(std::next(it).base());
+  }
   --roots_;
   --running_;
+}
+
+std::vector<std::pair<Task*, const Func*>> Sched::Tasks() const {
+  std::lock_guard l(m_);
+  std::vector<std::pair<Task*, const Func*>> out;
+  for (Task* t : rootTasks_) {
+    if (std::none_of(out.begin(), out.end(), [t](const auto& o) { return o.first == t; })) out.emplace_back(t, nullptr);
+  }
+  for (const G& g : goroutines_) {
+    if (g.done) continue;
+    out.emplace_back(g.task.get(), g.clo != nullptr ? static_cast<const Func*>(g.clo->slots()[0].cp) : nullptr);
+  }
+  return out;
 }
 
 void Sched::Park(Task* me) {
