@@ -287,6 +287,16 @@ void ProcSignal(Task* t, Slot* a, Slot* r, const void*) {
   SetMsg(t, r + 1, ::kill(c->pid, static_cast<int>(a[4].i)) == 0 ? 0 : errno);
 }
 
+// syscallSignal(sig Signal) (n int, ok bool): the number of a
+// syscall.Signal (os does not import syscall: its Signal is known by its
+// descriptor).
+void SyscallSignal(Task*, Slot* a, Slot* r, const void*) {
+  const auto* td = static_cast<const runtime::TypeDesc*>(a[0].cp);
+  const bool ok = td != nullptr && td->kind == runtime::Kind::Int && td->pkgPath == "syscall" && td->name == "Signal";
+  r[0].i = ok ? a[1].i : 0;
+  r[1].u = ok;
+}
+
 // signalName(sig int) string: Go's words for the host's signals.
 void SignalName(Task* t, Slot* a, Slot* r, const void*) {
   static const std::pair<int, const char*> kNames[] = {
@@ -378,6 +388,10 @@ func spawn(path string, argv, envv []string, dir string, fds []int) (pid int, h 
 func procWait(h []byte) (status, code, sig int, exited, signaled, core bool, utime, stime int64)
 func procSignal(h []byte, sig int) (done bool, msg string, kind int)
 func signalName(sig int) string
+
+// syscallSignal gives the number a syscall.Signal holds (ok false for
+// another type).
+func syscallSignal(sig Signal) (n int, ok bool)
 
 // NewFile returns a new File with the given file descriptor and name; nil
 // when fd is not a valid descriptor number.
@@ -520,11 +534,14 @@ func (p *Process) Signal(sig Signal) error {
 	if p.Pid == 0 || !p.started {
 		return errors.New("os: process not initialized")
 	}
-	s, ok := sig.(sysSignal)
+	n, ok := syscallSignal(sig)
+	if s, own := sig.(sysSignal); own {
+		n, ok = int(s), true
+	}
 	if !ok {
 		return errors.New("os: unsupported signal type")
 	}
-	done, msg, kind := procSignal(p.h, int(s))
+	done, msg, kind := procSignal(p.h, n)
 	if done {
 		return ErrProcessDone
 	}
@@ -555,13 +572,13 @@ func (p *Process) Wait() (*ProcessState, error) {
 
 // FindProcess looks for a running process by its pid. A program reaches
 // only the processes it started: for such a child not waited for yet it
-// gives the child's Process; for any other pid a Process that cannot be
-// signalled ("operation not permitted", as the system answers for a
-// process one may not signal) nor waited for (not a child).
+// gives a Process of the same child; for any other pid a Process that
+// cannot be signalled ("operation not permitted", as the system answers
+// for a process one may not signal) nor waited for (not a child).
 func FindProcess(pid int) (*Process, error) {
 	for p := range liveProcs {
 		if p.Pid == pid && !p.done {
-			return p, nil
+			return &Process{Pid: pid, h: p.h, started: true}, nil
 		}
 	}
 	return &Process{Pid: pid, foreign: true}, nil
@@ -660,6 +677,7 @@ std::vector<native::Fn> OsProcessFns() {
       {"newFileHandle", NewFileHandle, 1, 4}, {"spawn", Spawn, 18, 9},
       {"procWait", ProcWait, 4, 8},           {"procSignal", ProcSignal, 5, 5},
       {"signalName", SignalName, 1, 3},
+      {"syscallSignal", SyscallSignal, 2, 2},
   };
 }
 
