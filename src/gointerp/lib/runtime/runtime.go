@@ -83,10 +83,15 @@ func CallersFrames(callers []uintptr) *Frames { return &Frames{callers: callers}
 
 func (ci *Frames) Next() (frame Frame, more bool) {
 	for len(ci.callers) > 0 {
-		pc := ci.callers[0] - 1
+		// A return address (as Callers gives) stands in its call one
+		// before; a function's entry (as profiles hold for a made-up
+		// frame) at itself.
+		pc := ci.callers[0]
 		ci.callers = ci.callers[1:]
-		f := FuncForPC(pc)
-		if f == nil {
+		f := FuncForPC(pc - 1)
+		if f != nil {
+			pc--
+		} else if f = FuncForPC(pc); f == nil || f.entry != pc {
 			continue
 		}
 		frame.PC = pc

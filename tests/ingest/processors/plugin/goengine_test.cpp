@@ -2549,13 +2549,19 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
 	fmt.Println(strings.HasPrefix(get("/debug/pprof/heap"), "200 \x1f\x8b"), get("/debug/pprof/symbol"))
 	var b strings.Builder
 	fmt.Println(pprof.Lookup("threadcreate").WriteTo(&b, 1), b.String(), pprof.StartCPUProfile(&b))
+	lost := pprof.NewProfile("lost")
+	lost.Add("k", 1000)
+	b.Reset()
+	lost.WriteTo(&b, 1)
+	fmt.Println(strings.Contains(b.String(), "\n#\t0x"), strings.Contains(b.String(), "\truntime/pprof.lostProfileEvent+0x0\t"))
 	close(blocked)
 	ln.Close())",
        "500 Could not enable CPU profiling: cpu profiling is not supported by this engine\n"
        "500 Could not enable tracing: tracing is not supported by this engine\n"
        "200  true true\n"
        "true 200 num_symbols: 1\n"
-       "<nil> threadcreate profile: total 0\n cpu profiling is not supported by this engine\n",
+       "<nil> threadcreate profile: total 0\n cpu profiling is not supported by this engine\n"
+       "true true\n",
        "", 0},
       {"the collector's settings kept, its statistics empty", "\"runtime/debug\"\n\t\"strings\"",
        R"(_, ok := debug.ReadBuildInfo()
