@@ -44,11 +44,8 @@ TEST(GointerpLibSyscall, NoKernelAndTheProgramsOwnEnvironment) {
       {"an address is no pointer", "x := 5\n\tp := unsafe.Pointer(&x)\n\tfmt.Println(*(*int)(p))", "",
        "panic: conversion from unsafe.Pointer to *int is not offered by this engine"},
       {"but nil is the nil pointer",
-       "var p unsafe.Pointer
-	q := (*int)(p)
-	fmt.Println(q == nil, (*[4]byte)(unsafe.Pointer(uintptr(0))) == nil)",
-       "true true
-", ""},
+       "var p unsafe.Pointer\n\tq := (*int)(p)\n\tfmt.Println(q == nil, (*[4]byte)(unsafe.Pointer(uintptr(0))) == nil)",
+       "true true\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

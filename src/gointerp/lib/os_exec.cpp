@@ -676,8 +676,7 @@ std::vector<native::Fn> OsProcessFns() {
       {"environHost", EnvironHost, 0, 4},     {"pipe", Pipe, 0, 14},
       {"newFileHandle", NewFileHandle, 1, 4}, {"spawn", Spawn, 18, 9},
       {"procWait", ProcWait, 4, 8},           {"procSignal", ProcSignal, 5, 5},
-      {"signalName", SignalName, 1, 3},
-      {"syscallSignal", SyscallSignal, 2, 2},
+      {"signalName", SignalName, 1, 3},       {"syscallSignal", SyscallSignal, 2, 2},
   };
 }
 
