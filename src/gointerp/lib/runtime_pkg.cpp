@@ -86,7 +86,8 @@ void AllStacks(Task* t, Slot* a, Slot* r, const void*) {
     out.push_back(o->node.parkedAt != runtime::SchedNode::kNotParked ? 2 : 1);  // waiting, runnable
     if (o->ci > o->bottom()) {
       if (!o->ci->fn->wrapper) out.push_back(StartPC(o->ci->fn));
-    } else if (start != nullptr) {
+    } else if (start != nullptr && !start->wrapper) {
+      // (A go statement's thunk, binding a call's arguments, is no frame.)
       out.push_back(StartPC(start));
     }
     WalkCallers(o, o->ci, [&](uintptr_t pc) {

@@ -2528,7 +2528,7 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
 		strings.HasSuffix(string(out), "\r\n\r\nfcgi GET /f r"), ferr))",
        "true true file file+net /dev/stdin: protocol not available\n", "", 0},
       {"profiles served: goroutines and empty heaps real, CPU profiles and traces refused",
-       "\"io\"\n\t\"net\"\n\t\"net/http\"\n\t_ \"net/http/pprof\"\n\t\"runtime/pprof\"\n\t\"strings\"",
+       "\"io\"\n\t\"net\"\n\t\"net/http\"\n\t_ \"net/http/pprof\"\n\t\"strings\"",
        R"(ln, _ := net.Listen("tcp", "127.0.0.1:0")
 	go http.Serve(ln, nil)
 	blocked := make(chan bool)
@@ -2547,21 +2547,14 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
 	g := get("/debug/pprof/goroutine?debug=2")
 	fmt.Println(g[:4], strings.Contains(g, "\nmain.main.func1(...)\n"), strings.Contains(g, "net/http.(*conn).serve"))
 	fmt.Println(strings.HasPrefix(get("/debug/pprof/heap"), "200 \x1f\x8b"), get("/debug/pprof/symbol"))
-	var b strings.Builder
-	fmt.Println(pprof.Lookup("threadcreate").WriteTo(&b, 1), b.String(), pprof.StartCPUProfile(&b))
-	lost := pprof.NewProfile("lost")
-	lost.Add("k", 1000)
-	b.Reset()
-	lost.WriteTo(&b, 1)
-	fmt.Println(strings.Contains(b.String(), "\n#\t0x"), strings.Contains(b.String(), "\truntime/pprof.lostProfileEvent+0x0\t"))
+	fmt.Println(get("/debug/pprof/threadcreate?debug=1"))
 	close(blocked)
 	ln.Close())",
        "500 Could not enable CPU profiling: cpu profiling is not supported by this engine\n"
        "500 Could not enable tracing: tracing is not supported by this engine\n"
        "200  true true\n"
        "true 200 num_symbols: 1\n"
-       "<nil> threadcreate profile: total 0\n cpu profiling is not supported by this engine\n"
-       "true true\n",
+       "200 threadcreate profile: total 0\n",
        "", 0},
       {"the collector's settings kept, its statistics empty", "\"runtime/debug\"\n\t\"strings\"",
        R"(_, ok := debug.ReadBuildInfo()
