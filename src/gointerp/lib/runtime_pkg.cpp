@@ -81,9 +81,9 @@ void AllStacks(Task* t, Slot* a, Slot* r, const void*) {
     return true;
   });
   out.push_back(0);
-  for (const auto& [o, start] : t->sched.Tasks()) {
+  for (const auto& [o, start, parked] : t->sched.Tasks()) {
     if (o == t) continue;
-    out.push_back(o->node.parkedAt != runtime::SchedNode::kNotParked ? 2 : 1);  // waiting, runnable
+    out.push_back(parked ? 2 : 1);  // waiting, runnable
     if (o->ci > o->bottom()) {
       if (!o->ci->fn->wrapper) out.push_back(StartPC(o->ci->fn));
     } else if (start != nullptr && !start->wrapper) {

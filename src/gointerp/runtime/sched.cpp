@@ -487,15 +487,19 @@ void Sched::LeaveRoot(Task* t) {
   --running_;
 }
 
-std::vector<std::pair<Task*, const Func*>> Sched::Tasks() const {
+std::vector<Sched::TaskInfo> Sched::Tasks() const {
   std::lock_guard l(m_);
-  std::vector<std::pair<Task*, const Func*>> out;
+  std::vector<TaskInfo> out;
+  auto parked = [](const Task* t) { return t->node.parkedAt != SchedNode::kNotParked; };
   for (Task* t : rootTasks_) {
-    if (std::none_of(out.begin(), out.end(), [t](const auto& o) { return o.first == t; })) out.emplace_back(t, nullptr);
+    if (std::none_of(out.begin(), out.end(), [t](const TaskInfo& o) { return o.task == t; })) {
+      out.push_back({t, nullptr, parked(t)});
+    }
   }
   for (const G& g : goroutines_) {
     if (g.done) continue;
-    out.emplace_back(g.task.get(), g.clo != nullptr ? static_cast<const Func*>(g.clo->slots()[0].cp) : nullptr);
+    const Func* start = g.clo != nullptr ? static_cast<const Func*>(g.clo->slots()[0].cp) : nullptr;
+    out.push_back({g.task.get(), start, parked(g.task.get())});
   }
   return out;
 }

@@ -69,7 +69,6 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace gointerp::runtime {
@@ -139,9 +138,14 @@ class Sched {
   void LeaveRoot(Task* t);
   // The program's tasks: those in host calls, then the goroutines that have
   // not ended, each with the function a goroutine starts with (null for
-  // the others). Holding the lock (the tasks other than the caller's stand
-  // still until it is given up).
-  std::vector<std::pair<Task*, const Func*>> Tasks() const;
+  // the others) and whether it is parked. Holding the lock (the tasks
+  // other than the caller's stand still until it is given up).
+  struct TaskInfo {
+    Task* task;
+    const Func* start;
+    bool parked;
+  };
+  std::vector<TaskInfo> Tasks() const;
 
   // Blocks `me` (holding the lock) until Ready(me); returns holding the
   // lock again (a goroutine possibly on another thread). A task nobody will
