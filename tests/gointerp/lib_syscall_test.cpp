@@ -1,8 +1,8 @@
 // syscall in programs: it compiles from Go's source, but no program reaches
 // the kernel through it (each raw system call answers ENOSYS); its
 // environment is the host's to read and the program's to change. Pointers
-// become addresses through unsafe.Pointer; an address never becomes a
-// pointer again.
+// become addresses through unsafe.Pointer; an address other than nil never
+// becomes a pointer again.
 #include <cstdlib>
 #include <string>
 
@@ -43,6 +43,9 @@ TEST(GointerpLibSyscall, NoKernelAndTheProgramsOwnEnvironment) {
        "true true true\n", ""},
       {"an address is no pointer", "x := 5\n\tp := unsafe.Pointer(&x)\n\tfmt.Println(*(*int)(p))", "",
        "panic: conversion from unsafe.Pointer to *int is not offered by this engine"},
+      {"but nil is the nil pointer",
+       "var p unsafe.Pointer\n\tq := (*int)(p)\n\tfmt.Println(q == nil, (*[4]byte)(unsafe.Pointer(uintptr(0))) == nil)",
+       "true true\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -72,21 +72,25 @@ V Compiler::Convert(Fn& f, const sx::Expr* x, const ty::Type* to, int32_t hint, 
   // unsafe.Pointer from a pointer or an integer, and an integer from it: the
   // address alone (a pointer's owner is left behind). The way back, a Go
   // pointer from an address, would have no owner to keep its memory: it
-  // compiles, and panics where it runs.
+  // compiles, and panics where it runs, unless the address is nil (a nil
+  // pointer needs no owner).
   if ((tk == Kind::UnsafePointer && (fk == Kind::Pointer || IsInt(fk))) || (fk == Kind::UnsafePointer && IsInt(tk))) {
     int32_t d = out();
     f.b.Emit(rt::op::Mov1, d, v.s);
     return {d, true};
   }
   if (fk == Kind::UnsafePointer && tk == Kind::Pointer) {
+    int32_t d = Temp(f, td);
+    f.b.Emit(rt::op::Clear, d, 0, rt::AuxArg(td));
+    auto isNil = f.b.NewLabel();
+    f.b.EmitJump(rt::op::JumpIfFalse, isNil, v.s);
     const rt::TypeDesc* S = T_.Basic(Kind::String);
     int32_t msg = Temp(f, S);
     f.b.Emit(
         rt::op::ConstStr, msg, 0,
         rt::AuxArg(p_.Literal("conversion from unsafe.Pointer to " + td->String() + " is not offered by this engine")));
     f.b.Emit(rt::op::Panic, ToIface(f, {msg, true}, S, T_.EmptyInterface()).s);
-    int32_t d = Temp(f, td);
-    f.b.Emit(rt::op::Clear, d, 0, rt::AuxArg(td));
+    f.b.Bind(isNil);
     return {d, true};
   }
   if (fd->underlying->slots == td->underlying->slots && fk == tk) return v;  // same layout

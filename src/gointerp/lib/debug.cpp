@@ -1,13 +1,16 @@
 // Package runtime/debug: Go's source, whose hooks into Go's runtime are
-// natives here. The interpreter has no collector of Go's kind and no
-// settings for it: the setters change nothing and report Go's defaults as
-// the previous values, the statistics read as no collection yet, and the
-// program carries no build information.
+// natives here. The interpreter has no collector of Go's kind: the setters
+// only keep what they are given (engine.go) and give the previous value,
+// from Go's defaults; the statistics read as no collection yet, the
+// program carries no build information, and no heap dump is written (the
+// descriptor given could be any of the host's).
 #include <cstdint>
-#include <limits>
 
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
+
+// The package's Go half (lib/runtime/debug/engine.go).
 
 namespace gointerp::lib {
 
@@ -25,25 +28,22 @@ void ReadGCStats(Task*, Slot* a, Slot*, const void*) {
 
 void Nothing(Task*, Slot*, Slot*, const void*) {}
 void ModInfo(Task* t, Slot*, Slot* r, const void*) { SetStr(t, r, ""); }
-void GCPercent(Task*, Slot*, Slot* r, const void*) { r[0].i = 100; }
-void MaxStack(Task*, Slot*, Slot* r, const void*) { r[0].i = 1000000000; }
-void MaxThreads(Task*, Slot*, Slot* r, const void*) { r[0].i = 10000; }
-void PanicOnFault(Task*, Slot*, Slot* r, const void*) { r[0].u = 0; }
-void MemoryLimit(Task*, Slot*, Slot* r, const void*) { r[0].i = std::numeric_limits<int64_t>::max(); }
+// The setters hand their calls to engine.go, which keeps the settings.
+void KeepSetting(Task* t, Slot* a, Slot* r, const void*) { (void)native::CallSlow(t, a, r); }
 
 }  // namespace
 
 native::Package DebugPackage() {
   native::Package p{"runtime/debug",
-                    "",
+                    std::string(GoFile("runtime/debug/engine.go")),
                     {
                         {"readGCStats", ReadGCStats, 2, 0},
                         {"freeOSMemory", Nothing, 0, 0},
-                        {"setMaxStack", MaxStack, 1, 1},
-                        {"setGCPercent", GCPercent, 1, 1},
-                        {"setPanicOnFault", PanicOnFault, 1, 1},
-                        {"setMaxThreads", MaxThreads, 1, 1},
-                        {"setMemoryLimit", MemoryLimit, 1, 1},
+                        {"setMaxStack", KeepSetting, 1, 1, nullptr, "keepMaxStack"},
+                        {"setGCPercent", KeepSetting, 1, 1, nullptr, "keepGCPercent"},
+                        {"setPanicOnFault", KeepSetting, 1, 1, nullptr, "keepPanicOnFault"},
+                        {"setMaxThreads", KeepSetting, 1, 1, nullptr, "keepMaxThreads"},
+                        {"setMemoryLimit", KeepSetting, 1, 1, nullptr, "keepMemoryLimit"},
                         {"modinfo", ModInfo, 0, 3},
                         {"WriteHeapDump", Nothing, 1, 0},
                         {"SetTraceback", Nothing, 3, 0},

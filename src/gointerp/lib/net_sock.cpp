@@ -1251,6 +1251,25 @@ func lastIndex(s, sep string) int {
 	return -1
 }
 
+// ---- sockets from files ----
+
+// A program's files are no sockets it could take over: FileConn,
+// FileListener and FilePacketConn fail as Go's do on systems without
+// them ("protocol not available").
+
+type fileAddr string
+
+func (fileAddr) Network() string  { return "file+net" }
+func (f fileAddr) String() string { return string(f) }
+
+func fileOpError(f *os.File) error {
+	return &OpError{Op: "file", Net: "file+net", Source: nil, Addr: fileAddr(f.Name()), Err: sysErr("protocol not available")}
+}
+
+func FileConn(f *os.File) (c Conn, err error)             { return nil, fileOpError(f) }
+func FileListener(f *os.File) (ln Listener, err error)    { return nil, fileOpError(f) }
+func FilePacketConn(f *os.File) (c PacketConn, err error) { return nil, fileOpError(f) }
+
 // ---- addresses ----
 
 // UnixAddr is the address of a Unix domain socket.

@@ -377,7 +377,7 @@ uint32_t GoMode(mode_t m) {
 }
 
 // statNative(name string, fd int, follow bool) (size int64, mode uint32,
-// sec, nsec int64, msg string, kind int)
+// sec, nsec int64, dev, ino uint64, msg string, kind int)
 void StatNative(Task* t, Slot* args, Slot* res, const void*) {
   std::string name(Str(args));
   const int64_t fd = args[3].i;
@@ -394,7 +394,7 @@ void StatNative(Task* t, Slot* args, Slot* res, const void*) {
     if (rc != 0) err = errno;
   }
   if (err != 0) {
-    SetErrno(t, res + 4, err);
+    SetErrno(t, res + 6, err);
     return;
   }
   res[0].i = st.st_size;
@@ -406,7 +406,11 @@ void StatNative(Task* t, Slot* args, Slot* res, const void*) {
   res[2].i = st.st_mtim.tv_sec;
   res[3].i = st.st_mtim.tv_nsec;
 #endif
+  res[4].u = static_cast<uint64_t>(st.st_dev);
+  res[5].u = static_cast<uint64_t>(st.st_ino);
 }
+
+void Getpagesize(Task*, Slot*, Slot* r, const void*) { r[0].i = ::sysconf(_SC_PAGESIZE); }
 
 // mkdir(name string, perm uint32) (msg string, kind int)
 // The mode bits of a Go FileMode's permissions and setuid (bit 23), setgid
@@ -547,7 +551,8 @@ native::Package OsPackage() {
                      {"readFile", ReadFile, 3, 11},
                      {"writeFile", WriteFile, 8, 7},
                      {"remove", Remove, 3, 4},
-                     {"statNative", StatNative, 5, 8},
+                     {"statNative", StatNative, 5, 10},
+                     {"Getpagesize", Getpagesize, 0, 1},
                      {"mkdir", Mkdir, 4, 4},
                      {"rename", TwoPaths<::rename>, 6, 4},
                      {"symlink", TwoPaths<::symlink>, 6, 4},

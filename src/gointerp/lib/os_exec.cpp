@@ -287,6 +287,16 @@ void ProcSignal(Task* t, Slot* a, Slot* r, const void*) {
   SetMsg(t, r + 1, ::kill(c->pid, static_cast<int>(a[4].i)) == 0 ? 0 : errno);
 }
 
+// syscallSignal(sig Signal) (n int, ok bool): the number of a
+// syscall.Signal (os does not import syscall: its Signal is known by its
+// descriptor).
+void SyscallSignal(Task*, Slot* a, Slot* r, const void*) {
+  const auto* td = static_cast<const runtime::TypeDesc*>(a[0].cp);
+  const bool ok = td != nullptr && td->kind == runtime::Kind::Int && td->pkgPath == "syscall" && td->name == "Signal";
+  r[0].i = ok ? a[1].i : 0;
+  r[1].u = ok;
+}
+
 // signalName(sig int) string: Go's words for the host's signals.
 void SignalName(Task* t, Slot* a, Slot* r, const void*) {
   static const std::pair<int, const char*> kNames[] = {
@@ -379,6 +389,10 @@ func procWait(h []byte) (status, code, sig int, exited, signaled, core bool, uti
 func procSignal(h []byte, sig int) (done bool, msg string, kind int)
 func signalName(sig int) string
 
+// syscallSignal gives the number a syscall.Signal holds (ok false for
+// another type).
+func syscallSignal(sig Signal) (n int, ok bool)
+
 // NewFile returns a new File with the given file descriptor and name; nil
 // when fd is not a valid descriptor number.
 func NewFile(fd uintptr, name string) *File {
@@ -425,6 +439,7 @@ type Process struct {
 	h       []byte // the child's handle (never a nil slice's: see started)
 	started bool
 	done    bool
+	foreign bool // found by FindProcess, not started by the program
 	// Closed when what the child wrote to a standard File given to it has
 	// been copied there.
 	copies []chan struct{}
@@ -513,14 +528,20 @@ func (p *Process) Signal(sig Signal) error {
 	if p.Pid == -1 {
 		return errors.New("os: process already released")
 	}
+	if p.foreign {
+		return &errno{"operation not permitted", 3}
+	}
 	if p.Pid == 0 || !p.started {
 		return errors.New("os: process not initialized")
 	}
-	s, ok := sig.(sysSignal)
+	n, ok := syscallSignal(sig)
+	if s, own := sig.(sysSignal); own {
+		n, ok = int(s), true
+	}
 	if !ok {
 		return errors.New("os: unsupported signal type")
 	}
-	done, msg, kind := procSignal(p.h, int(s))
+	done, msg, kind := procSignal(p.h, n)
 	if done {
 		return ErrProcessDone
 	}
@@ -547,6 +568,20 @@ func (p *Process) Wait() (*ProcessState, error) {
 	delete(liveProcs, p)
 	return &ProcessState{pid: p.Pid, status: status, code: code, sig: sig, exited: exited, signaled: signaled,
 		core: core, utime: utime, stime: stime}, nil
+}
+
+// FindProcess looks for a running process by its pid. A program reaches
+// only the processes it started: for such a child not waited for yet it
+// gives a Process of the same child; for any other pid a Process that
+// cannot be signalled ("operation not permitted", as the system answers
+// for a process one may not signal) nor waited for (not a child).
+func FindProcess(pid int) (*Process, error) {
+	for p := range liveProcs {
+		if p.Pid == pid && !p.done {
+			return &Process{Pid: pid, h: p.h, started: true}, nil
+		}
+	}
+	return &Process{Pid: pid, foreign: true}, nil
 }
 
 // Release releases any resources associated with the Process p.
@@ -641,7 +676,7 @@ std::vector<native::Fn> OsProcessFns() {
       {"environHost", EnvironHost, 0, 4},     {"pipe", Pipe, 0, 14},
       {"newFileHandle", NewFileHandle, 1, 4}, {"spawn", Spawn, 18, 9},
       {"procWait", ProcWait, 4, 8},           {"procSignal", ProcSignal, 5, 5},
-      {"signalName", SignalName, 1, 3},
+      {"signalName", SignalName, 1, 3},       {"syscallSignal", SyscallSignal, 2, 2},
   };
 }
 

@@ -10,255 +10,95 @@
 // for a frame that called another, the instruction after the call (Callers
 // gives these, as Go gives return addresses; one less falls in the call
 // itself). A native function's frames stand at the address of its Func.
+#include <algorithm>
 #include <thread>
+#include <vector>
 
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
+
+// The package's Go half (lib/runtime/runtime.go).
 
 namespace gointerp::lib {
 
 namespace {
 
-constexpr std::string_view kRuntimeSource = R"(package runtime
-
-type Error interface {
-	error
-	RuntimeError()
-}
-
-const Compiler = "gc"
-
-// SetFinalizer does nothing: the interpreter's heap frees a value when its
-// last reference goes, without finalizers.
-func SetFinalizer(obj any, finalizer any) {}
-
-func KeepAlive(x any) {}
-func GC()             {}
-func LockOSThread()   {}
-func UnlockOSThread() {}
-func NumCgoCall() int64 { return 0 }
-func Version() string   { return "go1.19" }
-
-// GOMAXPROCS reports the number of CPUs (the interpreter's own setting,
-// which a program does not change).
-func GOMAXPROCS(n int) int { return NumCPU() }
-
-func NumCPU() int
-
-// GOROOT is the GOROOT environment variable, or "" when it is not set: the
-// standard packages are built into the interpreter, not read from a Go
-// tree it would know of.
-func GOROOT() string
-func NumGoroutine() int
-func Gosched()
-
-// The return address of the frame skip levels above the function calling
-// callerPC (0: that function itself), or 0 past the last frame.
-func callerPC(skip int) uintptr
-
-// What the code at pc belongs to: its function's name ("" when no
-// function holds pc), its entry, and the source position of pc.
-func funcName(pc uintptr) string
-func funcEntry(pc uintptr) uintptr
-func funcFileLine(pc uintptr) (file string, line int)
-
-func Caller(skip int) (pc uintptr, file string, line int, ok bool) {
-	rpc := callerPC(skip + 1)
-	if rpc == 0 {
-		return 0, "", 0, false
-	}
-	pc = rpc - 1
-	file, line = funcFileLine(pc)
-	return pc, file, line, true
-}
-
-func Callers(skip int, pc []uintptr) int {
-	n := 0
-	for n < len(pc) {
-		p := callerPC(skip + n)
-		if p == 0 {
-			break
-		}
-		pc[n] = p
-		n++
-	}
-	return n
-}
-
-type Frame struct {
-	PC       uintptr
-	Func     *Func
-	Function string
-	File     string
-	Line     int
-	Entry    uintptr
-}
-
-type Frames struct {
-	callers []uintptr
-}
-
-func CallersFrames(callers []uintptr) *Frames { return &Frames{callers: callers} }
-
-func (ci *Frames) Next() (frame Frame, more bool) {
-	for len(ci.callers) > 0 {
-		pc := ci.callers[0] - 1
-		ci.callers = ci.callers[1:]
-		f := FuncForPC(pc)
-		if f == nil {
-			continue
-		}
-		frame.PC = pc
-		frame.Func = f
-		frame.Function = f.name
-		frame.Entry = f.entry
-		frame.File, frame.Line = funcFileLine(pc)
-		break
-	}
-	return frame, len(ci.callers) > 0
-}
-
-type Func struct {
-	name  string
-	entry uintptr
-}
-
-func FuncForPC(pc uintptr) *Func {
-	name := funcName(pc)
-	if name == "" {
-		return nil
-	}
-	return &Func{name: name, entry: funcEntry(pc)}
-}
-
-func (f *Func) Name() string {
-	if f == nil {
-		return ""
-	}
-	return f.name
-}
-
-func (f *Func) Entry() uintptr {
-	if f == nil {
-		return 0
-	}
-	return f.entry
-}
-
-func (f *Func) FileLine(pc uintptr) (file string, line int) {
-	if f == nil {
-		return "?", 0
-	}
-	return funcFileLine(pc)
-}
-
-// Stack writes the running goroutine's frames as Go's traceback prints
-// them (without arguments and offsets); all is not honoured.
-func Stack(buf []byte, all bool) int {
-	s := "goroutine 1 [running]:\n"
-	pcs := make([]uintptr, 64)
-	frames := CallersFrames(pcs[:Callers(1, pcs)])
-	for {
-		f, more := frames.Next()
-		if f.Function != "" {
-			s += f.Function + "(...)\n\t" + f.File + ":" + itoa(f.Line) + "\n"
-		}
-		if !more {
-			break
-		}
-	}
-	return copy(buf, s)
-}
-
-func itoa(n int) string {
-	if n == 0 {
-		return "0"
-	}
-	var b [20]byte
-	i := len(b)
-	neg := n < 0
-	if neg {
-		n = -n
-	}
-	for n > 0 {
-		i--
-		b[i] = byte('0' + n%10)
-		n /= 10
-	}
-	if neg {
-		i--
-		b[i] = '-'
-	}
-	return string(b[i:])
-}
-
-// Memory statistics: the interpreter keeps none of Go's collector; every
-// figure reads 0.
-type MemStats struct {
-	Alloc         uint64
-	TotalAlloc    uint64
-	Sys           uint64
-	Lookups       uint64
-	Mallocs       uint64
-	Frees         uint64
-	HeapAlloc     uint64
-	HeapSys       uint64
-	HeapIdle      uint64
-	HeapInuse     uint64
-	HeapReleased  uint64
-	HeapObjects   uint64
-	StackInuse    uint64
-	StackSys      uint64
-	MSpanInuse    uint64
-	MSpanSys      uint64
-	MCacheInuse   uint64
-	MCacheSys     uint64
-	BuckHashSys   uint64
-	GCSys         uint64
-	OtherSys      uint64
-	NextGC        uint64
-	LastGC        uint64
-	PauseTotalNs  uint64
-	PauseNs       [256]uint64
-	PauseEnd      [256]uint64
-	NumGC         uint32
-	NumForcedGC   uint32
-	GCCPUFraction float64
-	EnableGC      bool
-	DebugGC       bool
-	BySize        [61]struct {
-		Size    uint32
-		Mallocs uint64
-		Frees   uint64
-	}
-}
-
-func ReadMemStats(m *MemStats) {
-	*m = MemStats{EnableGC: true}
-}
-)";
-
 using runtime::Func;
 using CallInfo = runtime::Task::CallInfo;
+
+// The program counter of a native frame, or of a frame of `fn` resuming
+// at `ret`.
+uintptr_t FramePC(const Func* fn, const runtime::Instr* ret) {
+  if (fn->native != nullptr || fn->code.empty()) return reinterpret_cast<uintptr_t>(fn) + 1;
+  return reinterpret_cast<uintptr_t>(ret);
+}
+
+// Gives `emit` the return address of each frame of `t` below frame `top`
+// (the frame `top` resumes into first) until it answers false. Frame c - 1
+// resumes at c->ret. Wrappers (defer thunks, method value and interface
+// wrappers) do not count, as in Go.
+template <class Emit>
+void WalkCallers(const Task* t, const CallInfo* top, Emit&& emit) {
+  for (const CallInfo* c = top; c - 1 > t->bottom(); --c) {
+    const Func* fn = (c - 1)->fn;
+    if (fn->wrapper) continue;
+    if (!emit(FramePC(fn, c->ret))) return;
+  }
+}
 
 void CallerPC(Task* t, Slot* a, Slot* r, const void*) {
   r[0].u = 0;
   int64_t skip = a[0].i;
   if (skip < 0) return;
-  // Frame c - 1 resumes at c->ret; the function calling this native is the
-  // first. Wrappers (defer thunks, method value and interface wrappers) do
-  // not count, as in Go.
-  for (const CallInfo* c = t->ci; c - 1 > t->bottom(); --c) {
-    const Func* fn = (c - 1)->fn;
-    if (fn->wrapper) continue;
-    if (skip-- > 0) continue;
-    if (fn->native != nullptr || fn->code.empty()) {
-      r[0].u = reinterpret_cast<uintptr_t>(fn) + 1;
-    } else {
-      r[0].u = reinterpret_cast<uintptr_t>(c->ret);
+  // The function calling this native is the first.
+  WalkCallers(t, t->ci, [&](uintptr_t pc) {
+    if (skip-- > 0) return true;
+    r[0].u = pc;
+    return false;
+  });
+}
+
+// A program counter in the first line of `fn` (where a goroutine that has
+// not run yet stands; a task's top frame, whose instruction is not kept).
+uintptr_t StartPC(const Func* fn) {
+  if (fn->native != nullptr || fn->code.empty()) return reinterpret_cast<uintptr_t>(fn) + 1;
+  const uint32_t first = fn->lines.empty() ? 0 : fn->lines.front().first;
+  return reinterpret_cast<uintptr_t>(fn->code.data() + first) + 1;
+}
+
+// allStacks(skip int, buf []uintptr) int: a record per goroutine (state,
+// return addresses, 0), the calling task first. The other tasks stand
+// still while the caller holds the program's lock; where one stopped in
+// its top frame is not kept, so that frame is given by its first line.
+void AllStacks(Task* t, Slot* a, Slot* r, const void*) {
+  int64_t skip = a[0].i;
+  std::vector<uintptr_t> out;
+  out.push_back(0);  // running
+  WalkCallers(t, t->ci, [&](uintptr_t pc) {
+    if (skip-- <= 0) out.push_back(pc);
+    return true;
+  });
+  out.push_back(0);
+  for (const auto& [o, start, parked] : t->sched.Tasks()) {
+    if (o == t) continue;
+    out.push_back(parked ? 2 : 1);  // waiting, runnable
+    if (o->ci > o->bottom()) {
+      if (!o->ci->fn->wrapper) out.push_back(StartPC(o->ci->fn));
+    } else if (start != nullptr && !start->wrapper) {
+      // (A go statement's thunk, binding a call's arguments, is no frame.)
+      out.push_back(StartPC(start));
     }
-    return;
+    WalkCallers(o, o->ci, [&](uintptr_t pc) {
+      out.push_back(pc);
+      return true;
+    });
+    out.push_back(0);
   }
+  auto* buf = static_cast<Slot*>(a[1].p);
+  const size_t room = std::min<size_t>(a[2].u, out.size());
+  for (size_t i = 0; i < room; ++i) buf[i].u = out[i];
+  r[0].i = static_cast<int64_t>(out.size());
 }
 
 void FuncName(Task* t, Slot* a, Slot* r, const void*) {
@@ -309,8 +149,9 @@ void Goroot(Task* t, Slot*, Slot* res, const void*) {
 
 native::Package RuntimePackage() {
   return {"runtime",
-          std::string(kRuntimeSource).append(kTargetDecls),
+          std::string(GoFile("runtime/runtime.go")).append(kTargetDecls),
           {
+              {"allStacks", AllStacks, 5, 1},
               {"callerPC", CallerPC, 1, 1},
               {"funcName", FuncName, 1, 3},
               {"funcEntry", FuncEntry, 1, 1},

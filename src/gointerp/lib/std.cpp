@@ -76,6 +76,9 @@ const native::Registry& Std() {
              GoBuildPackage,
              GorootPackage,
              SrcimporterPackage,
+             PprofPackage,
+             TracePackage,
+             AbiPackage,
          }) {
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }

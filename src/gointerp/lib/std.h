@@ -109,5 +109,9 @@ native::Package BytealgPackage();
 native::Package GoBuildPackage();
 native::Package GorootPackage();
 native::Package SrcimporterPackage();
+// runtime/pprof, runtime/trace and internal/abi (pprof.cpp).
+native::Package PprofPackage();
+native::Package TracePackage();
+native::Package AbiPackage();
 
 }  // namespace gointerp::lib

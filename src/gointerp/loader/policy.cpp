@@ -113,6 +113,9 @@ constexpr PackagePolicy kTable[] = {
     {"image/jpeg", S},
     {"image/png", S},
     {"index/suffixarray", S},
+    // FuncPCABI0 and FuncPCABIInternal (compiler intrinsics in Go) are
+    // natives.
+    {"internal/abi", O, "amd64"},
     // Its assembly routines are natives.
     {"internal/bytealg", O, "amd64"},
     // Assembly stubs and CPU features: the interpreter's "processor" is a
@@ -140,10 +143,13 @@ constexpr PackagePolicy kTable[] = {
     {"mime/quotedprintable", S},
     {"net", N},
     {"net/http", S},
+    {"net/http/cgi", S},
     {"net/http/cookiejar", S},
+    {"net/http/fcgi", S},
     {"net/http/httptest", S},
     {"net/http/httptrace", S},
     {"net/http/httputil", S},
+    {"net/http/pprof", S},
     {"net/mail", S},
     {"net/textproto", S},
     {"net/url", N},
@@ -159,6 +165,11 @@ constexpr PackagePolicy kTable[] = {
     {"runtime", N},
     // Go's source; the runtime's hooks are natives (no collector settings).
     {"runtime/debug", O},
+    // Go's source; the runtime's profile hooks are natives (CPU profiles
+    // refused, no labels per goroutine).
+    {"runtime/pprof", O},
+    // Go's source; no trace is recorded (runtime.StartTrace refuses).
+    {"runtime/trace", O},
     {"sort", N},
     {"strconv", N},
     {"strings", N},

@@ -390,10 +390,10 @@ Status Task::Call(const Func* fn, const Slot* args, Slot* results, Object* clo) 
     bool locked, root;
     Hold(Task* task, bool outermost) : t(task), locked(task->sched.Lock(task)) {
       root = (outermost || locked) && !t->node.goroutine;
-      if (root) t->sched.EnterRoot();
+      if (root) t->sched.EnterRoot(t);
     }
     ~Hold() {
-      if (root) t->sched.LeaveRoot();
+      if (root) t->sched.LeaveRoot(t);
       if (locked) t->sched.Unlock();
     }
   } hold(this, ci == frames_.get());

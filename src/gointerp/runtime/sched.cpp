@@ -481,16 +481,37 @@ void Sched::YieldNow(Task* me) {
   Yield(me);
 }
 
-void Sched::EnterRoot() {
+void Sched::EnterRoot(Task* t) {
   std::lock_guard l(m_);
+  rootTasks_.push_back(t);
   ++roots_;
   ++running_;
 }
 
-void Sched::LeaveRoot() {
+void Sched::LeaveRoot(Task* t) {
   std::lock_guard l(m_);
+  if (auto it = std::find(rootTasks_.rbegin(), rootTasks_.rend(), t); it != rootTasks_.rend()) {
+    rootTasks_.erase(std::next(it).base());
+  }
   --roots_;
   --running_;
+}
+
+std::vector<Sched::TaskInfo> Sched::Tasks() const {
+  std::lock_guard l(m_);
+  std::vector<TaskInfo> out;
+  auto parked = [](const Task* t) { return t->node.parkedAt != SchedNode::kNotParked; };
+  for (Task* t : rootTasks_) {
+    if (std::none_of(out.begin(), out.end(), [t](const TaskInfo& o) { return o.task == t; })) {
+      out.push_back({t, nullptr, parked(t)});
+    }
+  }
+  for (const G& g : goroutines_) {
+    if (g.done) continue;
+    const Func* start = g.clo != nullptr ? static_cast<const Func*>(g.clo->slots()[0].cp) : nullptr;
+    out.push_back({g.task.get(), start, parked(g.task.get())});
+  }
+  return out;
 }
 
 void Sched::Park(Task* me) {

@@ -76,6 +76,7 @@ namespace gointerp::runtime {
 class Task;
 class Program;
 struct Object;
+struct Func;
 
 inline constexpr uint32_t kAttnCancel = 1;
 inline constexpr uint32_t kAttnExit = 2;
@@ -133,8 +134,18 @@ class Sched {
   void YieldNow(Task* me);
 
   // Host calls: an outermost Call of a task that is not a goroutine.
-  void EnterRoot();
-  void LeaveRoot();
+  void EnterRoot(Task* t);
+  void LeaveRoot(Task* t);
+  // The program's tasks: those in host calls, then the goroutines that have
+  // not ended, each with the function a goroutine starts with (null for
+  // the others) and whether it is parked. Holding the lock (the tasks
+  // other than the caller's stand still until it is given up).
+  struct TaskInfo {
+    Task* task;
+    const Func* start;
+    bool parked;
+  };
+  std::vector<TaskInfo> Tasks() const;
 
   // Blocks `me` (holding the lock) until Ready(me); returns holding the
   // lock again (a goroutine possibly on another thread). A task nobody will
@@ -303,6 +314,7 @@ class Sched {
   std::vector<Carrier*> idle_;
   int running_ = 0;  // tasks not parked: goroutines and roots
   int roots_ = 0;
+  std::vector<Task*> rootTasks_;  // in host calls (one entry per call)
   int timers_ = 0;  // pending timers and sleeps
   // The program's timers by id (under the program lock), those fired and
   // not handed over yet (under m_), the timer goroutine while it is parked

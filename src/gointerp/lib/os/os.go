@@ -427,6 +427,8 @@ type fileStat struct {
 	size    int64
 	mode    FileMode
 	modTime time.Time
+	dev     uint64
+	ino     uint64
 }
 
 func (fs *fileStat) Name() string       { return fs.name }
@@ -437,8 +439,23 @@ func (fs *fileStat) IsDir() bool        { return fs.mode.IsDir() }
 func (fs *fileStat) Sys() any           { return nil }
 
 // statNative stats name (lstat when !follow), or the open descriptor fd
-// when fd >= 0: the size, Go's mode bits and the modification time.
-func statNative(name string, fd int, follow bool) (size int64, mode uint32, sec int64, nsec int64, msg string, kind int)
+// when fd >= 0: the size, Go's mode bits, the modification time and the
+// device and inode numbers.
+func statNative(name string, fd int, follow bool) (size int64, mode uint32, sec int64, nsec int64, dev uint64, ino uint64, msg string, kind int)
+
+// SameFile reports whether fi1 and fi2 describe the same file (the same
+// device and inode). Only what Stat, Lstat and File.Stat give is compared.
+func SameFile(fi1, fi2 FileInfo) bool {
+	fs1, ok1 := fi1.(*fileStat)
+	fs2, ok2 := fi2.(*fileStat)
+	if !ok1 || !ok2 {
+		return false
+	}
+	return fs1.dev == fs2.dev && fs1.ino == fs2.ino
+}
+
+// Getpagesize returns the underlying system's memory page size.
+func Getpagesize() int
 
 func basename(name string) string {
 	i := len(name) - 1
@@ -456,11 +473,11 @@ func basename(name string) string {
 }
 
 func stat(op, name string, fd int, follow bool) (FileInfo, error) {
-	size, mode, sec, nsec, msg, kind := statNative(name, fd, follow)
+	size, mode, sec, nsec, dev, ino, msg, kind := statNative(name, fd, follow)
 	if msg != "" {
 		return nil, &PathError{op, name, &errno{msg, kind}}
 	}
-	return &fileStat{basename(name), size, FileMode(mode), time.Unix(sec, nsec)}, nil
+	return &fileStat{basename(name), size, FileMode(mode), time.Unix(sec, nsec), dev, ino}, nil
 }
 
 func Stat(name string) (FileInfo, error)  { return stat("stat", name, -1, true) }

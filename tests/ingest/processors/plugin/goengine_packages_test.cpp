@@ -23,8 +23,7 @@ namespace {
 // The paths of the table the engine does not offer yet. This list may only
 // shrink: a path leaves it when the engine offers its package.
 const std::set<std::string> kNotOfferedYet = {
-    "expvar",  "log/syslog",      "net/http/cgi", "net/http/fcgi",     "net/http/pprof",
-    "net/rpc", "net/rpc/jsonrpc", "net/smtp",
+    "expvar", "log/syslog", "net/rpc", "net/rpc/jsonrpc", "net/smtp",
 };
 
 // Declarations of the system's own offered packages that are not offered

@@ -2482,6 +2482,90 @@ TEST(GoEngineRun, StandardPackagesFromGoSource) {
        "ts.Close()\n\t"
        "fmt.Println(err, got, jar.Cookies(req.URL)[0], strings.HasPrefix(string(d), \"HTTP/1.1 200 OK\"))",
        "<nil> true k=v true\n", "", 0},
+      {"a CGI script run by the handler, and a request from a CGI environment",
+       "\"net/http/cgi\"\n\t\"net/http/httptest\"\n\t\"os\"",
+       R"(dir, _ := os.MkdirTemp("", "cgi")
+	script := dir + "/hello.cgi"
+	os.WriteFile(script, []byte("#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\nX-Q: %s\\r\\n\\r\\nhello %s' \"$QUERY_STRING\" \"$PATH_INFO\"\n"), 0o755)
+	rec := httptest.NewRecorder()
+	(&cgi.Handler{Path: script, Root: "/run"}).ServeHTTP(rec, httptest.NewRequest("GET", "/run/x?a=1", nil))
+	os.RemoveAll(dir)
+	req, err := cgi.RequestFromMap(map[string]string{"REQUEST_METHOD": "POST", "SERVER_PROTOCOL": "HTTP/1.1",
+		"REQUEST_URI": "/y?b=2", "HTTP_HOST": "h", "CONTENT_LENGTH": "3"})
+	fmt.Println(rec.Code, rec.Header().Get("X-Q"), rec.Body.String(), err, req.Method, req.URL, req.Host, req.ContentLength))",
+       "200 a=1 hello /x <nil> POST http://h/y?b=2 h 3\n", "", 0},
+      {"a FastCGI request over a listener; no listener from a file",
+       "\"io\"\n\t\"net\"\n\t\"net/http\"\n\t\"net/http/fcgi\"\n\t\"os\"\n\t\"strings\"",
+       R"(ln, _ := net.Listen("tcp", "127.0.0.1:0")
+	go fcgi.Serve(ln, http.HandlerFunc(func(w http.ResponseWriter, r *http.Request) {
+		fmt.Fprint(w, "fcgi ", r.Method, " ", r.URL.Path, " ", fcgi.ProcessEnv(r)["APP_ROLE"])
+	}))
+	record := func(typ byte, body []byte) []byte {
+		return append([]byte{1, typ, 0, 1, byte(len(body) >> 8), byte(len(body)), 0, 0}, body...)
+	}
+	var params []byte
+	for _, kv := range [][2]string{{"REQUEST_METHOD", "GET"}, {"SERVER_PROTOCOL", "HTTP/1.1"}, {"REQUEST_URI", "/f"}, {"APP_ROLE", "r"}} {
+		params = append(append(append(params, byte(len(kv[0])), byte(len(kv[1]))), kv[0]...), kv[1]...)
+	}
+	c, _ := net.Dial("tcp", ln.Addr().String())
+	c.Write(append(append(append(record(1, []byte{0, 1, 0, 0, 0, 0, 0, 0}), record(4, params)...), record(4, nil)...), record(5, nil)...))
+	var out []byte
+	for {
+		h := make([]byte, 8)
+		if _, err := io.ReadFull(c, h); err != nil || h[1] == 3 {
+			break
+		}
+		body := make([]byte, int(h[4])<<8|int(h[5])+int(h[6]))
+		io.ReadFull(c, body)
+		if h[1] == 6 {
+			out = append(out, body[:int(h[4])<<8|int(h[5])]...)
+		}
+	}
+	c.Close()
+	ln.Close()
+	_, ferr := net.FileListener(os.Stdin)
+	fmt.Println(strings.HasPrefix(string(out), "Status: 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n"),
+		strings.HasSuffix(string(out), "\r\n\r\nfcgi GET /f r"), ferr))",
+       "true true file file+net /dev/stdin: protocol not available\n", "", 0},
+      {"profiles served: goroutines and empty heaps real, CPU profiles and traces refused",
+       "\"io\"\n\t\"net\"\n\t\"net/http\"\n\t_ \"net/http/pprof\"\n\t\"strings\"",
+       R"(ln, _ := net.Listen("tcp", "127.0.0.1:0")
+	go http.Serve(ln, nil)
+	blocked := make(chan bool)
+	go func() { <-blocked }()
+	get := func(path string) string {
+		resp, err := http.Get("http://" + ln.Addr().String() + path)
+		if err != nil {
+			return err.Error()
+		}
+		b, _ := io.ReadAll(resp.Body)
+		resp.Body.Close()
+		return fmt.Sprint(resp.StatusCode, " ", strings.TrimSpace(string(b)))
+	}
+	fmt.Println(get("/debug/pprof/profile?seconds=1"))
+	fmt.Println(get("/debug/pprof/trace?seconds=1"))
+	g := get("/debug/pprof/goroutine?debug=2")
+	fmt.Println(g[:4], strings.Contains(g, "\nmain.main.func1(...)\n"), strings.Contains(g, "net/http.(*conn).serve"))
+	fmt.Println(strings.HasPrefix(get("/debug/pprof/heap"), "200 \x1f\x8b"), get("/debug/pprof/symbol"))
+	fmt.Println(get("/debug/pprof/threadcreate?debug=1"))
+	close(blocked)
+	ln.Close())",
+       "500 Could not enable CPU profiling: cpu profiling is not supported by this engine\n"
+       "500 Could not enable tracing: tracing is not supported by this engine\n"
+       "200  true true\n"
+       "true 200 num_symbols: 1\n"
+       "200 threadcreate profile: total 0\n",
+       "", 0},
+      {"the collector's settings kept, its statistics empty", "\"runtime/debug\"\n\t\"strings\"",
+       R"(_, ok := debug.ReadBuildInfo()
+	var st debug.GCStats
+	debug.ReadGCStats(&st)
+	debug.FreeOSMemory()
+	debug.SetTraceback("all")
+	fmt.Println(debug.SetGCPercent(50), debug.SetGCPercent(-5), debug.SetGCPercent(100), debug.SetMaxStack(1<<20),
+		debug.SetMaxThreads(100), debug.SetMemoryLimit(1<<30), debug.SetMemoryLimit(-1), debug.SetPanicOnFault(true),
+		debug.SetPanicOnFault(false), ok, st.NumGC, strings.Contains(string(debug.Stack()), "main.main")))",
+       "100 50 -1 1000000000 10000 9223372036854775807 1073741824 false true false 0 true\n", "", 0},
       {"what they import is theirs alone", "\"internal/oserror\"", "_ = oserror.ErrClosed", "",
        "main.go:5:2: could not import internal/oserror (not offered to plugin programs)\n", 1},
       {"syscall is theirs alone too", "\"syscall\"", "_ = syscall.ENOSYS", "",
