@@ -71,6 +71,7 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/pem", S},
     {"encoding/xml", S},
     {"errors", N},
+    {"expvar", S},
     {"flag", S},
     {"fmt", N},
     {"hash", N},
@@ -101,6 +102,7 @@ constexpr PackagePolicy kTable[] = {
     {"io/fs", S},
     {"io/ioutil", N},
     {"log", S},
+    {"log/syslog", S},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
     // Go's portable source; its word loops, exponentiation and primality
@@ -121,6 +123,7 @@ constexpr PackagePolicy kTable[] = {
     {"net/http/httptrace", S},
     {"net/http/httputil", S},
     {"net/mail", S},
+    {"net/smtp", S},
     {"net/textproto", S},
     {"net/url", N},
     {"os", N},

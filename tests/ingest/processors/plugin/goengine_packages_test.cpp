@@ -23,9 +23,9 @@ namespace {
 // The paths of the table the engine does not offer yet. This list may only
 // shrink: a path leaves it when the engine offers its package.
 const std::set<std::string> kNotOfferedYet = {
-    "expvar",        "go/ast",         "go/build",   "go/constant",     "go/doc",   "go/format",         "go/importer",
-    "go/parser",     "go/printer",     "go/scanner", "go/token",        "go/types", "log/syslog",        "net/http/cgi",
-    "net/http/fcgi", "net/http/pprof", "net/rpc",    "net/rpc/jsonrpc", "net/smtp", "varnetta/lib/ipmi",
+    "go/ast",        "go/build",       "go/constant", "go/doc",          "go/format",         "go/importer",
+    "go/parser",     "go/printer",     "go/scanner",  "go/token",        "go/types",          "net/http/cgi",
+    "net/http/fcgi", "net/http/pprof", "net/rpc",     "net/rpc/jsonrpc", "varnetta/lib/ipmi",
 };
 
 // Declarations of the system's own offered packages that are not offered
