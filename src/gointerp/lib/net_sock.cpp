@@ -1759,6 +1759,40 @@ func (c *conn) SetWriteDeadline(t time.Time) error {
 	return c.fd.setDeadline(2, t)
 }
 
+// readFrom reads one datagram into b: its length and its sender's address
+// text ("" for none).
+func (c *conn) readFrom(b []byte) (int, string, error) {
+	if !c.ok() {
+		return 0, "", errInvalid
+	}
+	n, from, kind, msg := uRead(c.fd.h, b)
+	if kind != kOK {
+		return n, "", c.fd.opErr("read", kind, msg)
+	}
+	return n, from, nil
+}
+
+// writeTo sends b as one datagram to addr, whose address text is to, from
+// a socket that is not connected; bad is what is wrong with addr, if
+// anything.
+func (c *conn) writeTo(b []byte, addr Addr, to string, bad error) (int, error) {
+	err := bad
+	switch {
+	case !c.fd.dgram || c.fd.raddr != nil:
+		err = ErrWriteToConnected
+	case addr == nil:
+		err = errMissingAddress
+	}
+	if err == nil {
+		n, kind, msg := uWrite(c.fd.h, b, to)
+		if kind == kOK {
+			return n, nil
+		}
+		return n, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr, Err: reason(kind, msg, os.ErrDeadlineExceeded)}
+	}
+	return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr, Err: err}
+}
+
 func (c *conn) SetReadBuffer(bytes int) error {
 	if !c.ok() {
 		return errInvalid
@@ -1860,10 +1894,7 @@ func (c *UnixConn) CloseWrite() error {
 }
 
 func (c *UnixConn) ReadFromUnix(b []byte) (int, *UnixAddr, error) {
-	if !c.ok() {
-		return 0, nil, errInvalid
-	}
-	if !c.fd.dgram {
+	if c.ok() && !c.fd.dgram {
 		// A stream's peer has no address of its own to report.
 		n, err := c.Read(b)
 		if err == io.EOF {
@@ -1871,12 +1902,9 @@ func (c *UnixConn) ReadFromUnix(b []byte) (int, *UnixAddr, error) {
 		}
 		return n, nil, err
 	}
-	n, from, kind, msg := uRead(c.fd.h, b)
-	if kind != kOK {
-		return n, nil, c.fd.opErr("read", kind, msg)
-	}
-	a, _ := addrOf(c.fd.net, from).(*UnixAddr)
-	return n, a, nil
+	n, from, err := c.readFrom(b)
+	a, _ := addrOf("unixgram", from).(*UnixAddr)
+	return n, a, err
 }
 
 func (c *UnixConn) ReadFrom(b []byte) (int, Addr, error) {
@@ -1891,22 +1919,15 @@ func (c *UnixConn) WriteToUnix(b []byte, addr *UnixAddr) (int, error) {
 	if !c.ok() {
 		return 0, errInvalid
 	}
-	fail := func(err error) (int, error) {
-		return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr.opAddr(), Err: err}
+	var bad error
+	if addr != nil && addr.Net != c.fd.net {
+		bad = sysErr("address family not supported by protocol")
 	}
-	switch {
-	case !c.fd.dgram || c.fd.raddr != nil:
-		return fail(ErrWriteToConnected)
-	case addr == nil:
-		return fail(errMissingAddress)
-	case addr.Net != c.fd.net:
-		return fail(sysErr("address family not supported by protocol"))
+	to := ""
+	if addr != nil {
+		to = addr.Name
 	}
-	n, kind, msg := uWrite(c.fd.h, b, addr.Name)
-	if kind != kOK {
-		return n, c.fd.opErr("write", kind, msg)
-	}
-	return n, nil
+	return c.writeTo(b, addr.opAddr(), to, bad)
 }
 
 func (c *UnixConn) WriteTo(b []byte, addr Addr) (int, error) {
@@ -1926,15 +1947,9 @@ type UDPConn struct {
 }
 
 func (c *UDPConn) ReadFromUDP(b []byte) (n int, addr *UDPAddr, err error) {
-	if !c.ok() {
-		return 0, nil, errInvalid
-	}
-	n, from, kind, msg := uRead(c.fd.h, b)
-	if kind != kOK {
-		return n, nil, c.fd.opErr("read", kind, msg)
-	}
+	n, from, err := c.readFrom(b)
 	a, _ := addrOf("udp", from).(*UDPAddr)
-	return n, a, nil
+	return n, a, err
 }
 
 func (c *UDPConn) ReadFrom(b []byte) (int, Addr, error) {
@@ -1949,17 +1964,11 @@ func (c *UDPConn) WriteToUDP(b []byte, addr *UDPAddr) (int, error) {
 	if !c.ok() {
 		return 0, errInvalid
 	}
-	if c.fd.raddr != nil {
-		return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr.opAddr(), Err: ErrWriteToConnected}
+	to := ""
+	if addr != nil {
+		to = JoinHostPort(ipEmptyString(addr.IP), itoa(addr.Port))
 	}
-	if addr == nil {
-		return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: nil, Err: errMissingAddress}
-	}
-	n, kind, msg := uWrite(c.fd.h, b, JoinHostPort(ipEmptyString(addr.IP), itoa(addr.Port)))
-	if kind != kOK {
-		return n, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr, Err: reason(kind, msg, os.ErrDeadlineExceeded)}
-	}
-	return n, nil
+	return c.writeTo(b, addr.opAddr(), to, nil)
 }
 
 func (c *UDPConn) WriteTo(b []byte, addr Addr) (int, error) {

@@ -90,6 +90,8 @@ func main() {
 	fmt.Println(clean(err))
 	_, err = cl.WriteToUnix([]byte("x"), nil)
 	fmt.Println(clean(err))
+	_, err = cl.WriteToUnix([]byte("x"), &net.UnixAddr{Name: filepath.Join(dir, "none"), Net: "unixgram"})
+	fmt.Println(clean(err))
 	_, err = net.DialUnix("unixgram", nil, nil)
 	fmt.Println(err)
 	_, err = net.ListenUnixgram("unix", nil)
