@@ -231,7 +231,11 @@ TEST_F(NetTest, LookupsEndWithTheirContext) {
 	defer cancel()
 	_, err := net.DefaultResolver.LookupHost(ctx, "silent.example")
 	var de *net.DNSError
-	fmt.Println(err, errors.As(err, &de) && de.IsTimeout, de.Timeout(), de.IsNotFound)
+	if !errors.As(err, &de) {
+		fmt.Println("not a DNSError:", err)
+		return
+	}
+	fmt.Println(err, de.IsTimeout, de.Timeout(), de.IsNotFound)
 )",
        "lookup silent.example: i/o timeout true true false\n"},
       {"LookupIPAddr cancelled", R"(
@@ -242,7 +246,11 @@ TEST_F(NetTest, LookupsEndWithTheirContext) {
 	}()
 	_, err := net.DefaultResolver.LookupIPAddr(ctx, "silent.example")
 	var de *net.DNSError
-	fmt.Println(err, errors.As(err, &de) && !de.IsTimeout)
+	if !errors.As(err, &de) {
+		fmt.Println("not a DNSError:", err)
+		return
+	}
+	fmt.Println(err, !de.IsTimeout)
 )",
        "lookup silent.example: operation was canceled true\n"},
       {"LookupCNAME cancelled before", R"(
@@ -256,7 +264,11 @@ TEST_F(NetTest, LookupsEndWithTheirContext) {
 	d := net.Dialer{Timeout: 20 * time.Millisecond}
 	_, err := d.Dial("tcp", "silent.example:80")
 	var de *net.DNSError
-	fmt.Println(err, errors.As(err, &de) && de.Timeout(), err.(net.Error).Timeout())
+	if !errors.As(err, &de) {
+		fmt.Println("not a DNSError:", err)
+		return
+	}
+	fmt.Println(err, de.Timeout(), err.(net.Error).Timeout())
 )",
        "dial tcp: lookup silent.example: i/o timeout true true\n"},
   };
@@ -271,6 +283,10 @@ import (
 	"net"
 	"time"
 )
+
+var _ = context.Background
+var _ = errors.As
+var _ = time.Second
 
 func main() {)") + c.body +
                       "}\n";
