@@ -1,9 +1,9 @@
 // This file implements the order of evaluation within a statement. Go
 // leaves much of it unspecified; programs are expected to behave as under
-// gc, which evaluates a statement's calls, receives and some assertions
-// first, in order, and the plain operands after them. Hoist evaluates the
-// former ahead into temporaries (Fn::bound) that the statement's own code
-// then reads in place of the expressions.
+// gc, which evaluates a statement's calls, receives, logical operations and
+// some assertions first, in order, and the plain operands after them. Hoist
+// evaluates the former ahead into temporaries (Fn::bound) that the
+// statement's own code then reads in place of the expressions.
 #include "gointerp/compile/compiler.h"
 
 namespace gointerp::compile::internal {
