@@ -74,6 +74,22 @@ class NetTest : public ::testing::Test {
 TEST_F(NetTest, ProgramStoppedWhileBlockedEnds) {
   testsupport::SilentResolver silent;                  // names are never answered; addresses need no look-up
   std::vector<std::unique_ptr<core::net::Conn>> held;  // the test's ends, open until the test ends
+  // Waits for the program's socket file to appear.
+  const auto socketFileMade = [](core::net::Listener*, const std::string& path) {
+    const auto until = std::chrono::steady_clock::now() + kBound;
+    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  // Takes the program's connection and its "ready".
+  const auto readyReceived = [&held](core::net::Listener* ln, const std::string&) {
+    auto [c, err] = ln->Accept();
+    ASSERT_FALSE(err) << err.Message();
+    uint8_t b[5];
+    auto [n, rerr] = c->Read(b);
+    EXPECT_FALSE(rerr) << rerr.Message();
+    held.push_back(std::move(c));
+  };
   struct Case {
     const char* name;
     const char* src;  // ADDR: the peer's address, PATH: a fresh socket path
@@ -98,12 +114,7 @@ func main() {
 	fmt.Println("accepted", c, err)
 }
 )",
-       [](core::net::Listener*, const std::string& path) {
-         const auto until = std::chrono::steady_clock::now() + kBound;
-         while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until) {
-           std::this_thread::sleep_for(std::chrono::milliseconds(5));
-         }
-       }},
+       socketFileMade},
       {"Read", R"(package main
 
 import (
@@ -145,14 +156,7 @@ func main() {
 	fmt.Println("read", n, from, err)
 }
 )",
-       [&held](core::net::Listener* ln, const std::string&) {
-         auto [c, err] = ln->Accept();
-         ASSERT_FALSE(err) << err.Message();
-         uint8_t b[5];
-         auto [n, rerr] = c->Read(b);
-         EXPECT_FALSE(rerr) << rerr.Message();
-         held.push_back(std::move(c));
-       }},
+       readyReceived},
       {"ReadFrom unixgram", R"(package main
 
 import (
@@ -170,12 +174,7 @@ func main() {
 	fmt.Println("read", n, from, err)
 }
 )",
-       [](core::net::Listener*, const std::string& path) {
-         const auto until = std::chrono::steady_clock::now() + kBound;
-         while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until) {
-           std::this_thread::sleep_for(std::chrono::milliseconds(5));
-         }
-       }},
+       socketFileMade},
       {"LookupHost", R"(package main
 
 import (
@@ -190,14 +189,7 @@ func main() {
 	fmt.Println("looked up", addrs, err)
 }
 )",
-       [&held](core::net::Listener* ln, const std::string&) {
-         auto [c, err] = ln->Accept();
-         ASSERT_FALSE(err) << err.Message();
-         uint8_t b[5];
-         auto [n, rerr] = c->Read(b);
-         EXPECT_FALSE(rerr) << rerr.Message();
-         held.push_back(std::move(c));
-       }},
+       readyReceived},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
