@@ -30,7 +30,7 @@ packages=(
   encoding/xml encoding/gob flag log regexp/syntax path io/fs mime
   crypto/aes crypto/cipher crypto/des crypto/rc4 crypto/hmac crypto/md5 crypto/sha1 crypto/sha256 crypto/sha512
   crypto/subtle math/big crypto/rsa crypto/elliptic crypto/dsa crypto/ecdsa crypto/ed25519
-  reflect encoding/asn1 net net/textproto net/mail path/filepath
+  reflect encoding/asn1 net net/textproto net/mail net/smtp log/syslog expvar net/rpc net/rpc/jsonrpc path/filepath
   go/token go/scanner go/constant go/ast go/build/constraint go/parser go/printer go/format
   go/doc go/doc/comment go/build go/importer go/types
   # The published libraries' own tests (Debian's packaged Go source).

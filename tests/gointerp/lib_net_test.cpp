@@ -1,8 +1,9 @@
 // The net package's blocking calls, run in-process against peers of
-// core::net on loopback: a program stopped while it waits in Accept, Read
-// or ReadFrom ends (the wait does not hold the program, nor the host call,
-// forever), a goroutine left waiting in Read ends with the program, and
-// deadlines or a Close from another goroutine end a wait already begun.
+// core::net on loopback: a program stopped while it waits in Accept, Read,
+// ReadFrom or a name look-up ends (the wait does not hold the program, nor
+// the host call, forever), a goroutine left waiting in Read ends with the
+// program, deadlines or a Close from another goroutine end a wait already
+// begun, and a look-up ends with its context.
 // The corpus (corpus/netconn) compares the package's results with Go 1.19.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "compile_run.h"
 #include "core/net/socket.h"
 #include "gointerp/runtime/interp.h"
+#include "support/silent_resolver.h"
 
 namespace gointerp::libnet {
 namespace {
@@ -70,7 +72,24 @@ class NetTest : public ::testing::Test {
 
 // A program stopped while it waits in a blocking call ends Cancelled.
 TEST_F(NetTest, ProgramStoppedWhileBlockedEnds) {
+  testsupport::SilentResolver silent;                  // names are never answered; addresses need no look-up
   std::vector<std::unique_ptr<core::net::Conn>> held;  // the test's ends, open until the test ends
+  // Waits for the program's socket file to appear.
+  const auto socketFileMade = [](core::net::Listener*, const std::string& path) {
+    const auto until = std::chrono::steady_clock::now() + kBound;
+    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  // Takes the program's connection and its "ready".
+  const auto readyReceived = [&held](core::net::Listener* ln, const std::string&) {
+    auto [c, err] = ln->Accept();
+    ASSERT_FALSE(err) << err.Message();
+    uint8_t b[5];
+    auto [n, rerr] = c->Read(b);
+    EXPECT_FALSE(rerr) << rerr.Message();
+    held.push_back(std::move(c));
+  };
   struct Case {
     const char* name;
     const char* src;  // ADDR: the peer's address, PATH: a fresh socket path
@@ -95,12 +114,7 @@ func main() {
 	fmt.Println("accepted", c, err)
 }
 )",
-       [](core::net::Listener*, const std::string& path) {
-         const auto until = std::chrono::steady_clock::now() + kBound;
-         while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until) {
-           std::this_thread::sleep_for(std::chrono::milliseconds(5));
-         }
-       }},
+       socketFileMade},
       {"Read", R"(package main
 
 import (
@@ -142,14 +156,40 @@ func main() {
 	fmt.Println("read", n, from, err)
 }
 )",
-       [&held](core::net::Listener* ln, const std::string&) {
-         auto [c, err] = ln->Accept();
-         ASSERT_FALSE(err) << err.Message();
-         uint8_t b[5];
-         auto [n, rerr] = c->Read(b);
-         EXPECT_FALSE(rerr) << rerr.Message();
-         held.push_back(std::move(c));
-       }},
+       readyReceived},
+      {"ReadFrom unixgram", R"(package main
+
+import (
+	"fmt"
+	"net"
+)
+
+func main() {
+	pc, err := net.ListenPacket("unixgram", "PATH")
+	if err != nil {
+		fmt.Println(err)
+		return
+	}
+	n, from, err := pc.ReadFrom(make([]byte, 10))
+	fmt.Println("read", n, from, err)
+}
+)",
+       socketFileMade},
+      {"LookupHost", R"(package main
+
+import (
+	"fmt"
+	"net"
+)
+
+func main() {
+	c, _ := net.Dial("tcp", "ADDR")
+	c.Write([]byte("ready"))
+	addrs, err := net.LookupHost("silent.example")
+	fmt.Println("looked up", addrs, err)
+}
+)",
+       readyReceived},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +205,86 @@ func main() {
     EXPECT_EQ(r.failure, "context canceled\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.status, runtime::Status::Cancelled);
+  }
+}
+
+// Name look-ups that get no answer end with their context: its deadline
+// or its cancellation, in the errors Go gives.
+TEST_F(NetTest, LookupsEndWithTheirContext) {
+  testsupport::SilentResolver silent;
+  struct Case {
+    const char* name;
+    const char* body;  // main's body
+    const char* out;
+  };
+  const Case cases[] = {
+      {"LookupHost past its deadline", R"(
+	ctx, cancel := context.WithTimeout(context.Background(), 20*time.Millisecond)
+	defer cancel()
+	_, err := net.DefaultResolver.LookupHost(ctx, "silent.example")
+	var de *net.DNSError
+	if !errors.As(err, &de) {
+		fmt.Println("not a DNSError:", err)
+		return
+	}
+	fmt.Println(err, de.IsTimeout, de.Timeout(), de.IsNotFound)
+)",
+       "lookup silent.example: i/o timeout true true false\n"},
+      {"LookupIPAddr cancelled", R"(
+	ctx, cancel := context.WithCancel(context.Background())
+	go func() {
+		time.Sleep(20 * time.Millisecond)
+		cancel()
+	}()
+	_, err := net.DefaultResolver.LookupIPAddr(ctx, "silent.example")
+	var de *net.DNSError
+	if !errors.As(err, &de) {
+		fmt.Println("not a DNSError:", err)
+		return
+	}
+	fmt.Println(err, !de.IsTimeout)
+)",
+       "lookup silent.example: operation was canceled true\n"},
+      {"LookupCNAME cancelled before", R"(
+	ctx, cancel := context.WithCancel(context.Background())
+	cancel()
+	_, err := net.DefaultResolver.LookupCNAME(ctx, "silent.example")
+	fmt.Println(err)
+)",
+       "lookup silent.example: operation was canceled\n"},
+      {"dial of a name past its deadline", R"(
+	d := net.Dialer{Timeout: 20 * time.Millisecond}
+	_, err := d.Dial("tcp", "silent.example:80")
+	var de *net.DNSError
+	if !errors.As(err, &de) {
+		fmt.Println("not a DNSError:", err)
+		return
+	}
+	fmt.Println(err, de.Timeout(), err.(net.Error).Timeout())
+)",
+       "dial tcp: lookup silent.example: i/o timeout true true\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string src = std::string(R"(package main
+
+import (
+	"context"
+	"errors"
+	"fmt"
+	"net"
+	"time"
+)
+
+var _ = context.Background
+var _ = errors.As
+var _ = time.Second
+
+func main() {)") + c.body +
+                      "}\n";
+    StdOutcome r = RunWithPeer(src, [](runtime::Program&) {});
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.out, c.out);
   }
 }
 

@@ -14,12 +14,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/gofmt.h"
 #include "core/ip.h"
@@ -111,17 +115,13 @@ bool UnixSockaddr(std::string_view path, sockaddr_un& un, socklen_t& len) {
   return true;
 }
 
-// getaddrinfo's results, freed on scope exit.
-struct AddrInfo {
-  addrinfo* list = nullptr;
-  ~AddrInfo() {
-    if (list != nullptr) ::freeaddrinfo(list);
-  }
-};
+std::atomic<internal::GetAddrInfoFunc> g_getaddrinfo{nullptr};
 
-// Resolves host and port for a TCP stream socket. The error reads as Go's
-// "lookup HOST: no such host".
-Error Resolve(const std::string& host, const std::string& port, bool passive, AddrInfo& out) {
+// Resolves host and port for a TCP stream socket, until `ctx` ends. The
+// error reads as Go's "lookup HOST: no such host" ("lookup HOST: operation
+// was canceled" or "lookup HOST: i/o timeout", wrapping ErrTimeout, when
+// `ctx` ends first).
+Error Resolve(const Context& ctx, const std::string& host, const std::string& port, bool passive, AddrInfoList& out) {
   // The resolver would keep the low 16 bits of a larger number and connect
   // somewhere else; refuse it as Go's dialer does.
   if (auto [n, perr] = core::PortNumber(port, 0); perr) return Error("address " + port + ": invalid port");
@@ -132,7 +132,12 @@ Error Resolve(const std::string& host, const std::string& port, bool passive, Ad
   if (passive) hints.ai_flags |= AI_PASSIVE;
   // A literal address needs no resolver round trip.
   if (IP::Parse(host).has_value()) hints.ai_flags |= AI_NUMERICHOST;
-  const int rc = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), port.c_str(), &hints, &out.list);
+  const LookupOutcome got = GetAddrInfo(ctx, host.empty() ? nullptr : host.c_str(), port.c_str(), hints, out);
+  if (got.ended) {
+    if (Is(ctx.Err(), ErrDeadlineExceeded)) return Error("lookup " + host + ": " + ErrTimeout.Message(), ErrTimeout);
+    return Error("lookup " + host + ": operation was canceled", ctx.Err());
+  }
+  const int rc = got.rc;
   if (rc == 0) return {};
   std::string why;
   if (rc == EAI_NONAME) {
@@ -142,7 +147,7 @@ Error Resolve(const std::string& host, const std::string& port, bool passive, Ad
     why = "no such host";
 #endif
   } else if (rc == EAI_SYSTEM) {
-    why = ErrnoText(errno);
+    why = ErrnoText(got.err);
   } else {
     why = ::gai_strerror(rc);
   }
@@ -570,24 +575,49 @@ Result<std::unique_ptr<SocketConn>> DialWith(const Context& ctx, std::string_vie
   auto [hp, serr] = SplitHostPort(address);
   if (serr) return {nullptr, Error("dial " + net + ": " + serr.Message(), serr)};
   if (ctx.Done()) return ended(net + " " + std::string(address));
-  AddrInfo ai;
-  if (Error err = Resolve(hp.first, hp.second, false, ai)) {
+  AddrInfoList ai;
+  if (Error err = Resolve(ctx, hp.first, hp.second, false, ai)) {
     return {nullptr, Error("dial " + net + ": " + err.Message(), err)};
   }
-  Error first;
-  for (const addrinfo* p = ai.list; p != nullptr; p = p->ai_next) {
-    if ((network == "tcp4" && p->ai_family != AF_INET) || (network == "tcp6" && p->ai_family != AF_INET6)) continue;
-    if ((network == "udp4" && p->ai_family != AF_INET) || (network == "udp6" && p->ai_family != AF_INET6)) continue;
+  struct Target {
     sockaddr_storage ss{};
-    std::memcpy(&ss, p->ai_addr, p->ai_addrlen);
-    const Addr target = AddrFromSockaddr(base, ss, p->ai_addrlen);
-    auto [conn, err] = ConnectOne(ctx, base, p->ai_addr, p->ai_addrlen, dl);
+    socklen_t len = 0;
+  };
+  std::vector<Target> targets;
+  for (const addrinfo* p = ai.list; p != nullptr; p = p->ai_next) {
+    Target t;
+    std::memcpy(&t.ss, p->ai_addr, p->ai_addrlen);
+    t.len = p->ai_addrlen;
+    targets.push_back(t);
+  }
+  // As Go's resolver: a lone IPv6 wildcard ("[::]") is also tried as the
+  // IPv4 one, for hosts that bind "::" but cannot connect back to it.
+  if (targets.size() == 1 && targets[0].ss.ss_family == AF_INET6 &&
+      IN6_IS_ADDR_UNSPECIFIED(&reinterpret_cast<const sockaddr_in6*>(&targets[0].ss)->sin6_addr)) {
+    Target v4;
+    auto* in = reinterpret_cast<sockaddr_in*>(&v4.ss);
+    in->sin_family = AF_INET;
+    in->sin_port = reinterpret_cast<const sockaddr_in6*>(&targets[0].ss)->sin6_port;
+    v4.len = sizeof(sockaddr_in);
+    targets.push_back(v4);
+  }
+  const bool only4 = network.back() == '4', only6 = network.back() == '6';
+  std::erase_if(targets, [&](const Target& t) {
+    return (only4 && t.ss.ss_family != AF_INET) || (only6 && t.ss.ss_family != AF_INET6);
+  });
+  if (targets.empty()) {
+    Error why("address " + hp.first + ": no suitable address found");
+    return {nullptr, Error("dial " + net + ": " + why.Message(), why)};
+  }
+  Error first;
+  for (const Target& t : targets) {
+    const Addr target = AddrFromSockaddr(base, t.ss, t.len);
+    auto [conn, err] = ConnectOne(ctx, base, reinterpret_cast<const sockaddr*>(&t.ss), t.len, dl);
     if (!err) return {std::move(conn), {}};
     if (!first) first = Error(std::string("dial ") + base + " " + target.address + ": " + err.Message(), err);
     // Out of time or called off: the other addresses would fare no better.
     if (IsTimeout(err) || ctx.Done()) break;
   }
-  if (!first) first = Error("dial " + net + " " + std::string(address) + ": no suitable address found");
   return {nullptr, first};
 }
 
@@ -691,8 +721,9 @@ Result<std::unique_ptr<Listener>> Listen(std::string_view network, std::string_v
   }
   auto [hp, serr] = SplitHostPort(address);
   if (serr) return {nullptr, Error(prefix + serr.Message(), serr)};
-  AddrInfo ai;
-  if (Error err = Resolve(hp.first, hp.second, true, ai)) return {nullptr, Error(prefix + err.Message(), err)};
+  AddrInfoList ai;
+  if (Error err = Resolve(Context::Background(), hp.first, hp.second, true, ai))
+    return {nullptr, Error(prefix + err.Message(), err)};
   // An empty host listens on every address: prefer the IPv6 wildcard, which
   // also takes IPv4 where the system allows it, then fall back to IPv4.
   const addrinfo* pick = nullptr;
@@ -711,9 +742,11 @@ Result<std::unique_ptr<Listener>> Listen(std::string_view network, std::string_v
     if (fd < 0) return e;
     int one = 1;
     if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0) return errno;
-    if (a->ai_family == AF_INET6 && hp.first.empty()) {
-      int zero = 0;
-      (void)::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);  // dual stack where allowed
+    if (a->ai_family == AF_INET6) {
+      // "tcp6" takes IPv6 only, as Go's; the others are dual stack where the
+      // system allows.
+      int only = network == "tcp6" ? 1 : 0;
+      (void)::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
     }
     return ::bind(fd, a->ai_addr, a->ai_addrlen) == 0 ? 0 : errno;
   };
@@ -727,6 +760,79 @@ Result<std::unique_ptr<Listener>> Listen(std::string_view network, std::string_v
   }
   if (e != 0) return fail(fd, fd < 0 ? "socket" : "bind", e);
   return finish(fd);
+}
+
+// ---- name look-ups ----------------------------------------------------------------
+
+AddrInfoList::~AddrInfoList() {
+  if (list != nullptr) ::freeaddrinfo(list);
+}
+
+namespace internal {
+GetAddrInfoFunc SetGetAddrInfoForTest(GetAddrInfoFunc f) { return g_getaddrinfo.exchange(f); }
+}  // namespace internal
+
+namespace {
+
+// One look-up on a thread of its own, shared by the thread and the caller
+// until both are done with it.
+struct Lookup {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool done = false;
+  LookupOutcome outcome;
+  AddrInfoList answer;
+};
+
+int CallGetAddrInfo(const char* host, const char* service, const addrinfo* hints, addrinfo** out, int& err) {
+  internal::GetAddrInfoFunc f = g_getaddrinfo.load();
+  const int rc = f != nullptr ? f(host, service, hints, out) : ::getaddrinfo(host, service, hints, out);
+  err = errno;
+  return rc;
+}
+
+}  // namespace
+
+LookupOutcome GetAddrInfo(const Context& ctx, const char* host, const char* service, const addrinfo& hints,
+                          AddrInfoList& out) {
+  LookupOutcome o;
+  // A literal address is no look-up: it is answered at once.
+  const bool literal = host == nullptr || (hints.ai_flags & AI_NUMERICHOST) != 0;
+  if (literal || !ctx.StopToken().stop_possible()) {
+    o.rc = CallGetAddrInfo(host, service, &hints, &out.list, o.err);
+    return o;
+  }
+  if (ctx.Done()) {
+    o.ended = true;
+    return o;
+  }
+  auto l = std::make_shared<Lookup>();
+  std::optional<std::string> h, s;
+  if (host != nullptr) h = host;
+  if (service != nullptr) s = service;
+  std::thread([l, h, s, hints] {
+    int err = 0;
+    addrinfo* list = nullptr;
+    const int rc = CallGetAddrInfo(h ? h->c_str() : nullptr, s ? s->c_str() : nullptr, &hints, &list, err);
+    std::lock_guard g(l->mu);
+    l->answer.list = list;
+    l->outcome.rc = rc;
+    l->outcome.err = err;
+    l->done = true;
+    l->cv.notify_all();
+  }).detach();
+  const DoneRegistration reg = ctx.OnDone([l] {
+    std::lock_guard g(l->mu);
+    l->cv.notify_all();
+  });
+  std::unique_lock g(l->mu);
+  l->cv.wait(g, [&] { return l->done || ctx.Done(); });
+  if (!l->done) {
+    o.ended = true;
+    return o;
+  }
+  std::swap(out.list, l->answer.list);
+  return l->outcome;
 }
 
 // ---- SocketPair and host:port ------------------------------------------------------

@@ -13,10 +13,13 @@
 // from one thread while Close and SetDeadline are called from others.
 #pragma once
 
+#include <netdb.h>
+
 #include <memory>
 #include <string_view>
 #include <utility>
 
+#include "core/context.h"
 #include "core/duration.h"
 #include "core/error.h"
 #include "core/net/conn.h"
@@ -89,7 +92,8 @@ Result<std::unique_ptr<SocketConn>> DialSocket(std::string_view network, std::st
 // As Dial, bounded by `ctx` instead of a time-out: its deadline ends the dial
 // with an error wrapping ErrTimeout; its cancellation ends a connect in
 // progress at once with "dial tcp ADDR: operation was canceled", wrapping
-// ctx.Err(). Name resolution itself is not interrupted.
+// ctx.Err(). A name look-up the context ends fails with "dial tcp: lookup
+// NAME: operation was canceled" (or "i/o timeout" for its deadline).
 Result<std::unique_ptr<Conn>> DialContext(const core::Context& ctx, std::string_view network, std::string_view address);
 
 // A listening TCP or Unix stream socket.
@@ -128,6 +132,42 @@ Result<std::unique_ptr<Listener>> Listen(std::string_view network, std::string_v
 
 // A connected pair of Unix stream sockets (for tests and in-process links).
 Result<std::pair<std::unique_ptr<SocketConn>, std::unique_ptr<SocketConn>>> SocketPair();
+
+// getaddrinfo's results, freed with the object.
+struct AddrInfoList {
+  addrinfo* list = nullptr;
+  AddrInfoList() = default;
+  AddrInfoList(const AddrInfoList&) = delete;
+  AddrInfoList& operator=(const AddrInfoList&) = delete;
+  ~AddrInfoList();
+};
+
+// The outcome of a look-up: getaddrinfo's code (0 on success) and the errno
+// of an EAI_SYSTEM failure; `ended` when the context ended first (the code
+// then means nothing).
+struct LookupOutcome {
+  int rc = 0;
+  int err = 0;
+  bool ended = false;
+};
+
+// getaddrinfo(host, service, hints) (either name may be null, as it
+// allows), until it answers or `ctx` ends. The host's resolver cannot be
+// called off: a look-up of a name under a context that can end runs on a
+// thread of its own, which is left to finish (and its answer dropped) when
+// the context ends first; the call then returns at once with `ended` set. A
+// literal address (AI_NUMERICHOST) or no host is answered in place, never
+// `ended`.
+LookupOutcome GetAddrInfo(const Context& ctx, const char* host, const char* service, const addrinfo& hints,
+                          AddrInfoList& out);
+
+namespace internal {
+// The function look-ups call in place of getaddrinfo, for tests of a
+// resolver that does not answer; null puts getaddrinfo back. Returns the
+// one it replaces.
+using GetAddrInfoFunc = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+GetAddrInfoFunc SetGetAddrInfoForTest(GetAddrInfoFunc f);
+}  // namespace internal
 
 // Splits "host:port" as Go's net.SplitHostPort does ("[::1]:80" gives "::1").
 // Errors read as "address 1.2.3.4: missing port in address".

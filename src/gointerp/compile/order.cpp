@@ -1,9 +1,9 @@
 // This file implements the order of evaluation within a statement. Go
 // leaves much of it unspecified; programs are expected to behave as under
-// gc, which evaluates a statement's calls, receives and some assertions
-// first, in order, and the plain operands after them. Hoist evaluates the
-// former ahead into temporaries (Fn::bound) that the statement's own code
-// then reads in place of the expressions.
+// gc, which evaluates a statement's calls, receives, logical operations and
+// some assertions first, in order, and the plain operands after them. Hoist
+// evaluates the former ahead into temporaries (Fn::bound) that the
+// statement's own code then reads in place of the expressions.
 #include "gointerp/compile/compiler.h"
 
 namespace gointerp::compile::internal {
@@ -69,7 +69,13 @@ void Compiler::Hoist(Fn& f, const sx::Expr* e, bool self) {
     }
     case sx::Kind::Operation: {
       auto* o = static_cast<const sx::Operation*>(e);
-      if (o->op == Op::AndAnd || o->op == Op::OrOr) return;
+      if (o->op == Op::AndAnd || o->op == Op::OrOr) {
+        // As gc: a logical operation is evaluated whole in its turn among
+        // the calls (its right side only when needed), before the plain
+        // operands ((set(&p) && p.a, p.b) reads p.b after set).
+        bind = tv->type != nullptr && tv->type->kind != ty::TypeKind::Tuple;
+        break;
+      }
       Hoist(f, o->x, true);
       Hoist(f, o->y, true);
       bind = o->op == Op::Recv && o->y == nullptr && tv->type != nullptr && tv->type->kind != ty::TypeKind::Tuple;

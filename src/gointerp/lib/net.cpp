@@ -693,7 +693,7 @@ func resolveLiteral(network, address string) (IP, string, int, error) {
 	if i := lastByte(host, '%'); i > 0 {
 		host, zone = host[:i], host[i+1:]
 	}
-	ips, err := lookupIPs(host)
+	ips, err := lookupIPs(context.Background(), host)
 	if err != nil {
 		return nil, "", 0, err
 	}

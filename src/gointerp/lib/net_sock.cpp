@@ -1,7 +1,7 @@
 // Package net's sockets and resolver: TCP and Unix stream connections and
-// listeners over core::net (SocketConn, Listener, DialContext), UDP sockets
-// of their own (core::net has only connected datagram sockets), and the
-// host's resolver (getaddrinfo, getnameinfo).
+// listeners over core::net (SocketConn, Listener, DialContext), datagram
+// sockets of their own (UDP and "unixgram"; core::net has only connected
+// datagram sockets), and the host's resolver (getaddrinfo, getnameinfo).
 //
 // Every wait runs through runtime::Sched::Blocking, without the program
 // lock, with a waker that cuts it short when the program is cancelled or
@@ -26,12 +26,15 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -104,12 +107,13 @@ bool SysCall(std::string_view text) {
 
 // The kind of the reason `inner` (what an operation's error wraps).
 Kind KindOf(const core::Error& inner, bool stopping) {
+  const std::string& m = inner.Message();
+  // A look-up's failure, its time-out and cancellation included.
+  if (StartsWith(m, "lookup ")) return kDNS;
   if (core::Is(inner, core::ErrEOF)) return kEOF;
   if (core::Is(inner, core::net::ErrClosed)) return kClosed;
   if (core::net::IsTimeout(inner)) return stopping ? kCanceled : kTimeout;
-  const std::string& m = inner.Message();
   if (m == "operation was canceled") return kCanceled;
-  if (StartsWith(m, "lookup ")) return kDNS;
   if (StartsWith(m, "address ")) return kAddr;
   if (SysCall(m)) return kSys;
   return kOther;
@@ -124,7 +128,9 @@ void ReportOp(Task* t, const core::Error& err, bool stopping, Slot* kind, Slot* 
   core::Error inner = err.Unwrap();
   std::string reason = inner ? inner.Message() : outer;
   Kind k = inner ? KindOf(inner, stopping) : kOther;
-  if (EndsWith(outer, ": operation was canceled")) {
+  if (k == kDNS) {
+    // The look-up's own error, whatever ended it.
+  } else if (EndsWith(outer, ": operation was canceled")) {
     k = kCanceled;
     reason = "operation was canceled";
   } else if (stopping && k != kEOF && k != kClosed) {
@@ -365,6 +371,21 @@ void SSetOpt(Task* t, Slot* args, Slot* res, const void*) {
 
 // ---- listeners ----
 
+// Whether a listening `address` of "tcp" or "udp" is on a wildcard host
+// ("0.0.0.0:80", "[::]:80"); `port` receives its port. Such a listener
+// takes every address of both families, as Go's does: it is bound as
+// ":80", which the socket layers make dual stack where the system allows,
+// and errors name it "0.0.0.0:80", the address Go's resolver picks.
+bool WildcardListen(std::string_view network, std::string_view address, std::string& port) {
+  if (network != "tcp" && network != "udp") return false;
+  auto [hp, err] = core::net::SplitHostPort(address);
+  if (err || hp.first.empty()) return false;
+  const std::optional<core::IP> ip = core::IP::Parse(hp.first);
+  if (!ip || !(ip->Equal(*core::IP::Parse("0.0.0.0")) || ip->Equal(*core::IP::Parse("::")))) return false;
+  port = hp.second;
+  return true;
+}
+
 struct Listen {
   std::unique_ptr<core::net::Listener> l;
   std::string network;
@@ -381,12 +402,18 @@ struct ListenWaker final : Sched::Waker {
 // sListen(network, address string) (h []byte, addr string, kind int, where, msg string)
 void SListen(Task* t, Slot* args, Slot* res, const void*) {
   std::string network(Str(args)), address(Str(args + 3));
+  std::string port;
+  const bool wild = WildcardListen(network, address, port);
   core::Result<std::unique_ptr<core::net::Listener>> r;
   {
     Sched::Blocking unlocked(t);  // a name may be looked up
-    r = core::net::Listen(network, address);
+    r = core::net::Listen(network, wild ? ":" + port : address);
   }
-  if (r.err) return ReportOp(t, r.err, false, res + 7, res + 11, res + 8, "listen");
+  if (r.err) {
+    ReportOp(t, r.err, false, res + 7, res + 11, res + 8, "listen");
+    if (wild && Str(res + 8).find(' ') != std::string_view::npos) SetStr(t, res + 8, network + " 0.0.0.0:" + port);
+    return;
+  }
   auto h = std::make_shared<Listen>();
   SetStr(t, res + 4, r.value->Addr().address);
   h->l = std::move(r.value);
@@ -441,6 +468,28 @@ void LSetDeadline(Task* t, Slot* args, Slot* res, const void*) {
 
 // ---- addresses and the resolver ----
 
+// The text of a Unix socket address of `len` bytes as Go gives it: the
+// path, "@name" for an abstract one, "@" for an unnamed one.
+std::string UnixText(const sockaddr_storage& ss, socklen_t len) {
+  const auto* un = reinterpret_cast<const sockaddr_un*>(&ss);
+  const size_t off = offsetof(sockaddr_un, sun_path);
+  const size_t n = len > off ? std::min<size_t>(len - off, sizeof un->sun_path) : 0;
+  std::string path(un->sun_path, n);
+  if (path.empty() || path[0] == '\0') path = "@" + path.substr(std::min<size_t>(1, path.size()));
+  return path.substr(0, path.find('\0'));
+}
+
+// A Unix socket address for `path`; false when it does not fit.
+bool UnixSockaddr(std::string_view path, sockaddr_storage& ss, socklen_t& len) {
+  ss = {};
+  auto* un = reinterpret_cast<sockaddr_un*>(&ss);
+  un->sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof un->sun_path) return false;
+  std::memcpy(un->sun_path, path.data(), path.size());
+  len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+  return true;
+}
+
 std::string SockaddrText(const sockaddr* sa) {
   if (sa->sa_family == AF_INET) {
     const auto* in = reinterpret_cast<const sockaddr_in*>(sa);
@@ -467,18 +516,17 @@ std::string IPText(const sockaddr* sa) {
   return {};
 }
 
-struct AddrList {
-  addrinfo* list = nullptr;
-  AddrList() = default;
-  AddrList(const AddrList&) = delete;
-  AddrList& operator=(const AddrList&) = delete;
-  ~AddrList() {
-    if (list != nullptr) ::freeaddrinfo(list);
-  }
-};
+using AddrList = core::net::AddrInfoList;
 
-// getaddrinfo's failure in Go's words ("no such host", ...).
-std::string GaiText(int rc, int err) {
+// What Resolve returns when the look-up's context ended first.
+constexpr int kLookupEnded = INT_MIN;
+
+// getaddrinfo's failure in Go's words ("no such host", ...); a look-up its
+// context `ctx` ended is "i/o timeout" past its deadline, else "operation
+// was canceled".
+std::string GaiText(int rc, int err, const core::Context& ctx = core::Context::Background()) {
+  if (rc == kLookupEnded)
+    return core::Is(ctx.Err(), core::ErrDeadlineExceeded) ? "i/o timeout" : "operation was canceled";
   if (rc == EAI_NONAME) return "no such host";
 #ifdef EAI_NODATA
   if (rc == EAI_NODATA) return "no such host";
@@ -488,40 +536,51 @@ std::string GaiText(int rc, int err) {
   return ::gai_strerror(rc);
 }
 
-// Looks `host` up (blocking; not interruptible: the host's resolver has no
-// way to be called off). `family` AF_UNSPEC, AF_INET or AF_INET6.
-int Resolve(const std::string& host, const char* service, int socktype, int flags, int family, AddrList& out,
-            int& err) {
+// Looks `host` up until `ctx` ends (kLookupEnded then). `family`
+// AF_UNSPEC, AF_INET or AF_INET6.
+int Resolve(const core::Context& ctx, const std::string& host, const char* service, int socktype, int flags, int family,
+            AddrList& out, int& err) {
   addrinfo hints{};
   hints.ai_family = family;
   hints.ai_socktype = socktype;
   hints.ai_flags = flags;
   if (core::IP::Parse(host).has_value()) hints.ai_flags |= AI_NUMERICHOST;
-  const int rc = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service, &hints, &out.list);
-  err = errno;
-  return rc;
+  const core::net::LookupOutcome o =
+      core::net::GetAddrInfo(ctx, host.empty() ? nullptr : host.c_str(), service, hints, out);
+  err = o.err;
+  return o.ended ? kLookupEnded : o.rc;
 }
 
-// lookupHost(host string) (addrs []string, kind int, msg string)
+// The look-up control a native's `ctl` argument names, or `own` for none:
+// the program's Go context cancels a shared one, and the program's end
+// either (as Sched::Blocking's waker).
+DialCtl* CtlOf(const Slot* ctl, DialCtl& own) {
+  DialCtl* shared = HandleOwner<DialCtl>(ctl);
+  return shared != nullptr ? shared : &own;
+}
+
+// lookupHost(host string, ctl []byte) (addrs []string, kind int, msg string)
 void LookupHost(Task* t, Slot* args, Slot* res, const void*) {
   std::string host(Str(args));
   if (host.empty() || host.find('\0') != std::string::npos) {
     return SetKind(t, res + 4, res + 5, kDNS, "no such host");
   }
+  DialCtl own;
+  DialCtl* ctl = CtlOf(args + 3, own);
   AddrList ai, plain;
   AddrList* got = &ai;
   int rc, err = 0;
   {
-    Sched::Blocking unlocked(t);
-    rc = Resolve(host, nullptr, SOCK_STREAM, AI_ADDRCONFIG, AF_UNSPEC, ai, err);
+    Sched::Blocking unlocked(t, ctl);
+    rc = Resolve(ctl->ctx, host, nullptr, SOCK_STREAM, AI_ADDRCONFIG, AF_UNSPEC, ai, err);
     if (rc == EAI_NONAME || rc == EAI_BADFLAGS) {
       // A host with no address of a family configured (loopback only)
       // still finds the names of its own hosts file.
-      rc = Resolve(host, nullptr, SOCK_STREAM, 0, AF_UNSPEC, plain, err);
+      rc = Resolve(ctl->ctx, host, nullptr, SOCK_STREAM, 0, AF_UNSPEC, plain, err);
       got = &plain;
     }
   }
-  if (rc != 0) return SetKind(t, res + 4, res + 5, kDNS, GaiText(rc, err));
+  if (rc != 0) return SetKind(t, res + 4, res + 5, kDNS, GaiText(rc, err, ctl->ctx));
   std::vector<std::string> out;
   for (const addrinfo* p = got->list; p != nullptr; p = p->ai_next) {
     std::string s = IPText(p->ai_addr);
@@ -531,17 +590,19 @@ void LookupHost(Task* t, Slot* args, Slot* res, const void*) {
   SetStrs(t, res, out);
 }
 
-// lookupCNAME(host string) (cname string, kind int, msg string)
+// lookupCNAME(host string, ctl []byte) (cname string, kind int, msg string)
 void LookupCNAME(Task* t, Slot* args, Slot* res, const void*) {
   std::string host(Str(args));
   if (host.empty() || host.find('\0') != std::string::npos) return SetKind(t, res + 3, res + 4, kDNS, "no such host");
+  DialCtl own;
+  DialCtl* ctl = CtlOf(args + 3, own);
   AddrList ai;
   int rc, err = 0;
   {
-    Sched::Blocking unlocked(t);
-    rc = Resolve(host, nullptr, SOCK_STREAM, AI_CANONNAME, AF_UNSPEC, ai, err);
+    Sched::Blocking unlocked(t, ctl);
+    rc = Resolve(ctl->ctx, host, nullptr, SOCK_STREAM, AI_CANONNAME, AF_UNSPEC, ai, err);
   }
-  if (rc != 0) return SetKind(t, res + 3, res + 4, kDNS, GaiText(rc, err));
+  if (rc != 0) return SetKind(t, res + 3, res + 4, kDNS, GaiText(rc, err, ctl->ctx));
   std::string name = ai.list != nullptr && ai.list->ai_canonname != nullptr ? ai.list->ai_canonname : host;
   if (name.empty() || name.back() != '.') name += '.';
   SetStr(t, res, name);
@@ -577,17 +638,20 @@ void LookupAddr(Task* t, Slot* args, Slot* res, const void*) {
   SetStrs(t, res, {n});
 }
 
-// lookupPort(network, service string) (port int, kind int, msg string)
+// lookupPort(network, service string, ctl []byte) (port int, kind int, msg string)
 void LookupPort(Task* t, Slot* args, Slot* res, const void*) {
   std::string network(Str(args)), service(Str(args + 3));
   const int socktype = StartsWith(network, "udp") ? SOCK_DGRAM : SOCK_STREAM;
   AddrList ai;
   int rc, err = 0;
   if (service.empty() || service.find('\0') != std::string::npos) return SetKind(t, res + 1, res + 2, kUnknownPort, "");
+  DialCtl own;
+  DialCtl* ctl = CtlOf(args + 6, own);
   {
-    Sched::Blocking unlocked(t);
-    rc = Resolve("", service.c_str(), socktype, AI_PASSIVE, AF_INET, ai, err);
+    Sched::Blocking unlocked(t, ctl);
+    rc = Resolve(ctl->ctx, "", service.c_str(), socktype, AI_PASSIVE, AF_INET, ai, err);
   }
+  if (rc == kLookupEnded) return SetKind(t, res + 1, res + 2, kDNS, GaiText(rc, err, ctl->ctx));
   if (rc != 0 || ai.list == nullptr) return SetKind(t, res + 1, res + 2, kUnknownPort, "");
   res[0].i = ntohs(reinterpret_cast<const sockaddr_in*>(ai.list->ai_addr)->sin_port);
 }
@@ -670,15 +734,15 @@ void SDialFrom(Task* t, Slot* args, Slot* res, const void*) {
     if (lerr || rerr) {
       c.kind = kAddr;
       c.msg = (lerr ? lerr : rerr).Message();
-    } else if (int rc = Resolve(rhp.first, rhp.second.c_str(), SOCK_STREAM, 0, family, ra, err); rc != 0) {
+    } else if (int rc = Resolve(ctx, rhp.first, rhp.second.c_str(), SOCK_STREAM, 0, family, ra, err); rc != 0) {
       c.kind = kDNS;
-      c.msg = "lookup " + rhp.first + ": " + GaiText(rc, err);
+      c.msg = "lookup " + rhp.first + ": " + GaiText(rc, err, ctx);
     } else {
       c.kind = kOther;
       c.msg = "no suitable address found";
       for (const addrinfo* r = ra.list; r != nullptr; r = r->ai_next) {
         AddrList one;
-        if (Resolve(lhp.first, lhp.second.c_str(), SOCK_STREAM, AI_PASSIVE, r->ai_family, one, err) != 0) continue;
+        if (Resolve(ctx, lhp.first, lhp.second.c_str(), SOCK_STREAM, AI_PASSIVE, r->ai_family, one, err) != 0) continue;
         where = "tcp " + SockaddrText(r->ai_addr);
         c = ConnectFrom(ctx, one.list, r);
         if (c.kind == kOK || c.kind == kTimeout || c.kind == kCanceled) break;
@@ -777,6 +841,9 @@ void Ifaces(Task* t, Slot*, Slot* res, const void*) {
 // descriptor is closed), a new deadline and the program's end are seen
 // within one slice.
 struct Dgram {
+  // Sets a Dgram apart from a Stream (SocketOfConn reads this word first).
+  static constexpr uint64_t kMagic = 0x646772616d686e64;  // "dgramhnd"
+  uint64_t magic = kMagic;
   int fd = -1;
   std::string network;
   bool connected = false;
@@ -836,11 +903,54 @@ Kind DgramWait(Dgram* d, bool read, short events, const DgramWaker& w) {
   }
 }
 
+// A "unixgram" socket, bound to the path laddr and connected to the path
+// raddr when each is given (uOpen's results).
+void UOpenUnix(Task* t, const std::string& laddr, const std::string& raddr, Slot* res) {
+  auto fail = [&](const std::string& where, const std::string& call, int e) {
+    SetStr(t, res + 11, where);
+    SetKind(t, res + 10, res + 14, kSys, call + ": " + core::ErrnoText(e));
+  };
+  auto d = std::make_shared<Dgram>();
+  d->network = "unixgram";
+  d->fd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+  if (d->fd < 0) return fail("unixgram", "socket", errno);
+  if (!core::SetNonblockCloexec(d->fd)) return fail("unixgram", "fcntl", errno);
+  sockaddr_storage ss{};
+  socklen_t len = 0;
+  if (!laddr.empty()) {
+    if (!UnixSockaddr(laddr, ss, len)) return fail("unixgram " + laddr, "bind", EINVAL);
+    if (::bind(d->fd, reinterpret_cast<const sockaddr*>(&ss), len) != 0)
+      return fail("unixgram " + laddr, "bind", errno);
+  }
+  if (!raddr.empty()) {
+    if (!UnixSockaddr(raddr, ss, len)) return fail("unixgram " + raddr, "connect", EINVAL);
+    int rc;
+    {
+      Sched::Blocking unlocked(t);  // a file system's look-up of the path
+      rc = ::connect(d->fd, reinterpret_cast<const sockaddr*>(&ss), len);
+    }
+    if (rc != 0) return fail("unixgram " + raddr, "connect", errno);
+    d->connected = true;
+    d->raddr = raddr;
+  }
+  len = sizeof ss;
+  if (::getsockname(d->fd, reinterpret_cast<sockaddr*>(&ss), &len) == 0) d->laddr = UnixText(ss, len);
+  SetStr(t, res + 4, d->laddr);
+  SetStr(t, res + 7, d->raddr);
+  SetHandle(t, res, std::move(d));
+}
+
 // uOpen(network, laddr, raddr string) (h []byte, laddr, raddr string, kind int, where, msg string)
 // Binds to laddr (any address and a free port when empty) and connects to
 // raddr when given.
 void UOpen(Task* t, Slot* args, Slot* res, const void*) {
   std::string network(Str(args)), laddr(Str(args + 3)), raddr(Str(args + 6));
+  if (network == "unixgram") return UOpenUnix(t, laddr, raddr, res);
+  std::string given = laddr;  // the bound address as errors name it
+  if (std::string port; raddr.empty() && WildcardListen(network, laddr, port)) {
+    laddr = ":" + port;
+    given = "0.0.0.0:" + port;
+  }
   const int family = network == "udp4" ? AF_INET : network == "udp6" ? AF_INET6 : AF_UNSPEC;
   const std::string op = raddr.empty() ? "listen" : "dial";
   auto fail = [&](Kind k, std::string where, std::string msg) {
@@ -849,23 +959,31 @@ void UOpen(Task* t, Slot* args, Slot* res, const void*) {
   };
   AddrList ra, la;
   int rfam = family;
+  Kind failed = kOK;  // the look-ups' failure, reported once the program lock is held again
+  std::string why;
   {
-    Sched::Blocking unlocked(t);
-    int err = 0;
-    if (!raddr.empty()) {
-      auto [hp, serr] = core::net::SplitHostPort(raddr);
-      if (serr) return fail(kAddr, network, serr.Message());
-      const int rc = Resolve(hp.first, hp.second.c_str(), SOCK_DGRAM, 0, family, ra, err);
-      if (rc != 0) return fail(kDNS, network, "lookup " + hp.first + ": " + GaiText(rc, err));
-      rfam = ra.list->ai_family;
-    }
-    if (!laddr.empty()) {
-      auto [hp, serr] = core::net::SplitHostPort(laddr);
-      if (serr) return fail(kAddr, network, serr.Message());
-      const int rc = Resolve(hp.first, hp.second.c_str(), SOCK_DGRAM, AI_PASSIVE, rfam, la, err);
-      if (rc != 0) return fail(kDNS, network, "lookup " + hp.first + ": " + GaiText(rc, err));
-    }
+    DialCtl ctl;  // the program's end calls the look-ups off
+    Sched::Blocking unlocked(t, &ctl);
+    auto lookup = [&](const std::string& address, int flags, int fam, AddrList& out) {
+      auto [hp, serr] = core::net::SplitHostPort(address);
+      if (serr) {
+        failed = kAddr;
+        why = serr.Message();
+        return false;
+      }
+      int err = 0;
+      const int rc = Resolve(ctl.ctx, hp.first, hp.second.c_str(), SOCK_DGRAM, flags, fam, out, err);
+      if (rc != 0) {
+        failed = kDNS;
+        why = "lookup " + hp.first + ": " + GaiText(rc, err, ctl.ctx);
+        return false;
+      }
+      return true;
+    };
+    if (!raddr.empty() && lookup(raddr, 0, family, ra)) rfam = ra.list->ai_family;
+    if (failed == kOK && !laddr.empty()) lookup(laddr, AI_PASSIVE, rfam, la);
   }
+  if (failed != kOK) return fail(failed, network, why);
   // The bound address: laddr's (an IPv4 one preferred for an empty host
   // unless the peer is IPv6), else the peer's family with the kernel's pick.
   const addrinfo* bind = nullptr;
@@ -874,17 +992,19 @@ void UOpen(Task* t, Slot* args, Slot* res, const void*) {
   }
   const int fam = bind != nullptr ? bind->ai_family : ra.list != nullptr ? ra.list->ai_family : AF_INET;
   const int fd = ::socket(fam, SOCK_DGRAM, 0);
-  if (fd < 0) return fail(kSys, network + " " + (raddr.empty() ? laddr : raddr), "socket: " + core::ErrnoText(errno));
+  if (fd < 0) return fail(kSys, network + " " + (raddr.empty() ? given : raddr), "socket: " + core::ErrnoText(errno));
   auto d = std::make_shared<Dgram>();
   d->fd = fd;
   d->network = network.substr(0, 3);
   if (!core::SetNonblockCloexec(fd)) return fail(kSys, network, "fcntl: " + core::ErrnoText(errno));
   if (fam == AF_INET6) {
-    int zero = 0;
-    (void)::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);  // dual stack where the system allows
+    // "udp6" takes IPv6 only, as Go's; "udp" is dual stack where the system
+    // allows.
+    int only = network == "udp6" ? 1 : 0;
+    (void)::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
   }
   if (bind != nullptr && ::bind(fd, bind->ai_addr, bind->ai_addrlen) != 0) {
-    return fail(kSys, network + " " + laddr, "bind: " + core::ErrnoText(errno));
+    return fail(kSys, network + " " + given, "bind: " + core::ErrnoText(errno));
   }
   if (ra.list != nullptr) {
     if (::connect(fd, ra.list->ai_addr, ra.list->ai_addrlen) != 0) {
@@ -911,14 +1031,15 @@ void URead(Task* t, Slot* args, Slot* res, const void*) {
   if (k != kOK)
     return SetKind(t, res + 4, res + 5, k, k == kClosed ? "use of closed network connection" : "i/o timeout");
   sockaddr_storage ss{};
+  socklen_t from_len = 0;
   ssize_t n = -1;
   int err = 0;
   {
     DgramWaker w;
     Sched::Blocking unlocked(t, &w);
     for (;;) {
-      socklen_t len = sizeof ss;
-      n = ::recvfrom(d->fd, p.data(), p.size(), 0, reinterpret_cast<sockaddr*>(&ss), &len);
+      from_len = sizeof ss;
+      n = ::recvfrom(d->fd, p.data(), p.size(), 0, reinterpret_cast<sockaddr*>(&ss), &from_len);
       if (n >= 0) break;
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) {
@@ -931,7 +1052,9 @@ void URead(Task* t, Slot* args, Slot* res, const void*) {
   DgramEnd(d);
   if (n >= 0) {
     res[0].i = n;
-    SetStr(t, res + 1, SockaddrText(reinterpret_cast<sockaddr*>(&ss)));
+    // An unnamed Unix sender leaves no address: none is reported.
+    SetStr(t, res + 1,
+           ss.ss_family == AF_UNIX ? UnixText(ss, from_len) : SockaddrText(reinterpret_cast<sockaddr*>(&ss)));
     return;
   }
   if (err != 0) return SetKind(t, res + 4, res + 5, kSys, "recvfrom: " + core::ErrnoText(err));
@@ -950,7 +1073,9 @@ void UWrite(Task* t, Slot* args, Slot* res, const void*) {
   std::string to(Str(args + 8));
   sockaddr_storage ss{};
   socklen_t len = 0;
-  if (!to.empty()) {
+  if (!to.empty() && d->network == "unixgram") {
+    if (!UnixSockaddr(to, ss, len)) return SetKind(t, res + 1, res + 2, kOther, "invalid argument");
+  } else if (!to.empty()) {
     auto [hp, serr] = core::net::SplitHostPort(to);
     std::optional<core::IP> ip = core::IP::Parse(hp.first);
     auto [port, perr] = core::PortNumber(hp.second, 0);
@@ -1227,7 +1352,7 @@ func reason(kind int, msg string, ioTimeout error) error {
 			rest := msg[7:]
 			if i := lastIndex(rest, ": "); i >= 0 {
 				why := rest[i+2:]
-				return &DNSError{Err: why, Name: rest[:i], IsNotFound: why == "no such host"}
+				return &DNSError{Err: why, Name: rest[:i], IsNotFound: why == "no such host", IsTimeout: why == "i/o timeout"}
 			}
 		}
 	case kAddr:
@@ -1335,7 +1460,7 @@ func ResolveIPAddr(network, address string) (*IPAddr, error) {
 	if i := lastByte(host, '%'); i > 0 {
 		host, zone = host[:i], host[i+1:]
 	}
-	ips, err := lookupIPs(host)
+	ips, err := lookupIPs(context.Background(), host)
 	if err != nil {
 		return nil, err
 	}
@@ -1464,7 +1589,8 @@ type Listener interface {
 	Addr() Addr
 }
 
-// netFD is one socket: a stream (TCP or Unix) or a datagram socket (UDP).
+// netFD is one socket: a stream (TCP or Unix) or a datagram socket (UDP or
+// "unixgram").
 type netFD struct {
 	h      []byte
 	dgram  bool
@@ -1493,10 +1619,10 @@ func uWrite(h, p []byte, to string) (n int, kind int, msg string)
 func uClose(h []byte) (kind int, msg string)
 func uSetDeadline(h []byte, which int, ns int64) (kind int, msg string)
 func uSetOpt(h []byte, opt int, v int64) (kind int, msg string)
-func lookupHost(host string) (addrs []string, kind int, msg string)
-func lookupCNAME(host string) (cname string, kind int, msg string)
+func lookupHost(host string, ctl []byte) (addrs []string, kind int, msg string)
+func lookupCNAME(host string, ctl []byte) (cname string, kind int, msg string)
 func lookupAddr(addr string) (names []string, kind int, msg string)
-func lookupPort(network, service string) (port int, kind int, msg string)
+func lookupPort(network, service string, ctl []byte) (port int, kind int, msg string)
 
 const (
 	optKeepAlive = 1 + iota
@@ -1652,6 +1778,40 @@ func (c *conn) SetWriteDeadline(t time.Time) error {
 	return c.fd.setDeadline(2, t)
 }
 
+// readFrom reads one datagram into b: its length and its sender's address
+// text ("" for none).
+func (c *conn) readFrom(b []byte) (int, string, error) {
+	if !c.ok() {
+		return 0, "", errInvalid
+	}
+	n, from, kind, msg := uRead(c.fd.h, b)
+	if kind != kOK {
+		return n, "", c.fd.opErr("read", kind, msg)
+	}
+	return n, from, nil
+}
+
+// writeTo sends b as one datagram to addr, whose address text is to, from
+// a socket that is not connected; bad is what is wrong with addr, if
+// anything.
+func (c *conn) writeTo(b []byte, addr Addr, to string, bad error) (int, error) {
+	err := bad
+	switch {
+	case !c.fd.dgram || c.fd.raddr != nil:
+		err = ErrWriteToConnected
+	case addr == nil:
+		err = errMissingAddress
+	}
+	if err == nil {
+		n, kind, msg := uWrite(c.fd.h, b, to)
+		if kind == kOK {
+			return n, nil
+		}
+		return n, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr, Err: reason(kind, msg, os.ErrDeadlineExceeded)}
+	}
+	return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr, Err: err}
+}
+
 func (c *conn) SetReadBuffer(bytes int) error {
 	if !c.ok() {
 		return errInvalid
@@ -1752,21 +1912,63 @@ func (c *UnixConn) CloseWrite() error {
 	return c.fd.setOpt(optCloseWrite, 0)
 }
 
+func (c *UnixConn) ReadFromUnix(b []byte) (int, *UnixAddr, error) {
+	if c.ok() && !c.fd.dgram {
+		// A stream's peer has no address of its own to report.
+		n, err := c.Read(b)
+		if err == io.EOF {
+			err = nil
+		}
+		return n, nil, err
+	}
+	n, from, err := c.readFrom(b)
+	a, _ := addrOf("unixgram", from).(*UnixAddr)
+	return n, a, err
+}
+
+func (c *UnixConn) ReadFrom(b []byte) (int, Addr, error) {
+	n, addr, err := c.ReadFromUnix(b)
+	if addr == nil {
+		return n, nil, err
+	}
+	return n, addr, err
+}
+
+func (c *UnixConn) WriteToUnix(b []byte, addr *UnixAddr) (int, error) {
+	if !c.ok() {
+		return 0, errInvalid
+	}
+	var bad error
+	if addr != nil && addr.Net != c.fd.net {
+		bad = sysErr("address family not supported by protocol")
+	}
+	to := ""
+	if addr != nil {
+		to = addr.Name
+	}
+	return c.writeTo(b, addr.opAddr(), to, bad)
+}
+
+func (c *UnixConn) WriteTo(b []byte, addr Addr) (int, error) {
+	if !c.ok() {
+		return 0, errInvalid
+	}
+	a, ok := addr.(*UnixAddr)
+	if !ok {
+		return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr, Err: errInvalid}
+	}
+	return c.WriteToUnix(b, a)
+}
+
 // UDPConn is a UDP socket.
 type UDPConn struct {
 	conn
 }
 
 func (c *UDPConn) ReadFromUDP(b []byte) (n int, addr *UDPAddr, err error) {
-	if !c.ok() {
-		return 0, nil, errInvalid
-	}
-	n, from, kind, msg := uRead(c.fd.h, b)
-	if kind != kOK {
-		return n, nil, c.fd.opErr("read", kind, msg)
-	}
+	n, from, err := c.readFrom(b)
 	a, _ := addrOf("udp", from).(*UDPAddr)
-	return n, a, nil
+	return n, a, err
 }
 
 func (c *UDPConn) ReadFrom(b []byte) (int, Addr, error) {
@@ -1781,17 +1983,11 @@ func (c *UDPConn) WriteToUDP(b []byte, addr *UDPAddr) (int, error) {
 	if !c.ok() {
 		return 0, errInvalid
 	}
-	if c.fd.raddr != nil {
-		return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr.opAddr(), Err: ErrWriteToConnected}
+	to := ""
+	if addr != nil {
+		to = JoinHostPort(ipEmptyString(addr.IP), itoa(addr.Port))
 	}
-	if addr == nil {
-		return 0, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: nil, Err: errMissingAddress}
-	}
-	n, kind, msg := uWrite(c.fd.h, b, JoinHostPort(ipEmptyString(addr.IP), itoa(addr.Port)))
-	if kind != kOK {
-		return n, &OpError{Op: "write", Net: c.fd.net, Source: c.fd.laddr, Addr: addr, Err: reason(kind, msg, os.ErrDeadlineExceeded)}
-	}
-	return n, nil
+	return c.writeTo(b, addr.opAddr(), to, nil)
 }
 
 func (c *UDPConn) WriteTo(b []byte, addr Addr) (int, error) {
@@ -1894,11 +2090,11 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 		return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: nil, Err: err}
 	}
 	switch afnet {
-	case "tcp", "tcp4", "tcp6", "udp", "udp4", "udp6", "unix":
+	case "tcp", "tcp4", "tcp6", "udp", "udp4", "udp6", "unix", "unixgram":
 	default:
 		return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: nil, Err: UnknownNetworkError(network)}
 	}
-	if afnet != "unix" {
+	if afnet[:3] != "uni" {
 		if _, _, err := SplitHostPort(address); err != nil {
 			return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: nil, Err: err}
 		}
@@ -1914,16 +2110,16 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 	if err := ctx.Err(); err != nil {
 		return nil, &OpError{Op: "dial", Net: network, Source: nil, Addr: literalAddr(afnet, address), Err: mapErr(err)}
 	}
-	if afnet[:3] == "udp" {
+	if afnet[:3] == "udp" || afnet == "unixgram" {
 		la := ""
 		if d.LocalAddr != nil {
 			la = d.LocalAddr.String()
 		}
-		c, err := openUDP("dial", afnet, la, address)
+		fd, err := openDgram("dial", afnet, la, address, d.LocalAddr)
 		if err != nil {
 			return nil, err
 		}
-		return c, nil
+		return dgramConn(fd), nil
 	}
 	var local string
 	if d.LocalAddr != nil {
@@ -1992,7 +2188,7 @@ func (d *Dialer) DialContext(ctx context.Context, network, address string) (Conn
 // literalAddr: the Addr of a dial's address when its host is an IP
 // address (nil when it is a name, which would need a look-up).
 func literalAddr(network, address string) Addr {
-	if network == "unix" {
+	if network == "unix" || network == "unixgram" {
 		return &UnixAddr{Name: address, Net: network}
 	}
 	host, _, err := SplitHostPort(address)
@@ -2034,12 +2230,23 @@ func DialTCP(network string, laddr, raddr *TCPAddr) (*TCPConn, error) {
 
 func DialUnix(network string, laddr, raddr *UnixAddr) (*UnixConn, error) {
 	switch network {
-	case "unix":
+	case "unix", "unixgram":
 	default:
 		return nil, &OpError{Op: "dial", Net: network, Source: laddr.opAddr(), Addr: raddr.opAddr(), Err: UnknownNetworkError(network)}
 	}
 	if raddr == nil {
 		return nil, &OpError{Op: "dial", Net: network, Source: laddr.opAddr(), Addr: nil, Err: errMissingAddress}
+	}
+	if network == "unixgram" {
+		la := ""
+		if laddr != nil {
+			la = laddr.Name
+		}
+		fd, err := openDgram("dial", network, la, raddr.Name, laddr.opAddr())
+		if err != nil {
+			return nil, err
+		}
+		return &UnixConn{conn{fd}}, nil
 	}
 	c, err := Dial(network, raddr.Name)
 	if err != nil {
@@ -2061,17 +2268,39 @@ func DialUDP(network string, laddr, raddr *UDPAddr) (*UDPConn, error) {
 	if laddr != nil {
 		la = laddr.String()
 	}
-	return openUDP("dial", network, la, raddr.String())
+	return openUDP("dial", network, la, raddr.String(), laddr.opAddr())
+}
+
+// openDgram opens a datagram socket ("udp..." or "unixgram") bound to
+// laddr, connected to raddr when given; src is the local address its
+// errors name.
+func openDgram(op, network, laddr, raddr string, src Addr) (*netFD, error) {
+	base := network
+	if base[:3] == "udp" {
+		base = "udp"
+	}
+	h, la, ra, kind, where, msg := uOpen(network, laddr, raddr)
+	if kind != kOK {
+		return nil, &OpError{Op: op, Net: network, Source: src, Addr: whereAddr(base, where), Err: reason(kind, msg, errTimeout)}
+	}
+	return &netFD{h: h, dgram: true, net: base, laddr: addrOf(base, la), raddr: addrOf(base, ra)}, nil
+}
+
+// dgramConn is the connection over a datagram socket: a *UnixConn or a
+// *UDPConn.
+func dgramConn(fd *netFD) Conn {
+	if fd.net == "unixgram" {
+		return &UnixConn{conn{fd}}
+	}
+	return &UDPConn{conn{fd}}
 }
 
 // openUDP opens a UDP socket bound to laddr, connected to raddr when given.
-func openUDP(op, network, laddr, raddr string) (*UDPConn, error) {
-	h, la, ra, kind, where, msg := uOpen(network, laddr, raddr)
-	if kind != kOK {
-		addr := whereAddr("udp", where)
-		return nil, &OpError{Op: op, Net: network, Source: nil, Addr: addr, Err: reason(kind, msg, errTimeout)}
+func openUDP(op, network, laddr, raddr string, src Addr) (*UDPConn, error) {
+	fd, err := openDgram(op, network, laddr, raddr, src)
+	if err != nil {
+		return nil, err
 	}
-	fd := &netFD{h: h, dgram: true, net: "udp", laddr: addrOf("udp", la), raddr: addrOf("udp", ra)}
 	return &UDPConn{conn{fd}}, nil
 }
 
@@ -2117,17 +2346,18 @@ func (lc *ListenConfig) ListenPacket(ctx context.Context, network, address strin
 	}
 	switch afnet {
 	case "udp", "udp4", "udp6":
+		if _, _, err := SplitHostPort(address); err != nil {
+			return nil, &OpError{Op: "listen", Net: network, Source: nil, Addr: nil, Err: err}
+		}
+	case "unixgram":
 	default:
 		return nil, &OpError{Op: "listen", Net: network, Source: nil, Addr: nil, Err: UnknownNetworkError(network)}
 	}
-	if _, _, err := SplitHostPort(address); err != nil {
-		return nil, &OpError{Op: "listen", Net: network, Source: nil, Addr: nil, Err: err}
-	}
-	c, err := openUDP("listen", afnet, address, "")
+	fd, err := openDgram("listen", afnet, address, "", nil)
 	if err != nil {
 		return nil, err
 	}
-	return c, nil
+	return dgramConn(fd).(PacketConn), nil
 }
 
 func Listen(network, address string) (Listener, error) {
@@ -2181,7 +2411,23 @@ func ListenUDP(network string, laddr *UDPAddr) (*UDPConn, error) {
 	if laddr == nil {
 		laddr = &UDPAddr{}
 	}
-	return openUDP("listen", network, laddr.String(), "")
+	return openUDP("listen", network, laddr.String(), "", nil)
+}
+
+func ListenUnixgram(network string, laddr *UnixAddr) (*UnixConn, error) {
+	switch network {
+	case "unixgram":
+	default:
+		return nil, &OpError{Op: "listen", Net: network, Source: nil, Addr: laddr.opAddr(), Err: UnknownNetworkError(network)}
+	}
+	if laddr == nil {
+		return nil, &OpError{Op: "listen", Net: network, Source: nil, Addr: nil, Err: errMissingAddress}
+	}
+	fd, err := openDgram("listen", network, laddr.Name, "", nil)
+	if err != nil {
+		return nil, err
+	}
+	return &UnixConn{conn{fd}}, nil
 }
 
 // TCPListener is a TCP network listener.
@@ -2319,11 +2565,11 @@ type Resolver struct {
 // DefaultResolver is the resolver of the package-level Lookup functions.
 var DefaultResolver = &Resolver{}
 
-func lookupIPs(host string) ([]IP, error) {
+func lookupIPs(ctx context.Context, host string) ([]IP, error) {
 	if ip := ParseIP(host); ip != nil {
 		return []IP{ip}, nil
 	}
-	addrs, err := DefaultResolver.LookupHost(context.Background(), host)
+	addrs, err := DefaultResolver.lookupHost(ctx, host)
 	if err != nil {
 		return nil, err
 	}
@@ -2336,16 +2582,58 @@ func lookupIPs(host string) ([]IP, error) {
 	return ips, nil
 }
 
+// lookupCtl is the control of a native's look-up that the end of ctx
+// calls off (nil when ctx cannot end), and the function that stops
+// watching ctx once the look-up is over.
+func lookupCtl(ctx context.Context) ([]byte, func()) {
+	if ctx.Done() == nil {
+		return nil, func() {}
+	}
+	ctl := newDialCtl()
+	done := make(chan struct{})
+	go func() {
+		select {
+		case <-ctx.Done():
+			cancelDial(ctl)
+		case <-done:
+		}
+	}()
+	return ctl, func() { close(done) }
+}
+
+// lookupEnd is the reason a look-up under ctx failed with msg: ctx's own
+// when it ended the look-up.
+func lookupEnd(ctx context.Context, msg string) string {
+	if err := ctx.Err(); err != nil && msg == errCanceled.Error() {
+		return mapErr(err).Error()
+	}
+	return msg
+}
+
+// lookupErr is the DNSError of a look-up of name that failed with msg.
+func lookupErr(name, msg string) error {
+	return &DNSError{Err: msg, Name: name, IsNotFound: msg == "no such host", IsTemporary: msg == "server misbehaving", IsTimeout: msg == "i/o timeout"}
+}
+
 func (r *Resolver) LookupHost(ctx context.Context, host string) (addrs []string, err error) {
+	return r.lookupHost(ctx, host)
+}
+
+func (r *Resolver) lookupHost(ctx context.Context, host string) (addrs []string, err error) {
 	if host == "" {
 		return nil, &DNSError{Err: errNoSuchHost.Error(), Name: host, IsNotFound: true}
 	}
 	if ip := ParseIP(host); ip != nil {
 		return []string{host}, nil
 	}
-	addrs, kind, msg := lookupHost(host)
+	if err := ctx.Err(); err != nil {
+		return nil, lookupErr(host, mapErr(err).Error())
+	}
+	ctl, stop := lookupCtl(ctx)
+	addrs, kind, msg := lookupHost(host, ctl)
+	stop()
 	if kind != kOK {
-		return nil, &DNSError{Err: msg, Name: host, IsNotFound: msg == "no such host", IsTemporary: msg == "server misbehaving"}
+		return nil, lookupErr(host, lookupEnd(ctx, msg))
 	}
 	return addrs, nil
 }
@@ -2354,7 +2642,7 @@ func (r *Resolver) LookupIPAddr(ctx context.Context, host string) ([]IPAddr, err
 	if host == "" {
 		return nil, &DNSError{Err: errNoSuchHost.Error(), Name: host, IsNotFound: true}
 	}
-	ips, err := lookupIPs(host)
+	ips, err := lookupIPs(ctx, host)
 	if err != nil {
 		return nil, err
 	}
@@ -2374,7 +2662,7 @@ func (r *Resolver) LookupIP(ctx context.Context, network, host string) ([]IP, er
 	if host == "" {
 		return nil, &DNSError{Err: errNoSuchHost.Error(), Name: host, IsNotFound: true}
 	}
-	ips, err := lookupIPs(host)
+	ips, err := lookupIPs(ctx, host)
 	if err != nil {
 		return nil, err
 	}
@@ -2401,9 +2689,14 @@ func (r *Resolver) LookupAddr(ctx context.Context, addr string) ([]string, error
 }
 
 func (r *Resolver) LookupCNAME(ctx context.Context, host string) (string, error) {
-	cname, kind, msg := lookupCNAME(host)
+	if err := ctx.Err(); err != nil {
+		return "", lookupErr(host, mapErr(err).Error())
+	}
+	ctl, stop := lookupCtl(ctx)
+	cname, kind, msg := lookupCNAME(host, ctl)
+	stop()
 	if kind != kOK {
-		return "", &DNSError{Err: msg, Name: host, IsNotFound: msg == "no such host"}
+		return "", lookupErr(host, lookupEnd(ctx, msg))
 	}
 	return cname, nil
 }
@@ -2418,7 +2711,13 @@ func (r *Resolver) LookupPort(ctx context.Context, network, service string) (por
 		default:
 			return 0, &AddrError{Err: "unknown network", Addr: network}
 		}
-		p, kind, _ := lookupPort(network, service)
+		ctl, stop := lookupCtl(ctx)
+		p, kind, msg := lookupPort(network, service, ctl)
+		stop()
+		if kind == kDNS {
+			// Called off by ctx.
+			return 0, lookupErr(network+"/"+service, lookupEnd(ctx, msg))
+		}
 		if kind != kOK {
 			// A host without a services file still knows the usual ports.
 			var ok bool
@@ -2862,10 +3161,10 @@ std::vector<native::Fn> SockNatives() {
       {"lAccept", LAccept, 4, 14},
       {"lClose", LClose, 4, 4},
       {"lSetDeadline", LSetDeadline, 5, 4},
-      {"lookupHost", LookupHost, 3, 8},
-      {"lookupCNAME", LookupCNAME, 3, 7},
+      {"lookupHost", LookupHost, 7, 8},
+      {"lookupCNAME", LookupCNAME, 7, 7},
       {"lookupAddr", LookupAddr, 3, 8},
-      {"lookupPort", LookupPort, 6, 5},
+      {"lookupPort", LookupPort, 10, 5},
       {"uOpen", UOpen, 9, 17},
       {"ifaces", Ifaces, 0, 7},
       {"uRead", URead, 8, 8},

@@ -73,6 +73,7 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/pem", S},
     {"encoding/xml", S},
     {"errors", N},
+    {"expvar", S},
     {"flag", S},
     {"fmt", N},
     {"go/ast", S},
@@ -128,6 +129,7 @@ constexpr PackagePolicy kTable[] = {
     {"io/fs", S},
     {"io/ioutil", N},
     {"log", S},
+    {"log/syslog", S},
     // Go's amd64 results on every host (its assembly stubs are natives).
     {"math", O, "amd64"},
     // Go's portable source; its word loops, exponentiation and primality
@@ -151,6 +153,9 @@ constexpr PackagePolicy kTable[] = {
     {"net/http/httputil", S},
     {"net/http/pprof", S},
     {"net/mail", S},
+    {"net/rpc", S},
+    {"net/rpc/jsonrpc", S},
+    {"net/smtp", S},
     {"net/textproto", S},
     {"net/url", N},
     {"os", N},

@@ -16,6 +16,7 @@
 #include "core/gofmt.h"
 #include "core/ip.h"
 #include "net_test_util.h"
+#include "support/silent_resolver.h"
 #include "support/temp_dir.h"
 #include "support/udp_receiver.h"
 
@@ -361,6 +362,69 @@ TEST(DialContext, EndsWithTheContext) {
     EXPECT_EQ(res.value, nullptr);
     EXPECT_TRUE(core::Is(res.err, core::ErrCanceled)) << res.err.Message();
     EXPECT_EQ(res.err.Message(), prefix + "operation was canceled");
+  }
+}
+
+// A name look-up that does not answer ends with the dial's context: its
+// deadline or its cancellation, whichever comes.
+TEST(DialContext, NameLookupEndsWithTheContext) {
+  testsupport::SilentResolver silent;
+  struct Case {
+    const char* name;
+    bool deadline;  // else cancelled from another thread
+    const char* want;
+  };
+  const Case cases[] = {
+      {"deadline", true, "dial tcp: lookup silent.example: i/o timeout"},
+      {"cancelled", false, "dial tcp: lookup silent.example: operation was canceled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto [ctx, cancel] = c.deadline ? core::WithTimeout(core::Context::Background(), 20 * core::Millisecond)
+                                    : core::WithCancel(core::Context::Background());
+    std::thread canceller;
+    if (!c.deadline) canceller = std::thread([cancel = cancel] { cancel(); });
+    auto [conn, err] = core::net::DialContext(ctx, "tcp", "silent.example:80");
+    if (canceller.joinable()) canceller.join();
+    cancel();
+    EXPECT_EQ(conn, nullptr);
+    EXPECT_EQ(err.Message(), c.want);
+    EXPECT_EQ(core::net::IsTimeout(err), c.deadline);
+  }
+  // A literal address is no look-up: it is dialled as before.
+  auto [ln, lerr] = core::net::Listen("tcp", "127.0.0.1:0");
+  ASSERT_FALSE(lerr);
+  auto [ctx, cancel] = core::WithTimeout(core::Context::Background(), 10 * core::Second);
+  auto [c, err] = core::net::DialContext(ctx, "tcp", ln->Addr().address);
+  EXPECT_FALSE(err) << err.Message();
+  cancel();
+}
+
+// Dials to the wildcard addresses and filtered families, as Go's: a lone
+// "[::]" is also tried as "0.0.0.0" (which reaches an IPv4 listener here),
+// and a family that leaves no address says so.
+TEST(Dial, WildcardAndFamilyFilter) {
+  auto [ln, lerr] = core::net::Listen("tcp4", "127.0.0.1:0");
+  ASSERT_FALSE(lerr);
+  const std::string port = std::to_string(ln->Addr().port);
+  const struct {
+    const char *network, *host, *want;  // want: "" for a connection
+  } cases[] = {
+      {"tcp4", "[::]", ""},
+      {"tcp", "[::]", ""},
+      {"tcp4", "", ""},
+      {"tcp4", "[::1]", "dial tcp4: address ::1: no suitable address found"},
+      {"tcp6", "127.0.0.1", "dial tcp6: address 127.0.0.1: no suitable address found"},
+  };
+  for (const auto& c : cases) {
+    const std::string address = std::string(c.host) + ":" + port;
+    SCOPED_TRACE(std::string(c.network) + " " + address);
+    auto [conn, err] = core::net::Dial(c.network, address, 10 * core::Second);
+    EXPECT_EQ(err.Message(), c.want);
+    if (conn != nullptr) {
+      auto [s, aerr] = ln->Accept();
+      EXPECT_FALSE(aerr);
+    }
   }
 }
 

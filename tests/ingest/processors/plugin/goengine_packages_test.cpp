@@ -22,9 +22,7 @@ namespace {
 
 // The paths of the table the engine does not offer yet. This list may only
 // shrink: a path leaves it when the engine offers its package.
-const std::set<std::string> kNotOfferedYet = {
-    "expvar", "log/syslog", "net/rpc", "net/rpc/jsonrpc", "net/smtp",
-};
+const std::set<std::string> kNotOfferedYet = {};
 
 // Declarations of the system's own offered packages that are not offered
 // yet, as PATH.NAME: a program that uses one fails to compile ("undefined").
