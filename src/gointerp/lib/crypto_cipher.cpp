@@ -22,6 +22,7 @@
 
 #include "core/bytes.h"
 
+#include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
 
@@ -415,106 +416,7 @@ void InexactOverlapFn(Task*, Slot* a, Slot* r, const void*) {
 
 native::Package AesPackage() {
   native::Package p{"crypto/aes",
-                    R"go(package aes
-
-import (
-	"crypto/cipher"
-	"errors"
-)
-
-// The block and its modes are the crypto library's; Go's own files give
-// the package's declarations and NewCipher, which checks the key's size
-// before it calls newCipher. Go's key schedule and block functions stay
-// (its tests compare them with its tables), but no cipher uses them.
-
-func newKey(key []byte) []byte
-func newMode(h []byte, mode int, iv []byte) []byte
-func newGCM(h []byte, nonceSize int) []byte
-
-type aesCipherGCM struct {
-	h []byte
-}
-
-var _ gcmAble = (*aesCipherGCM)(nil)
-var _ cbcEncAble = (*aesCipherGCM)(nil)
-var _ cbcDecAble = (*aesCipherGCM)(nil)
-var _ ctrAble = (*aesCipherGCM)(nil)
-
-func newCipher(key []byte) (cipher.Block, error) {
-	return &aesCipherGCM{newKey(key)}, nil
-}
-
-func expandKey(key []byte, enc, dec []uint32) {
-	expandKeyGo(key, enc, dec)
-}
-
-func (c *aesCipherGCM) BlockSize() int { return BlockSize }
-func (c *aesCipherGCM) Encrypt(dst, src []byte)
-func (c *aesCipherGCM) Decrypt(dst, src []byte)
-
-type aesCBC struct {
-	h []byte
-}
-
-func (x *aesCBC) BlockSize() int { return BlockSize }
-func (x *aesCBC) CryptBlocks(dst, src []byte)
-func (x *aesCBC) SetIV(iv []byte)
-
-type aesCTR struct {
-	h []byte
-}
-
-func (x *aesCTR) XORKeyStream(dst, src []byte)
-
-func (c *aesCipherGCM) NewCBCEncrypter(iv []byte) cipher.BlockMode {
-	return &aesCBC{newMode(c.h, 0, iv)}
-}
-
-func (c *aesCipherGCM) NewCBCDecrypter(iv []byte) cipher.BlockMode {
-	return &aesCBC{newMode(c.h, 1, iv)}
-}
-
-func (c *aesCipherGCM) NewCTR(iv []byte) cipher.Stream {
-	if len(iv) != BlockSize {
-		panic("cipher.NewCTR: IV length must equal block size")
-	}
-	return &aesCTR{newMode(c.h, 2, iv)}
-}
-
-type gcmAsm struct {
-	h         []byte
-	nonceSize int
-	tagSize   int
-}
-
-var errOpen = errors.New("cipher: message authentication failed")
-
-// NewGCM is what crypto/cipher's NewGCM* call once they checked the sizes;
-// called directly, it refuses the same sizes they do.
-func (c *aesCipherGCM) NewGCM(nonceSize, tagSize int) (cipher.AEAD, error) {
-	if tagSize < 12 || tagSize > 16 {
-		return nil, errors.New("cipher: incorrect tag size given to GCM")
-	}
-	if nonceSize <= 0 {
-		return nil, errors.New("cipher: the nonce can't have zero length, or the security of the key will be immediately compromised")
-	}
-	return &gcmAsm{newGCM(c.h, nonceSize), nonceSize, tagSize}, nil
-}
-
-func (g *gcmAsm) NonceSize() int { return g.nonceSize }
-func (g *gcmAsm) Overhead() int  { return g.tagSize }
-func (g *gcmAsm) Seal(dst, nonce, plaintext, data []byte) []byte
-
-func gcmOpen(g *gcmAsm, dst, nonce, ciphertext, data []byte) ([]byte, bool)
-
-func (g *gcmAsm) Open(dst, nonce, ciphertext, data []byte) ([]byte, error) {
-	out, ok := gcmOpen(g, dst, nonce, ciphertext, data)
-	if !ok {
-		return nil, errOpen
-	}
-	return out, nil
-}
-)go",
+                    std::string(GoFile("crypto/aes/aes.go")),
                     {
                         {"newKey", AesNewKey, 4, 4},
                         {"newMode", AesNewMode, 9, 4},
@@ -535,58 +437,7 @@ func (g *gcmAsm) Open(dst, nonce, ciphertext, data []byte) ([]byte, error) {
 
 native::Package DesPackage() {
   return {"crypto/des",
-          R"go(package des
-
-import (
-	"crypto/cipher"
-	"strconv"
-)
-
-// The DES block size in bytes.
-const BlockSize = 8
-
-type KeySizeError int
-
-func (k KeySizeError) Error() string {
-	return "crypto/des: invalid key size " + strconv.Itoa(int(k))
-}
-
-func newKey(key []byte) []byte
-
-// desCipher is an instance of DES encryption.
-type desCipher struct {
-	h []byte
-}
-
-// NewCipher creates and returns a new cipher.Block.
-func NewCipher(key []byte) (cipher.Block, error) {
-	if len(key) != 8 {
-		return nil, KeySizeError(len(key))
-	}
-	return &desCipher{newKey(key)}, nil
-}
-
-func (c *desCipher) BlockSize() int { return BlockSize }
-func (c *desCipher) Encrypt(dst, src []byte)
-func (c *desCipher) Decrypt(dst, src []byte)
-
-// A tripleDESCipher is an instance of TripleDES encryption.
-type tripleDESCipher struct {
-	h []byte
-}
-
-// NewTripleDESCipher creates and returns a new cipher.Block.
-func NewTripleDESCipher(key []byte) (cipher.Block, error) {
-	if len(key) != 24 {
-		return nil, KeySizeError(len(key))
-	}
-	return &tripleDESCipher{newKey(key)}, nil
-}
-
-func (c *tripleDESCipher) BlockSize() int { return BlockSize }
-func (c *tripleDESCipher) Encrypt(dst, src []byte)
-func (c *tripleDESCipher) Decrypt(dst, src []byte)
-)go",
+          std::string(GoFile("crypto/des/des.go")),
           {
               {"newKey", DesNewKey, 4, 4},
               {"(*desCipher).Encrypt", DesBlock<true>, 10, 0},
@@ -598,54 +449,7 @@ func (c *tripleDESCipher) Decrypt(dst, src []byte)
 
 native::Package Rc4Package() {
   return {"crypto/rc4",
-          R"go(package rc4
-
-import "strconv"
-
-// A Cipher is an instance of RC4 using a particular key.
-type Cipher struct {
-	h []byte
-}
-
-type KeySizeError int
-
-func (k KeySizeError) Error() string {
-	return "crypto/rc4: invalid key size " + strconv.Itoa(int(k))
-}
-
-func newState(key []byte) []byte
-func inexactOverlap(x, y []byte) bool
-func xorKeyStream(c *Cipher, dst, src []byte)
-
-// NewCipher creates and returns a new Cipher. The key argument should be
-// the RC4 key, at least 1 byte and at most 256 bytes.
-func NewCipher(key []byte) (*Cipher, error) {
-	k := len(key)
-	if k < 1 || k > 256 {
-		return nil, KeySizeError(k)
-	}
-	return &Cipher{newState(key)}, nil
-}
-
-// Reset zeros the key data and makes the Cipher unusable.
-//
-// Deprecated: Reset can't guarantee that the key will be entirely removed from
-// the process's memory.
-func (c *Cipher) Reset()
-
-// XORKeyStream sets dst to the result of XORing src with the key stream.
-// Dst and src must overlap entirely or not at all.
-func (c *Cipher) XORKeyStream(dst, src []byte) {
-	if len(src) == 0 {
-		return
-	}
-	if inexactOverlap(dst[:len(src)], src) {
-		panic("crypto/rc4: invalid buffer overlap")
-	}
-	_ = dst[len(src)-1]
-	xorKeyStream(c, dst, src)
-}
-)go",
+          std::string(GoFile("crypto/rc4/rc4.go")),
           {
               {"newState", Rc4NewState, 4, 4},
               {"inexactOverlap", InexactOverlapFn, 8, 1},

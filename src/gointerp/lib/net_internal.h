@@ -14,10 +14,8 @@ struct ifaddrs;  // <ifaddrs.h>
 
 namespace gointerp::lib::netpkg {
 
-// The Go declarations of connections, listeners, dialing, the resolver
-// and their errors (no package clause: net.cpp's imports cover them).
-std::string_view SockSource();
-// The natives those declarations bind.
+// The natives that the Go declarations of connections, listeners, dialing,
+// the resolver and their errors (the second half of net/net.go) bind.
 std::vector<native::Fn> SockNatives();
 
 // Per platform (net_ifaddr_linux.cpp, net_ifaddr_darwin.cpp): whether a
