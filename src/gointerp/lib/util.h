@@ -25,6 +25,8 @@ inline void SubStr(Slot* dst, const Slot* src, std::string_view sub) {
   dst[2].p = src[2].p;
   runtime::Retain(static_cast<runtime::Object*>(src[2].p));
 }
+// The length of a slice value.
+inline size_t SliceLen(const Slot* s) { return static_cast<size_t>(s[1].u); }
 // The bytes of a []byte value.
 inline std::string_view ByteSlice(const Slot* s) {
   return {static_cast<const char*>(s[0].cp), static_cast<size_t>(s[1].u)};
