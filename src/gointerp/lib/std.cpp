@@ -38,7 +38,6 @@ const native::Registry& Std() {
              Utf16Package,
              PathPackage,
              RandPackage,
-             HashPackage,
              FnvPackage,
              UrlPackage,
              Md5Package,

@@ -61,7 +61,6 @@ native::Package ListPackage();
 native::Package Utf16Package();
 native::Package PathPackage();
 native::Package RandPackage();
-native::Package HashPackage();
 native::Package FnvPackage();
 native::Package UrlPackage();
 native::Package Md5Package();

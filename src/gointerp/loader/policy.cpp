@@ -73,7 +73,7 @@ constexpr PackagePolicy kTable[] = {
     {"errors", N},
     {"flag", S},
     {"fmt", N},
-    {"hash", N},
+    {"hash", S},
     {"hash/adler32", S},
     {"hash/crc32", N},
     {"hash/crc64", S},
