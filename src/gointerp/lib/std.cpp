@@ -31,7 +31,6 @@ const native::Registry& Std() {
              NetPackage,
              BufioPackage,
              Base64Package,
-             HexPackage,
              BinaryPackage,
              CsvPackage,
              ListPackage,

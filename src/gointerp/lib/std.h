@@ -54,7 +54,6 @@ native::Package ContextPackage();
 native::Package AtomicPackage();
 native::Package BufioPackage();
 native::Package Base64Package();
-native::Package HexPackage();
 native::Package BinaryPackage();
 native::Package CsvPackage();
 native::Package ListPackage();

@@ -66,7 +66,7 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/binary", N},
     {"encoding/csv", N},
     {"encoding/gob", S},
-    {"encoding/hex", N},
+    {"encoding/hex", S},
     {"encoding/json", N},
     {"encoding/pem", S},
     {"encoding/xml", S},
