@@ -30,7 +30,6 @@ const native::Registry& Std() {
              AtomicPackage,
              NetPackage,
              BufioPackage,
-             Base64Package,
              BinaryPackage,
              CsvPackage,
              ListPackage,

@@ -53,7 +53,6 @@ native::Package JsonPackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
 native::Package BufioPackage();
-native::Package Base64Package();
 native::Package BinaryPackage();
 native::Package CsvPackage();
 native::Package ListPackage();

@@ -62,7 +62,7 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/ascii85", S},
     {"encoding/asn1", S},
     {"encoding/base32", S},
-    {"encoding/base64", N},
+    {"encoding/base64", S},
     {"encoding/binary", N},
     {"encoding/csv", N},
     {"encoding/gob", S},
