@@ -33,7 +33,6 @@ const native::Registry& Std() {
              BinaryPackage,
              CsvPackage,
              ListPackage,
-             Utf16Package,
              PathPackage,
              RandPackage,
              FnvPackage,

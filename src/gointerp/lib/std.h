@@ -56,7 +56,6 @@ native::Package BufioPackage();
 native::Package BinaryPackage();
 native::Package CsvPackage();
 native::Package ListPackage();
-native::Package Utf16Package();
 native::Package PathPackage();
 native::Package RandPackage();
 native::Package FnvPackage();

@@ -151,7 +151,7 @@ constexpr PackagePolicy kTable[] = {
     {"text/template/parse", S},
     {"time", N},
     {"unicode", N},
-    {"unicode/utf16", N},
+    {"unicode/utf16", S},
     {"unicode/utf8", N},
     // A published library (its files packed by the libraries' list): its
     // file locks through a native of the system's flock call.
