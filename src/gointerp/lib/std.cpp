@@ -32,7 +32,6 @@ const native::Registry& Std() {
              BufioPackage,
              BinaryPackage,
              CsvPackage,
-             ListPackage,
              PathPackage,
              RandPackage,
              FnvPackage,

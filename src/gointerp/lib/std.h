@@ -55,7 +55,6 @@ native::Package AtomicPackage();
 native::Package BufioPackage();
 native::Package BinaryPackage();
 native::Package CsvPackage();
-native::Package ListPackage();
 native::Package PathPackage();
 native::Package RandPackage();
 native::Package FnvPackage();

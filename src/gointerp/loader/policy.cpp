@@ -24,7 +24,7 @@ constexpr PackagePolicy kTable[] = {
     {"compress/lzw", S},
     {"compress/zlib", S},
     {"container/heap", S},
-    {"container/list", N},
+    {"container/list", S},
     {"container/ring", S},
     {"context", N},
     {"crypto", S},
