@@ -35,7 +35,6 @@ const native::Registry& Std() {
              PathPackage,
              RandPackage,
              FnvPackage,
-             UrlPackage,
              Md5Package,
              Sha1Package,
              Sha256Package,

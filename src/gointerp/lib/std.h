@@ -58,7 +58,6 @@ native::Package CsvPackage();
 native::Package PathPackage();
 native::Package RandPackage();
 native::Package FnvPackage();
-native::Package UrlPackage();
 native::Package Md5Package();
 native::Package Sha1Package();
 native::Package Sha256Package();

@@ -122,7 +122,7 @@ constexpr PackagePolicy kTable[] = {
     {"net/http/httputil", S},
     {"net/mail", S},
     {"net/textproto", S},
-    {"net/url", N},
+    {"net/url", S},
     {"os", N},
     {"os/exec", N},
     {"os/user", N},
