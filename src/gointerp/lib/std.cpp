@@ -29,7 +29,6 @@ const native::Registry& Std() {
              ContextPackage,
              AtomicPackage,
              NetPackage,
-             BufioPackage,
              BinaryPackage,
              CsvPackage,
              PathPackage,

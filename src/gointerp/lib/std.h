@@ -52,7 +52,6 @@ native::Package RegexpPackage();
 native::Package JsonPackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
-native::Package BufioPackage();
 native::Package BinaryPackage();
 native::Package CsvPackage();
 native::Package PathPackage();

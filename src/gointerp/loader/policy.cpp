@@ -15,7 +15,7 @@ constexpr PackagePolicy kTable[] = {
     // Built with syscall's system: its stat fields are Linux's.
     {"archive/tar", S, "amd64", "linux"},
     {"archive/zip", S},
-    {"bufio", N},
+    {"bufio", S},
     {"bytes", N},
     {"compress/bzip2", S},
     // matchLen is native: the match search's byte compare.
