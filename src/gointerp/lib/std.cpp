@@ -32,7 +32,6 @@ const native::Registry& Std() {
              BinaryPackage,
              CsvPackage,
              PathPackage,
-             RandPackage,
              FnvPackage,
              Md5Package,
              Sha1Package,

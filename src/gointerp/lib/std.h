@@ -55,7 +55,6 @@ native::Package AtomicPackage();
 native::Package BinaryPackage();
 native::Package CsvPackage();
 native::Package PathPackage();
-native::Package RandPackage();
 native::Package FnvPackage();
 native::Package Md5Package();
 native::Package Sha1Package();

@@ -108,7 +108,7 @@ constexpr PackagePolicy kTable[] = {
     {"math/big", O},
     {"math/bits", S},
     {"math/cmplx", S},
-    {"math/rand", N},
+    {"math/rand", S},
     {"mime", S},
     // net/textproto's header reader, linked in by name: a native handing
     // its calls to that function.
