@@ -31,7 +31,6 @@ const native::Registry& Std() {
              NetPackage,
              BinaryPackage,
              CsvPackage,
-             PathPackage,
              FnvPackage,
              Md5Package,
              Sha1Package,

@@ -54,7 +54,6 @@ native::Package ContextPackage();
 native::Package AtomicPackage();
 native::Package BinaryPackage();
 native::Package CsvPackage();
-native::Package PathPackage();
 native::Package FnvPackage();
 native::Package Md5Package();
 native::Package Sha1Package();

@@ -126,7 +126,7 @@ constexpr PackagePolicy kTable[] = {
     {"os", N},
     {"os/exec", N},
     {"os/user", N},
-    {"path", N},
+    {"path", S},
     {"path/filepath", N},
     // Types and values over the runtime's own descriptors.
     {"reflect", N},
