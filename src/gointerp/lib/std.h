@@ -53,7 +53,6 @@ native::Package JsonPackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
 native::Package BinaryPackage();
-native::Package CsvPackage();
 native::Package FnvPackage();
 native::Package Md5Package();
 native::Package Sha1Package();

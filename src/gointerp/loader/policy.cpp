@@ -64,7 +64,7 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/base32", S},
     {"encoding/base64", S},
     {"encoding/binary", N},
-    {"encoding/csv", N},
+    {"encoding/csv", S},
     {"encoding/gob", S},
     {"encoding/hex", S},
     {"encoding/json", N},
