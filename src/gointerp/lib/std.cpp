@@ -30,7 +30,6 @@ const native::Registry& Std() {
              AtomicPackage,
              NetPackage,
              BinaryPackage,
-             FnvPackage,
              Md5Package,
              Sha1Package,
              Sha256Package,

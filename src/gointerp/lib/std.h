@@ -53,7 +53,6 @@ native::Package JsonPackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
 native::Package BinaryPackage();
-native::Package FnvPackage();
 native::Package Md5Package();
 native::Package Sha1Package();
 native::Package Sha256Package();

@@ -77,7 +77,7 @@ constexpr PackagePolicy kTable[] = {
     {"hash/adler32", S},
     {"hash/crc32", N},
     {"hash/crc64", S},
-    {"hash/fnv", N},
+    {"hash/fnv", S},
     // Go's source; the runtime's seeded hash of bytes and its random words
     // are natives.
     {"hash/maphash", O},
