@@ -23,7 +23,6 @@ void ReadGCStats(Task*, Slot* a, Slot*, const void*) {
   s[1].u = 3;
 }
 
-void Nothing(Task*, Slot*, Slot*, const void*) {}
 void ModInfo(Task* t, Slot*, Slot* r, const void*) { SetStr(t, r, ""); }
 void GCPercent(Task*, Slot*, Slot* r, const void*) { r[0].i = 100; }
 void MaxStack(Task*, Slot*, Slot* r, const void*) { r[0].i = 1000000000; }

@@ -47,6 +47,8 @@ void SetStrs(Task* t, Slot* dst, const std::vector<std::string>& parts) {
   dst[3].p = o;
 }
 
+void Nothing(Task*, Slot*, Slot*, const void*) {}
+
 void PanicString(Task* t, std::string_view msg) {
   const runtime::TypeDesc* st = t->types.Basic(Kind::String);
   Slot s[3];

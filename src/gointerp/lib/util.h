@@ -56,6 +56,8 @@ char32_t CaseMap(char32_t r, int which);
 bool GoIsPrint(int64_t r);
 bool GoIsGraphic(int64_t r);
 // An error value: `msg` as a runtime error string (errors.New's text).
+// A native that does nothing (a hook with no effect here).
+void Nothing(Task*, Slot*, Slot*, const void*);
 // Panics with a string value, as panic("...") does.
 void PanicString(Task* t, std::string_view msg);
 // The value of key `key` in a Go struct tag (`json:"name,opt" ini:"x"`), as
