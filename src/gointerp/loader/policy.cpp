@@ -135,7 +135,9 @@ constexpr PackagePolicy kTable[] = {
     {"runtime", N},
     // Go's source; the runtime's hooks are natives (no collector settings).
     {"runtime/debug", O},
-    {"sort", N},
+    // Go's source; the slice access of Slice and its kin (through reflection
+    // in Go) and Ints are natives.
+    {"sort", O},
     {"strconv", N},
     {"strings", N},
     {"sync", N},
