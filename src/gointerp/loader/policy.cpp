@@ -75,7 +75,9 @@ constexpr PackagePolicy kTable[] = {
     {"fmt", N},
     {"hash", S},
     {"hash/adler32", S},
-    {"hash/crc32", N},
+    // Go's source; the updates of the IEEE and Castagnoli polynomials (Go's
+    // assembly paths) are natives.
+    {"hash/crc32", O, "amd64"},
     {"hash/crc64", S},
     {"hash/fnv", S},
     // Go's source; the runtime's seeded hash of bytes and its random words
