@@ -29,7 +29,6 @@ const native::Registry& Std() {
              ContextPackage,
              AtomicPackage,
              NetPackage,
-             BinaryPackage,
              Md5Package,
              Sha1Package,
              Sha256Package,

@@ -52,7 +52,6 @@ native::Package RegexpPackage();
 native::Package JsonPackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
-native::Package BinaryPackage();
 native::Package Md5Package();
 native::Package Sha1Package();
 native::Package Sha256Package();

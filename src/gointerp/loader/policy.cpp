@@ -63,7 +63,7 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/asn1", S},
     {"encoding/base32", S},
     {"encoding/base64", S},
-    {"encoding/binary", N},
+    {"encoding/binary", S},
     {"encoding/csv", S},
     {"encoding/gob", S},
     {"encoding/hex", S},
