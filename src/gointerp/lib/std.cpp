@@ -34,7 +34,6 @@ const native::Registry& Std() {
              Sha256Package,
              Crc32Package,
              HtmlPackage,
-             FilepathPackage,
              IoutilPackage,
              RuntimePackage,
              CpuPackage,

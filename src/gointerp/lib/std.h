@@ -57,7 +57,6 @@ native::Package Sha1Package();
 native::Package Sha256Package();
 native::Package Crc32Package();
 native::Package HtmlPackage();
-native::Package FilepathPackage();
 native::Package IoutilPackage();
 native::Package NetPackage();
 native::Package RuntimePackage();

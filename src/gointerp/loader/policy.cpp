@@ -129,7 +129,7 @@ constexpr PackagePolicy kTable[] = {
     {"os/exec", N},
     {"os/user", N},
     {"path", S},
-    {"path/filepath", N},
+    {"path/filepath", S},
     // Types and values over the runtime's own descriptors.
     {"reflect", N},
     {"regexp", N},
