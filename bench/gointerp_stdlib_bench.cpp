@@ -7,7 +7,10 @@
 // process), `Again` as every later program does (the process's shared
 // importer already holds them). Then work in the interpreter: gzip and
 // gunzip of 1 MB, a reflect-heavy loop, a text/template execution and an
-// encoding/xml Unmarshal, timed without compiling. A program that does not
+// encoding/xml Unmarshal, timed without compiling; and what plugins do with
+// smaller packages: lines of 1 MB through bufio, crc32 of 1 MB, sorting,
+// URL parsing, 1 MB of CSV records and fixed-size records through
+// encoding/binary (no Go figures for these). A program that does not
 // compile yet (text/template, encoding/xml and reflect need `reflect`) is
 // skipped with the reason. Go 1.19's figures for the same work come from
 // bench/go/stdlib.go run on the same cores. Report only.
@@ -408,5 +411,39 @@ void BM_CsvRead1MB(benchmark::State& state) {
   RunTimed(state, src, reps, "per_MB", 1);
 }
 BENCHMARK(BM_CsvRead1MB)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
+constexpr int kBinaryReps = 20000;
+
+// Reads a fixed-size record (a header of numbers and a byte array) with
+// binary.Read and writes it back with binary.Write.
+void BM_BinaryRecord(benchmark::State& state) {
+  std::string src = Program("\t\"bytes\"\n\t\"encoding/binary\"\n",
+                            R"(
+type header struct {
+	Magic   uint32
+	Version uint16
+	Flags   uint16
+	Length  int64
+	Stamp   [2]uint32
+	Tag     [16]byte
+}
+
+var total int
+)",
+                            R"(	var b bytes.Buffer
+	binary.Write(&b, binary.BigEndian, header{Magic: 0xfeedface, Version: 3, Length: 1 << 40})
+	rec := b.Bytes()
+	var out bytes.Buffer
+)",
+                            R"(		var h header
+		binary.Read(bytes.NewReader(rec), binary.BigEndian, &h)
+		out.Reset()
+		binary.Write(&out, binary.LittleEndian, &h)
+		total += int(h.Version) + out.Len()
+)",
+                            kBinaryReps);
+  RunTimed(state, src, kBinaryReps, "per_op", 1);
+}
+BENCHMARK(BM_BinaryRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
