@@ -316,10 +316,11 @@ BENCHMARK(BM_BufioScanLines1MB)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 // Arg: the number of times the 1 MB is read line by line with ReadString.
 void BM_BufioReadString1MB(benchmark::State& state) {
   const int reps = static_cast<int>(state.range(0));
-  std::string src = Program("\t\"bufio\"\n\t\"bytes\"\n", kLines, "\tin := lines()\n\tn := 0\n",
-                            "\t\tr := bufio.NewReader(bytes.NewReader(in))\n\t\tfor {\n\t\t\tl, err := "
-                            "r.ReadString('\\n')\n\t\t\tn += len(l)\n\t\t\tif err != nil {\n\t\t\t\tbreak\n\t\t\t}\n\t\t}\n",
-                            reps);
+  std::string src =
+      Program("\t\"bufio\"\n\t\"bytes\"\n", kLines, "\tin := lines()\n\tn := 0\n",
+              "\t\tr := bufio.NewReader(bytes.NewReader(in))\n\t\tfor {\n\t\t\tl, err := "
+              "r.ReadString('\\n')\n\t\t\tn += len(l)\n\t\t\tif err != nil {\n\t\t\t\tbreak\n\t\t\t}\n\t\t}\n",
+              reps);
   RunTimed(state, src, reps, "per_MB", 1);
 }
 BENCHMARK(BM_BufioReadString1MB)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
@@ -376,11 +377,12 @@ constexpr int kUrlReps = 20000;
 
 // Parses a URL with a query and reads the query's values.
 void BM_UrlParse(benchmark::State& state) {
-  std::string src = Program("\t\"net/url\"\n", "\nvar total int\n", "",
-                            R"(		u, _ := url.Parse("https://user:pw@logs.example.com:8443/ingest/v1/entries?tag=syslog&host=alpha%20one&n=12#frag")
+  std::string src = Program(
+      "\t\"net/url\"\n", "\nvar total int\n", "",
+      R"(		u, _ := url.Parse("https://user:pw@logs.example.com:8443/ingest/v1/entries?tag=syslog&host=alpha%20one&n=12#frag")
 		total += len(u.Query().Get("host")) + len(u.Hostname()) + len(u.EscapedPath())
 )",
-                            kUrlReps);
+      kUrlReps);
   RunTimed(state, src, kUrlReps, "per_op", 1);
 }
 BENCHMARK(BM_UrlParse)->Unit(benchmark::kMillisecond);

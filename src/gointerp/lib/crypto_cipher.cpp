@@ -403,7 +403,9 @@ void XorBytes(Task*, Slot* a, Slot*, const void*) {
   for (int64_t i = 0; i < n; ++i) dst[i] = x[i] ^ y[i];
 }
 
-void AnyOverlapFn(Task*, Slot* a, Slot* r, const void*) { r[0].u = Overlap(Data(a), SliceLen(a), Data(a + 4), SliceLen(a + 4)); }
+void AnyOverlapFn(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u = Overlap(Data(a), SliceLen(a), Data(a + 4), SliceLen(a + 4));
+}
 void InexactOverlapFn(Task*, Slot* a, Slot* r, const void*) {
   r[0].u = InexactOverlap(Data(a), SliceLen(a), Data(a + 4), SliceLen(a + 4));
 }

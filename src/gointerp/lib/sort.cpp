@@ -16,7 +16,6 @@ namespace gointerp::lib {
 
 namespace {
 
-
 using runtime::Kind;
 using runtime::TypeDesc;
 

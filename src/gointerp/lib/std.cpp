@@ -10,6 +10,7 @@ const native::Registry& Std() {
   static const native::Registry reg = [] {
     native::Registry r;
     // One package a line.
+    // clang-format off
     for (auto make : {
              FmtPackage,
              ErrorsPackage,
@@ -60,6 +61,7 @@ const native::Registry& Std() {
              MaphashPackage,
              BytealgPackage,
          }) {
+      // clang-format on
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }
     // Go's own source: the packages with natives and what they import.

@@ -2,10 +2,9 @@
 //
 // Each package is Go source plus the C++ functions bound to its bodiless
 // declarations (see gointerp/native/native.h). Packages written so far:
-// fmt, errors, strings, strconv, os, unicode/utf8, sort, unicode, io, bytes, sync,
+// fmt, errors, strings, strconv, os, unicode/utf8, unicode, io, bytes, sync,
 // sync/atomic, time, regexp, encoding/json, context, net,
-// bufio, encoding/{base64,hex,binary,csv}, container/list, unicode/utf16, path, path/filepath, math/rand, hash,
-// hash/{fnv,crc32}, crypto/{aes,des,rc4,rand}, net/url, html, io/ioutil, runtime (its Error interface). The
+// crypto/{aes,des,rc4,rand}, html, io/ioutil, runtime (its Error interface). The
 // print functions of fmt write to os.Stdout, whose writes go to the program's output sink
 // (`runtime::Program::output`) or, when it has none, to its print sink (`runtime::Program::print`), which the
 // host replaces.
@@ -14,6 +13,8 @@
 // registry's provider gives their files, gointerp/stdsrc): math (the
 // conversions through unsafe and the amd64 assembly stubs), internal/cpu
 // (its stubs, which report no processor features), compress/flate (matchLen),
+// sort (the slice access of Slice and its kin, and Ints), hash/crc32 (its
+// processor-specific updates),
 // crypto/{md5,sha1,sha256,
 // sha512} (block functions and one-shot sums over libcrypto), crypto/cipher
 // (its XOR stub), crypto/subtle, crypto/internal/subtle and
