@@ -34,6 +34,7 @@ const native::Registry& Std() {
              Sha1Package,
              Sha256Package,
              Crc32Package,
+             BinaryPackage,
              HtmlPackage,
              IoutilPackage,
              RuntimePackage,

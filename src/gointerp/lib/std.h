@@ -57,6 +57,7 @@ native::Package Md5Package();
 native::Package Sha1Package();
 native::Package Sha256Package();
 native::Package Crc32Package();
+native::Package BinaryPackage();
 native::Package HtmlPackage();
 native::Package IoutilPackage();
 native::Package NetPackage();

@@ -63,7 +63,8 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/asn1", S},
     {"encoding/base32", S},
     {"encoding/base64", S},
-    {"encoding/binary", S},
+    // Go's source; the reflection walk of Read and Write is native.
+    {"encoding/binary", O},
     {"encoding/csv", S},
     {"encoding/gob", S},
     {"encoding/hex", S},
