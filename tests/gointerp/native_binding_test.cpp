@@ -103,6 +103,14 @@ TEST(GointerpNativeBinding, Crc32AssemblyStandInsGiveRawChecksums) {
   EXPECT_EQ(~r[0].u & 0xffffffff, 0xE3069283u);
   native("ieeeCLMUL")(nullptr, a, r, nullptr);
   EXPECT_EQ(~r[0].u & 0xffffffff, 0xCBF43926u);
+  // No bytes (a nil slice) leave a checksum as it is (zlib answers 0 for a
+  // null buffer).
+  a[0].u = 0xCBF43926u;
+  for (int i = 1; i <= 4; ++i) a[i].u = 0;
+  native("archUpdateIEEE")(nullptr, a, r, nullptr);
+  EXPECT_EQ(r[0].u, 0xCBF43926u);
+  native("archUpdateCastagnoli")(nullptr, a, r, nullptr);
+  EXPECT_EQ(r[0].u, 0xCBF43926u);
   // Three streams of two rounds (48 bytes) each, from their own start
   // values; bytes past the rounds are not read.
   std::string streams[3];

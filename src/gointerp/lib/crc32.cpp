@@ -18,11 +18,17 @@ namespace {
 
 void Available(Task*, Slot*, Slot* r, const void*) { r[0].u = 1; }
 
-// archUpdateIEEE(crc uint32, p []byte) uint32: zlib's crc32 takes and gives
-// the finished checksum, as Go's update functions do.
+// The IEEE checksum crc extended by p. zlib's crc32 takes and gives the
+// finished checksum, as Go's update functions do, but answers 0 for a null
+// buffer (a nil slice): no bytes leave crc as it is.
+uint32_t UpdateIEEEBy(uint32_t crc, std::string_view p) {
+  if (p.empty()) return crc;
+  return static_cast<uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(p.data()), p.size()));
+}
+
+// archUpdateIEEE(crc uint32, p []byte) uint32.
 void UpdateIEEE(Task*, Slot* a, Slot* r, const void*) {
-  std::string_view p = ByteSlice(a + 1);
-  r[0].u = crc32_z(static_cast<uint32_t>(a[0].u), reinterpret_cast<const Bytef*>(p.data()), p.size());
+  r[0].u = UpdateIEEEBy(static_cast<uint32_t>(a[0].u), ByteSlice(a + 1));
 }
 
 // archUpdateCastagnoli(crc uint32, p []byte) uint32.
@@ -42,8 +48,7 @@ void CastagnoliSSE42(Task*, Slot* a, Slot* r, const void*) {
   r[0].u = RawCastagnoli(static_cast<uint32_t>(a[0].u), ByteSlice(a + 1));
 }
 void IeeeCLMUL(Task*, Slot* a, Slot* r, const void*) {
-  std::string_view p = ByteSlice(a + 1);
-  r[0].u = ~crc32_z(~static_cast<uint32_t>(a[0].u), reinterpret_cast<const Bytef*>(p.data()), p.size()) & 0xffffffffu;
+  r[0].u = ~UpdateIEEEBy(~static_cast<uint32_t>(a[0].u), ByteSlice(a + 1));
 }
 
 // castagnoliSSE42Triple(crcA, crcB, crcC uint32, a, b, c []byte, rounds
