@@ -7,7 +7,10 @@
 // process), `Again` as every later program does (the process's shared
 // importer already holds them). Then work in the interpreter: gzip and
 // gunzip of 1 MB, a reflect-heavy loop, a text/template execution and an
-// encoding/xml Unmarshal, timed without compiling. A program that does not
+// encoding/xml Unmarshal, timed without compiling; and what plugins do with
+// smaller packages: lines of 1 MB through bufio, crc32 of 1 MB, sorting,
+// URL parsing, 1 MB of CSV records and fixed-size records through
+// encoding/binary (no Go figures for these). A program that does not
 // compile yet (text/template, encoding/xml and reflect need `reflect`) is
 // skipped with the reason. Go 1.19's figures for the same work come from
 // bench/go/stdlib.go run on the same cores. Report only.
@@ -275,5 +278,174 @@ type doc struct {
   RunTimed(state, src, kXmlReps, "per_op", 1);
 }
 BENCHMARK(BM_XmlUnmarshal)->Unit(benchmark::kMillisecond);
+
+// The 1 MB input of the gzip cases, as lines of about 70 bytes.
+const char* kLines = R"(
+func lines() []byte {
+	words := []string{"error", "info", "host", "varnetta", "ingest", "time=", "status", "ok", "12345",
+		"user", "GET /index.html"}
+	buf := make([]byte, 0, 1<<20+128)
+	x := uint32(1)
+	n := 0
+	for len(buf) < 1<<20 {
+		x = x*1664525 + 1013904223
+		buf = append(buf, words[(x>>28)%uint32(len(words))]...)
+		n++
+		if n%10 == 0 {
+			buf = append(buf, '\n')
+		} else {
+			buf = append(buf, ' ')
+		}
+	}
+	return buf
+}
+)";
+
+// Arg: the number of times the 1 MB of lines is scanned (0: making the
+// input alone).
+void BM_BufioScanLines1MB(benchmark::State& state) {
+  const int reps = static_cast<int>(state.range(0));
+  std::string src = Program("\t\"bufio\"\n\t\"bytes\"\n", kLines, "\tin := lines()\n\tn := 0\n",
+                            "\t\ts := bufio.NewScanner(bytes.NewReader(in))\n\t\tfor s.Scan() {\n\t\t\tn += "
+                            "len(s.Bytes())\n\t\t}\n",
+                            reps);
+  RunTimed(state, src, reps, "per_MB", 1);
+}
+BENCHMARK(BM_BufioScanLines1MB)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Arg: the number of times the 1 MB is read line by line with ReadString.
+void BM_BufioReadString1MB(benchmark::State& state) {
+  const int reps = static_cast<int>(state.range(0));
+  std::string src =
+      Program("\t\"bufio\"\n\t\"bytes\"\n", kLines, "\tin := lines()\n\tn := 0\n",
+              "\t\tr := bufio.NewReader(bytes.NewReader(in))\n\t\tfor {\n\t\t\tl, err := "
+              "r.ReadString('\\n')\n\t\t\tn += len(l)\n\t\t\tif err != nil {\n\t\t\t\tbreak\n\t\t\t}\n\t\t}\n",
+              reps);
+  RunTimed(state, src, reps, "per_MB", 1);
+}
+BENCHMARK(BM_BufioReadString1MB)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Arg: the number of times the 1 MB goes through crc32 (IEEE and Castagnoli).
+void BM_Crc32_1MB(benchmark::State& state) {
+  const int reps = static_cast<int>(state.range(0));
+  std::string src = Program("\t\"hash/crc32\"\n", kLines,
+                            "\tin := lines()\n\tc := crc32.MakeTable(crc32.Castagnoli)\n\tvar s uint32\n",
+                            "\t\ts += crc32.ChecksumIEEE(in) + crc32.Checksum(in, c)\n", reps);
+  RunTimed(state, src, reps, "per_MB", 1);
+}
+BENCHMARK(BM_Crc32_1MB)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Sorts copies of 10000 pseudo-random records: by sort.Slice on a field,
+// by sort.Strings and by sort.Ints.
+constexpr int kSortReps = 20;
+
+void BM_Sort10k(benchmark::State& state) {
+  std::string src = Program("\t\"sort\"\n\t\"strconv\"\n",
+                            R"(
+type rec struct {
+	Key  string
+	Rank int
+}
+)",
+                            R"(	recs := make([]rec, 10000)
+	strs := make([]string, 10000)
+	ints := make([]int, 10000)
+	x := uint32(7)
+	for i := range recs {
+		x = x*1664525 + 1013904223
+		recs[i] = rec{Key: strconv.Itoa(int(x >> 8)), Rank: int(x >> 12)}
+		strs[i] = recs[i].Key
+		ints[i] = recs[i].Rank
+	}
+	r := make([]rec, len(recs))
+	s := make([]string, len(strs))
+	n := make([]int, len(ints))
+)",
+                            R"(		copy(r, recs)
+		copy(s, strs)
+		copy(n, ints)
+		sort.Slice(r, func(i, j int) bool { return r[i].Rank < r[j].Rank })
+		sort.Strings(s)
+		sort.Ints(n)
+)",
+                            kSortReps);
+  RunTimed(state, src, kSortReps, "per_op", 1);
+}
+BENCHMARK(BM_Sort10k)->Unit(benchmark::kMillisecond);
+
+constexpr int kUrlReps = 20000;
+
+// Parses a URL with a query and reads the query's values.
+void BM_UrlParse(benchmark::State& state) {
+  std::string src = Program(
+      "\t\"net/url\"\n", "\nvar total int\n", "",
+      R"(		u, _ := url.Parse("https://user:pw@logs.example.com:8443/ingest/v1/entries?tag=syslog&host=alpha%20one&n=12#frag")
+		total += len(u.Query().Get("host")) + len(u.Hostname()) + len(u.EscapedPath())
+)",
+      kUrlReps);
+  RunTimed(state, src, kUrlReps, "per_op", 1);
+}
+BENCHMARK(BM_UrlParse)->Unit(benchmark::kMillisecond);
+
+// Arg: the number of times 1 MB of CSV records (8 fields, some quoted) is
+// read.
+void BM_CsvRead1MB(benchmark::State& state) {
+  const int reps = static_cast<int>(state.range(0));
+  std::string src = Program("\t\"bytes\"\n\t\"encoding/csv\"\n\t\"io\"\n", "",
+                            R"(	var b bytes.Buffer
+	for b.Len() < 1<<20 {
+		b.WriteString("2024-01-02T03:04:05Z,alpha,\"GET /index.html, HTTP/1.1\",200,5120,\"Mozilla \"\"x\"\"\",0.25,ok\n")
+	}
+	in := b.Bytes()
+	n := 0
+)",
+                            R"(		r := csv.NewReader(bytes.NewReader(in))
+		r.ReuseRecord = true
+		for {
+			rec, err := r.Read()
+			if err == io.EOF {
+				break
+			}
+			n += len(rec)
+		}
+)",
+                            reps);
+  RunTimed(state, src, reps, "per_MB", 1);
+}
+BENCHMARK(BM_CsvRead1MB)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
+constexpr int kBinaryReps = 20000;
+
+// Reads a fixed-size record (a header of numbers and a byte array) with
+// binary.Read and writes it back with binary.Write.
+void BM_BinaryRecord(benchmark::State& state) {
+  std::string src = Program("\t\"bytes\"\n\t\"encoding/binary\"\n",
+                            R"(
+type header struct {
+	Magic   uint32
+	Version uint16
+	Flags   uint16
+	Length  int64
+	Stamp   [2]uint32
+	Tag     [16]byte
+}
+
+var total int
+)",
+                            R"(	var b bytes.Buffer
+	binary.Write(&b, binary.BigEndian, header{Magic: 0xfeedface, Version: 3, Length: 1 << 40})
+	rec := b.Bytes()
+	var out bytes.Buffer
+)",
+                            R"(		var h header
+		binary.Read(bytes.NewReader(rec), binary.BigEndian, &h)
+		out.Reset()
+		binary.Write(&out, binary.LittleEndian, &h)
+		total += int(h.Version) + out.Len()
+)",
+                            kBinaryReps);
+  RunTimed(state, src, kBinaryReps, "per_op", 1);
+}
+BENCHMARK(BM_BinaryRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,16 +21,16 @@ fi
 ninja -C "$build" gotest >/dev/null || exit 2
 gotest="$build/tools/gotest/gotest"
 packages=(
-  strings strconv bytes sort unicode/utf8 math math/bits
+  strings strconv bytes sort unicode/utf8 unicode/utf16 math math/bits math/rand bufio
   container/heap container/list container/ring
   encoding/base32 encoding/base64 encoding/hex encoding/pem encoding/ascii85 encoding/csv encoding/binary
-  compress/bzip2 compress/flate compress/gzip compress/lzw compress/zlib
+  compress/bzip2 compress/flate compress/gzip compress/lzw compress/zlib hash hash/crc32 hash/fnv
   archive/tar archive/zip
   text/tabwriter text/scanner text/template html/template
   encoding/xml encoding/gob flag log regexp/syntax path io/fs mime
   crypto/aes crypto/cipher crypto/des crypto/rc4 crypto/hmac crypto/md5 crypto/sha1 crypto/sha256 crypto/sha512
   crypto/subtle math/big crypto/rsa crypto/elliptic crypto/dsa crypto/ecdsa crypto/ed25519
-  reflect encoding/asn1 net net/textproto net/mail net/smtp log/syslog expvar net/rpc net/rpc/jsonrpc path/filepath
+  reflect encoding/asn1 net net/textproto net/mail net/url net/smtp log/syslog expvar net/rpc net/rpc/jsonrpc path/filepath
   go/token go/scanner go/constant go/ast go/build/constraint go/parser go/printer go/format
   go/doc go/doc/comment go/build go/importer go/types
   # The published libraries' own tests (Debian's packaged Go source).

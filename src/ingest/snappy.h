@@ -1,5 +1,5 @@
 // ingest/snappy.h: the Snappy framing format (stream compression of the
-// ingest protocol) and CRC-32C.
+// ingest protocol); its checksums are core/crc32c.h's.
 //
 // A framed stream is a sequence of chunks, each a type byte, a 24-bit
 // little-endian length and that many bytes:
@@ -13,7 +13,7 @@
 // The masked CRC is ((crc >> 15) | (crc << 17)) + 0xa282ead8.
 //
 // Thread safety: a SnappyWriter or SnappyReader is used by one thread at a
-// time; `Crc32c` is reentrant.
+// time.
 #pragma once
 
 #include <cstddef>
@@ -32,13 +32,6 @@ inline const core::Error ErrSnappyWriterClosed{"snappy: Writer is closed"};
 
 // Largest number of uncompressed bytes in one data chunk.
 inline constexpr size_t kSnappyMaxBlockSize = 65536;
-
-// CRC-32C (Castagnoli, reflected polynomial 0x82f63b78) of `data`, or `crc`
-// extended by `data`. Crc32c("123456789") == 0xE3069283.
-// Uses the processor's CRC-32C instruction where there is one.
-uint32_t Crc32c(std::span<const uint8_t> data, uint32_t crc = 0) noexcept;
-// The same by tables alone (the fallback; tests compare the two).
-uint32_t Crc32cPortable(std::span<const uint8_t> data, uint32_t crc = 0) noexcept;
 
 // Compresses into the framing format. Bytes are gathered up to
 // kSnappyMaxBlockSize and written out as one chunk (compressed when that is

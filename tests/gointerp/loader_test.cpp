@@ -188,10 +188,10 @@ TEST(GointerpLoaderSelect, FixedArchitecture) {
   EXPECT_NE(std::find(names.begin(), names.end(), "hypot_asm.go"), names.end());  // 386 || amd64
   EXPECT_EQ(std::find(names.begin(), names.end(), "modf_asm.go"), names.end());   // arm64 || ppc64...
   // Packages without a fixed architecture follow the context.
-  auto crc = onArm.Load("hash/crc32", nullptr);
-  ASSERT_NE(crc, nullptr);
-  names = Names(*crc);
-  EXPECT_NE(std::find(names.begin(), names.end(), "crc32_arm64.go"), names.end());
+  auto goarch = onArm.Load("internal/goarch", nullptr);
+  ASSERT_NE(goarch, nullptr);
+  names = Names(*goarch);
+  EXPECT_NE(std::find(names.begin(), names.end(), "zgoarch_arm64.go"), names.end());
 }
 
 // syscall is Linux's on every host, and so are the files of archive/tar,
@@ -252,7 +252,7 @@ TEST(GointerpLoaderPack, BuiltInPackStandsForTheTree) {
       EXPECT_TRUE(packed.contains(p.path)) << p.path;
     }
   }
-  EXPECT_FALSE(packed.contains("sort"));  // native: imported by container/heap, not packed
+  EXPECT_FALSE(packed.contains("strings"));  // native: imported by text/template, not packed
   // Programs of the corpus that use them, math (Go's source with natives)
   // among them.
   for (const char* prog : {"corpus/stdsource/sourced_packages", "corpus/math/functions"}) {

@@ -74,6 +74,63 @@ TEST(GointerpNativeBinding, EveryStdDeclarationIsOffered) {
   }
 }
 
+// hash/crc32's assembly routines, which Go's code reaches only where the
+// processor has the instructions (the paths that call them are natives
+// too): natives giving the raw CRCs the instructions give, not inverted
+// before or after. Go's check values: "123456789" gives 0xE3069283
+// (Castagnoli) and 0xCBF43926 (IEEE) as finished checksums.
+TEST(GointerpNativeBinding, Crc32AssemblyStandInsGiveRawChecksums) {
+  const Package* pkg = lib::Std().Find("hash/crc32");
+  ASSERT_NE(pkg, nullptr);
+  auto native = [&](std::string_view name) {
+    for (const Fn& f : pkg->fns) {
+      if (f.name == name) return f.fn;
+    }
+    ADD_FAILURE() << name << " has no native";
+    return runtime::NativeFn{};
+  };
+  auto slice = [](runtime::Slot* s, const std::string& b) {
+    s[0].cp = b.data();
+    s[1].u = b.size();
+    s[2].u = b.size();
+    s[3].p = nullptr;
+  };
+  const std::string check = "123456789";
+  runtime::Slot a[16] = {}, r[3] = {};
+  a[0].u = 0xffffffff;
+  slice(a + 1, check);
+  native("castagnoliSSE42")(nullptr, a, r, nullptr);
+  EXPECT_EQ(~r[0].u & 0xffffffff, 0xE3069283u);
+  native("ieeeCLMUL")(nullptr, a, r, nullptr);
+  EXPECT_EQ(~r[0].u & 0xffffffff, 0xCBF43926u);
+  // No bytes (a nil slice) leave a checksum as it is (zlib answers 0 for a
+  // null buffer).
+  a[0].u = 0xCBF43926u;
+  for (int i = 1; i <= 4; ++i) a[i].u = 0;
+  native("archUpdateIEEE")(nullptr, a, r, nullptr);
+  EXPECT_EQ(r[0].u, 0xCBF43926u);
+  native("archUpdateCastagnoli")(nullptr, a, r, nullptr);
+  EXPECT_EQ(r[0].u, 0xCBF43926u);
+  // Three streams of two rounds (48 bytes) each, from their own start
+  // values; bytes past the rounds are not read.
+  std::string streams[3];
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 50; ++k) streams[i].push_back(static_cast<char>(k * 7 + i));
+    a[i].u = 0x1234567u * static_cast<unsigned>(i + 1);
+    slice(a + 3 + 4 * i, streams[i]);
+  }
+  a[15].u = 2;
+  runtime::Slot one[5] = {}, want[1] = {};
+  native("castagnoliSSE42Triple")(nullptr, a, r, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    one[0].u = a[i].u;
+    const std::string part = streams[i].substr(0, 48);
+    slice(one + 1, part);
+    native("castagnoliSSE42")(nullptr, one, want, nullptr);
+    EXPECT_EQ(r[i].u, want[0].u) << i;
+  }
+}
+
 // A program using the packages checks against their sources.
 TEST(GointerpNativeBinding, ProgramChecksAgainstPackages) {
   Checked c(lib::Std());

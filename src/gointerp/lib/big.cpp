@@ -19,14 +19,13 @@ __extension__ typedef unsigned __int128 U128;
 
 namespace {
 
-// A []Word's words and length.
+// A []Word's words.
 Word* Words(const Slot* s) { return static_cast<Word*>(s[0].p); }
-size_t Len(const Slot* s) { return static_cast<size_t>(s[1].u); }
 
 // addVV(z, x, y []Word) (c Word) and subVV.
 void AddVV(Task*, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4), *y = Words(a + 8);
-  size_t n = std::min({Len(a), Len(a + 4), Len(a + 8)});
+  size_t n = std::min({SliceLen(a), SliceLen(a + 4), SliceLen(a + 8)});
   Word c = 0;
   for (size_t i = 0; i < n; ++i) {
     U128 s = static_cast<U128>(x[i]) + y[i] + c;
@@ -37,7 +36,7 @@ void AddVV(Task*, Slot* a, Slot* r, const void*) {
 }
 void SubVV(Task*, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4), *y = Words(a + 8);
-  size_t n = std::min({Len(a), Len(a + 4), Len(a + 8)});
+  size_t n = std::min({SliceLen(a), SliceLen(a + 4), SliceLen(a + 8)});
   Word c = 0;
   for (size_t i = 0; i < n; ++i) {
     Word xi = x[i], yi = y[i];
@@ -51,7 +50,7 @@ void SubVV(Task*, Slot* a, Slot* r, const void*) {
 // addVW(z, x []Word, y Word) (c Word) and subVW.
 void AddVW(Task*, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4);
-  size_t n = std::min(Len(a), Len(a + 4));
+  size_t n = std::min(SliceLen(a), SliceLen(a + 4));
   Word c = a[8].u;
   for (size_t i = 0; i < n; ++i) {
     Word s = x[i] + c;
@@ -62,7 +61,7 @@ void AddVW(Task*, Slot* a, Slot* r, const void*) {
 }
 void SubVW(Task*, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4);
-  size_t n = std::min(Len(a), Len(a + 4));
+  size_t n = std::min(SliceLen(a), SliceLen(a + 4));
   Word c = a[8].u;
   for (size_t i = 0; i < n; ++i) {
     Word xi = x[i];
@@ -76,15 +75,15 @@ void SubVW(Task*, Slot* a, Slot* r, const void*) {
 // (z may be x or overlap it above).
 void ShlVU(Task* t, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4);
-  size_t n = Len(a);
+  size_t n = SliceLen(a);
   unsigned s = static_cast<unsigned>(a[8].u);
   r[0].u = 0;
   if (s == 0) {
-    if (size_t k = std::min(n, Len(a + 4)); k > 0) std::memmove(z, x, k * sizeof(Word));
+    if (size_t k = std::min(n, SliceLen(a + 4)); k > 0) std::memmove(z, x, k * sizeof(Word));
     return;
   }
   if (n == 0) return;
-  if (Len(a + 4) < n) {
+  if (SliceLen(a + 4) < n) {
     PanicString(t, "runtime error: index out of range");
     return;
   }
@@ -98,15 +97,15 @@ void ShlVU(Task* t, Slot* a, Slot* r, const void*) {
 // shrVU(z, x []Word, s uint) (c Word): z = x >> s, from the bottom word up.
 void ShrVU(Task* t, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4);
-  size_t n = Len(a);
+  size_t n = SliceLen(a);
   unsigned s = static_cast<unsigned>(a[8].u);
   r[0].u = 0;
   if (s == 0) {
-    if (size_t k = std::min(n, Len(a + 4)); k > 0) std::memmove(z, x, k * sizeof(Word));
+    if (size_t k = std::min(n, SliceLen(a + 4)); k > 0) std::memmove(z, x, k * sizeof(Word));
     return;
   }
   if (n == 0) return;
-  if (Len(a + 4) != n) {
+  if (SliceLen(a + 4) != n) {
     PanicString(t, "len(x) != len(z)");
     return;
   }
@@ -120,7 +119,7 @@ void ShrVU(Task* t, Slot* a, Slot* r, const void*) {
 // mulAddVWW(z, x []Word, y, r Word) (c Word): z = x*y + r.
 void MulAddVWW(Task*, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4);
-  size_t n = std::min(Len(a), Len(a + 4));
+  size_t n = std::min(SliceLen(a), SliceLen(a + 4));
   Word y = a[8].u, c = a[9].u;
   for (size_t i = 0; i < n; ++i) {
     U128 p = static_cast<U128>(x[i]) * y + c;
@@ -133,7 +132,7 @@ void MulAddVWW(Task*, Slot* a, Slot* r, const void*) {
 // addMulVVW(z, x []Word, y Word) (c Word): z += x*y.
 void AddMulVVW(Task*, Slot* a, Slot* r, const void*) {
   Word *z = Words(a), *x = Words(a + 4);
-  size_t n = std::min(Len(a), Len(a + 4));
+  size_t n = std::min(SliceLen(a), SliceLen(a + 4));
   Word y = a[8].u, c = 0;
   for (size_t i = 0; i < n; ++i) {
     U128 p = static_cast<U128>(x[i]) * y + z[i] + c;
@@ -182,7 +181,7 @@ void ProbablyPrime(Task* t, Slot* a, Slot* r, const void*) {
 }  // namespace
 
 Bn NatToBn(const Slot* nat) {
-  Bn b(BN_lebin2bn(reinterpret_cast<const unsigned char*>(Words(nat)), static_cast<int>(Len(nat) * sizeof(Word)),
+  Bn b(BN_lebin2bn(reinterpret_cast<const unsigned char*>(Words(nat)), static_cast<int>(SliceLen(nat) * sizeof(Word)),
                    nullptr));
   return b;
 }

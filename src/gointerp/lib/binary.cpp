@@ -1,8 +1,12 @@
-// Package encoding/binary: Go's own source, with Read, Write and Size
-// natively.
+// Package encoding/binary: Go's source, whose reflection walk of Read and
+// Write is native: the decoder's and encoder's value methods work on the
+// reflect.Value's type descriptor and place at once (a walk through
+// reflect's methods costs a call per field and element).
+// LittleEndian and BigEndian are coded here; any other ByteOrder is asked
+// through its methods, as Go does.
 #include <bit>
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "gointerp/lib/std.h"
 #include "gointerp/lib/util.h"
@@ -12,17 +16,10 @@ namespace gointerp::lib {
 namespace {
 
 using runtime::Kind;
-using runtime::Slot;
-using runtime::Task;
 using runtime::TypeDesc;
 
-// Read and Write over the program's values, as Go's reflection-based path
-// does: fixed-size numbers and bools, arrays and structs of them, a slice
-// of them at the top, through a pointer or not. A value's slots are read
-// (and written) where they are: one slot per number, float32 as the
-// float64 of the same value, bytes of [N]int8/[N]uint8 packed.
-
-// The encoded size of a value of type t, -1 when t has no fixed size.
+// The bytes a value of type t takes, -1 when it has no fixed size (as Go's
+// sizeof: int, uint and uintptr have none).
 int64_t FixedSize(const TypeDesc* t) {
   switch (t->kind) {
     case Kind::Bool:
@@ -61,32 +58,91 @@ int64_t FixedSize(const TypeDesc* t) {
   }
 }
 
+// A reflect.Value's slots: its type descriptor, the address of the value
+// and its owner, and reflect.go's flags.
+constexpr uint32_t kValueSlots = 5;
+const TypeDesc* ValueType(const Slot* v) { return static_cast<const TypeDesc*>(v[0].cp); }
+uint8_t* ValueAddr(const Slot* v) { return static_cast<uint8_t*>(v[2].p); }
+
+// The decoder's and encoder's fields (Go's coder): order (an interface),
+// buf (a slice) and offset.
+constexpr uint32_t kOrder = 0, kBuf = 2, kOffset = 6;
+
+// The setter reflect names when a value reached through an unexported
+// field is set.
+const char* Setter(Kind k) {
+  switch (k) {
+    case Kind::Bool:
+      return "SetBool";
+    case Kind::Float32:
+    case Kind::Float64:
+      return "SetFloat";
+    case Kind::Complex64:
+    case Kind::Complex128:
+      return "SetComplex";
+    case Kind::Uint8:
+    case Kind::Uint16:
+    case Kind::Uint32:
+    case Kind::Uint64:
+      return "SetUint";
+    default:
+      return "SetInt";
+  }
+}
+
 struct Coder {
-  bool little;
-  std::string* out = nullptr;    // encoding
-  const uint8_t* in = nullptr;   // decoding
-  size_t pos = 0;
+  Task* t;
+  const Slot* order;  // the ByteOrder interface
+  int little;         // 1 LittleEndian, 0 BigEndian, -1 another order
+  Slot* buf;          // the coder's buf slice
+  uint64_t pos;
+  bool failed = false;  // a method of the order or a setter panicked
+
+  uint8_t* At() const { return static_cast<uint8_t*>(buf[0].p) + pos; }
+
+  // The n bytes at pos through order.UintN(b) or order.PutUintN(b, v).
+  void Call(const char* name, int n, Slot* arg, Slot* res) {
+    Slot args[5] = {};
+    args[0].p = At();
+    args[1].u = static_cast<uint64_t>(n);
+    args[2].u = static_cast<uint64_t>(n);
+    args[3] = buf[3];
+    if (arg != nullptr) args[4] = *arg;
+    failed = native::CallMethod(t, order, name, args, arg != nullptr ? 5 : 4, res) != runtime::Status::Ok;
+  }
 
   void Put(uint64_t v, int n) {
-    for (int i = 0; i < n; ++i) {
-      int shift = little ? 8 * i : 8 * (n - 1 - i);
-      out->push_back(static_cast<char>((v >> shift) & 0xFF));
+    if (failed) return;
+    if (n == 1 || little >= 0) {
+      uint8_t* b = At();
+      for (int i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(v >> (little != 0 ? 8 * i : 8 * (n - 1 - i)));
+    } else {
+      Slot a{};
+      a.u = v;
+      Call(n == 2 ? "PutUint16" : n == 4 ? "PutUint32" : "PutUint64", n, &a, nullptr);
     }
+    pos += static_cast<uint64_t>(n);
   }
   uint64_t Get(int n) {
     uint64_t v = 0;
-    for (int i = 0; i < n; ++i) {
-      int shift = little ? 8 * i : 8 * (n - 1 - i);
-      v |= uint64_t{in[pos + static_cast<size_t>(i)]} << shift;
+    if (failed) return 0;
+    if (n == 1 || little >= 0) {
+      const uint8_t* b = At();
+      for (int i = 0; i < n; ++i) v |= uint64_t{b[i]} << (little != 0 ? 8 * i : 8 * (n - 1 - i));
+    } else {
+      Slot r{};
+      Call(n == 2 ? "Uint16" : n == 4 ? "Uint32" : "Uint64", n, nullptr, &r);
+      v = r.u;
     }
-    pos += static_cast<size_t>(n);
+    pos += static_cast<uint64_t>(n);
     return v;
   }
 
-  // A value at `v` (its slots); blank struct fields are written as zeros
-  // and skipped on reading.
-  void Encode(const TypeDesc* t, const Slot* v, bool blank = false) {
-    switch (t->kind) {
+  // The value of type t at p (its slots; bytes of an array packed); a
+  // blank struct field is written as zeros and skipped on reading.
+  void Encode(const TypeDesc* ty, const uint8_t* p, bool blank) {
+    const auto* v = reinterpret_cast<const Slot*>(p);
+    switch (ty->kind) {
       case Kind::Bool:
       case Kind::Int8:
       case Kind::Uint8:
@@ -99,105 +155,103 @@ struct Coder {
         return Put(blank ? 0 : v->u, 4);
       case Kind::Float32:
         return Put(blank ? 0 : std::bit_cast<uint32_t>(static_cast<float>(v->f)), 4);
+      case Kind::Complex64:
+        Put(blank ? 0 : std::bit_cast<uint32_t>(static_cast<float>(v[0].f)), 4);
+        return Put(blank ? 0 : std::bit_cast<uint32_t>(static_cast<float>(v[1].f)), 4);
       case Kind::Int64:
       case Kind::Uint64:
       case Kind::Float64:
         return Put(blank ? 0 : v->u, 8);
-      case Kind::Complex64:
-        Put(blank ? 0 : std::bit_cast<uint32_t>(static_cast<float>(v[0].f)), 4);
-        return Put(blank ? 0 : std::bit_cast<uint32_t>(static_cast<float>(v[1].f)), 4);
       case Kind::Complex128:
         Put(blank ? 0 : v[0].u, 8);
         return Put(blank ? 0 : v[1].u, 8);
       case Kind::Array:
-        if (runtime::IsByteKind(t->elem->kind)) {
-          auto* b = reinterpret_cast<const uint8_t*>(v);
-          for (uint64_t i = 0; i < t->len; ++i) Put(blank ? 0 : b[i], 1);
+        if (runtime::IsByteKind(ty->elem->kind)) {
+          for (uint64_t i = 0; i < ty->len; ++i) Put(blank ? 0 : p[i], 1);
           return;
         }
-        for (uint64_t i = 0; i < t->len; ++i) Encode(t->elem, v + i * t->elem->slots, blank);
+        for (uint64_t i = 0; i < ty->len; ++i) Encode(ty->elem, p + i * ty->elem->ElemBytes(), blank);
         return;
       case Kind::Struct:
-        for (const auto& f : t->fields) Encode(f.type, v + f.offset, blank || f.name == "_");
+        for (const auto& f : ty->fields) Encode(f.type, p + uint64_t{f.offset} * 8, blank || f.name == "_");
         return;
       default:
         return;
     }
   }
 
-  void Decode(const TypeDesc* t, Slot* v, bool blank = false) {
-    switch (t->kind) {
-      case Kind::Bool: {
-        uint64_t x = Get(1);
-        if (!blank) v->u = x != 0;
+  // Decodes into the value of type t at p; `ro` when it was reached through
+  // an unexported field, which reflect refuses to set.
+  void Decode(const TypeDesc* ty, uint8_t* p, bool blank, bool ro) {
+    auto* v = reinterpret_cast<Slot*>(p);
+    auto set = [&](uint64_t x, auto store) {
+      if (blank || failed) return;
+      if (ro) {
+        PanicString(t, std::string("reflect: reflect.Value.") + Setter(ty->kind) +
+                           " using value obtained using unexported field");
+        failed = true;
         return;
       }
-      case Kind::Int8: {
-        auto x = static_cast<int8_t>(Get(1));
-        if (!blank) v->i = x;
-        return;
-      }
-      case Kind::Uint8: {
-        uint64_t x = Get(1);
-        if (!blank) v->u = x;
-        return;
-      }
-      case Kind::Int16: {
-        auto x = static_cast<int16_t>(Get(2));
-        if (!blank) v->i = x;
-        return;
-      }
-      case Kind::Uint16: {
-        uint64_t x = Get(2);
-        if (!blank) v->u = x;
-        return;
-      }
-      case Kind::Int32: {
-        auto x = static_cast<int32_t>(Get(4));
-        if (!blank) v->i = x;
-        return;
-      }
-      case Kind::Uint32: {
-        uint64_t x = Get(4);
-        if (!blank) v->u = x;
-        return;
-      }
-      case Kind::Float32: {
-        float x = std::bit_cast<float>(static_cast<uint32_t>(Get(4)));
-        if (!blank) v->f = x;
-        return;
-      }
+      store(x);
+    };
+    switch (ty->kind) {
+      case Kind::Bool:
+        return set(Get(1), [&](uint64_t x) { v->u = x != 0; });
+      case Kind::Int8:
+        return set(Get(1), [&](uint64_t x) { v->i = static_cast<int8_t>(x); });
+      case Kind::Uint8:
+        return set(Get(1), [&](uint64_t x) { v->u = x; });
+      case Kind::Int16:
+        return set(Get(2), [&](uint64_t x) { v->i = static_cast<int16_t>(x); });
+      case Kind::Uint16:
+        return set(Get(2), [&](uint64_t x) { v->u = x; });
+      case Kind::Int32:
+        return set(Get(4), [&](uint64_t x) { v->i = static_cast<int32_t>(x); });
+      case Kind::Uint32:
+        return set(Get(4), [&](uint64_t x) { v->u = x; });
+      case Kind::Float32:
+        return set(Get(4), [&](uint64_t x) { v->f = std::bit_cast<float>(static_cast<uint32_t>(x)); });
       case Kind::Int64:
       case Kind::Uint64:
-      case Kind::Float64: {
-        uint64_t x = Get(8);
-        if (!blank) v->u = x;
-        return;
-      }
+      case Kind::Float64:
+        return set(Get(8), [&](uint64_t x) { v->u = x; });
       case Kind::Complex64: {
-        float re = std::bit_cast<float>(static_cast<uint32_t>(Get(4)));
-        float im = std::bit_cast<float>(static_cast<uint32_t>(Get(4)));
-        if (!blank) v[0].f = re, v[1].f = im;
-        return;
+        uint64_t re = Get(4);
+        return set(Get(4), [&](uint64_t im) {
+          v[0].f = std::bit_cast<float>(static_cast<uint32_t>(re));
+          v[1].f = std::bit_cast<float>(static_cast<uint32_t>(im));
+        });
       }
       case Kind::Complex128: {
-        uint64_t re = Get(8), im = Get(8);
-        if (!blank) v[0].u = re, v[1].u = im;
-        return;
+        uint64_t re = Get(8);
+        return set(Get(8), [&](uint64_t im) {
+          v[0].u = re;
+          v[1].u = im;
+        });
       }
       case Kind::Array:
-        if (runtime::IsByteKind(t->elem->kind)) {
-          auto* b = reinterpret_cast<uint8_t*>(v);
-          for (uint64_t i = 0; i < t->len; ++i) {
-            auto x = static_cast<uint8_t>(Get(1));
-            if (!blank) b[i] = x;
+        if (runtime::IsByteKind(ty->elem->kind)) {
+          for (uint64_t i = 0; i < ty->len && !failed; ++i) {
+            const TypeDesc* e = ty->elem;
+            uint64_t x = Get(1);
+            if (blank) continue;
+            if (ro) {
+              PanicString(t, std::string("reflect: reflect.Value.") + Setter(e->kind) +
+                                 " using value obtained using unexported field");
+              failed = true;
+              return;
+            }
+            p[i] = static_cast<uint8_t>(x);
           }
           return;
         }
-        for (uint64_t i = 0; i < t->len; ++i) Decode(t->elem, v + i * t->elem->slots, blank);
+        for (uint64_t i = 0; i < ty->len && !failed; ++i) Decode(ty->elem, p + i * ty->elem->ElemBytes(), blank, ro);
         return;
       case Kind::Struct:
-        for (const auto& f : t->fields) Decode(f.type, v + f.offset, blank || f.name == "_");
+        for (const auto& f : ty->fields) {
+          if (failed) return;
+          Decode(f.type, p + uint64_t{f.offset} * 8, blank || f.name == "_", ro || !f.exported);
+        }
         return;
       default:
         return;
@@ -205,492 +259,92 @@ struct Coder {
   }
 };
 
-// What data (an interface: type word, data word) holds, for Read (through
-// a pointer or a slice) or Write (also a value): the element type, where
-// its first element is, how many, and whether they are packed bytes. Null
-// type when data's type has no fixed size.
-struct Target {
+// The value a reflect.Value stands for: its elements (one, or a slice's),
+// their type, and the bytes they take (-1: no fixed size).
+struct Values {
   const TypeDesc* elem = nullptr;
   uint8_t* at = nullptr;
   uint64_t count = 1;
-  bool nilPointer = false;
+  int64_t size = -1;
 };
 
-Target Locate(const Slot* data, bool forRead, std::vector<Slot>& hold) {
-  Target tg;
-  auto* dt = static_cast<const TypeDesc*>(data[0].cp);
-  if (dt == nullptr) return tg;
-  hold.assign(dt->slots, Slot{});
-  runtime::IfaceValue(dt, data[1], hold.data());
-  if (dt->kind == Kind::Pointer) {
-    if (FixedSize(dt->elem) < 0) return tg;
-    tg.elem = dt->elem;
-    tg.at = static_cast<uint8_t*>(hold[0].p);
-    tg.nilPointer = tg.at == nullptr;
-  } else if (dt->kind == Kind::Slice) {
-    if (FixedSize(dt->elem) < 0) return tg;
-    tg.elem = dt->elem;
-    tg.at = static_cast<uint8_t*>(hold[0].p);
-    tg.count = hold[1].u;
-  } else if (!forRead && FixedSize(dt) >= 0) {
-    tg.elem = dt;
-    tg.at = reinterpret_cast<uint8_t*>(hold.data());
+// False, after a panic, for the zero Value (reflect's Type panics on it).
+bool ValuesOf(Task* t, const Slot* v, Values& out) {
+  const TypeDesc* ty = ValueType(v);
+  if (ty == nullptr) {
+    PanicString(t, "reflect: call of reflect.Value.Type on zero Value");
+    return false;
   }
-  return tg;
-}
-
-void Release(const Slot* data, std::vector<Slot>& hold) {
-  if (auto* dt = static_cast<const TypeDesc*>(data[0].cp); dt != nullptr) runtime::ReleaseValue(dt, hold.data());
-}
-
-// The element at index i of a target (bytes packed, else slots).
-uint8_t* ElemAt(const Target& tg, uint64_t i) {
-  return tg.at + i * (runtime::IsByteKind(tg.elem->kind) ? 1 : uint64_t{tg.elem->slots} * 8);
-}
-
-// encode(data any, little bool) (b []byte, bad string): bad names data's
-// type when it has no fixed size.
-void Encode(Task* t, Slot* args, Slot* res, const void*) {
-  std::vector<Slot> hold;
-  Target tg = Locate(args, false, hold);
-  if (tg.elem == nullptr || tg.nilPointer) {
-    bool nilPtr = tg.nilPointer;
-    Release(args, hold);
-    if (nilPtr) {
-      (void)t->PanicNil();
-      return;
-    }
-    auto* dt = static_cast<const TypeDesc*>(args[0].cp);
-    SetStr(t, res + 4, dt == nullptr ? "<nil>" : dt->String());
-    return;
+  if (ty->kind == Kind::Slice) {
+    const auto* s = reinterpret_cast<const Slot*>(ValueAddr(v));
+    out.elem = ty->elem;
+    out.at = static_cast<uint8_t*>(s[0].p);
+    out.count = s[1].u;
+  } else {
+    out.elem = ty;
+    out.at = ValueAddr(v);
   }
-  std::string out;
-  Coder c{args[2].u != 0, &out};
-  for (uint64_t i = 0; i < tg.count; ++i) {
-    uint8_t* p = ElemAt(tg, i);
-    if (runtime::IsByteKind(tg.elem->kind) && (tg.elem != static_cast<const TypeDesc*>(args[0].cp))) {
-      Slot b{};  // a packed byte of a slice, or what a *uint8 points at
-      runtime::LoadElem(tg.elem, p, &b);
-      c.Put(b.u, 1);
-    } else {
-      c.Encode(tg.elem, reinterpret_cast<const Slot*>(p));
-    }
+  int64_t e = FixedSize(out.elem);
+  out.size = e < 0 ? -1 : e * static_cast<int64_t>(out.count);
+  return true;
+}
+
+// The coder a (*decoder) or (*encoder) receiver points at, ready at its
+// offset for the value's bytes; false after a panic.
+bool Begin(Task* t, Slot* a, Values& vs, Coder& c) {
+  auto* co = static_cast<Slot*>(a[0].p);
+  if (co == nullptr) {
+    (void)t->PanicNil();
+    return false;
   }
-  Release(args, hold);
-  SetBytes(t, res, out);
-}
-
-// size(data any, forRead bool) (n int, bad string): the bytes data takes;
-// bad names its type when it has no fixed size.
-void Size(Task* t, Slot* args, Slot* res, const void*) {
-  std::vector<Slot> hold;
-  Target tg = Locate(args, args[2].u != 0, hold);
-  Release(args, hold);
-  if (tg.elem == nullptr) {
-    res[0].i = -1;
-    auto* dt = static_cast<const TypeDesc*>(args[0].cp);
-    SetStr(t, res + 1, dt == nullptr ? "<nil>" : dt->String());
-    return;
+  if (!ValuesOf(t, a + 2, vs)) return false;
+  const auto* ot = static_cast<const TypeDesc*>(co[kOrder].cp);
+  int little = -1;
+  if (ot != nullptr && ot->pkg == "binary" && ot->kind == Kind::Struct && ot->fields.empty()) {
+    if (ot->name == "littleEndian") little = 1;
+    if (ot->name == "bigEndian") little = 0;
   }
-  res[0].i = FixedSize(tg.elem) * static_cast<int64_t>(tg.count);
-}
-
-// decode(data any, little bool, b []byte): b holds exactly what data takes.
-void Decode(Task* t, Slot* args, Slot*, const void*) {
-  std::vector<Slot> hold;
-  Target tg = Locate(args, true, hold);
-  if (tg.elem == nullptr || tg.nilPointer) {
-    Release(args, hold);
-    if (tg.nilPointer) (void)t->PanicNil();
-    return;
+  c = Coder{t, co + kOrder, little, co + kBuf, co[kOffset].u};
+  uint64_t n = vs.size < 0 ? 0 : static_cast<uint64_t>(vs.size);
+  if (vs.size < 0 || c.pos > co[kBuf + 1].u || co[kBuf + 1].u - c.pos < n) {
+    (void)t->PanicIndex(static_cast<int64_t>(c.pos + n), co[kBuf + 1].u);
+    return false;
   }
-  Coder c{args[2].u != 0};
-  c.in = static_cast<const uint8_t*>(args[3].cp);
-  for (uint64_t i = 0; i < tg.count; ++i) {
-    uint8_t* p = ElemAt(tg, i);
-    if (runtime::IsByteKind(tg.elem->kind)) {
-      Slot b{};
-      b.u = c.Get(1);
-      if (tg.elem->kind == Kind::Int8) b.i = static_cast<int8_t>(b.u);
-      runtime::StoreElem(tg.elem, p, &b);
-    } else {
-      c.Decode(tg.elem, reinterpret_cast<Slot*>(p));
-    }
-  }
-  Release(args, hold);
+  return true;
 }
 
-constexpr std::string_view kReadWriteSource = R"go(
-// The natives encode and decode values as Go's reflection does; they are
-// given the byte order as little (true) or big endian.
-func encode(data any, little bool) (b []byte, bad string)
-func decode(data any, little bool, b []byte)
-func size(data any, forRead bool) (n int, bad string)
-
-func knownOrder(order ByteOrder) (little bool, ok bool) {
-	switch order.(type) {
-	case littleEndian:
-		return true, true
-	case bigEndian:
-		return false, true
-	}
-	return false, false
+// (*decoder).value(v reflect.Value): the bytes at the decoder's offset into
+// the value v stands for (settable: Read has it through a pointer or a
+// slice).
+void DecodeValue(Task* t, Slot* a, Slot*, const void*) {
+  Values vs;
+  Coder c{};
+  if (!Begin(t, a, vs, c)) return;
+  bool ro = (a[2 + 4].u & (2 | 16)) != 0;  // reflect.go's read-only flags
+  for (uint64_t i = 0; i < vs.count && !c.failed; ++i) c.Decode(vs.elem, vs.at + i * vs.elem->ElemBytes(), false, ro);
+  static_cast<Slot*>(a[0].p)[kOffset].u = c.pos;
 }
 
-var errOrder = errors.New("binary: only LittleEndian and BigEndian are offered by this engine")
-
-func Write(w io.Writer, order ByteOrder, data any) error {
-	little, ok := knownOrder(order)
-	if !ok {
-		return errOrder
-	}
-	b, bad := encode(data, little)
-	if bad != "" {
-		return errors.New("binary.Write: invalid type " + bad)
-	}
-	_, err := w.Write(b)
-	return err
+// (*encoder).value(v reflect.Value).
+void EncodeValue(Task* t, Slot* a, Slot*, const void*) {
+  Values vs;
+  Coder c{};
+  if (!Begin(t, a, vs, c)) return;
+  for (uint64_t i = 0; i < vs.count && !c.failed; ++i) c.Encode(vs.elem, vs.at + i * vs.elem->ElemBytes(), false);
+  static_cast<Slot*>(a[0].p)[kOffset].u = c.pos;
 }
-
-func Read(r io.Reader, order ByteOrder, data any) error {
-	little, ok := knownOrder(order)
-	if !ok {
-		return errOrder
-	}
-	n, bad := size(data, true)
-	if bad != "" {
-		// A number or bool given by value is read (and dropped) first.
-		if m := basicSize(data); m > 0 {
-			if _, err := io.ReadFull(r, make([]byte, m)); err != nil {
-				return err
-			}
-		}
-		return errors.New("binary.Read: invalid type " + bad)
-	}
-	b := make([]byte, n)
-	if _, err := io.ReadFull(r, b); err != nil {
-		return err
-	}
-	decode(data, little, b)
-	return nil
-}
-
-func basicSize(data any) int {
-	switch data.(type) {
-	case bool, int8, uint8:
-		return 1
-	case int16, uint16:
-		return 2
-	case int32, uint32, float32:
-		return 4
-	case int64, uint64, float64:
-		return 8
-	}
-	return 0
-}
-
-// Size is the bytes Write gives for v, -1 when v has no fixed size.
-func Size(v any) int {
-	n, _ := size(v, false)
-	return n
-}
-)go";
 
 }  // namespace
 
 native::Package BinaryPackage() {
-  return {"encoding/binary",
-          std::string(R"go(// Copyright 2009 The Go Authors. All rights reserved.
-// Use of this source code is governed by a BSD-style
-// license that can be found in the LICENSE file.
-
-package binary
-
-import (
-	"errors"
-	"io"
-)
-
-type ByteOrder interface {
-	Uint16([]byte) uint16
-	Uint32([]byte) uint32
-	Uint64([]byte) uint64
-	PutUint16([]byte, uint16)
-	PutUint32([]byte, uint32)
-	PutUint64([]byte, uint64)
-	String() string
-}
-
-type AppendByteOrder interface {
-	AppendUint16([]byte, uint16) []byte
-	AppendUint32([]byte, uint32) []byte
-	AppendUint64([]byte, uint64) []byte
-	String() string
-}
-
-var LittleEndian littleEndian
-
-var BigEndian bigEndian
-
-type littleEndian struct{}
-
-func (littleEndian) Uint16(b []byte) uint16 {
-	_ = b[1] // bounds check hint to compiler; see golang.org/issue/14808
-	return uint16(b[0]) | uint16(b[1])<<8
-}
-
-func (littleEndian) PutUint16(b []byte, v uint16) {
-	_ = b[1] // early bounds check to guarantee safety of writes below
-	b[0] = byte(v)
-	b[1] = byte(v >> 8)
-}
-
-func (littleEndian) AppendUint16(b []byte, v uint16) []byte {
-	return append(b,
-		byte(v),
-		byte(v>>8),
-	)
-}
-
-func (littleEndian) Uint32(b []byte) uint32 {
-	_ = b[3] // bounds check hint to compiler; see golang.org/issue/14808
-	return uint32(b[0]) | uint32(b[1])<<8 | uint32(b[2])<<16 | uint32(b[3])<<24
-}
-
-func (littleEndian) PutUint32(b []byte, v uint32) {
-	_ = b[3] // early bounds check to guarantee safety of writes below
-	b[0] = byte(v)
-	b[1] = byte(v >> 8)
-	b[2] = byte(v >> 16)
-	b[3] = byte(v >> 24)
-}
-
-func (littleEndian) AppendUint32(b []byte, v uint32) []byte {
-	return append(b,
-		byte(v),
-		byte(v>>8),
-		byte(v>>16),
-		byte(v>>24),
-	)
-}
-
-func (littleEndian) Uint64(b []byte) uint64 {
-	_ = b[7] // bounds check hint to compiler; see golang.org/issue/14808
-	return uint64(b[0]) | uint64(b[1])<<8 | uint64(b[2])<<16 | uint64(b[3])<<24 |
-		uint64(b[4])<<32 | uint64(b[5])<<40 | uint64(b[6])<<48 | uint64(b[7])<<56
-}
-
-func (littleEndian) PutUint64(b []byte, v uint64) {
-	_ = b[7] // early bounds check to guarantee safety of writes below
-	b[0] = byte(v)
-	b[1] = byte(v >> 8)
-	b[2] = byte(v >> 16)
-	b[3] = byte(v >> 24)
-	b[4] = byte(v >> 32)
-	b[5] = byte(v >> 40)
-	b[6] = byte(v >> 48)
-	b[7] = byte(v >> 56)
-}
-
-func (littleEndian) AppendUint64(b []byte, v uint64) []byte {
-	return append(b,
-		byte(v),
-		byte(v>>8),
-		byte(v>>16),
-		byte(v>>24),
-		byte(v>>32),
-		byte(v>>40),
-		byte(v>>48),
-		byte(v>>56),
-	)
-}
-
-func (littleEndian) String() string { return "LittleEndian" }
-
-func (littleEndian) GoString() string { return "binary.LittleEndian" }
-
-type bigEndian struct{}
-
-func (bigEndian) Uint16(b []byte) uint16 {
-	_ = b[1] // bounds check hint to compiler; see golang.org/issue/14808
-	return uint16(b[1]) | uint16(b[0])<<8
-}
-
-func (bigEndian) PutUint16(b []byte, v uint16) {
-	_ = b[1] // early bounds check to guarantee safety of writes below
-	b[0] = byte(v >> 8)
-	b[1] = byte(v)
-}
-
-func (bigEndian) AppendUint16(b []byte, v uint16) []byte {
-	return append(b,
-		byte(v>>8),
-		byte(v),
-	)
-}
-
-func (bigEndian) Uint32(b []byte) uint32 {
-	_ = b[3] // bounds check hint to compiler; see golang.org/issue/14808
-	return uint32(b[3]) | uint32(b[2])<<8 | uint32(b[1])<<16 | uint32(b[0])<<24
-}
-
-func (bigEndian) PutUint32(b []byte, v uint32) {
-	_ = b[3] // early bounds check to guarantee safety of writes below
-	b[0] = byte(v >> 24)
-	b[1] = byte(v >> 16)
-	b[2] = byte(v >> 8)
-	b[3] = byte(v)
-}
-
-func (bigEndian) AppendUint32(b []byte, v uint32) []byte {
-	return append(b,
-		byte(v>>24),
-		byte(v>>16),
-		byte(v>>8),
-		byte(v),
-	)
-}
-
-func (bigEndian) Uint64(b []byte) uint64 {
-	_ = b[7] // bounds check hint to compiler; see golang.org/issue/14808
-	return uint64(b[7]) | uint64(b[6])<<8 | uint64(b[5])<<16 | uint64(b[4])<<24 |
-		uint64(b[3])<<32 | uint64(b[2])<<40 | uint64(b[1])<<48 | uint64(b[0])<<56
-}
-
-func (bigEndian) PutUint64(b []byte, v uint64) {
-	_ = b[7] // early bounds check to guarantee safety of writes below
-	b[0] = byte(v >> 56)
-	b[1] = byte(v >> 48)
-	b[2] = byte(v >> 40)
-	b[3] = byte(v >> 32)
-	b[4] = byte(v >> 24)
-	b[5] = byte(v >> 16)
-	b[6] = byte(v >> 8)
-	b[7] = byte(v)
-}
-
-func (bigEndian) AppendUint64(b []byte, v uint64) []byte {
-	return append(b,
-		byte(v>>56),
-		byte(v>>48),
-		byte(v>>40),
-		byte(v>>32),
-		byte(v>>24),
-		byte(v>>16),
-		byte(v>>8),
-		byte(v),
-	)
-}
-
-func (bigEndian) String() string { return "BigEndian" }
-
-func (bigEndian) GoString() string { return "binary.BigEndian" }
-
-const (
-	MaxVarintLen16 = 3
-	MaxVarintLen32 = 5
-	MaxVarintLen64 = 10
-)
-
-func AppendUvarint(buf []byte, x uint64) []byte {
-	for x >= 0x80 {
-		buf = append(buf, byte(x)|0x80)
-		x >>= 7
-	}
-	return append(buf, byte(x))
-}
-
-func PutUvarint(buf []byte, x uint64) int {
-	i := 0
-	for x >= 0x80 {
-		buf[i] = byte(x) | 0x80
-		x >>= 7
-		i++
-	}
-	buf[i] = byte(x)
-	return i + 1
-}
-
-func Uvarint(buf []byte) (uint64, int) {
-	var x uint64
-	var s uint
-	for i, b := range buf {
-		if i == MaxVarintLen64 {
-			return 0, -(i + 1) // overflow
-		}
-		if b < 0x80 {
-			if i == MaxVarintLen64-1 && b > 1 {
-				return 0, -(i + 1) // overflow
-			}
-			return x | uint64(b)<<s, i + 1
-		}
-		x |= uint64(b&0x7f) << s
-		s += 7
-	}
-	return 0, 0
-}
-
-func AppendVarint(buf []byte, x int64) []byte {
-	ux := uint64(x) << 1
-	if x < 0 {
-		ux = ^ux
-	}
-	return AppendUvarint(buf, ux)
-}
-
-func PutVarint(buf []byte, x int64) int {
-	ux := uint64(x) << 1
-	if x < 0 {
-		ux = ^ux
-	}
-	return PutUvarint(buf, ux)
-}
-
-func Varint(buf []byte) (int64, int) {
-	ux, n := Uvarint(buf) // ok to continue in presence of error
-	x := int64(ux >> 1)
-	if ux&1 != 0 {
-		x = ^x
-	}
-	return x, n
-}
-
-var overflow = errors.New("binary: varint overflows a 64-bit integer")
-
-func ReadUvarint(r io.ByteReader) (uint64, error) {
-	var x uint64
-	var s uint
-	for i := 0; i < MaxVarintLen64; i++ {
-		b, err := r.ReadByte()
-		if err != nil {
-			return x, err
-		}
-		if b < 0x80 {
-			if i == MaxVarintLen64-1 && b > 1 {
-				return x, overflow
-			}
-			return x | uint64(b)<<s, nil
-		}
-		x |= uint64(b&0x7f) << s
-		s += 7
-	}
-	return x, overflow
-}
-
-func ReadVarint(r io.ByteReader) (int64, error) {
-	ux, err := ReadUvarint(r) // ok to continue in presence of error
-	x := int64(ux >> 1)
-	if ux&1 != 0 {
-		x = ^x
-	}
-	return x, err
-}
-)go") + std::string(kReadWriteSource),
-          {
-              {"encode", Encode, 3, 7},
-              {"decode", Decode, 7, 0},
-              {"size", Size, 3, 4},
-          }};
+  native::Package p{"encoding/binary",
+                    "",
+                    {
+                        {"(*decoder).value", DecodeValue, 2 + kValueSlots, 0},
+                        {"(*encoder).value", EncodeValue, 2 + kValueSlots, 0},
+                    }};
+  p.goSource = true;
+  return p;
 }
 
 }  // namespace gointerp::lib

@@ -1,106 +1,85 @@
-// Package hash/crc32: Go's table-driven CRC-32 over any polynomial.
+// Package hash/crc32: Go's source (built for amd64), whose processor-specific
+// paths are natives: they report themselves available, need no set-up, and
+// update the IEEE polynomial's checksum by zlib's crc32 and Castagnoli's by
+// core's CRC-32C. Other polynomials take Go's own table-driven path. The
+// assembly routines those paths stand for are natives as well, over the
+// same functions: the raw (not inverted) CRC of their bytes.
+#include <zlib.h>
+
+#include <span>
+
+#include "core/crc32c.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
 
 namespace gointerp::lib {
 
+namespace {
+
+void Available(Task*, Slot*, Slot* r, const void*) { r[0].u = 1; }
+
+// The IEEE checksum crc extended by p. zlib's crc32 takes and gives the
+// finished checksum, as Go's update functions do, but answers 0 for a null
+// buffer (a nil slice): no bytes leave crc as it is.
+uint32_t UpdateIEEEBy(uint32_t crc, std::string_view p) {
+  if (p.empty()) return crc;
+  return static_cast<uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(p.data()), p.size()));
+}
+
+// archUpdateIEEE(crc uint32, p []byte) uint32.
+void UpdateIEEE(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u = UpdateIEEEBy(static_cast<uint32_t>(a[0].u), ByteSlice(a + 1));
+}
+
+// archUpdateCastagnoli(crc uint32, p []byte) uint32.
+void UpdateCastagnoli(Task*, Slot* a, Slot* r, const void*) {
+  std::string_view p = ByteSlice(a + 1);
+  r[0].u = core::Crc32c(std::span(reinterpret_cast<const uint8_t*>(p.data()), p.size()), static_cast<uint32_t>(a[0].u));
+}
+
+// The raw CRC-32C (no inversion before or after) of crc extended by p.
+uint32_t RawCastagnoli(uint32_t crc, std::string_view p) {
+  return ~core::Crc32c(std::span(reinterpret_cast<const uint8_t*>(p.data()), p.size()), ~crc);
+}
+
+// castagnoliSSE42(crc uint32, p []byte) uint32 and ieeeCLMUL, the same for
+// the IEEE polynomial.
+void CastagnoliSSE42(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u = RawCastagnoli(static_cast<uint32_t>(a[0].u), ByteSlice(a + 1));
+}
+void IeeeCLMUL(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u = ~UpdateIEEEBy(~static_cast<uint32_t>(a[0].u), ByteSlice(a + 1));
+}
+
+// castagnoliSSE42Triple(crcA, crcB, crcC uint32, a, b, c []byte, rounds
+// uint32) (retA, retB, retC uint32): the raw CRC-32Cs of 24 bytes a round of
+// each slice (at most its length).
+void CastagnoliSSE42Triple(Task*, Slot* a, Slot* r, const void*) {
+  const uint64_t n = a[15].u * 24;
+  for (int i = 0; i < 3; ++i) {
+    std::string_view p = ByteSlice(a + 3 + 4 * i);
+    r[i].u = RawCastagnoli(static_cast<uint32_t>(a[i].u), p.substr(0, n));
+  }
+}
+
+}  // namespace
+
 native::Package Crc32Package() {
-  return {"hash/crc32",
-          R"go(// Copyright 2009 The Go Authors. All rights reserved.
-// Use of this source code is governed by a BSD-style
-// license that can be found in the LICENSE file.
-
-package crc32
-
-import "hash"
-
-const Size = 4
-
-const (
-	IEEE       = 0xedb88320
-	Castagnoli = 0x82f63b78
-	Koopman    = 0xeb31d82e
-)
-
-type Table [256]uint32
-
-var IEEETable = simpleMakeTable(IEEE)
-
-var castagnoliTable *Table
-var koopmanTable *Table
-
-func simpleMakeTable(poly uint32) *Table {
-	t := new(Table)
-	for i := 0; i < 256; i++ {
-		crc := uint32(i)
-		for j := 0; j < 8; j++ {
-			if crc&1 == 1 {
-				crc = (crc >> 1) ^ poly
-			} else {
-				crc >>= 1
-			}
-		}
-		t[i] = crc
-	}
-	return t
-}
-
-func MakeTable(poly uint32) *Table {
-	switch poly {
-	case IEEE:
-		return IEEETable
-	case Castagnoli:
-		if castagnoliTable == nil {
-			castagnoliTable = simpleMakeTable(Castagnoli)
-		}
-		return castagnoliTable
-	case Koopman:
-		if koopmanTable == nil {
-			koopmanTable = simpleMakeTable(Koopman)
-		}
-		return koopmanTable
-	default:
-		return simpleMakeTable(poly)
-	}
-}
-
-func Update(crc uint32, tab *Table, p []byte) uint32 {
-	crc = ^crc
-	for _, v := range p {
-		crc = tab[byte(crc)^v] ^ (crc >> 8)
-	}
-	return ^crc
-}
-
-func Checksum(data []byte, tab *Table) uint32 { return Update(0, tab, data) }
-
-func ChecksumIEEE(data []byte) uint32 { return Update(0, IEEETable, data) }
-
-type digest struct {
-	crc uint32
-	tab *Table
-}
-
-func New(tab *Table) hash.Hash32 { return &digest{0, tab} }
-
-func NewIEEE() hash.Hash32 { return New(IEEETable) }
-
-func (d *digest) Size() int      { return Size }
-func (d *digest) BlockSize() int { return 1 }
-func (d *digest) Reset()         { d.crc = 0 }
-
-func (d *digest) Write(p []byte) (n int, err error) {
-	d.crc = Update(d.crc, d.tab, p)
-	return len(p), nil
-}
-
-func (d *digest) Sum32() uint32 { return d.crc }
-
-func (d *digest) Sum(in []byte) []byte {
-	s := d.Sum32()
-	return append(in, byte(s>>24), byte(s>>16), byte(s>>8), byte(s))
-}
-)go",
-          {}};
+  native::Package p{"hash/crc32",
+                    "",
+                    {
+                        {"archAvailableIEEE", Available, 0, 1},
+                        {"archInitIEEE", Nothing, 0, 0},
+                        {"archUpdateIEEE", UpdateIEEE, 5, 1},
+                        {"archAvailableCastagnoli", Available, 0, 1},
+                        {"archInitCastagnoli", Nothing, 0, 0},
+                        {"archUpdateCastagnoli", UpdateCastagnoli, 5, 1},
+                        {"castagnoliSSE42", CastagnoliSSE42, 5, 1},
+                        {"castagnoliSSE42Triple", CastagnoliSSE42Triple, 16, 3},
+                        {"ieeeCLMUL", IeeeCLMUL, 5, 1},
+                    }};
+  p.goSource = true;
+  return p;
 }
 
 }  // namespace gointerp::lib

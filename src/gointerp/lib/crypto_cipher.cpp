@@ -44,7 +44,6 @@ T* Field0(const Slot* recv) {
 // ---- slices ----
 
 uint8_t* Data(const Slot* s) { return static_cast<uint8_t*>(s[0].p); }
-size_t Len(const Slot* s) { return s[1].u; }
 size_t Cap(const Slot* s) { return s[2].u; }
 
 // Whether the bytes of two slices share memory (AnyOverlap), and whether
@@ -61,7 +60,7 @@ bool InexactOverlap(const uint8_t* x, size_t nx, const uint8_t* y, size_t ny) {
 // Go's sliceForAppend(in, n): `res` gets in extended by n bytes (in place
 // when its capacity allows, else a copy); returns where the n bytes start.
 uint8_t* SliceForAppend(Task* t, const Slot* in, size_t n, Slot* res) {
-  const size_t total = Len(in) + n;
+  const size_t total = SliceLen(in) + n;
   if (Cap(in) >= total) {
     res[0] = in[0];
     res[1].u = total;
@@ -70,13 +69,13 @@ uint8_t* SliceForAppend(Task* t, const Slot* in, size_t n, Slot* res) {
     runtime::Retain(static_cast<Object*>(in[3].p));
   } else {
     Object* o = t->heap.NewBytes(total);
-    if (Len(in) != 0) std::memcpy(o->bytes(), Data(in), Len(in));
+    if (SliceLen(in) != 0) std::memcpy(o->bytes(), Data(in), SliceLen(in));
     res[0].p = o->bytes();
     res[1].u = total;
     res[2].u = total;
     res[3].p = o;
   }
-  return Data(res) + Len(in);
+  return Data(res) + SliceLen(in);
 }
 
 // ---- libcrypto's contexts ----
@@ -131,10 +130,10 @@ const EVP_CIPHER* AesCipher(size_t keyLen, const char* mode) {
 // newKey(key []byte) []byte: the key's handle (its length is checked).
 void AesNewKey(Task* t, Slot* a, Slot* r, const void*) {
   auto k = std::make_shared<AesKey>();
-  k->key.assign(reinterpret_cast<const char*>(Data(a)), Len(a));
+  k->key.assign(reinterpret_cast<const char*>(Data(a)), SliceLen(a));
   const auto* kb = reinterpret_cast<const uint8_t*>(k->key.data());
-  k->enc = NewEvpCtx(AesCipher(Len(a), "ecb"), kb, nullptr, true);
-  k->dec = NewEvpCtx(AesCipher(Len(a), "ecb"), kb, nullptr, false);
+  k->enc = NewEvpCtx(AesCipher(SliceLen(a), "ecb"), kb, nullptr, true);
+  k->dec = NewEvpCtx(AesCipher(SliceLen(a), "ecb"), kb, nullptr, false);
   if (k->enc == nullptr || k->dec == nullptr) return Fail(t);
   SetHandle(t, r, std::move(k));
 }
@@ -144,11 +143,11 @@ template <size_t kBlock>
 bool BlockArgs(Task* t, Slot* a, const char* pkg) {
   const Slot* dst = a + 2;
   const Slot* src = a + 6;
-  if (Len(src) < kBlock) {
+  if (SliceLen(src) < kBlock) {
     PanicString(t, std::string(pkg) + ": input not full block");
     return false;
   }
-  if (Len(dst) < kBlock) {
+  if (SliceLen(dst) < kBlock) {
     PanicString(t, std::string(pkg) + ": output not full block");
     return false;
   }
@@ -183,7 +182,7 @@ void AesNewMode(Task* t, Slot* a, Slot* r, const void*) {
   if (k == nullptr) return (void)t->PanicNil();
   const int64_t mode = a[4].i;
   uint8_t iv[16] = {};
-  std::memcpy(iv, Data(a + 5), Len(a + 5) < 16 ? Len(a + 5) : 16);
+  std::memcpy(iv, Data(a + 5), SliceLen(a + 5) < 16 ? SliceLen(a + 5) : 16);
   auto m = std::make_shared<AesMode>();
   m->encrypt = mode != 1;
   m->cipher = AesCipher(k->key.size(), mode == 2 ? "ctr" : "cbc");
@@ -196,18 +195,18 @@ void AesNewMode(Task* t, Slot* a, Slot* r, const void*) {
 void AesCryptBlocks(Task* t, Slot* a, Slot*, const void*) {
   const Slot* dst = a + 2;
   const Slot* src = a + 6;
-  if (Len(src) % 16 != 0) return PanicString(t, "crypto/cipher: input not full blocks");
-  if (Len(dst) < Len(src)) return PanicString(t, "crypto/cipher: output smaller than input");
-  if (InexactOverlap(Data(dst), Len(src), Data(src), Len(src)))
+  if (SliceLen(src) % 16 != 0) return PanicString(t, "crypto/cipher: input not full blocks");
+  if (SliceLen(dst) < SliceLen(src)) return PanicString(t, "crypto/cipher: output smaller than input");
+  if (InexactOverlap(Data(dst), SliceLen(src), Data(src), SliceLen(src)))
     return PanicString(t, "crypto/cipher: invalid buffer overlap");
   AesMode* m = Field0<AesMode>(a);
   if (m == nullptr) return (void)t->PanicNil();
-  if (!EvpUpdate(m->ctx.get(), Data(dst), Data(src), Len(src))) Fail(t);
+  if (!EvpUpdate(m->ctx.get(), Data(dst), Data(src), SliceLen(src))) Fail(t);
 }
 
 // (*aesCBC).SetIV(iv []byte)
 void AesSetIV(Task* t, Slot* a, Slot*, const void*) {
-  if (Len(a + 2) != 16) return PanicString(t, "cipher: incorrect length IV");
+  if (SliceLen(a + 2) != 16) return PanicString(t, "cipher: incorrect length IV");
   AesMode* m = Field0<AesMode>(a);
   if (m == nullptr) return (void)t->PanicNil();
   if (EVP_CipherInit_ex(m->ctx.get(), nullptr, nullptr, nullptr, Data(a + 2), m->encrypt ? 1 : 0) != 1) Fail(t);
@@ -217,12 +216,12 @@ void AesSetIV(Task* t, Slot* a, Slot*, const void*) {
 void AesXORKeyStream(Task* t, Slot* a, Slot*, const void*) {
   const Slot* dst = a + 2;
   const Slot* src = a + 6;
-  if (Len(dst) < Len(src)) return PanicString(t, "crypto/cipher: output smaller than input");
-  if (InexactOverlap(Data(dst), Len(src), Data(src), Len(src)))
+  if (SliceLen(dst) < SliceLen(src)) return PanicString(t, "crypto/cipher: output smaller than input");
+  if (InexactOverlap(Data(dst), SliceLen(src), Data(src), SliceLen(src)))
     return PanicString(t, "crypto/cipher: invalid buffer overlap");
   AesMode* m = Field0<AesMode>(a);
   if (m == nullptr) return (void)t->PanicNil();
-  if (!EvpUpdate(m->ctx.get(), Data(dst), Data(src), Len(src))) Fail(t);
+  if (!EvpUpdate(m->ctx.get(), Data(dst), Data(src), SliceLen(src))) Fail(t);
 }
 
 // GCM: one context a direction, the key set once and the nonce each call.
@@ -262,7 +261,7 @@ GCMFields GCMOf(const Slot* recv) {
 
 bool AddAD(EVP_CIPHER_CTX* c, const Slot* data) {
   int got = 0;
-  return Len(data) == 0 || EVP_CipherUpdate(c, nullptr, &got, Data(data), static_cast<int>(Len(data))) == 1;
+  return SliceLen(data) == 0 || EVP_CipherUpdate(c, nullptr, &got, Data(data), static_cast<int>(SliceLen(data))) == 1;
 }
 
 constexpr uint64_t kMaxGCMPlain = ((uint64_t{1} << 32) - 2) * 16;
@@ -272,11 +271,11 @@ void GCMSeal(Task* t, Slot* a, Slot* r, const void*) {
   GCMFields f = GCMOf(a);
   if (f.g == nullptr) return (void)t->PanicNil();
   const Slot *dst = a + 2, *nonce = a + 6, *plain = a + 10, *data = a + 14;
-  if (static_cast<int64_t>(Len(nonce)) != f.nonceSize)
+  if (static_cast<int64_t>(SliceLen(nonce)) != f.nonceSize)
     return PanicString(t, "crypto/cipher: incorrect nonce length given to GCM");
-  if (Len(plain) > kMaxGCMPlain) return PanicString(t, "crypto/cipher: message too large for GCM");
+  if (SliceLen(plain) > kMaxGCMPlain) return PanicString(t, "crypto/cipher: message too large for GCM");
   if (f.tagSize < 12 || f.tagSize > 16) return Fail(t);  // NewGCM refuses these
-  const size_t n = Len(plain);
+  const size_t n = SliceLen(plain);
   Slot res[4];
   uint8_t* out = SliceForAppend(t, dst, n + static_cast<size_t>(f.tagSize), res);
   if (InexactOverlap(out, n, Data(plain), n)) {
@@ -286,7 +285,7 @@ void GCMSeal(Task* t, Slot* a, Slot* r, const void*) {
   EVP_CIPHER_CTX* c = f.g->seal.get();
   uint8_t tag[16] = {};
   int got = 0;
-  if (Len(data) > INT32_MAX || EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, Data(nonce), 1) != 1 ||
+  if (SliceLen(data) > INT32_MAX || EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, Data(nonce), 1) != 1 ||
       !AddAD(c, data) || !EvpUpdate(c, out, Data(plain), n) || EVP_CipherFinal_ex(c, out + n, &got) != 1 ||
       EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, 16, tag) != 1) {
     runtime::Release(static_cast<Object*>(res[3].p));
@@ -301,13 +300,13 @@ void GCMOpen(Task* t, Slot* a, Slot* r, const void*) {
   GCMFields f = GCMOf(a);
   if (f.g == nullptr) return (void)t->PanicNil();
   const Slot *dst = a + 2, *nonce = a + 6, *ct = a + 10, *data = a + 14;
-  if (static_cast<int64_t>(Len(nonce)) != f.nonceSize)
+  if (static_cast<int64_t>(SliceLen(nonce)) != f.nonceSize)
     return PanicString(t, "crypto/cipher: incorrect nonce length given to GCM");
   if (f.tagSize < 12) return PanicString(t, "crypto/cipher: incorrect GCM tag size");
   std::memset(static_cast<void*>(r), 0, 5 * sizeof(Slot));
   const size_t tagSize = static_cast<size_t>(f.tagSize);
-  if (Len(ct) < tagSize || Len(ct) > kMaxGCMPlain + tagSize || tagSize > 16) return;
-  const size_t n = Len(ct) - tagSize;
+  if (SliceLen(ct) < tagSize || SliceLen(ct) > kMaxGCMPlain + tagSize || tagSize > 16) return;
+  const size_t n = SliceLen(ct) - tagSize;
   uint8_t tag[16];
   std::memcpy(tag, Data(ct) + n, tagSize);
   Slot res[4];
@@ -318,7 +317,7 @@ void GCMOpen(Task* t, Slot* a, Slot* r, const void*) {
   }
   EVP_CIPHER_CTX* c = f.g->open.get();
   int got = 0;
-  if (Len(data) > INT32_MAX || EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, Data(nonce), 0) != 1 ||
+  if (SliceLen(data) > INT32_MAX || EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, Data(nonce), 0) != 1 ||
       !AddAD(c, data) || !EvpUpdate(c, out, Data(ct), n) ||
       EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_TAG, static_cast<int>(tagSize), tag) != 1) {
     runtime::Release(static_cast<Object*>(res[3].p));
@@ -344,7 +343,7 @@ struct DesKey {
 // newKey(key []byte) []byte: one 8-byte key or three.
 void DesNewKey(Task* t, Slot* a, Slot* r, const void*) {
   auto k = std::make_shared<DesKey>();
-  k->triple = Len(a) == 24;
+  k->triple = SliceLen(a) == 24;
   for (size_t i = 0; i < (k->triple ? 3u : 1u); ++i) {
     DES_cblock b;
     std::memcpy(b, Data(a) + 8 * i, 8);
@@ -373,7 +372,7 @@ void DesBlock(Task* t, Slot* a, Slot*, const void*) {
 // newState(key []byte) []byte
 void Rc4NewState(Task* t, Slot* a, Slot* r, const void*) {
   auto k = std::make_shared<RC4_KEY>();
-  RC4_set_key(k.get(), static_cast<int>(Len(a)), Data(a));
+  RC4_set_key(k.get(), static_cast<int>(SliceLen(a)), Data(a));
   SetHandle(t, r, std::move(k));
 }
 
@@ -390,10 +389,10 @@ void Rc4XOR(Task*, Slot* a, Slot*, const void*) {
   RC4_KEY* k = Field0<RC4_KEY>(a);
   if (k == nullptr) {
     // The zero Cipher: a zero state.
-    if (Data(dst) != Data(src)) std::memmove(Data(dst), Data(src), Len(src));
+    if (Data(dst) != Data(src)) std::memmove(Data(dst), Data(src), SliceLen(src));
     return;
   }
-  RC4(k, Len(src), Data(src), Data(dst));
+  RC4(k, SliceLen(src), Data(src), Data(dst));
 }
 
 // ---- crypto/cipher and crypto/internal/subtle ----
@@ -407,9 +406,11 @@ void XorBytes(Task*, Slot* a, Slot*, const void*) {
   for (int64_t i = 0; i < n; ++i) dst[i] = x[i] ^ y[i];
 }
 
-void AnyOverlapFn(Task*, Slot* a, Slot* r, const void*) { r[0].u = Overlap(Data(a), Len(a), Data(a + 4), Len(a + 4)); }
+void AnyOverlapFn(Task*, Slot* a, Slot* r, const void*) {
+  r[0].u = Overlap(Data(a), SliceLen(a), Data(a + 4), SliceLen(a + 4));
+}
 void InexactOverlapFn(Task*, Slot* a, Slot* r, const void*) {
-  r[0].u = InexactOverlap(Data(a), Len(a), Data(a + 4), Len(a + 4));
+  r[0].u = InexactOverlap(Data(a), SliceLen(a), Data(a + 4), SliceLen(a + 4));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ void ReadGCStats(Task*, Slot* a, Slot*, const void*) {
   s[1].u = 3;
 }
 
-void Nothing(Task*, Slot*, Slot*, const void*) {}
 void ModInfo(Task* t, Slot*, Slot* r, const void*) { SetStr(t, r, ""); }
 // The setters hand their calls to engine.go, which keeps the settings.
 void KeepSetting(Task* t, Slot* a, Slot* r, const void*) { (void)native::CallSlow(t, a, r); }

@@ -10,6 +10,7 @@ const native::Registry& Std() {
   static const native::Registry reg = [] {
     native::Registry r;
     // One package a line.
+    // clang-format off
     for (auto make : {
              FmtPackage,
              ErrorsPackage,
@@ -29,24 +30,12 @@ const native::Registry& Std() {
              ContextPackage,
              AtomicPackage,
              NetPackage,
-             BufioPackage,
-             Base64Package,
-             HexPackage,
-             BinaryPackage,
-             CsvPackage,
-             ListPackage,
-             Utf16Package,
-             PathPackage,
-             RandPackage,
-             HashPackage,
-             FnvPackage,
-             UrlPackage,
              Md5Package,
              Sha1Package,
              Sha256Package,
              Crc32Package,
+             BinaryPackage,
              HtmlPackage,
-             FilepathPackage,
              IoutilPackage,
              RuntimePackage,
              CpuPackage,
@@ -80,6 +69,7 @@ const native::Registry& Std() {
              TracePackage,
              AbiPackage,
          }) {
+      // clang-format on
       if (core::Error e = r.Register(make())) throw std::logic_error(e.Message());
     }
     // Go's own source: the packages with natives and what they import.

@@ -2,10 +2,9 @@
 //
 // Each package is Go source plus the C++ functions bound to its bodiless
 // declarations (see gointerp/native/native.h). Packages written so far:
-// fmt, errors, strings, strconv, os, unicode/utf8, sort, unicode, io, bytes, sync,
+// fmt, errors, strings, strconv, os, unicode/utf8, unicode, io, bytes, sync,
 // sync/atomic, time, regexp, encoding/json, context, net,
-// bufio, encoding/{base64,hex,binary,csv}, container/list, unicode/utf16, path, path/filepath, math/rand, hash,
-// hash/{fnv,crc32}, crypto/{aes,des,rc4,rand}, net/url, html, io/ioutil, runtime (its Error interface). The
+// crypto/{aes,des,rc4,rand}, html, io/ioutil, runtime (its Error interface). The
 // print functions of fmt write to os.Stdout, whose writes go to the program's output sink
 // (`runtime::Program::output`) or, when it has none, to its print sink (`runtime::Program::print`), which the
 // host replaces.
@@ -14,6 +13,8 @@
 // registry's provider gives their files, gointerp/stdsrc): math (the
 // conversions through unsafe and the amd64 assembly stubs), internal/cpu
 // (its stubs, which report no processor features), compress/flate (matchLen),
+// sort (the slice access of Slice and its kin, and Ints), hash/crc32 (its
+// processor-specific updates),
 // crypto/{md5,sha1,sha256,
 // sha512} (block functions and one-shot sums over libcrypto), crypto/cipher
 // (its XOR stub), crypto/subtle, crypto/internal/subtle and
@@ -52,24 +53,12 @@ native::Package RegexpPackage();
 native::Package JsonPackage();
 native::Package ContextPackage();
 native::Package AtomicPackage();
-native::Package BufioPackage();
-native::Package Base64Package();
-native::Package HexPackage();
-native::Package BinaryPackage();
-native::Package CsvPackage();
-native::Package ListPackage();
-native::Package Utf16Package();
-native::Package PathPackage();
-native::Package RandPackage();
-native::Package HashPackage();
-native::Package FnvPackage();
-native::Package UrlPackage();
 native::Package Md5Package();
 native::Package Sha1Package();
 native::Package Sha256Package();
 native::Package Crc32Package();
+native::Package BinaryPackage();
 native::Package HtmlPackage();
-native::Package FilepathPackage();
 native::Package IoutilPackage();
 native::Package NetPackage();
 native::Package RuntimePackage();

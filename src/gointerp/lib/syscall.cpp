@@ -34,8 +34,6 @@ void NoSyscall(Task*, Slot*, Slot* r, const void*) {
   if constexpr (kErrno) r[kResults - 1].u = kEnosys;
 }
 
-void Nothing(Task*, Slot*, Slot*, const void*) {}
-
 void Getpagesize(Task*, Slot*, Slot* r, const void*) { r[0].i = ::sysconf(_SC_PAGESIZE); }
 
 // runtime_envs() []string: the host's environment, "KEY=value" each.

@@ -50,6 +50,8 @@ void SetStrs(Task* t, Slot* dst, const std::vector<std::string>& parts) {
 
 void LinkedByName(Task* t, Slot* args, Slot* res, const void*) { (void)native::CallSlow(t, args, res); }
 
+void Nothing(Task*, Slot*, Slot*, const void*) {}
+
 void PanicString(Task* t, std::string_view msg) {
   const runtime::TypeDesc* st = t->types.Basic(Kind::String);
   Slot s[3];

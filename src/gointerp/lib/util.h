@@ -25,6 +25,8 @@ inline void SubStr(Slot* dst, const Slot* src, std::string_view sub) {
   dst[2].p = src[2].p;
   runtime::Retain(static_cast<runtime::Object*>(src[2].p));
 }
+// The length of a slice value.
+inline size_t SliceLen(const Slot* s) { return static_cast<size_t>(s[1].u); }
 // The bytes of a []byte value.
 inline std::string_view ByteSlice(const Slot* s) {
   return {static_cast<const char*>(s[0].cp), static_cast<size_t>(s[1].u)};
@@ -54,6 +56,8 @@ char32_t CaseMap(char32_t r, int which);
 bool GoIsPrint(int64_t r);
 bool GoIsGraphic(int64_t r);
 // An error value: `msg` as a runtime error string (errors.New's text).
+// A native that does nothing (a hook with no effect here).
+void Nothing(Task*, Slot*, Slot*, const void*);
 // Panics with a string value, as panic("...") does.
 void PanicString(Task* t, std::string_view msg);
 // The native of a bodiless declaration that Go links to another package's

@@ -15,7 +15,7 @@ constexpr PackagePolicy kTable[] = {
     // Built with syscall's system: its stat fields are Linux's.
     {"archive/tar", S, "amd64", "linux"},
     {"archive/zip", S},
-    {"bufio", N},
+    {"bufio", S},
     {"bytes", N},
     {"compress/bzip2", S},
     // matchLen is native: the match search's byte compare.
@@ -24,7 +24,7 @@ constexpr PackagePolicy kTable[] = {
     {"compress/lzw", S},
     {"compress/zlib", S},
     {"container/heap", S},
-    {"container/list", N},
+    {"container/list", S},
     {"container/ring", S},
     {"context", N},
     {"crypto", S},
@@ -64,11 +64,12 @@ constexpr PackagePolicy kTable[] = {
     {"encoding/ascii85", S},
     {"encoding/asn1", S},
     {"encoding/base32", S},
-    {"encoding/base64", N},
-    {"encoding/binary", N},
-    {"encoding/csv", N},
+    {"encoding/base64", S},
+    // Go's source; the reflection walk of Read and Write is native.
+    {"encoding/binary", O},
+    {"encoding/csv", S},
     {"encoding/gob", S},
-    {"encoding/hex", N},
+    {"encoding/hex", S},
     {"encoding/json", N},
     {"encoding/pem", S},
     {"encoding/xml", S},
@@ -96,11 +97,13 @@ constexpr PackagePolicy kTable[] = {
     // X25519 (ScalarMult) is libcrypto's: Go's field arithmetic interpreted
     // took 45 ms a key exchange.
     {"golang.org/x/crypto/curve25519", O},
-    {"hash", N},
+    {"hash", S},
     {"hash/adler32", S},
-    {"hash/crc32", N},
+    // Go's source; the updates of the IEEE and Castagnoli polynomials (Go's
+    // assembly paths) are natives.
+    {"hash/crc32", O, "amd64"},
     {"hash/crc64", S},
-    {"hash/fnv", N},
+    {"hash/fnv", S},
     // Go's source; the runtime's seeded hash of bytes and its random words
     // are natives.
     {"hash/maphash", O},
@@ -137,7 +140,7 @@ constexpr PackagePolicy kTable[] = {
     {"math/big", O},
     {"math/bits", S},
     {"math/cmplx", S},
-    {"math/rand", N},
+    {"math/rand", S},
     {"mime", S},
     // net/textproto's header reader, linked in by name: a native handing
     // its calls to that function.
@@ -157,12 +160,12 @@ constexpr PackagePolicy kTable[] = {
     {"net/rpc/jsonrpc", S},
     {"net/smtp", S},
     {"net/textproto", S},
-    {"net/url", N},
+    {"net/url", S},
     {"os", N},
     {"os/exec", N},
     {"os/user", N},
-    {"path", N},
-    {"path/filepath", N},
+    {"path", S},
+    {"path/filepath", S},
     // Types and values over the runtime's own descriptors.
     {"reflect", N},
     {"regexp", N},
@@ -175,7 +178,9 @@ constexpr PackagePolicy kTable[] = {
     {"runtime/pprof", O},
     // Go's source; no trace is recorded (runtime.StartTrace refuses).
     {"runtime/trace", O},
-    {"sort", N},
+    // Go's source; the slice access of Slice and its kin (through reflection
+    // in Go) and Ints are natives.
+    {"sort", O},
     {"strconv", N},
     {"strings", N},
     {"sync", N},
@@ -191,7 +196,7 @@ constexpr PackagePolicy kTable[] = {
     {"text/template/parse", S},
     {"time", N},
     {"unicode", N},
-    {"unicode/utf16", N},
+    {"unicode/utf16", S},
     {"unicode/utf8", N},
     // A published library (its files packed by the libraries' list): its
     // file locks through a native of the system's flock call.
