@@ -17,9 +17,7 @@ native::Package GoBuildPackage() {
   return p;
 }
 
-native::Package GorootPackage() {
-  return {"internal/goroot", std::string(GoFile("internal/goroot/goroot.go")), {}};
-}
+native::Package GorootPackage() { return {"internal/goroot", std::string(GoFile("internal/goroot/goroot.go")), {}}; }
 
 native::Package SrcimporterPackage() {
   // setUsesCgo(conf *types.Config)
