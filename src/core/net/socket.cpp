@@ -574,7 +574,11 @@ Result<std::unique_ptr<SocketConn>> DialWith(const Context& ctx, std::string_vie
   const char* base = udp ? "udp" : "tcp";
   auto [hp, serr] = SplitHostPort(address);
   if (serr) return {nullptr, Error("dial " + net + ": " + serr.Message(), serr)};
-  if (ctx.Done()) return ended(net + " " + std::string(address));
+  // Called off before it starts: a literal address fails as its connect
+  // would; a name is looked up first, and fails as its look-up (as Go's).
+  if (ctx.Done() && (hp.first.empty() || IP::Parse(hp.first).has_value())) {
+    return ended(net + " " + std::string(address));
+  }
   AddrInfoList ai;
   if (Error err = Resolve(ctx, hp.first, hp.second, false, ai)) {
     return {nullptr, Error("dial " + net + ": " + err.Message(), err)};

@@ -372,18 +372,24 @@ TEST(DialContext, NameLookupEndsWithTheContext) {
   struct Case {
     const char* name;
     bool deadline;  // else cancelled from another thread
+    bool before;    // cancelled before the dial starts
     const char* want;
   };
   const Case cases[] = {
-      {"deadline", true, "dial tcp: lookup silent.example: i/o timeout"},
-      {"cancelled", false, "dial tcp: lookup silent.example: operation was canceled"},
+      {"deadline", true, false, "dial tcp: lookup silent.example: i/o timeout"},
+      {"cancelled", false, false, "dial tcp: lookup silent.example: operation was canceled"},
+      {"cancelled before the dial", false, true, "dial tcp: lookup silent.example: operation was canceled"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto [ctx, cancel] = c.deadline ? core::WithTimeout(core::Context::Background(), 20 * core::Millisecond)
                                     : core::WithCancel(core::Context::Background());
     std::thread canceller;
-    if (!c.deadline) canceller = std::thread([cancel = cancel] { cancel(); });
+    if (c.before) {
+      cancel();
+    } else if (!c.deadline) {
+      canceller = std::thread([cancel = cancel] { cancel(); });
+    }
     auto [conn, err] = core::net::DialContext(ctx, "tcp", "silent.example:80");
     if (canceller.joinable()) canceller.join();
     cancel();
