@@ -27,8 +27,6 @@ void ReadGCStats(Task*, Slot* a, Slot*, const void*) {
 }
 
 void ModInfo(Task* t, Slot*, Slot* r, const void*) { SetStr(t, r, ""); }
-// The setters hand their calls to engine.go, which keeps the settings.
-void KeepSetting(Task* t, Slot* a, Slot* r, const void*) { (void)native::CallSlow(t, a, r); }
 
 }  // namespace
 
@@ -38,11 +36,11 @@ native::Package DebugPackage() {
                     {
                         {"readGCStats", ReadGCStats, 2, 0},
                         {"freeOSMemory", Nothing, 0, 0},
-                        {"setMaxStack", KeepSetting, 1, 1, nullptr, "keepMaxStack"},
-                        {"setGCPercent", KeepSetting, 1, 1, nullptr, "keepGCPercent"},
-                        {"setPanicOnFault", KeepSetting, 1, 1, nullptr, "keepPanicOnFault"},
-                        {"setMaxThreads", KeepSetting, 1, 1, nullptr, "keepMaxThreads"},
-                        {"setMemoryLimit", KeepSetting, 1, 1, nullptr, "keepMemoryLimit"},
+                        {"setMaxStack", LinkedByName, 1, 1, nullptr, "keepMaxStack"},
+                        {"setGCPercent", LinkedByName, 1, 1, nullptr, "keepGCPercent"},
+                        {"setPanicOnFault", LinkedByName, 1, 1, nullptr, "keepPanicOnFault"},
+                        {"setMaxThreads", LinkedByName, 1, 1, nullptr, "keepMaxThreads"},
+                        {"setMemoryLimit", LinkedByName, 1, 1, nullptr, "keepMemoryLimit"},
                         {"modinfo", ModInfo, 0, 3},
                         {"WriteHeapDump", Nothing, 1, 0},
                         {"SetTraceback", Nothing, 3, 0},

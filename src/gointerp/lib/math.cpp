@@ -152,9 +152,6 @@ void Float64bits(Task*, Slot* a, Slot* r, const void*) { r[0].u = Bits(a[0].f); 
 void Float64frombits(Task*, Slot* a, Slot* r, const void*) { r[0].f = FromBits(a[0].u); }
 void Fma(Task*, Slot* a, Slot* r, const void*) { r[0].f = std::fma(a[0].f, a[1].f, a[2].f); }
 
-// Hands the call to the package's portable function named by the Fn.
-void Portable(Task* t, Slot* a, Slot* r, const void*) { (void)native::CallSlow(t, a, r); }
-
 }  // namespace
 
 native::Package MathPackage() {
@@ -169,10 +166,10 @@ native::Package MathPackage() {
                         {"archCeil", F1<Ceil>, 1, 1},
                         {"archExp", F1<Exp>, 1, 1},
                         {"archFloor", F1<Floor>, 1, 1},
-                        {"archHypot", Portable, 2, 1, nullptr, "hypot"},
+                        {"archHypot", LinkedByName, 2, 1, nullptr, "hypot"},
                         {"archLog", F1<Log>, 1, 1},
-                        {"archMax", Portable, 2, 1, nullptr, "max"},
-                        {"archMin", Portable, 2, 1, nullptr, "min"},
+                        {"archMax", LinkedByName, 2, 1, nullptr, "max"},
+                        {"archMin", LinkedByName, 2, 1, nullptr, "min"},
                         {"archSqrt", F1<Sqrt>, 1, 1},
                         {"archTrunc", F1<Trunc>, 1, 1},
                     }};

@@ -7,6 +7,7 @@
 // labels are not kept per goroutine.
 #include "gointerp/lib/gofiles.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/lib/util.h"
 #include "gointerp/native/native.h"
 
 // The Go half of runtime/pprof (lib/runtime/pprof/engine.go).
@@ -17,12 +18,6 @@ namespace {
 
 using runtime::Slot;
 using runtime::Task;
-
-// Hands the call to the package's Go function named by the native's slow.
-void ToGo(Task* t, Slot* a, Slot* r, const void*) { (void)native::CallSlow(t, a, r); }
-
-// What the engine does not record (labels, trace events).
-void Unrecorded(Task*, Slot*, Slot*, const void*) {}
 
 // readProfile() (data []uint64, tags []unsafe.Pointer, eof bool): no CPU
 // samples are ever taken, so the log has ended.
@@ -51,17 +46,18 @@ void FuncPC(Task*, Slot* a, Slot* r, const void*) {
 }  // namespace
 
 native::Package PprofPackage() {
-  native::Package p{"runtime/pprof",
-                    std::string(GoFile("runtime/pprof/engine.go")),
-                    {
-                        {"StartCPUProfile", ToGo, 2, 2, nullptr, "startCPUProfile"},
-                        {"runtime_goroutineProfileWithLabels", ToGo, 8, 2, nullptr, "goroutineProfileWithLabels"},
-                        {"runtime_expandFinalInlineFrame", ToGo, 4, 4, nullptr, "expandFinalInlineFrame"},
-                        {"readProfile", ReadProfile, 0, 9},
-                        {"runtime_cyclesPerSecond", CyclesPerSecond, 0, 1},
-                        {"runtime_setProfLabel", Unrecorded, 1, 0},
-                        {"runtime_getProfLabel", NoLabel, 0, 1},
-                    }};
+  native::Package p{
+      "runtime/pprof",
+      std::string(GoFile("runtime/pprof/engine.go")),
+      {
+          {"StartCPUProfile", LinkedByName, 2, 2, nullptr, "startCPUProfile"},
+          {"runtime_goroutineProfileWithLabels", LinkedByName, 8, 2, nullptr, "goroutineProfileWithLabels"},
+          {"runtime_expandFinalInlineFrame", LinkedByName, 4, 4, nullptr, "expandFinalInlineFrame"},
+          {"readProfile", ReadProfile, 0, 9},
+          {"runtime_cyclesPerSecond", CyclesPerSecond, 0, 1},
+          {"runtime_setProfLabel", Nothing, 1, 0},
+          {"runtime_getProfLabel", NoLabel, 0, 1},
+      }};
   p.goSource = true;
   return p;
 }
@@ -70,10 +66,10 @@ native::Package TracePackage() {
   native::Package p{"runtime/trace",
                     "",
                     {
-                        {"userTaskCreate", Unrecorded, 5, 0},
-                        {"userTaskEnd", Unrecorded, 1, 0},
-                        {"userRegion", Unrecorded, 5, 0},
-                        {"userLog", Unrecorded, 7, 0},
+                        {"userTaskCreate", Nothing, 5, 0},
+                        {"userTaskEnd", Nothing, 1, 0},
+                        {"userRegion", Nothing, 5, 0},
+                        {"userLog", Nothing, 7, 0},
                     }};
   p.goSource = true;
   return p;

@@ -55,14 +55,14 @@ char32_t CaseMap(char32_t r, int which);
 // Go 1.19's unicode.IsPrint and IsGraphic (unicode.cpp).
 bool GoIsPrint(int64_t r);
 bool GoIsGraphic(int64_t r);
-// An error value: `msg` as a runtime error string (errors.New's text).
 // A native that does nothing (a hook with no effect here).
 void Nothing(Task*, Slot*, Slot*, const void*);
 // Panics with a string value, as panic("...") does.
 void PanicString(Task* t, std::string_view msg);
-// The native of a bodiless declaration that Go links to another package's
-// function by name (go:linkname): it hands every call to that function,
-// named as the declaration's fallback (native::Fn::slow).
+// Hands every call to the Go function named as the native's fallback
+// (native::Fn::slow): a bodiless declaration that Go links to another
+// package's function by name (go:linkname), or one whose work a Go function
+// of the package does (math's portable forms, our own engine.go files).
 void LinkedByName(Task* t, Slot* args, Slot* res, const void*);
 // The value of key `key` in a Go struct tag (`json:"name,opt" ini:"x"`), as
 // reflect.StructTag.Lookup gives it, or nullopt.
