@@ -64,9 +64,8 @@ std::string PackagedSourceDir(std::string_view gocode, std::string_view path) {
   return {};
 }
 
-Loader::Loader(std::string root, std::string packed, BuildContext ctx) : root_(std::move(root)), ctx_(std::move(ctx)) {
-  if (!packed.empty()) (void)ReadPack(packed, packed_);
-}
+Loader::Loader(std::string root, std::string_view packed, BuildContext ctx)
+    : root_(std::move(root)), pack_(packed), ctx_(std::move(ctx)) {}
 
 // The folder of a package in the tree: the standard library's own copies
 // of golang.org/x packages are under src/vendor, where its packages find
@@ -109,6 +108,16 @@ core::Error ReadPackageDir(const std::string& dir, std::string_view path, const 
   return {};
 }
 
+const Files* Loader::Packed(std::string_view path) const {
+  if (pack_.empty()) return nullptr;
+  if (!pack_read_) {
+    (void)ReadPack(pack_, packed_);
+    pack_read_ = true;
+  }
+  auto it = packed_.find(path);
+  return it == packed_.end() ? nullptr : &it->second;
+}
+
 std::shared_ptr<const Files> Loader::Load(std::string_view path, core::Error* err) const {
   std::lock_guard lk(mu_);
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
@@ -116,8 +125,8 @@ std::shared_ptr<const Files> Loader::Load(std::string_view path, core::Error* er
   core::Error e;
   if (!root_.empty() && IsDir(Dir(path))) {
     e = ReadDir(path, *files);
-  } else if (auto it = packed_.find(path); it != packed_.end()) {
-    *files = it->second;
+  } else if (const Files* in_pack = Packed(path); in_pack != nullptr) {
+    *files = *in_pack;
   } else {
     e = core::Errorf("package %s is not in the Go source tree", path);
   }

@@ -39,8 +39,11 @@ using Files = std::vector<File>;
 class Loader {
  public:
   // Reads packages from GOROOT `root` (empty: none) and, for packages not
-  // found there, from the pack `packed` (the bytes of a pack; empty: none).
-  Loader(std::string root, std::string packed, BuildContext ctx);
+  // found there, from the pack `packed` (the bytes of a pack; empty: none),
+  // which must outlive the loader. The pack is read on the first package
+  // taken from it: a process that finds its packages in the tree never
+  // copies it.
+  Loader(std::string root, std::string_view packed, BuildContext ctx);
 
   // The package's built files, sorted by name (shared, never changed).
   // An error names the path when the package is in neither place or has no
@@ -61,9 +64,13 @@ class Loader {
  private:
   std::string Dir(std::string_view path) const;
   core::Error ReadDir(std::string_view path, Files& out) const;
+  // The package's files in the pack, or null; the caller holds mu_.
+  const Files* Packed(std::string_view path) const;
 
   std::string root_;
-  std::map<std::string, Files, std::less<>> packed_;
+  std::string_view pack_;
+  mutable bool pack_read_ = false;  // under mu_
+  mutable std::map<std::string, Files, std::less<>> packed_;  // under mu_, once pack_read_
   BuildContext ctx_;
   mutable std::mutex mu_;
   mutable std::map<std::string, std::shared_ptr<const Files>, std::less<>> cache_;

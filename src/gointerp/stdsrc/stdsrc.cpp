@@ -10,7 +10,7 @@ std::string_view StdPack() {
 }
 
 const Loader& StdSource() {
-  static const Loader l(GoRoot(), std::string(StdPack()), BuildContext::Host());
+  static const Loader l(GoRoot(), StdPack(), BuildContext::Host());
   return l;
 }
 
