@@ -73,6 +73,13 @@ TSAN_TESTS=(
   buffer_threads_test
   glob_threads_test
 )
+# Tests of a program above that run in one thread and take long under
+# ThreadSanitizer, left out of its run here (a GoogleTest negative filter):
+# the package table's, which compiles a program over every package offered
+# (three quarters of the program's run, and no thread of its own).
+declare -A TSAN_SKIP=(
+  [ingest_processors_goengine_test]="GoEnginePackages.EveryPathOffersWhatTheTableLists"
+)
 step "build: ThreadSanitizer"
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
 ninja -C build/tsan "${TSAN_TESTS[@]}"
@@ -88,7 +95,8 @@ for t in "${TSAN_TESTS[@]}"; do
   bin=$(find build/tsan/tests -type f -name "$t" | head -n 1)
   # Run from the test's source folder, as ctest does, so testdata/ is found.
   src=$(dirname "${bin#build/tsan/}")
-  (cd "$src" && TSAN_OPTIONS="halt_on_error=1" "$OLDPWD/$bin" --gtest_brief=1) >"$runs/$t.log" 2>&1 \
+  filter=${TSAN_SKIP[$t]:+--gtest_filter=-${TSAN_SKIP[$t]}}
+  (cd "$src" && TSAN_OPTIONS="halt_on_error=1" "$OLDPWD/$bin" --gtest_brief=1 $filter) >"$runs/$t.log" 2>&1 \
     || touch "$runs/$t.failed" &
 done
 wait

@@ -132,7 +132,7 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
       std::string path = "corpus/" + programs[i];
       r.parsed = ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &r.want);
       if (!r.parsed) continue;
-      testsupport::Child child(GOINTERP_TOOL, {"run", path});
+      testsupport::Child child(GOINTERP_TOOL, {"run", path}, "", testsupport::SanitizerOptions());
       // Far above what any program of the corpus needs, even on a slow
       // machine: on two busy cores beside the other tests a goroutine
       // program that takes 7 s alone went past 60 s.

@@ -48,7 +48,7 @@ struct SeedRun {
 };
 
 SeedRun RunFile(const std::string& path) {
-  testsupport::Child child(GOINTERP_TOOL, {"run", path});
+  testsupport::Child child(GOINTERP_TOOL, {"run", path}, "", testsupport::SanitizerOptions());
   SeedRun r;
   std::atomic<bool> done{false};
   std::thread watchdog([&] {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -122,5 +123,16 @@ class Child {
   int status_ = -2;
   int signal_ = 0;
 };
+
+// The runner's sanitizer settings ("ASAN_OPTIONS=..." and the like), as a
+// Child's `env`: a test that starts many short programs sets them once for
+// all of its children (CTest's ENVIRONMENT).
+inline std::vector<std::string> SanitizerOptions() {
+  std::vector<std::string> env;
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+    if (const char* v = std::getenv(name); v != nullptr) env.push_back(std::string(name) + "=" + v);
+  }
+  return env;
+}
 
 }  // namespace testsupport
