@@ -44,9 +44,6 @@ done <build/asan/test_programs.txt
 for p in "${pids[@]}"; do wait "$p"; done
 dups=$(awk '/^[^ ]/ { s = $1; next } { print s $1 }' "$lists"/* | sort | uniq -d)
 if [ -n "$dups" ]; then echo "test names used by more than one test program: $dups"; exit 1; fi
-step "tests"
-ctest --test-dir build/asan --output-on-failure -j "$JOBS"
-
 # The threaded parts (contexts, channels, sockets, the transport) again under
 # ThreadSanitizer. Where most of a package's tests run in one thread, the
 # tree has a program of its threaded tests only (`<package>_threads_test`,
@@ -54,11 +51,11 @@ ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 # Longest first (ThreadSanitizer run times), so that the programs that run
 # side by side end at about the same time.
 TSAN_TESTS=(
+  ingest_processors_goengine_test
   ingest_muxer_e2e_test
   ingest_processors_threads_test
   ingest_muxer_test
   testindexer_threads_test
-  ingest_processors_goengine_test
   ingest_io_test
   core_net_test
   varnetta_stream_test
@@ -76,13 +73,27 @@ TSAN_TESTS=(
 # Tests of a program above that run in one thread and take long under
 # ThreadSanitizer, left out of its run here (a GoogleTest negative filter):
 # the package table's, which compiles a program over every package offered
-# (three quarters of the program's run, and no thread of its own).
+# (about a third of the program's run, and no thread of its own).
 declare -A TSAN_SKIP=(
   [ingest_processors_goengine_test]="GoEnginePackages.EveryPathOffersWhatTheTableLists"
 )
-step "build: ThreadSanitizer"
+# The ThreadSanitizer tree builds while the tests above run, at the lowest
+# priority: the tests wait on sockets, timers and children for part of their
+# time, and the build takes what CPU they leave.
+step "tests, and the ThreadSanitizer build beside them"
 cmake -S . -B build/tsan -G Ninja -DVARNETTA_TSAN=ON -DVARNETTA_BENCH=OFF >/dev/null
-ninja -C build/tsan "${TSAN_TESTS[@]}"
+nice -n 19 ninja -C build/tsan "${TSAN_TESTS[@]}" >build/tsan-build.log 2>&1 &
+tsan_build=$!
+trap 'kill "$tsan_build" 2>/dev/null || true' EXIT
+ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+step "build: ThreadSanitizer (what is left of it)"
+if ! wait "$tsan_build"; then
+  tail -n 100 build/tsan-build.log
+  echo "ThreadSanitizer build failed (build/tsan-build.log)"
+  exit 1
+fi
+trap - EXIT
+
 # The programs run side by side, two per core (they wait on sockets, timers
 # and each other's threads for about a third of their time: on two cores
 # the runs took 3 min 15 s so against 4 min 3 s one per core), each into its
