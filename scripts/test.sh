@@ -73,7 +73,8 @@ TSAN_TESTS=(
 # Tests of a program above that run in one thread and take long under
 # ThreadSanitizer, left out of its run here (a GoogleTest negative filter):
 # the package table's, which compiles a program over every package offered
-# (about a third of the program's run, and no thread of its own).
+# (a fifth of the program's run under ThreadSanitizer, a third under
+# AddressSanitizer; it starts no thread of its own).
 declare -A TSAN_SKIP=(
   [ingest_processors_goengine_test]="GoEnginePackages.EveryPathOffersWhatTheTableLists"
 )
