@@ -3,9 +3,6 @@
 # the name is the better mend where it is cheap; a file listed here costs a
 # compile of its own. Paths from the project root.
 set(VARNETTA_UNITY_SKIP
-  src/core/gotime.cpp
-  src/core/gotime_format.cpp
-  src/core/json.cpp
 )
 # Targets built file by file, where most files share a file-local name (none
 # at present).

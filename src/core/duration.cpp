@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/gofmt.h"
+#include "core/gotime_internal.h"
 
 namespace core {
 
@@ -34,36 +35,7 @@ void FmtInt(char* buf, int& w, uint64_t v) {
   }
 }
 
-// The quoting of Go's time package in its error texts (not strconv.Quote).
-std::string TimeQuote(std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c0 = static_cast<uint8_t>(s[i]);
-    if (c0 >= 0x80 || c0 < ' ') {
-      DecodedRune d = DecodeRune(s.substr(i));
-      size_t width = d.size;
-      if (d.rune == kRuneError) {
-        width = 1;
-        if (i + 2 < s.size() && s.substr(i, 3) == "\xEF\xBF\xBD") width = 3;
-      }
-      for (size_t j = 0; j < width; j++) {
-        const auto b = static_cast<uint8_t>(s[i + j]);
-        out += "\\x";
-        out.push_back(kHex[b >> 4]);
-        out.push_back(kHex[b & 0xF]);
-      }
-      i += d.size;
-    } else {
-      if (c0 == '"' || c0 == '\\') out.push_back('\\');
-      out.push_back(static_cast<char>(c0));
-      i++;
-    }
-  }
-  out.push_back('"');
-  return out;
-}
+using gotime_internal::TimeQuote;
 
 Error Invalid(std::string_view orig) { return Error("time: invalid duration " + TimeQuote(orig)); }
 

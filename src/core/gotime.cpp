@@ -89,7 +89,7 @@ uint64_t DaysSinceEpoch(int64_t year) noexcept {
   return d;
 }
 
-std::string Quote(std::string_view s) {
+std::string TimeQuote(std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(s.size() + 2);
@@ -285,12 +285,12 @@ std::string Time::FormatRFC3339Nano() const { return Format(layout::RFC3339Nano)
 namespace {
 
 Error RFC3339Error(std::string_view value, std::string_view layout_elem, std::string_view value_elem) {
-  return Error("parsing time " + Quote(value) + " as " + Quote(layout::RFC3339) + ": cannot parse " +
-               Quote(value_elem) + " as " + Quote(layout_elem));
+  return Error("parsing time " + TimeQuote(value) + " as " + TimeQuote(layout::RFC3339) + ": cannot parse " +
+               TimeQuote(value_elem) + " as " + TimeQuote(layout_elem));
 }
 
 Error RangeError(std::string_view value, std::string_view message) {
-  std::string text = "parsing time " + Quote(value);
+  std::string text = "parsing time " + TimeQuote(value);
   text += message;
   return Error(std::move(text));
 }
@@ -371,7 +371,7 @@ std::expected<Time, Error> ParseRFC3339(std::string_view text) {
     if (s[0] == '-') offset = -offset;
     s.remove_prefix(6);
   }
-  if (!s.empty()) return std::unexpected(RangeError(text, ": extra text: " + Quote(s)));
+  if (!s.empty()) return std::unexpected(RangeError(text, ": extra text: " + TimeQuote(s)));
   if (day < 1 || day > DaysIn(month, year)) return std::unexpected(RangeError(text, ": day out of range"));
 
   const Time wall = DateFull(year, month, day, hour, minute, second, nsec, Location::UTC());

@@ -646,21 +646,21 @@ NanoResult ParseNanoseconds(std::string_view value, size_t nbytes, int64_t& ns) 
 Error CannotParse(std::string_view layout, std::string_view value, std::string_view layout_elem,
                   std::string_view value_elem) {
   std::string s = "parsing time ";
-  s += Quote(value);
+  s += TimeQuote(value);
   s += " as ";
-  s += Quote(layout);
+  s += TimeQuote(layout);
   s += ": cannot parse ";
-  s += Quote(value_elem);
+  s += TimeQuote(value_elem);
   s += " as ";
-  s += Quote(layout_elem);
+  s += TimeQuote(layout_elem);
   return Error(std::move(s));
 }
 
 Error ParseMessage(std::string_view value, std::string_view message, std::string_view extra = {}) {
   std::string s = "parsing time ";
-  s += Quote(value);
+  s += TimeQuote(value);
   s += message;
-  if (!extra.empty()) s += Quote(extra);
+  if (!extra.empty()) s += TimeQuote(extra);
   return Error(std::move(s));
 }
 

@@ -1,5 +1,6 @@
 // core/gotime_internal.h: pieces shared by the files of the date module
-// (gotime.cpp, gotime_zone.cpp, gotime_format.cpp). Not for other users.
+// (gotime.cpp, gotime_zone.cpp, gotime_format.cpp, duration.cpp). Not for
+// other users.
 //
 // The calendar arithmetic is Go's: instants are counted in "absolute"
 // seconds from a zero year far enough in the past (-292277022399) that every
@@ -111,9 +112,9 @@ uint64_t DaysSinceEpoch(int64_t year) noexcept;
 Time DateFull(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t min, int64_t sec, int64_t nsec,
               const Location* loc) noexcept;
 
-// Go's time.quote, used in parse errors: printable ASCII as is (with \" and
+// Go's time.quote, used in parse errors (times and durations): printable ASCII as is (with \" and
 // \\), every other byte as \xNN.
-std::string Quote(std::string_view s);
+std::string TimeQuote(std::string_view s);
 
 // Access to Location's internals for the module's own files.
 struct LocationAccess {

@@ -17,7 +17,7 @@ namespace core {
 
 namespace {
 
-constexpr char kHex[] = "0123456789abcdef";
+constexpr char kJsonHex[] = "0123456789abcdef";
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Bytes that go into a JSON string unchanged: printable ASCII (and DEL)
@@ -80,8 +80,8 @@ void AppendJSONString(std::string& out, std::string_view s) {
           break;
         default:
           out += "u00";
-          out.push_back(kHex[b >> 4]);
-          out.push_back(kHex[b & 0xF]);
+          out.push_back(kJsonHex[b >> 4]);
+          out.push_back(kJsonHex[b & 0xF]);
           break;
       }
       i++;
@@ -100,7 +100,7 @@ void AppendJSONString(std::string& out, std::string_view s) {
     if (d.rune == 0x2028 || d.rune == 0x2029) {
       out.append(s, start, i - start);
       out += "\\u202";
-      out.push_back(kHex[d.rune & 0xF]);
+      out.push_back(kJsonHex[d.rune & 0xF]);
       i += d.size;
       start = i;
       continue;

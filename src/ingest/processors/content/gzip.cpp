@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kMiB = 1048576;
 constexpr size_t kDefaultBase = 4 * kMiB;
 constexpr size_t kDefaultMaxLimit = 32 * kMiB;
-constexpr auto kLogEvery = std::chrono::minutes(1);
+constexpr auto kGzipLogEvery = std::chrono::minutes(1);
 
 // Whether `d` starts with a complete, well-formed gzip member header (magic,
 // deflate method, no reserved flags, every optional field present, the
@@ -115,7 +115,7 @@ void gunzipper::noteOversized(size_t inLen) {
   ++oversized_;
   ++unlogged_;
   const auto now = std::chrono::steady_clock::now();
-  if (logged_ && now - lastLog_ < kLogEvery) return;
+  if (logged_ && now - lastLog_ < kGzipLogEvery) return;
   if (lg_) {
     lg_->Warn("dropped an entry whose decompressed data exceeds the entry size limit",
               log::KV("limit", uint64_t(limit_)), log::KV("compressed-size", uint64_t(inLen)),
