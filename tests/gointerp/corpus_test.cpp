@@ -6,20 +6,11 @@
 // so that it is taken off the list.
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <signal.h>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/child_process.h"
@@ -44,30 +35,6 @@ bool ParseExpected(const std::string& text, Expected* e) {
   return true;
 }
 
-// Waits for the program, killing it once it runs past `limit`: a deadlock the
-// interpreter does not detect or an endless loop must fail its program, not
-// hang the whole test. Sets *killed when the program was killed.
-int WaitBounded(testsupport::Child& child, std::chrono::seconds limit, bool* killed) {
-  std::mutex mu;
-  std::condition_variable cv;
-  bool done = false;
-  std::thread watchdog([&] {
-    std::unique_lock lock(mu);
-    if (!cv.wait_for(lock, limit, [&] { return done; })) {
-      *killed = true;
-      child.Signal(SIGKILL);
-    }
-  });
-  int status = child.Wait();
-  {
-    std::lock_guard lock(mu);
-    done = true;
-  }
-  cv.notify_one();
-  watchdog.join();
-  return status;
-}
-
 // gc's programs print a signal line after a nil dereference's panic; the
 // expected outputs leave it out, as they leave out the goroutine trace.
 std::string WithoutSignalLine(std::string s) {
@@ -80,14 +47,6 @@ std::string WithoutSignalLine(std::string s) {
 std::string Strip(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
   return s;
-}
-
-// The cores this process may run on (its affinity, which a CI runner or
-// taskset may narrow below the machine's).
-unsigned Cores() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
-  return std::thread::hardware_concurrency();
 }
 
 // How long a program may run before it counts as hung and is killed.
@@ -116,8 +75,9 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
   // the same list.
   std::erase_if(programs, [](const std::string& name) { return name.starts_with("entries/"); });
 
-  // The programs run side by side, one per core this process may use: each
-  // is a process of its own, most of whose time is compiling its packages.
+  // The command runs them side by side, one per core this process may use,
+  // each a process of its own forked from one that checked the standard
+  // packages they import (most of a program's time otherwise).
   struct Result {
     Expected want;
     bool parsed = false, killed = false;
@@ -125,25 +85,23 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
     std::string out, err;
   };
   std::vector<Result> results(programs.size());
-  std::atomic<size_t> next{0};
-  auto worker = [&] {
-    for (size_t i = next++; i < programs.size(); i = next++) {
-      Result& r = results[i];
-      std::string path = "corpus/" + programs[i];
-      r.parsed = ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &r.want);
-      if (!r.parsed) continue;
-      testsupport::Child child(GOINTERP_TOOL, {"run", path}, "", testsupport::SanitizerOptions());
-      // Far above what any program of the corpus needs, even on a slow
-      // machine: on two busy cores beside the other tests a goroutine
-      // program that takes 7 s alone went past 60 s.
-      r.status = WaitBounded(child, kProgramLimit, &r.killed);
-      r.out = std::move(child.out);
-      r.err = WithoutSignalLine(std::move(child.err));
-    }
-  };
-  std::vector<std::thread> workers;
-  for (unsigned n = std::max(1u, Cores()); n > 0; --n) workers.emplace_back(worker);
-  for (std::thread& t : workers) t.join();
+  testsupport::TempDir dir("gointerp-corpus");
+  std::vector<std::string> args = {"runall", "-t", std::to_string(kProgramLimit.count()), dir.path()};
+  for (const std::string& name : programs) args.push_back("corpus/" + name);
+  testsupport::Child child(GOINTERP_TOOL, args, "", testsupport::SanitizerOptions());
+  ASSERT_EQ(child.Wait(), 0) << child.err;
+  for (size_t i = 0; i < programs.size(); ++i) {
+    Result& r = results[i];
+    const std::string path = "corpus/" + programs[i];
+    r.parsed = ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &r.want);
+    const std::string base = dir.path() + "/" + std::to_string(i);
+    std::string status = testsupport::ReadFile(base + ".status");
+    if (!status.empty() && status.back() == '\n') status.pop_back();
+    r.killed = status == "killed";
+    r.status = status.empty() || status == "killed" || status.starts_with("signal") ? -1 : std::stoi(status);
+    r.out = testsupport::ReadFile(base + ".stdout");
+    r.err = WithoutSignalLine(testsupport::ReadFile(base + ".stderr"));
+  }
 
   size_t passed = 0;
   for (size_t i = 0; i < programs.size(); ++i) {
@@ -200,11 +158,55 @@ func main() {
     std::vector<std::string> argv = {"run", main, dir.path() + "/say.go"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     testsupport::Child child(GOINTERP_TOOL, argv);
-    bool killed = false;
-    EXPECT_EQ(WaitBounded(child, kProgramLimit, &killed), 0) << child.err;
+    EXPECT_EQ(child.Wait(), 0) << child.err;
     EXPECT_EQ(child.out, c.out);
     EXPECT_EQ(child.err, "say\n");
   }
+}
+
+// runall: each program as `run` would give it, whatever the others do, the
+// packages shared between them checked once.
+TEST(GointerpTool, RunAllGivesEachProgramItsOwnResult) {
+  testsupport::TempDir src("gointerp-runall-src"), out("gointerp-runall");
+  struct Case {
+    const char* name;
+    const char* source;
+    std::string out, err, status;
+  };
+  const std::vector<Case> cases = {
+      {"prints", "package main\n\nimport \"fmt\"\n\nfunc main() { fmt.Println(\"a\"); println(\"b\") }\n", "a\n", "b\n",
+       "0"},
+      {"exits", "package main\n\nimport (\n\t\"fmt\"\n\t\"os\"\n)\n\nfunc main() { fmt.Print(\"x\"); os.Exit(3) }\n",
+       "x", "", "3"},
+      {"panics", "package main\n\nfunc main() { panic(\"no\") }\n", "", "panic: no\n\n", "2"},
+      {"fails to check", "package main\n\nfunc main() { x := 1 }\n", "", "", "1"},
+      {"imports what is not there", "package main\n\nimport \"no/such\"\n\nfunc main() {}\n", "", "", "1"},
+  };
+  std::vector<std::string> args = {"runall", "-j", "3", out.path()};
+  for (size_t i = 0; i < cases.size(); ++i) args.push_back(src.Write("p" + std::to_string(i) + ".go", cases[i].source));
+  testsupport::Child child(GOINTERP_TOOL, args, "", testsupport::SanitizerOptions());
+  ASSERT_EQ(child.Wait(), 0) << child.err;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string base = out.path() + "/" + std::to_string(i);
+    EXPECT_EQ(testsupport::ReadFile(base + ".status"), c.status + "\n") << c.name;
+    EXPECT_EQ(testsupport::ReadFile(base + ".stdout"), c.out) << c.name;
+    // A check's faults name the file; only that they were reported counts.
+    if (c.status == "1") {
+      EXPECT_NE(testsupport::ReadFile(base + ".stderr"), "") << c.name;
+    } else {
+      EXPECT_EQ(testsupport::ReadFile(base + ".stderr"), c.err) << c.name;
+    }
+  }
+  // A program past the limit is killed.
+  const std::string loops = src.Write("loops.go", "package main\n\nfunc main() {\n\tfor {\n\t}\n}\n");
+  testsupport::Child limited(GOINTERP_TOOL, {"runall", "-t", "1", out.path(), loops}, "",
+                             testsupport::SanitizerOptions());
+  ASSERT_EQ(limited.Wait(), 0) << limited.err;
+  EXPECT_EQ(testsupport::ReadFile(out.path() + "/0.status"), "killed\n");
+  // A usage error is the command's.
+  testsupport::Child bad(GOINTERP_TOOL, {"runall", "-j", "0", out.path(), "x.go"});
+  EXPECT_EQ(bad.Wait(), 2);
 }
 
 }  // namespace

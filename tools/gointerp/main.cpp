@@ -9,18 +9,43 @@
 //                               not end in ".go" are the program's (os.Args
 //                               holds the first file's path without ".go",
 //                               then them)
+//   gointerp runall [-j N] [-t SECONDS] DIR FILE.go...
+//                               run each file as a program of its own, as
+//                               `run FILE.go` would, N at a time (default:
+//                               the cores this process may use), each for
+//                               at most SECONDS (default 300); the i-th
+//                               file's standard output and error go to
+//                               DIR/<i>.stdout and DIR/<i>.stderr, its exit
+//                               status (or "signal N", or "killed" past the
+//                               limit) to DIR/<i>.status
+//
+// Every program is checked against the standard packages of one shared
+// importer, as the plugin engine's programs are. `runall` checks the
+// packages each file imports in its own process, then forks a child that
+// checks and runs the program: a package is checked once for all the files
+// (a test corpus of hundreds of programs spends most of its time there).
 //
 // Status 2 for a usage error or an unreadable file.
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "gointerp/compile/compile.h"
 #include "gointerp/lib/std.h"
+#include "gointerp/loader/loader.h"
 #include "gointerp/native/native.h"
 #include "gointerp/runtime/interp.h"
 #include "gointerp/stdsrc/stdsrc.h"
@@ -33,7 +58,8 @@ namespace {
 constexpr size_t kMaxErrors = 10;
 
 int Usage() {
-  std::fputs("usage: gointerp check|run FILE.go...\n", stderr);
+  std::fputs("usage: gointerp check|run FILE.go...\n       gointerp runall [-j N] [-t SECONDS] DIR FILE.go...\n",
+             stderr);
   return 2;
 }
 
@@ -51,14 +77,16 @@ bool ReadAll(const char* path, std::string& out) {
 namespace syn = gointerp::syntax;
 namespace ty = gointerp::types;
 
-// The parsed and checked program, kept for the compiler.
+// The parsed and checked program, kept for the compiler. Its names and
+// predeclared types are the shared importer's, which checks each standard
+// package once in the process.
 struct Session {
   syn::Arena arena;
-  syn::Interner names;
+  syn::Interner& names = gointerp::lib::SharedStd().names();
   syn::Diagnostics diags;
   std::vector<syn::File*> parsed;
   ty::TypeTable types;
-  std::unique_ptr<ty::Universe> universe;
+  const ty::Universe& universe = gointerp::lib::SharedStd().universe();
   std::unique_ptr<ty::SourceImporter> importer;
   std::unique_ptr<gointerp::native::Binder> binder;  // binds the standard packages' natives
   std::unique_ptr<ty::Checker> checker;
@@ -103,14 +131,14 @@ bool Check(const std::vector<const char*>& files, Session& ss) {
   }
   // Faults of labels and branches leave the tree whole: the checker still runs.
   if (parsed.size() == files.size()) {
-    ss.universe = std::make_unique<ty::Universe>(names);
-    ss.importer = std::make_unique<ty::SourceImporter>(names, ss.types, *ss.universe);
+    ss.importer = std::make_unique<ty::SourceImporter>(names, ss.types, ss.universe);
     gointerp::lib::Std().AddTo(*ss.importer);
     gointerp::loader::ProvideSources(*ss.importer);
+    ss.importer->SetShared(&gointerp::lib::SharedStd());
     ss.binder = std::make_unique<gointerp::native::Binder>(gointerp::lib::Std(), *ss.importer);
     ty::Config cfg;
     cfg.importer = ss.binder.get();
-    cfg.universe = ss.universe.get();
+    cfg.universe = &ss.universe;
     ss.checker = std::make_unique<ty::Checker>(names, ss.types, diags, cfg);
     ss.checker->CheckPackage(parsed);
     // A fault in the source of an imported package: the program's own error
@@ -168,22 +196,146 @@ int Run(const std::vector<const char*>& files, const std::vector<const char*>& a
   return 2;
 }
 
+// Checks and runs one program (`run`): its status.
+int CheckAndRun(const std::vector<const char*>& files, const std::vector<const char*>& args) {
+  Session ss;
+  if (!Check(files, ss)) return 1;
+  return Run(files, args, ss);
+}
+
+// The cores this process may run on (its affinity, which a CI runner or
+// taskset may narrow below the machine's).
+unsigned Cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Checks in this process every package `path` imports, so that the
+// children forked after it find them checked.
+void CheckImports(const char* path) {
+  std::string src;
+  if (!ReadAll(path, src)) return;  // the child reports it
+  for (const std::string& imp : gointerp::loader::Loader::Imports({{path, std::move(src)}})) {
+    std::string err;
+    std::vector<ty::SourceImporter::Imported> closure;
+    syn::Diagnostics diags;
+    // A package that fails is the child's to report, as `run` would.
+    (void)gointerp::lib::SharedStd().Import(imp, &err, &closure, &diags);
+  }
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// Makes `fd` the file at `path` (opened with `flags`) in a child; ends the
+// child when it cannot.
+void Redirect(int fd, const std::string& path, int flags) {
+  int f = ::open(path.c_str(), flags, 0644);
+  if (f < 0 || ::dup2(f, fd) < 0) {
+    std::perror(path.c_str());
+    ::_exit(2);
+  }
+  ::close(f);
+}
+
+int RunAll(int argc, char** argv) {
+  unsigned jobs = Cores();
+  long limit = 300;
+  int i = 2;
+  for (; i + 1 < argc && argv[i][0] == '-'; i += 2) {
+    std::string_view flag = argv[i];
+    char* end = nullptr;
+    long v = std::strtol(argv[i + 1], &end, 10);
+    if (*end != '\0' || v <= 0 || (flag != "-j" && flag != "-t")) return Usage();
+    if (flag == "-j") jobs = static_cast<unsigned>(v);
+    if (flag == "-t") limit = v;
+  }
+  if (argc - i < 2) return Usage();
+  const std::string dir = argv[i++];
+  std::vector<const char*> files(argv + i, argv + argc);
+
+  struct Running {
+    size_t index;
+    std::chrono::steady_clock::time_point deadline;
+    bool killed = false;
+  };
+  std::map<pid_t, Running> running;
+  bool ok = true;
+  auto file = [&](size_t index, const char* ext) { return dir + "/" + std::to_string(index) + ext; };
+  // Reaps the children that ended, killing those past their deadline;
+  // with `wait`, first waits for one to end.
+  auto reap = [&](bool wait) {
+    for (;;) {
+      int st = 0;
+      pid_t pid = ::waitpid(-1, &st, WNOHANG);
+      if (pid > 0) {
+        auto it = running.find(pid);
+        if (it == running.end()) continue;
+        std::string status = it->second.killed ? "killed"
+                             : WIFEXITED(st)   ? std::to_string(WEXITSTATUS(st))
+                                               : "signal " + std::to_string(WTERMSIG(st));
+        ok &= WriteText(file(it->second.index, ".status"), status + "\n");
+        running.erase(it);
+        wait = false;
+        continue;
+      }
+      if (!wait || running.empty()) return;
+      auto now = std::chrono::steady_clock::now();
+      for (auto& [p, r] : running) {
+        if (!r.killed && now >= r.deadline) {
+          r.killed = true;
+          ::kill(p, SIGKILL);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  for (size_t n = 0; n < files.size(); ++n) {
+    CheckImports(files[n]);
+    while (running.size() >= jobs) reap(true);
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid < 0) {
+      std::perror("gointerp: fork");
+      return 2;
+    }
+    if (pid == 0) {
+      Redirect(0, "/dev/null", O_RDONLY);
+      Redirect(1, file(n, ".stdout"), O_WRONLY | O_CREAT | O_TRUNC);
+      Redirect(2, file(n, ".stderr"), O_WRONLY | O_CREAT | O_TRUNC);
+      std::exit(CheckAndRun({files[n]}, {}));
+    }
+    running[pid] = Running{n, std::chrono::steady_clock::now() + std::chrono::seconds(limit)};
+    reap(false);
+  }
+  while (!running.empty()) reap(true);
+  if (!ok) std::fprintf(stderr, "gointerp: cannot write the results in %s\n", dir.c_str());
+  return ok ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   std::string_view cmd = argv[1];
+  if (cmd == "runall") return RunAll(argc, argv);
   std::vector<const char*> files(argv + 2, argv + argc);
-  Session ss;
-  if (cmd == "check") return Check(files, ss) ? 0 : 1;
+  if (cmd == "check") {
+    Session ss;
+    return Check(files, ss) ? 0 : 1;
+  }
   if (cmd == "run") {
     auto first = std::find_if(files.begin(), files.end(),
                               [](std::string_view f) { return f.size() <= 3 || !f.ends_with(".go"); });
     std::vector<const char*> args(first, files.end());
     files.erase(first, files.end());
     if (files.empty()) return Usage();
-    if (!Check(files, ss)) return 1;
-    return Run(files, args, ss);
+    return CheckAndRun(files, args);
   }
   return Usage();
 }
