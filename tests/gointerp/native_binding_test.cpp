@@ -32,11 +32,13 @@ struct Checked {
     reg.AddTo(imp);
     binder = std::make_unique<Binder>(reg, imp);
   }
+  // The import's failure and the faults found in the packages it checked.
   std::string Import(std::string_view path) {
     std::string err;
+    const size_t seen = imp.diags().size();
     const types::Package* p = binder->Import(path, &err);
     std::string out = p == nullptr ? "import failed: " + err + "\n" : "";
-    for (const auto& d : imp.diags()) out += d.String() + "\n";
+    for (size_t i = seen; i < imp.diags().size(); ++i) out += imp.diags()[i].String() + "\n";
     return out;
   }
 };
@@ -65,8 +67,9 @@ TEST(GointerpNativeBinding, StdPackagesCheckAndBind) {
 // a native: none is declared and then refused where a program uses it.
 TEST(GointerpNativeBinding, EveryStdDeclarationIsOffered) {
   const Registry& reg = lib::Std();
+  // One importer for all: each package is checked once, with what it imports.
+  Checked c(reg);
   for (const std::string& path : reg.Paths()) {
-    Checked c(reg);
     EXPECT_EQ(c.Import(path), "") << path;
     std::string missing;
     for (const std::string& name : c.binder->Unoffered(path)) missing += " " + name;

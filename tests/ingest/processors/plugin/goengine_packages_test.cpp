@@ -43,65 +43,96 @@ std::string exportedUse(std::string_view pkg, const std::string& source) {
   return m[1] == "type" ? "\tvar _ " + name + "\n" : "\t_ = " + name + "\n";
 }
 
-// A use of one declaration: values and functions as operands, types in
-// declarations.
-std::string useOfDecl(const Package& p, const Decl& d) {
-  const std::string name = std::string(p.name) + "." + std::string(d.name);
+// A use of one declaration, through the package's name `pkg`: values and
+// functions as operands, types in declarations.
+std::string useOfDecl(std::string_view pkg, const Decl& d) {
+  const std::string name = std::string(pkg) + "." + std::string(d.name);
   return d.kind == DeclKind::Type ? "\tvar _ " + name + "\n" : "\t_ = " + name + "\n";
 }
 
 // A use of each declaration offered.
-std::string useOf(const Package& p) {
+std::string useOf(const Package& p, std::string_view pkg) {
   std::string body;
   for (const Decl& d : p.decls) {
-    if (!kOwnDeclsNotOfferedYet.contains(std::string(p.path) + "." + std::string(d.name))) body += useOfDecl(p, d);
+    if (!kOwnDeclsNotOfferedYet.contains(std::string(p.path) + "." + std::string(d.name))) body += useOfDecl(pkg, d);
   }
   return body;
 }
 
 TEST(GoEnginePackages, EveryPathOffersWhatTheTableLists) {
   auto eng = NewEngine();
+  // Each offered path's use, through kAs, which the program replaces with
+  // the name it imports the path as.
+  static constexpr std::string_view kAs = "PKG";
+  struct Use {
+    std::string path, body;
+  };
+  std::vector<Use> uses;
   std::set<std::string> notOffered;
   for (const Package& p : Packages().All()) {
     const std::string path(p.path);
     SCOPED_TRACE(path);
-    std::string body;
-    if (p.kind == PackageKind::Own) {
-      body = useOf(p);
-    } else if (const auto* np = gointerp::lib::Std().Find(path); np != nullptr && !np->goSource) {
-      body = exportedUse(p.name, np->source);
-      ASSERT_FALSE(body.empty()) << "no exported name in " << path;
-    } else if (!kNotOfferedYet.contains(path)) {
-      // Compiled from Go's own files or a library's: a name one of them
-      // exports, by the name its package clause gives (a library's may
-      // differ from its path's last element).
-      auto files = gointerp::loader::StdSource().Load(path, nullptr);
-      ASSERT_NE(files, nullptr) << path << " has no source";
-      static const std::regex clause(R"((^|\n)package ([A-Za-z0-9_]+))");
-      std::smatch m;
-      const std::string& first = files->front().source;
-      ASSERT_TRUE(std::regex_search(first, m, clause)) << path;
-      const std::string name = m[2].str();
-      for (const auto& f : *files) {
-        body = exportedUse(name, "\n" + f.source);
-        if (!body.empty()) break;
-      }
-      ASSERT_FALSE(body.empty()) << "no exported name in " << path;
-    }
-    const std::string src = "package main\n\nimport \"" + path + "\"\n\nfunc main() {\n" + body + "}\n";
-    Importer imp(Packages(), nullptr);
-    auto res = eng->Compile({{"main.go", src}}, imp);
-    ASSERT_TRUE(res.has_value()) << res.error().value;
     if (kNotOfferedYet.contains(path)) {
+      const std::string src = "package main\n\nimport \"" + path + "\"\n\nfunc main() {}\n";
+      Importer imp(Packages(), nullptr);
+      auto res = eng->Compile({{"main.go", src}}, imp);
+      ASSERT_TRUE(res.has_value()) << res.error().value;
       notOffered.insert(path);
       ASSERT_FALSE(res->has_value()) << path << " is offered now: take it off the list";
       EXPECT_EQ(res->error().Message(),
                 "main.go:3:8: could not import " + path + " (package " + path + " is not offered by this engine)");
       continue;
     }
-    EXPECT_TRUE(res->has_value()) << path << ": " << (res->has_value() ? "" : res->error().Message());
+    const std::string_view pkg = kAs;
+    std::string body;
+    if (p.kind == PackageKind::Own) {
+      body = useOf(p, pkg);
+    } else if (const auto* np = gointerp::lib::Std().Find(path); np != nullptr && !np->goSource) {
+      body = exportedUse(pkg, np->source);
+      ASSERT_FALSE(body.empty()) << "no exported name in " << path;
+    } else {
+      // Compiled from Go's own files or a library's: a name one of them
+      // exports.
+      auto files = gointerp::loader::StdSource().Load(path, nullptr);
+      ASSERT_NE(files, nullptr) << path << " has no source";
+      for (const auto& f : *files) {
+        body = exportedUse(pkg, "\n" + f.source);
+        if (!body.empty()) break;
+      }
+      ASSERT_FALSE(body.empty()) << "no exported name in " << path;
+    }
+    uses.push_back({path, body});
   }
   EXPECT_EQ(notOffered, kNotOfferedYet) << "the list names paths the table does not hold";
+
+  // One program over every offered path (each imported under a name of its
+  // own, whatever its package clause says), compiled once; when it fails,
+  // a program per path names those that do not compile.
+  auto program = [](const std::vector<const Use*>& of) {
+    std::string imports, body;
+    for (size_t i = 0; i < of.size(); ++i) {
+      imports += "\tp" + std::to_string(i) + " \"" + of[i]->path + "\"\n";
+      std::string b = of[i]->body;
+      const std::string from = std::string(kAs) + ".", to = "p" + std::to_string(i) + ".";
+      for (size_t at = 0; (at = b.find(from, at)) != std::string::npos; at += to.size()) b.replace(at, from.size(), to);
+      body += b;
+    }
+    return "package main\n\nimport (\n" + imports + ")\n\nfunc main() {\n" + body + "}\n";
+  };
+  std::vector<const Use*> all;
+  for (const Use& u : uses) all.push_back(&u);
+  {
+    Importer imp(Packages(), nullptr);
+    auto res = eng->Compile({{"main.go", program(all)}}, imp);
+    ASSERT_TRUE(res.has_value()) << res.error().value;
+    if (res->has_value()) return;
+  }
+  for (const Use& u : uses) {
+    Importer imp(Packages(), nullptr);
+    auto res = eng->Compile({{"main.go", program({&u})}}, imp);
+    ASSERT_TRUE(res.has_value()) << res.error().value;
+    EXPECT_TRUE(res->has_value()) << u.path << ": " << (res->has_value() ? "" : res->error().Message());
+  }
 }
 
 TEST(GoEnginePackages, OwnDeclarationsNotOfferedYetAreUndefined) {
@@ -114,7 +145,7 @@ TEST(GoEnginePackages, OwnDeclarationsNotOfferedYetAreUndefined) {
       if (!kOwnDeclsNotOfferedYet.contains(full)) continue;
       seen.insert(full);
       const std::string src =
-          "package main\n\nimport \"" + std::string(p.path) + "\"\n\nfunc main() {\n" + useOfDecl(p, d) + "}\n";
+          "package main\n\nimport \"" + std::string(p.path) + "\"\n\nfunc main() {\n" + useOfDecl(p.name, d) + "}\n";
       Importer imp(Packages(), nullptr);
       auto res = eng->Compile({{"main.go", src}}, imp);
       ASSERT_TRUE(res.has_value()) << res.error().value;
