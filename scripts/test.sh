@@ -70,13 +70,16 @@ TSAN_TESTS=(
   buffer_threads_test
   glob_threads_test
 )
-# Tests of a program above that run in one thread and take long under
-# ThreadSanitizer, left out of its run here (a GoogleTest negative filter):
-# the package table's, which compiles a program over every package offered
-# (a fifth of the program's run under ThreadSanitizer, a third under
-# AddressSanitizer; it starts no thread of its own).
+# Tests of a program above that take long under ThreadSanitizer and add no
+# thread of their own to what the program's other tests run, left out of its
+# run here (a GoogleTest negative filter; the ASan tree runs them): the
+# plugin engine's tests of what the packages give, the package table's
+# (one program over every package offered, in one thread), the standard
+# packages' cases and the published libraries' corpus (programs run through
+# the same engine calls as the tests kept). Together they were half of the
+# program's run under ThreadSanitizer.
 declare -A TSAN_SKIP=(
-  [ingest_processors_goengine_test]="GoEnginePackages.EveryPathOffersWhatTheTableLists"
+  [ingest_processors_goengine_test]="GoEnginePackages.EveryPathOffersWhatTheTableLists:GoEngineRun.StandardPackagesFromGoSource:GoEngineCorpus.LibrariesProgramsBehaveAsUnderGo"
 )
 # The ThreadSanitizer tree builds while the tests above run, at the lowest
 # priority: the tests wait on sockets, timers and children for part of their
