@@ -121,18 +121,23 @@ TEST(GoEnginePackages, EveryPathOffersWhatTheTableLists) {
   };
   std::vector<const Use*> all;
   for (const Use& u : uses) all.push_back(&u);
+  std::string together;
   {
     Importer imp(Packages(), nullptr);
     auto res = eng->Compile({{"main.go", program(all)}}, imp);
     ASSERT_TRUE(res.has_value()) << res.error().value;
     if (res->has_value()) return;
+    together = res->error().Message();
   }
+  bool alone = true;
   for (const Use& u : uses) {
     Importer imp(Packages(), nullptr);
     auto res = eng->Compile({{"main.go", program({&u})}}, imp);
     ASSERT_TRUE(res.has_value()) << res.error().value;
     EXPECT_TRUE(res->has_value()) << u.path << ": " << (res->has_value() ? "" : res->error().Message());
+    alone = alone && res->has_value();
   }
+  EXPECT_FALSE(alone) << "every path compiles alone, but not all in one program: " << together;
 }
 
 TEST(GoEnginePackages, OwnDeclarationsNotOfferedYetAreUndefined) {
