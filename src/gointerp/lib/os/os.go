@@ -2,6 +2,7 @@ package os
 
 import (
 	"errors"
+	"internal/itoa"
 	"io"
 	"io/fs"
 	"time"

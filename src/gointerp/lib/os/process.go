@@ -292,7 +292,7 @@ func (p *ProcessState) String() string {
 	res := ""
 	switch {
 	case p.exited:
-		res = "exit status " + itoa(p.code)
+		res = "exit status " + itoa.Itoa(p.code)
 	case p.signaled:
 		res = "signal: " + signalName(p.sig)
 	}
@@ -300,26 +300,4 @@ func (p *ProcessState) String() string {
 		res += " (core dumped)"
 	}
 	return res
-}
-
-func itoa(n int) string {
-	if n == 0 {
-		return "0"
-	}
-	neg := n < 0
-	if neg {
-		n = -n
-	}
-	var b [20]byte
-	i := len(b)
-	for n > 0 {
-		i--
-		b[i] = byte('0' + n%10)
-		n /= 10
-	}
-	if neg {
-		i--
-		b[i] = '-'
-	}
-	return string(b[i:])
 }

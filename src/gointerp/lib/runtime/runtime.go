@@ -7,6 +7,8 @@
 // offered. GOOS and GOARCH are declared by the engine beside this file.
 package runtime
 
+import "internal/itoa"
+
 type Error interface {
 	error
 	RuntimeError()
@@ -160,12 +162,12 @@ func Stack(buf []byte, all bool) int {
 		if i > 0 {
 			s += "\n"
 		}
-		s += "goroutine " + itoa(i+1) + " [" + g.state + "]:\n"
+		s += "goroutine " + itoa.Itoa(i+1) + " [" + g.state + "]:\n"
 		frames := CallersFrames(g.pcs)
 		for {
 			f, more := frames.Next()
 			if f.Function != "" {
-				s += f.Function + "(...)\n\t" + f.File + ":" + itoa(f.Line) + "\n"
+				s += f.Function + "(...)\n\t" + f.File + ":" + itoa.Itoa(f.Line) + "\n"
 			}
 			if !more {
 				break
@@ -340,28 +342,6 @@ func StopTrace() {}
 
 // ReadTrace returns nil: there is no trace to read.
 func ReadTrace() []byte { return nil }
-
-func itoa(n int) string {
-	if n == 0 {
-		return "0"
-	}
-	var b [20]byte
-	i := len(b)
-	neg := n < 0
-	if neg {
-		n = -n
-	}
-	for n > 0 {
-		i--
-		b[i] = byte('0' + n%10)
-		n /= 10
-	}
-	if neg {
-		i--
-		b[i] = '-'
-	}
-	return string(b[i:])
-}
 
 // Memory statistics: the interpreter keeps none of Go's collector; every
 // figure reads 0.
