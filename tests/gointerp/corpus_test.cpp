@@ -78,46 +78,35 @@ TEST(GointerpCorpus, ProgramsBehaveAsUnderGo) {
   // The command runs them side by side, one per core this process may use,
   // each a process of its own forked from one that checked the standard
   // packages they import (most of a program's time otherwise).
-  struct Result {
-    Expected want;
-    bool parsed = false, killed = false;
-    int status = -1;
-    std::string out, err;
-  };
-  std::vector<Result> results(programs.size());
   testsupport::TempDir dir("gointerp-corpus");
   std::vector<std::string> args = {"runall", "-t", std::to_string(kProgramLimit.count()), dir.path()};
   for (const std::string& name : programs) args.push_back("corpus/" + name);
   testsupport::Child child(GOINTERP_TOOL, args, "", testsupport::SanitizerOptions());
   ASSERT_EQ(child.Wait(), 0) << child.err;
-  for (size_t i = 0; i < programs.size(); ++i) {
-    Result& r = results[i];
-    const std::string path = "corpus/" + programs[i];
-    r.parsed = ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &r.want);
-    const std::string base = dir.path() + "/" + std::to_string(i);
-    std::string status = testsupport::ReadFile(base + ".status");
-    if (!status.empty() && status.back() == '\n') status.pop_back();
-    r.killed = status == "killed";
-    r.status = status.empty() || status == "killed" || status.starts_with("signal") ? -1 : std::stoi(status);
-    r.out = testsupport::ReadFile(base + ".stdout");
-    r.err = WithoutSignalLine(testsupport::ReadFile(base + ".stderr"));
-  }
 
   size_t passed = 0;
   for (size_t i = 0; i < programs.size(); ++i) {
     const std::string& name = programs[i];
-    const Result& r = results[i];
-    ASSERT_TRUE(r.parsed) << name;
-    bool ok = !r.killed && r.status == r.want.status && r.out == r.want.out && r.err == r.want.err;
+    const std::string path = "corpus/" + name;
+    Expected want;
+    ASSERT_TRUE(ParseExpected(testsupport::ReadFile(path.substr(0, path.size() - 3) + ".out"), &want)) << name;
+    const std::string base = dir.path() + "/" + std::to_string(i);
+    std::string status = testsupport::ReadFile(base + ".status");
+    if (!status.empty() && status.back() == '\n') status.pop_back();
+    const bool killed = status == "killed";
+    const int code = status.empty() || killed || status.starts_with("signal") ? -1 : std::stoi(status);
+    const std::string out = testsupport::ReadFile(base + ".stdout");
+    const std::string err = WithoutSignalLine(testsupport::ReadFile(base + ".stderr"));
+    bool ok = !killed && code == want.status && out == want.out && err == want.err;
     passed += ok;
     if (known.contains(name)) {
       EXPECT_FALSE(ok) << name << " passes now: take it off corpus/known_failures.txt";
       continue;
     }
-    EXPECT_FALSE(r.killed) << name << " did not end within " << kProgramLimit.count() << " s and was killed";
-    EXPECT_EQ(r.out, r.want.out) << name;
-    EXPECT_EQ(r.err, r.want.err) << name;
-    EXPECT_EQ(r.status, r.want.status) << name;
+    EXPECT_FALSE(killed) << name << " did not end within " << kProgramLimit.count() << " s and was killed";
+    EXPECT_EQ(out, want.out) << name;
+    EXPECT_EQ(err, want.err) << name;
+    EXPECT_EQ(code, want.status) << name;
   }
   for (const std::string& k : known) {
     EXPECT_TRUE(std::find(programs.begin(), programs.end(), k) != programs.end())
